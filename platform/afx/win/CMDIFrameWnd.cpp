@@ -1,0 +1,212 @@
+#include "CMDIFrameWnd.h"
+
+#include "AfxMessageBox.h"
+#include "AfxWindowMessages.h"
+#include "CCmdUI.h"
+#include "CDocTemplate.h"
+#include "CDocument.h"
+#include "CMDIChildWnd.h"
+#include "CMenu.h"
+#include "res/resource.h"
+
+IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
+    ON_COMMAND_EX(ID_WINDOW_ARRANGE, OnMDIWindowCmd)
+    ON_COMMAND_EX(ID_WINDOW_CASCADE, OnMDIWindowCmd)
+    ON_COMMAND_EX(ID_WINDOW_TILE_HORZ, OnMDIWindowCmd)
+    ON_COMMAND_EX(ID_WINDOW_TILE_VERT, OnMDIWindowCmd)
+    ON_COMMAND_EX(ID_NEXT_PANE, OnMDIWindowCmd)
+    ON_COMMAND_EX(ID_PREV_PANE, OnMDIWindowCmd)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_ARRANGE, OnUpdateMDIWindowCmd)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_CASCADE, OnUpdateMDIWindowCmd)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_HORZ, OnUpdateMDIWindowCmd)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_TILE_VERT, OnUpdateMDIWindowCmd)
+    ON_UPDATE_COMMAND_UI(ID_NEXT_PANE, OnUpdateMDIWindowCmd)
+    ON_UPDATE_COMMAND_UI(ID_PREV_PANE, OnUpdateMDIWindowCmd)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_NEW, OnUpdateMDIWindowCmd)
+    ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
+END_MESSAGE_MAP()
+
+BOOL CMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (cs.lpszClass == nullptr)
+        cs.lpszClass = AfxDefaultWndClass(COLOR_APPWORKSPACE);
+    cs.style |= WS_CLIPCHILDREN;
+    return TRUE;
+}
+
+BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*)
+{
+    return CreateClient(lpcs, CMenu::FromHandle(GetWindowMenuPopup(::GetMenu(m_hWnd))));
+}
+
+// The client lists the child frames in the Window menu; it keeps the
+// children's own styles, so a frame made hidden stays hidden.
+BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, CMenu* pWindowMenu)
+{
+    CLIENTCREATESTRUCT ccs = {};
+    ccs.hWindowMenu = pWindowMenu->GetSafeHmenu();
+    ccs.idFirstChild = AFX_IDM_FIRST_MDICHILD;
+    m_hWndMDIClient = ::CreateWindowEx(
+        WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
+        WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL | MDIS_ALLCHILDSTYLES,
+        0, 0, 0, 0, m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_PANE_FIRST)),
+        AfxGetInstanceHandle(), &ccs);
+    return m_hWndMDIClient != nullptr;
+}
+
+HMENU CMDIFrameWnd::GetWindowMenuPopup(HMENU hMenuBar)
+{
+    if (hMenuBar == nullptr)
+        return nullptr;
+    int nCount = ::GetMenuItemCount(hMenuBar);
+    for (int i = 0; i < nCount; ++i) {
+        HMENU hPopup = ::GetSubMenu(hMenuBar, i);
+        if (hPopup == nullptr)
+            continue;
+        int nItems = ::GetMenuItemCount(hPopup);
+        for (int j = 0; j < nItems; ++j) {
+            UINT nID = ::GetMenuItemID(hPopup, j);
+            if (nID >= AFX_IDM_WINDOW_FIRST && nID <= AFX_IDM_WINDOW_LAST)
+                return hPopup;
+        }
+    }
+    return nullptr;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
+{
+    if (m_hWndMDIClient == nullptr)
+        return nullptr;
+    auto hWnd = reinterpret_cast<HWND>(
+        ::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(pbMaximized)));
+    CWnd* pWnd = FromHandlePermanent(hWnd);
+    if (pWnd == nullptr || !pWnd->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)))
+        return nullptr;
+    return static_cast<CMDIChildWnd*>(pWnd);
+}
+
+void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
+{
+    ::SendMessage(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pWndActivate->m_hWnd), 0);
+}
+void CMDIFrameWnd::MDIMaximize(CWnd* pWnd)
+{
+    ::SendMessage(m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(pWnd->m_hWnd), 0);
+}
+void CMDIFrameWnd::MDIRestore(CWnd* pWnd)
+{
+    ::SendMessage(m_hWndMDIClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(pWnd->m_hWnd), 0);
+}
+void CMDIFrameWnd::MDINext() { ::SendMessage(m_hWndMDIClient, WM_MDINEXT, 0, 0); }
+void CMDIFrameWnd::MDIPrev() { ::SendMessage(m_hWndMDIClient, WM_MDINEXT, 0, 1); }
+void CMDIFrameWnd::MDICascade() { ::SendMessage(m_hWndMDIClient, WM_MDICASCADE, 0, 0); }
+void CMDIFrameWnd::MDITile(int nType) { ::SendMessage(m_hWndMDIClient, WM_MDITILE, nType, 0); }
+void CMDIFrameWnd::MDIIconArrange() { ::SendMessage(m_hWndMDIClient, WM_MDIICONARRANGE, 0, 0); }
+
+CMenu* CMDIFrameWnd::MDISetMenu(CMenu* pFrameMenu, CMenu* pWindowMenu)
+{
+    auto hOld = reinterpret_cast<HMENU>(
+        ::SendMessage(m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(pFrameMenu->GetSafeHmenu()),
+                      reinterpret_cast<LPARAM>(pWindowMenu->GetSafeHmenu())));
+    ::DrawMenuBar(m_hWnd);
+    return CMenu::FromHandle(hOld);
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame()
+{
+    CMDIChildWnd* pActive = MDIGetActive();
+    return pActive != nullptr ? static_cast<CFrameWnd*>(pActive) : this;
+}
+
+// A maximised child shows its title in the frame's caption itself.
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
+{
+    if ((GetStyle() & FWS_ADDTOTITLE) == 0)
+        return;
+    BOOL bMaximized = FALSE;
+    CMDIChildWnd* pActive = MDIGetActive(&bMaximized);
+    CDocument* pDocument = pActive ? pActive->GetActiveDocument() : nullptr;
+    if (bAddToTitle && pDocument != nullptr && !bMaximized)
+        UpdateFrameTitleForDocument(pDocument->GetTitle());
+    else
+        UpdateFrameTitleForDocument(nullptr);
+}
+
+void CMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
+{
+    if (CMDIChildWnd* pActive = MDIGetActive()) {
+        pActive->OnUpdateFrameMenu(TRUE, pActive, hMenuAlt);
+        return;
+    }
+    HMENU hMenu = hMenuAlt ? hMenuAlt : m_hMenuDefault;
+    MDISetMenu(CMenu::FromHandle(hMenu), CMenu::FromHandle(GetWindowMenuPopup(hMenu)));
+}
+
+// The active child (its view, document and itself) sees a command first.
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    CMDIChildWnd* pActive = MDIGetActive();
+    if (pActive != nullptr && pActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+// Ctrl+F4/Ctrl+F6 of the MDI client, then the active child's template
+// accelerators, then the frame's own.
+BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (CWnd::PreTranslateMessage(pMsg))
+        return TRUE;
+    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
+        return FALSE;
+    if (m_hWndMDIClient != nullptr && ::TranslateMDISysAccel(m_hWndMDIClient, pMsg))
+        return TRUE;
+    CMDIChildWnd* pActive = MDIGetActive();
+    if (pActive != nullptr && pActive->m_hAccelTable != nullptr &&
+        ::TranslateAccelerator(m_hWnd, pActive->m_hAccelTable, pMsg))
+        return TRUE;
+    return m_hAccelTable != nullptr && ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg);
+}
+
+// DefFrameProc sizes the client, activates children from the Window menu
+// and hands the system commands of a maximised child to it.
+LRESULT CMDIFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::DefFrameProc(m_hWnd, m_hWndMDIClient, message, wParam, lParam);
+}
+
+BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID)
+{
+    switch (nID) {
+    case ID_WINDOW_ARRANGE: MDIIconArrange(); break;
+    case ID_WINDOW_CASCADE: MDICascade(); break;
+    case ID_WINDOW_TILE_HORZ: MDITile(MDITILE_HORIZONTAL); break;
+    case ID_WINDOW_TILE_VERT: MDITile(MDITILE_VERTICAL); break;
+    case ID_NEXT_PANE: MDINext(); break;
+    case ID_PREV_PANE: MDIPrev(); break;
+    default: return FALSE;
+    }
+    return TRUE;
+}
+
+void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(MDIGetActive() != nullptr);
+}
+
+// Another window of the active child's document, from the same template.
+void CMDIFrameWnd::OnWindowNew()
+{
+    CMDIChildWnd* pActive = MDIGetActive();
+    CDocument* pDocument = pActive ? pActive->GetActiveDocument() : nullptr;
+    CDocTemplate* pTemplate = pDocument ? pDocument->GetDocTemplate() : nullptr;
+    if (pTemplate == nullptr) {
+        AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
+        return;
+    }
+    CFrameWnd* pFrame = pTemplate->CreateNewFrame(pDocument, pActive);
+    if (pFrame != nullptr)
+        pTemplate->InitialUpdateFrame(pFrame, pDocument);
+}
