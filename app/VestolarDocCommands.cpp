@@ -1,0 +1,37 @@
+// CVestolarDoc: the project's windows and the document's own commands.
+
+#include "VestolarDoc.h"
+
+#include "DocumentCommands.h"
+#include "TreeDlg.h"
+#include "VestolarApp.h"
+
+void CVestolarDoc::ShowView(int nViewKind, BOOL bTable, BOOL bVisible)
+{
+    GetVestolarApp().m_ProjectWindows.ShowView(this, nViewKind, bTable, bVisible);
+}
+
+BOOL CVestolarDoc::IsFlankingCorrectionActive()
+{
+    return ::IsFlankingCorrectionActive(m_Project.m_ReportInfo, GetVestolarApp().m_bFtmCorrection);
+}
+
+// A Delete, Copy or Paste pressed in the tree acts on the tree's selection
+// even while a window of the project is active.
+BOOL CVestolarDoc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    auto* pTreeBar = dynamic_cast<CTreeDlg*>(m_pTreeDlg);
+    if (pTreeBar != nullptr && pTreeBar->m_bActive && IsDocumentTreeCommand(nID))
+        return pTreeBar->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    return COleDocument::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CVestolarDoc::OnSwapTable()
+{
+    SwapSourceAndReceivingTables(m_Project, &m_TreeItems);
+}
+
+void CVestolarDoc::OnUpdateSwapTable(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsSwapTableOffered(m_Project.m_ReportInfo));
+}
