@@ -1,0 +1,424 @@
+// The report window of a project: the page of its kind and its title, the
+// texts where they land, the number fields and their typed keys, storing
+// and recalculating when a field is left, paste, Delete, the graph and its
+// picture, copy, and the commands.
+
+#include "app/ShellWindowsFixture.h"
+
+#include "app/ProjectWindows.h"
+#include "app/ReportView.h"
+#include "model/ViewKinds.h"
+#include "multiplot/MultiplotReportGrid.h"
+#include "reports/ReportGrid.h"
+#include "res/resource.h"
+
+#include <functional>
+
+namespace {
+
+using R = CReportInfo;
+typedef std::vector<bool CReportInfo::*> CFlags;
+
+constexpr int kReceivingVolumeCol = 16, kReceivingVolumeRow = 17;
+
+class CReportWindowTest : public CShellWindowsTest {
+protected:
+    // A project of the kind, prepared before its report window opens.
+    CReportView* ShowReport(const CFlags& aFlags, const std::function<void(CProjectDoc&)>& prepare = {})
+    {
+        m_pDoc = NewProject(aFlags);
+        if (prepare)
+            prepare(Project());
+        m_pDoc->ShowView(kViewKindReport, FALSE, TRUE);
+        PumpMessages();
+        return dynamic_cast<CReportView*>(CProjectWindows::FindView(m_pDoc, kViewKindReport));
+    }
+    CProjectDoc& Project() { return m_pDoc->GetProject(); }
+    static CString Cell(CGRCtrl& grid, int nCol, int nRow) { return grid.GetCellText(nCol, nRow); }
+    static void Refill(CReportView* pView) { pView->OnUpdate(nullptr, 0, nullptr); }
+    // A key typed into a cell's edit that holds sText, as the grid checks it.
+    static bool TypeKey(CReportGrid& grid, int nCol, int nRow, const char* lpszText, UINT nKey, bool bSelectAll = false)
+    {
+        CEdit edit;
+        edit.Create(WS_CHILD | ES_AUTOHSCROLL, CRect(0, 0, 50, 20), &grid, 999);
+        edit.SetWindowText(lpszText);
+        edit.SetSel(0, bSelectAll ? -1 : 0);
+        UINT nTyped = nKey;
+        const bool bAccepted = grid.OnEditVerify(nCol, nRow, &edit, &nTyped) != 0;
+        edit.DestroyWindow();
+        return bAccepted;
+    }
+
+    CVestolarDoc* m_pDoc = nullptr;
+};
+
+void Rate(CProjectDoc& project, double dRating)
+{
+    project.m_ReportInfo.m_bISO = true;
+    project.m_ReportInfo.m_sIndexStr = "R'";
+    project.m_ReportInfo.m_sSubscript = "";
+    project.m_Calc.m_dRating = dRating;
+    project.m_Calc.m_dC = -1.4;
+    project.m_Calc.m_dCtr = -5.7;
+    project.m_Calc.m_aSpec[0].InsertSpecLine(20, 41.26, 1, 1);
+}
+
+// A page that shows the client one row above the graph.
+class CMovedClientGrid : public CReportGrid {
+public:
+    void InitFieldPositions() override { m_fields.m_client.value = {11, 8}; }
+};
+
+TEST_F(CReportWindowTest, AMemberMovingAFieldMovesAllItsUses)
+{
+    CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO},
+                                    [](CProjectDoc& project) { project.m_ReportInfo.m_sClient = "Client A"; });
+    ASSERT_NE(nullptr, pView);
+    CMovedClientGrid grid;
+    ASSERT_TRUE(grid.CreateGrid(WS_CHILD, CRect(0, 0, 0, 0), pView, 999));
+    const auto State = [&grid](int nCol, int nRow) {
+        CGRCell cell;
+        grid.GetCellIndirect(nCol, nRow, &cell);
+        return std::make_pair(cell.GetReadOnly() != FALSE, cell.GetBackColor());
+    };
+    EXPECT_EQ(std::make_pair(false, CPageGrid::kEditableShade), State(8, 11));
+    EXPECT_TRUE(State(8, 4).first);
+    EXPECT_STREQ("Client A", Cell(grid, 8, 11));
+    EXPECT_STREQ("", Cell(grid, 8, 4));
+    EXPECT_TRUE(grid.IsEditableCell(8, 11));
+    grid.SetCellText(8, 11, "Client B");
+    grid.StoreFieldsToReportInfo();
+    EXPECT_STREQ("Client B", Project().m_ReportInfo.m_sClient);
+    grid.DestroyWindow();
+}
+
+TEST_F(CReportWindowTest, OpensThePageOfTheKindWithItsTitle)
+{
+    const struct {
+        CFlags aFlags;
+        bool bMultiplot;
+        const char* lpszTitle;
+    } aCases[] = {
+        {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, false, "Test report"},
+        {{&R::m_bLab, &R::m_bAirborne}, false, "Test report"},
+        {{&R::m_bMultiplot}, true, "Result chart"},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.lpszTitle);
+        CReportView* pView = ShowReport(c.aFlags);
+        ASSERT_NE(nullptr, pView);
+        ASSERT_NE(nullptr, pView->GetReportGrid());
+        EXPECT_EQ(c.bMultiplot, dynamic_cast<CMultiplotReportGrid*>(pView->GetReportGrid()) != nullptr);
+        EXPECT_EQ(static_cast<int>(kViewKindReport), pView->GetReportGrid()->GetDlgCtrlID());
+        CString sCaption;
+        pView->GetParentFrame()->GetWindowText(sCaption);
+        EXPECT_EQ(Project().m_sName + " - " + c.lpszTitle, sCaption);
+    }
+}
+
+TEST_F(CReportWindowTest, WritesTheRatingWithAndWithoutTenths)
+{
+    const struct {
+        double dRating;
+        bool bTenth;
+        const char* lpszRating;
+        const char* lpszBand;
+    } aCases[] = {
+        {52.46, true, "52.5", "41.3"}, {52.46, false, "52", "41.3"}, {-0.6, false, "0", "41.3"}, {-999.0, false, " ", ""},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.lpszRating);
+        App().m_bExactRating = c.bTenth;
+        CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne},
+                                        [&](CProjectDoc& project) { Rate(project, c.dRating); });
+        ASSERT_NE(nullptr, pView);
+        CReportGrid& grid = *pView->GetReportGrid();
+        EXPECT_EQ("    R'<:S,-1>w<:S,0>(C;C<:S,-1>tr<:S,0>)  = " + CString(c.lpszRating) + " (-1; -5) dB", Cell(grid, 2, 49));
+        EXPECT_STREQ(c.lpszBand, Cell(grid, 10, 25));
+        EXPECT_STREQ("Rating according to ISO 717-1", Cell(grid, 2, 48));
+    }
+    App().m_bExactRating = false;
+}
+
+TEST_F(CReportWindowTest, NamesTheAstmClass)
+{
+    const struct {
+        const char* lpszIndex;
+        const char* lpszLine;
+    } aCases[] = {{"ATL", "Apparent Sound Transmission Class ASTC = 52 dB"},
+                  {"L", "Impact Insulation Class IIC = 52 dB"},
+                  {"XYZ", "Text not found52 dB"}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.lpszIndex);
+        CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bASTM}, [&](CProjectDoc& project) {
+            project.m_ReportInfo.m_sIndexStr = c.lpszIndex;
+            project.m_Calc.m_dRating = 52.7;
+        });
+        ASSERT_NE(nullptr, pView);
+        EXPECT_STREQ(c.lpszLine, Cell(*pView->GetReportGrid(), 2, 48));
+        EXPECT_STREQ("", Cell(*pView->GetReportGrid(), 2, 50));
+    }
+}
+
+TEST_F(CReportWindowTest, WritesTheEffectiveAreaWithThePageSeparator)
+{
+    CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO},
+                                    [](CProjectDoc& project) { project.m_Calc.m_dArea = 12.5; });
+    ASSERT_NE(nullptr, pView);
+    CReportGrid& grid = *pView->GetReportGrid();
+    grid.m_cDecimal = ',';
+    Refill(pView);
+    EXPECT_STREQ("Usage value = max(S,V/7,5):", Cell(grid, 0, 14));
+    EXPECT_STREQ("12,50", Cell(grid, 16, 14));
+}
+
+TEST_F(CReportWindowTest, StoresTheFacadeAngleInWholeDegrees)
+{
+    const struct {
+        const char* lpszTyped;
+        double dStored;
+        const char* lpszHead;
+    } aCases[] = {{"44.6", 45.0, "<:F,Arial,13,500>D<:S,-1>45\xB0"}, {"", -999.0, "<:F,Arial,13,500>D<:S,-1>"}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.lpszTyped);
+        CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bDIN, &R::m_bLoudspeaker, &R::m_bFacade},
+                                        [](CProjectDoc& project) { project.m_ReportInfo.m_sIndexStr = "D"; });
+        ASSERT_NE(nullptr, pView);
+        CReportGrid& grid = *pView->GetReportGrid();
+        EXPECT_STREQ("Angle", Cell(grid, 0, 14));
+        grid.SetCellText(16, 14, c.lpszTyped);
+        grid.StoreFieldsToReportInfo();
+        EXPECT_DOUBLE_EQ(c.dStored, Project().m_ReportInfo.m_dAngle);
+        EXPECT_STREQ(c.lpszHead, Cell(grid, 9, 19));
+    }
+}
+
+TEST_F(CReportWindowTest, ChecksTheKeysTypedIntoTheReceivingVolume)
+{
+    CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    ASSERT_NE(nullptr, pView);
+    CReportGrid& grid = *pView->GetReportGrid();
+    const struct {
+        const char* lpszText;
+        UINT nKey;
+        bool bSelectAll;
+        bool bAccepted;
+    } aCases[] = {
+        {"12", 'x', false, false}, {"12.", '.', false, false}, {"9999.", '9', false, true},
+        {"1000", '0', false, false}, {"1000", '0', true, true}, {"12", 8, false, true},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(testing::Message() << c.lpszText << " + " << static_cast<char>(c.nKey));
+        grid.m_bPasted = TRUE;
+        EXPECT_EQ(c.bAccepted, TypeKey(grid, kReceivingVolumeCol, kReceivingVolumeRow, c.lpszText, c.nKey, c.bSelectAll));
+    }
+    EXPECT_TRUE(TypeKey(grid, 8, 4, "anything", 'x'));
+}
+
+// Leaving a number the calculation uses after typing stores the fields and
+// recalculates (the hand-set rating gives way); leaving the client does not.
+TEST_F(CReportWindowTest, RecalculatesWhenANumberFieldIsLeftAfterTyping)
+{
+    const struct {
+        int nCol, nRow;
+        const char* lpszText;
+        bool bRecalculated;
+    } aCases[] = {{kReceivingVolumeCol, kReceivingVolumeRow, "12,5", true}, {8, 4, "Client A", false}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.lpszText);
+        CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO},
+                                        [](CProjectDoc& project) { Rate(project, 52.0); });
+        ASSERT_NE(nullptr, pView);
+        CReportGrid& grid = *pView->GetReportGrid();
+        grid.m_cDecimal = ',';
+        grid.GotoCell(c.nCol, c.nRow);
+        grid.SetCellText(c.nCol, c.nRow, c.lpszText);
+        grid.m_bPasted = TRUE;
+        grid.GotoCell(5, 30);
+        EXPECT_EQ(c.bRecalculated, Project().m_Calc.m_dRating != 52.0);
+        if (c.bRecalculated)
+            EXPECT_DOUBLE_EQ(12.5, Project().m_ReportInfo.m_dVolume);
+        else
+            EXPECT_STREQ("", Project().m_ReportInfo.m_sClient);
+    }
+}
+
+TEST_F(CReportWindowTest, PastesOverCellsFromTheSelectionStart)
+{
+    CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    ASSERT_NE(nullptr, pView);
+    CReportGrid& grid = *pView->GetReportGrid();
+    grid.GotoCell(8, 4);
+    grid.PasteText("a\tb\r\nc");
+    EXPECT_STREQ("a", Cell(grid, 8, 4));
+    EXPECT_STREQ("b", Cell(grid, 9, 4));
+    EXPECT_STREQ("c", Cell(grid, 8, 5));
+    for (const auto& cell : {std::make_pair(8, 4), std::make_pair(9, 5)}) {
+        int nBlock = 0;
+        EXPECT_TRUE(grid.IsSelected(cell.first, cell.second, &nBlock));
+    }
+}
+
+TEST_F(CReportWindowTest, KeepsAPastedTextWholeInTheDescription)
+{
+    CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    ASSERT_NE(nullptr, pView);
+    CReportGrid& grid = *pView->GetReportGrid();
+    grid.ClearSelections();
+    grid.GotoCell(8, 5);
+    grid.PasteText("first line\r\nsecond line");
+    grid.StoreFieldsToReportInfo();
+    EXPECT_STREQ("first line\r\nsecond line", Project().m_ReportInfo.m_sDescription);
+}
+
+TEST_F(CReportWindowTest, DeleteEmptiesTheWritableCellsOfTheSelection)
+{
+    CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO}, [](CProjectDoc& project) {
+        project.m_ReportInfo.m_sClient = "Client A";
+        project.m_ReportInfo.m_sTestDate = "1 May";
+    });
+    ASSERT_NE(nullptr, pView);
+    CReportGrid& grid = *pView->GetReportGrid();
+    ASSERT_STREQ("Client A", Cell(grid, 8, 4));
+    grid.GotoCell(0, 4);
+    grid.SelectRange(0, 4, 69, 4);
+    UINT nKey = CReportGrid::kKeyDelete;
+    grid.OnKeyDown(&nKey, 0);
+    EXPECT_STREQ("", Project().m_ReportInfo.m_sClient);
+    EXPECT_STREQ("", Project().m_ReportInfo.m_sTestDate);
+    EXPECT_STREQ("Client: ", Cell(grid, 0, 4));
+}
+
+// A field emptied in its edit and left by a click elsewhere is stored empty.
+TEST_F(CReportWindowTest, StoresAnEmptiedFieldWhenTheFocusLeaves)
+{
+    CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO},
+                                    [](CProjectDoc& project) { project.m_ReportInfo.m_sClient = "Client A"; });
+    ASSERT_NE(nullptr, pView);
+    CReportGrid& grid = *pView->GetReportGrid();
+    grid.GotoCell(8, 4);
+    grid.StartEdit();
+    ASSERT_TRUE(grid.IsEditing());
+    CWnd* pEdit = CWnd::GetFocus();
+    ASSERT_NE(nullptr, pEdit);
+    pEdit->SetWindowText("");
+    grid.OnKillFocus(0, &MainFrame());
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_STREQ("", Project().m_ReportInfo.m_sClient);
+}
+
+// Two reports updated before either paints show each its own graph.
+TEST_F(CReportWindowTest, ShowsEachReportsOwnGraph)
+{
+    CReportView* pFirst = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO}, [](CProjectDoc& p) { Rate(p, 52.0); });
+    CReportView* pSecond = ShowReport({&R::m_bLab, &R::m_bAbsorption, &R::m_bAlpha_S});
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    const auto Picture = [](CReportView* pView) { return pView->GetReportGrid()->GetGraphCellType().GetMetaFile().GetHandle(); };
+    Refill(pFirst);
+    Refill(pSecond);
+    ASSERT_NE(nullptr, Picture(pFirst));
+    ASSERT_NE(nullptr, Picture(pSecond));
+    const UINT nFirstSize = ::GetEnhMetaFileBits(Picture(pFirst), 0, nullptr);
+    Refill(pFirst);
+    EXPECT_EQ(nFirstSize, ::GetEnhMetaFileBits(Picture(pFirst), 0, nullptr));
+    EXPECT_NE(nFirstSize, ::GetEnhMetaFileBits(Picture(pSecond), 0, nullptr));
+}
+
+TEST_F(CReportWindowTest, ScalesTheGraphAboveTheHighestLevel)
+{
+    const struct {
+        double dHighest;
+        double dTop;
+    } aCases[] = {{58.9, 60.0}, {63.2, 70.0}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.dHighest);
+        CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO}, [&](CProjectDoc& project) {
+            Rate(project, 52.0);
+            project.m_Calc.m_aSpec[0].InsertSpecLine(25, c.dHighest, 1, 1);
+        });
+        ASSERT_NE(nullptr, pView);
+        EXPECT_DOUBLE_EQ(c.dTop, pView->GetGraph().YAxisMax.At(0).GetDouble());
+        EXPECT_DOUBLE_EQ(c.dHighest, pView->GetGraph().GraphData.AtRow(0).At(8).GetDouble());
+    }
+}
+
+TEST_F(CReportWindowTest, CopiesTheGraphAsAPictureOrKeepsTheClipboard)
+{
+    CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    ASSERT_NE(nullptr, pView);
+    CReportGrid& grid = *pView->GetReportGrid();
+    grid.GotoCell(25, 12);
+    EXPECT_EQ(0, grid.CopyGraphToClipboard());
+    EXPECT_TRUE(::IsClipboardFormatAvailable(CF_ENHMETAFILE));
+
+    // A page that has not taken a picture yet.
+    CReportGrid unexported;
+    ASSERT_TRUE(unexported.CreateGrid(WS_CHILD, CRect(0, 0, 0, 0), pView, 999));
+    ASSERT_EQ(nullptr, unexported.GetGraphCellType().GetMetaFile().GetHandle());
+    unexported.GotoCell(25, 12);
+    ASSERT_EQ(0, unexported.SetClipboardText("kept"));
+    EXPECT_EQ(1, unexported.CopyGraphToClipboard());
+    CString sText;
+    ASSERT_EQ(0, unexported.GetClipboardText(sText));
+    EXPECT_STREQ("kept", sText);
+    unexported.DestroyWindow();
+}
+
+TEST_F(CReportWindowTest, EnablesTheCommandsByProjectKindAndCell)
+{
+    const struct {
+        CFlags aFlags;
+        UINT nID;
+        bool bEnabled;
+    } aCases[] = {
+        {{&R::m_bMultiplot}, ID_EXTRAS_TENTH_DB_ACCURACY, false},
+        {{&R::m_bMultiplot}, ID_EXTRAS_BGN_CORRECTION, false},
+        {{&R::m_bLab, &R::m_bTotalLossFactor}, ID_EXTRAS_SHIFTED_REF_CURVE, false},
+        {{&R::m_bReverberation}, ID_EXTRAS_BGN_CORRECTION, false},
+        {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EXTRAS_BGN_CORRECTION, true},
+        {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EDIT_COPY, true},
+        {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EDIT_PASTE, false},
+    };
+    for (size_t i = 0; i < std::size(aCases); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(nullptr, ShowReport(aCases[i].aFlags));
+        EXPECT_EQ(aCases[i].bEnabled, IsCommandEnabled(aCases[i].nID));
+    }
+    CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    ASSERT_NE(nullptr, pView);
+    pView->GetReportGrid()->GotoCell(8, 4);
+    EXPECT_TRUE(IsCommandEnabled(ID_EDIT_PASTE));
+    pView->GetReportGrid()->GotoCell(kReceivingVolumeCol, kReceivingVolumeRow);
+    EXPECT_FALSE(IsCommandEnabled(ID_EDIT_PASTE));
+}
+
+// A toggle recalculates every open project: the results set by hand give
+// way to those of the (empty) measurements.
+TEST_F(CReportWindowTest, RecalculatesEveryProjectOnAToggle)
+{
+    const auto Rated = [](CProjectDoc& project) { Rate(project, 52.0); };
+    CReportView* pFirst = ShowReport({&R::m_bField, &R::m_bAirborne}, Rated);
+    CProjectDoc& first = Project();
+    CReportView* pSecond = ShowReport({&R::m_bField, &R::m_bAirborne}, Rated);
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    ASSERT_NE(-1, Cell(*pFirst->GetReportGrid(), 2, 49).Find("= 52"));
+    Command(ID_EXTRAS_BGN_CORRECTION);
+    EXPECT_NE(52.0, first.m_Calc.m_dRating);
+    for (CReportView* pView : {pFirst, pSecond})
+        EXPECT_EQ(-1, Cell(*pView->GetReportGrid(), 2, 49).Find("= 52"));
+    Command(ID_EXTRAS_BGN_CORRECTION);
+}
+
+TEST_F(CReportWindowTest, ShowsTheShiftedCurveCheckedForAstm)
+{
+    ASSERT_NE(nullptr, ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bASTM}));
+    App().m_bShiftedRefCurve = false;
+    IsCommandEnabled(ID_EXTRAS_SHIFTED_REF_CURVE);
+    CMenu* pMenu = MainFrame().GetMenu();
+    ASSERT_NE(nullptr, pMenu);
+    EXPECT_EQ(static_cast<UINT>(MF_CHECKED), pMenu->GetMenuState(ID_EXTRAS_SHIFTED_REF_CURVE, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+} // namespace
