@@ -1,0 +1,280 @@
+// The export commands in the program: Export from the menu into the sheet
+// of the project's kind, the commands grey for multiplot projects (menu and
+// tree bar), the tree bar exporting its item's project, Export All into a
+// folder, the export onto the sheets of one workbook (Ctrl+Alt+F8), and the
+// report generator's failures.
+
+#include "app/ShellWindowsFixture.h"
+
+#include "app/ExportOption.h"
+#include "app/TreeDlg.h"
+#include "res/resource.h"
+
+#include "CCommonDialog.h"
+#include "CFileDialog.h"
+#include "CFolderDialog.h"
+#include "Workbook.h"
+
+#include <string>
+
+namespace {
+
+typedef std::vector<bool CReportInfo::*> CFlags;
+const DWORD kAnySize = static_cast<DWORD>(-1);
+const CFlags kFieldAirborne = {&CReportInfo::m_bField, &CReportInfo::m_bISO, &CReportInfo::m_bAirborne};
+
+CString TestFolder()
+{
+    char sFolder[MAX_PATH] = "";
+    ::GetCurrentDirectoryA(MAX_PATH, sFolder);
+    return CString(sFolder) + "\\export-commands";
+}
+
+void WriteTemplate(const CString& sPath, int nSheets)
+{
+    CWorkbook book;
+    std::vector<std::string> aNames;
+    for (int i = 1; i <= nSheets; ++i)
+        aNames.push_back("Sheet" + std::to_string(i));
+    book.CreateNew(aNames);
+    ASSERT_TRUE(book.Save(sPath));
+}
+
+// The exported workbook's text in a cell of a sheet, read back from the file.
+std::string CellText(const CString& sPath, int nSheet, int nRow, int nCol)
+{
+    CWorkbook book;
+    if (book.Load(sPath) != CWorkbook::loadOk || !book.GetSheet(nSheet))
+        return "<no workbook>";
+    return book.GetSheet(nSheet)->GetCell(nRow, nCol).sText;
+}
+
+// Answers file dialogs with the next path, folder dialogs with the folder.
+void AnswerDialogs(const CString& sPath)
+{
+    AfxSetCommonDialogHook([sPath](CCommonDialog& dlg) -> INT_PTR {
+        if (auto* pFolder = dynamic_cast<CFolderDialog*>(&dlg)) {
+            pFolder->SetFolderPath(sPath);
+            return IDOK;
+        }
+        auto& file = static_cast<CFileDialog&>(dlg);
+        lstrcpynA(file.m_ofn.lpstrFile, sPath, static_cast<int>(file.m_ofn.nMaxFile));
+        return IDOK;
+    });
+}
+
+class ExportCommandsTest : public CShellWindowsTest {
+protected:
+    void SetUp() override
+    {
+        CShellWindowsTest::SetUp();
+        m_sFolder = TestFolder();
+        ::CreateDirectoryA(m_sFolder, nullptr);
+        App().m_sTemplateDir = m_sFolder;
+        App().m_bLaunchExcel = false;
+        App().m_nExportTyp = CExportOption::kExportExcel;
+        WriteTemplate(m_sFolder + "\\method.xlsx", 5);
+    }
+    void TearDown() override
+    {
+        AfxSetCommonDialogHook({});
+        CShellWindowsTest::TearDown();
+        RemoveFolder(m_sFolder);
+    }
+    static void RemoveFolder(const CString& sFolder)
+    {
+        WIN32_FIND_DATAA found;
+        HANDLE hFind = ::FindFirstFileA(sFolder + "\\*", &found);
+        if (hFind != INVALID_HANDLE_VALUE) {
+            do {
+                if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                    ::DeleteFileA(sFolder + "\\" + found.cFileName);
+            } while (::FindNextFileA(hFind, &found));
+            ::FindClose(hFind);
+        }
+        ::RemoveDirectoryA(sFolder);
+    }
+    CVestolarDoc* Project(const CFlags& aFlags, const char* pName, double dRating)
+    {
+        CVestolarDoc* pDoc = NewProject(aFlags);
+        CProjectDoc& project = pDoc->GetProject();
+        project.m_sName = pName;
+        project.m_ReportInfo.m_sTemplateFileName = "method.xlsx";
+        project.m_Calc.m_dRating = dRating;
+        return pDoc;
+    }
+    // The command, with the boxes it shows recorded from an empty list (the
+    // calculation's notes on these bare project kinds go before).
+    void Run(UINT nID)
+    {
+        m_boxes.m_boxes.clear();
+        Command(nID);
+    }
+    // The files of the folder that match, of that size or of any.
+    int CountFiles(const char* pPattern, DWORD nSize = kAnySize)
+    {
+        int nCount = 0;
+        WIN32_FIND_DATAA found;
+        HANDLE hFind = ::FindFirstFileA(m_sFolder + "\\" + pPattern, &found);
+        if (hFind != INVALID_HANDLE_VALUE) {
+            do
+                nCount += nSize == kAnySize || found.nFileSizeLow == nSize ? 1 : 0;
+            while (::FindNextFileA(hFind, &found));
+            ::FindClose(hFind);
+        }
+        return nCount;
+    }
+    // Every box shown so far, one text a line.
+    std::string BoxTexts() const
+    {
+        std::string sTexts;
+        for (const auto& box : m_boxes.m_boxes)
+            sTexts += box.sText + "\n";
+        return sTexts;
+    }
+
+    CString m_sFolder;
+};
+
+}  // namespace
+
+TEST_F(ExportCommandsTest, ExportFillsTheSheetOfTheProjectsKind)
+{
+    CVestolarDoc* pDoc = Project(kFieldAirborne, "Flat 3", 52.7);
+    pDoc->ShowView(122, TRUE, TRUE);
+    PumpMessages();
+    pDoc->GetProject().m_Calc.m_dRating = 52.7;
+    const CString sTarget = m_sFolder + "\\flat.xls";
+    AnswerDialogs(sTarget);
+    Run(ID_FILE_EXPORT);
+    const CString sSaved = m_sFolder + "\\flat.xlsx";
+    EXPECT_EQ("52", CellText(sSaved, 3, 38, 1));   // sheet 4, B39
+    EXPECT_EQ("<no workbook>", CellText(sTarget, 0, 0, 0));
+    EXPECT_EQ("", BoxTexts());
+}
+
+TEST_F(ExportCommandsTest, ExportIsGreyForMultiplotProjectsInMenuAndTreeBar)
+{
+    struct { const char* pName; CFlags aFlags; int nView; bool bEnabled; } kCases[] = {
+        {"field", kFieldAirborne, 122, true}, {"multiplot", {&CReportInfo::m_bMultiplot}, 127, false}};
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.pName);
+        CVestolarDoc* pDoc = Project(row.aFlags, row.pName, -999.0);
+        pDoc->ShowView(row.nView, TRUE, TRUE);
+        PumpMessages();
+        TreeBar().m_bActive = false;
+        EXPECT_EQ(row.bEnabled, IsCommandEnabled(ID_FILE_EXPORT));
+        EXPECT_EQ(row.bEnabled, IsCommandEnabled(ID_FILE_EXPORT_ALL));
+        TreeBar().GetTreeCtrl().SelectItem(pDoc->GetTreeItems().GetProjectItem());
+        TreeBar().m_bActive = true;
+        EXPECT_EQ(row.bEnabled, IsCommandEnabled(ID_FILE_EXPORT));
+        EXPECT_EQ(row.bEnabled, IsCommandEnabled(ID_FILE_EXPORT_ALL));
+    }
+}
+
+TEST_F(ExportCommandsTest, TheTreeBarExportsItsItemsProject)
+{
+    CVestolarDoc* pShown = Project(kFieldAirborne, "Shown", 40.0);
+    CVestolarDoc* pSelected = Project(kFieldAirborne, "Selected", 61.0);
+    pShown->ShowView(122, TRUE, TRUE);
+    PumpMessages();
+    TreeBar().GetTreeCtrl().SelectItem(pSelected->GetTreeItems().GetProjectItem());
+    TreeBar().m_bActive = true;
+    pSelected->GetProject().m_Calc.m_dRating = 61.0;
+    const CString sTarget = m_sFolder + "\\tree.xlsx";
+    AnswerDialogs(sTarget);
+    Run(ID_FILE_EXPORT);
+    EXPECT_EQ("61", CellText(sTarget, 3, 38, 1));
+}
+
+// Each project into its own timestamped file; two projects of one name do
+// not share a file, and a multiplot project is left out.
+TEST_F(ExportCommandsTest, ExportAllWritesAFileForEachProject)
+{
+    Project(kFieldAirborne, "Same", 50.0);
+    Project(kFieldAirborne, "Same", 51.0);
+    CVestolarDoc* pCurves = Project({&CReportInfo::m_bMultiplot}, "Curves", -999.0);
+    pCurves->GetProject().m_ReportInfo.m_sTemplateFileName = "method.xlsx";
+    Project(kFieldAirborne, "a/b", 52.0)->ShowView(122, TRUE, TRUE);
+    PumpMessages();
+    AnswerDialogs(m_sFolder);
+    Run(ID_FILE_EXPORT_ALL);
+    EXPECT_EQ(2, CountFiles("*_Same*.xlsx"));
+    EXPECT_EQ(1, CountFiles("*_a b.xlsx"));
+    EXPECT_EQ(0, CountFiles("*Curves*"));
+    EXPECT_EQ("", BoxTexts());
+}
+
+// The files of the next seconds exist already: the first project's file is
+// asked about once; No ends the run, Yes replaces it and every later one.
+TEST_F(ExportCommandsTest, ExportAllAsksOnceBeforeReplacingFiles)
+{
+    Project(kFieldAirborne, "First", 50.0);
+    Project(kFieldAirborne, "Second", 51.0)->ShowView(122, TRUE, TRUE);
+    PumpMessages();
+    struct { int nAnswer; int nReplacedSecond; } kCases[] = {{IDNO, 0}, {IDYES, 1}};
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.nAnswer);
+        const CTime now = CTime::GetCurrentTime();
+        for (int nSecond = 0; nSecond < 10; ++nSecond) {
+            const CString sTime = (now + CTimeSpan(0, 0, 0, nSecond)).Format("%Y%m%d_%H%M%S");
+            for (const char* pName : {"First", "Second"}) {
+                HANDLE hFile = ::CreateFileA(m_sFolder + "\\" + sTime + "_" + pName + ".xlsx", GENERIC_WRITE, 0,
+                                             nullptr, CREATE_ALWAYS, 0, nullptr);
+                DWORD nWritten = 0;
+                ::WriteFile(hFile, "old", 3, &nWritten, nullptr);
+                ::CloseHandle(hFile);
+            }
+        }
+        AnswerDialogs(m_sFolder);
+        m_boxes.Answer({row.nAnswer});
+        Run(ID_FILE_EXPORT_ALL);
+        EXPECT_EQ("This folder already contains a file named 'First.xlsx'. "
+                  "Would you like to replace this and all following existing files?\n",
+                  BoxTexts());
+        EXPECT_EQ(row.nReplacedSecond, 10 - CountFiles("*_Second.xlsx", 3));
+    }
+}
+
+// Ctrl+Alt+F8: project n onto sheet n of one book, which opens nowhere; the
+// launch setting is back afterwards. A multiplot project's sheet stays as it
+// is.
+TEST_F(ExportCommandsTest, ExportAllToSheetsFillsOneWorkbook)
+{
+    const CString sBook = m_sFolder + "\\book.xlsx";
+    WriteTemplate(sBook, 4);
+    Project(kFieldAirborne, "Project", 51.0);
+    Project(kFieldAirborne, "Project", 52.0);
+    Project({&CReportInfo::m_bMultiplot}, "Curves", -999.0);
+    Project(kFieldAirborne, "Project", 54.0);
+    App().m_bLaunchExcel = true;
+    AnswerDialogs(sBook);
+    Run(ID_FILE_EXPORT_ALL_WORKBOOK);
+    const char* const kRatings[] = {"51", "52", "", "54"};
+    for (int nSheet = 0; nSheet < 4; ++nSheet)
+        EXPECT_EQ(kRatings[nSheet], CellText(sBook, nSheet, 38, 1)) << nSheet;
+    EXPECT_EQ("All projects exported to: " + std::string(sBook) + "\n", BoxTexts());
+    EXPECT_TRUE(App().m_bLaunchExcel);
+}
+
+// Export type 12: the data workbook and the report generator must exist;
+// each failure names itself, and the scratch workbook does not stay.
+TEST_F(ExportCommandsTest, TheReportGeneratorsFailuresEachShowTheirBox)
+{
+    CVestolarDoc* pDoc = Project(kFieldAirborne, "Report", 50.0);
+    pDoc->ShowView(122, TRUE, TRUE);
+    PumpMessages();
+    App().m_nExportTyp = CExportOption::kExportWord;
+    const CString sApp = App().GetAppDirectory();
+    ::DeleteFileA(sApp + "\\Data.xls");
+    Run(ID_FILE_EXPORT);
+    ASSERT_EQ(1u, m_boxes.m_boxes.size()) << BoxTexts();
+    EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find("Data.xls"));
+
+    WriteTemplate(sApp + "\\Data.xls", 1);
+    ::CloseHandle(::CreateFileA(m_sFolder + "\\method.doc", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    Run(ID_FILE_EXPORT);
+    EXPECT_EQ("'VSreport' initialization failed.\n", BoxTexts());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(sApp + "\\Data2.xls"));
+    ::DeleteFileA(sApp + "\\Data.xls");
+}
