@@ -2,8 +2,9 @@
 // Classes in this file: CMultiplotSetup, what the multiplot set-up dialog
 // shows and edits: ten curve slots (colour, line style, line size, title),
 // the range, maximum, graph and line type, graph and axis title, and
-// autoscale. It shows the project's own values (the application's defaults
-// in the slots without a curve) and stores only what the user changed.
+// autoscale. It is filled from the project (the application's defaults in
+// the slots without a curve) and stores into the project (Apply) and, after
+// OK, into the application's defaults as well.
 
 #include "AppSettings.h"
 
@@ -20,25 +21,21 @@ struct CMultiplotCurve {
 
 struct CMultiplotValues {
     CMultiplotCurve m_aCurves[kMultiplotCurveCount];
-    double m_dRange = 0.0;
-    double m_dMax = 0.0;
+    double m_dRange = 60.0;
+    double m_dMax = 70.0;
     int m_nGraphType = 0;
-    int m_nLineType = 0;
+    int m_nLineType = 1;
     CString m_sGraphTitle;
     CString m_sAxisTitle;
-    BOOL m_bAutoScale = FALSE;
+    BOOL m_bAutoScale = TRUE;
 };
 
 class CMultiplotSetup : public CMultiplotValues {
 public:
     void Fill(CProjectDoc& project, const CAppSettings& settings);
-    // A value changed since Fill goes to the project (a curve's colour,
-    // style and size, not its title) and becomes the application's default
-    // for later curves and projects; a value left as shown changes nothing.
-    void Apply(CProjectDoc& project, CAppSettings& settings) const;
-
-private:
-    void ApplyCurves(CProjectDoc& project, CAppSettings& settings) const;
-
-    CMultiplotValues m_Shown;
+    // The scale, types, texts and autoscale, and the colour, style and
+    // size of the project's first ten curves (their titles stay).
+    void StoreInProject(CProjectDoc& project) const;
+    // The same values and all ten slots become the application's defaults.
+    void StoreDefaults(CAppSettings& settings) const;
 };
