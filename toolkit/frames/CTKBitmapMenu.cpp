@@ -56,3 +56,15 @@ CTKBitmapMenu* CTKBitmapMenu::GetTrackedBitmapMenu()
 {
     return dynamic_cast<CTKBitmapMenu*>(t_pTrackedMenu);
 }
+
+CPoint CTKBitmapMenu::GetPopupPosition(CMenu* /*pPopupMenu*/, const CRect& rectButton, DWORD /*dwBarAlign*/,
+                                       UINT& nFlags)
+{
+    nFlags |= TPM_LEFTALIGN | TPM_TOPALIGN;
+    return CPoint(rectButton.left, rectButton.bottom - 1);
+}
+
+BOOL CTKBitmapMenu::TrackUnderMenuBar(CTKMenuBar* /*pMenuBar*/, UINT nFlags, int x, int y, CWnd* pOwner)
+{
+    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pOwner->GetSafeHwnd(), nullptr);
+}

@@ -9,6 +9,7 @@
 
 #include "CTKPopupWndStack.h"
 
+class CTKMenuBar;
 class CTKMenuSkin;
 
 class CTKBitmapMenu : public CMenu {
@@ -41,4 +42,14 @@ public:
     // painted by the skins only while it is a bitmap menu.
     static void SetTrackedMenu(CMenu* pMenu);
     static CTKBitmapMenu* GetTrackedBitmapMenu();
+
+    // Where a popup dropped from a menu-bar button opens: below or above
+    // the button of a bar docked at the top or bottom (dwBarAlign holds the
+    // bar's CBRS_ALIGN_ bits), beside it otherwise, kept on the monitor.
+    // Adds the TPM_ alignment flags it chose to nFlags.
+    static CPoint GetPopupPosition(CMenu* pPopupMenu, const CRect& rectButton, DWORD dwBarAlign, UINT& nFlags);
+    // Tracks the menu under the bar's pressed button (the maximised child's
+    // icon when none is pressed), with the button's shadow window; returns
+    // what TrackPopupMenu returns.
+    BOOL TrackUnderMenuBar(CTKMenuBar* pMenuBar, UINT nFlags, int x, int y, CWnd* pOwner);
 };
