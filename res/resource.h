@@ -1074,3 +1074,10 @@
 #define IDS_TK_TB_SEPARATOR_BEFORE 26589
 #define IDS_TK_TB_SEPARATOR_AFTER 26590
 // ---- end of the toolkit's cool toolbar ----
+// ---- toolkit, bitmap menus (toolkit/frames/) ----
+#define IDS_TK_MENU_DELETE 26531
+#define IDS_TK_MENU_APPEARANCE 26532
+#define IDS_TK_MENU_RECENTLY_USED 26533
+#define IDS_TK_MENU_SEPARATOR_BEFORE 26534
+#define IDS_TK_MENU_SEPARATOR_AFTER 26535
+// ---- end of the toolkit's bitmap menus ----
