@@ -5,8 +5,10 @@
 // submenus kept in the profile (and a damaged profile value refused whole),
 // mnemonics, and attaching twice.
 //
-// Not tested: the mouse hook's click on the expander of a shown popup (it
-// needs a popup tracked by the system's modal menu loop).
+// One popup is tracked by the system's menu loop, closed from a timer.
+//
+// Not tested: the mouse hook's click on the expander of a shown popup (the
+// system calls mouse hooks for real input only).
 
 #include "toolkit/frames/CTKBitmapMenu.h"
 #include "toolkit/frames/CTKBitmapMenuOrganizer.h"
@@ -66,6 +68,24 @@ LRESULT CALLBACK FakePopupProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lPara
     if (nMsg == WM_KEYDOWN)
         s_keysSent.emplace_back(wParam, lParam);
     return ::DefWindowProc(hWnd, nMsg, wParam, lParam);
+}
+
+// What a timer saw while the system tracked a popup.
+struct TrackedPopup {
+    HWND hFrame = nullptr;
+    HMENU hMenu = nullptr;
+    CRect rectItem;
+    BOOL bPopupVisible = FALSE;
+};
+TrackedPopup s_tracked;
+
+void CALLBACK LookAtTrackedPopup(HWND hWnd, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    ::KillTimer(hWnd, nIDEvent);
+    ::GetMenuItemRect(s_tracked.hFrame, s_tracked.hMenu, 0, &s_tracked.rectItem);
+    HWND hPopup = ::FindWindow("#32768", nullptr);
+    s_tracked.bPopupVisible = hPopup != nullptr && ::IsWindowVisible(hPopup);
+    ::EndMenu();
 }
 
 // A popup of string items "Item <id>" and separators (id 0).
@@ -468,4 +488,29 @@ TEST_F(BitmapMenuOrganizerTest, ASecondAttachFailsAndKeepsTheFirst)
     EXPECT_EQ(CTKBitmapMenuOrganizer::FromWindow(m_pFrame->GetSafeHwnd()), nullptr);
     EXPECT_EQ(organizer.GetConvertedMenuCount(), 0);
     EXPECT_FALSE(ItemType(hMenu, 0) & MFT_OWNERDRAW);
+}
+
+TEST_F(BitmapMenuOrganizerTest, ATrackedPopupIsMeasuredByItsBitmapMenu)
+{
+    HMENU hMenu = Popup({ID_TK_COMMAND, kItemOne});
+    s_tracked = TrackedPopup();
+    s_tracked.hFrame = m_pFrame->GetSafeHwnd();
+    s_tracked.hMenu = hMenu;
+    ::SetTimer(m_pFrame->GetSafeHwnd(), 1, 100, LookAtTrackedPopup);
+    ::TrackPopupMenu(hMenu, TPM_RETURNCMD, 100, 100, 0, m_pFrame->GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(s_tracked.bPopupVisible);
+
+    CTKBitmapMenu* pMenu = Organizer().FindConvertedMenu(hMenu);
+    ASSERT_NE(pMenu, nullptr);
+    MENUITEMINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_DATA;
+    ::GetMenuItemInfo(hMenu, 0, TRUE, &info);
+    MEASUREITEMSTRUCT measure = {};
+    measure.CtlType = ODT_MENU;
+    measure.itemID = ID_TK_COMMAND;
+    measure.itemData = info.dwItemData;
+    pMenu->MeasureItem(&measure);
+    EXPECT_EQ(s_tracked.rectItem.Height(), static_cast<int>(measure.itemHeight));
+    m_pFrame->SendMessage(WM_EXITMENULOOP, 1, 0);
 }
