@@ -300,21 +300,26 @@ void CTKBitmapMenu::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         pSkin->DrawInsertMark(pDC, rectItem, FALSE, this);
 }
 
+MEASUREITEMSTRUCT CTKBitmapMenu::MeasureItemAt(int nPos)
+{
+    MENUITEMINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_ID | MIIM_DATA;
+    GetMenuItemInfo(nPos, &info, TRUE);
+    MEASUREITEMSTRUCT measure = {};
+    measure.CtlType = ODT_MENU;
+    measure.itemID = info.wID;
+    measure.itemData = info.dwItemData;
+    MeasureItem(&measure);
+    return measure;
+}
+
 int CTKBitmapMenu::HitTest(CPoint point, BOOL* pbUpperHalf)
 {
     const int nCount = static_cast<int>(GetMenuItemCount());
     int nTop = 0;
     for (int nPos = 0; nPos < nCount; ++nPos) {
-        MEASUREITEMSTRUCT measure = {};
-        measure.CtlType = ODT_MENU;
-        MENUITEMINFO info = {};
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_ID | MIIM_DATA;
-        GetMenuItemInfo(nPos, &info, TRUE);
-        measure.itemID = info.wID;
-        measure.itemData = info.dwItemData;
-        MeasureItem(&measure);
-        const int nBottom = nTop + static_cast<int>(measure.itemHeight);
+        const int nBottom = nTop + static_cast<int>(MeasureItemAt(nPos).itemHeight);
         if (nBottom >= point.y) {
             if (pbUpperHalf != nullptr)
                 *pbUpperHalf = point.y < (nTop + nBottom) / 2;
@@ -328,24 +333,14 @@ int CTKBitmapMenu::HitTest(CPoint point, BOOL* pbUpperHalf)
 CRect CTKBitmapMenu::GetItemRect(int nPos)
 {
     CRect rect;
-    if (m_pPopupWnd == nullptr || m_pPopupWnd->GetSafeHwnd() == nullptr || nPos < 0)
-        return rect;
+    if (m_pPopupWnd == nullptr || m_pPopupWnd->GetSafeHwnd() == nullptr || nPos < 0 ||
+        nPos >= static_cast<int>(GetMenuItemCount()))
+        return CRect();
     m_pPopupWnd->GetClientRect(&rect);
     int nTop = 0;
-    for (int n = 0; n <= nPos && n < static_cast<int>(GetMenuItemCount()); ++n) {
-        MEASUREITEMSTRUCT measure = {};
-        MENUITEMINFO info = {};
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_ID | MIIM_DATA;
-        GetMenuItemInfo(n, &info, TRUE);
-        measure.itemID = info.wID;
-        measure.itemData = info.dwItemData;
-        MeasureItem(&measure);
-        if (n == nPos)
-            return CRect(rect.left, nTop, rect.right, nTop + static_cast<int>(measure.itemHeight));
-        nTop += static_cast<int>(measure.itemHeight);
-    }
-    return CRect();
+    for (int n = 0; n < nPos; ++n)
+        nTop += static_cast<int>(MeasureItemAt(n).itemHeight);
+    return CRect(rect.left, nTop, rect.right, nTop + static_cast<int>(MeasureItemAt(nPos).itemHeight));
 }
 
 void CTKBitmapMenu::UpdateCommandUI(CFrameWnd* pFrame)

@@ -80,6 +80,8 @@ public:
     void CalcExtents();
     virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    // The measure of the item at nPos, its id and item data filled in.
+    MEASUREITEMSTRUCT MeasureItemAt(int nPos);
     // The item at point (client coordinates of the popup), -1 outside every
     // item; pbUpperHalf (optional) tells whether the point lies in its upper
     // half.

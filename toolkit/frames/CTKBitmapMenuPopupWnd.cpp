@@ -55,23 +55,15 @@ void CTKBitmapMenuPopupWnd::OnPaint()
     int nTop = 0;
     const int nCount = static_cast<int>(m_pMenu->GetMenuItemCount());
     for (int nPos = 0; nPos < nCount; ++nPos) {
-        MENUITEMINFO info = {};
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_ID | MIIM_DATA | MIIM_STATE;
-        m_pMenu->GetMenuItemInfo(nPos, &info, TRUE);
-        MEASUREITEMSTRUCT measure = {};
-        measure.CtlType = ODT_MENU;
-        measure.itemID = info.wID;
-        measure.itemData = info.dwItemData;
-        m_pMenu->MeasureItem(&measure);
+        const MEASUREITEMSTRUCT measure = m_pMenu->MeasureItemAt(nPos);
         DRAWITEMSTRUCT draw = {};
         draw.CtlType = ODT_MENU;
-        draw.itemID = info.wID;
+        draw.itemID = measure.itemID;
         draw.itemAction = ODA_DRAWENTIRE;
         draw.hwndItem = reinterpret_cast<HWND>(m_pMenu->GetSafeHmenu());
         draw.hDC = dc.GetSafeHdc();
         draw.rcItem = CRect(rectClient.left, nTop, rectClient.right, nTop + static_cast<int>(measure.itemHeight));
-        draw.itemData = info.dwItemData;
+        draw.itemData = measure.itemData;
         m_pMenu->DrawItem(&draw);
         nTop += static_cast<int>(measure.itemHeight);
     }

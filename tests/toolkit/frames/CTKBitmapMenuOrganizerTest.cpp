@@ -502,15 +502,7 @@ TEST_F(BitmapMenuOrganizerTest, ATrackedPopupIsMeasuredByItsBitmapMenu)
 
     CTKBitmapMenu* pMenu = Organizer().FindConvertedMenu(hMenu);
     ASSERT_NE(pMenu, nullptr);
-    MENUITEMINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_DATA;
-    ::GetMenuItemInfo(hMenu, 0, TRUE, &info);
-    MEASUREITEMSTRUCT measure = {};
-    measure.CtlType = ODT_MENU;
-    measure.itemID = ID_TK_COMMAND;
-    measure.itemData = info.dwItemData;
-    pMenu->MeasureItem(&measure);
+    const MEASUREITEMSTRUCT measure = pMenu->MeasureItemAt(0);
     EXPECT_EQ(s_tracked.rectItem.Height(), static_cast<int>(measure.itemHeight));
     m_pFrame->SendMessage(WM_EXITMENULOOP, 1, 0);
 }

@@ -1,12 +1,13 @@
 // Tests of the bitmap menu itself: measuring its items with the classic
 // skin's dimensions, the hit test, the customisation menu of an item and its
-// commands vetoed or carried out, items read from a data stream, and where a
+// commands vetoed or carried out, the popup window of a customised menu, items read from a data stream, and where a
 // popup dropped from a menu-bar button opens.
 //
 // Not tested: tracking under a menu bar (a modal menu loop).
 
 #include "res/resource.h"
 #include "toolkit/frames/CTKBitmapMenu.h"
+#include "toolkit/frames/CTKBitmapMenuPopupWnd.h"
 #include "toolkit/frames/CTKBitmapMenuOrganizer.h"
 #include "toolkit/frames/CTKShadowedItemWnd.h"
 #include "toolkit/skins/CTKMenuSkin.h"
@@ -82,20 +83,6 @@ protected:
         return m_pFrame->m_organizer.FindConvertedMenu(m_menu.m_hMenu);
     }
 
-    static MEASUREITEMSTRUCT Measure(CTKBitmapMenu* pMenu, int nPos)
-    {
-        MENUITEMINFO info = {};
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_ID | MIIM_DATA;
-        pMenu->GetMenuItemInfo(nPos, &info, TRUE);
-        MEASUREITEMSTRUCT measure = {};
-        measure.CtlType = ODT_MENU;
-        measure.itemID = info.wID;
-        measure.itemData = info.dwItemData;
-        pMenu->MeasureItem(&measure);
-        return measure;
-    }
-
     std::unique_ptr<CWinApp> m_pApp;
     CNotifyFrame* m_pFrame = nullptr;
     CMenu m_menu;
@@ -111,7 +98,7 @@ TEST_F(BitmapMenuTest, SeparatorsOnlyMeasureTheSeparatorHeight)
     ASSERT_NE(pMenu, nullptr);
     for (int nPos = 0; nPos < 2; ++nPos) {
         SCOPED_TRACE(nPos);
-        EXPECT_EQ(static_cast<int>(Measure(pMenu, nPos).itemHeight), Dims()[8]);
+        EXPECT_EQ(static_cast<int>(pMenu->MeasureItemAt(nPos).itemHeight), Dims()[8]);
     }
     EXPECT_EQ(pMenu->m_nTextWidth, 0);
     EXPECT_EQ(pMenu->m_nImageExtent, 0);
@@ -148,12 +135,12 @@ TEST_F(BitmapMenuTest, ItemsMeasureTheirColumnsAndASubmenuReservesTheArrow)
     EXPECT_EQ(pMenu->m_nAccelWidth, nAccelWidth);
     EXPECT_EQ(pMenu->m_nImageExtent, ::GetSystemMetrics(SM_CXMENUCHECK) > Dims()[9] ? ::GetSystemMetrics(SM_CXMENUCHECK)
                                                                                     : Dims()[9]);
-    const MEASUREITEMSTRUCT command = Measure(pMenu, 0);
+    const MEASUREITEMSTRUCT command = pMenu->MeasureItemAt(0);
     EXPECT_EQ(static_cast<int>(command.itemWidth),
               nTextWidth + Dims()[5] + Dims()[3] + pMenu->m_nImageExtent + Dims()[1] + nAccelWidth + Dims()[4]);
     EXPECT_EQ(static_cast<int>(command.itemHeight),
               std::max(Dims()[6] + pMenu->m_nTextHeight, Dims()[7] + ::GetSystemMetrics(SM_CYMENUCHECK) + 2));
-    EXPECT_EQ(Measure(pMenu, 1).itemWidth, command.itemWidth);
+    EXPECT_EQ(pMenu->MeasureItemAt(1).itemWidth, command.itemWidth);
 
     // The hit test walks the measured heights.
     const int nHeight = static_cast<int>(command.itemHeight);
@@ -329,4 +316,41 @@ TEST_F(BitmapMenuTest, APlainMenuIsEstimatedWithDefaultItemHeights)
     menu.AppendMenu(MF_STRING, kItemOne, "One");
     menu.AppendMenu(MF_SEPARATOR);
     EXPECT_EQ(CTKBitmapMenu::EstimateMenuSize(&menu, nullptr), CSize(18, 17 + 8 + 6));
+}
+
+TEST_F(BitmapMenuTest, ACustomisedMenuInItsPopupWindowTakesTheClickedItemsCommands)
+{
+    m_pFrame->m_organizer.m_bCustomize = TRUE;
+    m_pFrame->m_organizer.ExcludeFromRecentlyUsed(kItemTwo);
+    CTKBitmapMenu* pMenu = Convert({kItemOne, kItemTwo});
+    ASSERT_NE(pMenu, nullptr);
+    // Customising shows every item.
+    EXPECT_EQ(pMenu->GetMenuItemCount(), 2u);
+    EXPECT_TRUE(pMenu->IsCustomizable());
+    EXPECT_TRUE(pMenu->m_bCustomizeMode);
+
+    CTKBitmapMenuPopupWnd wnd(pMenu);
+    ASSERT_TRUE(wnd.CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE,
+                             CRect(10, 10, 20, 20), nullptr, 0));
+    pMenu->m_pPopupWnd = &wnd;
+    wnd.RecalcLayout();
+    const int nHeight = static_cast<int>(pMenu->MeasureItemAt(0).itemHeight);
+    CRect rectClient;
+    wnd.GetClientRect(&rectClient);
+    EXPECT_GE(rectClient.Height(), 2 * nHeight);
+
+    wnd.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, nHeight + 2));
+    EXPECT_EQ(pMenu->m_nCurrentItem, 1);
+    EXPECT_EQ(m_pFrame->m_actions, (std::vector<DWORD>{kTKMenuCurrentItemChanged}));
+    wnd.SendMessage(WM_COMMAND, ID_TK_MENU_SEPARATOR_BEFORE);
+    EXPECT_EQ(pMenu->GetMenuItemID(1), 0u);
+    EXPECT_EQ(pMenu->m_nCurrentItem, 2);
+    wnd.UpdateWindow();
+
+    // Outside customisation the window leaves the items alone.
+    pMenu->m_bCustomizeMode = FALSE;
+    wnd.SendMessage(WM_COMMAND, ID_TK_MENU_DELETE);
+    EXPECT_EQ(pMenu->GetMenuItemCount(), 3u);
+    pMenu->m_pPopupWnd = nullptr;
+    wnd.DestroyWindow();
 }
