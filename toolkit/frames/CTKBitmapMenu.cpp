@@ -231,7 +231,8 @@ void CTKBitmapMenu::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
         return;
     }
     if (pItem == nullptr) {
-        if (GetSubMenu(static_cast<int>(nID)) != nullptr)
+        // A submenu item's id is its submenu's handle.
+        if (::IsMenu(reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID))))
             lpMeasureItemStruct->itemHeight = dims[6] + m_nTextHeight;
         return;
     }

@@ -307,15 +307,19 @@ CMenu* CTKBitmapMenuOrganizer::FindMenuWithItem(CMenu* pMenu, UINT nID) const
 
 LRESULT CTKBitmapMenuOrganizer::OnMeasureItem(int /*nIDCtl*/, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
-    CTKBitmapMenu* pFound = nullptr;
+    // The item info names its menu; an item without one is looked for by id.
+    auto itOwner = std::find_if(m_convertedMenus.begin(), m_convertedMenus.end(), [&](CTKBitmapMenu* pMenu) {
+        return pMenu->OwnsItemInfo(lpMeasureItemStruct->itemData);
+    });
+    CTKBitmapMenu* pFound = itOwner != m_convertedMenus.end() ? *itOwner : nullptr;
     for (CTKBitmapMenu* pMenu : m_convertedMenus) {
-        CMenu* pHolder = FindMenuWithItem(pMenu, lpMeasureItemStruct->itemID);
-        pFound = pHolder != nullptr ? FindConvertedMenu(pHolder->m_hMenu) : nullptr;
         if (pFound != nullptr)
             break;
+        CMenu* pHolder = FindMenuWithItem(pMenu, lpMeasureItemStruct->itemID);
+        pFound = pHolder != nullptr ? FindConvertedMenu(pHolder->m_hMenu) : nullptr;
     }
     if (pFound == nullptr && !m_openPopups.empty())
-        pFound = FindConvertedMenu(m_openPopups.back().hMenu);
+        pFound = FindConvertedMenu(m_openPopups.back());
     if (pFound == nullptr)
         return 0;
     pFound->MeasureItem(lpMeasureItemStruct);
@@ -666,12 +670,8 @@ LRESULT CTKBitmapMenuOrganizer::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lPar
         OnInitMenuPopupMessage(reinterpret_cast<HMENU>(wParam), LOWORD(lParam), HIWORD(lParam));
         break;
     case WM_MENUSELECT:
-        if (!m_openPopups.empty() && reinterpret_cast<HMENU>(lParam) == m_openPopups.back().hMenu)
+        if (!m_openPopups.empty() && reinterpret_cast<HMENU>(lParam) == m_openPopups.back())
             OnMenuSelectMessage(reinterpret_cast<HMENU>(lParam));
-        break;
-    case WM_ENTERMENULOOP:
-        if (wParam == 0)
-            m_bMenuBarLoop = TRUE;
         break;
     case WM_EXITMENULOOP:
         OnExitMenuLoop();
@@ -697,8 +697,8 @@ LRESULT CTKBitmapMenuOrganizer::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lPar
 void CTKBitmapMenuOrganizer::RefreshOpenDepth()
 {
     int nOpen = 0;
-    for (const OpenPopup& popup : m_openPopups) {
-        auto it = m_popupWindows.find(popup.hMenu);
+    for (HMENU hMenu : m_openPopups) {
+        auto it = m_popupWindows.find(hMenu);
         if (it == m_popupWindows.end() || !::IsWindow(it->second) || !::IsWindowVisible(it->second))
             break;
         ++nOpen;
@@ -710,12 +710,12 @@ void CTKBitmapMenuOrganizer::OnInitMenuPopupMessage(HMENU hMenu, UINT nIndex, BO
 {
     RefreshOpenDepth();
     while (static_cast<int>(m_openPopups.size()) > m_nDepth + 1) {
-        m_popupWindows.erase(m_openPopups.back().hMenu);
+        m_popupWindows.erase(m_openPopups.back());
         m_openPopups.pop_back();
     }
     if (static_cast<int>(m_openPopups.size()) == m_nDepth + 1) {
         // A popup opening in place of the one at this depth takes its window.
-        auto it = m_popupWindows.find(m_openPopups.back().hMenu);
+        auto it = m_popupWindows.find(m_openPopups.back());
         if (it != m_popupWindows.end()) {
             const HWND hPopupWnd = it->second;
             m_popupWindows.erase(it);
@@ -726,25 +726,18 @@ void CTKBitmapMenuOrganizer::OnInitMenuPopupMessage(HMENU hMenu, UINT nIndex, BO
     ++m_nDepth;
     if (bSysMenu)
         return;
-    if (m_nDepth == 1)
-        CTKBitmapMenu::SetTrackedMenu(nullptr);
     OnInitMenuPopup(CMenu::FromHandle(hMenu), nIndex, FALSE);
-    if (m_nDepth == 1)
+    // A menu tracked under the menu bar is the tracked menu already.
+    if (m_nDepth == 1 && CTKBitmapMenu::GetTrackedBitmapMenu() == nullptr)
         CTKBitmapMenu::SetTrackedMenu(FindConvertedMenu(hMenu));
-    OpenPopup popup;
-    popup.hMenu = hMenu;
-    m_openPopups.push_back(popup);
+    m_openPopups.push_back(hMenu);
 }
 
 void CTKBitmapMenuOrganizer::OnMenuSelectMessage(HMENU hMenu)
 {
     HWND hPopupWnd = ::GetTopWindow(nullptr);
-    if (hPopupWnd != nullptr) {
-        CRect rect;
-        ::GetWindowRect(hPopupWnd, &rect);
-        m_openPopups.back().ptWindow = rect.TopLeft();
+    if (hPopupWnd != nullptr)
         m_popupWindows[hMenu] = hPopupWnd;
-    }
     if (!m_bRecentlyUsedMode)
         return;
     if (s_hMouseHook == nullptr)
@@ -760,7 +753,6 @@ void CTKBitmapMenuOrganizer::OnExitMenuLoop()
         if (m_bRecentlyUsedMode)
             RestoreAllMenus();
     }
-    m_bMenuBarLoop = FALSE;
     m_nDepth = 0;
     CTKBitmapMenu::SetTrackedMenu(nullptr);
     RemoveHooks();
@@ -785,7 +777,7 @@ void CTKBitmapMenuOrganizer::OnMenuCommand(UINT nID)
         return;
     BOOL bChanged = AddToRecentlyUsed(nID);
     for (size_t n = 1; n < m_openPopups.size(); ++n)
-        bChanged = AddSubmenuToRecentlyUsed(m_openPopups[n].hMenu) || bChanged;
+        bChanged = AddSubmenuToRecentlyUsed(m_openPopups[n]) || bChanged;
     if (bChanged)
         ::SendMessage(m_hWndFrame, kTKRecentlyUsedChanged, 0, 0);
 }
@@ -799,9 +791,9 @@ void CTKBitmapMenuOrganizer::OnExpanderChosen()
         return;
     const BOOL bOwnMenu = ::GetMenu(m_hWndFrame) != nullptr;
     const BOOL bLocked = !bOwnMenu && m_nDepth == 1 && ::LockWindowUpdate(m_hWndFrame);
-    const HMENU hInner = m_openPopups[m_nDepth - 1].hMenu;
+    const HMENU hInner = m_openPopups[m_nDepth - 1];
     const HWND hInnerWnd = m_popupWindows[hInner];
-    const HWND hReopenWnd = m_nDepth < 2 ? m_hWndFrame : m_popupWindows[m_openPopups[m_nDepth - 2].hMenu];
+    const HWND hReopenWnd = m_nDepth < 2 ? m_hWndFrame : m_popupWindows[m_openPopups[m_nDepth - 2]];
     if (bOwnMenu)
         ::PostMessage(hInnerWnd, WM_KEYDOWN, VK_ESCAPE, kEscapeKeyData);
     else
@@ -826,12 +818,12 @@ void CTKBitmapMenuOrganizer::OnMouseButton(UINT nMsg, CPoint ptScreen)
 {
     const HWND hWndUnder = ::WindowFromPoint(ptScreen);
     for (size_t nLevel = 0; nLevel < m_openPopups.size(); ++nLevel) {
-        const HMENU hMenu = m_openPopups[nLevel].hMenu;
+        const HMENU hMenu = m_openPopups[nLevel];
         auto it = m_popupWindows.find(hMenu);
         if (it == m_popupWindows.end() || it->second != hWndUnder)
             continue;
         for (size_t nAbove = m_openPopups.size(); nAbove-- > nLevel + 1;) {
-            auto itAbove = m_popupWindows.find(m_openPopups[nAbove].hMenu);
+            auto itAbove = m_popupWindows.find(m_openPopups[nAbove]);
             if (itAbove != m_popupWindows.end())
                 ::SendMessage(itAbove->second, WM_KEYDOWN, VK_ESCAPE, kEscapeKeyData);
         }

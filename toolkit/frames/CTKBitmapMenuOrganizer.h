@@ -112,10 +112,6 @@ private:
         MENUITEMINFO info = {};
         CString sText;
     };
-    struct OpenPopup {
-        HMENU hMenu = nullptr;
-        CPoint ptWindow;
-    };
 
     static LRESULT CALLBACK FrameWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
@@ -153,12 +149,10 @@ private:
     std::set<HMENU> m_hiddenSubmenus;
     std::map<CTKBitmapMenu*, std::vector<SavedMenuItem>> m_savedItems;
 
-    std::vector<OpenPopup> m_openPopups;
+    std::vector<HMENU> m_openPopups;  // outermost first
     int m_nDepth = 0;
-    BOOL m_bMenuBarLoop = FALSE;
     std::map<HMENU, HWND> m_popupWindows;
     std::unique_ptr<CTKBitmapMenu> m_pHeldMenu;
-    std::vector<HMENU> m_createdMenus;
     std::vector<std::unique_ptr<CMenu>> m_createdMenuObjects;
     BOOL m_bShowAll = FALSE;
 };
