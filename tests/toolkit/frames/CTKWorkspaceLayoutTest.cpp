@@ -7,6 +7,7 @@
 #include "toolkit/frames/CTKWorkspaceState.h"
 
 #include "TKFrameTestFixture.h"
+#include "TKWorkspaceValue.h"
 
 #include <cstring>
 #include <vector>
@@ -16,17 +17,11 @@ namespace {
 constexpr LPCTSTR kCompany = "VestolarLayoutTest";
 constexpr LPCTSTR kStateKey = "Software\\VestolarLayoutTest\\Toolkit Test\\WorkspaceState";
 
-typedef std::vector<BYTE> Bytes;
+typedef WorkspaceBytes Bytes;
 
 Bytes ReadValue()
 {
-    DWORD nSize = 0;
-    if (::RegGetValueA(HKEY_CURRENT_USER, kStateKey, "Main", RRF_RT_REG_BINARY, nullptr, nullptr, &nSize) !=
-        ERROR_SUCCESS)
-        return {};
-    Bytes bytes(nSize);
-    ::RegGetValueA(HKEY_CURRENT_USER, kStateKey, "Main", RRF_RT_REG_BINARY, nullptr, bytes.data(), &nSize);
-    return bytes;
+    return ReadWorkspaceValue(kStateKey);
 }
 
 void Append(Bytes& bytes, std::initializer_list<BYTE> add)

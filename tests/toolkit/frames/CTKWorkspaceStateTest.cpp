@@ -5,6 +5,8 @@
 
 #include "toolkit/frames/CTKWorkspaceState.h"
 
+#include "TKWorkspaceValue.h"
+
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +20,11 @@ namespace {
 constexpr LPCTSTR kCompany = "VestolarStateTest";
 constexpr LPCTSTR kStateKey = "Software\\VestolarStateTest\\WorkspaceStateTest\\WorkspaceState";
 
-typedef std::vector<BYTE> Bytes;
+typedef WorkspaceBytes Bytes;
 
 Bytes ReadValue()
 {
-    DWORD nSize = 0;
-    if (::RegGetValueA(HKEY_CURRENT_USER, kStateKey, "Main", RRF_RT_REG_BINARY, nullptr, nullptr, &nSize) !=
-        ERROR_SUCCESS)
-        return {};
-    Bytes bytes(nSize);
-    ::RegGetValueA(HKEY_CURRENT_USER, kStateKey, "Main", RRF_RT_REG_BINARY, nullptr, bytes.data(), &nSize);
-    return bytes;
+    return ReadWorkspaceValue(kStateKey);
 }
 
 void WriteValue(const Bytes& bytes)
