@@ -1,9 +1,208 @@
 #include "CTKTabClientWnd.h"
 
-BOOL CTKTabClientWnd::Attach(CMDIFrameWnd* pFrameWnd, DWORD)
+#include <algorithm>
+
+BEGIN_MESSAGE_MAP(CTKTabClientWnd, CWnd)
+    ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivate)
+    ON_MESSAGE(WM_MDICREATE, OnMDICreate)
+    ON_MESSAGE(WM_MDIDESTROY, OnMDIDestroy)
+    ON_WM_SIZE()
+    ON_WM_SHOWWINDOW()
+    ON_WM_NCPAINT()
+END_MESSAGE_MAP()
+
+CTKTabClientWnd::CTKTabClientWnd() : m_wndWorkspace(this)
 {
-    if (pFrameWnd == nullptr || m_pFrameWnd != nullptr || pFrameWnd->m_hWndMDIClient == nullptr)
+}
+
+BOOL CTKTabClientWnd::Attach(CMDIFrameWnd* pFrameWnd, DWORD dwTabStyle)
+{
+    if (m_pFrameWnd != nullptr || pFrameWnd == nullptr || !pFrameWnd->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)) ||
+        pFrameWnd->m_hWndMDIClient == nullptr || CWnd::FromHandlePermanent(pFrameWnd->m_hWndMDIClient) != nullptr ||
+        !SubclassWindow(pFrameWnd->m_hWndMDIClient))
         return FALSE;
     m_pFrameWnd = pFrameWnd;
+    if (!m_wndWorkspace.Create(WS_CHILD | WS_VISIBLE | TCS_FOCUSNEVER | dwTabStyle, CRect(0, 0, 0, 0), pFrameWnd,
+                               kWorkspaceID)) {
+        UnsubclassWindow();
+        m_pFrameWnd = nullptr;
+        return FALSE;
+    }
+    pFrameWnd->RecalcLayout();
+    m_wndWorkspace.UpdateContents(TRUE, FALSE);
     return TRUE;
+}
+
+BOOL CTKTabClientWnd::Detach()
+{
+    if (m_pFrameWnd == nullptr)
+        return FALSE;
+    m_wndWorkspace.DestroyWindow();
+    if (m_hWnd != nullptr)
+        UnsubclassWindow();
+    if (::IsWindow(m_pFrameWnd->GetSafeHwnd()))
+        m_pFrameWnd->RecalcLayout();
+    m_pFrameWnd = nullptr;
+    m_nSpacerTabs = 0;
+    return TRUE;
+}
+
+// The frame goes, and the MDI client with it.
+void CTKTabClientWnd::PostNcDestroy()
+{
+    m_pFrameWnd = nullptr;
+    m_nSpacerTabs = 0;
+}
+
+// --- layout ---------------------------------------------------------------------
+
+CRect CTKTabClientWnd::InsetByBorder(const CRect& rect) const
+{
+    CRect rectInset(rect);
+    const int nBorder = m_wndWorkspace.m_nBorder;
+    if (rectInset.Height() > 2 * nBorder)
+        rectInset.DeflateRect(0, nBorder);
+    else
+        rectInset.bottom = rectInset.top;
+    if (rectInset.Width() > 2 * nBorder)
+        rectInset.DeflateRect(nBorder, 0);
+    else
+        rectInset.right = rectInset.left;
+    return rectInset;
+}
+
+// With exactly one real tab: an empty tab follows it while it is nearly as
+// wide as the strip, and goes once the tab is narrow enough again.
+void CTKTabClientWnd::ManageSpacerTab(int nAvailableWidth)
+{
+    const int nCount = m_wndWorkspace.GetItemCount();
+    const int nRealTabs = nCount - m_nSpacerTabs;
+    CRect rectTab;
+    if (nRealTabs == 1)
+        m_wndWorkspace.GetItemRect(0, &rectTab);
+    const BOOL bWantSpacer = nRealTabs == 1 && rectTab.Width() + kSpacerMargin >= nAvailableWidth;
+    if (bWantSpacer && m_nSpacerTabs == 0) {
+        m_wndWorkspace.InsertItem(nCount, "");
+        m_nSpacerTabs = 1;
+    } else if (!bWantSpacer && m_nSpacerTabs > 0) {
+        m_wndWorkspace.DeleteItem(nCount - 1);
+        m_nSpacerTabs = 0;
+    }
+}
+
+// The strip takes the whole rectangle; the client gets its display area.
+CRect CTKTabClientWnd::PlaceHorizontalTabs(HDWP& hdwp, const CRect& rect)
+{
+    hdwp = ::DeferWindowPos(hdwp, m_wndWorkspace.m_hWnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                            SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rectDisplay = InsetByBorder(rect);
+    const DWORD dwStyle = m_wndWorkspace.GetStyle();
+    if ((dwStyle & TCS_BUTTONS) != 0 && (dwStyle & TCS_BOTTOM) != 0) {
+        // Buttons at the bottom: the display area of buttons on top, moved
+        // back to the top.
+        m_wndWorkspace.ModifyStyle(TCS_BOTTOM, 0);
+        CRect rectAdjusted(rectDisplay);
+        m_wndWorkspace.AdjustRect(FALSE, &rectAdjusted);
+        m_wndWorkspace.ModifyStyle(0, TCS_BOTTOM);
+        rectAdjusted.OffsetRect(0, rectDisplay.top - rectAdjusted.top);
+        return rectAdjusted;
+    }
+    ManageSpacerTab(rectDisplay.Width());
+    m_wndWorkspace.AdjustRect(FALSE, &rectDisplay);
+    return rectDisplay;
+}
+
+// Vertical buttons: on the left, or on the right with TCS_BOTTOM.
+CRect CTKTabClientWnd::PlaceVerticalButtons(const CRect& rect)
+{
+    m_wndWorkspace.MoveWindow(&rect, FALSE);
+    CRect rectDisplay = InsetByBorder(rect);
+    const DWORD dwStyle = m_wndWorkspace.GetStyle();
+    const LONG nLeft = rectDisplay.left;
+    m_wndWorkspace.ModifyStyle(TCS_VERTICAL, 0);
+    m_wndWorkspace.AdjustRect(FALSE, &rectDisplay);
+    m_wndWorkspace.ModifyStyle(0, TCS_VERTICAL);
+    if ((dwStyle & TCS_BOTTOM) != 0)
+        rectDisplay.left = nLeft;
+    return rectDisplay;
+}
+
+void CTKTabClientWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType)
+{
+    HDWP hdwp = ::BeginDeferWindowPos(2);
+    CRect rect(*lpClientRect);
+    if (m_wndWorkspace.GetSafeHwnd() != nullptr && m_wndWorkspace.IsWindowVisible()) {
+        const DWORD dwStyle = m_wndWorkspace.GetStyle();
+        rect = (dwStyle & TCS_BUTTONS) != 0 && (dwStyle & TCS_VERTICAL) != 0 ? PlaceVerticalButtons(rect)
+                                                                              : PlaceHorizontalTabs(hdwp, rect);
+        rect.right = std::max(rect.right, rect.left);
+        rect.bottom = std::max(rect.bottom, rect.top);
+        m_wndWorkspace.ShowWindow(SW_SHOWNA);
+    }
+    m_wndWorkspace.GetTabSkin()->AdjustClientRect(&rect, &m_wndWorkspace);
+    hdwp = ::DeferWindowPos(hdwp, m_hWnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                            SWP_NOZORDER | SWP_NOACTIVATE);
+    ::EndDeferWindowPos(hdwp);
+    *lpClientRect = rect;
+    CWnd::CalcWindowRect(lpClientRect, nAdjustType);
+}
+
+// --- client messages ------------------------------------------------------------
+
+void CTKTabClientWnd::PostRescan()
+{
+    if (m_wndWorkspace.GetSafeHwnd() != nullptr)
+        m_wndWorkspace.PostMessage(WM_TIMER, CTKTabWorkspace::kRescanTimer, 0);
+}
+
+LRESULT CTKTabClientWnd::OnMDIActivate(WPARAM wParam, LPARAM)
+{
+    const LRESULT lResult = Default();
+    if (m_wndWorkspace.GetSafeHwnd() == nullptr)
+        return lResult;
+    m_wndWorkspace.SetCurSel(m_wndWorkspace.FindTab(reinterpret_cast<HWND>(wParam)));
+    if ((m_wndWorkspace.GetStyle() & TCS_SCROLLOPPOSITE) != 0)
+        m_bLayoutNeeded = TRUE;
+    PostRescan();
+    return lResult;
+}
+
+LRESULT CTKTabClientWnd::OnMDICreate(WPARAM, LPARAM)
+{
+    const LRESULT lResult = Default();
+    if (lResult != 0 && m_wndWorkspace.GetSafeHwnd() != nullptr) {
+        m_wndWorkspace.SetCurSel(-1);
+        PostRescan();
+    }
+    return lResult;
+}
+
+LRESULT CTKTabClientWnd::OnMDIDestroy(WPARAM wParam, LPARAM)
+{
+    if (m_wndWorkspace.GetSafeHwnd() != nullptr)
+        m_wndWorkspace.RemoveTab(m_wndWorkspace.FindTab(reinterpret_cast<HWND>(wParam)), TRUE);
+    const LRESULT lResult = Default();
+    PostRescan();
+    return lResult;
+}
+
+void CTKTabClientWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    m_bLayoutNeeded = TRUE;
+    PostRescan();
+}
+
+// The strip shows and hides with the client, unless a parent caused it.
+void CTKTabClientWnd::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CWnd::OnShowWindow(bShow, nStatus);
+    if (nStatus == 0 && m_wndWorkspace.GetSafeHwnd() != nullptr)
+        m_wndWorkspace.ModifyStyle(bShow ? 0 : WS_VISIBLE, bShow ? WS_VISIBLE : 0);
+}
+
+void CTKTabClientWnd::OnNcPaint()
+{
+    Default();
+    m_wndWorkspace.GetTabSkin()->DrawClientEdge(this);
 }

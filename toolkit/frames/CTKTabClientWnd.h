@@ -1,22 +1,55 @@
 #pragma once
-// Classes in this file: CTKTabClientWnd, the tab strip of the open child
-// windows over an MDI frame's client. Stand-in: it records the frame; no
-// strip is shown and the MDI client is left as it is.
+// Classes in this file: CTKTabClientWnd, the MDI client of a frame taken
+// over so that a tab strip of its child windows (CTKTabWorkspace) sits
+// above it. The frame's layout gives the client's rectangle to
+// CalcWindowRect, which places the strip there and the client under it.
 
 #include "afxwin.h"
 
-class CTKTabClientWnd {
+#include "CTKTabWorkspace.h"
+
+class CTKTabClientWnd : public CWnd {
 public:
-    CTKTabClientWnd() = default;
+    CTKTabClientWnd();
     CTKTabClientWnd(const CTKTabClientWnd&) = delete;
     CTKTabClientWnd& operator=(const CTKTabClientWnd&) = delete;
 
-    // dwTabStyle: styles of the tab control (TCS_HOTTRACK, ...). FALSE when
-    // already attached or without an MDI frame.
+    static const UINT kWorkspaceID = 1000;
+    // An empty tab after a single one this much wider than the strip keeps
+    // the strip from stretching that tab.
+    static const int kSpacerMargin = 50;
+
+    // dwTabStyle: styles of the tab strip (TCS_HOTTRACK, ...). FALSE when
+    // already attached, without an MDI frame, when the MDI client already
+    // has a window object, or when the strip cannot be made.
     BOOL Attach(CMDIFrameWnd* pFrameWnd, DWORD dwTabStyle);
-    void Detach() { m_pFrameWnd = nullptr; }
+    BOOL Detach();
     CMDIFrameWnd* GetFrameWnd() const { return m_pFrameWnd; }
+    CTKTabWorkspace& GetWorkspace() { return m_wndWorkspace; }
+
+    void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder) override;
+
+    BOOL m_bLayoutNeeded = FALSE;
+    int m_nSpacerTabs = 0;
+
+protected:
+    CRect PlaceHorizontalTabs(HDWP& hdwp, const CRect& rect);
+    CRect PlaceVerticalButtons(const CRect& rect);
+    void ManageSpacerTab(int nAvailableWidth);
+    void PostRescan();
+    CRect InsetByBorder(const CRect& rect) const;
+
+    void PostNcDestroy() override;
+    afx_msg LRESULT OnMDIActivate(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMDICreate(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMDIDestroy(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnNcPaint();
+
+    DECLARE_MESSAGE_MAP()
 
 private:
+    CTKTabWorkspace m_wndWorkspace;
     CMDIFrameWnd* m_pFrameWnd = nullptr;
 };

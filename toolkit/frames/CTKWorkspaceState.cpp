@@ -1,22 +1,31 @@
 #include "CTKWorkspaceState.h"
 
-#include "platform/afx/AfxArchiveGeometry.h"
+#include "CTKChildFrameState.h"
+#include "CTKSizeControlBar.h"
+#include "CTKSizeDockBar.h"
+#include "CTKSplitterColRowState.h"
+#include "CTKWindowPlacementArchive.h"
 
-#include <algorithm>
+#include <exception>
+#include <vector>
 
-IMPLEMENT_SERIAL(CTKWorkspaceState, CObject, 1)
+IMPLEMENT_SERIAL(CTKWorkspaceState, CObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
 constexpr DWORD kMagic = 0x1234FEDC;
-constexpr int kSchema = 1;
-constexpr UINT kPlacementLength = 44;
+constexpr int kVersion = 1;
 constexpr UINT kMemFileGrowBytes = 1024;
 constexpr int kArchiveBufferSize = 4096;
 constexpr REGSAM kReadAccess = KEY_READ;
 constexpr REGSAM kWriteAccess = 0x2001F;
 constexpr LPCTSTR kDefaultValueName = "Main";
 constexpr LPCTSTR kStateKeyName = "WorkspaceState";
+// A map entry: the key and the position record.
+constexpr ULONGLONG kDockTabEntryBytes = sizeof(UINT) + sizeof(KTDOCKTABPOSITION);
+// The order in which a bar's stored tab strip is looked for.
+constexpr UINT kDockBarIDs[] = {AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_RIGHT, AFX_IDW_DOCKBAR_TOP,
+                                AFX_IDW_DOCKBAR_BOTTOM};
 
 LPCTSTR OrDefault(LPCTSTR psz, LPCTSTR pszDefault)
 {
@@ -39,62 +48,65 @@ CStateNames ResolveNames(LPCTSTR pszValueName, LPCTSTR pszCompany, LPCTSTR pszAp
             OrDefault(pszApplication, pApp != nullptr ? pApp->m_pszProfileName : nullptr)};
 }
 
-// Flags, show command and the three positions; the length is not stored.
-void ArchivePlacement(CArchive& ar, WINDOWPLACEMENT& placement)
-{
-    if (ar.IsStoring())
-        ar << static_cast<DWORD>(placement.flags) << static_cast<DWORD>(placement.showCmd);
-    else
-        ar >> placement.flags >> placement.showCmd;
-    AfxArchivePoint(ar, placement.ptMinPosition);
-    AfxArchivePoint(ar, placement.ptMaxPosition);
-    AfxArchiveRect(ar, placement.rcNormalPosition);
-}
-
 // A normal position is kept in workspace coordinates, whose origin is the
 // corner of the primary monitor's work area.
-CPoint WorkspaceOrigin()
+BOOL IsOnSomeMonitor(const RECT& rcWorkspace)
 {
     CRect work;
     ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
-    return work.TopLeft();
-}
-
-// A window placed where no monitor is any more (one unplugged, or a smaller
-// screen) would open out of the user's reach: it is moved, and made smaller
-// where needed, into the work area of the nearest monitor.
-void BringOntoMonitor(RECT& rcWorkspace)
-{
-    const CPoint origin = WorkspaceOrigin();
     CRect rect(rcWorkspace);
-    rect.OffsetRect(origin);
-    if (::MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr)
-        return;
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof(monitor);
-    if (!::GetMonitorInfo(::MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor))
-        return;
-    const CRect work(monitor.rcWork);
-    const int cx = std::min<int>(rect.Width(), work.Width());
-    const int cy = std::min<int>(rect.Height(), work.Height());
-    const int x = std::clamp<int>(rect.left, work.left, work.right - cx);
-    const int y = std::clamp<int>(rect.top, work.top, work.bottom - cy);
-    CRect fitted(x, y, x + cx, y + cy);
-    fitted -= origin;
-    rcWorkspace = fitted;
+    rect.OffsetRect(work.TopLeft());
+    return ::MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr;
 }
 
 CWnd* MainWindow()
 {
-    return AfxGetMainWnd();
+    CWnd* pMainWnd = AfxGetMainWnd();
+    return pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr ? pMainWnd : nullptr;
+}
+
+CFrameWnd* MainFrame()
+{
+    CWnd* pMainWnd = MainWindow();
+    if (pMainWnd == nullptr)
+        return nullptr;
+    if (pMainWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        return static_cast<CFrameWnd*>(pMainWnd);
+    return pMainWnd->GetTopLevelFrame();
+}
+
+CControlBarInfo* BarInfo(const CPtrArray& arrBarInfo, int nIndex)
+{
+    return static_cast<CControlBarInfo*>(arrBarInfo.GetAt(nIndex));
+}
+
+// The sizable bar of a bar information, looked up in the frame and noted
+// in the information; null for a missing bar or another kind.
+CTKSizeControlBar* FindSizeBar(CFrameWnd* pFrame, CControlBarInfo* pInfo)
+{
+    pInfo->m_pBar = pFrame->GetControlBar(pInfo->m_nBarID);
+    if (pInfo->m_pBar == nullptr || !pInfo->m_pBar->IsKindOf(RUNTIME_CLASS(CTKSizeControlBar)))
+        return nullptr;
+    return static_cast<CTKSizeControlBar*>(pInfo->m_pBar);
+}
+
+CTKSizeDockBar* SizeDockBar(CFrameWnd* pFrame, UINT nDockBarID)
+{
+    CControlBar* pDockBar = pFrame->GetControlBar(nDockBarID);
+    if (pDockBar == nullptr || !pDockBar->IsKindOf(RUNTIME_CLASS(CTKSizeDockBar)))
+        return nullptr;
+    return static_cast<CTKSizeDockBar*>(pDockBar);
 }
 
 } // namespace
 
 CTKWorkspaceState::CTKWorkspaceState()
 {
+    m_mapDockTabPositions.InitHashTable(17);
     Reset();
 }
+
+CTKWorkspaceState::~CTKWorkspaceState() = default;
 
 void CTKWorkspaceState::Reset()
 {
@@ -104,37 +116,214 @@ void CTKWorkspaceState::Reset()
     m_bIncludeChildFrames = TRUE;
     m_bIncludeSplitterPanes = TRUE;
     m_windowPlacement = WINDOWPLACEMENT{};
+    if (m_pDockState == nullptr)
+        m_pDockState = std::make_unique<CDockState>();
+    m_pDockState->Clear();
+    if (m_pChildFrameStates == nullptr)
+        m_pChildFrameStates = std::make_unique<CTKStateObArray>();
+    m_pChildFrameStates->RemoveAll();
+    if (m_pSplitterPaneStates == nullptr)
+        m_pSplitterPaneStates = std::make_unique<CTKStateObArray>();
+    m_pSplitterPaneStates->RemoveAll();
     m_nVersion = -1;
 }
+
+// --- compute ----------------------------------------------------------------
 
 BOOL CTKWorkspaceState::ComputeProperties()
 {
     m_windowPlacement = WINDOWPLACEMENT{};
     CWnd* pMainWnd = MainWindow();
-    if (m_bIncludeMainWindow && pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr) {
-        m_windowPlacement.length = kPlacementLength;
+    if (m_bIncludeMainWindow && pMainWnd != nullptr) {
+        m_windowPlacement.length = CTKWindowPlacementArchive::kLength;
         pMainWnd->GetWindowPlacement(&m_windowPlacement);
+    }
+    CFrameWnd* pFrame = MainFrame();
+    if (m_bIncludeBars && pFrame != nullptr) {
+        pFrame->GetDockState(*m_pDockState);
+        ComputeDockTabPositions(m_pDockState->m_arrBarInfo);
+    }
+    m_pSplitterPaneStates->RemoveAll();
+    if (m_bIncludeSplitterPanes)
+        ComputeSplitterPanes(pFrame);
+    m_pChildFrameStates->RemoveAll();
+    if (m_bIncludeChildFrames)
+        ComputeChildFrames();
+    return TRUE;
+}
+
+// Only a bar in a size dock bar has a tab strip: a floating bar's dock bar
+// is the mini frame's plain one and is skipped.
+BOOL CTKWorkspaceState::ComputeDockTabPositions(const CPtrArray& arrBarInfo)
+{
+    m_mapDockTabPositions.RemoveAll();
+    CFrameWnd* pFrame = MainFrame();
+    if (pFrame == nullptr)
+        return TRUE;
+    for (int i = 0; i < arrBarInfo.GetSize(); ++i) {
+        CTKSizeControlBar* pBar = FindSizeBar(pFrame, BarInfo(arrBarInfo, i));
+        if (pBar == nullptr || pBar->m_pDockBar == nullptr || !pBar->m_pDockBar->IsKindOf(RUNTIME_CLASS(CTKSizeDockBar)))
+            continue;
+        CTKDockTabCtrl& tabs = static_cast<CTKSizeDockBar*>(pBar->m_pDockBar)->m_wndDockTabCtrl;
+        if (tabs.GetSafeHwnd() == nullptr)
+            continue;
+        KTDOCKTABPOSITION position = {};
+        position.nBarID = pBar->GetDlgCtrlID();
+        position.nDockBarID = pBar->m_pDockBar->GetDlgCtrlID();
+        position.nTabIndex = tabs.FindBar(pBar);
+        position.bSelected = position.nTabIndex == tabs.GetCurSel();
+        m_mapDockTabPositions.SetAt(position.nBarID, position);
     }
     return TRUE;
 }
 
-// A window stored minimised comes back normal; one not shown yet is placed
-// hidden, and shows later with the stored show command.
+// The children in the MDI client's order from the top, up to the first
+// window that is no MDI child frame or has an owner.
+BOOL CTKWorkspaceState::ComputeChildFrames()
+{
+    CWnd* pMainWnd = MainWindow();
+    if (pMainWnd == nullptr || !pMainWnd->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)))
+        return TRUE;
+    BOOL bResult = TRUE;
+    const HWND hWndClient = static_cast<CMDIFrameWnd*>(pMainWnd)->m_hWndMDIClient;
+    for (HWND hChild = ::GetWindow(hWndClient, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        CWnd* pChild = CWnd::FromHandlePermanent(hChild);
+        if (pChild == nullptr || !pChild->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) || ::GetWindow(hChild, GW_OWNER) != nullptr)
+            break;
+        auto pState = std::make_unique<CTKChildFrameState>();
+        pState->m_bIncludeSplitterPanes = m_bIncludeSplitterPanes;
+        if (pState->ComputeProperties(static_cast<CMDIChildWnd*>(pChild)))
+            m_pChildFrameStates->Add(pState.release());
+        else
+            bResult = FALSE;
+    }
+    return bResult;
+}
+
+BOOL CTKWorkspaceState::ComputeSplitterPanes(CFrameWnd* pFrame)
+{
+    return CTKSplitterColRowState::ComputeSplitterPanes(pFrame, *m_pSplitterPaneStates);
+}
+
+// --- apply ------------------------------------------------------------------
+
 BOOL CTKWorkspaceState::ApplyProperties()
 {
     CWnd* pMainWnd = MainWindow();
-    if (!m_bIncludeMainWindow || pMainWnd == nullptr || pMainWnd->GetSafeHwnd() == nullptr)
-        return TRUE;
+    if (m_bIncludeMainWindow && pMainWnd != nullptr)
+        ApplyMainWindow(pMainWnd);
+    CFrameWnd* pFrame = MainFrame();
+    if (m_bIncludeBars && pFrame != nullptr)
+        ApplyBars(pFrame);
+    if (m_bIncludeSplitterPanes)
+        ApplySplitterPanes(pFrame);
+    if (m_bIncludeChildFrames)
+        ApplyChildFrames();
+    return TRUE;
+}
+
+// A window stored minimised comes back normal; one not shown yet is placed
+// hidden, and shows later with the stored show command. A normal place on
+// no monitor present (one unplugged, or a smaller screen) is not taken: the
+// window keeps the place it has, within the user's reach.
+void CTKWorkspaceState::ApplyMainWindow(CWnd* pMainWnd)
+{
     WINDOWPLACEMENT placement = m_windowPlacement;
-    placement.length = kPlacementLength;
+    placement.length = CTKWindowPlacementArchive::kLength;
     const UINT nShowCmd = placement.showCmd == SW_SHOWMINIMIZED ? SW_SHOWNORMAL : placement.showCmd;
     if (!pMainWnd->IsWindowVisible())
         placement.showCmd = SW_HIDE;
-    BringOntoMonitor(placement.rcNormalPosition);
+    if (!IsOnSomeMonitor(placement.rcNormalPosition)) {
+        WINDOWPLACEMENT current = {};
+        current.length = CTKWindowPlacementArchive::kLength;
+        pMainWnd->GetWindowPlacement(&current);
+        placement.rcNormalPosition = current.rcNormalPosition;
+        placement.ptMinPosition = current.ptMinPosition;
+        placement.ptMaxPosition = current.ptMaxPosition;
+    }
     pMainWnd->SetWindowPlacement(&placement);
     AfxGetApp()->m_nCmdShow = static_cast<int>(nShowCmd);
+}
+
+// Flat toolbars lose the flat style while the framework places them, and
+// get it back afterwards. A floating frame is made one pixel taller, so
+// that it lays its bars out anew.
+void CTKWorkspaceState::ApplyBars(CFrameWnd* pFrame)
+{
+    const CPtrArray& arrBarInfo = m_pDockState->m_arrBarInfo;
+    std::vector<CToolBar*> arrFlatToolBars;
+    for (int i = 0; i < arrBarInfo.GetSize(); ++i) {
+        CControlBarInfo* pInfo = BarInfo(arrBarInfo, i);
+        pInfo->m_pBar = pFrame->GetControlBar(pInfo->m_nBarID);
+        if (pInfo->m_pBar != nullptr && pInfo->m_pBar->IsKindOf(RUNTIME_CLASS(CToolBar)) &&
+            (pInfo->m_pBar->GetStyle() & TBSTYLE_FLAT) != 0) {
+            arrFlatToolBars.push_back(static_cast<CToolBar*>(pInfo->m_pBar));
+            pInfo->m_pBar->ModifyStyle(TBSTYLE_FLAT, 0);
+        }
+    }
+    pFrame->SetDockState(*m_pDockState);
+    ApplyDockTabPositions(arrBarInfo);
+    for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
+        CWnd* pMiniFrame = pBar->IsFloating() ? pBar->GetParentFrame() : nullptr;
+        if (pMiniFrame == nullptr)
+            continue;
+        CRect rect;
+        pMiniFrame->GetWindowRect(&rect);
+        rect.bottom += 1;
+        pMiniFrame->MoveWindow(&rect, TRUE);
+    }
+    for (CToolBar* pToolBar : arrFlatToolBars)
+        pToolBar->ModifyStyle(0, TBSTYLE_FLAT);
+}
+
+// A bar with a stored tab goes into the strip of its stored dock bar; a
+// bar without one leaves every strip that holds it.
+BOOL CTKWorkspaceState::ApplyDockTabPositions(const CPtrArray& arrBarInfo)
+{
+    CFrameWnd* pFrame = MainFrame();
+    if (pFrame == nullptr)
+        return TRUE;
+    for (int i = 0; i < arrBarInfo.GetSize(); ++i) {
+        CTKSizeControlBar* pBar = FindSizeBar(pFrame, BarInfo(arrBarInfo, i));
+        if (pBar == nullptr)
+            continue;
+        KTDOCKTABPOSITION position = {};
+        const BOOL bTabbed = m_mapDockTabPositions.Lookup(BarInfo(arrBarInfo, i)->m_nBarID, position) &&
+            position.nTabIndex != -1;
+        for (UINT nDockBarID : kDockBarIDs) {
+            CTKSizeDockBar* pDockBar = SizeDockBar(pFrame, nDockBarID);
+            if (pDockBar == nullptr || pDockBar->m_wndDockTabCtrl.GetSafeHwnd() == nullptr)
+                continue;
+            CTKDockTabCtrl& tabs = pDockBar->m_wndDockTabCtrl;
+            const BOOL bHeld = tabs.FindBar(pBar) != -1;
+            if (bTabbed && nDockBarID == position.nDockBarID && !bHeld)
+                tabs.InsertBar(pBar, position.nTabIndex, TRUE);
+            else if (!bTabbed && bHeld)
+                tabs.RemoveBar(pBar);
+        }
+    }
     return TRUE;
 }
+
+// The topmost frame was collected first and is restored last.
+BOOL CTKWorkspaceState::ApplyChildFrames()
+{
+    BOOL bResult = TRUE;
+    for (int i = m_pChildFrameStates->GetSize() - 1; i >= 0; --i) {
+        if (!static_cast<CTKChildFrameState*>(m_pChildFrameStates->GetAt(i))->ApplyProperties())
+            bResult = FALSE;
+    }
+    return bResult;
+}
+
+BOOL CTKWorkspaceState::ApplySplitterPanes(CFrameWnd* pFrame)
+{
+    return CTKSplitterColRowState::ApplySplitterPanes(pFrame, *m_pSplitterPaneStates);
+}
+
+// --- registry and files -------------------------------------------------------
 
 BOOL CTKWorkspaceState::StoreToRegistry(LPCTSTR pszValueName, LPCTSTR pszCompany, LPCTSTR pszApplication,
                                         HKEY hKeyRoot, BOOL bSaveAllModified, BOOL bComputeProperties,
@@ -166,19 +355,68 @@ void CTKWorkspaceState::SaveModifiedDocuments(BOOL bClearModified)
     }
 }
 
+// Whatever goes wrong in reading or putting back the layout, the start of
+// the program goes on with the layout the window was made with.
 BOOL CTKWorkspaceState::LoadFromRegistry(LPCTSTR pszValueName, LPCTSTR pszCompany, LPCTSTR pszApplication,
                                          HKEY hKeyRoot, BOOL bApply)
 {
     const CStateNames names = ResolveNames(pszValueName, pszCompany, pszApplication);
     if (names.m_pszCompany == nullptr)
         return FALSE;
-    CByteArray data;
-    if (!AccessRegistry(FALSE, names.m_pszValue, names.m_pszCompany, names.m_pszApplication, hKeyRoot, &data) ||
-        !LoadFromByteArray(data))
+    try {
+        CByteArray data;
+        if (!AccessRegistry(FALSE, names.m_pszValue, names.m_pszCompany, names.m_pszApplication, hKeyRoot, &data) ||
+            !LoadFromByteArray(data))
+            return FALSE;
+        if (bApply)
+            ApplyProperties();
+        return TRUE;
+    } catch (const CException&) {
         return FALSE;
+    } catch (const std::exception&) {
+        return FALSE;
+    }
+}
+
+BOOL CTKWorkspaceState::StoreToFile(LPCTSTR pszPath, BOOL bSaveAllModified, BOOL bComputeProperties,
+                                    BOOL bClearModified)
+{
+    if (bSaveAllModified)
+        SaveModifiedDocuments(bClearModified);
+    if (bComputeProperties)
+        ComputeProperties();
+    try {
+        AccessFile(pszPath, TRUE);
+        return TRUE;
+    } catch (const CException&) {
+        return FALSE;
+    }
+}
+
+BOOL CTKWorkspaceState::LoadFromFile(LPCTSTR pszPath, BOOL bApply)
+{
+    try {
+        AccessFile(pszPath, FALSE);
+    } catch (const CException&) {
+        return FALSE;
+    }
     if (bApply)
         ApplyProperties();
     return TRUE;
+}
+
+void CTKWorkspaceState::AccessFile(LPCTSTR pszPath, BOOL bStore)
+{
+    const UINT nOpenFlags = bStore ? CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive
+                                   : CFile::modeRead | CFile::shareDenyWrite;
+    CFile file;
+    CFileException error;
+    if (!file.Open(pszPath, nOpenFlags, &error))
+        AfxThrowFileException(error.m_cause, error.m_lOsError, pszPath);
+    CArchive ar(&file, bStore ? CArchive::store : CArchive::load, kArchiveBufferSize);
+    Serialize(ar);
+    ar.Close();
+    file.Close();
 }
 
 BOOL CTKWorkspaceState::StoreToByteArray(CByteArray& data)
@@ -199,8 +437,8 @@ BOOL CTKWorkspaceState::StoreToByteArray(CByteArray& data)
     }
 }
 
-// A value of another program, a later version or a broken one loads
-// nothing: the window keeps the layout it was made with.
+// A value of another program, a later version, a short or a broken one
+// loads nothing more than it read before the fault: FALSE.
 BOOL CTKWorkspaceState::LoadFromByteArray(const CByteArray& data)
 {
     try {
@@ -251,12 +489,14 @@ BOOL CTKWorkspaceState::AccessRegistry(BOOL bWrite, LPCTSTR pszValueName, LPCTST
     return lResult == ERROR_SUCCESS;
 }
 
+// --- archive ------------------------------------------------------------------
+
 // The value starts with a magic number and the version; a later version
 // than this program knows is refused.
 void CTKWorkspaceState::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kMagic << kSchema;
+        ar << kMagic << kVersion;
         StoreToArchive(ar);
         return;
     }
@@ -265,25 +505,68 @@ void CTKWorkspaceState::Serialize(CArchive& ar)
     if (dwMagic != kMagic)
         AfxThrowArchiveException(CArchiveException::badSchema);
     ar >> m_nVersion;
-    if (m_nVersion > kSchema)
+    if (m_nVersion > kVersion)
         AfxThrowArchiveException(CArchiveException::badSchema);
     LoadFromArchive(ar);
 }
 
-// Screen size, the main window and its placement, the bars flag. The bars'
-// dock state and what follows it come with the docking toolkit: a value
-// that ends here holds no bar layout.
+// The dock state and both arrays are written whatever the flags say.
 void CTKWorkspaceState::StoreToArchive(CArchive& ar)
 {
     ar << m_sizeScreen.cx << m_sizeScreen.cy << m_bIncludeMainWindow;
-    ArchivePlacement(ar, m_windowPlacement);
+    CTKWindowPlacementArchive::Store(ar, m_windowPlacement);
     ar << m_bIncludeBars;
+    ar.WriteObject(m_pDockState.get());
+    ar << m_bIncludeChildFrames << m_bIncludeSplitterPanes;
+    ar.WriteObject(m_pChildFrameStates.get());
+    StoreDockTabPositions(ar);
+    ar << m_bIncludeSplitterPanes;
+    ar.WriteObject(m_pSplitterPaneStates.get());
 }
 
 void CTKWorkspaceState::LoadFromArchive(CArchive& ar)
 {
+    const CTKStateObArray::CClaimScope claims;
     ar >> m_sizeScreen.cx >> m_sizeScreen.cy >> m_bIncludeMainWindow;
-    ArchivePlacement(ar, m_windowPlacement);
-    m_windowPlacement.length = kPlacementLength;
+    CTKWindowPlacementArchive::Load(ar, m_windowPlacement);
     ar >> m_bIncludeBars;
+    CObject* pDockState = ar.ReadObject(RUNTIME_CLASS(CDockState));
+    if (pDockState == nullptr)
+        AfxThrowNotSupportedException();
+    m_pDockState.reset(static_cast<CDockState*>(pDockState));
+    ar >> m_bIncludeChildFrames >> m_bIncludeSplitterPanes;
+    CTKStateObArray::ReadInto(ar, m_pChildFrameStates, RUNTIME_CLASS(CTKChildFrameState));
+    LoadDockTabPositions(ar);
+    ar >> m_bIncludeSplitterPanes;
+    CTKStateObArray::ReadInto(ar, m_pSplitterPaneStates, RUNTIME_CLASS(CTKSplitterColRowState));
+}
+
+// The entries follow in hash-bucket order.
+void CTKWorkspaceState::StoreDockTabPositions(CArchive& ar)
+{
+    ar.WriteCount(static_cast<DWORD>(m_mapDockTabPositions.GetCount()));
+    for (POSITION pos = m_mapDockTabPositions.GetStartPosition(); pos != nullptr;) {
+        UINT nKey = 0;
+        KTDOCKTABPOSITION position = {};
+        m_mapDockTabPositions.GetNextAssoc(pos, nKey, position);
+        ar << nKey;
+        ar.Write(&position, sizeof(position));
+    }
+}
+
+// A count of more entries than the value has bytes fails before any is read.
+void CTKWorkspaceState::LoadDockTabPositions(CArchive& ar)
+{
+    m_mapDockTabPositions.RemoveAll();
+    const DWORD nCount = ar.ReadCount();
+    if (nCount > ar.GetFile()->GetLength() / kDockTabEntryBytes)
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    for (DWORD i = 0; i < nCount; ++i) {
+        UINT nKey = 0;
+        KTDOCKTABPOSITION position = {};
+        ar >> nKey;
+        if (ar.Read(&position, sizeof(position)) != sizeof(position))
+            AfxThrowArchiveException(CArchiveException::endOfFile);
+        m_mapDockTabPositions.SetAt(nKey, position);
+    }
 }

@@ -1,12 +1,11 @@
 // The workspace state on a main window: the registry value's bytes, the
-// placement put back (normal, maximised, minimised), a place off every
-// monitor brought back on screen, and values it refuses without moving the
-// window.
-//
-// Not tested: bars, splitter panes and child frames (the stand-in keeps only
-// the main window).
+// placement put back (normal, maximised, minimised), a place on no monitor
+// not taken, and values it refuses without moving the window. Bars:
+// CTKWorkspaceLayoutTest.
 
 #include "toolkit/frames/CTKWorkspaceState.h"
+
+#include "TKWorkspaceValue.h"
 
 #include "TestSupport.h"
 
@@ -21,17 +20,11 @@ namespace {
 constexpr LPCTSTR kCompany = "VestolarStateTest";
 constexpr LPCTSTR kStateKey = "Software\\VestolarStateTest\\WorkspaceStateTest\\WorkspaceState";
 
-typedef std::vector<BYTE> Bytes;
+typedef WorkspaceBytes Bytes;
 
 Bytes ReadValue()
 {
-    DWORD nSize = 0;
-    if (::RegGetValueA(HKEY_CURRENT_USER, kStateKey, "Main", RRF_RT_REG_BINARY, nullptr, nullptr, &nSize) !=
-        ERROR_SUCCESS)
-        return {};
-    Bytes bytes(nSize);
-    ::RegGetValueA(HKEY_CURRENT_USER, kStateKey, "Main", RRF_RT_REG_BINARY, nullptr, bytes.data(), &nSize);
-    return bytes;
+    return ReadWorkspaceValue(kStateKey);
 }
 
 void WriteValue(const Bytes& bytes)
@@ -158,23 +151,19 @@ TEST_F(CTKWorkspaceStateTest, PutsTheStoredPlaceAndShowCommandBack)
     }
 }
 
-TEST_F(CTKWorkspaceStateTest, BringsAPlaceOffEveryMonitorBackIntoTheWorkArea)
+TEST_F(CTKWorkspaceStateTest, APlaceOnNoMonitorKeepsTheWindowWhereItIs)
 {
+    Place(CRect(40, 30, 640, 430), SW_SHOWNORMAL);
     CTKWorkspaceState state;
     state.ComputeProperties();
     state.m_windowPlacement.rcNormalPosition = CRect(5000, 4000, 5600, 4400);
+    state.m_windowPlacement.showCmd = SW_SHOWMAXIMIZED;
     ASSERT_TRUE(state.StoreToRegistry(nullptr, nullptr, nullptr, HKEY_CURRENT_USER, FALSE, FALSE, FALSE));
 
     ASSERT_TRUE(CTKWorkspaceState().LoadFromRegistry());
     PumpMessages();
-    CRect rectWindow;
-    m_pFrame->GetWindowRect(&rectWindow);
-    CRect rectWork;
-    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectWork, 0);
-    CRect rectInside;
-    rectInside.IntersectRect(rectWindow, rectWork);
-    EXPECT_EQ(rectInside, rectWindow) << "work area " << rectWork.right << "x" << rectWork.bottom;
-    EXPECT_EQ(rectWindow.Size(), CSize(600, 400));
+    EXPECT_EQ(CRect(Placement().rcNormalPosition), CRect(40, 30, 640, 430));
+    EXPECT_TRUE(m_pFrame->IsZoomed()) << "the stored show command still applies";
 }
 
 TEST_F(CTKWorkspaceStateTest, RefusesValuesOfAnotherKindWithoutMovingTheWindow)

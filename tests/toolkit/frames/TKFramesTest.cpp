@@ -23,7 +23,7 @@ TEST_F(TKFramesTest, MainWindowShowsOneToolbarTheStatusBarAndTheTreeBarOnTheLeft
     // A sizable bar's row begins a border (2 pixels) before its dock bar;
     // the splitter towards the inside shows 7 pixels.
     EXPECT_EQ(rectTree, CRect(0, rectToolBar.bottom - 2, m_pFrame->m_wndTreeBar.m_sizeTemplate.cx, rectStatus.top));
-    EXPECT_EQ(MDIClientRect(), CRect(rectTree.right + 7, rectToolBar.bottom, rectClient.right, rectStatus.top));
+    EXPECT_EQ(WindowAreaRect(), CRect(rectTree.right + 7, rectToolBar.bottom, rectClient.right, rectStatus.top));
     EXPECT_EQ(m_pFrame->GetControlBar(ID_VIEW_TOOLBAR), &m_pFrame->m_wndToolBar);
 }
 
@@ -43,7 +43,7 @@ TEST_F(TKFramesTest, SwappedToolbarsTakeTheTopAfterUpdateSizes)
     EXPECT_EQ(rectWord, CRect(0, 0, rectClient.right, rectWord.bottom));
     EXPECT_GT(rectWord.Height(), 0);
     EXPECT_EQ(RectInFrame(m_pFrame->m_wndTreeBar).top, rectWord.bottom - 2);
-    EXPECT_EQ(MDIClientRect().top, rectWord.bottom);
+    EXPECT_EQ(WindowAreaRect().top, rectWord.bottom);
 }
 
 TEST_F(TKFramesTest, TreeBarIsInitialisedOnceAndToldEveryNewSize)
@@ -73,7 +73,7 @@ TEST_F(TKFramesTest, ExplorerBarToggleHidesAndShowsTheTreeBarWithItsCheckMark)
     m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TREEBAR);
     EXPECT_FALSE(m_pFrame->m_wndTreeBar.IsWindowVisible());
     EXPECT_FALSE(isChecked());
-    EXPECT_EQ(MDIClientRect().left, 0);
+    EXPECT_EQ(WindowAreaRect().left, 0);
 
     m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TREEBAR);
     EXPECT_TRUE(m_pFrame->m_wndTreeBar.IsWindowVisible());
@@ -84,7 +84,7 @@ TEST_F(TKFramesTest, HideOfTheBarsContextMenuHidesTheBar)
 {
     m_pFrame->m_wndTreeBar.SendMessage(WM_COMMAND, ID_TKSB_HIDE);
     EXPECT_FALSE(m_pFrame->m_wndTreeBar.IsWindowVisible());
-    EXPECT_EQ(MDIClientRect().left, 0);
+    EXPECT_EQ(WindowAreaRect().left, 0);
 }
 
 TEST_F(TKFramesTest, MenuOrganiserAndTabClientAttachToOneFrameOnly)

@@ -17,5 +17,7 @@ inline CRect RectIn(CWnd& wnd, CWnd& wndArea)
 class TKFramesTest : public TKFrameTestFixture {
 protected:
     CRect RectInFrame(CWnd& wnd) { return RectIn(wnd, *m_pFrame); }
-    CRect MDIClientRect() { return RectInFrame(*CWnd::FromHandle(m_pFrame->m_hWndMDIClient)); }
+    // What the bars leave for the project windows: the tab strip's place,
+    // with the MDI client inside it.
+    CRect WindowAreaRect() { return RectInFrame(m_pFrame->m_tabClient.GetWorkspace()); }
 };

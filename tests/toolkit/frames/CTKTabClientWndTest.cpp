@@ -1,0 +1,223 @@
+// The MDI tab strip of the test main frame: tab texts (ampersands, the
+// tab-text query), hidden children, the spacer tab after one wide tab,
+// double click, activation by a drag over a tab, and a raw subclass of the
+// MDI client made before the strip's still seeing its messages.
+
+#include "toolkit/frames/CTKTabClientWnd.h"
+
+#include "TKFrameTestFixture.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A child that names its tab itself (the text may be empty).
+class CNamedChild : public CMDIChildWnd {
+public:
+    explicit CNamedChild(LPCTSTR pszTabText) : m_sTabText(pszTabText) {}
+
+protected:
+    afx_msg LRESULT OnQueryTabText(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(static_cast<LPCTSTR>(m_sTabText)); }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CString m_sTabText;
+};
+
+BEGIN_MESSAGE_MAP(CNamedChild, CMDIChildWnd)
+    ON_MESSAGE(CTKTabWorkspace::kQueryTabText, OnQueryTabText)
+END_MESSAGE_MAP()
+
+HWND g_hWndProbed = nullptr;
+WNDPROC g_pfnClientProc = nullptr;
+UINT g_nNullMessages = 0;
+
+LRESULT CALLBACK ProbingClientProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage == WM_NULL && hWnd == g_hWndProbed)
+        ++g_nNullMessages;
+    return ::CallWindowProc(g_pfnClientProc, hWnd, nMessage, wParam, lParam);
+}
+
+class CTKTabClientWndTest : public TKFrameTestFixture {
+protected:
+    void TearDown() override
+    {
+        for (CMDIChildWnd* pChild : m_children) {
+            if (::IsWindow(pChild->GetSafeHwnd()))
+                pChild->DestroyWindow();
+        }
+        TKFrameTestFixture::TearDown();
+    }
+
+    CTKTabClientWnd& Client() { return m_pFrame->m_tabClient; }
+    CTKTabWorkspace& Tabs() { return Client().GetWorkspace(); }
+
+    // Child frames delete themselves when their window goes.
+    CMDIChildWnd* AddChild(LPCTSTR pszTitle, BOOL bVisible = TRUE, CMDIChildWnd* pChild = nullptr)
+    {
+        if (pChild == nullptr)
+            pChild = new CMDIChildWnd;
+        const DWORD dwStyle = WS_CHILD | WS_OVERLAPPEDWINDOW | (bVisible ? WS_VISIBLE : 0);
+        EXPECT_TRUE(pChild->Create(nullptr, pszTitle, dwStyle, CRect(0, 0, 200, 150), m_pFrame));
+        m_children.push_back(pChild);
+        if (bVisible) {
+            pChild->ShowWindow(SW_SHOW);
+            m_pFrame->MDIActivate(pChild);
+        }
+        Rescan();
+        return pChild;
+    }
+
+    void Rescan()
+    {
+        PumpMessages();
+        Tabs().UpdateContents(TRUE, FALSE);
+    }
+
+    CString TabText(int nTab)
+    {
+        char szText[256] = {};
+        TCITEM item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = szText;
+        item.cchTextMax = sizeof(szText);
+        Tabs().GetItem(nTab, &item);
+        return szText;
+    }
+
+    HWND ActiveChild(BOOL* pbMaximized = nullptr)
+    {
+        return reinterpret_cast<HWND>(
+            ::SendMessage(m_pFrame->m_hWndMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(pbMaximized)));
+    }
+
+    std::vector<CMDIChildWnd*> m_children;
+};
+
+}  // namespace
+
+TEST_F(CTKTabClientWndTest, TabsShowTitlesWithAmpersandsDoubledOrTheChildsOwnText)
+{
+    struct Row {
+        const char* lpszCase;
+        const char* lpszTitle;
+        const char* lpszTabText;  // the answer to the tab-text query; null: none
+        const char* lpszShown;
+    };
+    const Row rows[] = {
+        {"ampersand", "A&B", nullptr, "A&&B"},
+        {"plain title", "Receiving room", nullptr, "Receiving room"},
+        {"own text", "Window title", "Tab text", "Tab text"},
+        {"empty own text", "Window title 2", "", "Window title 2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CMDIChildWnd* pChild = AddChild(row.lpszTitle, TRUE,
+                                        row.lpszTabText != nullptr ? new CNamedChild(row.lpszTabText) : nullptr);
+        const int nTab = Tabs().FindTab(pChild->m_hWnd);
+        ASSERT_GE(nTab, 0);
+        EXPECT_EQ(TabText(nTab), CString(row.lpszShown));
+    }
+}
+
+TEST_F(CTKTabClientWndTest, AHiddenChildGetsItsTabAtTheEndWhenShown)
+{
+    AddChild("First");
+    CMDIChildWnd* pHidden = AddChild("Hidden", FALSE);
+    AddChild("Third");
+    EXPECT_EQ(Tabs().FindTab(pHidden->m_hWnd), -1);
+    EXPECT_EQ(Tabs().GetItemCount(), 2);
+
+    pHidden->ShowWindow(SW_SHOW);
+    Rescan();
+    EXPECT_EQ(Tabs().FindTab(pHidden->m_hWnd), 2);
+
+    pHidden->ShowWindow(SW_HIDE);
+    Rescan();
+    EXPECT_EQ(Tabs().FindTab(pHidden->m_hWnd), -1);
+}
+
+TEST_F(CTKTabClientWndTest, TheSpacerTabComesWithANarrowFrameAndGoesWithAWideOne)
+{
+    AddChild("A long title of a project window that takes up much of the tab strip");
+    CRect rectTab;
+    Tabs().GetItemRect(0, &rectTab);
+    const int nTabWidth = rectTab.Width();
+
+    m_pFrame->SetWindowPos(nullptr, 0, 0, nTabWidth + 40, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pFrame->RecalcLayout();
+    EXPECT_EQ(Client().m_nSpacerTabs, 1);
+    EXPECT_EQ(Tabs().GetItemCount(), 2);
+
+    m_pFrame->SetWindowPos(nullptr, 0, 0, nTabWidth + 400, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pFrame->RecalcLayout();
+    EXPECT_EQ(Client().m_nSpacerTabs, 0);
+    EXPECT_EQ(Tabs().GetItemCount(), 1);
+}
+
+TEST_F(CTKTabClientWndTest, DoubleClickRestoresTheMaximisedActiveChildAndMaximisesAnyOther)
+{
+    CMDIChildWnd* pFirst = AddChild("First");
+    CMDIChildWnd* pSecond = AddChild("Second");
+    ASSERT_EQ(ActiveChild(), pSecond->m_hWnd);
+    auto doubleClick = [this](CMDIChildWnd* pChild) {
+        Tabs().SetCurSel(Tabs().FindTab(pChild->m_hWnd));
+        Tabs().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+        PumpMessages();
+    };
+
+    doubleClick(pSecond);
+    EXPECT_TRUE(pSecond->IsZoomed());
+    doubleClick(pSecond);
+    EXPECT_FALSE(pSecond->IsZoomed());
+    doubleClick(pFirst);
+    EXPECT_TRUE(pFirst->IsZoomed());
+    EXPECT_EQ(ActiveChild(), pFirst->m_hWnd);
+}
+
+TEST_F(CTKTabClientWndTest, ClickingATabOrDraggingOverItActivatesItsChild)
+{
+    CMDIChildWnd* pFirst = AddChild("First");
+    CMDIChildWnd* pSecond = AddChild("Second");
+    ASSERT_EQ(ActiveChild(), pSecond->m_hWnd);
+    CRect rectFirst;
+    Tabs().GetItemRect(Tabs().FindTab(pFirst->m_hWnd), &rectFirst);
+
+    CTKTabWorkspaceDropTarget& target = Tabs().GetDropTarget();
+    EXPECT_EQ(target.OnDragOver(&Tabs(), nullptr, 0, rectFirst.CenterPoint()), DROPEFFECT_NONE);
+    EXPECT_EQ(ActiveChild(), pFirst->m_hWnd);
+    EXPECT_EQ(target.m_nLastHoveredTab, Tabs().FindTab(pFirst->m_hWnd));
+    target.OnDragLeave(&Tabs());
+    EXPECT_EQ(target.m_nLastHoveredTab, -1);
+
+    Tabs().SetCurSel(Tabs().FindTab(pSecond->m_hWnd));
+    NMHDR notify = {Tabs().m_hWnd, static_cast<UINT_PTR>(Tabs().GetDlgCtrlID()), static_cast<UINT>(TCN_SELCHANGE)};
+    m_pFrame->SendMessage(WM_NOTIFY, notify.idFrom, reinterpret_cast<LPARAM>(&notify));
+    EXPECT_EQ(ActiveChild(), pSecond->m_hWnd);
+}
+
+TEST_F(CTKTabClientWndTest, TheStripSitsAboveTheClientAndARawSubclassStillSeesItsMessages)
+{
+    CRect rectTabs;
+    Tabs().GetWindowRect(&rectTabs);
+    CRect rectClient;
+    ::GetWindowRect(m_pFrame->m_hWndMDIClient, &rectClient);
+    EXPECT_GT(rectClient.top, rectTabs.top);
+    EXPECT_LE(rectClient.bottom, rectTabs.bottom);
+
+    ASSERT_TRUE(Client().Detach());
+    EXPECT_FALSE(Client().Detach());
+    EXPECT_EQ(Tabs().GetSafeHwnd(), nullptr);
+    g_hWndProbed = m_pFrame->m_hWndMDIClient;
+    g_nNullMessages = 0;
+    g_pfnClientProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtr(
+        m_pFrame->m_hWndMDIClient, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ProbingClientProc)));
+    ASSERT_TRUE(Client().Attach(m_pFrame, TCS_HOTTRACK));
+    ::SendMessage(m_pFrame->m_hWndMDIClient, WM_NULL, 0, 0);
+    EXPECT_EQ(g_nNullMessages, 1u);
+    CMDIChildWnd* pChild = AddChild("After the probe");
+    EXPECT_EQ(Tabs().FindTab(pChild->m_hWnd), 0);
+}

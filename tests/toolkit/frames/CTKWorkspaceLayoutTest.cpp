@@ -1,0 +1,203 @@
+// The workspace state on the test main frame: the bytes of the value
+// "Main" after the dock state (child frames, dock-tab map, splitter panes),
+// bars put back at the next start, dock-tab positions (floating bars
+// skipped, a bar without tab taken out of its strip), and a layout that
+// fails while it is put back.
+
+#include "toolkit/frames/CTKWorkspaceState.h"
+
+#include "TKFrameTestFixture.h"
+#include "TKWorkspaceValue.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr LPCTSTR kCompany = "VestolarLayoutTest";
+constexpr LPCTSTR kStateKey = "Software\\VestolarLayoutTest\\Toolkit Test\\WorkspaceState";
+
+typedef WorkspaceBytes Bytes;
+
+Bytes ReadValue()
+{
+    return ReadWorkspaceValue(kStateKey);
+}
+
+void Append(Bytes& bytes, std::initializer_list<BYTE> add)
+{
+    bytes.insert(bytes.end(), add);
+}
+
+void AppendLong(Bytes& bytes, LONG lValue)
+{
+    BYTE raw[4];
+    std::memcpy(raw, &lValue, sizeof(raw));
+    bytes.insert(bytes.end(), raw, raw + 4);
+}
+
+// Putting the bars back fails half-way, as a broken value might make it.
+class CFailingWorkspaceState : public CTKWorkspaceState {
+public:
+    BOOL ApplyDockTabPositions(const CPtrArray&) override { AfxThrowNotSupportedException(); }
+};
+
+class CTKWorkspaceLayoutTest : public TKFrameTestFixture {
+protected:
+    void SetUp() override
+    {
+        ::RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\VestolarLayoutTest");
+        TKFrameTestFixture::SetUp();
+        m_pApp->SetRegistryKey(kCompany);
+    }
+
+    void TearDown() override
+    {
+        TKFrameTestFixture::TearDown();
+        ::RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\VestolarLayoutTest");
+    }
+
+    // As the program stores it when the main window closes.
+    static BOOL Store()
+    {
+        CTKWorkspaceState state;
+        state.SetIncludeChildFrames(FALSE);
+        return state.StoreToRegistry(nullptr, nullptr, nullptr, HKEY_CURRENT_USER, FALSE, TRUE, FALSE);
+    }
+
+    // The next start: a new main window, made as before.
+    void Restart()
+    {
+        m_pFrame->DestroyWindow();
+        PumpMessages(FALSE);
+        m_pFrame = new CTKDragTestFrame;
+        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_TKMAIN));
+        m_pApp->m_pMainWnd = m_pFrame;
+        m_pFrame->ShowWindow(SW_SHOW);
+        PumpMessages();
+    }
+
+    CTKSizeDockBar& DockBar(UINT nID) { return *static_cast<CTKSizeDockBar*>(m_pFrame->GetControlBar(nID)); }
+
+    static constexpr UINT kSecondBarID = 0x8100;
+    CTKTestTreeBar m_wndSecondBar;
+};
+
+}  // namespace
+
+TEST_F(CTKWorkspaceLayoutTest, ClosingWritesEmptyArraysAndTheTabMapAfterTheDockState)
+{
+    ASSERT_TRUE(Store());
+    const Bytes bytes = ReadValue();
+
+    // Include child frames (off), include splitter panes, the empty
+    // child-frame array (class record "CObArray", schema 0, count 0), the
+    // map with the tree bar docked left without tab (index -1 equals no
+    // selection: selected), the flag again and the empty splitter array
+    // (a reference to the class written before: the dock state's class and
+    // object take indices 1 and 2).
+    Bytes tail = {0, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0, 0, 8, 0, 'C', 'O', 'b', 'A', 'r', 'r', 'a', 'y', 0, 0, 1, 0};
+    AppendLong(tail, ID_VIEW_TREEBAR);
+    AppendLong(tail, ID_VIEW_TREEBAR);
+    Append(tail, {0x1C, 0xE8, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 1, 0, 0, 0, 0x03, 0x80, 0, 0});
+    ASSERT_GT(bytes.size(), 64 + tail.size());
+    EXPECT_EQ(Bytes(bytes.end() - static_cast<long>(tail.size()), bytes.end()), tail);
+
+    // The dock state record at offset 64 begins with its new class.
+    const char szDockState[] = "CDockState";
+    Bytes head = {0xFF, 0xFF, 1, 0, static_cast<BYTE>(std::strlen(szDockState)), 0};
+    head.insert(head.end(), szDockState, szDockState + std::strlen(szDockState));
+    EXPECT_EQ(Bytes(bytes.begin() + 64, bytes.begin() + 64 + static_cast<long>(head.size())), head);
+}
+
+TEST_F(CTKWorkspaceLayoutTest, AFloatingTreeBarAndAToolbarDockedLeftComeBackAtTheNextStart)
+{
+    m_pFrame->FloatControlBar(&TreeBar(), CPoint(300, 300));
+    m_pFrame->DockControlBar(&m_pFrame->m_wndToolBar, AFX_IDW_DOCKBAR_LEFT);
+    m_pFrame->RecalcLayout();
+    PumpMessages();
+    // The program closes the toolbar of the same id that it hides first.
+    m_pFrame->m_wndWordToolBar.DestroyWindow();
+    ASSERT_TRUE(Store());
+
+    Restart();
+    ASSERT_FALSE(TreeBar().IsFloating());
+    EXPECT_TRUE(CTKWorkspaceState().LoadFromRegistry());
+    PumpMessages();
+
+    EXPECT_TRUE(TreeBar().IsFloating());
+    ASSERT_NE(m_pFrame->m_wndToolBar.m_pDockBar, nullptr);
+    EXPECT_EQ(m_pFrame->m_wndToolBar.m_pDockBar->GetDlgCtrlID(), AFX_IDW_DOCKBAR_LEFT);
+    EXPECT_NE(m_pFrame->m_wndToolBar.GetStyle() & TBSTYLE_FLAT, 0u) << "the toolbar is flat again";
+}
+
+// A floating bar's dock bar is the floating frame's, without a tab strip:
+// it has no tab position and the compute goes on.
+TEST_F(CTKWorkspaceLayoutTest, AFloatingBarHasNoTabPosition)
+{
+    m_pFrame->FloatControlBar(&TreeBar(), CPoint(300, 300));
+    PumpMessages();
+    CTKWorkspaceState state;
+    state.SetIncludeChildFrames(FALSE);
+    ASSERT_TRUE(state.ComputeProperties());
+
+    KTDOCKTABPOSITION position = {};
+    EXPECT_FALSE(state.m_mapDockTabPositions.Lookup(ID_VIEW_TREEBAR, position));
+    EXPECT_EQ(state.m_mapDockTabPositions.GetCount(), 0);
+}
+
+// The tree bar and a second sizable bar docked on the left, both without tab
+// when the state was taken.
+TEST_F(CTKWorkspaceLayoutTest, ABarStoredWithATabJoinsTheStripAndOneStoredWithoutLeavesIt)
+{
+    ASSERT_TRUE(m_wndSecondBar.Create(m_pFrame, IDD_TKTREE, CBRS_LEFT, kSecondBarID));
+    m_wndSecondBar.EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->DockControlBar(&m_wndSecondBar, AFX_IDW_DOCKBAR_LEFT);
+    m_pFrame->RecalcLayout();
+    PumpMessages();
+    CTKWorkspaceState state;
+    state.SetIncludeChildFrames(FALSE);
+    ASSERT_TRUE(state.ComputeProperties());
+    KTDOCKTABPOSITION position = {};
+    ASSERT_TRUE(state.m_mapDockTabPositions.Lookup(ID_VIEW_TREEBAR, position));
+    ASSERT_EQ(position.nTabIndex, -1);
+    CTKDockTabCtrl& tabs = DockBar(AFX_IDW_DOCKBAR_LEFT).m_wndDockTabCtrl;
+
+    state.m_mapDockTabPositions.SetAt(kSecondBarID, {kSecondBarID, AFX_IDW_DOCKBAR_LEFT, 0, FALSE});
+    state.m_mapDockTabPositions.SetAt(ID_VIEW_TREEBAR, {ID_VIEW_TREEBAR, AFX_IDW_DOCKBAR_LEFT, 1, TRUE});
+    ASSERT_TRUE(state.ApplyDockTabPositions(state.m_pDockState->m_arrBarInfo));
+    EXPECT_EQ(tabs.FindBar(&TreeBar()), 1);
+    EXPECT_EQ(tabs.FindBar(&m_wndSecondBar), 0);
+
+    // Back to the state taken: both without tab.
+    state.m_mapDockTabPositions.SetAt(kSecondBarID, {kSecondBarID, AFX_IDW_DOCKBAR_LEFT, -1, FALSE});
+    state.m_mapDockTabPositions.SetAt(ID_VIEW_TREEBAR, {ID_VIEW_TREEBAR, AFX_IDW_DOCKBAR_LEFT, -1, TRUE});
+    ASSERT_TRUE(state.ApplyDockTabPositions(state.m_pDockState->m_arrBarInfo));
+    EXPECT_EQ(tabs.FindBar(&TreeBar()), -1);
+    EXPECT_EQ(tabs.FindBar(&m_wndSecondBar), -1);
+}
+
+TEST_F(CTKWorkspaceLayoutTest, ALayoutThatFailsWhilePutBackEndsTheLoadAndTheStartGoesOn)
+{
+    ASSERT_TRUE(Store());
+    CFailingWorkspaceState state;
+    EXPECT_FALSE(state.LoadFromRegistry());
+    EXPECT_FALSE(TreeBar().IsFloating());
+}
+
+TEST_F(CTKWorkspaceLayoutTest, RecordsThatReferBackToOneReadBeforeLoadNothing)
+{
+    ASSERT_TRUE(Store());
+    Bytes bytes = ReadValue();
+    // The splitter array: a reference to the child-frame array object (index 4).
+    ASSERT_GE(bytes.size(), 4u);
+    bytes.resize(bytes.size() - 2);
+    bytes[bytes.size() - 2] = 0x04;
+    bytes[bytes.size() - 1] = 0x00;
+    CByteArray data;
+    data.SetSize(static_cast<int>(bytes.size()));
+    std::memcpy(data.GetData(), bytes.data(), bytes.size());
+
+    CTKWorkspaceState state;
+    EXPECT_FALSE(state.LoadFromByteArray(data));
+}
