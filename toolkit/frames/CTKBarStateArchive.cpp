@@ -67,55 +67,64 @@ BOOL CTKBarStateArchive::Load(const std::vector<BYTE>& blob, const std::function
 
 std::vector<BYTE> CTKBarStateArchive::StoreButtons(const std::vector<CButtonRecord>& buttons)
 {
-    return Store([&buttons](CArchive& ar) {
-        ar << static_cast<DWORD>(buttons.size());
-        for (const CButtonRecord& button : buttons)
-            ar << static_cast<DWORD>(button.nID) << static_cast<DWORD>(button.iImage) << button.fsStyle
-               << static_cast<DWORD>(button.bHasText ? 1 : 0) << button.text;
+    return StoreRecords<CButtonRecord>(buttons, [](CArchive& ar, const CButtonRecord& button) {
+        ar << static_cast<DWORD>(button.nID) << static_cast<DWORD>(button.iImage) << button.fsStyle
+           << static_cast<DWORD>(button.bHasText ? 1 : 0) << button.text;
     });
 }
 
 BOOL CTKBarStateArchive::LoadButtons(const std::vector<BYTE>& blob, std::vector<CButtonRecord>& buttons)
 {
-    std::vector<CButtonRecord> loaded;
-    const BOOL bLoaded = Load(blob, [&blob, &loaded](CArchive& ar) {
-        const DWORD nCount = ReadCount(ar, blob.size(), kMinButtonRecordBytes);
-        for (DWORD i = 0; i < nCount; ++i) {
-            CButtonRecord button;
-            DWORD nHasText = 0;
-            ar >> button.nID >> button.iImage >> button.fsStyle >> nHasText >> button.text;
-            button.bHasText = nHasText != 0;
-            loaded.push_back(button);
-        }
-        ExpectEnd(ar);
+    return LoadRecords<CButtonRecord>(blob, kMinButtonRecordBytes, buttons, [](CArchive& ar, CButtonRecord& button) {
+        DWORD nHasText = 0;
+        ar >> button.nID >> button.iImage >> button.fsStyle >> nHasText >> button.text;
+        button.bHasText = nHasText != 0;
     });
-    if (bLoaded)
-        buttons.swap(loaded);
-    return bLoaded;
 }
 
 std::vector<BYTE> CTKBarStateArchive::StoreHostPositions(const std::vector<CHostPosition>& positions)
 {
-    return Store([&positions](CArchive& ar) {
-        ar << static_cast<DWORD>(positions.size());
-        for (const CHostPosition& position : positions)
-            ar << static_cast<DWORD>(position.nIndex) << static_cast<DWORD>(position.nControlID);
+    return StoreRecords<CHostPosition>(positions, [](CArchive& ar, const CHostPosition& position) {
+        ar << static_cast<DWORD>(position.nIndex) << static_cast<DWORD>(position.nControlID);
     });
 }
 
 BOOL CTKBarStateArchive::LoadHostPositions(const std::vector<BYTE>& blob, std::vector<CHostPosition>& positions)
 {
-    std::vector<CHostPosition> loaded;
-    const BOOL bLoaded = Load(blob, [&blob, &loaded](CArchive& ar) {
-        const DWORD nCount = ReadCount(ar, blob.size(), kHostPositionBytes);
+    return LoadRecords<CHostPosition>(blob, kHostPositionBytes, positions,
+                                      [](CArchive& ar, CHostPosition& position) {
+                                          ar >> position.nIndex >> position.nControlID;
+                                      });
+}
+
+// A DWORD count, then the records.
+template <class TRecord>
+std::vector<BYTE> CTKBarStateArchive::StoreRecords(const std::vector<TRecord>& records,
+                                                   const std::function<void(CArchive&, const TRecord&)>& write)
+{
+    return Store([&records, &write](CArchive& ar) {
+        ar << static_cast<DWORD>(records.size());
+        for (const TRecord& record : records)
+            write(ar, record);
+    });
+}
+
+template <class TRecord>
+BOOL CTKBarStateArchive::LoadRecords(const std::vector<BYTE>& blob, DWORD nMinRecordBytes,
+                                     std::vector<TRecord>& records,
+                                     const std::function<void(CArchive&, TRecord&)>& read)
+{
+    std::vector<TRecord> loaded;
+    const BOOL bLoaded = Load(blob, [&blob, nMinRecordBytes, &loaded, &read](CArchive& ar) {
+        const DWORD nCount = ReadCount(ar, blob.size(), nMinRecordBytes);
         for (DWORD i = 0; i < nCount; ++i) {
-            CHostPosition position;
-            ar >> position.nIndex >> position.nControlID;
-            loaded.push_back(position);
+            TRecord record;
+            read(ar, record);
+            loaded.push_back(record);
         }
         ExpectEnd(ar);
     });
     if (bLoaded)
-        positions.swap(loaded);
+        records.swap(loaded);
     return bLoaded;
 }

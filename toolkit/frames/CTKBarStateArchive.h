@@ -41,4 +41,13 @@ public:
     // end, met a value the archive refuses or ran out of memory (no
     // exception leaves).
     static BOOL Load(const std::vector<BYTE>& blob, const std::function<void(CArchive&)>& read);
+
+private:
+    template <class TRecord>
+    static std::vector<BYTE> StoreRecords(const std::vector<TRecord>& records,
+                                          const std::function<void(CArchive&, const TRecord&)>& write);
+    // Replaces records only when the whole blob reads.
+    template <class TRecord>
+    static BOOL LoadRecords(const std::vector<BYTE>& blob, DWORD nMinRecordBytes, std::vector<TRecord>& records,
+                            const std::function<void(CArchive&, TRecord&)>& read);
 };
