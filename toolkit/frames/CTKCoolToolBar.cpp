@@ -5,9 +5,11 @@
 #include "CTKHostedControl.h"
 #include "CTKSizeDockBar.h"
 #include "CTKSystem.h"
+#include "CTKToolBarProfile.h"
 #include "CTKWindowGeometry.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 IMPLEMENT_DYNAMIC(CTKCoolToolBar, CMFCToolBar)
@@ -200,17 +202,26 @@ TBBUTTON CTKCoolToolBar::GetButton(int nIndex) const
     return button;
 }
 
+// The control copies a text cut to the buffer it is given: the buffer
+// grows until the text is shorter than it.
 CString CTKCoolToolBar::GetButtonText(int nIndex) const
 {
-    char szText[256] = {};
-    TBBUTTONINFOA info = {};
-    info.cbSize = sizeof(info);
-    info.dwMask = TBIF_TEXT | TBIF_BYINDEX;
-    info.pszText = szText;
-    info.cchText = sizeof(szText);
-    if (::SendMessage(m_hWnd, TB_GETBUTTONINFOA, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&info)) < 0)
-        return CString();
-    return CString(szText);
+    const size_t kMaxTextBuffer = 0x10000;
+    std::vector<char> text(256);
+    for (;;) {
+        TBBUTTONINFOA info = {};
+        info.cbSize = sizeof(info);
+        info.dwMask = TBIF_TEXT | TBIF_BYINDEX;
+        info.pszText = text.data();
+        info.cchText = static_cast<int>(text.size());
+        text[0] = '\0';
+        if (::SendMessage(m_hWnd, TB_GETBUTTONINFOA, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&info)) < 0)
+            return CString();
+        text.back() = '\0';
+        if (std::strlen(text.data()) + 1 < text.size() || text.size() >= kMaxTextBuffer)
+            return CString(text.data());
+        text.assign(text.size() * 2, '\0');
+    }
 }
 
 void CTKCoolToolBar::SetButtonText(int nIndex, LPCTSTR lpszText)
@@ -422,10 +433,11 @@ LRESULT CTKCoolToolBar::OnMoveButton(WPARAM wParam, LPARAM lParam)
     return lResult;
 }
 
-BOOL CTKCoolToolBar::InsertSeparator(int nIndex)
+BOOL CTKCoolToolBar::InsertSeparator(int nIndex, int nWidth)
 {
+    const int kControlGap = 8;
     TBBUTTON separator = {};
-    separator.iBitmap = 8;  // the control's own gap
+    separator.iBitmap = nWidth > 0 ? nWidth : kControlGap;
     separator.fsStyle = TBSTYLE_SEP;
     separator.iString = -1;
     return static_cast<BOOL>(SendMessage(TB_INSERTBUTTON, static_cast<WPARAM>(nIndex),
@@ -435,6 +447,18 @@ BOOL CTKCoolToolBar::InsertSeparator(int nIndex)
 BOOL CTKCoolToolBar::DeleteButton(int nIndex)
 {
     return static_cast<BOOL>(SendMessage(TB_DELETEBUTTON, static_cast<WPARAM>(nIndex)));
+}
+
+// --- profile --------------------------------------------------------------
+
+BOOL CTKCoolToolBar::SaveBarState(LPCTSTR pszProfileName, LPCTSTR pszBarName, BOOL bProperties)
+{
+    return CTKToolBarProfile(*this, pszProfileName, pszBarName).Save(bProperties);
+}
+
+BOOL CTKCoolToolBar::LoadBarState(LPCTSTR pszProfileName, LPCTSTR pszBarName, BOOL bProperties)
+{
+    return CTKToolBarProfile(*this, pszProfileName, pszBarName).Load(bProperties);
 }
 
 // --- hosted windows -------------------------------------------------------
@@ -450,26 +474,33 @@ BOOL CTKCoolToolBar::InsertCustomButton(int nIndex, int nDescriptor, DWORD dwSty
     if (nIndex < 0 || nIndex > ButtonCount() || nDescriptor < 0 ||
         nDescriptor >= CTKCustomButtonRegistry::GetCount())
         return FALSE;
+    // The profile loader holds the guard across several insertions.
+    const BOOL bGuarded = m_bInsertingSeparator;
+    m_bInsertingSeparator = TRUE;
+    if (!InsertHostSeparator(nIndex)) {
+        m_bInsertingSeparator = bGuarded;
+        return FALSE;
+    }
+    KTCUSTOMBUTTONDESCRIPTOR descriptor;
+    const BOOL bObtained = ObtainHostedControl(nDescriptor, dwStyle, dwValue, lpszClassName, lpszWindowName, descriptor);
+    if (!bObtained)
+        SendMessage(TB_DELETEBUTTON, static_cast<WPARAM>(nIndex));
+    m_bInsertingSeparator = bGuarded;
+    if (!bObtained)
+        return FALSE;
+    m_mapCustomButtons[nIndex] = descriptor;
+    UpdateSizes(TRUE, TRUE);
+    return TRUE;
+}
+
+BOOL CTKCoolToolBar::InsertHostSeparator(int nIndex)
+{
     TBBUTTON separator = {};
     separator.iBitmap = -1;
     separator.fsStyle = TBSTYLE_SEP;
     separator.iString = -1;
-    m_bInsertingSeparator = TRUE;
-    const BOOL bInserted = static_cast<BOOL>(
+    return static_cast<BOOL>(
         SendMessage(TB_INSERTBUTTON, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&separator)));
-    m_bInsertingSeparator = FALSE;
-    if (!bInserted)
-        return FALSE;
-    KTCUSTOMBUTTONDESCRIPTOR descriptor;
-    if (!ObtainHostedControl(nDescriptor, dwStyle, dwValue, lpszClassName, lpszWindowName, descriptor)) {
-        m_bInsertingSeparator = TRUE;
-        SendMessage(TB_DELETEBUTTON, static_cast<WPARAM>(nIndex));
-        m_bInsertingSeparator = FALSE;
-        return FALSE;
-    }
-    m_mapCustomButtons[nIndex] = descriptor;
-    UpdateSizes(TRUE, TRUE);
-    return TRUE;
 }
 
 // The first bar hosts the registered template control; once its window

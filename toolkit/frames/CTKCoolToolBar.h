@@ -6,7 +6,8 @@
 // options, separators, drop-down arrows, the editing selection). It takes
 // button texts from the string table or the menu, moves by its body when the
 // main window allows it, has an editing mode with a context menu, and holds
-// buttons that host windows (KTCUSTOMBUTTONDESCRIPTOR).
+// buttons that host windows (KTCUSTOMBUTTONDESCRIPTOR), and keeps its
+// buttons and options in the profile (CTKToolBarProfile).
 
 #include "afxwin.h"
 
@@ -111,6 +112,12 @@ public:
     void SelectButton(int nIndex);
     virtual BOOL DeleteButton(int nIndex);
 
+// Profile
+    // The buttons (when the bar is customisable), the registered hosted
+    // buttons once per run and, with bProperties, the options.
+    virtual BOOL SaveBarState(LPCTSTR pszProfileName, LPCTSTR pszBarName, BOOL bProperties);
+    virtual BOOL LoadBarState(LPCTSTR pszProfileName, LPCTSTR pszBarName, BOOL bProperties);
+
     virtual COleDropSource* GetDropSource() { return &m_dropSource; }
     virtual COleDropTarget* GetDropTarget() { return &m_dropTarget; }
 
@@ -198,6 +205,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class CTKToolBarProfile;
+
     void MeasureDropDownArrow();
     BOOL IsEditing() const { return m_bCustomizing && IsCustomizable(TRUE); }
     BOOL IsHorizontalBar() const { return (m_dwStyle & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0; }
@@ -205,7 +214,11 @@ private:
     TBBUTTON GetButton(int nIndex) const;
     int HitTestAny(CPoint point) const;
     void RedrawButton(int nIndex);
-    BOOL InsertSeparator(int nIndex);
+    // A plain separator; nWidth <= 0: the control's own gap.
+    BOOL InsertSeparator(int nIndex, int nWidth = 0);
+    // The separator that a hosted window is placed over, inserted by the
+    // bar itself.
+    BOOL InsertHostSeparator(int nIndex);
     void SetImageOnly(int nIndex, BOOL bImageOnly);
     void ApplyTextType(UINT nFirstID, UINT nLastID);
     // Keeping the hosted windows, the selection and the mark in step with

@@ -829,6 +829,10 @@ void CTKSizeDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect)
         pBar->ShowWindow(SW_HIDE);
     if (lpRect == nullptr) {
         CDockBar::DockControlBar(pBar, nullptr);
+        // A bar in a row of its own waits at the row's start, without size,
+        // until the layout places it: its floating place is no place here.
+        pBar->SetWindowPos(nullptr, -2 * ::GetSystemMetrics(SM_CXBORDER), -2 * ::GetSystemMetrics(SM_CYBORDER), 0, 0,
+                           SWP_NOZORDER | SWP_NOACTIVATE);
     } else {
         CRect rect(*lpRect);
         ScreenToClient(&rect);

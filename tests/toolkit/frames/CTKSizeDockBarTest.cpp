@@ -171,6 +171,19 @@ TEST_F(CTKSizeDockBarTest, TwoSizeBarsShareTheTopRowWithOneSplitterAndOneBelow)
     EXPECT_EQ(rectLeft.Width(), m_pFrame->m_wndTreeBar.m_VertDockSize.cx + 7);
 }
 
+// Until the layout, a bar docked in a row of its own keeps nothing of its
+// old place: it waits at the row's start without size.
+TEST_F(CTKSizeDockBarTest, ABarDockedInARowOfItsOwnWaitsAtTheRowStartUntilTheLayout)
+{
+    CTKSizeDockBar* pBottom = DockBar(AFX_IDW_DOCKBAR_BOTTOM);
+    CTKTestTreeBar& bar = AddBar(AFX_IDW_DOCKBAR_TOP, CSize(400, 150));
+    pBottom->DockControlBar(&bar, nullptr);
+    EXPECT_EQ(bar.GetParent(), pBottom);
+    EXPECT_EQ(RectIn(bar, *pBottom), CRect(-2, -2, -2, -2));
+    m_pFrame->RecalcLayout();
+    EXPECT_EQ(RectIn(bar, *pBottom).Height(), 150);
+}
+
 TEST_F(CTKSizeDockBarTest, ExpandingLeavesTheOthers21LongAndRestoringGivesTheSavedSizesBack)
 {
     std::vector<CTKTestTreeBar*> row =
