@@ -1,20 +1,11 @@
 #include "FrameCommandRules.h"
 
+#include "LabReportKinds.h"
 #include "model/ReportInfo.h"
 #include "model/ViewKinds.h"
 #include "res/resource.h"
 
 namespace {
-
-bool IsLabImpactReduction(const CReportInfo& i) { return i.m_bLab && i.m_bImpact && i.m_bReduction; }
-bool IsLabImprovement(const CReportInfo& i) { return i.m_bLab && i.m_bAirborne && i.m_bImprovement; }
-bool IsLabLightweight(const CReportInfo& i) { return i.m_bLab && i.m_bImpact && i.m_bReductionLightweight; }
-bool IsLabImpactCorrected(const CReportInfo& i) { return i.m_bLab && i.m_bImpactCorrected; }
-
-bool HasNoCorrections(const CReportInfo& i)
-{
-    return i.m_bAbsorption || i.m_bReverberation || i.m_bTotalLossFactor || i.m_bMultiplot;
-}
 
 bool HasNoFlankingMark(const CReportInfo& i)
 {

@@ -8,7 +8,7 @@
 
 namespace {
 
-CVestolarApp& App()
+CVestolarApp& TreeBarClipboardHostApp()
 {
     return *static_cast<CVestolarApp*>(AfxGetApp());
 }
@@ -40,17 +40,17 @@ CTreeItemView CTreeBarClipboardHost::GetSelection()
 
 CMeasurementList& CTreeBarClipboardHost::GetCopiedRecords()
 {
-    return App().m_lCopyBuffer;
+    return TreeBarClipboardHostApp().m_lCopyBuffer;
 }
 
 CReportInfo& CTreeBarClipboardHost::GetCopiedReportInfo()
 {
-    return App().m_reportInfo;
+    return TreeBarClipboardHostApp().m_reportInfo;
 }
 
 CCalc& CTreeBarClipboardHost::GetCopiedCalc()
 {
-    return App().m_calc;
+    return TreeBarClipboardHostApp().m_calc;
 }
 
 void CTreeBarClipboardHost::ShowTreeMessage(UINT nIdPrompt)

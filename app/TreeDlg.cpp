@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kTreeBarSizeStyle = 4;  // the bar's own context menu
+constexpr int kTreeDlgTreeBarSizeStyle = 4;  // the bar's own context menu
 constexpr int kImageCallback = I_IMAGECALLBACK;
 constexpr COLORREF kMaskWhite = RGB(255, 255, 255);
 
@@ -69,7 +69,7 @@ BEGIN_MESSAGE_MAP(CTreeDlg, CTKSizeDialogBar)
     ON_UPDATE_COMMAND_UI(ID_FILE_EXPORT_ALL, OnUpdateExport)
 END_MESSAGE_MAP()
 
-CTreeDlg::CTreeDlg() : CTKSizeDialogBar(kTreeBarSizeStyle)
+CTreeDlg::CTreeDlg() : CTKSizeDialogBar(kTreeDlgTreeBarSizeStyle)
 {
 }
 

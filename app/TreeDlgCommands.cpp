@@ -35,14 +35,14 @@ CVestolarApp& App()
     return *static_cast<CVestolarApp*>(AfxGetApp());
 }
 
-CProjectDoc& ProjectOf(CDocument* pDoc)
+CProjectDoc& TreeDlgCommandsProjectOf(CDocument* pDoc)
 {
     return CProjectDocument::FromDocument(pDoc)->GetProject();
 }
 
 int ProjectNumberOf(CDocument* pDoc)
 {
-    return ProjectOf(pDoc).m_nProjectNumber;
+    return TreeDlgCommandsProjectOf(pDoc).m_nProjectNumber;
 }
 
 // Table 130 holds results: its graphs always show a summary.
@@ -204,7 +204,7 @@ void CTreeDlg::OnUpdateProperties(CCmdUI* pCmdUI)
     GetSelectedItem(item);
     CDocument* pDoc = GetItemDocument(nullptr);
     pCmdUI->Enable(item.m_hItem != nullptr && item.m_dwData >= static_cast<DWORD_PTR>(kFirstTableId) &&
-                   pDoc != nullptr && !ProjectOf(pDoc).m_ReportInfo.m_bMultiplot);
+                   pDoc != nullptr && !TreeDlgCommandsProjectOf(pDoc).m_ReportInfo.m_bMultiplot);
 }
 
 // A measurement leaf shows its record; the summary leaf and table 130 show
@@ -217,7 +217,7 @@ bool CTreeDlg::ShowSelectionGraph(const CTreeItemRecord& item, CDocument* pDoc)
     if (hGroup == nullptr)
         return false;
     const int nTableId = static_cast<int>(m_wndTree.GetItemData(hGroup));
-    CProjectDoc& project = ProjectOf(pDoc);
+    CProjectDoc& project = TreeDlgCommandsProjectOf(pDoc);
     CMeasurementList* pList = project.GetMeasurementList(nTableId);
     if (pList == nullptr || pList->IsEmpty())
         return false;

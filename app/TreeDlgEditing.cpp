@@ -29,7 +29,7 @@ bool IsNameBufferTooSmall(const OPENFILENAME& ofn)
     return nNeeded > ofn.nMaxFile;
 }
 
-CString LoadedString(UINT nId)
+CString TreeDlgEditingLoadedString(UINT nId)
 {
     CString s;
     s.LoadString(nId);
@@ -112,13 +112,13 @@ bool CTreeDlg::RenameMeasurement(CProjectDoc& project, const CTreeItemView& leaf
 
 void CTreeDlg::OnImport()
 {
-    const CString sFilter = LoadedString(IDS_IMPORT_FILTER);
+    const CString sFilter = TreeDlgEditingLoadedString(IDS_IMPORT_FILTER);
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT, sFilter, this);
     CString sNames;
     dialog.m_ofn.lpstrFile = sNames.GetBuffer(kImportNameBufferSize);
     dialog.m_ofn.lpstrFile[0] = dialog.m_ofn.lpstrFile[1] = '\0';
     dialog.m_ofn.nMaxFile = kImportNameBufferSize;
-    const CString sTitle = LoadedString(IDS_IMPORT_TITLE);
+    const CString sTitle = TreeDlgEditingLoadedString(IDS_IMPORT_TITLE);
     dialog.m_ofn.lpstrTitle = sTitle;
     const INT_PTR nResult = dialog.DoModal();
     CStringArray paths;

@@ -1,23 +1,14 @@
 #include "ViewToggleRules.h"
 
+#include "LabReportKinds.h"
 #include "model/ReportInfo.h"
 
 namespace {
 
-bool IsLabImpactReduction(const CReportInfo& i) { return i.m_bLab && i.m_bImpact && i.m_bReduction; }
-bool IsLabImprovement(const CReportInfo& i) { return i.m_bLab && i.m_bAirborne && i.m_bImprovement; }
-bool IsLabLightweight(const CReportInfo& i) { return i.m_bLab && i.m_bImpact && i.m_bReductionLightweight; }
-bool IsLabImpactCorrected(const CReportInfo& i) { return i.m_bLab && i.m_bImpactCorrected; }
 bool IsLabImpactAirborne(const CReportInfo& i) { return i.m_bLab && i.m_bImpactAirborne; }
 bool IsSingleLoudspeaker(const CReportInfo& i) { return (i.m_bAirborne || i.m_bImpact) && i.m_bSingleLoudspeaker; }
 
-// Kinds evaluated without any of the four corrections.
-bool HasNoCorrections(const CReportInfo& i)
-{
-    return i.m_bAbsorption || i.m_bReverberation || i.m_bTotalLossFactor || i.m_bMultiplot;
-}
-
-bool ClearsMark(UINT nToggleId, const CReportInfo& i)
+bool ToggleClearsMark(UINT nToggleId, const CReportInfo& i)
 {
     if (HasNoCorrections(i) || IsLabLightweight(i))
         return true;
@@ -61,7 +52,7 @@ bool IsViewToggleRefused(UINT nToggleId, const CReportInfo& i)
 // An ASTM project always rates with the shifted reference curve.
 CToggleMark ViewToggleMarkFor(UINT nToggleId, const CReportInfo& i, bool bFlag)
 {
-    CToggleMark mark = {bFlag && !ClearsMark(nToggleId, i), !IsViewToggleRefused(nToggleId, i) && !HasNoCorrections(i)};
+    CToggleMark mark = {bFlag && !ToggleClearsMark(nToggleId, i), !IsViewToggleRefused(nToggleId, i) && !HasNoCorrections(i)};
     if (nToggleId == kToggleShiftedRefCurve && i.m_bASTM)
         mark.m_bChecked = true;
     return mark;

@@ -41,10 +41,10 @@ const CTermRange kTermRanges[] = {
 
 const int kBand20Hz = 13;
 const int kBand50Hz = 17;
-const int kBand100Hz = 20;
+const int kCalcAdaptationBand100Hz = 20;
 const int kBand2500Hz = 34;
 const int kBand3150Hz = 35;
-const int kBand5000Hz = 37;
+const int kCalcAdaptationBand5000Hz = 37;
 const int kWeightedTermYear = 2015;
 
 }  // namespace
@@ -56,8 +56,8 @@ int CCalc::CalcAdaptationTermsC()
     const CBandArray reduction = BandsOf(m_aSpec[0]);
     const CTermEnergies energies = {
         TransmittedEnergies(reduction, SpectrumC3150(), kBand50Hz, kBand3150Hz),
-        TransmittedEnergies(reduction, SpectrumC5000(), kBand50Hz, kBand5000Hz),
-        TransmittedEnergies(reduction, SpectrumCtr(), kBand50Hz, kBand5000Hz),
+        TransmittedEnergies(reduction, SpectrumC5000(), kBand50Hz, kCalcAdaptationBand5000Hz),
+        TransmittedEnergies(reduction, SpectrumCtr(), kBand50Hz, kCalcAdaptationBand5000Hz),
     };
     for (const CTermRange& range : kTermRanges) {
         const double dRating = range.m_bDecimalRating ? m_dRating : m_dRatingWhole;
@@ -66,7 +66,7 @@ int CCalc::CalcAdaptationTermsC()
         this->*range.m_pCtr = AdaptationTermOfEnergies(energies.m_ctr, range.m_nFirstBand,
                                                        range.m_nLastBand, dRating);
     }
-    return reduction.HasBands(kBand50Hz, kBand5000Hz) ? kCalcDone : kCalcBandMissing;
+    return reduction.HasBands(kBand50Hz, kCalcAdaptationBand5000Hz) ? kCalcDone : kCalcBandMissing;
 }
 
 // Returns 3 when spectrum 0 lacks a band from 50 to 2500 Hz; the weighted
@@ -74,7 +74,7 @@ int CCalc::CalcAdaptationTermsC()
 int CCalc::CalcAdaptationTermCI()
 {
     const CBandArray level = BandsOf(m_aSpec[0]);
-    m_dCI = ImpactTerm(level, kBand100Hz, kBand2500Hz, m_dRatingWhole);
+    m_dCI = ImpactTerm(level, kCalcAdaptationBand100Hz, kBand2500Hz, m_dRatingWhole);
     m_dCI50_2500 = ImpactTerm(level, kBand50Hz, kBand2500Hz, m_dRatingWhole);
     if (!level.HasBands(kBand50Hz, kBand2500Hz))
         return kCalcBandMissing;

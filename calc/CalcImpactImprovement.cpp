@@ -16,7 +16,7 @@
 namespace {
 
 const int kBand4000Hz = 36;
-const int kBand5000Hz = 37;
+const int kCalcImpactImprovementBand5000Hz = 37;
 const double kCorrectedCurveTop = 72.0;   // dB, the reference floor at 4000 and 5000 Hz
 const double kLevelTolerance = 0.00001;   // dB
 
@@ -105,7 +105,7 @@ int CCalc::CalcCorrectedImpactLevel()
 {
     CBandArray reference = RefFloorHeavy();
     reference[kBand4000Hz] = kCorrectedCurveTop;
-    reference[kBand5000Hz] = kCorrectedCurveTop;
+    reference[kCalcImpactImprovementBand5000Hz] = kCorrectedCurveTop;
     const CBandArray levelA = BandsOf(SummaryLevel(kTableSource));
     const CBandArray levelB = BandsOf(SummaryLevel(kTableReceiving));
     const CBandArray levelC = BandsOf(SummaryLevel(kTableCornerSource));

@@ -26,8 +26,8 @@ const double kLightFloor3Rating = 75.0;
 const double kLightFloor3Term = -3.0;
 const int kLightFloor3 = 3;
 
-const int kBand100Hz = 20;
-const int kBand2500Hz = 34;
+const int kCalcImprovementBand100Hz = 20;
+const int kCalcImprovementBand2500Hz = 34;
 
 }  // namespace
 
@@ -122,11 +122,11 @@ int CCalc::RateImpactOf(NSpectrum level, double& dRating)
 int CCalc::CalcCIDelta(double dRefFloorTerm)
 {
     const CBandArray level = BandsOf(m_aSpec[19]);
-    if (!level.HasBands(kBand100Hz, kBand2500Hz)) {
+    if (!level.HasBands(kCalcImprovementBand100Hz, kCalcImprovementBand2500Hz)) {
         m_dCIAux = kMissingValue;
         return kCalcBandMissing;
     }
-    m_dCIAux = ImpactTerm(level, kBand100Hz, kBand2500Hz, m_dRatingRefCovered);
+    m_dCIAux = ImpactTerm(level, kCalcImprovementBand100Hz, kCalcImprovementBand2500Hz, m_dRatingRefCovered);
     m_dCIDelta = IsMissingValue(m_dCIAux) ? kMissingValue : dRefFloorTerm - m_dCIAux;
     return kCalcDone;
 }

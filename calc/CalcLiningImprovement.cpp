@@ -16,8 +16,8 @@ namespace {
 
 const int kTableWithLining = 130;
 const int kTableWithoutLining = 131;
-const int kFirstOctaveBand = 17;   // 63 Hz octave: bands 17 to 19
-const int kLastOctaveBand = 40;    // 8000 Hz octave: bands 38 to 40
+const int kCalcLiningImprovementFirstOctaveBand = 17;   // 63 Hz octave: bands 17 to 19
+const int kCalcLiningImprovementLastOctaveBand = 40;    // 8000 Hz octave: bands 38 to 40
 
 // The eight adaptation terms, in the order of m_adImprovement.
 double CCalc::* const kAdaptationTerms[kImprovementCount] = {
@@ -103,7 +103,7 @@ int CCalc::CalcAirborneImprovement()
         return kCalcBandMissing;
     }
     m_aSpec[0] = improvement;
-    for (int nBand = kFirstOctaveBand + 1; nBand < kLastOctaveBand; nBand += 3)
+    for (int nBand = kCalcLiningImprovementFirstOctaveBand + 1; nBand < kCalcLiningImprovementLastOctaveBand; nBand += 3)
         m_aSpec[10].InsertData(nBand, OctaveImprovement(improvement.GetSpecLine(nBand - 1),
                                                         improvement.GetSpecLine(nBand),
                                                         improvement.GetSpecLine(nBand + 1)));

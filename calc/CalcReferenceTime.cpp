@@ -19,7 +19,7 @@ namespace {
 
 const double kCos45 = std::cos(0.785398163375);   // pi / 4 to twelve digits
 const double kSmallRoomPerArea = 3.09999;          // V / S below it: R', else DnT
-const double kLimitValue = -1.3;                   // dB, background difference at most 6 dB
+const double kCalcReferenceTimeLimitValue = -1.3;                   // dB, background difference at most 6 dB
 
 // L1 - L2c + Round(10 lg(f T), 1), dB, inputs below -200 dB missing.
 int WriteStandardised(CCalc& calc, double dFactor)
@@ -92,10 +92,10 @@ int CCalc::CalcAirborneCombined()
         NSpectrum receiving = SumSetRecords(kTableReceiving, nSet);
         if (settings.m_bBgnCorrection) {
             const NSpectrum correction = BackgroundCorrection(
-                receiving, SetBackground(*this, nSet), 6.0, 10.0, kLimitValue);
+                receiving, SetBackground(*this, nSet), 6.0, 10.0, kCalcReferenceTimeLimitValue);
             for (int nBand = settings.FirstBand(); nBand <= settings.LastBand(); ++nBand)
                 if (correction.GetMeasStatus(nBand) == kStatusLimited) {
-                    m_aSpec[4].InsertData(nBand, kLimitValue);
+                    m_aSpec[4].InsertData(nBand, kCalcReferenceTimeLimitValue);
                     m_aSpec[4].SetMeasStatus(nBand, kStatusLimited);
                 }
             receiving = receiving.AddCorrection(correction);

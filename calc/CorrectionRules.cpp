@@ -11,7 +11,7 @@
 
 namespace {
 
-const double kTolerance = 0.00001;
+const double kCorrectionRulesTolerance = 0.00001;
 const double kFlankingLimitBelow = 5.99999;   // R within 6 dB of the facility's flanking limit
 const double kFlankingLimitValue = 1.3;
 const double kNoCorrection = 0.0;
@@ -40,8 +40,8 @@ CCorrectionRule CCorrectionRule::FromBounds(double dLow, double dHigh, double dL
                                             bool bRoundLevel)
 {
     CCorrectionRule rule;
-    rule.m_dLimitUpTo = dLow + kTolerance;
-    rule.m_dComputeBelow = dHigh - kTolerance;
+    rule.m_dLimitUpTo = dLow + kCorrectionRulesTolerance;
+    rule.m_dComputeBelow = dHigh - kCorrectionRulesTolerance;
     rule.m_dLimitValue = dLimitValue;
     rule.m_bRoundLevel = bRoundLevel;
     return rule;
@@ -86,7 +86,7 @@ CBandCorrection AirborneNoiseBandCorrection(double dImpactLevel, double dSourceN
         return CBandCorrection();
     const double dAirbornePart = dSourceNoise - dAirborneSource + dAirborneReceive;
     CBandCorrection correction = BackgroundBandCorrection(dImpactLevel, dAirbornePart, rule);
-    if (correction.m_nStatus == kStatusCorrected && correction.m_dValue >= -kTolerance)
+    if (correction.m_nStatus == kStatusCorrected && correction.m_dValue >= -kCorrectionRulesTolerance)
         correction.m_nStatus = 0;
     return correction;
 }
@@ -103,7 +103,7 @@ CBandCorrection FlankingBandCorrection(double dReduction, double dFlankingReduct
     const double dDiff = dFlankingReduction - dReduction;
     if (dDiff < kFlankingLimitBelow)
         return Marked(kFlankingLimitValue, kStatusLimited);
-    if (dDiff >= dUpperBound - kTolerance)
+    if (dDiff >= dUpperBound - kCorrectionRulesTolerance)
         return Marked(kNoCorrection, 0);
     const double dCorrected = -EnergeticDifference(-dReduction, -dFlankingReduction);
     return Marked(RoundValue(dCorrected, 1) - dReduction, kStatusCorrected);

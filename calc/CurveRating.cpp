@@ -12,10 +12,10 @@
 
 namespace {
 
-const double kTolerance = 0.00001;     // thresholds are compared with this slack
+const double kCurveRatingTolerance = 0.00001;     // thresholds are compared with this slack
 const int kMaxSearchSteps = 10000;     // 1000 dB in 0.1 dB steps: no real spectrum needs more
 const int kBand500Hz = 27;
-const double kAstmDevLimit = 32.0;     // sum of deficiencies of ASTM E413 and E989, dB
+const double kCurveRatingAstmDevLimit = 32.0;     // sum of deficiencies of ASTM E413 and E989, dB
 const double kAstmMaxDeficiency = 8.0; // largest single deficiency of ASTM, dB
 const double kIicBase = 110.0;         // IIC = 110 - contour value at 500 Hz
 
@@ -95,7 +95,7 @@ double CountedDeviation(const CRatingCurve& curve, const CBandArray& meas, int n
                         double dShift)
 {
     const double dDeviation = curve.UnfavourableDeviation(meas[nBand], nBand, dShift);
-    return dDeviation > kTolerance ? dDeviation : 0.0;
+    return dDeviation > kCurveRatingTolerance ? dDeviation : 0.0;
 }
 
 // Sum of unfavourable deviations, dB, added in the order SumDeviations adds
@@ -191,7 +191,7 @@ CDeviationSum SumDeviations(const CRatingCurve& curve, const CBandArray& meas,
             continue;
         dev.m_dSum += dDeviation;
         dev.m_deviation[nBand] = dDeviation;
-        if (dDeviation > dev.m_dMaxDev + kTolerance) {
+        if (dDeviation > dev.m_dMaxDev + kCurveRatingTolerance) {
             dev.m_dMaxDev = dDeviation;
             dev.m_nMaxDevBand = nBand;
         }
@@ -237,7 +237,7 @@ bool ApplyEightDecibelRule(const CRatingCurve& curve, const CBandArray& meas,
 {
     const double dTowardsLess = -curve.m_dSide * dStep;
     for (int nStep = 0; nStep < kMaxSearchSteps; ++nStep) {
-        if (position.m_dev.m_dMaxDev <= kAstmMaxDeficiency + kTolerance)
+        if (position.m_dev.m_dMaxDev <= kAstmMaxDeficiency + kCurveRatingTolerance)
             return true;
         position.m_dShift += dTowardsLess;
         position.m_dev = SumDeviations(curve, meas, position.m_dShift,
@@ -258,7 +258,7 @@ CCurveRating RateIso717(const CRatingCurve& curve, const CBandArray& meas,
     rating.m_nMaxDevBand = nMaxDevBandBefore;
     if (!meas.HasBands(curve.m_nFirstBand, curve.m_nLastBand))
         return rating;
-    const double dLimit = dDevLimit + kTolerance;
+    const double dLimit = dDevLimit + kCurveRatingTolerance;
     CCurvePosition position;
     position.m_dev = SumDeviations(curve, meas, 0.0, nMaxDevBandBefore);
     if (!SearchDeviationLimit(curve, meas, dLimit, 1.0, position))
@@ -284,7 +284,7 @@ CCurveRating RateAstm(const CRatingCurve& curve, const CBandArray& meas,
     const double dStep = bExactRating ? 0.1 : 1.0;
     CCurvePosition position;
     position.m_dev = SumDeviations(curve, meas, 0.0, nMaxDevBandBefore);
-    if (!SearchDeviationLimit(curve, meas, kAstmDevLimit + kTolerance, dStep, position)
+    if (!SearchDeviationLimit(curve, meas, kCurveRatingAstmDevLimit + kCurveRatingTolerance, dStep, position)
         || !ApplyEightDecibelRule(curve, meas, dStep, position))
         return rating;
     return Rated(rating, curve, position, bExactRating);

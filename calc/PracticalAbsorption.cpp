@@ -9,7 +9,7 @@
 namespace {
 
 const double kLargestPractical = 1.0;
-const double kTolerance = 0.00001;
+const double kPracticalAbsorptionTolerance = 0.00001;
 
 }  // namespace
 
@@ -22,5 +22,5 @@ double PracticalAbsorptionCoefficient(double dMean)
 {
     const double dSteps = std::floor((RoundValue(dMean, 2) * 100.0 + 2.50001) * 0.2);
     const double dPractical = dSteps * 5.0 * 0.01;
-    return dPractical > kLargestPractical + kTolerance ? kLargestPractical : dPractical;
+    return dPractical > kLargestPractical + kPracticalAbsorptionTolerance ? kLargestPractical : dPractical;
 }

@@ -20,12 +20,12 @@
 
 namespace {
 
-const int kFirstCornerBand = 17;        // 50 Hz
-const int kLastCornerBand = 19;         // 80 Hz
+const int kSetMethodFirstCornerBand = 17;        // 50 Hz
+const int kSetMethodLastCornerBand = 19;         // 80 Hz
 const int kCornerReverbBand = 18;       // 63 Hz: the octave value of the corner procedure
 const double kBackgroundLow = 6.0;      // dB: at or below it the limit value stands
 const double kFieldBackgroundHigh = 10.0;
-const double kLimitValue = -1.3;        // dB
+const double kSetMethodLimitValue = -1.3;        // dB
 const int kNoiseMarksYear = 2014;
 
 // What one set needs of the project and the application.
@@ -69,7 +69,7 @@ void CorrectSet(CCalc& calc, const CSetContext& context, const NSpectrum& receiv
         const NSpectrum background = Rounded(SetBackground(calc, nSet));
         calc.m_aSpec[4] = Rounded(calc.BackgroundCorrection(receiving, background, kBackgroundLow,
                                                             context.m_method.m_dBackgroundHigh,
-                                                            kLimitValue));
+                                                            kSetMethodLimitValue));
         if (context.m_bAirborneNoise) {
             // From the 2014 ISO editions the rule corrects only above 9.9 dB and
             // has no limit value.
@@ -78,7 +78,7 @@ void CorrectSet(CCalc& calc, const CSetContext& context, const NSpectrum& receiv
             const NSpectrum source = Rounded(calc.SumSetRecords(kTableSource, nSet));
             calc.CorrectAirborneNoiseSets(receiving, source, background,
                                           bIso2014 ? 9.9 : kBackgroundLow, kFieldBackgroundHigh,
-                                          bIso2014 ? 0.0 : kLimitValue);
+                                          bIso2014 ? 0.0 : kSetMethodLimitValue);
         }
     }
     if (!context.m_info.m_bCorner)
@@ -87,12 +87,12 @@ void CorrectSet(CCalc& calc, const CSetContext& context, const NSpectrum& receiv
         calc.m_aSpec[12] = calc.SumSetCornerMaxima(MeasurementListOf(calc, kTableCornerSource));
     calc.m_aSpec[13] = calc.SumSetCornerMaxima(MeasurementListOf(calc, kTableCornerReceiving));
     const double dOctaveTime = calc.SummaryLevel(kTableRefReverb).GetSpecLine(kCornerReverbBand);
-    for (int nBand = kFirstCornerBand; nBand <= kLastCornerBand; ++nBand)
+    for (int nBand = kSetMethodFirstCornerBand; nBand <= kSetMethodLastCornerBand; ++nBand)
         calc.m_aSpec[14].InsertData(nBand, dOctaveTime);
     if (context.m_settings.m_bBgnCorrection)
         calc.m_aSpec[6] = Rounded(calc.BackgroundCorrection(
             calc.m_aSpec[13], calc.SummaryLevel(kTableCornerBackground), kBackgroundLow,
-            kFieldBackgroundHigh, kLimitValue));
+            kFieldBackgroundHigh, kSetMethodLimitValue));
 }
 
 // Low-frequency procedure in bands 17 to 19: source and receiving level
@@ -123,7 +123,7 @@ void WriteSetBand(CCalc& calc, const CSetContext& context, int nBand, double dSo
         calc.m_aSpec[18].InsertData(nBand, dSource);
     if (!IsMissingValue(dReceiving))
         calc.m_aSpec[19].InsertData(nBand, dReceiving);
-    if (context.m_info.m_bCorner && nBand >= kFirstCornerBand && nBand <= kLastCornerBand)
+    if (context.m_info.m_bCorner && nBand >= kSetMethodFirstCornerBand && nBand <= kSetMethodLastCornerBand)
         ApplyCornerLevels(calc, context, nBand, dSource, dReceiving, dReverb);
     if (!bImpact)
         calc.m_aSpec[15].InsertData(nBand, dSource);

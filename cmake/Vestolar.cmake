@@ -46,6 +46,21 @@ function(vestolar_reuse_precompiled_headers name)
   endif()
 endfunction()
 
+# Unity builds of the win tree: each library and test program compiles its
+# files in batches of VESTOLAR_UNITY_BATCH, one compiler run per batch, so
+# the framework headers, gtest and the standard library are parsed once per
+# batch instead of once per file (they are most of a file's compile time).
+# The files of a batch share one translation unit: names local to a file (in
+# an unnamed namespace or static) must differ between the files of a target.
+# 0 compiles every file alone. The native tree compiles each file alone.
+set(VESTOLAR_UNITY_BATCH 8 CACHE STRING "Files per unity batch of the win tree (0: none)")
+
+function(vestolar_unity_build name)
+  if(VESTOLAR_WIN AND VESTOLAR_UNITY_BATCH GREATER 0)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VESTOLAR_UNITY_BATCH})
+  endif()
+endfunction()
+
 # vestolar_library(<name> [PORTABLE] SOURCES ... [LIBS ...])
 # A PORTABLE library builds in both trees; any other only in the win tree.
 function(vestolar_library name)
@@ -60,6 +75,7 @@ function(vestolar_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   endif()
   vestolar_reuse_precompiled_headers(${name})
+  vestolar_unity_build(${name})
 endfunction()
 
 # vestolar_test(<name> [PORTABLE] SOURCES ... [LIBS ...])
@@ -74,6 +90,7 @@ function(vestolar_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} gtest_main)
   target_include_directories(${name} PRIVATE ${VESTOLAR_ROOT} ${VESTOLAR_ROOT}/tests)
   vestolar_reuse_precompiled_headers(${name})
+  vestolar_unity_build(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -52,7 +52,7 @@ void KeepInside(CRect& rect, const CRect& client)
         rect.OffsetRect(-std::min(rect.right - client.right, rect.left), 0);
 }
 
-void Line(CDC* pDC, int x1, int y1, int x2, int y2)
+void DropListTypeLine(CDC* pDC, int x1, int y1, int x2, int y2)
 {
     pDC->MoveTo(x1, y1);
     pDC->LineTo(x2, y2);
@@ -145,7 +145,7 @@ void CGRDropListType::OnDraw(CDC* pDC, CRect* pRect, int nCol, int nRow, CGRCell
     CScopedSaveDC saved(*pDC);
     CPen facePen(PS_SOLID, 1, GRSysColor(COLOR_BTNFACE));
     pDC->SelectObject(&facePen);
-    Line(pDC, button.left - 1, inner.top, button.left - 1, inner.bottom);
+    DropListTypeLine(pDC, button.left - 1, inner.top, button.left - 1, inner.bottom);
     CPoint centre = face.CenterPoint();
     if (pDC->IsPrinting()) {
         int nHalf = static_cast<int>(3 * dScale);
@@ -154,7 +154,7 @@ void CGRDropListType::OnDraw(CDC* pDC, CRect* pRect, int nCol, int nRow, CGRCell
         pDC->SelectStockObject(BLACK_PEN);
         pDC->SelectStockObject(BLACK_BRUSH);
         pDC->Polygon(points, 3);
-        Line(pDC, button.left, button.top, button.right, button.top);
+        DropListTypeLine(pDC, button.left, button.top, button.right, button.top);
         return;
     }
     bool bReadOnly = pCell->GetReadOnly() != 0;
@@ -165,10 +165,10 @@ void CGRDropListType::OnDraw(CDC* pDC, CRect* pRect, int nCol, int nRow, CGRCell
         int y = centre.y - 1 + i;
         if (bReadOnly) {
             pDC->SelectObject(&shadowPen);
-            Line(pDC, centre.x - kHalfWidths[i] + 1, y + 1, centre.x + kHalfWidths[i] + 2, y + 1);
+            DropListTypeLine(pDC, centre.x - kHalfWidths[i] + 1, y + 1, centre.x + kHalfWidths[i] + 2, y + 1);
         }
         pDC->SelectObject(&arrowPen);
-        Line(pDC, centre.x - kHalfWidths[i], y, centre.x + kHalfWidths[i] + 1, y);
+        DropListTypeLine(pDC, centre.x - kHalfWidths[i], y, centre.x + kHalfWidths[i] + 1, y);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "CGRCtrl.h"
 
 namespace {
-const UINT kHelpHitTestMessage = 0x0366;
+const UINT kScrollBarHelpHitTestMessage = 0x0366;
 const int kMoveByScrollBar = 4;
 }
 
@@ -11,7 +11,7 @@ BEGIN_MESSAGE_MAP(CGRScrollBar, CScrollBar)
     ON_WM_CREATE()
     ON_WM_RBUTTONDOWN()
     ON_WM_HELPINFO()
-    ON_MESSAGE(kHelpHitTestMessage, OnHelpHitTest)
+    ON_MESSAGE(kScrollBarHelpHitTestMessage, OnHelpHitTest)
 END_MESSAGE_MAP()
 
 CGRScrollBar::CGRScrollBar(CGRCtrl* pCtrl, int nSection) : m_pCtrl(pCtrl), m_nSection(nSection)

@@ -26,7 +26,7 @@ bool IsOneOf(int nValue, std::initializer_list<int> aValues)
     return false;
 }
 
-CString StringFromTable(UINT nId)
+CString InstrumentImportStringFromTable(UINT nId)
 {
     CString sText;
     sText.LoadString(nId);
@@ -48,8 +48,8 @@ bool CInstrumentImport::OpenChecked(CReadKelFile& reader, const CString& sPath, 
     const int nResult = bConverter ? reader.OpenConverterFile(sPath) : reader.OpenFile(sPath);
     if (nResult != 0) {
         CString sText;
-        sText.Format("%s\n%s %1d\n%s", static_cast<LPCTSTR>(StringFromTable(IDS_INVALID_DATA_FORMAT)),
-                     static_cast<LPCTSTR>(StringFromTable(IDS_ERROR_CODE)), nResult, static_cast<LPCTSTR>(sPath));
+        sText.Format("%s\n%s %1d\n%s", static_cast<LPCTSTR>(InstrumentImportStringFromTable(IDS_INVALID_DATA_FORMAT)),
+                     static_cast<LPCTSTR>(InstrumentImportStringFromTable(IDS_ERROR_CODE)), nResult, static_cast<LPCTSTR>(sPath));
         m_host.ShowImportText(sText);
         return false;
     }

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kRoleLabWith = -999;
-constexpr int kRoleLabWithout = -1;
+constexpr int kMeasurementPasteRoleLabWith = -999;
+constexpr int kMeasurementPasteRoleLabWithout = -1;
 
 int ActiveChannelOf(const NBuildData& rec)
 {
@@ -88,10 +88,10 @@ int OtherProjectTable(const CReportInfo& info, int nMode, int nRole)
         return 126;
     const bool bLabWith = info.m_bSingleLoudspeaker ||
         (info.m_bLab && (!info.m_bCeiling || info.m_bReduction || info.m_bReductionLightweight));
-    if (nMode == 0 && nRole == kRoleLabWith && bLabWith)
+    if (nMode == 0 && nRole == kMeasurementPasteRoleLabWith && bLabWith)
         return 130;
     const bool bLabWithout = info.m_bLab && (info.m_bReduction || info.m_bImprovement || info.m_bReductionLightweight);
-    if (nMode == 0 && nRole == kRoleLabWithout && bLabWithout)
+    if (nMode == 0 && nRole == kMeasurementPasteRoleLabWithout && bLabWithout)
         return 131;
     return -1;
 }
@@ -134,9 +134,9 @@ CMeasurementPaste::CTarget CMeasurementPaste::GroupTarget(const CReportInfo& inf
     case 129:
         return {129, bCorner ? (info.m_bImpact ? 1 : 0) : (info.m_bIntensity ? 12 : 0), bCorner ? 9 : 1};
     case 130:
-        return {130, 0, kRoleLabWith};
+        return {130, 0, kMeasurementPasteRoleLabWith};
     case 131:
-        return {131, 0, kRoleLabWithout};
+        return {131, 0, kMeasurementPasteRoleLabWithout};
     case 132:
         return {132, 5, 10};
     default:

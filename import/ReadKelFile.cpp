@@ -20,7 +20,7 @@ const int kRefusedFile = -999;
 const int kRefusedMode = -99;
 const int kHighestChannel = 32;
 const int kChoiceAutomatic = 2;
-const int kConverterInstrument = 12;
+const int kReadKelFileConverterInstrument = 12;
 
 // The instrument type of the file and the program's instrument code for it.
 struct CInstrumentMapping
@@ -202,7 +202,7 @@ int CReadKelFile::OpenConverterFile(CString sPath)
     if (int nResult = pConverter->Open())
         return nResult;
     m_pConverter = std::move(pConverter);
-    m_nInstrument = kConverterInstrument;
+    m_nInstrument = kReadKelFileConverterInstrument;
     int nChannels = 0;
     if (int nResult = m_pConverter->GetChannelsCount(nChannels))
         return nResult;

@@ -18,7 +18,7 @@
 namespace {
 
 const char kGeneralSection[] = "GENERAL";
-const char kProtocolSection[] = "PROTOCOL DATA";
+const char kReadKelFileIniProtocolSection[] = "PROTOCOL DATA";
 const char kProjectFileType[] = "Quorad Project File";
 const double kLowestFileVersion = 3.0;
 const int kEndOfList = 333;
@@ -194,7 +194,7 @@ int CReadKelFile::ReadIniNumber(CString sSection, CString sKey, double& dValue, 
 int CReadKelFile::ReadProtocolNumber(CString sKey, double& dValue, CString sPath)
 {
     double dRead = 0.0;
-    ReadIniNumber(kProtocolSection, sKey, dRead, sPath);
+    ReadIniNumber(kReadKelFileIniProtocolSection, sKey, dRead, sPath);
     if (dRead <= 0.0)
         return -1;
     dValue = dRead;
@@ -203,7 +203,7 @@ int CReadKelFile::ReadProtocolNumber(CString sKey, double& dValue, CString sPath
 
 CString CReadKelFile::ReadIniText(CString sKey, CString sPath)
 {
-    return ProfileText(kProtocolSection, sKey, " ", kTextBufferSize, sPath);
+    return ProfileText(kReadKelFileIniProtocolSection, sKey, " ", kTextBufferSize, sPath);
 }
 
 // Numbered keys ("Client1", "Client2", ...) up to the first value beginning
@@ -216,7 +216,7 @@ CString CReadKelFile::ReadIniTextLines(CString sKey, CString sPath)
     for (int n = 1;; ++n) {
         CString sNumbered;
         sNumbered.Format("%s%1d", static_cast<LPCTSTR>(sKey), n);
-        const CString sLine = ProfileText(kProtocolSection, sNumbered, "@", kLineBufferSize, sPath);
+        const CString sLine = ProfileText(kReadKelFileIniProtocolSection, sNumbered, "@", kLineBufferSize, sPath);
         if (sLine.Left(1) == "@")
             break;
         sText += sLine + (bBlankAfterEach ? " " : "\r\n");

@@ -3,7 +3,7 @@
 namespace
 {
 
-const long kHighestBand = 43;
+const long kReaderBandRangeHighestBand = 43;
 
 } // namespace
 
@@ -18,6 +18,6 @@ CReaderBandRange::CReaderBandRange(long lLower, long lUpper, int nBandwidth)
 // before it is multiplied, so a huge index cannot wrap into a small band.
 bool CReaderBandRange::IsReadable(int nBufferSize) const
 {
-    return m_lLower >= 0 && m_lUpper >= m_lLower && m_lUpper <= kHighestBand &&
-           m_lUpper * m_nStep <= kHighestBand && Count() <= nBufferSize;
+    return m_lLower >= 0 && m_lUpper >= m_lLower && m_lUpper <= kReaderBandRangeHighestBand &&
+           m_lUpper * m_nStep <= kReaderBandRangeHighestBand && Count() <= nBufferSize;
 }

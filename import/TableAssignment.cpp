@@ -12,7 +12,7 @@ const int kModeImpact = 1;
 const int kModeReverberation = 3;
 const int kModeBackground = 5;
 const int kTypeLevel = 0;
-const int kTypeReverberation = 1;
+const int kTableAssignmentTypeReverberation = 1;
 const int kNoRefusal = -1;
 
 } // namespace
@@ -27,19 +27,19 @@ bool CTableAssignment::FindSelectedGroupRow(int nGroup, const CReportInfo& info,
 {
     const int nAirborneOrImpact = info.m_bCorner && info.m_bImpact ? kModeImpact : kModeAirborne;
     switch (nGroup) {
-    case 122: row = {kTypeReverberation, info.m_bImpactAirborne ? kModeImpact : kModeAsRead, kRoleSource}; return true;
+    case 122: row = {kTableAssignmentTypeReverberation, info.m_bImpactAirborne ? kModeImpact : kModeAsRead, kRoleSource}; return true;
     case 123:
-        row = {kTypeReverberation, info.m_bImpact || info.m_bImpactAirborne ? kModeImpact : kModeAsRead, kRoleReceiving};
+        row = {kTableAssignmentTypeReverberation, info.m_bImpact || info.m_bImpactAirborne ? kModeImpact : kModeAsRead, kRoleReceiving};
         return true;
-    case 125: row = {kTypeReverberation, kModeBackground, kRoleBackground}; return true;
-    case 132: row = {kTypeReverberation, kModeBackground, kRoleBackgroundCorner}; return true;
+    case 125: row = {kTableAssignmentTypeReverberation, kModeBackground, kRoleBackground}; return true;
+    case 132: row = {kTableAssignmentTypeReverberation, kModeBackground, kRoleBackgroundCorner}; return true;
     case 124: row = {kTypeLevel, kModeAsRead, kRoleReverberation}; return true;
     case 126:
         row = {kTypeLevel, kModeAsRead, info.m_bCorner ? kRoleReferenceReverberationCorner : kRoleReferenceReverberation};
         return true;
-    case 128: row = {kTypeReverberation, kModeAirborne, info.m_bCorner ? kRoleSourceCorner : kRoleSource}; return true;
+    case 128: row = {kTableAssignmentTypeReverberation, kModeAirborne, info.m_bCorner ? kRoleSourceCorner : kRoleSource}; return true;
     case 129:
-        row = {kTypeReverberation, nAirborneOrImpact, info.m_bCorner ? kRoleReceivingCorner : kRoleReceiving};
+        row = {kTableAssignmentTypeReverberation, nAirborneOrImpact, info.m_bCorner ? kRoleReceivingCorner : kRoleReceiving};
         return true;
     default: return false;
     }

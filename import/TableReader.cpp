@@ -15,16 +15,16 @@
 namespace
 {
 
-const int kLevelObject = 0;
-const int kReverberationObject = 9;
+const int kTableReaderLevelObject = 0;
+const int kTableReaderReverberationObject = 9;
 const int kBackgroundObject = 15;
 const int kObjectAbsent = -20;            // SetA_Obj: the file holds no such object
 const int kFirstPosition = 2;             // project files: periods 0 and 1 are no positions
 const int kCorrectionOffset = 10;         // correction table entry = band number + 10
 const int kFirstBuildWithCorrection = 712;
-const int kChoiceSecondary = 1;
-const int kChoiceAutomatic = 2;
-const int kNotGiven = -999;
+const int kTableReaderChoiceSecondary = 1;
+const int kTableReaderChoiceAutomatic = 2;
+const int kTableReaderNotGiven = -999;
 const int kPositionBufferSize = 4;
 const int kHighestSetNumber = 9;
 
@@ -66,14 +66,14 @@ bool CTableReader::RowOf(int nTable, const CReportInfo& info, CTableRow& row)
     row = CTableRow();
     switch (nTable)
     {
-    case 122: row = {1, kLevelObject, 0, LevelMode(nTable, info), false}; break;
-    case 123: row = {2, kLevelObject, 1, LevelMode(nTable, info), false}; break;
-    case 128: row = {1, kLevelObject, bCorner ? 8 : 0, LevelMode(nTable, info), false}; break;
-    case 129: row = {2, kLevelObject, bCorner ? 9 : 1, LevelMode(nTable, info), false}; break;
+    case 122: row = {1, kTableReaderLevelObject, 0, LevelMode(nTable, info), false}; break;
+    case 123: row = {2, kTableReaderLevelObject, 1, LevelMode(nTable, info), false}; break;
+    case 128: row = {1, kTableReaderLevelObject, bCorner ? 8 : 0, LevelMode(nTable, info), false}; break;
+    case 129: row = {2, kTableReaderLevelObject, bCorner ? 9 : 1, LevelMode(nTable, info), false}; break;
     case 125: row = {2, kBackgroundObject, 2, 5, false}; break;
     case 132: row = {2, kBackgroundObject, bCorner ? 10 : 0, 5, false}; break;
-    case 124: row = {2, kReverberationObject, 3, 3, true}; break;
-    case 126: row = {2, kReverberationObject, bCorner ? 11 : 4, 3, true}; break;
+    case 124: row = {2, kTableReaderReverberationObject, 3, 3, true}; break;
+    case 126: row = {2, kTableReaderReverberationObject, bCorner ? 11 : 4, 3, true}; break;
     default: return false;
     }
     return true;
@@ -81,8 +81,8 @@ bool CTableReader::RowOf(int nTable, const CReportInfo& info, CTableRow& row)
 
 int CTableReader::ReverbImport() const
 {
-    int nChoice = m_pHost ? m_pHost->GetReverbImport() : kChoiceAutomatic;
-    return (nChoice >= 0 && nChoice <= kChoiceAutomatic) ? nChoice : 0;
+    int nChoice = m_pHost ? m_pHost->GetReverbImport() : kTableReaderChoiceAutomatic;
+    return (nChoice >= 0 && nChoice <= kTableReaderChoiceAutomatic) ? nChoice : 0;
 }
 
 int CTableReader::Read(CList<NBuildData, NBuildData&>& records, int nTable, const CReportInfo& info)
@@ -250,7 +250,7 @@ int CTableReader::FillSetup(NBuildData& work, const CTableRow& row, const CReade
     setup.SetDescription(row.m_nRole, 2);
     setup.SetMeasurementMode(row.m_nMode);
     CRecordSetup::SetNotGiven(setup);
-    setup.SetMeasurementTime(kNotGiven);
+    setup.SetMeasurementTime(kTableReaderNotGiven);
     return 0;
 }
 
@@ -305,9 +305,9 @@ void CTableReader::WarnOfMissingPreference(int& nPreferred, bool bSinglePrimary,
     UINT nMessage = 0;
     if (nPreferred == 0 && !bSinglePrimary)
         nMessage = IDS_PRIMARY_NOT_AVAILABLE;
-    else if (nPreferred == kChoiceSecondary && bSinglePrimary)
+    else if (nPreferred == kTableReaderChoiceSecondary && bSinglePrimary)
         nMessage = IDS_SECONDARY_NOT_AVAILABLE;
-    else if (nPreferred == kChoiceSecondary)
+    else if (nPreferred == kTableReaderChoiceSecondary)
         nPreferred = 0;
     if (nMessage == 0 || bWarned)
         return;
@@ -320,8 +320,8 @@ int CTableReader::ReadReverberationTable(CList<NBuildData, NBuildData&>& records
                                          const CTableRow& row, bool bTotalLossFactor)
 {
     const int nChoice = ReverbImport();
-    const bool bAutomatic = nChoice == kChoiceAutomatic;
-    int nPreferred = nChoice == kChoiceSecondary ? 1 : 0;
+    const bool bAutomatic = nChoice == kTableReaderChoiceAutomatic;
+    int nPreferred = nChoice == kTableReaderChoiceSecondary ? 1 : 0;
     CBandSource source;
     int nOpened = OpenObject(row, source);
     if (nOpened != 0)

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kBandCount = 44;  // one-third-octave bands 0 (1 Hz) to 43 (20 kHz)
+constexpr int kThirdOctaveBandCount = 44;  // one-third-octave bands 0 (1 Hz) to 43 (20 kHz)
 
 // Where a number begins: after blanks and a plus sign, as the C library's
 // number readers skip them.
@@ -164,7 +164,7 @@ bool CRiroReply::ParseBandRange(const CString& sReply, CBandRange& rResult)
         rResult.nLowerFrequency = static_cast<int>(fLower);
         rResult.nLowerBand = FrequencyToBand(fLower);
     }
-    return rResult.nLowerBand >= 0 && rResult.nLowerBand <= rResult.nUpperBand && rResult.nUpperBand < kBandCount;
+    return rResult.nLowerBand >= 0 && rResult.nLowerBand <= rResult.nUpperBand && rResult.nUpperBand < kThirdOctaveBandCount;
 }
 
 // "IAS? 0,1,<mode>": channel 1's sensitivity from character 6 on, channel

@@ -12,7 +12,7 @@
 
 namespace {
 
-const int kModeBackground = 5;
+const int kProjectDocFilingModeBackground = 5;
 
 int ActiveChannelOf(const NBuildData& rec)
 {
@@ -27,7 +27,7 @@ void CompleteSetNumber(NBuildData& rec, const CMeasurementList& list)
     if (rec.m_nSetNumber < 0)
         rec.m_nSetNumber = list.IsEmpty() ? -1 : list.GetTail().m_nSetNumber;
     if (rec.m_nSetNumber < 0)
-        rec.m_nSetNumber = rec.m_MeasSetup.GetMeasurementMode() == kModeBackground ? 0 : 1;
+        rec.m_nSetNumber = rec.m_MeasSetup.GetMeasurementMode() == kProjectDocFilingModeBackground ? 0 : 1;
 }
 
 } // namespace

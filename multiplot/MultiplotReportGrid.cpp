@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kLastCol = CReportFields::kColumns - 1;
+constexpr int kMultiplotReportGridLastCol = CReportFields::kColumns - 1;
 constexpr int kLastRow = CMultiplotReportGrid::kRows - 1;
-constexpr int kDescriptionStyle = 2;  // drawn over several lines
+constexpr int kMultiplotReportGridDescriptionStyle = 2;  // drawn over several lines
 constexpr int kLegendEntries = kMaxMultiplotCurves;
 constexpr int kLegendSampleEndCol = 11;
 constexpr int kLegendTitleEndCol = 65;
@@ -75,7 +75,7 @@ void CMultiplotReportGrid::OnSetup()
     SetFieldBorders();
     SetEditableHighlight(TRUE);
     for (const CFieldPos& field : EditableFields()) {
-        SetCellCellTypeEx(field.nCol, field.nRow, kDescriptionStyle);
+        SetCellCellTypeEx(field.nCol, field.nRow, kMultiplotReportGridDescriptionStyle);
         SetCellReadOnly(field.nCol, field.nRow, FALSE);
     }
     // Registered once: each update joins the graph cell anew but keeps the type.
@@ -104,7 +104,7 @@ void CMultiplotReportGrid::JoinFieldCells()
     JoinCells(0, 2, 69, 2);
     JoinFrom(f.m_descriptionLabel, f.m_description.nCol - 1, 9);
     JoinFrom(f.m_description, 69, 9);
-    JoinCells(0, kLastRow, kLastCol, kLastRow);
+    JoinCells(0, kLastRow, kMultiplotReportGridLastCol, kLastRow);
 }
 
 void CMultiplotReportGrid::SetFieldBorders()
@@ -112,7 +112,7 @@ void CMultiplotReportGrid::SetFieldBorders()
     const short kLeftTop = static_cast<short>(kBorderLeft | kBorderTop);
     for (int nRow = 0; nRow < kLastRow; ++nRow) {
         SetCellBorder(0, nRow, kBorderLeft);
-        SetCellBorder(kLastCol, nRow, kBorderLeft);
+        SetCellBorder(kMultiplotReportGridLastCol, nRow, kBorderLeft);
     }
     SetCellBorder(m_fields.m_title.nCol, m_fields.m_title.nRow, kLeftTop);
     SetCellBorder(0, 2, kLeftTop);
@@ -178,7 +178,7 @@ CMultiplotLineStyle CMultiplotReportGrid::LineStyleOf(const NBuildData& curve) c
 void CMultiplotReportGrid::SetGraphCell()
 {
     CGRCell blank;
-    SetCellRange(1, kGraphTop, kLastCol - 1, kGraphBottom, &blank);
+    SetCellRange(1, kGraphTop, kMultiplotReportGridLastCol - 1, kGraphBottom, &blank);
     SetColWidth(kWideGraphCol, 10);
     const CProjectDoc* pProject = GetProject();
     if (pProject == nullptr)

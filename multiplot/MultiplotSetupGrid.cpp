@@ -8,9 +8,9 @@
 #include <utility>
 
 namespace {
-constexpr int kRowCount = 21;
-constexpr int kColCount = 5;
-constexpr int kColWidths[kColCount] = {90, 10, 90, 10, 367};
+constexpr int kMultiplotSetupGridRowCount = 21;
+constexpr int kMultiplotSetupGridColCount = 5;
+constexpr int kColWidths[kMultiplotSetupGridColCount] = {90, 10, 90, 10, 367};
 constexpr int kLastRowHeight = 4;
 constexpr int kGapRowHeight = 5;
 constexpr int kTextHeight = 15;
@@ -46,15 +46,15 @@ void CMultiplotSetupGrid::OnSetup()
     SetGridDefault(&cell);
     SetDefFontIndex(AddFont("Arial", kTextHeight, kNormalWeight));
     SetUserSizingMode(0);
-    SetRowCount(kRowCount, FALSE);
-    SetColCount(kColCount, FALSE);
+    SetRowCount(kMultiplotSetupGridRowCount, FALSE);
+    SetColCount(kMultiplotSetupGridColCount, FALSE);
     EnableDefaultBorders(0);
     EnableCellOverlap(0);
     SetSideHeadingWidth(0);
     SetTopHeadingHeight(0);
-    for (int nCol = 0; nCol < kColCount; ++nCol)
+    for (int nCol = 0; nCol < kMultiplotSetupGridColCount; ++nCol)
         SetColWidth(nCol, kColWidths[nCol]);
-    SetRowHeight(kRowCount - 1, kLastRowHeight);
+    SetRowHeight(kMultiplotSetupGridRowCount - 1, kLastRowHeight);
     LayOutHeadings();
     m_nSpinType = AddCellType(&m_spinType);
     for (int n = 0; n < kSampleCount; ++n)

@@ -17,12 +17,12 @@
 
 namespace {
 constexpr int kColWidth = 80;
-constexpr int kHeadingRowHeight = 30;
+constexpr int kMultiplotTabGridHeadingRowHeight = 30;
 constexpr int kNumberRow = 1;
-constexpr int kFirstBand = 8;
-constexpr int kLastBand = 43;
+constexpr int kMultiplotTabGridFirstBand = 8;
+constexpr int kMultiplotTabGridLastBand = 43;
 constexpr int kHiddenRow = 38;
-constexpr int kFirstOctaveBand = 16;
+constexpr int kMultiplotTabGridFirstOctaveBand = 16;
 
 void ShowRefusal(UINT nIDPrompt)
 {
@@ -58,7 +58,7 @@ void CMultiplotTabGrid::OnSetup()
 
     CGRCell cell;
     const int nBandFont = AddFont("Arial", 15, 500);
-    for (int nBand = kFirstBand; nBand <= kLastBand; ++nBand) {
+    for (int nBand = kMultiplotTabGridFirstBand; nBand <= kMultiplotTabGridLastBand; ++nBand) {
         const int nRow = CBandRows::RowOfBand(nBand);
         SetCellNumber(0, nRow, NSpectrum::IndexToFreq(nBand));
         GetCell(0, nRow, &cell);
@@ -66,8 +66,8 @@ void CMultiplotTabGrid::OnSetup()
         SetCell(0, nRow, &cell);
         SetCellFontIndex(0, nRow, nBandFont);
     }
-    SetRowHeight(0, kHeadingRowHeight);
-    SetRowHeight(kNumberRow, kHeadingRowHeight);
+    SetRowHeight(0, kMultiplotTabGridHeadingRowHeight);
+    SetRowHeight(kNumberRow, kMultiplotTabGridHeadingRowHeight);
     m_nTitleFont = AddFont("Arial", 16, 600);
     SetCellFontIndex(0, 0, m_nTitleFont);
     SetCellFontIndex(0, kNumberRow, AddFont("Arial", 15, 600));
@@ -176,7 +176,7 @@ void CMultiplotTabGrid::FillColumn(int nCol, const NBuildData& rec)
             SetCellText(nCol, nRow, "");
     }
     const int nStep = bOctaves ? 3 : 1;
-    for (int nBand = bOctaves ? kFirstOctaveBand : kFirstBand; nBand <= kLastBand; nBand += nStep)
+    for (int nBand = bOctaves ? kMultiplotTabGridFirstOctaveBand : kMultiplotTabGridFirstBand; nBand <= kMultiplotTabGridLastBand; nBand += nStep)
         SetCellText(nCol, CBandRows::RowOfBand(nBand), Shown(CMultiplotBandValue::ShownText(rec, nBand, nGraphType)));
     SetCellText(nCol, 0, rec.m_Spectrum.GetTitle());
     SetCellLabel(nCol, 0, rec.m_Spectrum.GetTitle());
@@ -293,7 +293,7 @@ void CMultiplotTabGrid::CommitCell(int nCol, int nRow)
         pView->SetCurveTitle(nCol, sText);
         return;
     }
-    if (nRow < CBandRows::kFirstBandRow || nRow > CBandRows::RowOfBand(kLastBand))
+    if (nRow < CBandRows::kFirstBandRow || nRow > CBandRows::RowOfBand(kMultiplotTabGridLastBand))
         return;
     sText = NormalizedNumber(0, sText);
     SetCellText(nCol, nRow, sText);

@@ -30,7 +30,7 @@ BEGIN_MESSAGE_MAP(CMultiplotTabView, CGridPageView)
 END_MESSAGE_MAP()
 
 namespace {
-constexpr double kMissingLimit = -499.5;
+constexpr double kMultiplotTabViewMissingLimit = -499.5;
 constexpr int kStatusValid = 1;
 constexpr int kStatusMissing = 4;
 constexpr int kReportHint = 102;
@@ -142,7 +142,7 @@ void CMultiplotTabView::SetBandValue(int nCurve, double dValue, int nBand, bool 
     NBuildData* pRec = CurveRecord(nCurve, pos);
     if (pRec == nullptr)
         return;
-    if (dValue < kMissingLimit)
+    if (dValue < kMultiplotTabViewMissingLimit)
         pRec->m_Spectrum.InsertSpecLine(nBand, kMissingValue, 0, kStatusMissing);
     else
         pRec->m_Spectrum.InsertSpecLine(nBand, dValue, 1, kStatusValid);

@@ -9,32 +9,32 @@ namespace
 {
 
 using R = CReportInfo;
-constexpr int kNew = CMethodRow::kNewerStandard;
+constexpr int kLabRowsNew = CMethodRow::kNewerStandard;
 
 // Both tables offer the ISO 10140 floor-covering methods.
 constexpr CMethodRow kReductionHeavyRow = {
-    kNew, {&R::m_bLab, &R::m_bImpact, &R::m_bISO, &R::m_bReduction}, kNoYear, "L", "",
+    kLabRowsNew, {&R::m_bLab, &R::m_bImpact, &R::m_bISO, &R::m_bReduction}, kNoYear, "L", "",
     IDS_LAB_ISO10140_REDUCT_HEAVY, IDS_LAB_ISO10140_REDUCT_HEAVY_TITLE, IDS_SUBTITLE_LAB_HEAVY_FLOOR, IDS_GRAPH_REDUCT_IMPACT,
     IDS_TPL_LAB_ISO10140_REDUCT_HEAVY};
 constexpr CMethodRow kReductionLightRow = {
-    kNew, {&R::m_bLab, &R::m_bImpact, &R::m_bISO, &R::m_bReductionLightweight}, kNoYear, "L", "t",
+    kLabRowsNew, {&R::m_bLab, &R::m_bImpact, &R::m_bISO, &R::m_bReductionLightweight}, kNoYear, "L", "t",
     IDS_LAB_ISO10140_REDUCT_LIGHT, IDS_LAB_ISO10140_REDUCT_LIGHT_TITLE, IDS_SUBTITLE_LAB_LIGHT_FLOOR, IDS_GRAPH_REDUCT_IMPACT_LIGHT,
     IDS_TPL_LAB_ISO10140_REDUCT_LIGHT};
 
 const CMethodRow kLabIsoAirborneRows[] = {
-    {kNew, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction, &R::m_bElements, &R::m_bAverageLoudspeaker}, 2010, "R", "",
+    {kLabRowsNew, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction, &R::m_bElements, &R::m_bAverageLoudspeaker}, 2010, "R", "",
      IDS_LAB_ISO10140_2_SRI, 0, IDS_SUBTITLE_LAB_ELEMENTS, IDS_GRAPH_SRI, IDS_TPL_LAB_ISO10140_2_SRI},
-    {kNew, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction, &R::m_bElements, &R::m_bApparent, &R::m_bAverageLoudspeaker}, 2010, "R'", "",
+    {kLabRowsNew, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction, &R::m_bElements, &R::m_bApparent, &R::m_bAverageLoudspeaker}, 2010, "R'", "",
      IDS_LAB_ISO10140_2_APP_SRI, 0, IDS_SUBTITLE_LAB_ELEMENTS, IDS_GRAPH_APP_SRI, IDS_TPL_LAB_ISO10140_2_APP_SRI},
-    {kNew, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bNormal, &R::m_bSmallElements, &R::m_bAverageLoudspeaker}, 2010, "D", "n,e",
+    {kLabRowsNew, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bNormal, &R::m_bSmallElements, &R::m_bAverageLoudspeaker}, 2010, "D", "n,e",
      IDS_LAB_ISO10140_2_ELEMENT, 0, IDS_SUBTITLE_LAB_ELEMENTS, IDS_GRAPH_ELEMENT_LEVDIFF, IDS_TPL_LAB_ISO10140_2_ELEMENT},
-    {kNew, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction, &R::m_bElements, &R::m_bSingleLoudspeaker}, 2010, "R", "",
+    {kLabRowsNew, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction, &R::m_bElements, &R::m_bSingleLoudspeaker}, 2010, "R", "",
      IDS_LAB_ISO10140_2_SRI_SINGLE, IDS_LAB_ISO10140_2_SRI, IDS_SUBTITLE_LAB_ELEMENTS, IDS_GRAPH_SRI, IDS_TPL_LAB_ISO10140_2_SRI_SINGLE},
-    {kNew, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction, &R::m_bElements, &R::m_bApparent, &R::m_bSingleLoudspeaker}, 2010, "R'", "",
+    {kLabRowsNew, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction, &R::m_bElements, &R::m_bApparent, &R::m_bSingleLoudspeaker}, 2010, "R'", "",
      IDS_LAB_ISO10140_2_APP_SRI_SINGLE, IDS_LAB_ISO10140_2_APP_SRI, IDS_SUBTITLE_LAB_ELEMENTS, IDS_GRAPH_APP_SRI, IDS_TPL_LAB_ISO10140_2_APP_SRI_SINGLE},
-    {kNew, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bNormal, &R::m_bSmallElements, &R::m_bSingleLoudspeaker}, 2010, "D", "n,e",
+    {kLabRowsNew, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bNormal, &R::m_bSmallElements, &R::m_bSingleLoudspeaker}, 2010, "D", "n,e",
      IDS_LAB_ISO10140_2_ELEMENT_SINGLE, IDS_LAB_ISO10140_2_ELEMENT, IDS_SUBTITLE_LAB_ELEMENTS, IDS_GRAPH_ELEMENT_LEVDIFF, IDS_TPL_LAB_ISO10140_2_ELEMENT_SINGLE},
-    {kNew, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bImprovement}, kNoYear, "R", "",
+    {kLabRowsNew, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bImprovement}, kNoYear, "R", "",
      IDS_LAB_ISO10140_IMPROVE, 0, IDS_SUBTITLE_LAB_LINING, IDS_GRAPH_IMPROVE, IDS_TPL_LAB_ISO10140_IMPROVE},
     {0, {&R::m_bLab, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction, &R::m_bElements}, kNoYear, "R", "",
      IDS_LAB_ISO140_3_SRI, 0, IDS_SUBTITLE_LAB_ELEMENTS, IDS_GRAPH_SRI, IDS_TPL_LAB_ISO140_3_SRI},
@@ -51,7 +51,7 @@ const CMethodRow kLabIsoAirborneRows[] = {
 };
 
 const CMethodRow kLabIsoImpactRows[] = {
-    {kNew, {&R::m_bLab, &R::m_bImpact, &R::m_bISO, &R::m_bNormal}, kNoYear, "L", "n",
+    {kLabRowsNew, {&R::m_bLab, &R::m_bImpact, &R::m_bISO, &R::m_bNormal}, kNoYear, "L", "n",
      IDS_LAB_ISO10140_3_NORM_IMPACT, 0, IDS_SUBTITLE_LAB_FLOORS, IDS_GRAPH_NORM_IMPACT, IDS_TPL_LAB_ISO10140_3_NORM_IMPACT},
     kReductionHeavyRow,
     kReductionLightRow,
@@ -91,26 +91,26 @@ const CMethodRow kLabNfImpactRows[] = {
 // The floor-covering methods here are plain impact methods; the others take
 // the second pair of source and receiving tables for the airborne noise.
 const CMethodRow kImpactAirborneIsoRows[] = {
-    {kNew, {&R::m_bField, &R::m_bImpactAirborne, &R::m_bISO, &R::m_bNormal, &R::m_bAverageLoudspeaker}, 2014, "L'", "n",
+    {kLabRowsNew, {&R::m_bField, &R::m_bImpactAirborne, &R::m_bISO, &R::m_bNormal, &R::m_bAverageLoudspeaker}, 2014, "L'", "n",
      IDS_ISO16283_2_NORM_IMPACT, 0, IDS_SUBTITLE_FLOORS, IDS_GRAPH_NORM_IMPACT, IDS_TPL_IA_ISO16283_2_NORM},
-    {kNew, {&R::m_bField, &R::m_bImpactAirborne, &R::m_bISO, &R::m_bStandard, &R::m_bAverageLoudspeaker}, 2014, "L'", "nT",
+    {kLabRowsNew, {&R::m_bField, &R::m_bImpactAirborne, &R::m_bISO, &R::m_bStandard, &R::m_bAverageLoudspeaker}, 2014, "L'", "nT",
      IDS_ISO16283_2_STD_IMPACT, 0, IDS_SUBTITLE_FLOORS, IDS_GRAPH_STD_IMPACT, IDS_TPL_IA_ISO16283_2_STD},
     {0, {&R::m_bField, &R::m_bImpactAirborne, &R::m_bISO, &R::m_bNormal}, kNoYear, "L'", "n",
      IDS_ISO140_7_NORM_IMPACT, 0, IDS_SUBTITLE_FLOORS, IDS_GRAPH_NORM_IMPACT, IDS_TPL_IA_ISO140_7_NORM},
     {0, {&R::m_bField, &R::m_bImpactAirborne, &R::m_bISO, &R::m_bStandard}, kNoYear, "L'", "nT",
      IDS_ISO140_7_STD_IMPACT, 0, IDS_SUBTITLE_FLOORS, IDS_GRAPH_STD_IMPACT, IDS_TPL_IA_ISO140_7_STD},
-    {kNew, {&R::m_bLab, &R::m_bImpactAirborne, &R::m_bISO, &R::m_bNormal}, kNoYear, "L", "n",
+    {kLabRowsNew, {&R::m_bLab, &R::m_bImpactAirborne, &R::m_bISO, &R::m_bNormal}, kNoYear, "L", "n",
      IDS_LAB_ISO10140_3_NORM_IMPACT, 0, IDS_SUBTITLE_LAB_FLOORS, IDS_GRAPH_NORM_IMPACT, IDS_TPL_IA_ISO10140_3_NORM},
     kReductionHeavyRow,
     kReductionLightRow,
-    {kNew, {&R::m_bLab, &R::m_bImpactAirborne, &R::m_bISO, &R::m_bNormal}, kNoYear, "L", "n",
+    {kLabRowsNew, {&R::m_bLab, &R::m_bImpactAirborne, &R::m_bISO, &R::m_bNormal}, kNoYear, "L", "n",
      IDS_LAB_ISO140_6_NORM_IMPACT, 0, IDS_SUBTITLE_LAB_FLOORS, IDS_GRAPH_NORM_IMPACT, IDS_TPL_IA_ISO140_6_NORM},
 };
 
 const CMethodRow kImpactAirborneDinRows[] = {
-    {kNew, {&R::m_bField, &R::m_bImpactAirborne, &R::m_bDIN, &R::m_bNormal, &R::m_bAverageLoudspeaker}, kNoYear, "L'", "n",
+    {kLabRowsNew, {&R::m_bField, &R::m_bImpactAirborne, &R::m_bDIN, &R::m_bNormal, &R::m_bAverageLoudspeaker}, kNoYear, "L'", "n",
      IDS_DIN4109_4_NORM_IMPACT, 0, IDS_SUBTITLE_FLOORS, IDS_GRAPH_NORM_IMPACT, IDS_TPL_IA_DIN4109_4_NORM},
-    {kNew, {&R::m_bField, &R::m_bImpactAirborne, &R::m_bDIN, &R::m_bStandard, &R::m_bAverageLoudspeaker}, kNoYear, "L'", "nT",
+    {kLabRowsNew, {&R::m_bField, &R::m_bImpactAirborne, &R::m_bDIN, &R::m_bStandard, &R::m_bAverageLoudspeaker}, kNoYear, "L'", "nT",
      IDS_DIN4109_4_STD_IMPACT, 0, IDS_SUBTITLE_FLOORS, IDS_GRAPH_STD_IMPACT, IDS_TPL_IA_DIN4109_4_STD},
 };
 

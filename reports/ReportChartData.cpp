@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kMainResult = 0;
+constexpr int kReportChartDataMainResult = 0;
 constexpr int kReferenceCurve = 1;
 constexpr int kOctaveAbsorption = 9;
 constexpr int kBand500Hz = 27;
@@ -178,7 +178,7 @@ void CReportChartData::FillResult(const CCalc& calc, int nFirstBand, bool bWithR
     if (!bWithRating)
         return;
     for (size_t p = 0; p < m_aSets[0].size(); ++p)
-        Take(0, static_cast<int>(p), calc.m_aSpec[kMainResult].GetSpecLine(nFirstBand + static_cast<int>(p)));
+        Take(0, static_cast<int>(p), calc.m_aSpec[kReportChartDataMainResult].GetSpecLine(nFirstBand + static_cast<int>(p)));
 }
 
 // The reference curve moved onto the rating at 500 Hz; an ASTM impact

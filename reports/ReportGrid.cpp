@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kLastCol = CReportFields::kColumns - 1;
+constexpr int kReportGridLastCol = CReportFields::kColumns - 1;
 constexpr int kDescriptionStyle = 2;  // drawn over several lines
 
 bool Contains(const std::vector<CFieldPos>& aFields, int nCol, int nRow)
@@ -71,7 +71,7 @@ void CReportGrid::SetPageFrame()
     SetRowCount(m_nRows, FALSE);
     SetSideHeadingWidth(0);
     SetTopHeadingHeight(0);
-    SetColWidth(kLastCol, 2);
+    SetColWidth(kReportGridLastCol, 2);
     SetRowHeight(m_nRows - 1, 2);
     SetMultiSelectMode(1);
     SetUserSizingMode(0);
@@ -284,7 +284,7 @@ void CReportGrid::SetFrameBorders()
     const short kLeftTop = static_cast<short>(kBorderLeft | kBorderTop);
     for (int nRow = 0; nRow <= m_nRows - 2; ++nRow) {
         AddBorder(0, nRow, kBorderLeft);
-        AddBorder(kLastCol, nRow, kBorderLeft);
+        AddBorder(kReportGridLastCol, nRow, kBorderLeft);
     }
     for (const CFieldPos& cell : {f.m_title, f.m_client.label, f.m_company})
         AddBorder(cell.nCol, cell.nRow, kLeftTop);

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr int kMainResult = 0;
-constexpr int kBackgroundCorrection = 4;
+constexpr int kReportLabBandTextsMainResult = 0;
+constexpr int kReportLabBandTextsBackgroundCorrection = 4;
 constexpr int kFlankingCorrection = 5;
 constexpr int kSecondBackgroundCorrection = 6;
-constexpr int kAirborneCorrection = 7;
+constexpr int kReportLabBandTextsAirborneCorrection = 7;
 constexpr int kOctaveResult = 10;
 constexpr BYTE kStatusAtLimit = 2;
 constexpr BYTE kStatusCorrected = 16;
@@ -64,10 +64,10 @@ std::vector<CCellText> CReportLabBandTexts::Texts() const
 
 void CReportLabBandTexts::PlainRow(int nRow, int nBand, CNotes& notes, std::vector<CCellText>& texts) const
 {
-    const CString sValue = Rated(m_sources.pCalc->m_aSpec[kMainResult], nBand);
+    const CString sValue = Rated(m_sources.pCalc->m_aSpec[kReportLabBandTextsMainResult], nBand);
     CString sMark, sIndex;
     if (m_info.m_bImpactCorrected) {
-        if (IsRated() && AtLimit(kBackgroundCorrection, nBand)) {
+        if (IsRated() && AtLimit(kReportLabBandTextsBackgroundCorrection, nBand)) {
             sIndex = "1<:S,1>";
             notes.aLine[0] = Footnote(1, m_sources.sTooHigh, true);
         }
@@ -87,7 +87,7 @@ void CReportLabBandTexts::PlainMarks(int nBand, bool bPresent, CNotes& notes, CS
 {
     if (!bPresent)
         return;
-    const bool bBackground = AtLimit(kBackgroundCorrection, nBand);
+    const bool bBackground = AtLimit(kReportLabBandTextsBackgroundCorrection, nBand);
     const bool bFlanking = m_sources.bFlankingActive && AtLimit(kFlankingCorrection, nBand);
     const CString sMinimum = CResultLines::Text(IDS_MINIMUM_VALUES);
     const bool bIndexed = m_sources.bShowFootnoteIndex;
@@ -123,12 +123,12 @@ void CReportLabBandTexts::ImpactAirborneMarks(int nBand, bool bPresent, CNotes& 
         return;
     const bool bIndexed = m_sources.bShowFootnoteIndex;
     const bool bBackground = m_sources.bShowBgnCorrection &&
-        (AtLimit(kBackgroundCorrection, nBand) || AtLimit(kSecondBackgroundCorrection, nBand));
-    if (bBackground || AtLimit(kAirborneCorrection, nBand)) {
+        (AtLimit(kReportLabBandTextsBackgroundCorrection, nBand) || AtLimit(kSecondBackgroundCorrection, nBand));
+    if (bBackground || AtLimit(kReportLabBandTextsAirborneCorrection, nBand)) {
         sMark = kImpactMark;
         notes.aLine[1] = Footnote(2, m_sources.sTooHigh, bIndexed);
         sIndex = bIndexed ? NoteIndex(2) : CString();
-    } else if (m_sources.pCalc->m_aSpec[kAirborneCorrection].GetMeasStatus(nBand) == kStatusCorrected) {
+    } else if (m_sources.pCalc->m_aSpec[kReportLabBandTextsAirborneCorrection].GetMeasStatus(nBand) == kStatusCorrected) {
         const UINT nText = m_sources.bCorrectionZezur ? IDS_AIRBORNE_CORR_DIN : IDS_AIRBORNE_CORR_ISO;
         notes.aLine[0] = Footnote(1, CResultLines::Text(nText), bIndexed);
         sIndex = bIndexed ? NoteIndex(1) : CString();
@@ -141,18 +141,18 @@ void CReportLabBandTexts::ImprovementRow(int nRow, int nBand, CNotes& notes, std
     switch (CLabLines::VariantOf(m_info)) {
     case ELabVariant::kFloorCovering:
         texts.push_back({m_fields.m_nValueCol, nRow, Rated(m_sources.withoutCovering, nBand)});
-        texts.push_back({kImprovementCol, nRow, Rated(calc.m_aSpec[kMainResult], nBand)});
+        texts.push_back({kImprovementCol, nRow, Rated(calc.m_aSpec[kReportLabBandTextsMainResult], nBand)});
         break;
     case ELabVariant::kLining: {
         const bool bOctaveBand = nBand % 3 == 0;  // the middle band of an octave
-        texts.push_back({m_fields.m_nValueCol, nRow, Rated(calc.m_aSpec[kMainResult], nBand)});
+        texts.push_back({m_fields.m_nValueCol, nRow, Rated(calc.m_aSpec[kReportLabBandTextsMainResult], nBand)});
         texts.push_back({kImprovementCol, nRow, bOctaveBand ? Rated(calc.m_aSpec[kOctaveResult], nBand) : CString()});
         break;
     }
     default:
         texts.push_back({kBareCol, nRow, Rated(m_sources.withoutCovering, nBand)});
         texts.push_back({kCoveredCol, nRow, Rated(m_sources.withCovering, nBand)});
-        texts.push_back({kLightImprovementCol, nRow, Rated(calc.m_aSpec[kMainResult], nBand)});
+        texts.push_back({kLightImprovementCol, nRow, Rated(calc.m_aSpec[kReportLabBandTextsMainResult], nBand)});
         break;
     }
     const bool bLight = CLabLines::VariantOf(m_info) == ELabVariant::kLightweight;
@@ -162,7 +162,7 @@ void CReportLabBandTexts::ImprovementRow(int nRow, int nBand, CNotes& notes, std
 // The improvement pages always number their notes.
 CString CReportLabBandTexts::ImprovementIndex(int nBand, CNotes& notes) const
 {
-    const bool bBackground = AtLimit(kBackgroundCorrection, nBand);
+    const bool bBackground = AtLimit(kReportLabBandTextsBackgroundCorrection, nBand);
     const bool bFlanking = m_sources.bFlankingActive && AtLimit(kFlankingCorrection, nBand);
     const CString sMinimum = CResultLines::Text(IDS_MINIMUM_VALUES);
     if (!m_sources.bShowBgnCorrection) {

@@ -16,13 +16,13 @@
 
 namespace {
 
-using C = ELabCondition;
+using Cond = ELabCondition;
 
-constexpr int kAddedRows = CReportLabGrid::kRows - CReportFields::kRows;
-constexpr int kLabelWidth = 16;  // labels of the specimen and condition rows
-constexpr int kMultiLineStyle = 2;
-constexpr int kWithCoveringTable = 130;
-constexpr int kWithoutCoveringTable = 131;
+constexpr int kReportLabGridAddedRows = CReportLabGrid::kRows - CReportFields::kRows;
+constexpr int kReportLabGridLabelWidth = 16;  // labels of the specimen and condition rows
+constexpr int kReportLabGridMultiLineStyle = 2;
+constexpr int kReportLabGridWithCoveringTable = 130;
+constexpr int kReportLabGridWithoutCoveringTable = 131;
 const char* const kDelta = "<:F,Symbol,13,500>D<:F,Arial,13,500>";
 
 // The specimen's texts in the project.
@@ -36,9 +36,9 @@ const struct {
     ELabCondition condition;
     CString CReportInfo::*pMember;
 } kTextConditions[] = {
-    {C::kMass, &CReportInfo::m_sMassPerUnit},
-    {C::kCuringTime, &CReportInfo::m_sCuringTime},
-    {C::kReferenceFloor, &CReportInfo::m_sPageText5},
+    {Cond::kMass, &CReportInfo::m_sMassPerUnit},
+    {Cond::kCuringTime, &CReportInfo::m_sCuringTime},
+    {Cond::kReferenceFloor, &CReportInfo::m_sPageText5},
 };
 
 // The climate values and where the project keeps them.
@@ -46,11 +46,11 @@ const struct {
     ELabCondition condition;
     double CReportInfo::*pMember;
 } kClimate[] = {
-    {C::kTemperature, &CReportInfo::m_dTemperature1},
-    {C::kPressure, &CReportInfo::m_dPressure1},
+    {Cond::kTemperature, &CReportInfo::m_dTemperature1},
+    {Cond::kPressure, &CReportInfo::m_dPressure1},
 };
 
-bool Contains(const std::vector<CFieldPos>& aFields, int nCol, int nRow)
+bool ReportLabGridContains(const std::vector<CFieldPos>& aFields, int nCol, int nRow)
 {
     return std::any_of(aFields.begin(), aFields.end(),
                        [&](const CFieldPos& field) { return field.nCol == nCol && field.nRow == nRow; });
@@ -73,9 +73,9 @@ void CReportLabGrid::OnSetup()
 {
     CReportGrid::OnSetup();
     m_aTypedNumbers = {{m_fields.m_receivingVolume.value, 1}};
-    if (m_conditions.Shows(C::kTestOpening))
-        m_aTypedNumbers.push_back({ConditionPos(C::kTestOpening), 2});
-    SetCellCellTypeEx(m_fields.m_evaluationNote.nCol, m_fields.m_evaluationNote.nRow, kMultiLineStyle);
+    if (m_conditions.Shows(Cond::kTestOpening))
+        m_aTypedNumbers.push_back({ConditionPos(Cond::kTestOpening), 2});
+    SetCellCellTypeEx(m_fields.m_evaluationNote.nCol, m_fields.m_evaluationNote.nRow, kReportLabGridMultiLineStyle);
     if (RatesImprovement())
         SetImprovementCells();
 }
@@ -110,15 +110,15 @@ void CReportLabGrid::InitFieldPositions()
 {
     m_nRows = kRows;
     CReportFields& f = m_fields;
-    f.MoveRowsDown(f.m_graph.nRow - 1, kAddedRows);
-    f.m_client = {{4, 0}, {4, kLabelWidth}, {}};
+    f.MoveRowsDown(f.m_graph.nRow - 1, kReportLabGridAddedRows);
+    f.m_client = {{4, 0}, {4, kReportLabGridLabelWidth}, {}};
     for (int k = 0; k < kSpecimenTexts; ++k)
-        m_aSpecimen[k] = {5 + k, kLabelWidth};
+        m_aSpecimen[k] = {5 + k, kReportLabGridLabelWidth};
     f.m_objectLabel = {8, 0};
-    f.m_object = {8, kLabelWidth};
+    f.m_object = {8, kReportLabGridLabelWidth};
     f.m_nObjectRows = 2;
     f.m_descriptionLabel = {10, 0};
-    f.m_description = {10, kLabelWidth};
+    f.m_description = {10, kReportLabGridLabelWidth};
     f.m_nDescriptionRows = 5;
     f.m_nFootnoteEndCol = IsLightweight() ? 23 : 24;
     f.m_note = {f.m_footnote[1].nRow + 1, f.m_footnote[1].nCol};
@@ -143,13 +143,13 @@ void CReportLabGrid::MoveDataRows()
         m_aCondition[k] = nRow != CReportLabConditions::kNotShown ? DataRow(nRow) : CLabeledField();
     }
     f.m_nFirstDataRow = CReportLabConditions::kFirstRow;
-    f.m_nLastDataRow = m_conditions.RowOf(C::kReceivingVolume);
+    f.m_nLastDataRow = m_conditions.RowOf(Cond::kReceivingVolume);
     const CLabeledField firstRow = DataRow(CReportLabConditions::kFirstRow);
     f.m_usage = f.m_area = f.m_extra = firstRow;
-    f.m_receivingVolume = m_aCondition[static_cast<int>(C::kReceivingVolume)];
-    f.m_humidity = m_aCondition[static_cast<int>(C::kAirHumidity)];
-    f.m_temperature = m_aCondition[static_cast<int>(C::kTemperature)];
-    f.m_sourceVolume = m_conditions.Shows(C::kSourceVolume) ? m_aCondition[static_cast<int>(C::kSourceVolume)] : firstRow;
+    f.m_receivingVolume = m_aCondition[static_cast<int>(Cond::kReceivingVolume)];
+    f.m_humidity = m_aCondition[static_cast<int>(Cond::kAirHumidity)];
+    f.m_temperature = m_aCondition[static_cast<int>(Cond::kTemperature)];
+    f.m_sourceVolume = m_conditions.Shows(Cond::kSourceVolume) ? m_aCondition[static_cast<int>(Cond::kSourceVolume)] : firstRow;
 }
 
 const CFieldPos& CReportLabGrid::ConditionPos(ELabCondition condition) const
@@ -327,17 +327,17 @@ CString CReportLabGrid::GetConditionText(ELabCondition condition)
 
 void CReportLabGrid::SetSourceVolumeText(const CString& sText)
 {
-    SetConditionText(C::kSourceVolume, sText);
+    SetConditionText(Cond::kSourceVolume, sText);
 }
 
 void CReportLabGrid::SetAirHumidity(const CString& sText)
 {
-    SetConditionText(C::kAirHumidity, sText);
+    SetConditionText(Cond::kAirHumidity, sText);
 }
 
 CString CReportLabGrid::GetAirHumidity()
 {
-    return GetConditionText(C::kAirHumidity);
+    return GetConditionText(Cond::kAirHumidity);
 }
 
 void CReportLabGrid::SetClimate(ELabCondition condition, double dValue)
@@ -354,13 +354,13 @@ double CReportLabGrid::GetClimate(ELabCondition condition)
 
 void CReportLabGrid::SetTestOpening(double dValue)
 {
-    if (m_conditions.Shows(C::kTestOpening))
-        SetNumberField(ConditionPos(C::kTestOpening), dValue, 2);
+    if (m_conditions.Shows(Cond::kTestOpening))
+        SetNumberField(ConditionPos(Cond::kTestOpening), dValue, 2);
 }
 
 double CReportLabGrid::GetTestOpening()
 {
-    return m_conditions.Shows(C::kTestOpening) ? ReadNumber(ConditionPos(C::kTestOpening), 2) : -999.0;
+    return m_conditions.Shows(Cond::kTestOpening) ? ReadNumber(ConditionPos(Cond::kTestOpening), 2) : -999.0;
 }
 
 // ---------------------------------------------------------------------------
@@ -397,9 +397,9 @@ void CReportLabGrid::StoreFieldsToReportInfo()
     CReportInfo& doc = pProject->m_ReportInfo;
     StoreReportTexts(doc);
     doc.m_dVolume = GetReceivingVolume();
-    if (m_conditions.Shows(C::kSourceVolume))
-        doc.m_sSourceRoomVolume = GetConditionText(C::kSourceVolume);
-    if (m_conditions.Shows(C::kTestOpening))
+    if (m_conditions.Shows(Cond::kSourceVolume))
+        doc.m_sSourceRoomVolume = GetConditionText(Cond::kSourceVolume);
+    if (m_conditions.Shows(Cond::kTestOpening))
         doc.m_dArea = GetTestOpening();
     else if (!CLabLines::IsImpactFamily(m_info) && m_info.m_bFlankingTransmission)
         doc.m_dArea = -999.0;
@@ -440,9 +440,9 @@ bool CReportLabGrid::IsEditableCell(int nCol, int nRow) const
                                       f.m_signature.value, f.m_reportNoLabel, f.m_reportNo, f.m_date.value,
                                       f.m_object};
     aFields.insert(aFields.end(), std::begin(m_aSpecimen), std::end(m_aSpecimen));
-    if (m_conditions.Shows(C::kReferenceFloor))
-        aFields.push_back(ConditionPos(C::kReferenceFloor));
-    return Contains(aFields, nCol, nRow);
+    if (m_conditions.Shows(Cond::kReferenceFloor))
+        aFields.push_back(ConditionPos(Cond::kReferenceFloor));
+    return ReportLabGridContains(aFields, nCol, nRow);
 }
 
 bool CReportLabGrid::IsConditionAt(std::initializer_list<ELabCondition> aConditions, int nCol, int nRow) const
@@ -456,7 +456,7 @@ bool CReportLabGrid::IsConditionAt(std::initializer_list<ELabCondition> aConditi
 // The type of reference floor is one digit, 1 to 3, typed over the last.
 int CReportLabGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
 {
-    if (!IsConditionAt({C::kReferenceFloor}, nCol, nRow))
+    if (!IsConditionAt({Cond::kReferenceFloor}, nCol, nRow))
         return CReportGrid::OnEditVerify(nCol, nRow, pEdit, pnKey);
     if (*pnKey < '1' || *pnKey > '3')
         return 0;
@@ -472,13 +472,13 @@ void CReportLabGrid::OnCellChange(int nOldCol, int, int nOldRow, int)
 {
     const bool bTyped = m_bPasted != FALSE;
     m_bPasted = FALSE;
-    if (bTyped && IsConditionAt({C::kReceivingVolume, C::kTestOpening}, nOldCol, nOldRow)) {
+    if (bTyped && IsConditionAt({Cond::kReceivingVolume, Cond::kTestOpening}, nOldCol, nOldRow)) {
         StoreAndRecalculate(GetDlgCtrlID());
         return;
     }
-    const bool bReportNo = Contains({m_fields.m_reportNoLabel, m_fields.m_reportNo}, nOldCol, nOldRow);
-    if (bReportNo || IsConditionAt({C::kAirHumidity, C::kCuringTime, C::kTemperature, C::kPressure,
-                                    C::kSourceVolume, C::kMass, C::kReferenceFloor},
+    const bool bReportNo = ReportLabGridContains({m_fields.m_reportNoLabel, m_fields.m_reportNo}, nOldCol, nOldRow);
+    if (bReportNo || IsConditionAt({Cond::kAirHumidity, Cond::kCuringTime, Cond::kTemperature, Cond::kPressure,
+                                    Cond::kSourceVolume, Cond::kMass, Cond::kReferenceFloor},
                                    nOldCol, nOldRow))
         StoreAndRecalculate(0);
 }
@@ -494,8 +494,8 @@ void CReportLabGrid::FillSpectrumTable()
     const CAppSettings& settings = CProjectView::GetSettings();
     CReportLabSources sources;
     sources.pCalc = &pProject->m_Calc;
-    sources.withoutCovering = FirstRecordOf(*pProject, kWithoutCoveringTable);
-    sources.withCovering = FirstRecordOf(*pProject, kWithCoveringTable);
+    sources.withoutCovering = FirstRecordOf(*pProject, kReportLabGridWithoutCoveringTable);
+    sources.withCovering = FirstRecordOf(*pProject, kReportLabGridWithCoveringTable);
     sources.bShowBgnCorrection = settings.m_bBgnCorrection;
     sources.bShowFootnoteIndex = settings.m_bShowReportBgnIndex;
     sources.bFlankingActive = IsFlankingCorrectionActive(pProject->m_ReportInfo, settings.m_bFtmCorrection);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kBlockRows = 6;
+constexpr int kReportLossGridBlockRows = 6;
 constexpr int kHeadRow = 24;
 constexpr int kFirstBandRow = 27;
 constexpr int kLastBandRow = 47;
@@ -30,8 +30,8 @@ CReportLossGrid::CReportLossGrid() = default;
 void CReportLossGrid::InitFieldPositions()
 {
     CReportFields& f = m_fields;
-    f.m_objectLabel = {5 + kBlockRows, 0};
-    f.m_object = {5 + kBlockRows, 8};
+    f.m_objectLabel = {5 + kReportLossGridBlockRows, 0};
+    f.m_object = {5 + kReportLossGridBlockRows, 8};
     m_humidity = ConditionRow(19);
     m_temperature = ConditionRow(20);
     m_pressure = ConditionRow(21);
@@ -51,7 +51,7 @@ void CReportLossGrid::InitFieldPositions()
 void CReportLossGrid::JoinFieldCells()
 {
     const CReportFields& f = m_fields;
-    JoinHeadFields(kBlockRows, kBlockRows);
+    JoinHeadFields(kReportLossGridBlockRows, kReportLossGridBlockRows);
     JoinCells(15, 17, 17, 17);
     for (const CLabeledField* pRow : {&m_humidity, &m_temperature, &m_pressure})
         JoinDataRow(*pRow);

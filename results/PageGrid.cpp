@@ -14,11 +14,11 @@
 namespace {
 
 constexpr UINT kKeyBackspace = 8;
-constexpr UINT kKeyTab = 9;
-constexpr UINT kKeyEscape = 27;
-constexpr UINT kKeyDelete = 46;
+constexpr UINT kPageGridKeyTab = 9;
+constexpr UINT kPageGridKeyEscape = 27;
+constexpr UINT kPageGridKeyDelete = 46;
 
-bool IsKeyHeld(int nVirtualKey)
+bool PageGridIsKeyHeld(int nVirtualKey)
 {
     return (::GetKeyState(nVirtualKey) & 0x8000) != 0;
 }
@@ -156,7 +156,7 @@ void CPageGrid::OnDClicked(int, int, CRect*, CPoint*, int)
 
 void CPageGrid::OnCharDown(UINT* pnKey, int)
 {
-    if (*pnKey != kKeyTab && *pnKey != kKeyEscape)
+    if (*pnKey != kPageGridKeyTab && *pnKey != kPageGridKeyEscape)
         StartEditWithKey(*pnKey);
 }
 
@@ -170,7 +170,7 @@ int CPageGrid::OnMenuStart(int, int, int)
 
 void CPageGrid::OnKeyDown(UINT* pnKey, int)
 {
-    if (*pnKey == kKeyDelete) {
+    if (*pnKey == kPageGridKeyDelete) {
         CGRCell cell;
         GetCellIndirect(GetCurrentCol(), GetCurrentRow(), &cell);
         if (!cell.GetReadOnly()) {
@@ -182,7 +182,7 @@ void CPageGrid::OnKeyDown(UINT* pnKey, int)
     const CPageKeyMove move(GetColCount(), m_nLastPageRow);
     const CPageKeyMove::CCell current = {GetCurrentCol(), GetCurrentRow()};
     CPageKeyMove::CCell target = current;
-    if (!move.Target(current, *pnKey, IsKeyHeld(VK_SHIFT), IsKeyHeld(VK_CONTROL), target))
+    if (!move.Target(current, *pnKey, PageGridIsKeyHeld(VK_SHIFT), PageGridIsKeyHeld(VK_CONTROL), target))
         return;
     *pnKey = 0;
     if (target == current)

@@ -19,7 +19,7 @@ constexpr int kWithoutCoveringTable = 131;
 constexpr int kImprovementTableEnd = 67;
 constexpr int kTableEnd = 61;
 
-CLabeledField Field(int nRow, int nLabelCol, int nValueCol, int nUnitCol)
+CLabeledField ResultLabTabGridField(int nRow, int nLabelCol, int nValueCol, int nUnitCol)
 {
     return {{nRow, nLabelCol}, {nRow, nValueCol}, {nRow, nUnitCol}};
 }
@@ -55,11 +55,11 @@ void CResultLabTabGrid::InitLayout(int nFirstRow)
 {
     CResultTabGrid::InitLayout(nFirstRow);
     const int r0 = nFirstRow;
-    m_conditions.temperature = Field(r0 + 40, 40, 56, 61);
-    m_conditions.massPerArea = Field(r0 + 41, 40, 56, 61);
-    m_conditions.openingOrCuring = Field(r0 + 42, 40, 56, 61);
-    m_conditions.humidity = Field(r0 + 42, 2, 18, 23);
-    m_conditions.pressure = Field(r0 + 43, 2, 18, 23);
+    m_conditions.temperature = ResultLabTabGridField(r0 + 40, 40, 56, 61);
+    m_conditions.massPerArea = ResultLabTabGridField(r0 + 41, 40, 56, 61);
+    m_conditions.openingOrCuring = ResultLabTabGridField(r0 + 42, 40, 56, 61);
+    m_conditions.humidity = ResultLabTabGridField(r0 + 42, 2, 18, 23);
+    m_conditions.pressure = ResultLabTabGridField(r0 + 43, 2, 18, 23);
     m_layout.m_area = m_conditions.openingOrCuring;
 }
 

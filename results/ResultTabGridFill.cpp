@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kSourceRoomTable = 122;
 constexpr int kReceivingRoomTable = 123;
-constexpr int kReverbTable = 124;
+constexpr int kResultTabGridFillReverbTable = 124;
 constexpr int kBackgroundTable = 125;
 
 CString Tagged(const char* lpszFont, const CString& sSymbol, const CString& sSubscript)
@@ -62,7 +62,7 @@ CResultSources CResultTabGrid::SourcesOf(const CCalc& calc) const
     sources.pCalc = &calc;
     sources.l1 = TableAverage(pProject, kSourceRoomTable);
     sources.l2 = TableAverage(pProject, kReceivingRoomTable);
-    sources.t = TableAverage(pProject, kReverbTable);
+    sources.t = TableAverage(pProject, kResultTabGridFillReverbTable);
     sources.bg = TableAverage(pProject, kBackgroundTable);
     sources.bBgnCorrection = settings.m_bBgnCorrection;
     sources.bTenth = settings.m_bExactRating;

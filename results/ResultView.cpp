@@ -29,9 +29,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kSourceRoomTable = 122;
-constexpr int kReceivingRoomTable = 123;
-constexpr int kBackgroundTable = 125;
+constexpr int kResultViewSourceRoomTable = 122;
+constexpr int kResultViewReceivingRoomTable = 123;
+constexpr int kResultViewBackgroundTable = 125;
 
 } // namespace
 
@@ -230,8 +230,8 @@ void CResultView::UpdateGraphs()
     CProjectDoc& project = *GetProject();
     const CReportInfo& info = project.m_ReportInfo;
     CResultChartData chart;
-    chart.FillLevels(info, project.m_Calc, CResultTabGrid::TableAverage(&project, kSourceRoomTable),
-                     CResultTabGrid::TableAverage(&project, kReceivingRoomTable), CResultTabGrid::TableAverage(&project, kBackgroundTable),
+    chart.FillLevels(info, project.m_Calc, CResultTabGrid::TableAverage(&project, kResultViewSourceRoomTable),
+                     CResultTabGrid::TableAverage(&project, kResultViewReceivingRoomTable), CResultTabGrid::TableAverage(&project, kResultViewBackgroundTable),
                      GetSettings().m_bBgnCorrection);
     if (info.m_bAverageLoudspeaker && project.m_CalcSets.GetSize() > 1) {
         std::vector<const CCalc*> aSets;

@@ -4,7 +4,7 @@
 #include "grid/CGRMultiSelect.h"
 
 namespace {
-bool IsKeyHeld(int nVirtualKey)
+bool GridSelectionHooksIsKeyHeld(int nVirtualKey)
 {
     return (::GetKeyState(nVirtualKey) & 0x8000) != 0;
 }
@@ -14,11 +14,11 @@ bool IsKeyHeld(int nVirtualKey)
 // under way to the new column or row.
 void CGridSelectionHooks::SelectBlock(CGRCtrl& grid, int nStartCol, int nStartRow, int nEndCol, int nEndRow)
 {
-    if (IsKeyHeld(VK_SHIFT)) {
+    if (GridSelectionHooksIsKeyHeld(VK_SHIFT)) {
         grid.GetMultiSelect()->EndBlock(nEndCol, nEndRow);
         return;
     }
-    if (!IsKeyHeld(VK_CONTROL)) {
+    if (!GridSelectionHooksIsKeyHeld(VK_CONTROL)) {
         grid.ClearSelections();
         grid.GotoCell(nStartCol, nStartRow);
     }

@@ -13,10 +13,10 @@
 
 namespace {
 constexpr int kTimeWidth = 45;
-constexpr int kMarkWidth = 30;
-constexpr int kHeadingRow = 1;
-constexpr short kCentered = kAlignCenter | kAlignVCenter;
-constexpr long kMultiLineStyle = 2;
+constexpr int kReverbTabGridMarkWidth = 30;
+constexpr int kReverbTabGridHeadingRow = 1;
+constexpr short kReverbTabGridCentered = kAlignCenter | kAlignVCenter;
+constexpr long kReverbTabGridMultiLineStyle = 2;
 } // namespace
 
 // Loss factors need a third decimal.
@@ -29,11 +29,11 @@ int CReverbTabGrid::Decimals() const
 void CReverbTabGrid::OnSetup()
 {
     CTabGrid::OnSetup();
-    SetCellText(1, kHeadingRow, "T avg");
-    SetCellAlignment(1, kHeadingRow, kCentered);
+    SetCellText(1, kReverbTabGridHeadingRow, "T avg");
+    SetCellAlignment(1, kReverbTabGridHeadingRow, kReverbTabGridCentered);
     CGRCell legend;
     GetCell(0, CBandRows::kLegendRow, &legend);
-    legend.SetCellTypeEx(kMultiLineStyle);
+    legend.SetCellTypeEx(kReverbTabGridMultiLineStyle);
     legend.SetAlignment(kAlignLeft);
     legend.SetText(LoadedText(IDS_LEGEND) + LoadedText(IDS_LEGEND_T_AVG) + LoadedText(IDS_LEGEND_SD) + LoadedText(IDS_LEGEND_N) +
                    LoadedText(IDS_LEGEND_T) + LoadedText(IDS_LEGEND_S) + LoadedText(IDS_LEGEND_STATUS_CHARS));
@@ -62,9 +62,9 @@ void CReverbTabGrid::AddMeasurementColumns(CString sTitle)
     const int nHeadingFont = AddFont("Arial", 15, 600);
     const char* const aHeadings[] = {"T", "S", "N"};
     for (int i = 0; i < 3; ++i) {
-        SetCellText(nCol + i, kHeadingRow, aHeadings[i]);
-        SetCellFontIndex(nCol + i, kHeadingRow, nHeadingFont);
-        SetCellAlignment(nCol + i, kHeadingRow, kCentered);
+        SetCellText(nCol + i, kReverbTabGridHeadingRow, aHeadings[i]);
+        SetCellFontIndex(nCol + i, kReverbTabGridHeadingRow, nHeadingFont);
+        SetCellAlignment(nCol + i, kReverbTabGridHeadingRow, kReverbTabGridCentered);
     }
     for (int nRow = CBandRows::kFirstBandRow; nRow < m_nLastRow; ++nRow) {
         CGRCell cell;
@@ -89,8 +89,8 @@ void CReverbTabGrid::SetGroupWidths()
     const CAppSettings& settings = GetSettings();
     for (int nCol = CTableColumns::kFirstGroupCol; nCol + 2 < GetColCount(); nCol += 3) {
         SetColWidth(nCol, kTimeWidth);
-        SetColWidth(nCol + 1, settings.m_bShowColSatus ? kMarkWidth : 0);
-        SetColWidth(nCol + 2, settings.m_bShowColNumOfAvg ? kMarkWidth : 0);
+        SetColWidth(nCol + 1, settings.m_bShowColSatus ? kReverbTabGridMarkWidth : 0);
+        SetColWidth(nCol + 2, settings.m_bShowColNumOfAvg ? kReverbTabGridMarkWidth : 0);
     }
 }
 
@@ -98,7 +98,7 @@ void CReverbTabGrid::SetGroupWidths()
 void CReverbTabGrid::ShowColumnSet(int nFirstCol, BOOL bHide)
 {
     for (int nCol = nFirstCol; nCol < GetColCount() - 1; nCol += 3)
-        SetColWidth(nCol, bHide ? 0 : kMarkWidth);
+        SetColWidth(nCol, bHide ? 0 : kReverbTabGridMarkWidth);
     const int nCount = GetColCount();
     auto isShown = [this, nCount](int nCol) { return nCol < nCount - 1 && GetColWidth(nCol) > 0; };
     if (m_nMeasCount == 0)

@@ -24,18 +24,18 @@ BEGIN_MESSAGE_MAP(CTabGrid, CGRCtrl)
 END_MESSAGE_MAP()
 
 namespace {
-constexpr int kFrequencyColWidth = 80;
+constexpr int kTabGridFrequencyColWidth = 80;
 constexpr int kAverageColWidth = 50;
 constexpr int kCountColWidth = 35;
 constexpr int kHeadingRowHeight = 30;
 constexpr int kFixedCols = 4;
-constexpr int kLockedRows = 2;
-constexpr int kHeadingRow = 1;
-constexpr UINT kKeyTab = 9;
-constexpr UINT kKeyEscape = 27;
+constexpr int kTabGridLockedRows = 2;
+constexpr int kTabGridHeadingRow = 1;
+constexpr UINT kTabGridKeyTab = 9;
+constexpr UINT kTabGridKeyEscape = 27;
 constexpr UINT kKeyDelete = 46;
 
-bool IsKeyHeld(int nVirtualKey)
+bool TabGridIsKeyHeld(int nVirtualKey)
 {
     return (::GetKeyState(nVirtualKey) & 0x8000) != 0;
 }
@@ -111,7 +111,7 @@ void CTabGrid::OnSetup()
     LayOutFrequencyColumn();
     LayOutHeadings();
     LockColumns(kFixedCols);
-    LockRows(kLockedRows);
+    LockRows(kTabGridLockedRows);
     JoinLegendRows();
     LayOutBorders();
 }
@@ -162,25 +162,25 @@ void CTabGrid::LayOutFrequencyColumn()
 void CTabGrid::LayOutHeadings()
 {
     SetRowHeight(0, kHeadingRowHeight);
-    SetRowHeight(kHeadingRow, kHeadingRowHeight);
+    SetRowHeight(kTabGridHeadingRow, kHeadingRowHeight);
     const int nTitleFont = AddFont("Arial", 16, 600);
     const int nHeadingFont = AddFont("Arial", 15, 600);
     for (int nCol = 0; nCol <= 1; ++nCol)
         SetCellFontIndex(nCol, 0, nTitleFont);
     for (int nCol = 0; nCol <= 3; ++nCol)
-        SetCellFontIndex(nCol, kHeadingRow, nHeadingFont);
-    SetCellText(2, kHeadingRow, "SD");
-    SetCellText(3, kHeadingRow, "N");
+        SetCellFontIndex(nCol, kTabGridHeadingRow, nHeadingFont);
+    SetCellText(2, kTabGridHeadingRow, "SD");
+    SetCellText(3, kTabGridHeadingRow, "N");
     SetCellText(1, 0, LoadedText(IDS_AVERAGE));
     SetCellText(0, 0, LoadedText(IDS_FREQUENCY));
-    SetCellText(0, kHeadingRow, "[Hz]");
+    SetCellText(0, kTabGridHeadingRow, "[Hz]");
     for (int nCol = 0; nCol <= 3; ++nCol) {
         SetCellAlignment(nCol, 0, kAlignCenter | kAlignVCenter);
-        SetCellAlignment(nCol, kHeadingRow, kAlignCenter | kAlignVCenter);
+        SetCellAlignment(nCol, kTabGridHeadingRow, kAlignCenter | kAlignVCenter);
     }
     JoinCells(1, 0, 3, 0);
     JoinCells(1, -1, 3, -1);
-    SetColWidth(0, kFrequencyColWidth);
+    SetColWidth(0, kTabGridFrequencyColWidth);
     SetColWidth(1, kAverageColWidth);
     SetColWidth(2, kAverageColWidth);
     SetColWidth(3, kCountColWidth);
@@ -199,7 +199,7 @@ void CTabGrid::LayOutBorders()
         SetCellBorder(nCol, m_nLastRow - 1, kBorderLeft | kBorderTop);
     }
     for (int nCol = 1; nCol <= 3; ++nCol)
-        SetCellBorder(nCol, kHeadingRow, kBorderLeft | kBorderTop);
+        SetCellBorder(nCol, kTabGridHeadingRow, kBorderLeft | kBorderTop);
     SetCellBorder(0, m_nLastRow, kBorderTop);
 }
 
@@ -363,7 +363,7 @@ int CTabGrid::AddMeasurement(CString sTitle, BOOL bAddToDocument, int nFlags)
     ShowColumnSet(5, !settings.m_bShowColSatus);
     pProject->Recalculate(GetTableId());
     const int nFirstCol = columns.FirstColOf(nPosition);
-    GotoCell(nFirstCol, kHeadingRow);
+    GotoCell(nFirstCol, kTabGridHeadingRow);
     GotoCell(nFirstCol, 0);
     return nPosition;
 }
@@ -443,7 +443,7 @@ void CTabGrid::OnCellEdited(int nCol, long nRow, int nFlag)
         return;
     if (nRow == 0)
         pView->RenameMeasurement(nCol, CString());
-    else if (nRow > kHeadingRow && IsNumberParam(cell.GetParam()))
+    else if (nRow > kTabGridHeadingRow && IsNumberParam(cell.GetParam()))
         pView->SetBandValue(nCol, kMissingValue, CBandRows::BandOfRow(static_cast<int>(nRow)), FALSE, nFlag);
 }
 
@@ -466,7 +466,7 @@ void CTabGrid::OnDClicked(int nCol, int nRow, CRect*, CPoint*, int)
 {
     CGRCell cell;
     GetCellIndirect(nCol, nRow, &cell);
-    if (nRow != kHeadingRow && !cell.GetReadOnly())
+    if (nRow != kTabGridHeadingRow && !cell.GetReadOnly())
         EditCell(nCol, nRow, 0);
 }
 
@@ -499,7 +499,7 @@ void CTabGrid::OnKeyDown(UINT* pnKey, int)
     KillTimer(kRedrawTimer);
     const UINT nKey = *pnKey;
     *pnKey = 0;
-    if (GetCurrentRow() == kHeadingRow && !CTableKeyMove::IsMoveKey(nKey))
+    if (GetCurrentRow() == kTabGridHeadingRow && !CTableKeyMove::IsMoveKey(nKey))
         return;
     if (nKey == kKeyDelete)
         ClearSelectedCells();
@@ -512,7 +512,7 @@ void CTabGrid::MoveByKey(UINT nKey)
     const CTableKeyMove move(m_nLastCol, GetRowCount() - 1, [this](int nCol) { return IsShownCol(nCol); },
                              [this](int nRow) { return IsShownRow(nRow); });
     const CTableKeyMove::CCell current = {GetCurrentCol(), GetCurrentRow()};
-    const CTableKeyMove::CCell target = move.Target(current, nKey, IsKeyHeld(VK_SHIFT), IsKeyHeld(VK_CONTROL));
+    const CTableKeyMove::CCell target = move.Target(current, nKey, TabGridIsKeyHeld(VK_SHIFT), TabGridIsKeyHeld(VK_CONTROL));
     SetTimer(kRedrawTimer, kRedrawDelay, nullptr);
     if (target == current)
         return;
@@ -557,7 +557,7 @@ void CTabGrid::ClearSelectedCells()
 
 void CTabGrid::OnCharDown(UINT* pnKey, int)
 {
-    if (*pnKey == kKeyTab || *pnKey == kKeyEscape || GetCurrentRow() == kHeadingRow)
+    if (*pnKey == kTabGridKeyTab || *pnKey == kTabGridKeyEscape || GetCurrentRow() == kTabGridHeadingRow)
         return;
     StartEditWithKey(*pnKey);
 }
@@ -568,7 +568,7 @@ int CTabGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
 {
     CGRCell cell;
     GetCellIndirect(nCol, nRow, &cell);
-    if (nRow > kHeadingRow && !AcceptsKey(cell.GetParam(), EditStateOf(pEdit), *pnKey))
+    if (nRow > kTabGridHeadingRow && !AcceptsKey(cell.GetParam(), EditStateOf(pEdit), *pnKey))
         return 0;
     m_bEditChanged = 1;
     return 1;
@@ -619,7 +619,7 @@ void CTabGrid::CommitCell(int nCol, int nRow)
     CGRCell cell;
     GetCellIndirect(nCol, nRow, &cell);
     CString sText = cell.GetText() != nullptr ? cell.GetText() : "";
-    const bool bNumber = nRow > kHeadingRow && IsNumberParam(cell.GetParam());
+    const bool bNumber = nRow > kTabGridHeadingRow && IsNumberParam(cell.GetParam());
     if (bNumber) {
         sText = NormalizedNumber(cell.GetParam(), sText);
         SetCellText(nCol, nRow, sText);
@@ -662,7 +662,7 @@ void CTabGrid::OnKillFocus(int nSection, CWnd* pNewFocus)
         CommitCurrentCell();
         return;
     }
-    if (GetCurrentRow() == kHeadingRow && !bInsideGrid)
+    if (GetCurrentRow() == kTabGridHeadingRow && !bInsideGrid)
         CommitCurrentCell();
 }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr long kMultiLineStyle = 2;
+constexpr long kTabViewPrintMultiLineStyle = 2;
 constexpr int kLegendWidth = 800;
 constexpr int kLegendHeight = 400;
 
@@ -153,7 +153,7 @@ void CTabView::PrintLegendPage(CDC* pDC, UINT nPage)
     m_pPrintGrid->SetRowHeight(0, kLegendHeight);
     CGRCell legend;
     m_pPrintGrid->GetCell(0, 0, &legend);
-    legend.SetCellTypeEx(kMultiLineStyle);
+    legend.SetCellTypeEx(kTabViewPrintMultiLineStyle);
     legend.SetAlignment(kAlignLeft);
     legend.SetBorderStyle(0);
     legend.SetText(m_pGrid->GetCellText(0, CBandRows::kLegendRow));

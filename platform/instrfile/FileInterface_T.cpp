@@ -13,7 +13,7 @@
 namespace
 {
 
-const int kHighestChannel = 32;
+const int kFileInterfaceHighestChannel = 32;
 
 } // namespace
 
@@ -46,7 +46,7 @@ int FileInterface_T::SetChannel(int nChannel)
 {
     if (int nFault = m_data.m_faults.Call("SetChannel"))
         return nFault;
-    if (nChannel < 1 || nChannel > kHighestChannel)
+    if (nChannel < 1 || nChannel > kFileInterfaceHighestChannel)
         return kFvxNoSuchChannel;
     m_nChannel = nChannel;
     return kFvxOk;

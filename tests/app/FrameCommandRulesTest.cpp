@@ -3,6 +3,7 @@
 
 #include "app/FrameCommandRules.h"
 
+#include "model/ProjectTestSupport.h"
 #include "model/ReportInfo.h"
 #include "res/resource.h"
 
@@ -14,14 +15,6 @@
 namespace {
 
 typedef std::vector<bool CReportInfo::*> CFlags;
-
-CReportInfo KindWith(const CFlags& aFlags)
-{
-    CReportInfo info;
-    for (bool CReportInfo::*pFlag : aFlags)
-        info.*pFlag = true;
-    return info;
-}
 
 const UINT kToggles[] = {kToggleTenthDb, kToggleShiftedRefCurve, kToggleBgnCorrection, kToggleFtmCorrection,
                          kToggleZezurCorrection};

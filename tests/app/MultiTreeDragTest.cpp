@@ -27,7 +27,7 @@
 namespace {
 
 constexpr UINT kTreeId = 1002;
-constexpr DWORD_PTR kGroupSource = 122;
+constexpr DWORD_PTR kMultiTreeDragGroupSource = 122;
 constexpr DWORD_PTR kGroupReceiving = 123;
 constexpr DWORD_PTR kProjectPointer = 0x40000;
 constexpr DWORD_PTR kFirstLeafPosition = 0x50000;
@@ -109,7 +109,7 @@ protected:
         m_hBgnTable = Insert("BGN correction", kViewKindBgnCorrectionTable, kImageProject, m_hResults);
         m_hFtmTable = Insert("FTM correction", kViewKindFtmCorrectionTable, kImageProject, m_hResults);
         m_hMeasData = Insert("Measurement data", kItemMeasurementData, kImageFolderClosed, m_hProject);
-        m_hSource = Insert("Source room", kGroupSource, kImageFolderClosed, m_hMeasData);
+        m_hSource = Insert("Source room", kMultiTreeDragGroupSource, kImageFolderClosed, m_hMeasData);
         m_hReceiving = Insert("Receiving room", kGroupReceiving, kImageFolderClosed, m_hMeasData);
         for (int i = 0; i < kLeavesPerGroup; ++i) {
             const DWORD_PTR dwPosition = kFirstLeafPosition + 16 * i;

@@ -33,7 +33,7 @@ int CheckedButton(HWND hSheet)
     return 0;
 }
 
-void Click(HWND hSheet, int nID)
+void ClickSheetButton(HWND hSheet, int nID)
 {
     ::SendMessage(::GetDlgItem(PropSheet_GetCurrentPageHwnd(hSheet), nID), BM_CLICK, 0, 0);
 }
@@ -111,7 +111,7 @@ TEST_F(RevCalcPageTest, WritesTheUsersChoiceOnOKOnly)
         m_app.m_nReverbImport = row.nStored;
 
         EXPECT_EQ(RunSheet([&](HWND hSheet) {
-            Click(hSheet, row.nClicked);
+            ClickSheetButton(hSheet, row.nClicked);
             PropSheet_PressButton(hSheet, row.nSheetButton);
         }), row.nSheetButton == PSBTN_OK ? IDOK : IDCANCEL);
         EXPECT_EQ(m_app.m_nReverbImport, row.nWritten);
@@ -126,7 +126,7 @@ TEST_F(RevCalcPageTest, KeepsTheChoiceWhileAnotherPageIsShown)
     int nShownAgain = 0;
     const INT_PTR nResult = RunSheet(
         [&](HWND hSheet) {
-            Click(hSheet, IDC_REVERB_SECONDARY);
+            ClickSheetButton(hSheet, IDC_REVERB_SECONDARY);
             PropSheet_SetCurSel(hSheet, nullptr, 1);
             nChoiceAway = m_pPage->m_nReverbChoice;
             PropSheet_SetCurSel(hSheet, nullptr, 0);

@@ -51,7 +51,7 @@ private:
     CProjectHost& m_app;
 };
 
-void PressButton(HWND hDlg, int nID)
+void TreeBarImportPressButton(HWND hDlg, int nID)
 {
     ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, nID)));
 }
@@ -229,7 +229,7 @@ TEST_F(CTreeBarImportTest, AsksTheAssignmentDialogOfTheProjectsKindWithoutASelec
         CModalDialogWatch watch([&](HWND hDlg) {
             bCornerDialog = ::GetDlgItem(hDlg, IDC_CORNER_CHN1_RECEIVING_CORNER) != nullptr;
             ::SendDlgItemMessage(hDlg, nRadio, BM_CLICK, 0, 0);
-            PressButton(hDlg, c.m_nButton);
+            TreeBarImportPressButton(hDlg, c.m_nButton);
         });
         m_pCounter->m_nResultPasses = 0;
         HTREEITEM hMeasurementData = TreeBar().GetTreeCtrl().GetParentItem(pDoc->GetTreeItems().GetTableItem(123));

@@ -15,7 +15,7 @@ constexpr DWORD_PTR kProjectPointer = 0x4A0000;
 constexpr DWORD_PTR kLeafPosition = 0x4B0010;
 constexpr DWORD_PTR kGroupSource = 122;
 
-CDragItemInfo Item(DWORD_PTR dwData, bool bHasChildren)
+CDragItemInfo TreeDragRulesItem(DWORD_PTR dwData, bool bHasChildren)
 {
     CDragItemInfo item;
     item.m_bExists = true;
@@ -34,19 +34,19 @@ struct CItemCase {
 
 const CItemCase kItemCases[] = {
     {"no item", CDragItemInfo(), false, false},
-    {"workspace", Item(kItemWorkspace, true), false, false},
-    {"project node", Item(kProjectPointer, true), true, true},
-    {"results folder", Item(kItemResults, true), true, true},
-    {"report, childless", Item(kViewKindReport, false), true, true},
-    {"result table, childless", Item(kViewKindResultTable, false), true, true},
-    {"background-noise correction table", Item(kViewKindBgnCorrectionTable, false), false, false},
-    {"flanking correction table", Item(kViewKindFtmCorrectionTable, false), false, false},
-    {"correction table given children", Item(kViewKindFtmCorrectionTable, true), false, false},
-    {"multiplot settings", Item(kViewKindMultiplotSetup, false), true, false},
-    {"measurement data", Item(kItemMeasurementData, true), true, true},
-    {"table group", Item(kGroupSource, true), true, true},
-    {"empty table group", Item(kGroupSource, false), true, false},
-    {"measurement leaf", Item(kLeafPosition, false), true, false},
+    {"workspace", TreeDragRulesItem(kItemWorkspace, true), false, false},
+    {"project node", TreeDragRulesItem(kProjectPointer, true), true, true},
+    {"results folder", TreeDragRulesItem(kItemResults, true), true, true},
+    {"report, childless", TreeDragRulesItem(kViewKindReport, false), true, true},
+    {"result table, childless", TreeDragRulesItem(kViewKindResultTable, false), true, true},
+    {"background-noise correction table", TreeDragRulesItem(kViewKindBgnCorrectionTable, false), false, false},
+    {"flanking correction table", TreeDragRulesItem(kViewKindFtmCorrectionTable, false), false, false},
+    {"correction table given children", TreeDragRulesItem(kViewKindFtmCorrectionTable, true), false, false},
+    {"multiplot settings", TreeDragRulesItem(kViewKindMultiplotSetup, false), true, false},
+    {"measurement data", TreeDragRulesItem(kItemMeasurementData, true), true, true},
+    {"table group", TreeDragRulesItem(kGroupSource, true), true, true},
+    {"empty table group", TreeDragRulesItem(kGroupSource, false), true, false},
+    {"measurement leaf", TreeDragRulesItem(kLeafPosition, false), true, false},
 };
 
 TEST(TreeDragRules, OnlyItemsOtherThanTheWorkspaceAndCorrectionTablesStartADrag)

@@ -25,7 +25,7 @@ CReportInfo KindOf(const CFlags& aFlags)
 // One letter per toggle (0.1 dB, shifted curve, background, flanking):
 // 'V' checked and enabled, 'o' unchecked and enabled, '-' unchecked and
 // disabled, 'v' checked and disabled.
-std::string Marks(const CReportInfo& info, bool bFlag)
+std::string ViewToggleRulesMarks(const CReportInfo& info, bool bFlag)
 {
     std::string s;
     for (UINT nId : {kToggleTenthDb, kToggleShiftedRefCurve, kToggleBgnCorrection, kToggleFtmCorrection}) {
@@ -63,8 +63,8 @@ TEST(ViewToggleRules, MarksAndStatesFollowTheProjectKind)
     for (const auto& row : aRows) {
         SCOPED_TRACE(row.lpszKind);
         const CReportInfo info = KindOf(row.aFlags);
-        EXPECT_EQ(row.lpszMarksOn, Marks(info, true));
-        EXPECT_EQ(row.lpszMarksOff, Marks(info, false));
+        EXPECT_EQ(row.lpszMarksOn, ViewToggleRulesMarks(info, true));
+        EXPECT_EQ(row.lpszMarksOff, ViewToggleRulesMarks(info, false));
     }
 }
 

@@ -14,8 +14,8 @@
 
 namespace {
 
-const int kTableWithCovering = 130;
-const int kTableWithoutCovering = 131;
+const int kCalcImprovementTableWithCovering = 130;
+const int kCalcImprovementTableWithoutCovering = 131;
 
 // A floor covering that lowers every band by dImprovement on the given
 // reference floor: the project's tables and spectra 18 and 19 as the
@@ -24,8 +24,8 @@ void SetUpCovering(CCalcTestProject& project, const CBandArray& refFloor, double
 {
     const CBandArray bare = FloorImpactLevel();
     const CBandArray covered = Offset(bare, -dImprovement);
-    project.SetSummaryLevel(kTableWithoutCovering, bare);
-    project.SetSummaryLevel(kTableWithCovering, covered);
+    project.SetSummaryLevel(kCalcImprovementTableWithoutCovering, bare);
+    project.SetSummaryLevel(kCalcImprovementTableWithCovering, covered);
     project.m_Calc.m_aSpec[0] = SpectrumOf(bare);
     project.m_Calc.m_aSpec[18] = SpectrumOf(covered);
     project.m_Calc.m_aSpec[19] = SpectrumOf(Offset(refFloor, -dImprovement));

@@ -8,7 +8,7 @@
 
 namespace {
 
-const int kTableReverb = 124;
+const int kCalcReverberationTableReverb = 124;
 
 // 0.5 s from 50 Hz to 10 kHz, the mean bands 400 to 1250 Hz rising to 0.60 s.
 CBandArray RoomReverbTimes()
@@ -27,7 +27,7 @@ CBandArray RoomReverbTimes()
 TEST(CalcReverberation, GivesTheTimeAt1000HzAndTheMeanOf400To1250Hz)
 {
     CCalcTestProject project;
-    project.SetSummaryLevel(kTableReverb, RoomReverbTimes());
+    project.SetSummaryLevel(kCalcReverberationTableReverb, RoomReverbTimes());
 
     EXPECT_EQ(kCalcDone, project.m_Calc.CalcReverbTime());
     EXPECT_DOUBLE_EQ(0.58, project.m_Calc.m_dRating);
@@ -69,7 +69,7 @@ TEST(CalcReverberation, NeedsItsBandsAndCopiesMissingOnesOutsideThem)
         CCalcTestProject project;
         CBandArray times = RoomReverbTimes();
         times[row.m_nMissingBand] = row.m_dTime;
-        project.SetSummaryLevel(kTableReverb, times);
+        project.SetSummaryLevel(kCalcReverberationTableReverb, times);
         project.m_Calc.m_aSpec[0].InsertData(5, 1.0);
 
         EXPECT_EQ(row.m_nStatus, (project.m_Calc.*row.m_pfnMethod)());
@@ -106,7 +106,7 @@ TEST(CalcReverberation, TotalLossFactorKeepsFourDecimalsAndSkipsUnusableTimes)
         CCalcTestProject project;
         CBandArray times;
         times[row.m_nBand] = row.m_dTime;
-        project.SetSummaryLevel(kTableReverb, times);
+        project.SetSummaryLevel(kCalcReverberationTableReverb, times);
 
         EXPECT_EQ(kCalcDone, project.m_Calc.CalcTotalLossFactor());
         EXPECT_NEAR(row.m_dLossFactor, project.m_Calc.m_aSpec[0].GetSpecLine(row.m_nBand), 1e-12);
@@ -121,7 +121,7 @@ TEST(CalcReverberation, TotalLossFactorFollowsTheBandRange)
     CCalcTestProject project;
     project.m_Settings.m_nLowerFreq = 25;
     project.m_Settings.m_nUpperFreq = 27;
-    project.SetSummaryLevel(kTableReverb, RoomReverbTimes());
+    project.SetSummaryLevel(kCalcReverberationTableReverb, RoomReverbTimes());
 
     project.m_Calc.CalcTotalLossFactor();
 

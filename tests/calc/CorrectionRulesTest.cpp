@@ -11,16 +11,16 @@
 
 namespace {
 
-const double kSingleMinus13 = static_cast<double>(-1.3f);
+const double kCorrectionRulesSingleMinus13 = static_cast<double>(-1.3f);
 
 CCorrectionRule FieldRule()
 {
-    return CCorrectionRule::FromBounds(6.0, 10.0, kSingleMinus13, true);
+    return CCorrectionRule::FromBounds(6.0, 10.0, kCorrectionRulesSingleMinus13, true);
 }
 
 CCorrectionRule LabRule()
 {
-    return CCorrectionRule::FromBounds(6.0, 15.0, kSingleMinus13, true);
+    return CCorrectionRule::FromBounds(6.0, 15.0, kCorrectionRulesSingleMinus13, true);
 }
 
 CCorrectionRule LabFullNoiseRule()
@@ -54,7 +54,7 @@ TEST(CorrectionRules, CorrectsLevelsForBackgroundNoise)
         {"8 dB: 49.25 rounds to 49.3", FieldRule(), 50.0, 42.0, -0.7, kStatusCorrected},
         {"exactly 6 dB takes the limit", FieldRule(), 50.0, 44.0, -1.2999999523162842,
          kStatusLimited},
-        {"below 6 dB takes the limit", FieldRule(), 50.0, 49.0, kSingleMinus13, kStatusLimited},
+        {"below 6 dB takes the limit", FieldRule(), 50.0, 49.0, kCorrectionRulesSingleMinus13, kStatusLimited},
         {"exactly 10 dB needs none", FieldRule(), 50.0, 40.0, 0.0, 0},
         {"exactly 10 dB in the laboratory", LabRule(), 50.0, 40.0, -0.5, kStatusCorrected},
         {"exactly 15 dB in the laboratory", LabRule(), 50.0, 35.0, 0.0, 0},
@@ -107,7 +107,7 @@ TEST(CorrectionRules, CorrectsImpactLevelsForTheTappingMachinesAirborneNoise)
     const Row cases[] = {
         {"field, 20 dB below", FieldRule(), 20.0, 0.0, 0},
         {"field, 8 dB below", FieldRule(), 8.0, -0.7, kStatusCorrected},
-        {"field, 6 dB below", FieldRule(), 6.0, kSingleMinus13, kStatusLimited},
+        {"field, 6 dB below", FieldRule(), 6.0, kCorrectionRulesSingleMinus13, kStatusLimited},
         {"laboratory, exactly 3 dB", CCorrectionRule::FromBounds(3.0, 10.0, -3.0, true), 3.0,
          -3.0, kStatusLimited},
         {"laboratory, 4 dB", CCorrectionRule::FromBounds(3.0, 10.0, -3.0, true), 4.0, -2.2,

@@ -8,7 +8,7 @@
 
 namespace {
 
-const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kGridPrintWindowWhite = RGB(255, 255, 255);
 
 // 20 columns of 75, 10 rows of 20: three column bands on A4; each column
 // its own colour.
@@ -89,8 +89,8 @@ TEST_F(GridPrinting, ThreeBandsPrintWithRepeatedHeadingsInsideTheMargins)
     COLORREF crHeading = ::GetSysColor(COLOR_BTNFACE);
     for (int nPage = 0; nPage < 3; ++nPage) {
         SCOPED_TRACE(nPage + 1);
-        EXPECT_EQ(m_printer.GetPagePixel(nPage, kEdge - 5, kEdge + 30), kWhite);
-        EXPECT_EQ(m_printer.GetPagePixel(nPage, kEdge + 30, kEdge - 5), kWhite);
+        EXPECT_EQ(m_printer.GetPagePixel(nPage, kEdge - 5, kEdge + 30), kGridPrintWindowWhite);
+        EXPECT_EQ(m_printer.GetPagePixel(nPage, kEdge + 30, kEdge - 5), kGridPrintWindowWhite);
         EXPECT_EQ(m_printer.GetPagePixel(nPage, kEdge + 10, kEdge + kHeadingHeight + 10), crHeading);
         EXPECT_EQ(m_printer.GetPagePixel(nPage, kEdge + kHeadingWidth + 30, kEdge + 8), crHeading);
         EXPECT_EQ(m_printer.GetPagePixel(nPage, kEdge + kHeadingWidth + 30, kEdge + kHeadingHeight + 10),
@@ -115,7 +115,7 @@ TEST_F(GridPrinting, WithoutHeadingsTheCellsStartAtTheMargins)
 {
     ASSERT_EQ(PrintAll(), 3);
     EXPECT_EQ(m_printer.GetPagePixel(1, 98 + 10, 98 + 10), CPrintedGrid::ColourOf(8));
-    EXPECT_EQ(m_printer.GetPagePixel(1, 98 + 10, 98 + 10 * 21), kWhite);
+    EXPECT_EQ(m_printer.GetPagePixel(1, 98 + 10, 98 + 10 * 21), kGridPrintWindowWhite);
 }
 
 // The printed rows y (from the top) of page 1 whose pixels between the two
@@ -140,7 +140,7 @@ TEST_F(GridPrinting, AJoinedCellPrintsInTheFontOfOneRow)
     m_grid.SetPrintOption(GridPrintEngine::kFrame, 0);
     for (int nCol = 0; nCol < 2; ++nCol)
         for (int nRow = 0; nRow < 3; ++nRow)
-            m_grid.SetCellBackColor(nCol, nRow, kWhite);
+            m_grid.SetCellBackColor(nCol, nRow, kGridPrintWindowWhite);
     m_grid.SetCellText(0, 0, "H");
     m_grid.SetCellText(1, 0, "H");
     ASSERT_EQ(m_grid.JoinCells(0, 0, 0, 2), 0);

@@ -17,7 +17,7 @@ namespace
 typedef CInstrumentFileBuilder Build;
 typedef CList<NBuildData, NBuildData&> CRecordList;
 
-int ReadTable(CReaderFixture& fixture, const CInstrumentData& data, int nTable, CRecordList& records,
+int ReadProjectTable(CReaderFixture& fixture, const CInstrumentData& data, int nTable, CRecordList& records,
               const CReportInfo& info = CReportInfo())
 {
     int nOpened = fixture.Open(data, "Hall 3/KEL-303.KPF");
@@ -52,7 +52,7 @@ TEST(ReadProjectTable, ReadsOneRecordPerPositionFromPeriodTwoOn)
         SCOPED_TRACE(row.nPeriods);
         CReaderFixture fixture;
         CRecordList records;
-        EXPECT_EQ(ReadTable(fixture, CTableFixtures::File(row.nPeriods), 123, records), 0);
+        EXPECT_EQ(ReadProjectTable(fixture, CTableFixtures::File(row.nPeriods), 123, records), 0);
         EXPECT_EQ(CTableFixtures::BandOf(records, 20), row.aExpected);
     }
 }
@@ -91,7 +91,7 @@ TEST(ReadProjectTable, GivesEachTableItsChannelRoleAndMode)
         SCOPED_TRACE(row.szCase);
         CReaderFixture fixture(0);
         CRecordList records;
-        ASSERT_EQ(ReadTable(fixture, CTableFixtures::File(4), row.nTable, records, row.info), 0);
+        ASSERT_EQ(ReadProjectTable(fixture, CTableFixtures::File(4), row.nTable, records, row.info), 0);
         ASSERT_EQ(records.GetCount(), 2);
         const NBuildData& record = records.GetHead();
         EXPECT_EQ(record.m_MeasSetup.GetDescription(1), row.nRole);
@@ -135,7 +135,7 @@ TEST(ReadProjectTable, ReadsNothingFromTablesTheFileDoesNotHold)
         }
         CReaderFixture fixture;
         CRecordList records;
-        EXPECT_EQ(ReadTable(fixture, data, row.nTable, records), 0);
+        EXPECT_EQ(ReadProjectTable(fixture, data, row.nTable, records), 0);
         EXPECT_TRUE(records.IsEmpty());
     }
 }
@@ -170,7 +170,7 @@ TEST(ReadProjectTable, AppliesTheMicrophoneCorrectionFromFirmware3Point0Build712
             channel.m_aCorrectionTable->at(i) = float(i) / 10.0f;
         CReaderFixture fixture;
         CRecordList records;
-        ASSERT_EQ(ReadTable(fixture, data, 123, records), 0);
+        ASSERT_EQ(ReadProjectTable(fixture, data, 123, records), 0);
         ASSERT_EQ(records.GetCount(), 1);
         const NSpectrum& correction = records.GetHead().m_CorrSpectrum;
         if (row.bApplied)
@@ -194,7 +194,7 @@ TEST(ReadProjectTable, RefusesAnAppliedCorrectionWithoutItsTable)
     CTableFixtures::ChannelOf(data, 2).m_sMicCorrection = "On";
     CReaderFixture fixture;
     CRecordList records;
-    EXPECT_EQ(ReadTable(fixture, data, 123, records), -1);
+    EXPECT_EQ(ReadProjectTable(fixture, data, 123, records), -1);
 }
 
 TEST(ReadProjectTable, KeepsTheRecordsReadBeforeAFailure)
@@ -203,7 +203,7 @@ TEST(ReadProjectTable, KeepsTheRecordsReadBeforeAFailure)
     data.m_faults.Add("LoadStatusBits", -70, 1);
     CReaderFixture fixture;
     CRecordList records;
-    EXPECT_EQ(ReadTable(fixture, data, 123, records), -1);
+    EXPECT_EQ(ReadProjectTable(fixture, data, 123, records), -1);
     EXPECT_EQ(CTableFixtures::BandOf(records, 20), std::vector<double>{62.0});
 }
 
@@ -231,7 +231,7 @@ TEST(ReadProjectTable, SaysOnceWhenTheSingleDecayIsNotThePreferredOne)
         CTableFixtures::ObjectOf(data, 2, 9).m_aFunctions[0].m_descriptor = row.decay;
         CReaderFixture fixture(row.nChoice);
         CRecordList records;
-        ASSERT_EQ(ReadTable(fixture, data, 124, records), 0);
+        ASSERT_EQ(ReadProjectTable(fixture, data, 124, records), 0);
         EXPECT_EQ(CTableFixtures::BandOf(records, 20), (std::vector<double>{0.52, 0.53, 0.54}));
         EXPECT_EQ(fixture.m_host.m_aMessages, row.aMessages);
     }
@@ -262,7 +262,7 @@ TEST(ReadProjectTable, ReadsThePreferredOfTwoDecaysOrCombinesThem)
             Build::Function(Build::kSecondaryDecay, CTableFixtures::Periods(channel, 3, 0.7f, 0.01f)));
         CReaderFixture fixture(row.nChoice);
         CRecordList records;
-        ASSERT_EQ(ReadTable(fixture, data, 124, records), 0);
+        ASSERT_EQ(ReadProjectTable(fixture, data, 124, records), 0);
         ASSERT_EQ(records.GetCount(), 1);
         EXPECT_DOUBLE_EQ(records.GetHead().m_Spectrum.GetSpecLine(20), row.dBand20);
         EXPECT_DOUBLE_EQ(records.GetHead().m_Spectrum.GetSpecLine(21), row.dBand21);
@@ -280,6 +280,6 @@ TEST(ReadProjectTable, RoundsReverberationTimesToThreeDecimalsInLossFactorProjec
     lossFactor.m_bTotalLossFactor = true;
     CReaderFixture fixture;
     CRecordList records;
-    ASSERT_EQ(ReadTable(fixture, data, 124, records, lossFactor), 0);
+    ASSERT_EQ(ReadProjectTable(fixture, data, 124, records, lossFactor), 0);
     EXPECT_EQ(CTableFixtures::BandOf(records, 20), std::vector<double>{0.523});
 }

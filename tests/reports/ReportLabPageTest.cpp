@@ -20,7 +20,7 @@ using R = CReportInfo;
 using C = ELabCondition;
 typedef std::vector<bool CReportInfo::*> CFlags;
 
-constexpr int kBand = 21, kBandRow = 30;  // 125 Hz
+constexpr int kReportLabPageBand = 21, kReportLabPageBandRow = 30;  // 125 Hz
 
 const CFlags kPlain = {&R::m_bLab, &R::m_bAirborne};
 const CFlags kFlanking = {&R::m_bLab, &R::m_bAirborne, &R::m_bFlankingTransmission};
@@ -39,7 +39,7 @@ protected:
         CProjectDoc& project = Project();
         project.m_ReportInfo.m_sIndexStr = "R";
         project.m_Calc.m_dRating = 12.8;
-        project.m_Calc.m_aSpec[0].InsertSpecLine(kBand, 41.26, 1, 1);
+        project.m_Calc.m_aSpec[0].InsertSpecLine(kReportLabPageBand, 41.26, 1, 1);
         if (prepare)
             prepare(project);
         m_pDoc->ShowView(kViewKindReport, FALSE, TRUE);
@@ -91,7 +91,7 @@ TEST_F(CReportLabPageTest, ShowsTheSpecimenAndTheConditionsOfEachKind)
         EXPECT_STREQ("Manufacturer: ", Cell(*pGrid, 0, 5));
         EXPECT_STREQ("Product identification: ", Cell(*pGrid, 0, 8));
         EXPECT_STREQ("Description of the specimen: ", Cell(*pGrid, 0, 10));
-        EXPECT_STREQ("125", Cell(*pGrid, 2, kBandRow));
+        EXPECT_STREQ("125", Cell(*pGrid, 2, kReportLabPageBandRow));
     }
 }
 
@@ -104,14 +104,14 @@ TEST_F(CReportLabPageTest, ImprovementPagesShowTheirColumnsAndSingleNumberTexts)
         int nCol, nRow;
         const char* lpszText;
     } aCases[] = {
-        {"floor covering value", kFloorCovering, 0, 16, kBandRow, "41.3"},
+        {"floor covering value", kFloorCovering, 0, 16, kReportLabPageBandRow, "41.3"},
         {"floor covering rating", kFloorCovering, 0, 2, 53, "<:F,Symbol,13,500>D<:F,Arial,13,500>L<:S,-1>w<:S,0> = 12 dB"},
         {"floor covering head", kFloorCovering, 0, 9, 23, "<:F,Arial,13,500>L<:S,-1>n,0"},
         {"lining, light", kLining, 2, 2, 53, "<:F,Symbol,13,500>D<:F,Arial,13,500>R<:S,-1>w,light<:S,0> = 12 dB"},
         {"lining, no word", kLining, 5, 2, 53, "<:F,Symbol,13,500>D<:F,Arial,13,500>R<:S,-1>w,<:S,0> = 12 dB"},
         {"lining title", kLining, 0, 2, 52, "Rating according to ISO 717-1 / 140-16"},
         {"lining octave head", kLining, 0, 16, 24, "1/1 octave"},
-        {"lightweight improvement", kLightweight, 0, 19, kBandRow, "41.3"},
+        {"lightweight improvement", kLightweight, 0, 19, kReportLabPageBandRow, "41.3"},
         {"lightweight head", kLightweight, 0, 19, 23, "<:F,Symbol,13,500>D<:F,Arial,13,500>L<:S,-1>t, 2"},
     };
     for (const auto& c : aCases) {
@@ -134,11 +134,11 @@ TEST_F(CReportLabPageTest, FootnotesGoWhenTheirBandNoLongerNeedsThem)
     settings.m_sTextBgnTooHigh = "Background";
     for (const CFlags& aFlags : {kPlain, kFloorCovering, kLining, kLightweight}) {
         CReportLabGrid* pGrid = OpenPage(aFlags, [](CProjectDoc& project) {
-            project.m_Calc.m_aSpec[4].InsertSpecLine(kBand, 3.0, 1, 2);
+            project.m_Calc.m_aSpec[4].InsertSpecLine(kReportLabPageBand, 3.0, 1, 2);
         });
         ASSERT_NE(nullptr, pGrid);
         EXPECT_NE(-1, Cell(*pGrid, 2, 48).Find("Background"));
-        Project().m_Calc.m_aSpec[4].SetMeasStatus(kBand, 1);
+        Project().m_Calc.m_aSpec[4].SetMeasStatus(kReportLabPageBand, 1);
         Refill();
         EXPECT_STREQ("", Cell(*pGrid, 2, 48));
     }

@@ -78,21 +78,21 @@ CString At(const CCells& cells, int nCol, int nRow)
     return it != cells.end() ? it->second : CString("(none)");
 }
 
-constexpr int kBand = 21, kRow = 30;  // 125 Hz, an octave's middle band
+constexpr int kReportLabRulesBand = 21, kReportLabRulesRow = 30;  // 125 Hz, an octave's middle band
 
 class CReportLabBandTextsTest : public ::testing::Test {
 protected:
     CReportLabBandTextsTest()
     {
         m_calc.m_dRating = 52.0;
-        m_calc.m_aSpec[0].InsertSpecLine(kBand, 12.34, 1, 1);
-        m_calc.m_aSpec[0].InsertSpecLine(kBand + 1, 13.0, 1, 1);
-        m_calc.m_aSpec[10].InsertSpecLine(kBand, 11.0, 1, 1);
-        m_calc.m_aSpec[10].InsertSpecLine(kBand + 1, 99.0, 1, 1);
+        m_calc.m_aSpec[0].InsertSpecLine(kReportLabRulesBand, 12.34, 1, 1);
+        m_calc.m_aSpec[0].InsertSpecLine(kReportLabRulesBand + 1, 13.0, 1, 1);
+        m_calc.m_aSpec[10].InsertSpecLine(kReportLabRulesBand, 11.0, 1, 1);
+        m_calc.m_aSpec[10].InsertSpecLine(kReportLabRulesBand + 1, 99.0, 1, 1);
         m_sources.pCalc = &m_calc;
         m_sources.sTooHigh = "Background";
-        m_sources.withoutCovering.InsertSpecLine(kBand, 70.0, 1, 1);
-        m_sources.withCovering.InsertSpecLine(kBand, 60.0, 1, 1);
+        m_sources.withoutCovering.InsertSpecLine(kReportLabRulesBand, 70.0, 1, 1);
+        m_sources.withCovering.InsertSpecLine(kReportLabRulesBand, 60.0, 1, 1);
     }
     // The texts of one fill, by (column, row).
     CCells Fill(const CReportInfo& info)
@@ -103,7 +103,7 @@ protected:
             cells[{text.nCol, text.nRow}] = text.sText;
         return cells;
     }
-    void SetStatus(int nSpectrum, BYTE nStatus) { m_calc.m_aSpec[nSpectrum].InsertSpecLine(kBand, 1.0, 1, nStatus); }
+    void SetStatus(int nSpectrum, BYTE nStatus) { m_calc.m_aSpec[nSpectrum].InsertSpecLine(kReportLabRulesBand, 1.0, 1, nStatus); }
 
     CCalc m_calc;
     CReportLabSources m_sources;
@@ -127,7 +127,7 @@ TEST_F(CReportLabBandTextsTest, WritesTheColumnsOfEachVariant)
         auto cells = Fill(LabInfo(c.aFlags));
         for (const auto& cell : c.aCells) {
             SCOPED_TRACE(cell.first);
-            EXPECT_EQ(CString(cell.second), At(cells, cell.first, kRow));
+            EXPECT_EQ(CString(cell.second), At(cells, cell.first, kReportLabRulesRow));
         }
     }
 }
@@ -135,8 +135,8 @@ TEST_F(CReportLabBandTextsTest, WritesTheColumnsOfEachVariant)
 TEST_F(CReportLabBandTextsTest, ShowsTheOctaveImprovementOnlyInOctaveRows)
 {
     auto cells = Fill(LabInfo({&R::m_bAirborne, &R::m_bImprovement}));
-    EXPECT_EQ(CString("13.0"), At(cells, 10, kRow + 1));
-    EXPECT_EQ(CString(""), At(cells, 16, kRow + 1));
+    EXPECT_EQ(CString("13.0"), At(cells, 10, kReportLabRulesRow + 1));
+    EXPECT_EQ(CString(""), At(cells, 16, kReportLabRulesRow + 1));
 }
 
 TEST_F(CReportLabBandTextsTest, NoRatingEmptiesEveryValueColumn)
@@ -144,8 +144,8 @@ TEST_F(CReportLabBandTextsTest, NoRatingEmptiesEveryValueColumn)
     m_calc.m_dRating = -999.0;
     auto cells = Fill(LabInfo({&R::m_bImpact, &R::m_bReductionLightweight}));
     for (int nCol : {8, 14, 19})
-        EXPECT_EQ(CString(""), At(cells, nCol, kRow)) << nCol;
-    EXPECT_EQ(CString("125"), At(cells, 2, kRow));
+        EXPECT_EQ(CString(""), At(cells, nCol, kReportLabRulesRow)) << nCol;
+    EXPECT_EQ(CString("125"), At(cells, 2, kReportLabRulesRow));
 }
 
 TEST_F(CReportLabBandTextsTest, MarksAndNotesBandsAtTheLimitOfACorrection)
@@ -191,7 +191,7 @@ TEST_F(CReportLabBandTextsTest, MarksAndNotesBandsAtTheLimitOfACorrection)
         SCOPED_TRACE(c.lpszCase);
         m_calc = CCalc();
         m_calc.m_dRating = 52.0;
-        m_calc.m_aSpec[0].InsertSpecLine(kBand, 12.34, 1, 1);
+        m_calc.m_aSpec[0].InsertSpecLine(kReportLabRulesBand, 12.34, 1, 1);
         for (const auto& status : c.aStatus)
             SetStatus(status.first, status.second);
         m_sources.bShowBgnCorrection = c.bShowBgn;
@@ -200,8 +200,8 @@ TEST_F(CReportLabBandTextsTest, MarksAndNotesBandsAtTheLimitOfACorrection)
         m_sources.bCorrectionZezur = c.bZezur;
         auto cells = Fill(LabInfo(c.aFlags));
         if (c.lpszMark != nullptr)
-            EXPECT_EQ(CString(c.lpszMark), At(cells, 9, kRow));
-        EXPECT_EQ(CString(c.lpszIndex), At(cells, c.nNoteCol, kRow));
+            EXPECT_EQ(CString(c.lpszMark), At(cells, 9, kReportLabRulesRow));
+        EXPECT_EQ(CString(c.lpszIndex), At(cells, c.nNoteCol, kReportLabRulesRow));
         const int aLineRows[3] = {48, 49, 50};
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(c.aLines[k], At(cells, 2, aLineRows[k])) << "line " << k + 1;

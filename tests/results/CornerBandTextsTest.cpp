@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kBand = 20;
 
-CString CellAt(const std::vector<CCellText>& row, int nCol)
+CString CornerBandTextsCellAt(const std::vector<CCellText>& row, int nCol)
 {
     for (const CCellText& cell : row) {
         if (cell.nCol == nCol)
@@ -42,8 +42,8 @@ TEST(CornerBandTexts, NumbersTheBackgroundMarks)
         const CReportInfo info(false);
         const CCornerBandTexts texts(info, 17, sources);
         const auto row = texts.Row(kBand, nullptr);
-        EXPECT_STREQ(c.lpszMarks, CellAt(row, CCornerBandTexts::kMarkCol));
-        EXPECT_STREQ(c.bCorrection ? "38.0" : "40.0", CellAt(row, CCornerBandTexts::kL2CornerCol));
+        EXPECT_STREQ(c.lpszMarks, CornerBandTextsCellAt(row, CCornerBandTexts::kMarkCol));
+        EXPECT_STREQ(c.bCorrection ? "38.0" : "40.0", CornerBandTextsCellAt(row, CCornerBandTexts::kL2CornerCol));
     }
 }
 

@@ -13,7 +13,7 @@ using R = CReportInfo;
 constexpr int kOctaveBand = 24;  // 250 Hz, the middle of its octave
 constexpr int kOtherBand = 25;
 
-CString CellAt(const std::vector<CCellText>& row, int nCol)
+CString LabBandTextsCellAt(const std::vector<CCellText>& row, int nCol)
 {
     for (const CCellText& cell : row) {
         if (cell.nCol == nCol)
@@ -69,10 +69,10 @@ TEST(LabBandTexts, FillsTheLiningColumns)
         CLabCase::Put(lining.sources.withCovering, c.nBand, 45.1);
         CLabCase::Put(lining.sources.withoutCovering, c.nBand, 38.0);
         const std::vector<CCellText> row = lining.Row(c.nBand);
-        EXPECT_STREQ(c.lpszOctave, CellAt(row, 15));
-        EXPECT_STREQ(c.lpszWith, CellAt(row, 21));
-        EXPECT_STREQ("38.0", CellAt(row, 27));
-        EXPECT_STREQ("", CellAt(row, 33));
+        EXPECT_STREQ(c.lpszOctave, LabBandTextsCellAt(row, 15));
+        EXPECT_STREQ(c.lpszWith, LabBandTextsCellAt(row, 21));
+        EXPECT_STREQ("38.0", LabBandTextsCellAt(row, 27));
+        EXPECT_STREQ("", LabBandTextsCellAt(row, 33));
     }
 }
 
@@ -108,9 +108,9 @@ TEST(LabBandTexts, FallsBackToTheReceivingLevelInTheReductionValue)
         if (c.bReceiving)
             CLabCase::Put(page.sources.base.l2, kOtherBand, 55.5);
         const std::vector<CCellText> row = page.Row(kOtherBand);
-        EXPECT_STREQ(c.lpszValue, CellAt(row, 9));
-        EXPECT_STREQ(c.lpszBare, CellAt(row, 15));
-        EXPECT_STREQ("", CellAt(row, 33));
+        EXPECT_STREQ(c.lpszValue, LabBandTextsCellAt(row, 9));
+        EXPECT_STREQ(c.lpszBare, LabBandTextsCellAt(row, 15));
+        EXPECT_STREQ("", LabBandTextsCellAt(row, 33));
     }
 }
 
@@ -134,9 +134,9 @@ TEST(LabBandTexts, ShowsTheRoomLevelsOfTheCorrectedImpactMethod)
         CLabCase::Put(page.sources.cornerSource, kOtherBand, 60.0);
         CLabCase::Put(page.calc.m_aSpec[4], kOtherBand, -0.5, c.nStatus);
         const std::vector<CCellText> row = page.Row(kOtherBand);
-        EXPECT_STREQ(c.lpszLevel, CellAt(row, 15));
-        EXPECT_STREQ(c.dRating > 0 ? "60.0" : "", CellAt(row, 33));
-        EXPECT_STREQ(c.lpszNote, CellAt(row, 39));
+        EXPECT_STREQ(c.lpszLevel, LabBandTextsCellAt(row, 15));
+        EXPECT_STREQ(c.dRating > 0 ? "60.0" : "", LabBandTextsCellAt(row, 33));
+        EXPECT_STREQ(c.lpszNote, LabBandTextsCellAt(row, 39));
     }
 }
 
@@ -166,7 +166,7 @@ TEST(LabBandTexts, NotesTheCorrectionsOfTheImpactAirborneMethod)
         CLabCase::Put(page.calc.m_aSpec[4], kOtherBand, -0.5, c.nS4);
         CLabCase::Put(page.calc.m_aSpec[6], kOtherBand, -0.5, c.nS6);
         CLabCase::Put(page.calc.m_aSpec[7], kOtherBand, -0.5, c.nS7);
-        EXPECT_STREQ(c.lpszNote, CellAt(page.Row(kOtherBand), 39));
+        EXPECT_STREQ(c.lpszNote, LabBandTextsCellAt(page.Row(kOtherBand), 39));
     }
 }
 
@@ -196,8 +196,8 @@ TEST(LabBandTexts, FillsTheStatusColumnsOfAnAirbornePage)
         CLabCase::Put(page.calc.m_aSpec[4], kOtherBand, c.bBgnValue ? -0.5 : -999.0, c.nS4);
         CLabCase::Put(page.calc.m_aSpec[5], kOtherBand, 0.3, c.nS5);
         const std::vector<CCellText> row = page.Row(kOtherBand);
-        EXPECT_STREQ(c.lpszBackground, CellAt(row, 39));
-        EXPECT_STREQ(c.lpszFlanking, CellAt(row, 51));
+        EXPECT_STREQ(c.lpszBackground, LabBandTextsCellAt(row, 39));
+        EXPECT_STREQ(c.lpszFlanking, LabBandTextsCellAt(row, 51));
     }
 }
 

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int kBand = 22;  // 160 Hz
+constexpr int kResultBandTextsBand = 22;  // 160 Hz
 
-CString CellAt(const std::vector<CCellText>& row, int nCol)
+CString ResultBandTextsCellAt(const std::vector<CCellText>& row, int nCol)
 {
     for (const CCellText& cell : row) {
         if (cell.nCol == nCol)
@@ -28,20 +28,20 @@ struct CBandCase {
     {
         info.m_bField = info.m_bAirborne = info.m_bISO = true;
         calc.m_dRating = 52.0;
-        calc.m_aSpec[0].InsertSpecLine(kBand, 48.2, 1, 1);
-        sources.l2.InsertSpecLine(kBand, 45.3, 1, 1);
+        calc.m_aSpec[0].InsertSpecLine(kResultBandTextsBand, 48.2, 1, 1);
+        sources.l2.InsertSpecLine(kResultBandTextsBand, 45.3, 1, 1);
         sources.sTooHigh = "too high";
     }
     void Background(double dCorrection, BYTE nStatus)
     {
-        calc.m_aSpec[4].InsertSpecLine(kBand, dCorrection, 1, nStatus);
+        calc.m_aSpec[4].InsertSpecLine(kResultBandTextsBand, dCorrection, 1, nStatus);
         sources.bBgnCorrection = true;
     }
     std::vector<CCellText> Row()
     {
         sources.pCalc = &calc;
         const CResultLayout layout(info, 0);
-        return CResultBandTexts(info, layout, sources).Row(kBand);
+        return CResultBandTexts(info, layout, sources).Row(kResultBandTextsBand);
     }
 };
 
@@ -65,10 +65,10 @@ TEST(ResultBandTexts, CorrectsTheReceivingLevelForBackgroundNoise)
             band.Background(-1.2, c.nStatus);
         const auto row = band.Row();
         const CResultLayout layout(band.info, 0);
-        EXPECT_STREQ(c.lpszLevel, CellAt(row, layout.m_nL2Col));
-        EXPECT_STREQ(c.lpszNote, CellAt(row, layout.m_nNoteCol));
-        EXPECT_STREQ("160", CellAt(row, 2));
-        EXPECT_STREQ("48.2", CellAt(row, 9));
+        EXPECT_STREQ(c.lpszLevel, ResultBandTextsCellAt(row, layout.m_nL2Col));
+        EXPECT_STREQ(c.lpszNote, ResultBandTextsCellAt(row, layout.m_nNoteCol));
+        EXPECT_STREQ("160", ResultBandTextsCellAt(row, 2));
+        EXPECT_STREQ("48.2", ResultBandTextsCellAt(row, 9));
     }
 }
 
@@ -78,10 +78,10 @@ TEST(ResultBandTexts, EmptiesTheDifferenceWithoutACorrection)
     band.info.m_bBS = band.info.m_bStandard = true;
     const CResultLayout layout(band.info, 0);
     ASSERT_TRUE(layout.m_bImpactLayout);
-    EXPECT_STREQ("", CellAt(band.Row(), layout.m_nL2Col));
+    EXPECT_STREQ("", ResultBandTextsCellAt(band.Row(), layout.m_nL2Col));
 
-    band.calc.m_aSpec[2].InsertSpecLine(kBand, 3.0, 1, 1);
-    EXPECT_STREQ("45.2", CellAt(band.Row(), layout.m_nL2Col));
+    band.calc.m_aSpec[2].InsertSpecLine(kResultBandTextsBand, 3.0, 1, 1);
+    EXPECT_STREQ("45.2", ResultBandTextsCellAt(band.Row(), layout.m_nL2Col));
 }
 
 TEST(ResultBandTexts, LeavesMissingValuesEmpty)
@@ -91,10 +91,10 @@ TEST(ResultBandTexts, LeavesMissingValuesEmpty)
     band.sources.l2 = NSpectrum();
     const auto row = band.Row();
     const CResultLayout layout(band.info, 0);
-    EXPECT_STREQ("", CellAt(row, 9));
-    EXPECT_STREQ("", CellAt(row, layout.m_nL2Col));
-    EXPECT_STREQ("", CellAt(row, layout.m_nL1Col));
-    EXPECT_STREQ("", CellAt(row, layout.m_nTCol));
+    EXPECT_STREQ("", ResultBandTextsCellAt(row, 9));
+    EXPECT_STREQ("", ResultBandTextsCellAt(row, layout.m_nL2Col));
+    EXPECT_STREQ("", ResultBandTextsCellAt(row, layout.m_nL1Col));
+    EXPECT_STREQ("", ResultBandTextsCellAt(row, layout.m_nTCol));
 }
 
 TEST(ResultBandTexts, WritesWithThePagesSeparator)
@@ -104,8 +104,8 @@ TEST(ResultBandTexts, WritesWithThePagesSeparator)
     band.Background(-1.2, 16);
     const auto row = band.Row();
     const CResultLayout layout(band.info, 0);
-    EXPECT_STREQ("48,2", CellAt(row, 9));
-    EXPECT_STREQ("44,1", CellAt(row, layout.m_nL2Col));
+    EXPECT_STREQ("48,2", ResultBandTextsCellAt(row, 9));
+    EXPECT_STREQ("44,1", ResultBandTextsCellAt(row, layout.m_nL2Col));
 }
 
 TEST(ResultBandTexts, PlacesTheColumnGroupsByLayout)

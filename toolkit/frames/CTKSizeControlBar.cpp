@@ -34,7 +34,7 @@ std::unique_ptr<std::vector<CTKSizeControlBar*>> CTKSizeControlBar::s_pBarList;
 
 namespace {
 
-const int kDragThreshold = 4;  // pixels the mouse moves before an immediate drag starts
+const int kSizeControlBarDragThreshold = 4;  // pixels the mouse moves before an immediate drag starts
 const int kLeastGrabOffset = 5;
 const int kGrabOffsetRightMargin = 20;
 const int kDockedGrabOffsetY = 10;
@@ -431,7 +431,7 @@ void CTKSizeControlBar::OnMouseMove(UINT nFlags, CPoint point)
     if (m_bDragPending) {
         if (!(nFlags & MK_LBUTTON))
             m_bDragPending = FALSE;
-        else if (std::abs(point.x - m_ptDown.x) >= kDragThreshold || std::abs(point.y - m_ptDown.y) >= kDragThreshold)
+        else if (std::abs(point.x - m_ptDown.x) >= kSizeControlBarDragThreshold || std::abs(point.y - m_ptDown.y) >= kSizeControlBarDragThreshold)
             StartImmediateDrag(point);
         return;
     }

@@ -12,7 +12,7 @@
 namespace {
 
 const int kBorder = 5;
-const int kCaptionThickness = 11;
+const int kDockbarSkinClassicCaptionThickness = 11;
 const int kButtonSide = 11;
 const int kTitleIndent = 6;
 const int kGripperGap = 3;
@@ -88,7 +88,7 @@ void CTKDockbarSkinClassic::InsetClientRect(CTKSizeControlBar* pBar, LPRECT lpRe
 
 void CTKDockbarSkinClassic::CalcClientRect(CTKSizeControlBar* pBar, LPRECT lpRect)
 {
-    InsetClientRect(pBar, lpRect, kBorder + kCaptionThickness);
+    InsetClientRect(pBar, lpRect, kBorder + kDockbarSkinClassicCaptionThickness);
 }
 
 CRect CTKDockbarSkinClassic::ButtonSquare(const CRect& rectCaption, BOOL bVertical, int nSide, int nOffset)
@@ -120,9 +120,9 @@ void CTKDockbarSkinClassic::LayoutCaption(CTKSizeControlBar* pBar)
     }
     const BOOL bVertical = IsVerticalStrip(pBar);
     if (bVertical)
-        rectCaption.right = rectCaption.left + kCaptionThickness;
+        rectCaption.right = rectCaption.left + kDockbarSkinClassicCaptionThickness;
     else
-        rectCaption.bottom = rectCaption.top + kCaptionThickness;
+        rectCaption.bottom = rectCaption.top + kDockbarSkinClassicCaptionThickness;
     const DWORD dwStyle = pBar->GetSizeBarStyle();
     if (!(dwStyle & TKSBS_NOCLOSEBUTTON)) {
         pBar->m_rectCloseButton = ButtonSquare(rectCaption, bVertical, kButtonSide, 0);

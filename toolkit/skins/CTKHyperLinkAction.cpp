@@ -11,7 +11,7 @@ UINT ActionNameID(int nAction)
     return nAction >= 0 && nAction < 6 ? ids[nAction] : IDS_TK_LINK_ACTION_NONE;
 }
 
-CString LoadText(UINT nID)
+CString HyperLinkActionLoadText(UINT nID)
 {
     CString sText;
     sText.LoadString(nID);
@@ -95,7 +95,7 @@ BOOL CTKHyperLinkAction::SendUserMessage()
 // address for this call only.
 BOOL CTKHyperLinkAction::RunShellVerb()
 {
-    const CString sVerb = LoadText(ActionNameID(m_nAction == mail ? static_cast<int>(open) : m_nAction));
+    const CString sVerb = HyperLinkActionLoadText(ActionNameID(m_nAction == mail ? static_cast<int>(open) : m_nAction));
     const CString sTarget = m_nAction == mail ? "mailto:" + m_sTarget : m_sTarget;
     HINSTANCE hResult = AfxShellExecute(nullptr, sVerb, sTarget, m_sParameters, m_sDirectory, m_nShowCmd);
     const INT_PTR nResult = reinterpret_cast<INT_PTR>(hResult);
@@ -119,10 +119,10 @@ CString CTKHyperLinkAction::ErrorText() const
 {
     if (m_nError == actionFailed) {
         CString sText;
-        sText.Format(LoadText(IDS_TK_LINK_ACTION_FAILED), static_cast<LPCTSTR>(LoadText(ActionNameID(m_nAction))));
+        sText.Format(HyperLinkActionLoadText(IDS_TK_LINK_ACTION_FAILED), static_cast<LPCTSTR>(HyperLinkActionLoadText(ActionNameID(m_nAction))));
         return sText;
     }
     if (m_nError == unknownAction)
-        return LoadText(IDS_TK_LINK_UNKNOWN_ACTION);
-    return LoadText(ShellErrorID(m_nError));
+        return HyperLinkActionLoadText(IDS_TK_LINK_UNKNOWN_ACTION);
+    return HyperLinkActionLoadText(ShellErrorID(m_nError));
 }

@@ -8,8 +8,8 @@
 
 namespace {
 
-const int kLeftToRight = 0;
-const int kTopToBottom = 1;
+const int kMenuSkin2003LeftToRight = 0;
+const int kMenuSkin2003TopToBottom = 1;
 
 // 93 % of the colour, 7 % black: the gutter of a rarely used item.
 COLORREF Shade(COLORREF cr)
@@ -34,7 +34,7 @@ void CTKMenuSkin2003::FillItemGutter(CDC* pDC, const CRect& rectItem, BOOL bHidd
         crLight = Shade(crLight);
         crDark = Shade(crDark);
     }
-    m_pSkin2003->GradientFillRect(pDC, rectGutter, crLight, crDark, kLeftToRight);
+    m_pSkin2003->GradientFillRect(pDC, rectGutter, crLight, crDark, kMenuSkin2003LeftToRight);
 }
 
 void CTKMenuSkin2003::DrawImage(CDC* pDC, UINT nState, const CTKImageInfo* pImage, const CRect& rectImage,
@@ -52,14 +52,14 @@ void CTKMenuSkin2003::DrawImage(CDC* pDC, UINT nState, const CTKImageInfo* pImag
 void CTKMenuSkin2003::DrawPopupGutter(CDC* pDC, const CRect& rect)
 {
     m_pSkin2003->GradientFillRect(pDC, rect, m_pSkin2003->GetMenuGradientLightColor(),
-                                  m_pSkin2003->GetMenuGradientDarkColor(), kLeftToRight);
+                                  m_pSkin2003->GetMenuGradientDarkColor(), kMenuSkin2003LeftToRight);
 }
 
 // The strip takes the colours of the button it joins.
 void CTKMenuSkin2003::DrawJoinStrip(CDC* pDC, const CRect& rect)
 {
     m_pSkin2003->GradientFillRect(pDC, rect, m_pSkin2003->GetMenuGradientLightColor(),
-                                  m_pSkin2003->GetMenuGradientSecondDarkColor(), kTopToBottom);
+                                  m_pSkin2003->GetMenuGradientSecondDarkColor(), kMenuSkin2003TopToBottom);
 }
 
 void CTKMenuSkin2003::FillGutter(HDC /*hDC*/, const CRect& /*rect*/)
@@ -86,7 +86,7 @@ void CTKMenuSkin2003::PaintJoinButton(CDC* pDC, CTKShadowedItemWnd* pWnd)
     pBar->ClientToScreen(&rectButton);
     pWnd->ScreenToClient(&rectButton);
     m_pSkin2003->GradientFillRect(pDC, rectButton, m_pSkin2003->GetMenuGradientLightColor(),
-                                  m_pSkin2003->GetMenuGradientSecondDarkColor(), kTopToBottom);
+                                  m_pSkin2003->GetMenuGradientSecondDarkColor(), kMenuSkin2003TopToBottom);
     CTKToolbarSkinXP* pToolbarSkin = dynamic_cast<CTKToolbarSkinXP*>(pBar->GetToolbarSkin());
     if (pToolbarSkin != nullptr)
         pToolbarSkin->DrawButton(pDC, button, rectButton, pBar, FALSE);

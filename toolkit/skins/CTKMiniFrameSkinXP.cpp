@@ -8,7 +8,7 @@
 
 namespace {
 
-const int kBorder = 2;
+const int kMiniFrameSkinXPBorder = 2;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ CTKMiniFrameSkinXP::CTKMiniFrameSkinXP(CTKSkinXP* pSkin) : m_pSkin(pSkin)
 CRect CTKMiniFrameSkinXP::CaptionRect(CWnd* pFrame)
 {
     const CRect rectWindow = CTKWindowGeometry::WindowRect(pFrame);
-    return CRect(kBorder + 1, kBorder + 1, rectWindow.right - kBorder - 1,
+    return CRect(kMiniFrameSkinXPBorder + 1, kMiniFrameSkinXPBorder + 1, rectWindow.right - kMiniFrameSkinXPBorder - 1,
                  CTKWindowGeometry::ClientRectInWindow(pFrame).top - 2);
 }
 
@@ -67,7 +67,7 @@ void CTKMiniFrameSkinXP::PaintNonClient(CDC* pDC, CTKSizableMiniDockFrameWnd* pF
     pDC->ExcludeClipRect(CTKWindowGeometry::ClientRectInWindow(pFrame));
     pDC->FillSolidRect(&rectWindow, crBorder);
     CRect rectInner = rectWindow;
-    rectInner.DeflateRect(kBorder, kBorder);
+    rectInner.DeflateRect(kMiniFrameSkinXPBorder, kMiniFrameSkinXPBorder);
     pDC->FillSolidRect(&rectInner, m_pSkin->GetMiniFrameBackgroundColor());
     // Rounds the inner rectangle's corners off.
     pDC->SetPixel(rectInner.left, rectInner.top, crBorder);

@@ -9,11 +9,11 @@ IMPLEMENT_DYNCREATE(CTKNumericEdit, CTKEdit)
 
 namespace {
 
-const char s_szNumber[] = "1.1";
+const char s_szSampleNumber[] = "1.1";
 
 // The user's negative number order as a pattern; null for an order the
 // control does not know.
-LPCTSTR NegativePatternOf(int nOrder)
+LPCTSTR NumericEditNegativePatternOf(int nOrder)
 {
     static const LPCTSTR patterns[] = {"(1.1)", "-1.1", "- 1.1", "1.1-", "1.1 -"};
     return nOrder >= 0 && nOrder < 5 ? patterns[nOrder] : nullptr;
@@ -24,7 +24,7 @@ CTKNumberFormat ReadUserFormat(const CTKNumberFormat& previous)
     CGRNumberLocale user = CGRUserLocale::Current().GetNumberLocale();
     CTKNumberFormat format = previous;
     format.ReadSeparatorsAndDigits(user);
-    if (LPCTSTR pszPattern = NegativePatternOf(user.m_nNegativeOrder))
+    if (LPCTSTR pszPattern = NumericEditNegativePatternOf(user.m_nNegativeOrder))
         format.m_sNegativePattern = pszPattern;
     return format;
 }
@@ -57,7 +57,7 @@ BOOL CTKNumericEdit::SetNegativeFormat(LPCTSTR lpszFormat)
 
 BOOL CTKNumericEdit::SetPattern(CString& sPattern, LPCTSTR lpszFormat)
 {
-    if (lpszFormat == nullptr || CString(lpszFormat).Find(s_szNumber) < 0)
+    if (lpszFormat == nullptr || CString(lpszFormat).Find(s_szSampleNumber) < 0)
         return FALSE;
     sPattern = lpszFormat;
     SetNegative(m_bNegative);
@@ -68,7 +68,7 @@ int CTKNumericEdit::SetNegative(BOOL bNegative)
 {
     m_bNegative = bNegative;
     const CString& sPattern = bNegative ? m_format.m_sNegativePattern : m_format.m_sPositivePattern;
-    int nNumber = sPattern.Find(s_szNumber);
+    int nNumber = sPattern.Find(s_szSampleNumber);
     CString sMaskLeft;
     CString sMaskRight;
     SplitMaskLiterals(sMaskLeft, sMaskRight);

@@ -7,7 +7,7 @@
 
 namespace {
 
-const int kTopToBottom = 1;
+const int kTabSkin2003TopToBottom = 1;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void CTKTabSkin2003::FillTabStrip(CDC* pDC, const CRect& rect, BOOL bBottom)
     const COLORREF clrDark = m_pSkin2003->GetToolbarDarkColor();
     const COLORREF clrLight = m_pSkin2003->GetToolbarLightColor();
     m_pSkin2003->GradientFillRect(pDC, rect, bBottom ? clrLight : clrDark, bBottom ? clrDark : clrLight,
-                                  kTopToBottom);
+                                  kTabSkin2003TopToBottom);
 }
 
 COLORREF CTKTabSkin2003::FillItem(CDC* pDC, const CRect& rect, BOOL bSelected, BOOL bBottom)
@@ -41,7 +41,7 @@ COLORREF CTKTabSkin2003::FillItem(CDC* pDC, const CRect& rect, BOOL bSelected, B
     const COLORREF clrCaption = m_pSkin2003->GetCaptionLightColor();
     const COLORREF clrBack = m_pSkin2003->GetDockbarBackgroundColor();
     m_pSkin2003->GradientFillRect(pDC, rect, bBottom ? clrBack : clrCaption, bBottom ? clrCaption : clrBack,
-                                  kTopToBottom);
+                                  kTabSkin2003TopToBottom);
     return CTKSkinXP::SysColor(COLOR_BTNTEXT);
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const int kMaxTabText = 255;
+const int kTabSkinXPMaxTabText = 255;
 const int kStripGap = 3;       // between the display area and the strip's line
 const int kThinBorder = 8;     // AdjustClientRect widens over borders thinner than this
 const int kHiddenMargin = 3;   // a tab ending this close to the left edge is scrolled away
@@ -189,11 +189,11 @@ void CTKTabSkinXP::DrawItem(LPDRAWITEMSTRUCT lpDis, CTabCtrl* pTabCtrl)
 
 void CTKTabSkinXP::DrawItemTexts(CDC* pDC, LPDRAWITEMSTRUCT lpDis, CTabCtrl* pTabCtrl, COLORREF clrText)
 {
-    char szText[kMaxTabText + 1] = {};
+    char szText[kTabSkinXPMaxTabText + 1] = {};
     TCITEM item = {};
     item.mask = TCIF_TEXT | TCIF_IMAGE;
     item.pszText = szText;
-    item.cchTextMax = kMaxTabText;
+    item.cchTextMax = kTabSkinXPMaxTabText;
     pTabCtrl->GetItem(static_cast<int>(lpDis->itemID), &item);
 
     const CRect rect(lpDis->rcItem);

@@ -7,8 +7,8 @@
 
 namespace {
 
-const int kLeftToRight = 0;
-const int kTopToBottom = 1;
+const int kToolbarSkin2003LeftToRight = 0;
+const int kToolbarSkin2003TopToBottom = 1;
 const COLORREF kSeparatorLight = RGB(255, 255, 255);
 
 }  // namespace
@@ -29,7 +29,7 @@ void CTKToolbarSkin2003::FillMenuBarBand(CTKSkin2003* pSkin, CDC* pDC, const CRe
 {
     const int xMiddle = (nWidth + 2 * x0) / 2;
     pSkin->GradientFillRect(pDC, CRect(x0, rect.top, xMiddle, rect.bottom), pSkin->GetMenuBarDarkColor(),
-                            pSkin->GetMenuBarLightColor(), kLeftToRight);
+                            pSkin->GetMenuBarLightColor(), kToolbarSkin2003LeftToRight);
     pDC->FillSolidRect(CRect(xMiddle, rect.top, x0 + nWidth, rect.bottom), pSkin->GetMenuBarLightColor());
 }
 
@@ -72,7 +72,7 @@ void CTKToolbarSkin2003::DrawNonClientArea(CDC* pDC, CRect* pRect, CTKCoolToolBa
     COLORREF saved[4] = {};
     for (int i = 0; i < 4; ++i)
         saved[i] = pDC->GetPixel(corners[i].x, corners[i].y);
-    const int nDirection = IsHorizontalBar(pBar) ? kTopToBottom : kLeftToRight;
+    const int nDirection = IsHorizontalBar(pBar) ? kToolbarSkin2003TopToBottom : kToolbarSkin2003LeftToRight;
     const COLORREF clrLight = m_pSkin2003->GetToolbarLightColor();
     const COLORREF clrDark = m_pSkin2003->GetToolbarDarkColor();
     m_pSkin2003->GradientFillRect(pDC, rectInner, clrLight, clrDark, nDirection);
@@ -106,7 +106,7 @@ void CTKToolbarSkin2003::DrawBackground(CDC* pDC, CTKCoolToolBar* pBar)
         FillBarBand(pDC, rectClient, rectWindow.left, pBar);
         return;
     }
-    const int nDirection = IsHorizontalBar(pBar) ? kTopToBottom : kLeftToRight;
+    const int nDirection = IsHorizontalBar(pBar) ? kToolbarSkin2003TopToBottom : kToolbarSkin2003LeftToRight;
     m_pSkin2003->GradientFillRect(pDC, rectWindow, m_pSkin2003->GetToolbarLightColor(),
                                   m_pSkin2003->GetToolbarDarkColor(), nDirection);
 }
@@ -126,7 +126,7 @@ void CTKToolbarSkin2003::FillButtonBox(CDC* pDC, const CRect& rect, ButtonLook l
         clrFrom = m_pSkin2003->GetCheckedButtonLightColor();
         clrTo = m_pSkin2003->GetCheckedButtonDarkColor();
     }
-    m_pSkin2003->GradientFillRect(pDC, rect, clrFrom, clrTo, kTopToBottom);
+    m_pSkin2003->GradientFillRect(pDC, rect, clrFrom, clrTo, kToolbarSkin2003TopToBottom);
 }
 
 COLORREF CTKToolbarSkin2003::GetDisabledTextColor()
@@ -140,13 +140,13 @@ void CTKToolbarSkin2003::FillControlSurround(CDC* pDC, const CRect& rect, const 
 {
     CWnd* pParent = pControl->GetParent();
     CRect rectBar = rect;
-    int nDirection = kTopToBottom;
+    int nDirection = kToolbarSkin2003TopToBottom;
     if (pParent != nullptr) {
         pParent->GetWindowRect(&rectBar);
         rectBar.OffsetRect(-ptOrigin.x, -ptOrigin.y);
         auto* pBar = dynamic_cast<CTKCoolToolBar*>(pParent);
         if (pBar != nullptr && !IsHorizontalBar(pBar))
-            nDirection = kLeftToRight;
+            nDirection = kToolbarSkin2003LeftToRight;
     }
     const int nSaved = pDC->SaveDC();
     pDC->IntersectClipRect(&rect);

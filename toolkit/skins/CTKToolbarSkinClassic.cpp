@@ -5,13 +5,13 @@
 
 namespace {
 
-const DWORD kComCtl471 = 0x00040047;
+const DWORD kToolbarSkinClassicComCtl471 = 0x00040047;
 const int kGripperBar = 3;         // thickness of one gripper bar
 const int kMaxSeparatorWidth = 9;  // wider separators are gaps, not lines
 
 BOOL UsesToolbarRecord()
 {
-    return CTKSystem::Current().GetComCtlVersion() >= kComCtl471;
+    return CTKSystem::Current().GetComCtlVersion() >= kToolbarSkinClassicComCtl471;
 }
 
 // The three colour options of a button state.

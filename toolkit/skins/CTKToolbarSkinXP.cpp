@@ -17,7 +17,7 @@ const UINT kFrameClose = 0;
 const UINT kFrameMinimize = 1;
 const UINT kFrameRestore = 3;
 
-TBBUTTON GetButton(CTKCoolToolBar* pBar, int nIndex)
+TBBUTTON ToolbarSkinXPGetButton(CTKCoolToolBar* pBar, int nIndex)
 {
     TBBUTTON button = {};
     pBar->SendMessage(TB_GETBUTTON, nIndex, reinterpret_cast<LPARAM>(&button));
@@ -145,7 +145,7 @@ void CTKToolbarSkinXP::PaintBar(CDC* pDC, CTKCoolToolBar* pBar)
 
     const int nCount = static_cast<int>(pBar->SendMessage(TB_BUTTONCOUNT));
     for (int i = 0; i < nCount; ++i) {
-        const TBBUTTON button = GetButton(pBar, i);
+        const TBBUTTON button = ToolbarSkinXPGetButton(pBar, i);
         if (button.fsState & TBSTATE_HIDDEN)
             continue;
         CRect rect;

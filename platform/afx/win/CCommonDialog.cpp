@@ -4,7 +4,7 @@ IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
 
 namespace {
 
-AfxCommonDialogHook& Hook()
+AfxCommonDialogHook& CommonDialogHook()
 {
     static AfxCommonDialogHook hook;
     return hook;
@@ -14,13 +14,13 @@ AfxCommonDialogHook& Hook()
 
 void AfxSetCommonDialogHook(AfxCommonDialogHook hook)
 {
-    Hook() = std::move(hook);
+    CommonDialogHook() = std::move(hook);
 }
 
 INT_PTR CCommonDialog::RunSystemDialog(const std::function<BOOL()>& showSystemDialog)
 {
-    if (Hook())
-        return Hook()(*this);
+    if (CommonDialogHook())
+        return CommonDialogHook()(*this);
     return showSystemDialog() ? IDOK : IDCANCEL;
 }
 

@@ -24,10 +24,10 @@
 
 namespace {
 
-const COLORREF kSentinel = CTKTestCanvas::kSentinel;
+const COLORREF kMenuSkinSentinel = CTKTestCanvas::kSentinel;
 const COLORREF kMenu = RGB(230, 230, 220);
 const COLORREF kMenuText = RGB(0, 0, 64);
-const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kMenuSkinRed = RGB(255, 0, 0);
 
 // The three looks' menu skins over pinned colours.
 class MenuSkinTest : public ::testing::Test {
@@ -45,7 +45,7 @@ protected:
         m_images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1);
         CTKTestCanvas canvas(16, 16);
         canvas.m_dc.FillSolidRect(0, 0, 16, 16, RGB(255, 0, 255));
-        canvas.m_dc.FillSolidRect(4, 4, 8, 8, kRed);
+        canvas.m_dc.FillSolidRect(4, 4, 8, 8, kMenuSkinRed);
         CBitmap* pBitmap = canvas.TakeBitmap();
         m_images.Add(pBitmap, RGB(255, 0, 255));
         m_image.pImageList = &m_images;
@@ -332,7 +332,7 @@ PixelCount CountPixels(CTKTestCanvas& canvas, const CRect& rect, COLORREF cr)
     for (int y = rect.top; y < rect.bottom; ++y) {
         for (int x = rect.left; x < rect.right; ++x) {
             const COLORREF crPixel = canvas.m_dc.GetPixel(x, y);
-            count.nDrawn += crPixel != kSentinel;
+            count.nDrawn += crPixel != kMenuSkinSentinel;
             count.nOfColor += crPixel == cr;
         }
     }
@@ -442,7 +442,7 @@ TEST_F(MenuSkinTest, ClassicItemFillsRightOfItsButton)
                                   &m_menu);
         EXPECT_EQ(canvas.m_dc.GetPixel(row.xFirst, 10), row.crFill);
         EXPECT_EQ(canvas.m_dc.GetPixel(99, 20), row.crFill);
-        EXPECT_EQ(canvas.m_dc.GetPixel(99, 21), kSentinel);
+        EXPECT_EQ(canvas.m_dc.GetPixel(99, 21), kMenuSkinSentinel);
         if (row.crButton != 0)
             EXPECT_EQ(canvas.m_dc.GetPixel(10, 10), row.crButton);
         else
@@ -514,16 +514,16 @@ TEST_F(MenuSkinTest, ImagesPerLookAndState)
             continue;
         }
         const CPoint& pt = row.ptRedCorner;
-        EXPECT_EQ(canvas.m_dc.GetPixel(pt.x, pt.y), kRed);
-        EXPECT_EQ(canvas.m_dc.GetPixel(pt.x + 7, pt.y + 7), kRed);
-        EXPECT_EQ(canvas.m_dc.GetPixel(pt.x - 1, pt.y - 1), kSentinel);
-        EXPECT_EQ(canvas.m_dc.GetPixel(22, 15), row.bShadowBelow ? crShadow : kSentinel);
+        EXPECT_EQ(canvas.m_dc.GetPixel(pt.x, pt.y), kMenuSkinRed);
+        EXPECT_EQ(canvas.m_dc.GetPixel(pt.x + 7, pt.y + 7), kMenuSkinRed);
+        EXPECT_EQ(canvas.m_dc.GetPixel(pt.x - 1, pt.y - 1), kMenuSkinSentinel);
+        EXPECT_EQ(canvas.m_dc.GetPixel(22, 15), row.bShadowBelow ? crShadow : kMenuSkinSentinel);
     }
     for (CTKMenuSkin* pSkin : {XP(), Skin2003()}) {
         CTKTestCanvas canvas(40, 30);
         pSkin->DrawImage(&canvas.m_dc, ODS_DISABLED, &m_image, CRect(10, 3, 26, 19), &m_menu);
         EXPECT_EQ(canvas.m_dc.GetPixel(15, 8), crShadow);
-        EXPECT_EQ(CountPixels(canvas, CRect(0, 0, 40, 30), kRed).nOfColor, 0);
+        EXPECT_EQ(CountPixels(canvas, CRect(0, 0, 40, 30), kMenuSkinRed).nOfColor, 0);
     }
 }
 
@@ -533,9 +533,9 @@ TEST_F(MenuSkinTest, SeparatorsAndInsertMarks)
     Classic()->DrawSeparator(&classic.m_dc, CRect(0, 0, 100, 8), &m_menu);
     EXPECT_EQ(classic.m_dc.GetPixel(2, 3), RGB(128, 128, 128));
     EXPECT_EQ(classic.m_dc.GetPixel(97, 4), RGB(255, 255, 255));
-    EXPECT_EQ(classic.m_dc.GetPixel(1, 3), kSentinel);
-    EXPECT_EQ(classic.m_dc.GetPixel(98, 3), kSentinel);
-    EXPECT_EQ(classic.m_dc.GetPixel(50, 2), kSentinel);
+    EXPECT_EQ(classic.m_dc.GetPixel(1, 3), kMenuSkinSentinel);
+    EXPECT_EQ(classic.m_dc.GetPixel(98, 3), kMenuSkinSentinel);
+    EXPECT_EQ(classic.m_dc.GetPixel(50, 2), kMenuSkinSentinel);
 
     CTKTestCanvas xp(100, 8);
     XP()->DrawSeparator(&xp.m_dc, CRect(0, 0, 100, 8), &m_menu);
@@ -558,8 +558,8 @@ TEST_F(MenuSkinTest, SeparatorsAndInsertMarks)
         EXPECT_EQ(canvas.m_dc.GetPixel(50, row.yTop + 1), RGB(0, 0, 0));
         EXPECT_EQ(canvas.m_dc.GetPixel(50, row.yTop + 2), RGB(0, 0, 0));
         EXPECT_EQ(canvas.m_dc.GetPixel(98, row.yTop + 2), RGB(0, 0, 0));
-        EXPECT_EQ(canvas.m_dc.GetPixel(50, row.yTop), kSentinel);
-        EXPECT_EQ(canvas.m_dc.GetPixel(1, row.yTop), kSentinel);
+        EXPECT_EQ(canvas.m_dc.GetPixel(50, row.yTop), kMenuSkinSentinel);
+        EXPECT_EQ(canvas.m_dc.GetPixel(1, row.yTop), kMenuSkinSentinel);
     }
 }
 
@@ -570,7 +570,7 @@ TEST_F(MenuSkinTest, SelectionFrameIsTwoLinesInXP)
     EXPECT_EQ(canvas.m_dc.GetPixel(0, 0), RGB(0, 0, 0));
     EXPECT_EQ(canvas.m_dc.GetPixel(1, 1), RGB(0, 0, 0));
     EXPECT_EQ(canvas.m_dc.GetPixel(38, 18), RGB(0, 0, 0));
-    EXPECT_EQ(canvas.m_dc.GetPixel(2, 2), kSentinel);
+    EXPECT_EQ(canvas.m_dc.GetPixel(2, 2), kMenuSkinSentinel);
 }
 
 TEST_F(MenuSkinTest, TextAndShortcutInTheStatesColours)

@@ -15,7 +15,7 @@ namespace {
 const COLORREF kBackground = RGB(200, 220, 240);
 const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kHighlight = RGB(10, 36, 106);
+const COLORREF kSkinFrameButtonHighlight = RGB(10, 36, 106);
 const CRect kButton(10, 10, 26, 26);  // in the window's coordinates
 
 }  // namespace
@@ -47,12 +47,12 @@ TEST(CTKSkinXP, FrameButtonFollowsCursorCaptureOverlayAndActiveFlag)
         COLORREF crNoGlyph;
     } rows[] = {
         {"plain", FALSE, FALSE, FALSE, FALSE, kBackground, kBackground, kBlack, kWhite},
-        {"hot", TRUE, FALSE, FALSE, FALSE, kHighlight, crHot, kBlack, kWhite},
+        {"hot", TRUE, FALSE, FALSE, FALSE, kSkinFrameButtonHighlight, crHot, kBlack, kWhite},
         {"outside while the mouse is captured", FALSE, TRUE, FALSE, FALSE, kBackground, kBackground, kBlack,
          kWhite},
-        {"pressed", TRUE, TRUE, FALSE, FALSE, kHighlight, crPressed, kWhite, kBlack},
+        {"pressed", TRUE, TRUE, FALSE, FALSE, kSkinFrameButtonHighlight, crPressed, kWhite, kBlack},
         {"active", FALSE, FALSE, FALSE, TRUE, kBackground, kBackground, kWhite, kBlack},
-        {"active under the cursor", TRUE, FALSE, FALSE, TRUE, kHighlight, crHot, kBlack, kWhite},
+        {"active under the cursor", TRUE, FALSE, FALSE, TRUE, kSkinFrameButtonHighlight, crHot, kBlack, kWhite},
         {"overlay, active", FALSE, FALSE, TRUE, TRUE, kBackground, kBackground, crOverlayActive, kBlack},
         {"overlay under the cursor", TRUE, FALSE, TRUE, FALSE, kBackground, kBackground, crOverlayInactive, kBlack},
     };

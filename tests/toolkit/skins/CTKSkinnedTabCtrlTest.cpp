@@ -23,7 +23,7 @@
 
 namespace {
 
-const COLORREF kSentinel = CTKTestCanvas::kSentinel;
+const COLORREF kSkinnedTabCtrlSentinel = CTKTestCanvas::kSentinel;
 
 // A memory DC with a bitmap of the given size, filled with the sentinel.
 
@@ -274,6 +274,6 @@ TEST_F(SkinnedTabTest, WorkspaceBorderIsSunkenInClassicAndFlatInXp)
         row.pSkin->GetTabSkin()->DrawWorkspaceBorder(&canvas.m_dc, &rect, &m_parent);
         EXPECT_EQ(canvas.m_dc.GetPixel(2, 10), row.clrTopLeft);
         EXPECT_EQ(canvas.m_dc.GetPixel(17, 10), row.clrBottomRight);
-        EXPECT_EQ(canvas.m_dc.GetPixel(10, 10), kSentinel);
+        EXPECT_EQ(canvas.m_dc.GetPixel(10, 10), kSkinnedTabCtrlSentinel);
     }
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-const COLORREF kSentinel = CTKTestCanvas::kSentinel;
+const COLORREF kToolbarSkinSentinel = CTKTestCanvas::kSentinel;
 const UINT kFirstID = 100;
 
 
@@ -28,7 +28,7 @@ BOOL IsUntouched(CTKTestCanvas& canvas, int cx, int cy)
 {
     for (int y = 0; y < cy; ++y)
         for (int x = 0; x < cx; ++x)
-            if (canvas.m_dc.GetPixel(x, y) != kSentinel)
+            if (canvas.m_dc.GetPixel(x, y) != kToolbarSkinSentinel)
                 return FALSE;
     return TRUE;
 }
@@ -84,7 +84,7 @@ NMTBCUSTOMDRAW ItemRecord(CTKCoolToolBar& bar, CDC& dc, DWORD dwStage, UINT nID,
     draw.nmcd.rc = rect;
     draw.nmcd.dwItemSpec = nID;
     draw.nmcd.uItemState = uState;
-    draw.clrText = kSentinel;
+    draw.clrText = kToolbarSkinSentinel;
     return draw;
 }
 
@@ -126,7 +126,7 @@ TEST_F(ToolbarSkinTest, ClassicTintsOnlyWithTheColourOptionsThatAreSet)
             LRESULT lResult = -1;
             pSkin->OnCustomDraw(&draw.nmcd.hdr, &lResult, &m_bar);
             EXPECT_EQ(lResult, CDRF_NOTIFYPOSTPAINT);
-            EXPECT_EQ(draw.clrText, kSentinel);
+            EXPECT_EQ(draw.clrText, kToolbarSkinSentinel);
             EXPECT_TRUE(IsUntouched(canvas, 24, 22));
         }
     }
@@ -144,8 +144,8 @@ TEST_F(ToolbarSkinTest, ClassicTintsOnlyWithTheColourOptionsThatAreSet)
     } rows[] = {
         {0x00060000, CDIS_HOT, RGB(255, 0, 0), RGB(0, 255, 0), CDRF_NOTIFYPOSTPAINT | TBCDRF_NOEDGES, RGB(0, 0, 255)},
         {0x00060000, CDIS_CHECKED, RGB(0, 128, 0), RGB(0, 128, 0), CDRF_NOTIFYPOSTPAINT | TBCDRF_NOETCHEDEFFECT,
-         kSentinel},
-        {0x00040046, CDIS_HOT, RGB(255, 0, 0), RGB(0, 255, 0), CDRF_NOTIFYPOSTPAINT, kSentinel},
+         kToolbarSkinSentinel},
+        {0x00040046, CDIS_HOT, RGB(255, 0, 0), RGB(0, 255, 0), CDRF_NOTIFYPOSTPAINT, kToolbarSkinSentinel},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << std::hex << row.dwComCtl << " state " << row.uState);
@@ -246,7 +246,7 @@ TEST_F(ToolbarSkinTest, SelectionFrameIsTwoFramesInXpAndADragRectInClassic)
     const COLORREF clrText = CTKSkinXP::SysColor(COLOR_BTNTEXT);
     EXPECT_EQ(canvas.m_dc.GetPixel(2, 10), clrText);
     EXPECT_EQ(canvas.m_dc.GetPixel(3, 10), clrText);
-    EXPECT_EQ(canvas.m_dc.GetPixel(4, 10), kSentinel);
+    EXPECT_EQ(canvas.m_dc.GetPixel(4, 10), kToolbarSkinSentinel);
 }
 
 TEST_F(ToolbarSkinTest, DropDownRemembersThePressedButtonUntilItIsDrawn)
