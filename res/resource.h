@@ -1074,3 +1074,7 @@
 #define IDS_TK_TB_SEPARATOR_BEFORE 26589
 #define IDS_TK_TB_SEPARATOR_AFTER 26590
 // ---- end of the toolkit's cool toolbar ----
+// ---- toolkit, menu bar (toolkit/frames/) ----
+#define IDS_TK_MENUBAR_CAPTION 26966
+#define AFX_IDW_MENUBAR 59398
+// ---- end of the toolkit's menu bar ----
