@@ -55,12 +55,12 @@ TEST_F(CShellWindowsTest, MenuBarShowsTheFramesMenuAndTheActiveProjectWindowsMen
     EXPECT_EQ(MenuTexts(&projectMenu), MenuTexts(CMenu::FromHandle(MainFrame().GetMenuBar().GetMenu())));
     EXPECT_EQ(nullptr, ::GetMenu(MainFrame().m_hWnd));
 
-    const bool bBefore = App().m_bFtmCorrection;
-    Command(ID_EXTRAS_FTM_CORRECTION);
-    EXPECT_NE(bBefore, App().m_bFtmCorrection);
-    EXPECT_TRUE(::GetMenuState(MainFrame().GetMenuBar().GetMenu(), ID_EXTRAS_FTM_CORRECTION, MF_BYCOMMAND) !=
+    const bool bBefore = App().m_bBgnCorrection;
+    Command(ID_EXTRAS_BGN_CORRECTION);
+    EXPECT_NE(bBefore, App().m_bBgnCorrection);
+    EXPECT_TRUE(::GetMenuState(MainFrame().GetMenuBar().GetMenu(), ID_EXTRAS_BGN_CORRECTION, MF_BYCOMMAND) !=
                 static_cast<UINT>(-1));
-    EXPECT_EQ(App().m_bFtmCorrection, IsChecked(MainFrame(), ID_EXTRAS_FTM_CORRECTION));
+    EXPECT_EQ(App().m_bBgnCorrection, IsChecked(MainFrame(), ID_EXTRAS_BGN_CORRECTION));
 }
 
 void PressButton(HWND hDlg, int nID)
