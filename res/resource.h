@@ -1081,3 +1081,7 @@
 #define IDS_TK_MENU_SEPARATOR_BEFORE 26534
 #define IDS_TK_MENU_SEPARATOR_AFTER 26535
 // ---- end of the toolkit's bitmap menus ----
+// ---- toolkit, menu bar (toolkit/frames/) ----
+#define IDS_TK_MENUBAR_CAPTION 26966
+#define AFX_IDW_MENUBAR 59398
+// ---- end of the toolkit's menu bar ----

@@ -38,6 +38,31 @@ TEST_F(CShellWindowsTest, ShowsItsMenusToolbarStatusBarAndTreeBar)
     EXPECT_EQ(&TreeBar(), MainFrame().GetControlBar(ID_VIEW_EXPLORER_BAR));
 }
 
+// The frame keeps no window menu: its menu is drawn by the menu bar, which
+// shows the project window's menu while one is active, and the correction
+// marks set through the frame show there.
+TEST_F(CShellWindowsTest, MenuBarShowsTheFramesMenuAndTheActiveProjectWindowsMenu)
+{
+    EXPECT_EQ(nullptr, ::GetMenu(MainFrame().m_hWnd));
+    EXPECT_EQ(MainFrame().GetMenuBar().GetMenu(), MainFrame().GetMenu()->m_hMenu);
+    EXPECT_TRUE(MainFrame().GetMenuBar().IsWindowVisible());
+
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    pDoc->ShowView(122, TRUE, TRUE);
+    PumpMessages();
+    CMenu projectMenu;
+    ASSERT_TRUE(projectMenu.LoadMenu(IDR_PROJECTMENU));
+    EXPECT_EQ(MenuTexts(&projectMenu), MenuTexts(CMenu::FromHandle(MainFrame().GetMenuBar().GetMenu())));
+    EXPECT_EQ(nullptr, ::GetMenu(MainFrame().m_hWnd));
+
+    const bool bBefore = App().m_bBgnCorrection;
+    Command(ID_EXTRAS_BGN_CORRECTION);
+    EXPECT_NE(bBefore, App().m_bBgnCorrection);
+    EXPECT_TRUE(::GetMenuState(MainFrame().GetMenuBar().GetMenu(), ID_EXTRAS_BGN_CORRECTION, MF_BYCOMMAND) !=
+                static_cast<UINT>(-1));
+    EXPECT_EQ(App().m_bBgnCorrection, IsChecked(MainFrame(), ID_EXTRAS_BGN_CORRECTION));
+}
+
 void PressButton(HWND hDlg, int nID)
 {
     ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, nID)));

@@ -14,7 +14,7 @@ class TKFrameTestFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_pApp = std::make_unique<CWinApp>("Toolkit Test");
+        m_pApp = MakeApp();
         static char szNoArguments[] = "";
         ASSERT_TRUE(AfxWinInit(::GetModuleHandle(nullptr), szNoArguments, SW_SHOWNORMAL));
         m_pFrame = new CTKDragTestFrame;
@@ -32,6 +32,9 @@ protected:
         PumpMessages(FALSE);
         m_pApp.reset();
     }
+
+    // The application the frame runs in; a test may bring a skinned one.
+    virtual std::unique_ptr<CWinApp> MakeApp() { return std::make_unique<CWinApp>("Toolkit Test"); }
 
     CTKTestTreeBar& TreeBar() { return m_pFrame->m_wndTreeBar; }
 

@@ -1,5 +1,6 @@
-// Tests of the toolkit frame stand-ins on a frame made step by step as the
-// program's main window: the bars on their edges, the tree bar's size
+// Tests of the toolkit frames on a frame made step by step as the
+// program's main window: the bars on their edges (the menu bar's row
+// first), the tree bar's size
 // notification and dialog initialisation, its toggle and its context menu's
 // "Hide", and the attach rules of the menu organiser and the tab client
 // (the workspace state: CTKWorkspaceStateTest.cpp).
@@ -13,12 +14,14 @@ TEST_F(TKFramesTest, MainWindowShowsOneToolbarTheStatusBarAndTheTreeBarOnTheLeft
 {
     CRect rectClient;
     m_pFrame->GetClientRect(&rectClient);
+    CRect rectMenuBar = RectInFrame(m_pFrame->GetMenuBar());
     CRect rectToolBar = RectInFrame(m_pFrame->m_wndToolBar);
     CRect rectStatus = RectInFrame(m_pFrame->m_wndStatusBar);
     CRect rectTree = RectInFrame(m_pFrame->m_wndTreeBar);
 
     EXPECT_FALSE(m_pFrame->m_wndWordToolBar.IsWindowVisible());
-    EXPECT_EQ(rectToolBar, CRect(0, 0, rectClient.right, rectToolBar.bottom));
+    EXPECT_EQ(rectMenuBar, CRect(0, 0, rectClient.right, rectMenuBar.bottom));
+    EXPECT_EQ(rectToolBar, CRect(0, rectMenuBar.bottom, rectClient.right, rectToolBar.bottom));
     EXPECT_EQ(rectStatus, CRect(0, rectStatus.top, rectClient.right, rectClient.bottom));
     // A sizable bar's row begins a border (2 pixels) before its dock bar;
     // the splitter towards the inside shows 7 pixels.
@@ -40,7 +43,7 @@ TEST_F(TKFramesTest, SwappedToolbarsTakeTheTopAfterUpdateSizes)
     CRect rectClient;
     m_pFrame->GetClientRect(&rectClient);
     CRect rectWord = RectInFrame(word);
-    EXPECT_EQ(rectWord, CRect(0, 0, rectClient.right, rectWord.bottom));
+    EXPECT_EQ(rectWord, CRect(0, RectInFrame(m_pFrame->GetMenuBar()).bottom, rectClient.right, rectWord.bottom));
     EXPECT_GT(rectWord.Height(), 0);
     EXPECT_EQ(RectInFrame(m_pFrame->m_wndTreeBar).top, rectWord.bottom - 2);
     EXPECT_EQ(WindowAreaRect().top, rectWord.bottom);

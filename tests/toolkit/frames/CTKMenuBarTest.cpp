@@ -1,0 +1,510 @@
+// Tests of the menu bar on the test main frame: the window menu moved to
+// the bar, button widths per look, the hooks' lifetime, keyboard mode by
+// Alt alone, hot switching between dropped items, the keys taken while a
+// popup is open, the MDI client's menus, the menu bar's row, context help,
+// and the stored menus with their window list and damaged values.
+// Popups are tracked for real and ended by a timer calling EndMenu; hook
+// events are handed to the frame's handlers as built records.
+
+#include "CTKTestMainFrame.h"
+#include "TKFrameTestFixture.h"
+
+#include "tests/toolkit/skins/CTKTestSystem.h"
+#include "toolkit/frames/CTKMenuStateBlob.h"
+#include "toolkit/skins/CTKSkin2003.h"
+#include "toolkit/skins/CTKSkinClassic.h"
+#include "toolkit/skins/CTKSkinXP.h"
+#include "toolkit/skins/CTKSkinnedApp.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const UINT kIdNew = 57600;
+const UINT kIdCascade = 57650;
+const LPARAM kAltHeld = 0x20000000;
+const LPARAM kKeyUp = static_cast<LPARAM>(0xC0000000);
+
+// What the timer does at each tick while a popup is tracked; the popups
+// the frame opened, in order.
+std::vector<std::function<void()>> s_ticks;
+size_t s_nTick = 0;
+std::vector<HMENU> s_openedPopups;
+
+void CALLBACK RunTick(HWND hWnd, UINT, UINT_PTR nID, DWORD)
+{
+    if (s_nTick >= s_ticks.size()) {
+        ::KillTimer(hWnd, nID);
+        ::EndMenu();
+        return;
+    }
+    s_ticks[s_nTick++]();
+}
+
+LRESULT CALLBACK RecordOpenedPopup(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMessage->message == WM_INITMENUPOPUP)
+        s_openedPopups.push_back(reinterpret_cast<HMENU>(pMessage->wParam));
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// What the frame showed in context-help mode; then Escape.
+CTKTestMainFrame* s_pHelpFrame = nullptr;
+int s_nHelpModeSeen = -1;
+CString s_sPromptSeen;
+
+void CALLBACK RecordHelpModeAndLeave(HWND hWnd, UINT, UINT_PTR nID, DWORD)
+{
+    ::KillTimer(hWnd, nID);
+    s_nHelpModeSeen = s_pHelpFrame->m_bHelpMode;
+    s_sPromptSeen = s_pHelpFrame->m_wndStatusBar.GetPaneText(0);
+    s_pHelpFrame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+}
+
+// "&File" (New, a separator), "&View" (a popup of its own), "&Help".
+HMENU MakeMenu()
+{
+    HMENU hMenu = ::CreateMenu();
+    HMENU hFile = ::CreatePopupMenu();
+    ::AppendMenu(hFile, MF_STRING, kIdNew, "&New");
+    ::AppendMenu(hFile, MF_SEPARATOR, 0, nullptr);
+    HMENU hView = ::CreatePopupMenu();
+    HMENU hSub = ::CreatePopupMenu();
+    ::AppendMenu(hSub, MF_STRING, ID_TK_COMMAND, "&Item");
+    ::AppendMenu(hView, MF_POPUP, reinterpret_cast<UINT_PTR>(hSub), "&Sub");
+    HMENU hHelp = ::CreatePopupMenu();
+    ::AppendMenu(hHelp, MF_STRING, ID_TK_COMMAND, "&About");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hFile), "&File");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hView), "&View");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hHelp), "&Help");
+    return hMenu;
+}
+
+std::vector<CString> ItemTexts(HMENU hMenu)
+{
+    std::vector<CString> texts;
+    for (const CTKMenuStateItem& item : CTKMenuStateBlob::FromMenu(hMenu))
+        texts.push_back(item.sText);
+    return texts;
+}
+
+}  // namespace
+
+class MenuBarTest : public TKFrameTestFixture {
+protected:
+    std::unique_ptr<CWinApp> MakeApp() override
+    {
+        auto pApp = std::make_unique<CTKSkinnedApp>();
+        pApp->AddSkin(new CTKSkinClassic);
+        pApp->AddSkin(new CTKSkinXP);
+        pApp->AddSkin(new CTKSkin2003);
+        pApp->SetCurrentSkin("Classic");
+        return pApp;
+    }
+
+    void SetUp() override
+    {
+        TKFrameTestFixture::SetUp();
+        m_pFrame->SetForegroundWindow();
+        m_pFrame->SetActiveWindow();
+        s_ticks.clear();
+        s_nTick = 0;
+        s_openedPopups.clear();
+    }
+
+    CTKMenuBar& Bar() { return m_pFrame->GetMenuBar(); }
+    CTKMenuBarHostCore& Host() { return m_pFrame->GetHostCore(); }
+
+    // Shows the test menu on the bar.
+    HMENU ShowTestMenu()
+    {
+        HMENU hMenu = MakeMenu();
+        m_createdMenus.push_back(hMenu);
+        Bar().SetMenu(hMenu);
+        m_pFrame->RecalcLayout(TRUE);
+        PumpMessages();
+        return hMenu;
+    }
+
+    CPoint ButtonCentre(int nIndex, BOOL bScreen)
+    {
+        CRect rect;
+        Bar().GetMenuItemRect(nIndex, &rect);
+        CPoint point = rect.CenterPoint();
+        if (bScreen)
+            Bar().ClientToScreen(&point);
+        return point;
+    }
+
+    // A mouse event over button nIndex as the thread's mouse hook sees it,
+    // for a message that goes to another window (the open popup's).
+    BOOL HookMouse(UINT message, int nIndex)
+    {
+        MOUSEHOOKSTRUCT record = {};
+        record.pt = ButtonCentre(nIndex, TRUE);
+        record.hwnd = m_pFrame->m_hWnd;
+        return m_pFrame->OnMouseHook(HC_ACTION, message, reinterpret_cast<LPARAM>(&record));
+    }
+
+    BOOL HookKey(UINT nVirtKey, LPARAM lKeyData) { return m_pFrame->OnKeyboardHook(HC_ACTION, nVirtKey, lKeyData | 1); }
+
+    // Drops item nIndex and runs the ticks while popups are tracked;
+    // returns the popups opened.
+    std::vector<HMENU> DropWithTicks(int nIndex, std::vector<std::function<void()>> ticks)
+    {
+        s_ticks = std::move(ticks);
+        HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, RecordOpenedPopup, nullptr, ::GetCurrentThreadId());
+        const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, RunTick);
+        Bar().PostMessage(kTKMenuDropItem, static_cast<WPARAM>(nIndex));
+        PumpMessages();
+        ::KillTimer(nullptr, nTimer);
+        ::UnhookWindowsHookEx(hHook);
+        return s_openedPopups;
+    }
+
+    void TearDown() override
+    {
+        TKFrameTestFixture::TearDown();
+        for (HMENU hMenu : m_createdMenus)
+            ::DestroyMenu(hMenu);
+    }
+
+    CTKTestSystem m_system;
+    std::vector<HMENU> m_createdMenus;
+};
+
+TEST_F(MenuBarTest, FrameHasNoWindowMenuAndBarShowsItsMenuWithMnemonics)
+{
+    EXPECT_EQ(nullptr, ::GetMenu(m_pFrame->m_hWnd));
+    HMENU hShown = Bar().GetMenu();
+    ASSERT_NE(nullptr, hShown);
+    EXPECT_EQ(hShown, Host().m_hMenu);
+    EXPECT_EQ(hShown, m_pFrame->m_hMenuDefault);
+    ASSERT_NE(nullptr, m_pFrame->GetMenu());
+    EXPECT_EQ(hShown, m_pFrame->GetMenu()->m_hMenu);
+    EXPECT_TRUE(Bar().IsVisible());
+    EXPECT_EQ(::GetMenuItemCount(hShown), Bar().GetCount());
+    EXPECT_EQ(0, Bar().m_mapMnemonics.at('V'));
+
+    ShowTestMenu();
+    EXPECT_EQ(3, Bar().GetCount());
+    EXPECT_EQ(0, Bar().m_mapMnemonics.at('F'));
+    EXPECT_EQ(1, Bar().m_mapMnemonics.at('V'));
+    EXPECT_EQ(2, Bar().m_mapMnemonics.at('H'));
+    // A check mark set through the frame's menu is the bar's.
+    m_pFrame->GetMenu()->CheckMenuItem(kIdNew, MF_BYCOMMAND | MF_CHECKED);
+    EXPECT_TRUE(::GetMenuState(Bar().GetMenu(), kIdNew, MF_BYCOMMAND) & MF_CHECKED);
+}
+
+// A button is its text's width plus the look's item margin: a 40-pixel text
+// makes 52 pixels in Classic and 56 in the other looks.
+TEST_F(MenuBarTest, ButtonWidthIsTextPlusTheLooksMargin)
+{
+    ShowTestMenu();
+    const struct {
+        const char* pszSkin;
+        int nMargin;
+    } kLooks[] = {{"Classic", 12}, {"Office XP", 16}, {"Office 2003", 16}};
+    for (const auto& look : kLooks) {
+        SCOPED_TRACE(look.pszSkin);
+        ASSERT_TRUE(static_cast<CTKSkinnedApp*>(m_pApp.get())->SetCurrentSkin(look.pszSkin));
+        Bar().UpdateMenuBar(TRUE);
+        CClientDC dc(&Bar());
+        CFont* pOld = dc.SelectObject(Bar().GetFont());
+        for (int i = 0; i < Bar().GetCount(); ++i) {
+            CRect rectText(0, 0, 0, 0);
+            dc.DrawText(Bar().GetMenuItemText(i), &rectText, DT_CALCRECT | DT_SINGLELINE);
+            CRect rectButton;
+            Bar().GetItemRect(i, &rectButton);
+            EXPECT_EQ(rectText.Width() + look.nMargin, rectButton.Width()) << i;
+        }
+        dc.SelectObject(pOld);
+    }
+}
+
+TEST_F(MenuBarTest, FrameWithoutMenuHasHiddenBar)
+{
+    auto* pFrame = new CTKTestMainFrame;
+    ASSERT_TRUE(pFrame->Create(nullptr, "No menu", WS_OVERLAPPEDWINDOW, CRect(10, 10, 400, 300)));
+    PumpMessages();
+    EXPECT_EQ(nullptr, pFrame->GetHostCore().m_hMenu);
+    ASSERT_NE(nullptr, pFrame->GetMenuBar().m_hWnd);
+    EXPECT_FALSE(pFrame->GetMenuBar().IsWindowVisible());
+    pFrame->DestroyWindow();
+    PumpMessages(FALSE);
+}
+
+TEST_F(MenuBarTest, LastHostsCloseRemovesBothHooks)
+{
+    EXPECT_TRUE(CTKMenuBarHostCore::HasHooks());
+    auto* pSecond = new CTKTestMainFrame;
+    ASSERT_TRUE(pSecond->LoadFrame(IDR_TKMAIN));
+    EXPECT_TRUE(CTKMenuBarHostCore::HasHooks());
+    pSecond->DestroyWindow();
+    PumpMessages(FALSE);
+    EXPECT_TRUE(CTKMenuBarHostCore::HasHooks());
+    m_pFrame->DestroyWindow();
+    m_pApp->m_pMainWnd = nullptr;
+    PumpMessages(FALSE);
+    EXPECT_FALSE(CTKMenuBarHostCore::HasHooks());
+}
+
+TEST_F(MenuBarTest, AltAloneEntersKeyboardModeAndAltF4Passes)
+{
+    ShowTestMenu();
+    EXPECT_TRUE(HookKey(VK_MENU, kAltHeld));
+    EXPECT_FALSE(HookKey(VK_MENU, kAltHeld | 0x40000000)) << "a repeat is not taken";
+    EXPECT_TRUE(HookKey(VK_MENU, kKeyUp));
+    EXPECT_TRUE(Bar().IsKeyboardMode());
+    EXPECT_EQ(0, Bar().GetHotItem());
+    EXPECT_TRUE(HookKey(VK_RIGHT, 0));
+    EXPECT_EQ(1, Bar().GetHotItem());
+    EXPECT_TRUE(HookKey(VK_ESCAPE, 0));
+    EXPECT_FALSE(Bar().IsKeyboardMode());
+
+    EXPECT_TRUE(HookKey(VK_MENU, kAltHeld));
+    EXPECT_FALSE(HookKey(VK_F4, kAltHeld));
+    EXPECT_FALSE(HookKey(VK_MENU, kKeyUp));
+    EXPECT_FALSE(Bar().IsKeyboardMode());
+    EXPECT_FALSE(HookKey('F', 0)) << "a letter without Alt is the focused window's";
+}
+
+TEST_F(MenuBarTest, HoveringOntoAnotherItemDropsIt)
+{
+    HMENU hMenu = ShowTestMenu();
+    const std::vector<HMENU> opened = DropWithTicks(0, {
+        [this] { EXPECT_FALSE(HookMouse(WM_MOUSEMOVE, 0)) << "within the open item"; },
+        [this] { EXPECT_TRUE(HookMouse(WM_MOUSEMOVE, 1)); },
+    });
+    ASSERT_EQ(2u, opened.size());
+    EXPECT_EQ(::GetSubMenu(hMenu, 0), opened[0]);
+    EXPECT_EQ(::GetSubMenu(hMenu, 1), opened[1]);
+    EXPECT_EQ(-1, Bar().m_nActiveItem);
+}
+
+TEST_F(MenuBarTest, ClickOnTheOpenItemClosesItWithoutReopening)
+{
+    ShowTestMenu();
+    const CPoint ptClient = ButtonCentre(0, FALSE);
+    const std::vector<HMENU> opened = DropWithTicks(0, {
+        [this, ptClient] {
+            EXPECT_FALSE(HookMouse(WM_LBUTTONDOWN, 0));
+            EXPECT_EQ(0, Bar().m_nPressedItem);
+            ::EndMenu();
+            Bar().PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(ptClient));
+            Bar().PostMessage(WM_LBUTTONUP, 0, PointParam(ptClient));
+        },
+    });
+    EXPECT_EQ(1u, opened.size());
+    EXPECT_EQ(-1, Bar().m_nActiveItem);
+    EXPECT_EQ(-1, Bar().m_nPressedItem);
+}
+
+// Left goes to the bar only from the first popup; Right only when the
+// highlighted item opens no submenu.
+TEST_F(MenuBarTest, KeysWhileDroppedGoToTheBarOnlyFromTheFirstPopup)
+{
+    HMENU hMenu = ShowTestMenu();
+    HMENU hView = ::GetSubMenu(hMenu, 1);
+    HMENU hSub = ::GetSubMenu(hView, 0);
+    const struct {
+        const char* pszCase;
+        UINT nKey;
+        std::vector<HMENU> popups;
+        BOOL bSubmenuItemSelected;
+        BOOL bTaken;
+        int nSwitchTo;
+    } kCases[] = {
+        {"Left in the submenu", VK_LEFT, {hView, hSub}, FALSE, FALSE, -1},
+        {"Left in the first popup", VK_LEFT, {hView}, FALSE, TRUE, 0},
+        {"Right on a submenu item", VK_RIGHT, {hView}, TRUE, FALSE, -1},
+        {"Right on a command", VK_RIGHT, {hView}, FALSE, TRUE, 2},
+        {"a letter", 'F', {hView}, FALSE, FALSE, -1},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.pszCase);
+        Bar().m_nActiveItem = 1;
+        Bar().m_nSwitchToItem = -1;
+        Host().m_arrOpenPopups = test.popups;
+        Host().m_bPopupItemSelected = test.bSubmenuItemSelected;
+        EXPECT_EQ(test.bTaken, HookKey(test.nKey, 0));
+        EXPECT_EQ(test.nSwitchTo, Bar().m_nSwitchToItem);
+        EXPECT_FALSE(HookKey(test.nKey, kKeyUp));
+    }
+    Host().m_arrOpenPopups = {hView, hSub};
+    EXPECT_FALSE(HookKey(VK_ESCAPE, 0));
+    EXPECT_FALSE(Bar().m_bReturnToKeyboardMode) << "Escape closes the submenu only";
+    Host().m_arrOpenPopups = {hView};
+    EXPECT_FALSE(HookKey(VK_ESCAPE, 0)) << "the popup closes itself";
+    EXPECT_TRUE(Bar().m_bReturnToKeyboardMode);
+    Bar().m_bReturnToKeyboardMode = FALSE;
+    Bar().m_nActiveItem = -1;
+    Bar().m_nSwitchToItem = -1;
+    Host().m_arrOpenPopups.clear();
+}
+
+TEST_F(MenuBarTest, MDIClientsMenuGoesToTheBar)
+{
+    HMENU hMenu = MakeMenu();
+    m_createdMenus.push_back(hMenu);
+    ::SendMessage(m_pFrame->m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hMenu), 0);
+    EXPECT_EQ(hMenu, Bar().GetMenu());
+    EXPECT_EQ(nullptr, ::GetMenu(m_pFrame->m_hWnd));
+    EXPECT_EQ(3, Bar().GetCount());
+    // A window that takes the client's procedure away loses the frame's
+    // subclass; the next idle update puts it back.
+    ::SetWindowLongPtr(m_pFrame->m_hWndMDIClient, GWLP_WNDPROC,
+                       reinterpret_cast<LONG_PTR>(Host().m_pfnOldMDIClientProc));
+    m_pFrame->SendMessage(WM_IDLEUPDATECMDUI);
+    EXPECT_TRUE(Host().m_bMDIClientSubclassed);
+    HMENU hOther = MakeMenu();
+    m_createdMenus.push_back(hOther);
+    ::SendMessage(m_pFrame->m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hOther), 0);
+    EXPECT_EQ(hOther, Bar().GetMenu());
+}
+
+TEST_F(MenuBarTest, MenuBarKeepsARowOfItsOwnAcrossTheFrame)
+{
+    CRect rectBar;
+    Bar().GetWindowRect(&rectBar);
+    CRect rectClient;
+    m_pFrame->GetClientRect(&rectClient);
+    EXPECT_EQ(rectClient.Width(), rectBar.Width());
+    // A toolbar dropped into the menu bar's row.
+    CRect rectDrop(rectBar.left + rectBar.Width() / 2, rectBar.top, rectBar.left + rectBar.Width() / 2 + 40,
+                   rectBar.bottom);
+    m_pFrame->DockControlBar(&m_pFrame->m_wndToolBar, AFX_IDW_DOCKBAR_TOP, &rectDrop);
+    m_pFrame->RecalcLayout(TRUE);
+    Bar().GetWindowRect(&rectBar);
+    CRect rectToolBar;
+    m_pFrame->m_wndToolBar.GetWindowRect(&rectToolBar);
+    EXPECT_GE(rectToolBar.top, rectBar.bottom);
+    EXPECT_EQ(rectClient.Width(), rectBar.Width());
+}
+
+TEST_F(MenuBarTest, ContextHelpShowsItsPromptAndEscapeLeavesIt)
+{
+    s_pHelpFrame = m_pFrame;
+    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, RecordHelpModeAndLeave);
+    m_pFrame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+    PumpMessages();
+    ::KillTimer(nullptr, nTimer);
+    CString sHelpPrompt;
+    sHelpPrompt.LoadString(AFX_IDS_HELPMODEMESSAGE);
+    EXPECT_EQ(CFrameWnd::HELP_ACTIVE, s_nHelpModeSeen);
+    EXPECT_EQ(sHelpPrompt, s_sPromptSeen);
+    EXPECT_EQ(CFrameWnd::HELP_INACTIVE, m_pFrame->m_bHelpMode);
+    EXPECT_NE(sHelpPrompt, m_pFrame->m_wndStatusBar.GetPaneText(0));
+}
+
+// --- stored menus -----------------------------------------------------------
+
+// A menu with no document open is stored under "Menu_Default" in the
+// archive's layout and read back from there.
+TEST_F(MenuBarTest, MenuWithoutDocumentIsStoredUnderMenuDefaultAndReadBack)
+{
+    HMENU hMenu = ::CreateMenu();
+    HMENU hFile = ::CreatePopupMenu();
+    ::AppendMenu(hFile, MF_STRING, kIdNew, "&New");
+    ::AppendMenu(hFile, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hFile), "&File");
+    m_createdMenus.push_back(hMenu);
+    ASSERT_TRUE(Bar().SaveMenuState(hMenu, nullptr));
+    const std::vector<BYTE> expected = {
+        0x01, 0, 0, 0,                                               // one item
+        0, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 5, '&', 'F', 'i', 'l', 'e',  // "&File", a popup
+        2, 0, 0, 0,                                                  // two items
+        0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0xE1, 0, 0, 4, '&', 'N', 'e', 'w',  // "&New"
+        0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};                      // the separator
+    LPBYTE pData = nullptr;
+    UINT nBytes = 0;
+    ASSERT_TRUE(m_pApp->GetProfileBinary("Menu_Default", "MenuItems", &pData, &nBytes));
+    EXPECT_EQ(expected, std::vector<BYTE>(pData, pData + nBytes));
+    delete[] pData;
+    EXPECT_EQ(static_cast<UINT>(expected.size()), m_pApp->GetProfileInt("Menu_Default", "MenuDataSize", -1));
+
+    HMENU hRead = ::CreateMenu();
+    m_createdMenus.push_back(hRead);
+    ASSERT_TRUE(Bar().LoadMenuState(hRead, nullptr));
+    EXPECT_EQ(std::vector<CString>{"&File"}, ItemTexts(hRead));
+    EXPECT_EQ(CTKMenuStateBlob::Write(CTKMenuStateBlob::FromMenu(hMenu)),
+              CTKMenuStateBlob::Write(CTKMenuStateBlob::FromMenu(hRead)));
+}
+
+TEST_F(MenuBarTest, WindowListAndItsSeparatorAreNotRestored)
+{
+    CTKMenuStateItem window;
+    window.bPopup = TRUE;
+    window.sText = "&Window";
+    window.items.resize(3);
+    window.items[0].nID = kIdCascade;
+    window.items[0].sText = "&Cascade";
+    window.items[1].nType = MFT_SEPARATOR;
+    window.items[2].nID = AFX_IDM_FIRST_MDICHILD;
+    window.items[2].sText = "&1 Project";
+    const std::vector<BYTE> blob = CTKMenuStateBlob::Write({window});
+    m_pApp->WriteProfileBinary("Menu_Default", "MenuItems", const_cast<BYTE*>(blob.data()), static_cast<UINT>(blob.size()));
+    m_pApp->WriteProfileInt("Menu_Default", "MenuDataSize", static_cast<int>(blob.size()));
+
+    HMENU hMenu = ::CreateMenu();
+    m_createdMenus.push_back(hMenu);
+    ASSERT_TRUE(Bar().LoadMenuState(hMenu, nullptr));
+    HMENU hWindow = ::GetSubMenu(hMenu, 0);
+    ASSERT_NE(nullptr, hWindow);
+    EXPECT_EQ(std::vector<CString>{"&Cascade"}, ItemTexts(hWindow));
+    EXPECT_EQ(hWindow, Bar().m_hWindowMenu);
+}
+
+// A stored value that is cut short, overlong or damaged leaves the menu as
+// it was; only a whole value replaces its items.
+TEST_F(MenuBarTest, DamagedStoredMenuLeavesTheMenuAlone)
+{
+    HMENU hMenu = MakeMenu();
+    m_createdMenus.push_back(hMenu);
+    const std::vector<BYTE> whole = CTKMenuStateBlob::Write(CTKMenuStateBlob::FromMenu(hMenu));
+    std::vector<BYTE> hugeCount = whole;
+    hugeCount[0] = 0xFF;
+    hugeCount[3] = 0x7F;
+    std::vector<BYTE> longText = whole;
+    longText[16] = 200;  // the first item's text length
+    std::vector<BYTE> badFlag = whole;
+    badFlag[8] = 7;      // the first item's has-popup flag
+    std::vector<BYTE> trailing = whole;
+    trailing.push_back(0);
+    CTKMenuStateItem nested;
+    for (int i = 0; i <= CTKMenuStateBlob::kMaxDepth; ++i) {
+        CTKMenuStateItem outer;
+        outer.bPopup = TRUE;
+        outer.sText = "&Deep";
+        outer.items.push_back(nested);
+        nested = outer;
+    }
+    const struct {
+        const char* pszCase;
+        std::vector<BYTE> data;
+        int nStoredSize;
+    } kCases[] = {
+        {"cut short", std::vector<BYTE>(whole.begin(), whole.end() - 1), static_cast<int>(whole.size()) - 1},
+        {"size beyond the data", whole, static_cast<int>(whole.size()) + 4},
+        {"count beyond the data", hugeCount, static_cast<int>(whole.size())},
+        {"text beyond the data", longText, static_cast<int>(whole.size())},
+        {"bad popup flag", badFlag, static_cast<int>(whole.size())},
+        {"bytes after the menu", trailing, static_cast<int>(trailing.size())},
+        {"too deep", CTKMenuStateBlob::Write({nested}), -2},
+        {"negative size", whole, -5},
+    };
+    HMENU hLive = MakeMenu();
+    m_createdMenus.push_back(hLive);
+    const std::vector<BYTE> before = CTKMenuStateBlob::Write(CTKMenuStateBlob::FromMenu(hLive));
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.pszCase);
+        const int nStored = test.nStoredSize == -2 ? static_cast<int>(test.data.size()) : test.nStoredSize;
+        m_pApp->WriteProfileBinary("Menu_Default", "MenuItems", const_cast<BYTE*>(test.data.data()),
+                                   static_cast<UINT>(test.data.size()));
+        m_pApp->WriteProfileInt("Menu_Default", "MenuDataSize", nStored);
+        EXPECT_FALSE(Bar().LoadMenuState(hLive, nullptr));
+        EXPECT_EQ(before, CTKMenuStateBlob::Write(CTKMenuStateBlob::FromMenu(hLive)));
+    }
+}
