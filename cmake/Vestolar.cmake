@@ -58,6 +58,9 @@ set(VESTOLAR_UNITY_BATCH 8 CACHE STRING "Files per unity batch of the win tree (
 function(vestolar_unity_build name)
   if(VESTOLAR_WIN AND VESTOLAR_UNITY_BATCH GREATER 0)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VESTOLAR_UNITY_BATCH})
+    # A batch includes its files as headers, so a test fixture in an unnamed
+    # namespace would be reported for every test derived from it.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
 

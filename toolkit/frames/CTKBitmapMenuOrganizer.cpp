@@ -21,7 +21,7 @@ std::map<HWND, CTKBitmapMenuOrganizer*>& AttachedOrganizers()
 HHOOK s_hMouseHook = nullptr;
 HHOOK s_hKeyboardHook = nullptr;
 
-const int kMaxItemText = 300;
+const int kMaxConvertedItemText = 300;
 // System commands shown in a maximised child's menu, as the toolkit's own ids.
 const UINT kRestoreCommand = 28137;
 const UINT kMinimizeCommand = 28138;
@@ -53,14 +53,14 @@ UINT ToolkitCommand(UINT nID)
 }
 
 // Every field of an item, its text into szText.
-BOOL GetFullItemInfo(CMenu* pMenu, int nPos, MENUITEMINFO& info, char (&szText)[kMaxItemText + 1])
+BOOL GetFullItemInfo(CMenu* pMenu, int nPos, MENUITEMINFO& info, char (&szText)[kMaxConvertedItemText + 1])
 {
     info = {};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_CHECKMARKS | MIIM_FTYPE | MIIM_STRING | MIIM_DATA;
     szText[0] = 0;
     info.dwTypeData = szText;
-    info.cch = kMaxItemText;
+    info.cch = kMaxConvertedItemText;
     return pMenu->GetMenuItemInfo(nPos, &info, TRUE);
 }
 
@@ -368,7 +368,7 @@ void CTKBitmapMenuOrganizer::ConvertMenu(CTKBitmapMenu* pMenu, BOOL bIsNew)
     BOOL bDropSeparators = TRUE;
     const int nCount = static_cast<int>(pMenu->GetMenuItemCount());
     for (int nPos = 0; nPos < nCount; ++nPos) {
-        char szText[kMaxItemText + 1];
+        char szText[kMaxConvertedItemText + 1];
         MENUITEMINFO info;
         if (!GetFullItemInfo(pMenu, nPos, info, szText))
             continue;

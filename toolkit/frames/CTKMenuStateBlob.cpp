@@ -3,7 +3,7 @@
 namespace {
 
 const UINT kPopupID = 0xFFFFFFFF;
-const size_t kMaxItemText = 1024;
+const size_t kMaxStoredItemText = 1024;
 // The smallest item: three numbers and an empty string's length byte.
 const size_t kMinItemSize = 13;
 
@@ -75,7 +75,7 @@ public:
             if (nLength == 0xFFFF && !GetUInt(nLength))
                 return FALSE;
         }
-        if (nLength > kMaxItemText || nLength > Left())
+        if (nLength > kMaxStoredItemText || nLength > Left())
             return FALSE;
         sText = CString(reinterpret_cast<const char*>(m_p), static_cast<int>(nLength));
         m_p += nLength;
@@ -148,12 +148,12 @@ std::vector<CTKMenuStateItem> CTKMenuStateBlob::FromMenu(HMENU hMenu)
     std::vector<CTKMenuStateItem> items;
     const int nCount = ::GetMenuItemCount(hMenu);
     for (int i = 0; i < nCount; ++i) {
-        char szText[kMaxItemText + 1] = {};
+        char szText[kMaxStoredItemText + 1] = {};
         MENUITEMINFOA info = {};
         info.cbSize = sizeof(info);
         info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
         info.dwTypeData = szText;
-        info.cch = kMaxItemText;
+        info.cch = kMaxStoredItemText;
         if (!::GetMenuItemInfoA(hMenu, static_cast<UINT>(i), TRUE, &info))
             continue;
         CTKMenuStateItem item;

@@ -21,8 +21,8 @@
 
 namespace {
 
-const UINT kItemOne = 41211;
-const UINT kItemTwo = 41212;
+const UINT kMenuItemOne = 41211;
+const UINT kMenuItemTwo = 41212;
 
 // A main window that answers the customisation notifications as a test
 // sets it, noting the actions.
@@ -107,10 +107,10 @@ TEST_F(BitmapMenuTest, SeparatorsOnlyMeasureTheSeparatorHeight)
 TEST_F(BitmapMenuTest, ItemsMeasureTheirColumnsAndASubmenuReservesTheArrow)
 {
     m_menu.CreatePopupMenu();
-    m_menu.AppendMenu(MF_STRING, kItemOne, "Open\tCtrl+O");
+    m_menu.AppendMenu(MF_STRING, kMenuItemOne, "Open\tCtrl+O");
     CMenu sub;
     sub.CreatePopupMenu();
-    sub.AppendMenu(MF_STRING, kItemTwo, "Inner");
+    sub.AppendMenu(MF_STRING, kMenuItemTwo, "Inner");
     m_menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(sub.Detach()), "More");
     CTKBitmapMenu* pMenu = ConvertMenu();
     ASSERT_NE(pMenu, nullptr);
@@ -155,7 +155,7 @@ TEST_F(BitmapMenuTest, ItemsMeasureTheirColumnsAndASubmenuReservesTheArrow)
 TEST_F(BitmapMenuTest, TheCustomisationMenuFitsTheItem)
 {
     const UINT kRecentFile = 57616;
-    CTKBitmapMenu* pMenu = Convert({kItemOne, 0, kItemTwo, kRecentFile, 65280});
+    CTKBitmapMenu* pMenu = Convert({kMenuItemOne, 0, kMenuItemTwo, kRecentFile, 65280});
     ASSERT_NE(pMenu, nullptr);
     pMenu->m_bCustomizable = TRUE;
     struct Case {
@@ -198,7 +198,7 @@ TEST_F(BitmapMenuTest, TheCustomisationMenuFitsTheItem)
 
 TEST_F(BitmapMenuTest, CustomisationCommandsAskTheMainWindowFirst)
 {
-    CTKBitmapMenu* pMenu = Convert({kItemOne, kItemTwo});
+    CTKBitmapMenu* pMenu = Convert({kMenuItemOne, kMenuItemTwo});
     ASSERT_NE(pMenu, nullptr);
     pMenu->m_nCurrentItem = 0;
 
@@ -216,9 +216,9 @@ TEST_F(BitmapMenuTest, CustomisationCommandsAskTheMainWindowFirst)
     EXPECT_EQ(pMenu->GetMenuItemID(0), 0u);
     EXPECT_EQ(pMenu->m_nCurrentItem, 1);
     pMenu->OnToggleRecentlyUsed();
-    EXPECT_FALSE(m_pFrame->m_organizer.IsRecentlyUsedCommand(kItemOne));
+    EXPECT_FALSE(m_pFrame->m_organizer.IsRecentlyUsedCommand(kMenuItemOne));
     pMenu->OnToggleRecentlyUsed();
-    EXPECT_TRUE(m_pFrame->m_organizer.IsRecentlyUsedCommand(kItemOne));
+    EXPECT_TRUE(m_pFrame->m_organizer.IsRecentlyUsedCommand(kMenuItemOne));
     pMenu->OnDeleteItem();
     EXPECT_EQ(pMenu->GetMenuItemCount(), 3u);
     EXPECT_EQ(pMenu->GetMenuItemID(0), 0u);
@@ -231,7 +231,7 @@ TEST_F(BitmapMenuTest, CustomisationCommandsAskTheMainWindowFirst)
 
 TEST_F(BitmapMenuTest, ItemsComeFromADataStream)
 {
-    CTKBitmapMenu* pMenu = Convert({kItemOne});
+    CTKBitmapMenu* pMenu = Convert({kMenuItemOne});
     ASSERT_NE(pMenu, nullptr);
     std::vector<BYTE> data;
     auto record = [&data](DWORD dwID, const char* pszText, DWORD dwFlag) {
@@ -242,21 +242,21 @@ TEST_F(BitmapMenuTest, ItemsComeFromADataStream)
         const BYTE* pFlag = reinterpret_cast<const BYTE*>(&dwFlag);
         data.insert(data.end(), pFlag, pFlag + 4);
     };
-    record(kItemTwo, "Two", 1);
+    record(kMenuItemTwo, "Two", 1);
     record(0, "", 1);
     record(0xFFFFFFFF, "Sub", 1);
-    record(kItemOne, "Inner", 2);  // ends the submenu
-    record(kItemTwo, "Last", 0);   // ends the stream
-    record(kItemTwo, "Never", 0);
+    record(kMenuItemOne, "Inner", 2);  // ends the submenu
+    record(kMenuItemTwo, "Last", 0);   // ends the stream
+    record(kMenuItemTwo, "Never", 0);
     const BYTE* pCursor = data.data();
     pMenu->InsertItemsFromData(pCursor, data.data() + data.size(), pMenu, 0);
     EXPECT_EQ(pMenu->GetMenuItemCount(), 5u);
-    EXPECT_EQ(pMenu->GetMenuItemID(0), kItemTwo);
+    EXPECT_EQ(pMenu->GetMenuItemID(0), kMenuItemTwo);
     EXPECT_EQ(pMenu->GetMenuItemID(1), 0u);
     CMenu* pSub = pMenu->GetSubMenu(2);
     ASSERT_NE(pSub, nullptr);
     EXPECT_EQ(pSub->GetMenuItemCount(), 1u);
-    EXPECT_EQ(pMenu->GetMenuItemID(3), kItemTwo);
+    EXPECT_EQ(pMenu->GetMenuItemID(3), kMenuItemTwo);
     EXPECT_EQ(pCursor, data.data() + data.size() - (4 + 6 + 5 + 4));
 
     // A stream cut inside a record inserts nothing of it.
@@ -313,7 +313,7 @@ TEST_F(BitmapMenuTest, APlainMenuIsEstimatedWithDefaultItemHeights)
 {
     CMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING, kItemOne, "One");
+    menu.AppendMenu(MF_STRING, kMenuItemOne, "One");
     menu.AppendMenu(MF_SEPARATOR);
     EXPECT_EQ(CTKBitmapMenu::EstimateMenuSize(&menu, nullptr), CSize(18, 17 + 8 + 6));
 }
@@ -321,8 +321,8 @@ TEST_F(BitmapMenuTest, APlainMenuIsEstimatedWithDefaultItemHeights)
 TEST_F(BitmapMenuTest, ACustomisedMenuInItsPopupWindowTakesTheClickedItemsCommands)
 {
     m_pFrame->m_organizer.m_bCustomize = TRUE;
-    m_pFrame->m_organizer.ExcludeFromRecentlyUsed(kItemTwo);
-    CTKBitmapMenu* pMenu = Convert({kItemOne, kItemTwo});
+    m_pFrame->m_organizer.ExcludeFromRecentlyUsed(kMenuItemTwo);
+    CTKBitmapMenu* pMenu = Convert({kMenuItemOne, kMenuItemTwo});
     ASSERT_NE(pMenu, nullptr);
     // Customising shows every item.
     EXPECT_EQ(pMenu->GetMenuItemCount(), 2u);

@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr LPCTSTR kCompany = "VestolarLayoutTest";
-constexpr LPCTSTR kStateKey = "Software\\VestolarLayoutTest\\Toolkit Test\\WorkspaceState";
+constexpr LPCTSTR kLayoutTestCompany = "VestolarLayoutTest";
+constexpr LPCTSTR kLayoutTestKey = "Software\\VestolarLayoutTest\\Toolkit Test\\WorkspaceState";
 
 typedef WorkspaceBytes Bytes;
 
-Bytes ReadValue()
+Bytes ReadLayoutTestValue()
 {
-    return ReadWorkspaceValue(kStateKey);
+    return ReadWorkspaceValue(kLayoutTestKey);
 }
 
 void Append(Bytes& bytes, std::initializer_list<BYTE> add)
@@ -48,7 +48,7 @@ protected:
     {
         ::RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\VestolarLayoutTest");
         TKFrameTestFixture::SetUp();
-        m_pApp->SetRegistryKey(kCompany);
+        m_pApp->SetRegistryKey(kLayoutTestCompany);
     }
 
     void TearDown() override
@@ -88,7 +88,7 @@ protected:
 TEST_F(CTKWorkspaceLayoutTest, ClosingWritesEmptyArraysAndTheTabMapAfterTheDockState)
 {
     ASSERT_TRUE(Store());
-    const Bytes bytes = ReadValue();
+    const Bytes bytes = ReadLayoutTestValue();
 
     // Include child frames (off), include splitter panes, the empty
     // child-frame array (class record "CObArray", schema 0, count 0), the
@@ -188,7 +188,7 @@ TEST_F(CTKWorkspaceLayoutTest, ALayoutThatFailsWhilePutBackEndsTheLoadAndTheStar
 TEST_F(CTKWorkspaceLayoutTest, RecordsThatReferBackToOneReadBeforeLoadNothing)
 {
     ASSERT_TRUE(Store());
-    Bytes bytes = ReadValue();
+    Bytes bytes = ReadLayoutTestValue();
     // The splitter array: a reference to the child-frame array object (index 4).
     ASSERT_GE(bytes.size(), 4u);
     bytes.resize(bytes.size() - 2);

@@ -17,19 +17,19 @@
 
 namespace {
 
-constexpr LPCTSTR kCompany = "VestolarStateTest";
-constexpr LPCTSTR kStateKey = "Software\\VestolarStateTest\\WorkspaceStateTest\\WorkspaceState";
+constexpr LPCTSTR kStateTestCompany = "VestolarStateTest";
+constexpr LPCTSTR kStateTestKey = "Software\\VestolarStateTest\\WorkspaceStateTest\\WorkspaceState";
 
 typedef WorkspaceBytes Bytes;
 
-Bytes ReadValue()
+Bytes ReadStateTestValue()
 {
-    return ReadWorkspaceValue(kStateKey);
+    return ReadWorkspaceValue(kStateTestKey);
 }
 
 void WriteValue(const Bytes& bytes)
 {
-    ::RegSetKeyValueA(HKEY_CURRENT_USER, kStateKey, "Main", REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size()));
+    ::RegSetKeyValueA(HKEY_CURRENT_USER, kStateTestKey, "Main", REG_BINARY, bytes.data(), static_cast<DWORD>(bytes.size()));
 }
 
 LONG LongAt(const Bytes& bytes, size_t nOffset)
@@ -57,7 +57,7 @@ protected:
         m_pApp = std::make_unique<CStateTestApp>();
         static char szNoArguments[] = "";
         ASSERT_TRUE(AfxWinInit(::GetModuleHandle(nullptr), szNoArguments, SW_SHOWNORMAL));
-        m_pApp->SetRegistryKey(kCompany);
+        m_pApp->SetRegistryKey(kStateTestCompany);
         m_pFrame = new CFrameWnd;
         ASSERT_TRUE(m_pFrame->Create(nullptr, "Workspace state", WS_OVERLAPPEDWINDOW, CRect(10, 10, 410, 310)));
         m_pApp->m_pMainWnd = m_pFrame;
@@ -107,7 +107,7 @@ TEST_F(CTKWorkspaceStateTest, StoresTheMainWindowInTheValueMainUnderItsRegistryK
     Place(CRect(40, 30, 640, 430), SW_SHOWNORMAL);
     ASSERT_TRUE(Store());
 
-    const Bytes bytes = ReadValue();
+    const Bytes bytes = ReadStateTestValue();
     ASSERT_GE(bytes.size(), 64u);
     const WINDOWPLACEMENT placement = Placement();
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 8), (Bytes{0xDC, 0xFE, 0x34, 0x12, 1, 0, 0, 0}));
@@ -170,7 +170,7 @@ TEST_F(CTKWorkspaceStateTest, RefusesValuesOfAnotherKindWithoutMovingTheWindow)
 {
     Place(CRect(40, 30, 640, 430), SW_SHOWNORMAL);
     ASSERT_TRUE(Store());
-    const Bytes stored = ReadValue();
+    const Bytes stored = ReadStateTestValue();
     ASSERT_GE(stored.size(), 64u);
     Place(CRect(100, 90, 400, 290), SW_SHOWNORMAL);
     const CRect rectBefore(Placement().rcNormalPosition);
@@ -205,7 +205,7 @@ TEST_F(CTKWorkspaceStateTest, ReadsAValueOfVersionZero)
 {
     Place(CRect(40, 30, 640, 430), SW_SHOWNORMAL);
     ASSERT_TRUE(Store());
-    Bytes bytes = ReadValue();
+    Bytes bytes = ReadStateTestValue();
     ASSERT_GE(bytes.size(), 64u);
     SetLongAt(bytes, 4, 0);
     WriteValue(bytes);
