@@ -16,7 +16,7 @@ FUZZ_JOBS  := $(JOBS)
 PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 \
             xvfb xauth x11-utils libz-mingw-w64-dev fonts-liberation \
             libbenchmark-dev googletest cmake ninja-build g++ imagemagick fonts-wine \
-            libreoffice-calc-nogui python3 zlib1g-dev
+            libreoffice-calc-nogui python3 zlib1g-dev lld
 # Only `make fuzz` needs clang and its libFuzzer runtime; the test command
 # replays the fuzz inputs with the native tree's g++.
 FUZZ_PACKAGES := clang libclang-rt-14-dev cmake ninja-build googletest

@@ -14,3 +14,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+
+# Programs and libraries link through LLD when it is installed: a test
+# program that takes the GNU linker 15 seconds links in about one
+# (tools/mingw-link-lld.sh says how).
+find_program(VESTOLAR_LLD ld.lld)
+if(VESTOLAR_LLD)
+  set(CMAKE_C_LINKER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/../tools/mingw-link-lld.sh)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/../tools/mingw-link-lld.sh)
+endif()

@@ -1,9 +1,11 @@
 #pragma once
 // Resource ids of the toolkit frame tests.
 
-#define IDR_TKMAIN 440        // frame: title, menu, standard toolbar
-#define IDR_TKWORD 441        // the second toolbar
-#define IDD_TKTREE 442        // the tree bar's template
+// The frame's title lies in a string block of its own (docs/development.md,
+// "Resources").
+#define IDR_TKMAIN 10656      // frame: title, menu, standard toolbar
+#define IDR_TKWORD 10657      // the second toolbar
+#define IDD_TKTREE 10658      // the tree bar's template
 
 #define IDC_TKTREE 1002
 #define ID_VIEW_TREEBAR 32771

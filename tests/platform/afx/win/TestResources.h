@@ -1,9 +1,12 @@
 #pragma once
 // Resource ids of the framework's window tests.
 
-#define IDR_TESTMAIN 300    // main frame: title, menu, accelerators
-#define IDR_TESTDOC 301     // registered template: document strings, menu
-#define IDR_TESTTABLE 302   // unregistered view template of the same document
+// Titles and document strings lie in string blocks (16 ids each) that the
+// program's string table leaves free: a program links both tables, and two
+// blocks of one number cannot both be linked.
+#define IDR_TESTMAIN 10640  // main frame: title, menu, accelerators
+#define IDR_TESTDOC 10641   // registered template: document strings, menu
+#define IDR_TESTTABLE 10642 // unregistered view template of the same document
 
 #define ID_TEST_ROUTE 40001       // handled along the whole routing chain
 #define ID_TEST_TOGGLE 40002      // the main frame checks it on the bar menu
