@@ -16,6 +16,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 struct CTKDropParams;
 class CTKSHBDropTarget;
@@ -169,7 +171,39 @@ protected:
 
 private:
     struct Group;
+
     Group* FindGroupRecord(HSHBGROUP hGroup) const;
+    std::vector<HSHBGROUP> GroupsByOrder() const;
+    BOOL IsValidInfo(const ShortcutBarGroupInfo& info, BOOL bInsert) const;
+    void ApplyInfo(HSHBGROUP hGroup, const ShortcutBarGroupInfo& info);
+    static void MergeDescriptor(GroupDescriptor& target, const GroupDescriptor& source);
+    BOOL SetDescriptorFields(HSHBGROUP hGroup, const GroupDescriptor& fields);
+    const GroupDescriptor* DescriptorWith(HSHBGROUP hGroup, DWORD dwFlag) const;
+    BOOL AttachListControl(HSHBGROUP hGroup);
+    void ForgetGroup(HSHBGROUP hGroup);
+    HWND ChildWndOf(HSHBGROUP hGroup) const;
+    void ShowExpandedChild();
+    void AnimateExpansion(HSHBGROUP hOld, HSHBGROUP hNew);
+    void RedrawHeader(HSHBGROUP hGroup);
+    void RedrawHeaderIf(BOOL bRedraw, HSHBGROUP hGroup);
+    HSHBGROUP HeaderAt(CPoint point) const;
+    HSHBGROUP HeaderUnderCursor() const;
+    void ForgetReleasedPress(BOOL bButtonDown);
+    void SetHotGroup(HSHBGROUP hGroup);
+    void TrackHover(HSHBGROUP hGroup, UINT nDelay);
+    void StopHover();
+    void StartHeaderDrag(CPoint point);
+    void MoveHeaderDrag(CPoint point);
+    HSHBGROUP DropTargetAt(CPoint point) const;
+    void EndHeaderDrag();
+    void EndDragImage();
+    void OnHeaderEditEnded(BOOL bSave);
+    BOOL OnInfoTipNeeded(NMHDR* pNMHDR);
+    void AddContextMenuItems(CMenu& menu, HSHBGROUP hGroup);
+    CTKSHBListCtrl* ExpandedBuiltInList() const;
+    int ItemToRemoveOrRename(CTKSHBListCtrl* pList) const;
+    void DrawHeaderInto(CDC* pDC, HSHBGROUP hGroup, const CRect& rectHeader);
+    void SetView(int nView);
 
     CImageList* m_pImageList = nullptr;
     HSHBGROUP m_hDropTargetGroup = 0;
@@ -182,7 +216,6 @@ private:
     DWORD m_dwBarStyle = 0;
     std::unique_ptr<CTKSHBEdit> m_pEdit;
     std::map<HSHBGROUP, std::unique_ptr<Group>> m_groups;
-    std::map<const GroupDescriptor*, std::unique_ptr<GroupDescriptor>> m_descriptors;
     std::map<HSHBGROUP, std::unique_ptr<CTKSHBListCtrl>> m_lists;
     std::map<HSHBGROUP, CRect> m_headerRects;
     CRect m_rectChildArea;
@@ -201,6 +234,11 @@ private:
     HSHBGROUP m_hHoverGroup = 0;
     HSHBGROUP m_hHotGroup = 0;
     CTKPartSkinSlot<CTKShortcutBarSkin, CTKShortcutBarSkinClassic> m_skin;
-    PFNSHBCOMPAREGROUPS m_pfnCompare = nullptr;
+
+    HSHBGROUP m_hDragCandidate = 0;  // button down on its header
+    BOOL m_bDragArmed = FALSE;       // the button has been held long enough
+    CFont m_fontEdit;
+    std::wstring m_sInfoTipW;        // the text of the last wide tip request
+    PFNSHBCOMPAREGROUPS m_pfnCompare = nullptr;  // during SortGroups
     LPARAM m_lParamSort = 0;
 };
