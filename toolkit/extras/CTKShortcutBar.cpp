@@ -399,7 +399,6 @@ HSHBGROUP CTKShortcutBar::FindGroup(const ShortcutBarGroupInfo* pInfo) const
 // their places.
 void CTKShortcutBar::SortGroups(int nDirection, PFNSHBCOMPAREGROUPS pfnCompare, LPARAM lParamSort)
 {
-    m_nLastSortDirection = nDirection;
     if (GetGroupCount() < 2 || nDirection == 0)
         return;
     m_pfnCompare = pfnCompare;
@@ -443,18 +442,38 @@ BOOL CTKShortcutBar::SetGroupText(HSHBGROUP hGroup, LPCTSTR lpszText)
     return SetGroupInfo(hGroup, &info);
 }
 
-int CTKShortcutBar::GetGroupImage(HSHBGROUP hGroup) const
+template <class T>
+T CTKShortcutBar::GroupField(HSHBGROUP hGroup, T Group::*pField, T unknown) const
 {
     Group* pGroup = FindGroupRecord(hGroup);
-    return pGroup != nullptr ? pGroup->iImage : -1;
+    return pGroup != nullptr ? pGroup->*pField : unknown;
+}
+
+// One field through SetGroupInfo; group 0 stands for every group where
+// bEveryGroupForZero.
+template <class T>
+BOOL CTKShortcutBar::SetGroupField(HSHBGROUP hGroup, UINT nMask, T ShortcutBarGroupInfo::*pField, T value,
+                                   BOOL bEveryGroupForZero)
+{
+    ShortcutBarGroupInfo info;
+    info.nMask = nMask;
+    info.*pField = value;
+    if (hGroup != 0 || !bEveryGroupForZero)
+        return SetGroupInfo(hGroup, &info);
+    BOOL bAll = TRUE;
+    for (HSHBGROUP hEach : GroupsByOrder())
+        bAll = SetGroupInfo(hEach, &info) && bAll;
+    return bAll;
+}
+
+int CTKShortcutBar::GetGroupImage(HSHBGROUP hGroup) const
+{
+    return GroupField(hGroup, &Group::iImage, -1);
 }
 
 BOOL CTKShortcutBar::SetGroupImage(HSHBGROUP hGroup, int iImage)
 {
-    ShortcutBarGroupInfo info;
-    info.nMask = kSHBGroupImage;
-    info.iImage = iImage;
-    return SetGroupInfo(hGroup, &info);
+    return SetGroupField(hGroup, kSHBGroupImage, &ShortcutBarGroupInfo::iImage, iImage);
 }
 
 int CTKShortcutBar::GetGroupExpandedImage(HSHBGROUP hGroup) const
@@ -467,57 +486,37 @@ int CTKShortcutBar::GetGroupExpandedImage(HSHBGROUP hGroup) const
 
 BOOL CTKShortcutBar::SetGroupExpandedImage(HSHBGROUP hGroup, int iImage)
 {
-    ShortcutBarGroupInfo info;
-    info.nMask = kSHBGroupExpandedImage;
-    info.iExpandedImage = iImage;
-    return SetGroupInfo(hGroup, &info);
+    return SetGroupField(hGroup, kSHBGroupExpandedImage, &ShortcutBarGroupInfo::iExpandedImage, iImage);
 }
 
 DWORD CTKShortcutBar::GetGroupUserData(HSHBGROUP hGroup) const
 {
-    Group* pGroup = FindGroupRecord(hGroup);
-    return pGroup != nullptr ? pGroup->dwUserData : static_cast<DWORD>(-1);
+    return GroupField(hGroup, &Group::dwUserData, static_cast<DWORD>(-1));
 }
 
 BOOL CTKShortcutBar::SetGroupUserData(HSHBGROUP hGroup, DWORD dwUserData)
 {
-    ShortcutBarGroupInfo info;
-    info.nMask = kSHBGroupUserData;
-    info.dwUserData = dwUserData;
-    return SetGroupInfo(hGroup, &info);
+    return SetGroupField(hGroup, kSHBGroupUserData, &ShortcutBarGroupInfo::dwUserData, dwUserData);
 }
 
 int CTKShortcutBar::GetGroupOrder(HSHBGROUP hGroup) const
 {
-    Group* pGroup = FindGroupRecord(hGroup);
-    return pGroup != nullptr ? pGroup->nOrder : -1;
+    return GroupField(hGroup, &Group::nOrder, -1);
 }
 
 BOOL CTKShortcutBar::SetGroupOrder(HSHBGROUP hGroup, int nOrder)
 {
-    ShortcutBarGroupInfo info;
-    info.nMask = kSHBGroupOrder;
-    info.nOrder = nOrder;
-    return SetGroupInfo(hGroup, &info);
+    return SetGroupField(hGroup, kSHBGroupOrder, &ShortcutBarGroupInfo::nOrder, nOrder);
 }
 
 int CTKShortcutBar::GetGroupView(HSHBGROUP hGroup) const
 {
-    Group* pGroup = FindGroupRecord(hGroup);
-    return pGroup != nullptr ? pGroup->nView : -1;
+    return GroupField(hGroup, &Group::nView, -1);
 }
 
 BOOL CTKShortcutBar::SetGroupView(HSHBGROUP hGroup, int nView)
 {
-    ShortcutBarGroupInfo info;
-    info.nMask = kSHBGroupView;
-    info.nView = nView;
-    if (hGroup != 0)
-        return SetGroupInfo(hGroup, &info);
-    BOOL bAll = TRUE;
-    for (HSHBGROUP hEach : GroupsByOrder())
-        bAll = SetGroupInfo(hEach, &info) && bAll;
-    return bAll;
+    return SetGroupField(hGroup, kSHBGroupView, &ShortcutBarGroupInfo::nView, nView, TRUE);
 }
 
 GroupDescriptor* CTKShortcutBar::GetGroupDescriptor(HSHBGROUP hGroup) const
@@ -528,15 +527,8 @@ GroupDescriptor* CTKShortcutBar::GetGroupDescriptor(HSHBGROUP hGroup) const
 
 BOOL CTKShortcutBar::SetGroupDescriptor(HSHBGROUP hGroup, const GroupDescriptor* pDescriptor)
 {
-    ShortcutBarGroupInfo info;
-    info.nMask = kSHBGroupDescriptor;
-    info.pDescriptor = const_cast<GroupDescriptor*>(pDescriptor);
-    if (hGroup != 0)
-        return SetGroupInfo(hGroup, &info);
-    BOOL bAll = TRUE;
-    for (HSHBGROUP hEach : GroupsByOrder())
-        bAll = SetGroupInfo(hEach, &info) && bAll;
-    return bAll;
+    return SetGroupField(hGroup, kSHBGroupDescriptor, &ShortcutBarGroupInfo::pDescriptor,
+                         const_cast<GroupDescriptor*>(pDescriptor), TRUE);
 }
 
 CWnd* CTKShortcutBar::GetGroupChildWnd(HSHBGROUP hGroup) const
@@ -546,10 +538,7 @@ CWnd* CTKShortcutBar::GetGroupChildWnd(HSHBGROUP hGroup) const
 
 BOOL CTKShortcutBar::SetGroupChildWnd(HSHBGROUP hGroup, CWnd* pWnd)
 {
-    ShortcutBarGroupInfo info;
-    info.nMask = kSHBGroupChildWnd;
-    info.hWndChild = pWnd->GetSafeHwnd();
-    return SetGroupInfo(hGroup, &info);
+    return SetGroupField(hGroup, kSHBGroupChildWnd, &ShortcutBarGroupInfo::hWndChild, pWnd->GetSafeHwnd());
 }
 
 CTKSHBListCtrl* CTKShortcutBar::GetGroupListCtrl(HSHBGROUP hGroup) const
@@ -577,79 +566,76 @@ const GroupDescriptor* CTKShortcutBar::DescriptorWith(HSHBGROUP hGroup, DWORD dw
     return pDescriptor != nullptr && (pDescriptor->dwFlags & dwFlag) != 0 ? pDescriptor : nullptr;
 }
 
-BOOL CTKShortcutBar::SetDescriptorFields(HSHBGROUP hGroup, const GroupDescriptor& fields)
+template <class T>
+T CTKShortcutBar::DescriptorField(HSHBGROUP hGroup, T GroupDescriptor::*pField, DWORD dwFlag, T fallback) const
 {
+    const GroupDescriptor* pDescriptor = DescriptorWith(hGroup, dwFlag);
+    return pDescriptor != nullptr ? pDescriptor->*pField : fallback;
+}
+
+// Sets one field of the group's descriptor (group 0: of every group's).
+template <class T>
+BOOL CTKShortcutBar::SetDescriptorField(HSHBGROUP hGroup, T GroupDescriptor::*pField, DWORD dwFlag, const T& value)
+{
+    GroupDescriptor fields;
+    fields.*pField = value;
+    fields.dwFlags = dwFlag;
     return SetGroupDescriptor(hGroup, &fields);
 }
 
 COLORREF CTKShortcutBar::GetGroupBkColor(HSHBGROUP hGroup)
 {
-    const GroupDescriptor* pDescriptor = DescriptorWith(hGroup, kSHBDescBkColor);
-    return pDescriptor != nullptr ? pDescriptor->crBackground : GetShortcutBarSkin()->GetBackgroundColor(this);
+    return DescriptorField(hGroup, &GroupDescriptor::crBackground, kSHBDescBkColor,
+                           GetShortcutBarSkin()->GetBackgroundColor(this));
 }
 
 BOOL CTKShortcutBar::SetGroupBkColor(HSHBGROUP hGroup, COLORREF cr)
 {
-    GroupDescriptor fields;
-    fields.crBackground = cr;
-    fields.dwFlags = kSHBDescBkColor;
-    return SetDescriptorFields(hGroup, fields);
+    return SetDescriptorField(hGroup, &GroupDescriptor::crBackground, kSHBDescBkColor, cr);
 }
 
 COLORREF CTKShortcutBar::GetGroupTextColor(HSHBGROUP hGroup)
 {
-    const GroupDescriptor* pDescriptor = DescriptorWith(hGroup, kSHBDescTextColor);
-    return pDescriptor != nullptr ? pDescriptor->crText : GetShortcutBarSkin()->GetTextColor(this);
+    return DescriptorField(hGroup, &GroupDescriptor::crText, kSHBDescTextColor,
+                           GetShortcutBarSkin()->GetTextColor(this));
 }
 
 BOOL CTKShortcutBar::SetGroupTextColor(HSHBGROUP hGroup, COLORREF cr)
 {
-    GroupDescriptor fields;
-    fields.crText = cr;
-    fields.dwFlags = kSHBDescTextColor;
-    return SetDescriptorFields(hGroup, fields);
+    return SetDescriptorField(hGroup, &GroupDescriptor::crText, kSHBDescTextColor, cr);
 }
 
 COLORREF CTKShortcutBar::GetGroupHeaderBkColor(HSHBGROUP hGroup) const
 {
-    const GroupDescriptor* pDescriptor = DescriptorWith(hGroup, kSHBDescHeaderBkColor);
-    return pDescriptor != nullptr ? pDescriptor->crHeaderBackground : CTKSystem::Current().GetSysColor(COLOR_BTNFACE);
+    return DescriptorField(hGroup, &GroupDescriptor::crHeaderBackground, kSHBDescHeaderBkColor,
+                           CTKSystem::Current().GetSysColor(COLOR_BTNFACE));
 }
 
 BOOL CTKShortcutBar::SetGroupHeaderBkColor(HSHBGROUP hGroup, COLORREF cr)
 {
-    GroupDescriptor fields;
-    fields.crHeaderBackground = cr;
-    fields.dwFlags = kSHBDescHeaderBkColor;
-    return SetDescriptorFields(hGroup, fields);
+    return SetDescriptorField(hGroup, &GroupDescriptor::crHeaderBackground, kSHBDescHeaderBkColor, cr);
 }
 
 COLORREF CTKShortcutBar::GetGroupHeaderTextColor(HSHBGROUP hGroup) const
 {
-    const GroupDescriptor* pDescriptor = DescriptorWith(hGroup, kSHBDescHeaderTextColor);
-    return pDescriptor != nullptr ? pDescriptor->crHeaderText : CTKSystem::Current().GetSysColor(COLOR_BTNTEXT);
+    return DescriptorField(hGroup, &GroupDescriptor::crHeaderText, kSHBDescHeaderTextColor,
+                           CTKSystem::Current().GetSysColor(COLOR_BTNTEXT));
 }
 
 BOOL CTKShortcutBar::SetGroupHeaderTextColor(HSHBGROUP hGroup, COLORREF cr)
 {
-    GroupDescriptor fields;
-    fields.crHeaderText = cr;
-    fields.dwFlags = kSHBDescHeaderTextColor;
-    return SetDescriptorFields(hGroup, fields);
+    return SetDescriptorField(hGroup, &GroupDescriptor::crHeaderText, kSHBDescHeaderTextColor, cr);
 }
 
 UINT CTKShortcutBar::GetGroupHeaderTextFormat(HSHBGROUP hGroup) const
 {
-    const GroupDescriptor* pDescriptor = DescriptorWith(hGroup, kSHBDescHeaderTextFormat);
-    return pDescriptor != nullptr ? pDescriptor->nHeaderTextFormat : kSHBDefaultHeaderFormat;
+    return DescriptorField(hGroup, &GroupDescriptor::nHeaderTextFormat, kSHBDescHeaderTextFormat,
+                           kSHBDefaultHeaderFormat);
 }
 
 BOOL CTKShortcutBar::SetGroupHeaderTextFormat(HSHBGROUP hGroup, UINT nFormat)
 {
-    GroupDescriptor fields;
-    fields.nHeaderTextFormat = nFormat;
-    fields.dwFlags = kSHBDescHeaderTextFormat;
-    return SetDescriptorFields(hGroup, fields);
+    return SetDescriptorField(hGroup, &GroupDescriptor::nHeaderTextFormat, kSHBDescHeaderTextFormat, nFormat);
 }
 
 void CTKShortcutBar::GetGroupFont(HSHBGROUP hGroup, LOGFONT& lf) const
@@ -667,10 +653,7 @@ void CTKShortcutBar::GetGroupFont(HSHBGROUP hGroup, LOGFONT& lf) const
 
 BOOL CTKShortcutBar::SetGroupFont(HSHBGROUP hGroup, const LOGFONT& lf)
 {
-    GroupDescriptor fields;
-    fields.lfItem = lf;
-    fields.dwFlags = kSHBDescItemFont;
-    return SetDescriptorFields(hGroup, fields);
+    return SetDescriptorField(hGroup, &GroupDescriptor::lfItem, kSHBDescItemFont, lf);
 }
 
 void CTKShortcutBar::GetGroupHeaderFont(HSHBGROUP hGroup, LOGFONT& lf) const
@@ -684,26 +667,18 @@ void CTKShortcutBar::GetGroupHeaderFont(HSHBGROUP hGroup, LOGFONT& lf) const
 
 BOOL CTKShortcutBar::SetGroupHeaderFont(HSHBGROUP hGroup, const LOGFONT& lf)
 {
-    GroupDescriptor fields;
-    fields.lfHeader = lf;
-    fields.dwFlags = kSHBDescHeaderFont;
-    return SetDescriptorFields(hGroup, fields);
+    return SetDescriptorField(hGroup, &GroupDescriptor::lfHeader, kSHBDescHeaderFont, lf);
 }
 
 int CTKShortcutBar::GetGroupHeaderHeight(HSHBGROUP hGroup)
 {
-    const GroupDescriptor* pDescriptor = DescriptorWith(hGroup, kSHBDescHeaderHeight);
-    if (pDescriptor != nullptr)
-        return pDescriptor->nHeaderHeight;
-    return GetShortcutBarSkin()->GetType() == kSHBSkinKind2003 ? kSHBHeaderHeight2003 : kSHBHeaderHeight;
+    int nDefault = GetShortcutBarSkin()->GetType() == kSHBSkinKind2003 ? kSHBHeaderHeight2003 : kSHBHeaderHeight;
+    return DescriptorField(hGroup, &GroupDescriptor::nHeaderHeight, kSHBDescHeaderHeight, nDefault);
 }
 
 BOOL CTKShortcutBar::SetGroupHeaderHeight(HSHBGROUP hGroup, int nHeight)
 {
-    GroupDescriptor fields;
-    fields.nHeaderHeight = nHeight;
-    fields.dwFlags = kSHBDescHeaderHeight;
-    return SetDescriptorFields(hGroup, fields);
+    return SetDescriptorField(hGroup, &GroupDescriptor::nHeaderHeight, kSHBDescHeaderHeight, nHeight);
 }
 
 BOOL CTKShortcutBar::GetGroupHeaderRect(HSHBGROUP hGroup, CRect& rect) const
@@ -904,17 +879,19 @@ void CTKShortcutBar::OnPaint()
     for (HSHBGROUP hGroup : GroupsByOrder()) {
         CRect rectHeader;
         CRect rectVisible;
-        if (GetGroupHeaderRect(hGroup, rectHeader) && rectVisible.IntersectRect(rectHeader, rectClient))
-            DrawHeaderInto(&dc, hGroup, rectHeader);
+        if (GetGroupHeaderRect(hGroup, rectHeader) && rectVisible.IntersectRect(rectHeader, rectClient) &&
+            !DrawHeaderInto(&dc, hGroup, rectHeader))
+            return;
     }
 }
 
-// Drawn into a bitmap of the header's size and copied in one piece.
-void CTKShortcutBar::DrawHeaderInto(CDC* pDC, HSHBGROUP hGroup, const CRect& rectHeader)
+// Drawn into a bitmap of the header's size and copied in one piece; FALSE
+// when there is no memory for the bitmap.
+BOOL CTKShortcutBar::DrawHeaderInto(CDC* pDC, HSHBGROUP hGroup, const CRect& rectHeader)
 {
     CTKMemoryBitmapDC memory(pDC, rectHeader.Width(), rectHeader.Height());
-    if (memory.m_dc.GetSafeHdc() == nullptr)
-        return;
+    if (memory.m_dc.GetSafeHdc() == nullptr || memory.m_bitmap.GetSafeHandle() == nullptr)
+        return FALSE;
     DRAWITEMSTRUCT dis = {};
     dis.CtlType = 0;
     dis.CtlID = static_cast<UINT>(GetDlgCtrlID());
@@ -926,8 +903,8 @@ void CTKShortcutBar::DrawHeaderInto(CDC* pDC, HSHBGROUP hGroup, const CRect& rec
     dis.rcItem = CRect(0, 0, rectHeader.Width(), rectHeader.Height());
     dis.itemData = hGroup;
     DrawGroupHeader(&dis);
-    pDC->BitBlt(rectHeader.left, rectHeader.top, rectHeader.Width(), rectHeader.Height(), &memory.m_dc, 0, 0,
-                SRCCOPY);
+    return pDC->BitBlt(rectHeader.left, rectHeader.top, rectHeader.Width(), rectHeader.Height(), &memory.m_dc, 0,
+                       0, SRCCOPY);
 }
 
 void CTKShortcutBar::DrawGroupHeader(LPDRAWITEMSTRUCT lpDrawItemStruct)

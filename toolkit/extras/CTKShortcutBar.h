@@ -177,8 +177,16 @@ private:
     BOOL IsValidInfo(const ShortcutBarGroupInfo& info, BOOL bInsert) const;
     void ApplyInfo(HSHBGROUP hGroup, const ShortcutBarGroupInfo& info);
     static void MergeDescriptor(GroupDescriptor& target, const GroupDescriptor& source);
-    BOOL SetDescriptorFields(HSHBGROUP hGroup, const GroupDescriptor& fields);
     const GroupDescriptor* DescriptorWith(HSHBGROUP hGroup, DWORD dwFlag) const;
+    template <class T>
+    T GroupField(HSHBGROUP hGroup, T Group::*pField, T unknown) const;
+    template <class T>
+    BOOL SetGroupField(HSHBGROUP hGroup, UINT nMask, T ShortcutBarGroupInfo::*pField, T value,
+                       BOOL bEveryGroupForZero = FALSE);
+    template <class T>
+    T DescriptorField(HSHBGROUP hGroup, T GroupDescriptor::*pField, DWORD dwFlag, T fallback) const;
+    template <class T>
+    BOOL SetDescriptorField(HSHBGROUP hGroup, T GroupDescriptor::*pField, DWORD dwFlag, const T& value);
     BOOL AttachListControl(HSHBGROUP hGroup);
     void ForgetGroup(HSHBGROUP hGroup);
     HWND ChildWndOf(HSHBGROUP hGroup) const;
@@ -202,7 +210,7 @@ private:
     void AddContextMenuItems(CMenu& menu, HSHBGROUP hGroup);
     CTKSHBListCtrl* ExpandedBuiltInList() const;
     int ItemToRemoveOrRename(CTKSHBListCtrl* pList) const;
-    void DrawHeaderInto(CDC* pDC, HSHBGROUP hGroup, const CRect& rectHeader);
+    BOOL DrawHeaderInto(CDC* pDC, HSHBGROUP hGroup, const CRect& rectHeader);
     void SetView(int nView);
 
     CImageList* m_pImageList = nullptr;
@@ -212,7 +220,6 @@ private:
     HSHBGROUP m_hContextMenuGroup = 0;
     HSHBGROUP m_hDraggedGroup = 0;
     HSHBGROUP m_hPressedGroup = 0;
-    int m_nLastSortDirection = 0;
     DWORD m_dwBarStyle = 0;
     std::unique_ptr<CTKSHBEdit> m_pEdit;
     std::map<HSHBGROUP, std::unique_ptr<Group>> m_groups;
