@@ -2,9 +2,9 @@
 
 namespace {
 
-const int kSHBSlowStep = 20;
-const int kSHBFastStep = 40;
-const int kSHBAnimationMillis = 100;
+const int kSHBAnimSlowStep = 20;
+const int kSHBAnimFastStep = 40;
+const int kSHBAnimMillis = 100;
 
 }  // namespace
 
@@ -13,15 +13,15 @@ const int kSHBAnimationMillis = 100;
 // count, so the passes end when the count reaches or passes it.
 CTKSHBAnimation::CTKSHBAnimation(int nChildAreaHeight)
 {
-    int nSteps = nChildAreaHeight / kSHBSlowStep;
+    int nSteps = nChildAreaHeight / kSHBAnimSlowStep;
     if (nSteps < 2)
         return;
-    m_nPassDelay = kSHBAnimationMillis / nSteps;
-    int nStep = kSHBSlowStep;
+    m_nPassDelay = kSHBAnimMillis / nSteps;
+    int nStep = kSHBAnimSlowStep;
     int nCount = 0;
     do {
         if (nCount > nSteps / 2) {
-            nStep = kSHBFastStep;
+            nStep = kSHBAnimFastStep;
             ++nCount;
         }
         m_passSteps.push_back(nStep);

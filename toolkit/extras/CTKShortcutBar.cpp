@@ -17,17 +17,17 @@ IMPLEMENT_DYNAMIC(CTKShortcutBar, CWnd)
 
 namespace {
 
-const UINT kSHBDefaultHeaderFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
-const int kSHBHeaderHeight = 18;
-const int kSHBHeaderHeight2003 = 32;
-const int kSHBSkinKind2003 = 2;
-const UINT kSHBDragDelay = 100;
-const UINT kSHBHotDelay = 500;
+const UINT kSHBarDefaultHeaderFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+const int kSHBarHeaderHeight = 18;
+const int kSHBarHeaderHeight2003 = 32;
+const int kSHBarSkinKind2003 = 2;
+const UINT kSHBarDragDelay = 100;
+const UINT kSHBarHotDelay = 500;
 // The built-in list: single selection, shared image lists, no scroll bars.
-const DWORD kSHBListStyle = LVS_SINGLESEL | LVS_SHAREIMAGELISTS | LVS_NOSCROLL;
-const int kSHBInfoTipChars = 80;
+const DWORD kSHBarListStyle = LVS_SINGLESEL | LVS_SHAREIMAGELISTS | LVS_NOSCROLL;
+const int kSHBarInfoTipChars = 80;
 
-BOOL IsLeftButtonDown()
+BOOL IsShortcutBarButtonDown()
 {
     return (::GetKeyState(VK_LBUTTON) & 0x8000) != 0;
 }
@@ -190,7 +190,7 @@ CTKSHBListCtrl* CTKShortcutBar::NewListControl()
 
 BOOL CTKShortcutBar::CreateListControl(CTKSHBListCtrl* pList, HSHBGROUP hGroup)
 {
-    if (!pList->Create(WS_CHILD | kSHBListStyle, CRect(0, 0, 0, 0), this, hGroup))
+    if (!pList->Create(WS_CHILD | kSHBarListStyle, CRect(0, 0, 0, 0), this, hGroup))
         return FALSE;
     pList->SendMessage(kSHBMsgSetGroup, 0, static_cast<LPARAM>(hGroup));
     return TRUE;
@@ -630,7 +630,7 @@ BOOL CTKShortcutBar::SetGroupHeaderTextColor(HSHBGROUP hGroup, COLORREF cr)
 UINT CTKShortcutBar::GetGroupHeaderTextFormat(HSHBGROUP hGroup) const
 {
     return DescriptorField(hGroup, &GroupDescriptor::nHeaderTextFormat, kSHBDescHeaderTextFormat,
-                           kSHBDefaultHeaderFormat);
+                           kSHBarDefaultHeaderFormat);
 }
 
 BOOL CTKShortcutBar::SetGroupHeaderTextFormat(HSHBGROUP hGroup, UINT nFormat)
@@ -672,7 +672,7 @@ BOOL CTKShortcutBar::SetGroupHeaderFont(HSHBGROUP hGroup, const LOGFONT& lf)
 
 int CTKShortcutBar::GetGroupHeaderHeight(HSHBGROUP hGroup)
 {
-    int nDefault = GetShortcutBarSkin()->GetType() == kSHBSkinKind2003 ? kSHBHeaderHeight2003 : kSHBHeaderHeight;
+    int nDefault = GetShortcutBarSkin()->GetType() == kSHBarSkinKind2003 ? kSHBarHeaderHeight2003 : kSHBarHeaderHeight;
     return DescriptorField(hGroup, &GroupDescriptor::nHeaderHeight, kSHBDescHeaderHeight, nDefault);
 }
 
@@ -976,7 +976,7 @@ void CTKShortcutBar::PreSubclassWindow()
     m_dwBarStyle = kSHBStyleDefault;
     CreateEditControl();
     EnableToolTips(TRUE);
-    SetTimer(kSHBTimerHot, kSHBHotDelay);
+    SetTimer(kSHBTimerHot, kSHBarHotDelay);
     COleDropTarget* pTarget = GetDropTarget();
     if (pTarget != nullptr)
         pTarget->Register(this);
@@ -1033,7 +1033,7 @@ void CTKShortcutBar::OnLButtonDown(UINT, CPoint point)
         RedrawHeader(hGroup);
     if ((m_dwBarStyle & kSHBStyleNoHeaderDrag) != 0)
         return;
-    SetTimer(kSHBTimerDrag, kSHBDragDelay);
+    SetTimer(kSHBTimerDrag, kSHBarDragDelay);
     m_hDragCandidate = hGroup;
     m_bDragArmed = FALSE;
     CRect rectHeader;
@@ -1230,7 +1230,7 @@ void CTKShortcutBar::EndDragImage()
 
 void CTKShortcutBar::OnTimer(UINT_PTR nIDEvent)
 {
-    ForgetReleasedPress(IsLeftButtonDown());
+    ForgetReleasedPress(IsShortcutBarButtonDown());
     switch (nIDEvent) {
     case kSHBTimerDrag:
         KillTimer(kSHBTimerDrag);
@@ -1562,14 +1562,14 @@ BOOL CTKShortcutBar::OnInfoTipNeeded(NMHDR* pNMHDR)
     ShortcutBarInfoTip tip;
     SendNotify(kSHBNotifyHeaderInfoTip, hGroup, -1, reinterpret_cast<LPARAM>(&tip));
     std::string sText = tip.pszText != nullptr ? std::string(tip.pszText)
-                                               : std::string(tip.szText, strnlen(tip.szText, kSHBInfoTipChars - 1));
+                                               : std::string(tip.szText, strnlen(tip.szText, kSHBarInfoTipChars - 1));
     if (pNMHDR->code == TTN_NEEDTEXTA) {
         auto* pInfo = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
         pInfo->hinst = tip.hInstance;
         if (tip.pszText != nullptr) {
             pInfo->lpszText = tip.pszText;
         } else {
-            lstrcpynA(pInfo->szText, sText.c_str(), kSHBInfoTipChars);
+            lstrcpynA(pInfo->szText, sText.c_str(), kSHBarInfoTipChars);
             pInfo->lpszText = pInfo->szText;
         }
         return TRUE;

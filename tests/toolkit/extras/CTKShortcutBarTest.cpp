@@ -548,6 +548,41 @@ TEST_F(ShortcutBarTest, HeaderDroppedOnAnotherSwapsTheOrdersUnlessTheOwnerTakesT
     }
 }
 
+// Off the headers the target is the header that the dragged rectangle
+// overlaps most: the drag image at the cursor, else the dragged header's
+// own rectangle.
+TEST_F(ShortcutBarTest, DragOffTheHeadersTargetsTheLargestOverlap)
+{
+    HSHBGROUP hA = Insert("A");
+    HSHBGROUP hB = Insert("B");
+    Insert("C");
+    m_bar.ExpandGroup(hA);
+    ASSERT_EQ(HeaderRect(hB).top, 164);
+    struct Row {
+        const char* pszCase;
+        DWORD dwImage;
+        CPoint point;
+        HSHBGROUP hTarget;
+    } rows[] = {
+        {"image over the child area, on no header", kSHBStyleHeaderDragImage, CPoint(60, 150), 0},
+        {"image overlapping B", kSHBStyleHeaderDragImage, CPoint(60, 160), hB},
+        {"no image: the dragged header itself", 0, CPoint(60, 160), hA},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        m_bar.SetBarStyle(row.dwImage);
+        Mouse(WM_LBUTTONDOWN, CPoint(60, 9), MK_LBUTTON);
+        Timer(kSHBTimerDrag);
+        Mouse(WM_MOUSEMOVE, CPoint(60, 9), MK_LBUTTON);
+        ASSERT_EQ(m_bar.GetDraggedGroup(), hA);
+        Mouse(WM_MOUSEMOVE, row.point, MK_LBUTTON);
+        EXPECT_EQ(m_bar.GetDropTargetGroup(), row.hTarget);
+        m_owner.m_answers[kSHBNotifyHeaderDrop] = 1;
+        Mouse(WM_LBUTTONUP, row.point);
+        EXPECT_EQ(m_bar.GetDraggedGroup(), 0u);
+    }
+}
+
 TEST_F(ShortcutBarTest, HeadersDoNotDragWithTheNoDragStyle)
 {
     HSHBGROUP hA = Insert("A");
