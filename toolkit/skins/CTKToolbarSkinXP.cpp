@@ -1,5 +1,6 @@
 #include "CTKToolbarSkinXP.h"
 
+#include "AfxWindowGeometry.h"
 #include "CTKMemoryBitmapDC.h"
 #include "CTKMenuBar.h"
 #include "CTKSkinXP.h"
@@ -467,11 +468,8 @@ void CTKToolbarSkinXP::DrawControlFrame(CWnd* pWnd)
     CWindowDC dc(pWnd);
     CRect rectWindow;
     pWnd->GetWindowRect(&rectWindow);
-    CRect rectClient;
-    pWnd->GetClientRect(&rectClient);
-    pWnd->ClientToScreen(&rectClient);
-    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
-    const CRect rectFrame(0, 0, rectWindow.Width(), rectWindow.Height());
+    const CRect rectClient = AfxClientRectInWindow(pWnd);
+    const CRect rectFrame = AfxWindowRectInWindow(pWnd);
     dc.ExcludeClipRect(&rectClient);
 
     FillControlSurround(&dc, rectFrame, rectWindow.TopLeft(), pWnd);
