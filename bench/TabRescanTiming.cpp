@@ -31,10 +31,12 @@ int main()
     static char szNoArguments[] = "";
     if (!AfxWinInit(::GetModuleHandle(nullptr), szNoArguments, SW_SHOWNORMAL))
         return 1;
+    AfxUseVirtualDesktop();
     auto* pFrame = new CMDIFrameWnd;  // deletes itself with its window
     if (!pFrame->Create(nullptr, "Tab rescan timing", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1024, 768)))
         return 1;
     app.m_pMainWnd = pFrame;
+    pFrame->ShowWindow(SW_SHOW);
     CTKTabClientWnd tabClient;
     if (!tabClient.Attach(pFrame, TCS_HOTTRACK))
         return 1;
@@ -46,6 +48,7 @@ int main()
         if (!pChild->Create(nullptr, sTitle, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200),
                             pFrame))
             return 1;
+        pChild->ShowWindow(SW_SHOW);
         pFrame->MDIActivate(pChild);
         pLast = pChild;
     }
@@ -54,18 +57,21 @@ int main()
     workspace.UpdateContents(TRUE, FALSE);
     workspace.KillTimer(CTKTabWorkspace::kRescanTimer);  // no rescan of its own during the timing
     PumpPending();
+    if (workspace.GetItemCount() != kChildren)
+        return 1;
 
     std::printf("%d child windows, %d tabs, %d rescans each\n", kChildren, workspace.GetItemCount(),
                 kBatches * kRescansPerBatch);
-    PrintBatchTiming("rescan, nothing changed", kBatches, kRescansPerBatch,
-                     [&] { workspace.UpdateContents(TRUE, FALSE); });
+    PrintBatchTiming(
+        "rescan, nothing changed", kBatches, kRescansPerBatch, [&] { workspace.UpdateContents(TRUE, FALSE); },
+        "rescan");
     int nRename = 0;
     PrintBatchTiming("rescan after a title changed", kBatches, kRescansPerBatch, [&] {
         CString sTitle;
         sTitle.Format("Project %d - Renamed", ++nRename);
         ::SetWindowText(pLast->m_hWnd, sTitle);
         workspace.UpdateContents(TRUE, FALSE);
-    });
+    }, "rescan");
 
     tabClient.Detach();
     pFrame->DestroyWindow();

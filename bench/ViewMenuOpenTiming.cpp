@@ -83,6 +83,7 @@ int main()
     static char szNoArguments[] = "";
     if (!AfxWinInit(::GetModuleHandle(nullptr), szNoArguments, SW_SHOWNORMAL))
         return 1;
+    AfxUseVirtualDesktop();
     auto* pFrame = new CViewMenuFrame;  // deletes itself with its window
     if (!pFrame->LoadFrame(IDR_MAINFRAME))
         return 1;
@@ -99,8 +100,9 @@ int main()
     PrintBatchTiming("first opening (bitmap menu made, then restored)", kBatches, kOpensPerBatch, [&] {
         OpenMenu(pFrame, hView);
         organizer.RestoreMenu(organizer.FindConvertedMenu(hView), TRUE);
-    });
-    PrintBatchTiming("later opening (bitmap menu kept)", kBatches, kOpensPerBatch, [&] { OpenMenu(pFrame, hView); });
+    }, "opening");
+    PrintBatchTiming(
+        "later opening (bitmap menu kept)", kBatches, kOpensPerBatch, [&] { OpenMenu(pFrame, hView); }, "opening");
 
     pFrame->DestroyWindow();
     return 0;
