@@ -126,12 +126,19 @@ void CTKToolbarSkinXP::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult, CTKCoolTool
     if (!BeginCustomDraw(pNMHDR, pResult, pBar))
         return;
     auto* pDraw = reinterpret_cast<NMCUSTOMDRAW*>(pNMHDR);
+    if (pDraw->dwDrawStage == CDDS_ITEMPREPAINT) {
+        *pResult = CDRF_SKIPDEFAULT;
+        return;
+    }
     if (pDraw->dwDrawStage != CDDS_PREPAINT) {
         *pResult = 0;
         return;
     }
     PaintBar(CDC::FromHandle(pDraw->hdc), pBar);
-    *pResult = CDRF_SKIPDEFAULT;
+    // Wine's control draws the buttons after a prepaint that skips the
+    // default all the same (a menu bar showed each text twice, a few pixels
+    // apart); asked for each item, it skips the item when told to.
+    *pResult = CDRF_SKIPDEFAULT | CDRF_NOTIFYITEMDRAW;
 }
 
 // The bar is composed off screen and copied in one piece, so buttons never
