@@ -1,8 +1,8 @@
 #pragma once
 // PrintBatchTiming, the timing loop of the paint timing programs run under
-// Wine: a paint repeated in batches, then the mean time per paint of all
-// batches and of the fastest one (the machine's other work weighs least on
-// it) printed.
+// Wine: a paint (or another step, named by pszUnit) repeated in batches,
+// then the mean time per step of all batches and of the fastest one (the
+// machine's other work weighs least on it) printed.
 
 #include "Stopwatch.h"
 
@@ -10,7 +10,8 @@
 #include <cstdio>
 
 template <class TPaint>
-void PrintBatchTiming(const char* pszCase, int nBatches, int nPaintsPerBatch, TPaint paint)
+void PrintBatchTiming(const char* pszCase, int nBatches, int nPaintsPerBatch, TPaint paint,
+                      const char* pszUnit = "paint")
 {
     double dTotalMs = 0.0;
     double dFastestBatchMs = 0.0;
@@ -22,6 +23,6 @@ void PrintBatchTiming(const char* pszCase, int nBatches, int nPaintsPerBatch, TP
         dTotalMs += dBatchMs;
         dFastestBatchMs = nBatch == 0 ? dBatchMs : std::min(dFastestBatchMs, dBatchMs);
     }
-    std::printf("%s: %.3f ms per paint (fastest batch %.3f ms)\n", pszCase, dTotalMs / (nBatches * nPaintsPerBatch),
-                dFastestBatchMs / nPaintsPerBatch);
+    std::printf("%s: %.3f ms per %s (fastest batch %.3f ms)\n", pszCase, dTotalMs / (nBatches * nPaintsPerBatch),
+                pszUnit, dFastestBatchMs / nPaintsPerBatch);
 }

@@ -73,6 +73,8 @@ TEST_F(CShellWindowsTest, OpensAtTheNextStartWhereTheUserLeftIt)
         EXPECT_EQ(CRect(placement.rcNormalPosition), rectNormal);
         EXPECT_EQ(MainFrame().IsZoomed() != FALSE, row.bZoomed);
         EXPECT_TRUE(MainFrame().IsWindowVisible());
+        // Both toolbars carry one id; the hidden one's stored state is its own.
+        EXPECT_TRUE(MainFrame().GetControlBar(AFX_IDW_TOOLBAR)->IsWindowVisible());
     }
 }
 

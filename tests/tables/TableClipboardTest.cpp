@@ -105,13 +105,9 @@ TEST_F(CTableClipboardTest, CopiesMeasurementsIntoAnotherProjectsTableOnce)
     AddTimedMeasurement(pSource, 122, "C", 3);
     CTabView* pSourceView = OpenTable(pSource, 122);
     ASSERT_NE(nullptr, pSourceView);
-    // With the tree bar and its splitter at the left of the frame, the third
-    // measurement's heading may lie past the table's right edge.
-    auto* pMainFrame = static_cast<CFrameWnd*>(AfxGetMainWnd());
-    pMainFrame->ShowControlBar(pMainFrame->GetControlBar(ID_VIEW_EXPLORER_BAR), FALSE, FALSE);
-    PumpMessages();
     // The clicks are sent to the heading wherever their point lies: the
-    // third heading must show for the selection to be one a user can make.
+    // third heading must show (beside the tree bar) for the selection to be
+    // one a user can make.
     CRect rectThird;
     pSourceView->m_pGrid->GetCellRect(CTableColumns(122).FirstColOf(3), -1, &rectThird);
     CRect rectHeading;

@@ -577,50 +577,58 @@ int CTKBitmapMenu::SetInsertMark(int nPos)
     return nPrevious;
 }
 
+// The stream is read whole before anything is inserted: a stream cut short
+// or never ending leaves the menu as it was.
 void CTKBitmapMenu::InsertItemsFromData(const BYTE*& pCursor, const BYTE* pEnd, CMenu* pMenu, int nPos)
 {
+    std::vector<CTKMenuItemRecord> records;
+    size_t nUsed = 0;
+    if (pCursor == nullptr || pEnd < pCursor ||
+        !CTKMenuItemRecords::Read(pCursor, static_cast<size_t>(pEnd - pCursor), records, nUsed))
+        return;
+    pCursor += nUsed;
+    ResolveRecordTexts(records);
     CTKBitmapMenuOrganizer* pOrganizer = CTKBitmapMenuOrganizer::FromMainWindow();
-    for (;;) {
-        DWORD dwID = 0;
-        if (pEnd - pCursor < static_cast<ptrdiff_t>(sizeof(DWORD)))
-            return;
-        memcpy(&dwID, pCursor, sizeof(DWORD));
-        pCursor += sizeof(DWORD);
-        const BYTE* pTextEnd = std::find(pCursor, pEnd, 0);
-        // The text's terminator, five bytes and the flag must all be there.
-        if (pEnd - pTextEnd < static_cast<ptrdiff_t>(1 + 5 + sizeof(DWORD))) {
-            pCursor = pEnd;
-            return;
-        }
-        CString sText(reinterpret_cast<const char*>(pCursor), static_cast<int>(pTextEnd - pCursor));
-        pCursor = pTextEnd + 1 + 5;
-        DWORD dwFlag = 0;
-        memcpy(&dwFlag, pCursor, sizeof(DWORD));
-        pCursor += sizeof(DWORD);
-        if (sText.IsEmpty() && dwID != 0 && dwID != 0xFFFFFFFF) {
-            sText.LoadString(dwID);
-            const int nNewline = sText.Find('\n');
-            if (nNewline >= 0)
-                sText = sText.Mid(nNewline + 1);
-        }
-        if (dwID == 0xFFFFFFFF) {
-            CMenu* pPopup = pOrganizer != nullptr ? pOrganizer->CreateOwnedPopupMenu() : nullptr;
-            if (pPopup != nullptr) {
-                pMenu->InsertMenu(nPos, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(pPopup->m_hMenu),
-                                  sText);
-                if (dwFlag != 0)
-                    InsertItemsFromData(pCursor, pEnd, pPopup, 0);
-            }
-        } else {
-            pMenu->InsertMenu(nPos, MF_BYPOSITION | (dwID == 0 ? MF_SEPARATOR : MF_STRING), dwID, sText);
-        }
-        ++nPos;
-        if (dwFlag == 0 || dwFlag == 2)
-            break;
-    }
+    InsertRecords(pMenu->m_hMenu, static_cast<UINT>(nPos), records, [pOrganizer]() -> HMENU {
+        CMenu* pPopup = pOrganizer != nullptr ? pOrganizer->CreateOwnedPopupMenu() : nullptr;
+        return pPopup != nullptr ? pPopup->m_hMenu : nullptr;
+    });
     if (pOrganizer != nullptr && dynamic_cast<CTKBitmapMenu*>(pMenu) == nullptr)
         pOrganizer->OnInitMenuPopup(pMenu, 0, FALSE);
     Refresh();
+}
+
+// An empty text of a command takes the command's string, the part after
+// its first line feed (the tip's, without the prompt).
+void CTKBitmapMenu::ResolveRecordTexts(std::vector<CTKMenuItemRecord>& records)
+{
+    for (CTKMenuItemRecord& record : records) {
+        if (record.sText.IsEmpty() && record.dwID != 0 && record.dwID != CTKMenuItemRecords::kPopupID) {
+            record.sText.LoadString(record.dwID);
+            const int nNewline = record.sText.Find('\n');
+            if (nNewline >= 0)
+                record.sText = record.sText.Mid(nNewline + 1);
+        }
+        ResolveRecordTexts(record.items);
+    }
+}
+
+void CTKBitmapMenu::InsertRecords(HMENU hMenu, UINT nPos, const std::vector<CTKMenuItemRecord>& records,
+                                  const std::function<HMENU()>& createPopup)
+{
+    for (const CTKMenuItemRecord& record : records) {
+        if (record.dwID == CTKMenuItemRecords::kPopupID) {
+            HMENU hPopup = createPopup();
+            if (hPopup == nullptr)
+                continue;
+            InsertRecords(hPopup, 0, record.items, createPopup);
+            ::InsertMenu(hMenu, nPos, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(hPopup), record.sText);
+        } else {
+            ::InsertMenu(hMenu, nPos, MF_BYPOSITION | (record.dwID == 0 ? MF_SEPARATOR : MF_STRING), record.dwID,
+                         record.sText);
+        }
+        ++nPos;
+    }
 }
 
 // --- placement -------------------------------------------------------------------
@@ -731,6 +739,11 @@ BOOL CTKBitmapMenu::TrackUnderMenuBar(CTKMenuBar* pMenuBar, UINT nFlags, int x, 
     m_rectButton.SetRectEmpty();
     if (nButton >= 0) {
         pMenuBar->SendMessage(TB_GETITEMRECT, nButton, reinterpret_cast<LPARAM>(&m_rectButton));
+        pMenuBar->ClientToScreen(&m_rectButton);
+    } else if (pMenuBar->m_hChildIcon != nullptr && !pMenuBar->m_rectIcon.IsRectEmpty()) {
+        // The maximised child's system menu joins the icon it drops from.
+        pMenuBar->GetMenuItemRect(pMenuBar->GetItemCount(), &m_rectButton);
+        m_rectButton.InflateRect(3, 3);
         pMenuBar->ClientToScreen(&m_rectButton);
     }
     MSG msg;

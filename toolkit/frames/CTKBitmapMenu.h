@@ -8,9 +8,11 @@
 #include "afxwin.h"
 
 #include "CTKItemInfo.h"
+#include "CTKMenuItemRecords.h"
 #include "CTKPopupWndStack.h"
 #include "CTKToolTipCtrl.h"
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -103,10 +105,14 @@ public:
     virtual BOOL OnDragOver(CWnd* pWnd, CPoint point, DROPEFFECT* pEffect);
     virtual BOOL OnDragLeave(CWnd* pWnd);
     virtual BOOL OnDrop(CWnd* pWnd, CPoint point, DROPEFFECT* pEffect);
-    // Inserts at nPos the items of a stream of records (command id, text,
-    // five bytes, flag; a flag of 0 or 2 ends a level), up to pEnd; moves
-    // pCursor past what it read.
+    // Inserts at nPos the items of a stream of records (CTKMenuItemRecords)
+    // read from pCursor up to pEnd, and moves pCursor past them; a stream
+    // that is not whole inserts nothing and leaves pCursor.
     virtual void InsertItemsFromData(const BYTE*& pCursor, const BYTE* pEnd, CMenu* pMenu, int nPos);
+    // Inserts records into hMenu from nPos on; each popup is a menu made by
+    // createPopup (a popup it cannot make is left out).
+    static void InsertRecords(HMENU hMenu, UINT nPos, const std::vector<CTKMenuItemRecord>& records,
+                              const std::function<HMENU()>& createPopup);
     virtual void OnDeleteItem();
     virtual void OnItemAppearance();
     virtual void OnSeparatorBefore();
@@ -164,6 +170,7 @@ protected:
     CRect GetItemRect(int nPos);
     void InvalidateItem(int nPos);
     UINT GetDrawState(UINT nItemState, int nPos, UINT nID);
+    static void ResolveRecordTexts(std::vector<CTKMenuItemRecord>& records);
 
 private:
     std::map<TCHAR, int> m_mnemonics;

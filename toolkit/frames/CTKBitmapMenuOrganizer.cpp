@@ -435,7 +435,17 @@ void CTKBitmapMenuOrganizer::RestoreMenu(CTKBitmapMenu* pMenu, BOOL bFull)
         m_savedItems.erase(itSaved);
     }
     pMenu->Detach();
-    if (bExpanderDeleted)
+    ReleaseMenuObject(pMenu, bExpanderDeleted);
+}
+
+// The menu being tracked (the menu bar's, restored while its popup is
+// open, as the expander does) still serves its tracking and the skins that
+// paint its popup: it waits for the end of the menu loop.
+void CTKBitmapMenuOrganizer::ReleaseMenuObject(CTKBitmapMenu* pMenu, BOOL bHold)
+{
+    if (pMenu == CTKBitmapMenu::GetTrackedBitmapMenu())
+        m_menusAwaitingLoopEnd.emplace_back(pMenu);
+    else if (bHold)
         m_pHeldMenu.reset(pMenu);
     else
         delete pMenu;
@@ -674,7 +684,7 @@ LRESULT CTKBitmapMenuOrganizer::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lPar
             OnMenuSelectMessage(reinterpret_cast<HMENU>(lParam));
         break;
     case WM_EXITMENULOOP:
-        OnExitMenuLoop();
+        OnExitMenuLoop(static_cast<BOOL>(wParam));
         break;
     case WM_COMMAND:
         if (HIWORD(wParam) == 0 && lParam == 0)
@@ -746,7 +756,9 @@ void CTKBitmapMenuOrganizer::OnMenuSelectMessage(HMENU hMenu)
         s_hKeyboardHook = ::SetWindowsHookEx(WH_KEYBOARD, &KeyboardHookProc, nullptr, ::GetCurrentThreadId());
 }
 
-void CTKBitmapMenuOrganizer::OnExitMenuLoop()
+// bTrackedPopup: the system's message from within the tracking of a popup,
+// whose menu object is still in use until the tracking returns.
+void CTKBitmapMenuOrganizer::OnExitMenuLoop(BOOL bTrackedPopup)
 {
     if (m_bShowAll) {
         m_bShowAll = FALSE;
@@ -755,6 +767,8 @@ void CTKBitmapMenuOrganizer::OnExitMenuLoop()
     }
     m_nDepth = 0;
     CTKBitmapMenu::SetTrackedMenu(nullptr);
+    if (!bTrackedPopup)
+        m_menusAwaitingLoopEnd.clear();
     RemoveHooks();
 }
 

@@ -126,10 +126,12 @@ private:
     BOOL IsItemToRemove(CMenu* pMenu, int nPos, const MENUITEMINFO& info, BOOL& bDropSeparators) const;
     void ConvertItem(CTKBitmapMenu* pMenu, int nPos, MENUITEMINFO& info, const CString& sText);
     void RestoreAllMenus();
+    // Deletes a menu object that let go of its handle, or holds it.
+    void ReleaseMenuObject(CTKBitmapMenu* pMenu, BOOL bHold);
     void RefreshOpenDepth();
     void OnInitMenuPopupMessage(HMENU hMenu, UINT nIndex, BOOL bSysMenu);
     void OnMenuSelectMessage(HMENU hMenu);
-    void OnExitMenuLoop();
+    void OnExitMenuLoop(BOOL bTrackedPopup);
     void OnMenuCommand(UINT nID);
     void OnExpanderChosen();
     BOOL FindSubmenuPath(HMENU hMenu, HMENU hTarget, std::vector<DWORD>& path) const;
@@ -153,6 +155,7 @@ private:
     int m_nDepth = 0;
     std::map<HMENU, HWND> m_popupWindows;
     std::unique_ptr<CTKBitmapMenu> m_pHeldMenu;
+    std::vector<std::unique_ptr<CTKBitmapMenu>> m_menusAwaitingLoopEnd;  // restored while tracked
     std::vector<std::unique_ptr<CMenu>> m_createdMenuObjects;
     BOOL m_bShowAll = FALSE;
 };

@@ -1,12 +1,12 @@
 #include "CTKCoolToolBar.h"
 
+#include "AfxWindowGeometry.h"
 #include "CTKCoolToolBarCmdUI.h"
 #include "CTKCustomButtonRegistry.h"
 #include "CTKHostedControl.h"
 #include "CTKSizeDockBar.h"
 #include "CTKSystem.h"
 #include "CTKToolBarProfile.h"
-#include "CTKWindowGeometry.h"
 
 #include <algorithm>
 #include <cstring>
@@ -780,8 +780,8 @@ void CTKCoolToolBar::OnNcPaint()
         return;
     }
     CWindowDC dc(this);
-    CRect rectWindow = CTKWindowGeometry::WindowRect(this);
-    const CRect rectClient = CTKWindowGeometry::ClientRectInWindow(this);
+    CRect rectWindow = AfxWindowRectInWindow(this);
+    const CRect rectClient = AfxClientRectInWindow(this);
     dc.ExcludeClipRect(&rectClient);
     DrawNonClientArea(&dc, &rectWindow);
     if ((GetStyle() & TBSTYLE_FLAT) && (m_dwStyle & CBRS_GRIPPER))
@@ -1036,13 +1036,18 @@ void CTKCoolToolBar::OnLButtonDown(UINT nFlags, CPoint point)
         GetWindowRect(&rectWindow);
         CPoint ptScreen = point;
         ClientToScreen(&ptScreen);
-        m_sizeBodyDragOffset = ptScreen - rectWindow.TopLeft();
-        m_bMovingBar = TRUE;
-        SetCapture();
-        ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+        StartBodyMove(ptScreen, rectWindow);
         return;
     }
     Default();
+}
+
+void CTKCoolToolBar::StartBodyMove(CPoint ptScreen, const CRect& rectMoving)
+{
+    m_sizeBodyDragOffset = ptScreen - rectMoving.TopLeft();
+    m_bMovingBar = TRUE;
+    SetCapture();
+    ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
 }
 
 void CTKCoolToolBar::OnMouseMove(UINT nFlags, CPoint point)

@@ -67,6 +67,10 @@ public:
                   CRect rcBorders = CRect(0, 0, 0, 0), UINT nID = AFX_IDW_TOOLBAR) override;
     // bFlag is kept for the dock context of the real toolbar.
     void EnableDocking(DWORD dwDockStyle, BOOL bFlag);
+    // Moves the bar with the mouse from the press at ptScreen until the
+    // button is released: the window that moves (the bar, or its floating
+    // frame) keeps its offset from the cursor.
+    void StartBodyMove(CPoint ptScreen, const CRect& rectMoving);
 
 // Buttons
     // After buttons changed: the frame lays out its bars again (with
@@ -253,5 +257,5 @@ private:
     BOOL m_bInsertingSeparator = FALSE;
     BOOL m_bRecalcLayout = FALSE;
     UINT m_nUpdateFlags = 0;
-    CSize m_sizeBodyDragOffset;  // of the pressed point from the window's corner
+    CSize m_sizeBodyDragOffset;  // of the pressed point from the moving window's corner
 };

@@ -1,12 +1,13 @@
 #include "CTKMenuBar.h"
 
+#include "AfxWindowGeometry.h"
 #include "CTKBitmapMenu.h"
 #include "CTKBitmapMenuOrganizer.h"
-#include "CTKWindowGeometry.h"
 #include "res/resource.h"
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CTKMenuBar, CTKCoolToolBar)
 
@@ -23,6 +24,8 @@ BEGIN_MESSAGE_MAP(CTKMenuBar, CTKCoolToolBar)
     ON_WM_NCLBUTTONDOWN()
     ON_WM_NCLBUTTONDBLCLK()
     ON_WM_NCPAINT()
+    ON_WM_NCMOUSEMOVE()
+    ON_WM_DESTROY()
     ON_WM_NCCALCSIZE()
     ON_MESSAGE(kTKMenuDropItem, OnDropItem)
     ON_MESSAGE(kTKMenuDropLastAgain, OnDropLastAgain)
@@ -72,7 +75,41 @@ BOOL HoldsWindowList(const std::vector<CTKMenuStateItem>& items)
                        [](const CTKMenuStateItem& item) { return !item.bPopup && item.nID == kFirstWindowListID; });
 }
 
+CTKSharedMouseHook& MenuBarMouseHook();
+
+LRESULT CALLBACK MenuBarMouseHookProc(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    return MenuBarMouseHook().OnHook(nCode, wParam, lParam);
+}
+
+CTKMenuBar* MenuBarOf(HWND hWnd)
+{
+    return static_cast<CTKMenuBar*>(CTKSharedMouseHook::FindWindowOfClass(hWnd, RUNTIME_CLASS(CTKMenuBar)));
+}
+
+// A system button drawn hot while the mouse was over it loses that look
+// once the mouse has left the bar.
+void RedrawSystemButtonsOfBarLeft(HWND hWndLeft, HWND hWndNow)
+{
+    CTKMenuBar* pLeft = MenuBarOf(hWndLeft);
+    if (pLeft != nullptr && pLeft != MenuBarOf(hWndNow) && pLeft->m_hWnd != nullptr) {
+        CWindowDC dc(pLeft);
+        pLeft->DrawSystemButtons(&dc);
+    }
+}
+
+CTKSharedMouseHook& MenuBarMouseHook()
+{
+    static CTKSharedMouseHook s_hook(&MenuBarMouseHookProc, &RedrawSystemButtonsOfBarLeft);
+    return s_hook;
+}
+
 }  // namespace
+
+const CTKSharedMouseHook& CTKMenuBar::GetMouseHook()
+{
+    return MenuBarMouseHook();
+}
 
 CTKMenuBar::~CTKMenuBar()
 {
@@ -96,7 +133,16 @@ BOOL CTKMenuBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     sCaption.LoadString(IDS_TK_MENUBAR_CAPTION);
     SetWindowText(sCaption);
     m_pFrameWnd = pParentWnd;
+    MenuBarMouseHook().AddWindow();
+    m_bInMouseHook = TRUE;
     return TRUE;
+}
+
+void CTKMenuBar::OnDestroy()
+{
+    if (std::exchange(m_bInMouseHook, FALSE))
+        MenuBarMouseHook().RemoveWindow();
+    CTKCoolToolBar::OnDestroy();
 }
 
 // --- the menu and its buttons ----------------------------------------------
@@ -276,7 +322,7 @@ void CTKMenuBar::GetMenuItemRect(int nIndex, LPRECT lpRect) const
 {
     if (nIndex == GetItemCount()) {
         CRect rect = m_rectIcon;
-        const CRect rectClient = CTKWindowGeometry::ClientRectInWindow(const_cast<CTKMenuBar*>(this));
+        const CRect rectClient = AfxClientRectInWindow(this);
         rect.OffsetRect(-rectClient.left, -rectClient.top);
         *lpRect = rect;
         return;
@@ -286,10 +332,9 @@ void CTKMenuBar::GetMenuItemRect(int nIndex, LPRECT lpRect) const
 
 int CTKMenuBar::HitTest(POINT point, int nCoords) const
 {
-    auto* pThis = const_cast<CTKMenuBar*>(this);
     CRect rectWindow;
     GetWindowRect(&rectWindow);
-    const CRect rectClient = CTKWindowGeometry::ClientRectInWindow(pThis);
+    const CRect rectClient = AfxClientRectInWindow(this);
     CPoint ptWindow = point;
     if (nCoords == 0)
         ptWindow.Offset(rectClient.left, rectClient.top);
@@ -359,7 +404,7 @@ void CTKMenuBar::LayOutSystemButtons()
     CMDIChildWnd* pChild = GetMaximizedChild();
     if (m_hWnd == nullptr || m_hChildIcon == nullptr || pChild == nullptr)
         return;
-    const CRect rectWindow = CTKWindowGeometry::WindowRect(this);
+    const CRect rectWindow = AfxWindowRectInWindow(this);
     const BOOL bHorz = IsHorizontalBar() || IsFloating();
     const int nThickness = bHorz ? rectWindow.Height() : rectWindow.Width();
     const int nSize = std::min(kSysButtonSize, std::max(0, nThickness - 2));
@@ -406,6 +451,16 @@ void CTKMenuBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
 void CTKMenuBar::OnNcPaint()
 {
     CTKCoolToolBar::OnNcPaint();
+    if (m_hChildIcon == nullptr)
+        return;
+    CWindowDC dc(this);
+    DrawSystemButtons(&dc);
+}
+
+// The system buttons follow the mouse over them (their hot look).
+void CTKMenuBar::OnNcMouseMove(UINT nHitTest, CPoint point)
+{
+    CTKCoolToolBar::OnNcMouseMove(nHitTest, point);
     if (m_hChildIcon == nullptr)
         return;
     CWindowDC dc(this);
@@ -567,6 +622,22 @@ void CTKMenuBar::AppendItems(HMENU hMenu, const std::vector<CTKMenuStateItem>& i
     }
 }
 
+BOOL CTKMenuBar::InsertMenuItemsFromBuffer(const BYTE** ppData, size_t nSize, HMENU hMenu, UINT nPos)
+{
+    std::vector<CTKMenuItemRecord> records;
+    size_t nUsed = 0;
+    if (ppData == nullptr || hMenu == nullptr || !CTKMenuItemRecords::Read(*ppData, nSize, records, nUsed))
+        return FALSE;
+    *ppData += nUsed;
+    CTKBitmapMenu::InsertRecords(hMenu, nPos, records, [this]() {
+        HMENU hPopup = ::CreatePopupMenu();
+        if (hPopup != nullptr)
+            m_arrCreatedMenus.push_back(hPopup);
+        return hPopup;
+    });
+    return TRUE;
+}
+
 void CTKMenuBar::MarkMenuChanged(HMENU hMenu)
 {
     if (hMenu != nullptr && m_mapChangedMenus.count(hMenu) == 0)
@@ -690,27 +761,28 @@ void CTKMenuBar::DropDownItem(int nIndex)
     EndDrop(nIndex);
 }
 
-// With an organizer on the main window the popup shows as a bitmap menu.
+// With an organizer on the main window the popup shows as a bitmap menu:
+// the organizer's own, which owns the item data of the converted items and
+// is deleted by the organizer when it restores the menu.
 void CTKMenuBar::TrackPopup(int nIndex, HMENU hPopup)
 {
     CRect rectButton;
     GetMenuItemRect(nIndex, &rectButton);
     ClientToScreen(&rectButton);
-    CTKBitmapMenu menu;
-    menu.Attach(hPopup);
-    menu.m_rectButton = rectButton;
-    UINT nFlags = TPM_LEFTBUTTON;
-    const CPoint pt = CTKBitmapMenu::GetPopupPosition(&menu, rectButton, m_dwStyle & CBRS_ALIGN_ANY, nFlags);
     CWnd* pMain = GetMainWnd();
     CTKBitmapMenuOrganizer* pOrganizer = CTKBitmapMenuOrganizer::FromWindow(pMain->GetSafeHwnd());
+    CTKBitmapMenu* pBitmapMenu = nullptr;
     if (pOrganizer != nullptr) {
-        pOrganizer->OnInitMenuPopup(&menu, static_cast<UINT>(nIndex), nIndex == GetItemCount());
-        menu.TrackUnderMenuBar(this, nFlags, pt.x, pt.y, pMain);
-    } else {
-        ::TrackPopupMenu(hPopup, nFlags, pt.x, pt.y, 0, pMain->GetSafeHwnd(), nullptr);
+        pOrganizer->OnInitMenuPopup(CMenu::FromHandle(hPopup), static_cast<UINT>(nIndex), nIndex == GetItemCount());
+        pBitmapMenu = pOrganizer->FindConvertedMenu(hPopup);
     }
-    menu.Detach();
-    menu.m_rectButton.SetRectEmpty();
+    UINT nFlags = TPM_LEFTBUTTON;
+    CMenu* pPlaced = pBitmapMenu != nullptr ? pBitmapMenu : CMenu::FromHandle(hPopup);
+    const CPoint pt = CTKBitmapMenu::GetPopupPosition(pPlaced, rectButton, m_dwStyle & CBRS_ALIGN_ANY, nFlags);
+    if (pBitmapMenu != nullptr)
+        pBitmapMenu->TrackUnderMenuBar(this, nFlags, pt.x, pt.y, pMain);
+    else
+        ::TrackPopupMenu(hPopup, nFlags, pt.x, pt.y, 0, pMain->GetSafeHwnd(), nullptr);
 }
 
 // A switch to another item drops that one next, still within the menu loop.

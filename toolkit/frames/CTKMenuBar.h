@@ -11,6 +11,7 @@
 #include "CTKCoolToolBar.h"
 #include "CTKMenuSkinClassic.h"
 #include "CTKMenuStateBlob.h"
+#include "CTKSharedMouseHook.h"
 
 #include <map>
 #include <vector>
@@ -58,6 +59,13 @@ public:
     // bar's own.
     CTKMenuSkin* GetMenuSkin() { return m_pOwnMenuSkin.Get(); }
     void DrawSystemButtons(CDC* pDC);
+    // The thread mouse hook of the menu bars: it redraws the system buttons
+    // of the bar the mouse has left; it lives while a bar's window does.
+    static const CTKSharedMouseHook& GetMouseHook();
+    // Inserts into hMenu, from nPos on, the item records (CTKMenuItemRecords)
+    // of the nSize bytes at *ppData, and moves *ppData past them; popups are
+    // the bar's. A buffer that is not whole changes nothing (FALSE).
+    BOOL InsertMenuItemsFromBuffer(const BYTE** ppData, size_t nSize, HMENU hMenu, UINT nPos);
 
 // Dropping and keys
     void DropDownItem(int nIndex);
@@ -132,6 +140,8 @@ protected:
     afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnNcPaint();
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    afx_msg void OnDestroy();
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg LRESULT OnDropItem(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDropLastAgain(WPARAM wParam, LPARAM lParam);
@@ -171,4 +181,5 @@ private:
     BOOL m_bFontCreated = FALSE;
     HWND m_hWndFocusBefore = nullptr;  // focused before keyboard mode
     int m_nCapturedSysBtn = -1;        // the system button the mouse went down on
+    BOOL m_bInMouseHook = FALSE;       // counted by the bars' mouse hook
 };

@@ -1,6 +1,7 @@
 #include "CTKSizableMiniDockFrameWnd.h"
 
 #include "AfxCancelModes.h"
+#include "CTKCoolToolBar.h"
 #include "CTKSharedMouseHook.h"
 #include "CTKSizeControlBar.h"
 
@@ -296,8 +297,9 @@ void CTKSizableMiniDockFrameWnd::TrackSystemMenu(CPoint ptScreen)
         SendMessage(WM_SYSCOMMAND, nCommand);
 }
 
-// A multi-bar frame moves; a single sizable bar is dragged at once where
-// the main window allows it, else through its dock context's outline.
+// A multi-bar frame moves; a single sizable bar or cool toolbar is dragged
+// at once where the main window allows it, else through its dock context's
+// outline.
 void CTKSizableMiniDockFrameWnd::PressCaption(UINT nHitTest, CPoint point)
 {
     if (IsMultiBarFrame()) {
@@ -313,6 +315,12 @@ void CTKSizableMiniDockFrameWnd::PressCaption(UINT nHitTest, CPoint point)
         CPoint ptBar = point;
         pBar->ScreenToClient(&ptBar);
         pBar->StartImmediateDrag(ptBar);
+        return;
+    }
+    if (auto* pToolBar = dynamic_cast<CTKCoolToolBar*>(GetFirstBar())) {
+        CRect rectFrame;
+        GetWindowRect(&rectFrame);
+        pToolBar->StartBodyMove(point, rectFrame);
         return;
     }
     CMiniFrameWnd::OnNcLButtonDown(nHitTest, point);

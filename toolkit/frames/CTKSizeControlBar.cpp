@@ -1,10 +1,10 @@
 #include "CTKSizeControlBar.h"
 
+#include "AfxWindowGeometry.h"
 #include "CTKDragDockContext.h"
 #include "CTKSharedMouseHook.h"
 #include "CTKSizableMiniDockFrameWnd.h"
 #include "CTKSizeDockBar.h"
-#include "CTKWindowGeometry.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -247,8 +247,8 @@ void CTKSizeControlBar::OnNcPaint()
 void CTKSizeControlBar::DrawNonClient()
 {
     CWindowDC dc(this);
-    const CRect rectWindow = CTKWindowGeometry::WindowRect(this);
-    const CRect rectClient = CTKWindowGeometry::ClientRectInWindow(this);
+    const CRect rectWindow = AfxWindowRectInWindow(this);
+    const CRect rectClient = AfxClientRectInWindow(this);
     dc.ExcludeClipRect(&rectClient);
     dc.IntersectClipRect(&rectWindow);
     CTKDockbarSkin* pSkin = GetDockbarSkin();
@@ -613,7 +613,7 @@ void CTKSizeControlBar::RedrawCaption()
     if (m_hWnd == nullptr)
         return;
     CRect rect = m_rectCaption;
-    rect.OffsetRect(-CTKWindowGeometry::ClientRectInWindow(this).TopLeft());
+    rect.OffsetRect(-AfxClientRectInWindow(this).TopLeft());
     RedrawWindow(&rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
 }
 

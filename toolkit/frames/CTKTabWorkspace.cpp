@@ -1,5 +1,6 @@
 #include "CTKTabWorkspace.h"
 
+#include "AfxWindowGeometry.h"
 #include "CTKTabClientWnd.h"
 #include "CWindowDC.h"
 
@@ -291,13 +292,8 @@ void CTKTabWorkspace::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 void CTKTabWorkspace::OnNcPaint()
 {
     CWindowDC dc(this);
-    CRect rectWindow;
-    GetWindowRect(&rectWindow);
-    CRect rectClient;
-    GetClientRect(&rectClient);
-    ClientToScreen(&rectClient);
-    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
-    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    CRect rectWindow = AfxWindowRectInWindow(this);
+    const CRect rectClient = AfxClientRectInWindow(this);
     if (rectClient.Height() > 0)
         dc.ExcludeClipRect(&rectClient);
     SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);

@@ -1,10 +1,10 @@
 #include "CTKDockbarSkin2003.h"
 
+#include "AfxWindowGeometry.h"
 #include "CTKSizeControlBar.h"
 #include "CTKSizeDockBar.h"
 #include "CTKSkin2003.h"
 #include "CTKToolbarSkin2003.h"
-#include "CTKWindowGeometry.h"
 
 #include <algorithm>
 
@@ -34,7 +34,7 @@ void CTKDockbarSkin2003::LayoutCaption(CTKSizeControlBar* pBar)
 {
     pBar->m_rectCloseButton.SetRectEmpty();
     pBar->m_rectExpandButton.SetRectEmpty();
-    CRect rectCaption = CTKWindowGeometry::WindowRect(pBar);
+    CRect rectCaption = AfxWindowRectInWindow(pBar);
     if (!HasCaption(pBar)) {
         rectCaption.DeflateRect(5, 5);
         pBar->m_rectCaption = rectCaption;
@@ -123,7 +123,7 @@ void CTKDockbarSkin2003::FillDockBar(CDC* pDC, CTKSizeDockBar* pDockBar)
 {
     CRect rectClient;
     pDockBar->GetClientRect(&rectClient);
-    const int xWindowInClient = -CTKWindowGeometry::ClientRectInWindow(pDockBar).left;
+    const int xWindowInClient = -AfxClientRectInWindow(pDockBar).left;
     CTKToolbarSkin2003::FillFrameBand(m_pSkin2003, pDC, rectClient, pDockBar, xWindowInClient);
 }
 

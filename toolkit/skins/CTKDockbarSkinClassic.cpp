@@ -1,11 +1,11 @@
 #include "CTKDockbarSkinClassic.h"
 
+#include "AfxWindowGeometry.h"
 #include "CTKMemoryBitmapDC.h"
 #include "CTKSizeControlBar.h"
 #include "CTKSizeDockBar.h"
 #include "CTKSplitterRect.h"
 #include "CTKSystem.h"
-#include "CTKWindowGeometry.h"
 
 #include <algorithm>
 
@@ -110,7 +110,7 @@ void CTKDockbarSkinClassic::ShortenCaption(CRect& rectCaption, BOOL bVertical, i
 
 void CTKDockbarSkinClassic::LayoutCaption(CTKSizeControlBar* pBar)
 {
-    CRect rectCaption = CTKWindowGeometry::WindowRect(pBar);
+    CRect rectCaption = AfxWindowRectInWindow(pBar);
     rectCaption.DeflateRect(kBorder, kBorder);
     pBar->m_rectCloseButton.SetRectEmpty();
     pBar->m_rectExpandButton.SetRectEmpty();

@@ -1,11 +1,11 @@
 #include "CTKDockbarSkinXP.h"
 
+#include "AfxWindowGeometry.h"
 #include "CTKSizeControlBar.h"
 #include "CTKSizeDockBar.h"
 #include "CTKSkinXP.h"
 #include "CTKSplitterRect.h"
 #include "CScopedSaveDC.h"
-#include "CTKWindowGeometry.h"
 
 #include <algorithm>
 
@@ -132,8 +132,8 @@ void CTKDockbarSkinXP::DrawDockBarBorder(CTKSizeDockBar* pDockBar)
 void CTKDockbarSkinXP::PaintDockBarBorder(CDC* pDC, CTKSizeDockBar* pDockBar)
 {
     CScopedSaveDC saved(*pDC);
-    pDC->ExcludeClipRect(CTKWindowGeometry::ClientRectInWindow(pDockBar));
-    FillDockBarNonClient(pDC, CTKWindowGeometry::WindowRect(pDockBar), pDockBar);
+    pDC->ExcludeClipRect(AfxClientRectInWindow(pDockBar));
+    FillDockBarNonClient(pDC, AfxWindowRectInWindow(pDockBar), pDockBar);
 }
 
 COLORREF CTKDockbarSkinXP::GetFrameColor()

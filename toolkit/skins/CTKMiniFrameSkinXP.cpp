@@ -1,10 +1,10 @@
 #include "CTKMiniFrameSkinXP.h"
 
+#include "AfxWindowGeometry.h"
 #include "CTKMemoryBitmapDC.h"
 #include "CTKSizableMiniDockFrameWnd.h"
 #include "CTKSkinXP.h"
 #include "CTKSystem.h"
-#include "CTKWindowGeometry.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ CTKMiniFrameSkinXP::CTKMiniFrameSkinXP(CTKSkinXP* pSkin) : m_pSkin(pSkin)
 
 CRect CTKMiniFrameSkinXP::CaptionRect(CWnd* pFrame)
 {
-    const CRect rectWindow = CTKWindowGeometry::WindowRect(pFrame);
+    const CRect rectWindow = AfxWindowRectInWindow(pFrame);
     return CRect(kMiniFrameSkinXPBorder + 1, kMiniFrameSkinXPBorder + 1, rectWindow.right - kMiniFrameSkinXPBorder - 1,
-                 CTKWindowGeometry::ClientRectInWindow(pFrame).top - 2);
+                 AfxClientRectInWindow(pFrame).top - 2);
 }
 
 CRect CTKMiniFrameSkinXP::CloseButtonRect(CWnd* pFrame)
@@ -61,10 +61,10 @@ BOOL CTKMiniFrameSkinXP::DrawCloseButton(CTKSizableMiniDockFrameWnd* pFrame)
 
 void CTKMiniFrameSkinXP::PaintNonClient(CDC* pDC, CTKSizableMiniDockFrameWnd* pFrame)
 {
-    const CRect rectWindow = CTKWindowGeometry::WindowRect(pFrame);
+    const CRect rectWindow = AfxWindowRectInWindow(pFrame);
     const COLORREF crBorder = m_pSkin->GetMiniFrameBorderColor();
     const int nSaved = pDC->SaveDC();
-    pDC->ExcludeClipRect(CTKWindowGeometry::ClientRectInWindow(pFrame));
+    pDC->ExcludeClipRect(AfxClientRectInWindow(pFrame));
     pDC->FillSolidRect(&rectWindow, crBorder);
     CRect rectInner = rectWindow;
     rectInner.DeflateRect(kMiniFrameSkinXPBorder, kMiniFrameSkinXPBorder);

@@ -1,5 +1,6 @@
 #include "CTKTabSkinXP.h"
 
+#include "AfxWindowGeometry.h"
 #include "CTKMemoryBitmapDC.h"
 #include "CTKSkinXP.h"
 #include "CTKSkinnedTabCtrl.h"
@@ -368,13 +369,8 @@ void CTKTabSkinXP::DrawClientEdge(CWnd* pMDIClient)
 {
     pMDIClient->DefWindowProc(WM_NCPAINT, 1, 0);
     CWindowDC dc(pMDIClient);
-    CRect rectWindow;
-    pMDIClient->GetWindowRect(&rectWindow);
-    CRect rectClient;
-    pMDIClient->GetClientRect(&rectClient);
-    pMDIClient->ClientToScreen(&rectClient);
-    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
-    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    CRect rectWindow = AfxWindowRectInWindow(pMDIClient);
+    const CRect rectClient = AfxClientRectInWindow(pMDIClient);
     dc.ExcludeClipRect(&rectClient);
     CBrush brushFace(CTKSkinXP::SysColor(COLOR_BTNFACE));
     dc.FrameRect(&rectWindow, &brushFace);

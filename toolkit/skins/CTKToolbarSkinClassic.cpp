@@ -1,5 +1,6 @@
 #include "CTKToolbarSkinClassic.h"
 
+#include "AfxWindowGeometry.h"
 #include "CTKMenuBar.h"
 #include "CTKSystem.h"
 
@@ -90,12 +91,7 @@ void CTKToolbarSkinClassic::DrawGripper(CDC* pDC, CRect* pRect, CTKCoolToolBar* 
 void CTKToolbarSkinClassic::DrawNonClientArea(CDC* pDC, CRect* pRect, CTKCoolToolBar* pBar)
 {
     CRect rectWindow = *pRect;
-    CRect rectScreen;
-    pBar->GetWindowRect(&rectScreen);
-    CRect rectClient;
-    pBar->GetClientRect(&rectClient);
-    pBar->ClientToScreen(&rectClient);
-    rectClient.OffsetRect(-rectScreen.left, -rectScreen.top);
+    const CRect rectClient = AfxClientRectInWindow(pBar);
     const int nSaved = pDC->SaveDC();
     pDC->ExcludeClipRect(&rectClient);
     pDC->FillSolidRect(&rectWindow, CTKSystem::Current().GetSysColor(COLOR_BTNFACE));

@@ -1,5 +1,6 @@
 #include "CTKToolbarSkinXP.h"
 
+#include "AfxWindowGeometry.h"
 #include "CTKMemoryBitmapDC.h"
 #include "CTKMenuBar.h"
 #include "CTKSkinXP.h"
@@ -125,12 +126,19 @@ void CTKToolbarSkinXP::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult, CTKCoolTool
     if (!BeginCustomDraw(pNMHDR, pResult, pBar))
         return;
     auto* pDraw = reinterpret_cast<NMCUSTOMDRAW*>(pNMHDR);
+    if (pDraw->dwDrawStage == CDDS_ITEMPREPAINT) {
+        *pResult = CDRF_SKIPDEFAULT;
+        return;
+    }
     if (pDraw->dwDrawStage != CDDS_PREPAINT) {
         *pResult = 0;
         return;
     }
     PaintBar(CDC::FromHandle(pDraw->hdc), pBar);
-    *pResult = CDRF_SKIPDEFAULT;
+    // Wine's control draws the buttons after a prepaint that skips the
+    // default all the same (a menu bar showed each text twice, a few pixels
+    // apart); asked for each item, it skips the item when told to.
+    *pResult = CDRF_SKIPDEFAULT | CDRF_NOTIFYITEMDRAW;
 }
 
 // The bar is composed off screen and copied in one piece, so buttons never
@@ -467,11 +475,8 @@ void CTKToolbarSkinXP::DrawControlFrame(CWnd* pWnd)
     CWindowDC dc(pWnd);
     CRect rectWindow;
     pWnd->GetWindowRect(&rectWindow);
-    CRect rectClient;
-    pWnd->GetClientRect(&rectClient);
-    pWnd->ClientToScreen(&rectClient);
-    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
-    const CRect rectFrame(0, 0, rectWindow.Width(), rectWindow.Height());
+    const CRect rectClient = AfxClientRectInWindow(pWnd);
+    const CRect rectFrame = AfxWindowRectInWindow(pWnd);
     dc.ExcludeClipRect(&rectClient);
 
     FillControlSurround(&dc, rectFrame, rectWindow.TopLeft(), pWnd);

@@ -1,5 +1,6 @@
 #include "CControlBar.h"
 
+#include "AfxWindowGeometry.h"
 #include "AfxWindowMessages.h"
 #include "CDockContext.h"
 #include "CFrameWnd.h"
@@ -282,13 +283,8 @@ void CControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 void CControlBar::OnNcPaint()
 {
     CWindowDC dc(this);
-    CRect rectWindow;
-    GetWindowRect(&rectWindow);
-    CRect rectClient;
-    GetClientRect(&rectClient);
-    ClientToScreen(&rectClient);
-    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
-    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    CRect rectWindow = AfxWindowRectInWindow(this);
+    const CRect rectClient = AfxClientRectInWindow(this);
     dc.ExcludeClipRect(&rectClient);
     dc.FillSolidRect(&rectWindow, ::GetSysColor(COLOR_BTNFACE));
     DrawBorders(&dc, rectWindow);

@@ -10,6 +10,7 @@
 #include "CMiniDockFrameWnd.h"
 #include "CMemoryException.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -97,6 +98,10 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRec
     DelayRecalcLayout();
 }
 
+// The framework's dock operation, also for a dock bar of a derived class
+// that brings a docking of its own (the toolkit's size dock bar groups bars
+// into tabs for the drags that drop into it): the frame's docking, and the
+// outline drag that ends in it, only insert the bar.
 void CFrameWnd::DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect)
 {
     CFrameWnd* pOldFrame = pBar->m_pDockBar != nullptr ? pBar->m_pDockBar->GetParentFrame() : nullptr;
@@ -295,14 +300,35 @@ void CFrameWnd::GetDockState(CDockState& state) const
     }
 }
 
+namespace {
+
+// The frame's bar of id nID after nOccurrence others of that id (0: the
+// first); null when there is none.
+CControlBar* BarOccurrenceOf(const CFrameWnd& frame, UINT nID, int nOccurrence)
+{
+    for (POSITION pos = frame.m_listControlBars.GetHeadPosition(); pos != nullptr;) {
+        auto* pBar = static_cast<CControlBar*>(frame.m_listControlBars.GetNext(pos));
+        if (static_cast<UINT>(pBar->GetDlgCtrlID()) == nID && nOccurrence-- == 0)
+            return pBar;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 // The dock bars take their rows first (the floating ones make their frames),
 // then each bar its visibility and last places; everything the frame lacks
 // is skipped, so a layout of another build or a damaged one costs nothing.
+// Bars that share an id are matched in the order they were saved and made:
+// the second saved one is the frame's second bar of that id, so a hidden bar
+// does not pass its state to a visible one of the same id.
 void CFrameWnd::SetDockState(const CDockState& state)
 {
+    std::map<UINT, int> occurrences;
     for (int i = 0; i < state.GetCount(); ++i) {
         CControlBarInfo* pInfo = state.GetAt(i);
-        CControlBar* pBar = pInfo->m_bDockBar ? nullptr : GetControlBar(pInfo->m_nBarID);
+        const int nOccurrence = occurrences[pInfo->m_nBarID]++;
+        CControlBar* pBar = pInfo->m_bDockBar ? nullptr : BarOccurrenceOf(*this, pInfo->m_nBarID, nOccurrence);
         pInfo->m_pBar = AsDockBar(pBar) != nullptr ? nullptr : pBar;
         if (pInfo->m_pBar != nullptr)
             pInfo->m_pBar->m_nMRUWidth = pInfo->m_nMRUWidth;

@@ -10,6 +10,7 @@
 #include "toolkit/frames/CTKBitmapMenuPopupWnd.h"
 #include "toolkit/frames/CTKBitmapMenuOrganizer.h"
 #include "toolkit/frames/CTKShadowedItemWnd.h"
+#include "tests/toolkit/skins/TKMenuItemRecordBytes.h"
 #include "toolkit/skins/CTKMenuSkin.h"
 
 #include "TestSupport.h"
@@ -233,21 +234,14 @@ TEST_F(BitmapMenuTest, ItemsComeFromADataStream)
 {
     CTKBitmapMenu* pMenu = Convert({kMenuItemOne});
     ASSERT_NE(pMenu, nullptr);
-    std::vector<BYTE> data;
-    auto record = [&data](DWORD dwID, const char* pszText, DWORD dwFlag) {
-        const BYTE* pID = reinterpret_cast<const BYTE*>(&dwID);
-        data.insert(data.end(), pID, pID + 4);
-        data.insert(data.end(), pszText, pszText + strlen(pszText) + 1);
-        data.insert(data.end(), 5, 0);
-        const BYTE* pFlag = reinterpret_cast<const BYTE*>(&dwFlag);
-        data.insert(data.end(), pFlag, pFlag + 4);
-    };
-    record(kMenuItemTwo, "Two", 1);
-    record(0, "", 1);
-    record(0xFFFFFFFF, "Sub", 1);
-    record(kMenuItemOne, "Inner", 2);  // ends the submenu
-    record(kMenuItemTwo, "Last", 0);   // ends the stream
-    record(kMenuItemTwo, "Never", 0);
+    const std::vector<BYTE> data = TKJoinBytes({
+        TKMenuItemRecordBytes(kMenuItemTwo, "Two", 1),
+        TKMenuItemRecordBytes(0, "", 1),
+        TKMenuItemRecordBytes(0xFFFFFFFF, "Sub", 1),
+        TKMenuItemRecordBytes(kMenuItemOne, "Inner", 2),  // ends the submenu
+        TKMenuItemRecordBytes(kMenuItemTwo, "Last", 0),   // ends the stream
+        TKMenuItemRecordBytes(kMenuItemTwo, "Never", 0),
+    });
     const BYTE* pCursor = data.data();
     pMenu->InsertItemsFromData(pCursor, data.data() + data.size(), pMenu, 0);
     EXPECT_EQ(pMenu->GetMenuItemCount(), 5u);
@@ -259,11 +253,15 @@ TEST_F(BitmapMenuTest, ItemsComeFromADataStream)
     EXPECT_EQ(pMenu->GetMenuItemID(3), kMenuItemTwo);
     EXPECT_EQ(pCursor, data.data() + data.size() - (4 + 6 + 5 + 4));
 
-    // A stream cut inside a record inserts nothing of it.
-    data.resize(6);
-    pCursor = data.data();
-    pMenu->InsertItemsFromData(pCursor, data.data() + data.size(), pMenu, 0);
-    EXPECT_EQ(pMenu->GetMenuItemCount(), 5u);
+    // A stream cut short anywhere, even after whole records, inserts
+    // nothing and is not read on.
+    for (size_t nCut : {size_t(6), size_t(4 + 4 + 5 + 4 + 2)}) {
+        SCOPED_TRACE(nCut);
+        pCursor = data.data();
+        pMenu->InsertItemsFromData(pCursor, data.data() + nCut, pMenu, 0);
+        EXPECT_EQ(pMenu->GetMenuItemCount(), 5u);
+        EXPECT_EQ(pCursor, data.data());
+    }
 }
 
 TEST(BitmapMenuPlacementTest, PopupsOpenOnTheSideThatFits)

@@ -183,6 +183,18 @@ protected:
         bar.SetWindowPos(nullptr, 0, 0, 400, 40, SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
+    // The test main frame as the main window, answering the body-move query.
+    CBodyMoveFrame* MakeBodyMoveFrame()
+    {
+        auto* pFrame = new CBodyMoveFrame;
+        EXPECT_TRUE(pFrame->LoadFrame(IDR_TKMAIN));
+        m_pApp->m_pMainWnd = pFrame;
+        pFrame->SetWindowPos(nullptr, 0, 0, 700, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+        pFrame->ShowWindow(SW_SHOW);
+        PumpMessages();
+        return pFrame;
+    }
+
     // Registers the hosted command with its template control.
     int Register(CTestHostedControl& control, int nHeight, int nShowMask)
     {
@@ -498,13 +510,7 @@ TEST_F(CoolToolBarTest, CommandUpdateSetsEnableAndCheckStates)
 // takes the mouse, and a move floats the bar at the point less the offset.
 TEST_F(CoolToolBarTest, DraggingTheBodyFloatsTheBarAtThePoint)
 {
-    auto* pFrame = new CBodyMoveFrame;
-    ASSERT_TRUE(pFrame->LoadFrame(IDR_TKMAIN));
-    m_pApp->m_pMainWnd = pFrame;
-    pFrame->SetWindowPos(nullptr, 0, 0, 700, 500, SWP_NOZORDER | SWP_NOACTIVATE);
-    pFrame->ShowWindow(SW_SHOW);
-    PumpMessages();
-    CTKCoolToolBar& bar = pFrame->m_wndToolBar;
+    CTKCoolToolBar& bar = MakeBodyMoveFrame()->m_wndToolBar;
     ASSERT_FALSE(bar.IsFloating());
     const CPoint ptDown(300, 5);
     ASSERT_LT(bar.SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&ptDown)), 0);
@@ -527,6 +533,36 @@ TEST_F(CoolToolBarTest, DraggingTheBodyFloatsTheBarAtThePoint)
     EXPECT_EQ(rectFrame.TopLeft(), ptScreenMove - sizeOffset);
 
     bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptMove.x, ptMove.y));
+    EXPECT_FALSE(bar.m_bMovingBar);
+    EXPECT_NE(::GetCapture(), bar.m_hWnd);
+}
+
+// A press on the caption of the floating frame moves the bar by its body:
+// the frame keeps the press's offset from its corner.
+TEST_F(CoolToolBarTest, DraggingTheFloatingFramesCaptionMovesTheBar)
+{
+    CBodyMoveFrame* pFrame = MakeBodyMoveFrame();
+    CTKCoolToolBar& bar = pFrame->m_wndToolBar;
+    pFrame->FloatControlBar(&bar, CPoint(200, 200));
+    PumpMessages();
+    ASSERT_TRUE(bar.IsFloating());
+    CWnd* pMiniFrame = bar.GetParentFrame();
+    CRect rectFrame;
+    pMiniFrame->GetWindowRect(&rectFrame);
+    const CPoint ptCaption(rectFrame.left + 20, rectFrame.top + 6);
+    ASSERT_EQ(HTCAPTION, pMiniFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)));
+
+    pMiniFrame->SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(ptCaption.x, ptCaption.y));
+    ASSERT_TRUE(bar.m_bMovingBar);
+    EXPECT_EQ(::GetCapture(), bar.m_hWnd);
+    CPoint ptMove(ptCaption.x + 60, ptCaption.y + 90);
+    bar.ScreenToClient(&ptMove);
+    bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, MAKELPARAM(ptMove.x, ptMove.y));
+    CRect rectMoved;
+    bar.GetParentFrame()->GetWindowRect(&rectMoved);
+    EXPECT_EQ(rectFrame.TopLeft() + CSize(60, 90), rectMoved.TopLeft());
+
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ptMove.x, ptMove.y));
     EXPECT_FALSE(bar.m_bMovingBar);
     EXPECT_NE(::GetCapture(), bar.m_hWnd);
 }

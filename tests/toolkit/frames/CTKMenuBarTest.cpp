@@ -2,7 +2,9 @@
 // the bar, button widths per look, the hooks' lifetime, keyboard mode by
 // Alt alone, hot switching between dropped items, the keys taken while a
 // popup is open, the MDI client's menus, the menu bar's row, context help,
-// and the stored menus with their window list and damaged values.
+// the stored menus with their window list and damaged values, items from
+// a packed buffer, the organizer's bitmap menu under a dropped item, and
+// the maximised child's system menu at its icon.
 // Popups are tracked for real and ended by a timer calling EndMenu; hook
 // events are handed to the frame's handlers as built records.
 
@@ -10,7 +12,10 @@
 #include "TKFrameTestFixture.h"
 
 #include "tests/toolkit/skins/CTKTestSystem.h"
+#include "tests/toolkit/skins/TKMenuItemRecordBytes.h"
+#include "toolkit/frames/CTKBitmapMenu.h"
 #include "toolkit/frames/CTKMenuStateBlob.h"
+#include "toolkit/skins/CTKMenuSkin.h"
 #include "toolkit/skins/CTKSkin2003.h"
 #include "toolkit/skins/CTKSkinClassic.h"
 #include "toolkit/skins/CTKSkinXP.h"
@@ -507,4 +512,103 @@ TEST_F(MenuBarTest, DamagedStoredMenuLeavesTheMenuAlone)
         EXPECT_FALSE(Bar().LoadMenuState(hLive, nullptr));
         EXPECT_EQ(before, CTKMenuStateBlob::Write(CTKMenuStateBlob::FromMenu(hLive)));
     }
+}
+
+// Items from a packed buffer go in after the given position, a popup made
+// by the bar with its own items; a buffer that is not whole changes nothing.
+TEST_F(MenuBarTest, InsertsItemsFromABufferReadWhole)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    m_createdMenus.push_back(hMenu);
+    ::AppendMenu(hMenu, MF_STRING, kIdNew, "&New");
+    const std::vector<BYTE> bytes = TKJoinBytes({
+        TKMenuItemRecordBytes(ID_TK_COMMAND, "&Open", 1),
+        TKMenuItemRecordBytes(0, "", 1),
+        TKMenuItemRecordBytes(0xFFFFFFFF, "&More", 2),  // its list follows; the last of this list
+        TKMenuItemRecordBytes(kIdCascade, "&Cascade", 0),
+    });
+    const size_t nCreatedBefore = Bar().m_arrCreatedMenus.size();
+    for (size_t nSize = 0; nSize < bytes.size(); nSize += 5) {
+        SCOPED_TRACE(nSize);
+        const BYTE* pData = bytes.data();
+        EXPECT_FALSE(Bar().InsertMenuItemsFromBuffer(&pData, nSize, hMenu, 1));
+        EXPECT_EQ(bytes.data(), pData);
+        EXPECT_EQ(1, ::GetMenuItemCount(hMenu));
+        EXPECT_EQ(nCreatedBefore, Bar().m_arrCreatedMenus.size());
+    }
+
+    const BYTE* pData = bytes.data();
+    ASSERT_TRUE(Bar().InsertMenuItemsFromBuffer(&pData, bytes.size(), hMenu, 0));
+    EXPECT_EQ(bytes.data() + bytes.size(), pData);
+    EXPECT_EQ((std::vector<CString>{"&Open", "", "&More", "&New"}), ItemTexts(hMenu));
+    EXPECT_EQ(ID_TK_COMMAND, ::GetMenuItemID(hMenu, 0));
+    HMENU hMore = ::GetSubMenu(hMenu, 2);
+    ASSERT_NE(nullptr, hMore);
+    EXPECT_EQ(hMore, Bar().m_arrCreatedMenus.back()) << "the bar owns the popup";
+    EXPECT_EQ(kIdCascade, ::GetMenuItemID(hMore, 0));
+}
+
+// A dropped popup is the organizer's bitmap menu while tracked: hidden
+// commands wait behind the expander, and a restore brings them back as
+// plain items, with no item data of a menu object that is gone.
+TEST_F(MenuBarTest, DroppedPopupIsTheOrganizersBitmapMenu)
+{
+    HMENU hMenu = ShowTestMenu();
+    HMENU hFile = ::GetSubMenu(hMenu, 0);
+    CTKBitmapMenuOrganizer& organizer = m_pFrame->m_menuOrganizer;
+    ASSERT_TRUE(organizer.ExcludeFromRecentlyUsed(kIdNew));
+    CTKBitmapMenu* pTracked = nullptr;
+    std::vector<UINT> shownIDs;
+    DropWithTicks(0, {[&] {
+        pTracked = CTKBitmapMenu::GetTrackedBitmapMenu();
+        for (int nPos = 0; nPos < ::GetMenuItemCount(hFile); ++nPos)
+            shownIDs.push_back(::GetMenuItemID(hFile, nPos));
+    }});
+    CTKBitmapMenu* pConverted = organizer.FindConvertedMenu(hFile);
+    ASSERT_NE(nullptr, pConverted);
+    EXPECT_EQ(pConverted, pTracked);
+    EXPECT_EQ(std::vector<UINT>{kTKMenuExpanderID}, shownIDs) << "New and the separator above nothing are hidden";
+
+    organizer.RestoreMenu(pConverted, TRUE);
+    ASSERT_EQ(2, ::GetMenuItemCount(hFile));
+    for (int nPos = 0; nPos < 2; ++nPos) {
+        SCOPED_TRACE(nPos);
+        MENUITEMINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE | MIIM_DATA;
+        ASSERT_TRUE(::GetMenuItemInfo(hFile, static_cast<UINT>(nPos), TRUE, &info));
+        EXPECT_EQ(0u, info.fType & MFT_OWNERDRAW);
+        EXPECT_EQ(0u, info.dwItemData);
+    }
+    EXPECT_EQ(kIdNew, ::GetMenuItemID(hFile, 0));
+    organizer.AddToRecentlyUsed(kIdNew);
+}
+
+// The maximised child's system menu joins the child's icon on the bar; the
+// bars' mouse hook lives while a bar does.
+TEST_F(MenuBarTest, SystemMenuOpensAtTheMaximisedChildsIcon)
+{
+    EXPECT_TRUE(CTKMenuBar::GetMouseHook().IsInstalled());
+    auto* pChild = new CMDIChildWnd;
+    ASSERT_TRUE(pChild->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150),
+                               m_pFrame));
+    pChild->MDIMaximize();
+    m_pFrame->SendMessage(WM_IDLEUPDATECMDUI);
+    Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    PumpMessages();
+    ASSERT_NE(nullptr, Bar().m_hChildIcon);
+    ASSERT_FALSE(Bar().m_rectIcon.IsRectEmpty());
+    CRect rectExpected;
+    Bar().GetMenuItemRect(Bar().GetItemCount(), &rectExpected);
+    rectExpected.InflateRect(3, 3);
+    Bar().ClientToScreen(&rectExpected);
+    CRect rectJoined;
+    DropWithTicks(Bar().GetItemCount(), {[&] {
+        if (CTKBitmapMenu* pTracked = CTKBitmapMenu::GetTrackedBitmapMenu())
+            rectJoined = pTracked->m_rectButton;
+    }});
+    EXPECT_EQ(rectExpected, rectJoined);
+    pChild->DestroyWindow();
+    PumpMessages();
 }

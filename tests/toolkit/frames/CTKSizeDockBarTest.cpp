@@ -101,6 +101,16 @@ protected:
         return row;
     }
 
+    // Two bars in the bottom dock bar's row, grouped into two tabs.
+    std::vector<CTKTestTreeBar*> AddTabbedRow()
+    {
+        std::vector<CTKTestTreeBar*> row = AddRow(AFX_IDW_DOCKBAR_BOTTOM, {CSize(300, 100), CSize(300, 100)});
+        DockBar(AFX_IDW_DOCKBAR_BOTTOM)->m_wndDockTabCtrl.InsertBar(row[1], 1, TRUE);
+        m_pFrame->RecalcLayout();
+        PumpMessages();
+        return row;
+    }
+
     CPoint CentreOf(CWnd& wnd)
     {
         CRect rect;
@@ -319,12 +329,8 @@ TEST_F(CTKSizeDockBarTest, AReleaseWhereThePressWasChangesNothing)
 TEST_F(CTKSizeDockBarTest, GroupingTwoBarsMakesTwoTabsAndRemovingOneRemovesBoth)
 {
     CTKSizeDockBar* pBottom = DockBar(AFX_IDW_DOCKBAR_BOTTOM);
-    std::vector<CTKTestTreeBar*> row = AddRow(AFX_IDW_DOCKBAR_BOTTOM, {CSize(300, 100), CSize(300, 100)});
+    std::vector<CTKTestTreeBar*> row = AddTabbedRow();
     CTKDockTabCtrl& tabs = pBottom->m_wndDockTabCtrl;
-
-    tabs.InsertBar(row[1], 1, TRUE);
-    m_pFrame->RecalcLayout();
-    PumpMessages();
 
     ASSERT_EQ(tabs.GetItemCount(), 2);
     EXPECT_EQ(tabs.GetBar(0), row[0]);
@@ -346,10 +352,7 @@ TEST_F(CTKSizeDockBarTest, GroupingTwoBarsMakesTwoTabsAndRemovingOneRemovesBoth)
 TEST_F(CTKSizeDockBarTest, ADropIsATabDropOnlyInTheLowest48PixelsAndOnlyThereFindsATabbedDockBar)
 {
     CTKSizeDockBar* pBottom = DockBar(AFX_IDW_DOCKBAR_BOTTOM);
-    std::vector<CTKTestTreeBar*> row = AddRow(AFX_IDW_DOCKBAR_BOTTOM, {CSize(300, 100), CSize(300, 100)});
-    pBottom->m_wndDockTabCtrl.InsertBar(row[1], 1, TRUE);
-    m_pFrame->RecalcLayout();
-    PumpMessages();
+    AddTabbedRow();
     CTKTestTreeBar& dragged = AddBar(AFX_IDW_DOCKBAR_TOP, CSize(200, 80));
     CRect rect;
     pBottom->GetWindowRect(&rect);
@@ -415,4 +418,29 @@ TEST_F(CTKSizeDockBarTest, ATabbedBarLeavingItsDockBarLosesItsTab)
     EXPECT_TRUE(row[0]->IsFloating());
     EXPECT_EQ(tabs.GetItemCount(), 0);
     EXPECT_TRUE(row[1]->IsWindowVisible());
+}
+
+// The frame docks through the framework's dock operation, which knows no
+// tabs: a bar the frame drops into the tab zone joins the row. The dock
+// bar's own operation, which the immediate drags use, groups it.
+TEST_F(CTKSizeDockBarTest, OnlyTheDockBarsOwnDockingGroupsABarDroppedOnTheTabs)
+{
+    CTKSizeDockBar* pBottom = DockBar(AFX_IDW_DOCKBAR_BOTTOM);
+    std::vector<CTKTestTreeBar*> row = AddTabbedRow();
+    CTKDockTabCtrl& tabs = pBottom->m_wndDockTabCtrl;
+    CRect rectBottom;
+    pBottom->GetWindowRect(&rectBottom);
+    const CRect rectDrop(CPoint(rectBottom.left + 20, rectBottom.bottom - 10), CSize(200, 80));
+    ASSERT_GE(tabs.HitTestDrop(rectDrop.TopLeft(), row[0]), 0) << "the drop lies on the tabs";
+
+    CTKTestTreeBar& dockedByFrame = AddBar(AFX_IDW_DOCKBAR_TOP, CSize(200, 80));
+    m_pFrame->DockControlBar(&dockedByFrame, pBottom, &rectDrop);
+    EXPECT_EQ(pBottom, dockedByFrame.m_pDockBar);
+    EXPECT_EQ(-1, tabs.FindBar(&dockedByFrame));
+    EXPECT_EQ(2, tabs.GetItemCount());
+
+    CTKTestTreeBar& dockedByDockBar = AddBar(AFX_IDW_DOCKBAR_TOP, CSize(200, 80));
+    pBottom->DockControlBar(&dockedByDockBar, &rectDrop);
+    EXPECT_EQ(pBottom, dockedByDockBar.m_pDockBar);
+    EXPECT_GE(tabs.FindBar(&dockedByDockBar), 0);
 }

@@ -6,6 +6,7 @@
 // Not tested here: the frame's routing of WM_NCMOUSEMOVE and of a press on
 // the close box (Wine's hit test of a tool caption is not the skin's square).
 
+#include "AfxWindowGeometry.h"
 #include "CTKTestCanvas.h"
 #include "CTKTestSystem.h"
 
@@ -14,7 +15,6 @@
 #include "toolkit/skins/CTKMiniFrameSkinClassic.h"
 #include "toolkit/skins/CTKMiniFrameSkinXP.h"
 #include "toolkit/skins/CTKSkinXP.h"
-#include "toolkit/skins/CTKWindowGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ TEST_F(MiniFrameSkinTest, XPFrameHasAFlatBorderWithRoundedInnerCornersAndItsCapt
     const CSize size = WindowSize();
     const CRect rectCaption = CTKMiniFrameSkinXP::CaptionRect(pMiniFrame);
     ASSERT_GT(rectCaption.Height(), 8);
-    const CRect rectClient = CTKWindowGeometry::ClientRectInWindow(pMiniFrame);
+    const CRect rectClient = AfxClientRectInWindow(pMiniFrame);
     ASSERT_FALSE(rectClient.IsRectEmpty());
     CTKTestCanvas canvas(size.cx, size.cy);
     Skin()->PaintNonClient(&canvas.m_dc, pMiniFrame);

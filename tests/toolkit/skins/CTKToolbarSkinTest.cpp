@@ -266,3 +266,30 @@ TEST_F(ToolbarSkinTest, DropDownRemembersThePressedButtonUntilItIsDrawn)
     static_cast<CTKToolbarSkinXP*>(xp.GetToolbarSkin())->PaintBar(&canvas.m_dc, &m_bar);
     EXPECT_EQ(m_bar.m_nDroppedButtonID, -1);
 }
+
+// The XP and 2003 looks paint the whole bar at the prepaint stage; the
+// control is told to skip its own drawing there and at every item, so no
+// text or image of the control's lands over the skin's (a menu bar showed
+// each text twice where only the prepaint answer said so).
+TEST_F(ToolbarSkinTest, XpPaintsAtPrepaintAndTheControlSkipsEveryItem)
+{
+    CTKSkinXP xp;
+    CRect rectClient;
+    m_bar.GetClientRect(&rectClient);
+    CTKTestCanvas canvas(rectClient.Width(), rectClient.Height());
+    const struct {
+        DWORD dwStage;
+        LRESULT lExpected;
+    } rows[] = {
+        {CDDS_PREPAINT, CDRF_SKIPDEFAULT | CDRF_NOTIFYITEMDRAW},
+        {CDDS_ITEMPREPAINT, CDRF_SKIPDEFAULT},
+        {CDDS_POSTPAINT, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.dwStage);
+        NMTBCUSTOMDRAW draw = ItemRecord(m_bar, canvas.m_dc, row.dwStage, kFirstID, 0, ItemRect(0));
+        LRESULT lResult = -1;
+        xp.GetToolbarSkin()->OnCustomDraw(&draw.nmcd.hdr, &lResult, &m_bar);
+        EXPECT_EQ(row.lExpected, lResult);
+    }
+}

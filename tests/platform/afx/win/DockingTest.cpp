@@ -611,3 +611,24 @@ TEST_F(DockingTest, AFloatingFrameShowsItsCaptionActiveWhileItsFrameOrItselfIsAc
     }
     pOther->DestroyWindow();
 }
+
+// Two bars of one id (the program's two toolbars are such): each takes back
+// its own visibility, the second saved being the frame's second of the id.
+TEST_F(DockingTest, BarsSharingAnIdEachTakeBackTheirOwnState)
+{
+    auto shareIdOfA = [this] { m_pFrame->m_wndBarB.SetDlgCtrlID(ID_DOCKTEST_BAR_A); };
+    shareIdOfA();
+    m_pFrame->ShowControlBar(&m_pFrame->m_wndBarB, FALSE, FALSE);
+    PumpMessages();
+    CMemFile file;
+    StoreDockState(*m_pFrame, file);
+
+    DestroyFrame();
+    MakeFrame();
+    shareIdOfA();
+    LoadDockState(*m_pFrame, file);
+    PumpMessages();
+
+    EXPECT_TRUE(m_pFrame->m_wndBarA.IsWindowVisible());
+    EXPECT_FALSE(m_pFrame->m_wndBarB.IsWindowVisible());
+}
