@@ -9,6 +9,7 @@
 #include "CTKSystem.h"
 #include "CTKTabSkinXP.h"
 #include "CTKToolbarSkinXP.h"
+#include "TKShortcutBarColors.h"
 
 #include <algorithm>
 
@@ -81,7 +82,7 @@ COLORREF CTKSkinXP::ScaleColor(COLORREF c, float fr, float fg, float fb)
 
 COLORREF CTKSkinXP::InvertColor(COLORREF c)
 {
-    return RGB(255 - Red(c), 255 - Green(c), 255 - Blue(c));
+    return ::InvertColor(c);
 }
 
 COLORREF CTKSkinXP::GetLightButtonFaceColor()
