@@ -272,7 +272,7 @@ int CTKSHBListGeometry::OneItemScroll(bool bUp) const
 // item's bottom and the view's bottom.
 int CTKSHBListGeometry::VisibleBottom() const
 {
-    return std::min(ContentBottom(), static_cast<int>(Inner().bottom) + m_ptScroll.y);
+    return std::min(ContentBottom(), static_cast<int>(Inner().bottom + m_ptScroll.y));
 }
 
 bool CTKSHBListGeometry::IsWhollyVisible(int nItem) const

@@ -46,7 +46,9 @@ public:
         }
         if (pcbRead != nullptr)
             *pcbRead = nRead;
-        return nRead == cb ? S_OK : S_FALSE;
+        // An image list never ends inside one of its reads; the common
+        // controls take a short read of the last bitmap for a whole one.
+        return nRead == cb ? S_OK : STG_E_READFAULT;
     }
     HRESULT STDMETHODCALLTYPE Write(const void* pv, ULONG cb, ULONG* pcbWritten) override
     {

@@ -32,8 +32,13 @@ std::string DataSourceTextOf(HGLOBAL hGlobal)
 // mouse runs in the test.
 class CDataSourceTestDropSource : public COleDropSource {
 public:
-    BOOL OnBeginDrag(CWnd*) override { return m_bBegin; }
+    BOOL OnBeginDrag(CWnd* pWnd) override
+    {
+        m_hWndWaited = pWnd->GetSafeHwnd();
+        return m_bBegin;
+    }
     BOOL m_bBegin = TRUE;
+    HWND m_hWndWaited = nullptr;
 };
 
 // Puts the test's drag loop in place for one test.
@@ -108,7 +113,16 @@ TEST_F(DataSourceDrag, ACancelledOrUnbegunDragHasNoEffect)
     });
     EXPECT_EQ(m_source.DoDragDrop(DROPEFFECT_COPY, nullptr, &m_dropSource), DWORD(DROPEFFECT_NONE));
     EXPECT_EQ(nLoops, 1);
+
+    // The wait for the drag runs on the window that holds the mouse.
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "Source", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
+                             nullptr));
+    wnd.SetCapture();
     m_dropSource.m_bBegin = FALSE;
     EXPECT_EQ(m_source.DoDragDrop(DROPEFFECT_COPY, nullptr, &m_dropSource), DWORD(DROPEFFECT_NONE));
+    EXPECT_EQ(m_dropSource.m_hWndWaited, wnd.m_hWnd);
     EXPECT_EQ(nLoops, 1);
+    ::ReleaseCapture();
+    wnd.DestroyWindow();
 }
