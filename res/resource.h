@@ -1085,3 +1085,19 @@
 #define IDS_TK_MENUBAR_CAPTION 26966
 #define AFX_IDW_MENUBAR 59398
 // ---- end of the toolkit's menu bar ----
+// ---- toolkit, shortcut bar (toolkit/extras/) ----
+#define IDS_TK_SHB_LARGE_ICONS 26840
+#define IDS_TK_SHB_SMALL_ICONS 26841
+#define IDS_TK_SHB_ADD_GROUP 26842
+#define IDS_TK_SHB_REMOVE_GROUP 26843
+#define IDS_TK_SHB_RENAME_GROUP 26844
+#define IDS_TK_SHB_REMOVE_ITEM 26845
+#define IDS_TK_SHB_RENAME_ITEM 26846
+#define ID_TK_SHB_LARGE_ICONS 33014
+#define ID_TK_SHB_SMALL_ICONS 33015
+#define ID_TK_SHB_ADD_GROUP 33016
+#define ID_TK_SHB_REMOVE_GROUP 33017
+#define ID_TK_SHB_RENAME_GROUP 33018
+#define ID_TK_SHB_REMOVE_ITEM 33019
+#define ID_TK_SHB_RENAME_ITEM 33020
+// ---- end of the toolkit's shortcut bar ----

@@ -8,13 +8,12 @@
 #include "CTKFrameSkin.h"
 #include "CTKMenuSkin.h"
 #include "CTKMiniFrameSkin.h"
+#include "CTKShortcutBarSkin.h"
 #include "CTKStatusbarSkin.h"
 #include "CTKTabSkin.h"
 #include "CTKToolbarSkin.h"
 
 #include <memory>
-
-class CTKShortcutBarSkin;
 
 class CTKSkin {
 public:
@@ -32,7 +31,7 @@ public:
     CTKMenuSkin* GetMenuSkin() const { return m_pMenuSkin.get(); }
     CTKDockbarSkin* GetDockbarSkin() const { return m_pDockbarSkin.get(); }
     CTKTabSkin* GetTabSkin() const { return m_pTabSkin.get(); }
-    CTKShortcutBarSkin* GetShortcutBarSkin() const;
+    CTKShortcutBarSkin* GetShortcutBarSkin() const { return m_pShortcutBarSkin.get(); }
     CTKMiniFrameSkin* GetMiniFrameSkin() const { return m_pMiniFrameSkin.get(); }
     CTKStatusbarSkin* GetStatusbarSkin() const { return m_pStatusbarSkin.get(); }
 
@@ -44,6 +43,7 @@ protected:
     std::unique_ptr<CTKTabSkin> m_pTabSkin;
     std::unique_ptr<CTKMiniFrameSkin> m_pMiniFrameSkin;
     std::unique_ptr<CTKStatusbarSkin> m_pStatusbarSkin;
+    std::unique_ptr<CTKShortcutBarSkin> m_pShortcutBarSkin;
     std::unique_ptr<CTKFrameSkin> m_pFrameSkin;  // asked for by no window
 
 private:

@@ -10,6 +10,7 @@
 #include "CTKTabSkin2003.h"
 #include "CTKToolbarSkin2003.h"
 #include "CTKToolbarSkinXP.h"
+#include "CTKShortcutBarSkin2003.h"
 
 #include <algorithm>
 
@@ -58,6 +59,7 @@ CTKSkin2003::CTKSkin2003() : CTKSkin("Office 2003"), CTKSkinXP(NoPartSkins{})
     m_pFrameSkin = std::make_unique<CTKFrameSkin2003>(this);
     m_pDockbarSkin = std::make_unique<CTKDockbarSkin2003>(this);
     m_pMiniFrameSkin = std::make_unique<CTKMiniFrameSkinXP>(this);
+    m_pShortcutBarSkin = std::make_unique<CTKShortcutBarSkin2003>(this);
     m_hMsimg32 = CTKSystem::Current().LoadLibrary("Msimg32.dll");
     m_pfnGradientFill = m_hMsimg32 != nullptr ? CTKSystem::Current().GetProcAddress(m_hMsimg32, "GradientFill")
                                                : nullptr;

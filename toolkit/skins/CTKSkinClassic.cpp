@@ -7,6 +7,7 @@
 #include "CTKStatusbarSkinClassic.h"
 #include "CTKTabSkinClassic.h"
 #include "CTKToolbarSkinClassic.h"
+#include "CTKShortcutBarSkinClassic.h"
 
 CTKSkinClassic::CTKSkinClassic() : CTKSkin("Classic")
 {
@@ -18,6 +19,7 @@ CTKSkinClassic::CTKSkinClassic() : CTKSkin("Classic")
     m_pFrameSkin = std::make_unique<CTKFrameSkinClassic>();
     m_pDockbarSkin = std::make_unique<CTKDockbarSkinClassic>();
     m_pMiniFrameSkin = std::make_unique<CTKMiniFrameSkinClassic>();
+    m_pShortcutBarSkin = std::make_unique<CTKShortcutBarSkinClassic>();
 }
 
 int CTKSkinClassic::GetType() const

@@ -9,6 +9,7 @@
 #include "CTKSystem.h"
 #include "CTKTabSkinXP.h"
 #include "CTKToolbarSkinXP.h"
+#include "CTKShortcutBarSkinXP.h"
 #include "TKShortcutBarColors.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ CTKSkinXP::CTKSkinXP() : CTKSkin("Office XP")
     m_pFrameSkin = std::make_unique<CTKFrameSkinXP>(this);
     m_pDockbarSkin = std::make_unique<CTKDockbarSkinXP>(this);
     m_pMiniFrameSkin = std::make_unique<CTKMiniFrameSkinXP>(this);
+    m_pShortcutBarSkin = std::make_unique<CTKShortcutBarSkinXP>(this);
 }
 
 // The virtual base is made by the most derived skin, with that skin's name.

@@ -80,6 +80,7 @@
 #include "CComboBox.h"
 #include "CEdit.h"
 #include "CListBox.h"
+#include "CListCtrl.h"
 #include "CScrollBar.h"
 #include "CSpinButtonCtrl.h"
 #include "CProgressCtrl.h"

@@ -8,6 +8,8 @@
 #include "toolkit/skins/CTKDockbarSkin2003.h"
 #include "toolkit/skins/CTKMiniFrameSkinClassic.h"
 #include "toolkit/skins/CTKMiniFrameSkinXP.h"
+#include "toolkit/skins/CTKShortcutBarSkin2003.h"
+#include "toolkit/skins/CTKShortcutBarSkinClassic.h"
 #include "toolkit/skins/CTKSkin2003.h"
 #include "toolkit/skins/CTKSkinClassic.h"
 #include "toolkit/skins/CTKSkinnedApp.h"
@@ -92,7 +94,10 @@ TEST(CTKSkinnedApp, EachSkinGivesThePartSkinsOfItsLook)
         EXPECT_EQ(dynamic_cast<CTKDockbarSkin2003*>(pDockbar) != nullptr, row.b2003Parts);
         EXPECT_EQ(dynamic_cast<CTKMiniFrameSkinClassic*>(pMiniFrame) != nullptr, row.bClassicParts);
         EXPECT_EQ(dynamic_cast<CTKMiniFrameSkinXP*>(pMiniFrame) != nullptr, !row.bClassicParts);
-        EXPECT_EQ(row.pSkin->GetShortcutBarSkin(), nullptr);
+        CTKShortcutBarSkin* pShortcutBar = row.pSkin->GetShortcutBarSkin();
+        EXPECT_EQ(dynamic_cast<CTKShortcutBarSkinClassic*>(pShortcutBar) != nullptr, row.bClassicParts);
+        EXPECT_EQ(dynamic_cast<CTKShortcutBarSkinXP*>(pShortcutBar) != nullptr, !row.bClassicParts);
+        EXPECT_EQ(dynamic_cast<CTKShortcutBarSkin2003*>(pShortcutBar) != nullptr, row.b2003Parts);
     }
     EXPECT_EQ(base.GetType(), 3);
 }
