@@ -19,6 +19,8 @@
 #include "toolkit/extras/ShortcutBarRecords.h"
 #include "toolkit/frames/CTKDropParams.h"
 
+#include "res/resource.h"
+
 #include "CArchive.h"
 #include "CMemFile.h"
 #include "support/CTestDataObject.h"
@@ -271,6 +273,44 @@ TEST_F(GroupListTest, InsertsAndDeletesKeepThePressedAndSelectedItemsOnTheirItem
                                         kSHBNotifyDeleteAllItems};
     EXPECT_EQ(expected, m_owner.Codes());
     EXPECT_EQ(0, m_list.GetGeometry().Count());
+}
+
+TEST_F(GroupListTest, AnswersHotItemAndColourMessagesItself)
+{
+    AddItems(3);
+    EXPECT_EQ(-1, m_list.SendMessage(LVM_SETHOTITEM, 2));
+    EXPECT_EQ(2, m_list.SendMessage(LVM_GETHOTITEM));
+    m_list.SendMessage(LVM_SETBKCOLOR, 0, RGB(10, 20, 30));
+    EXPECT_EQ(RGB(10, 20, 30), static_cast<COLORREF>(m_list.SendMessage(LVM_GETBKCOLOR)));
+    EXPECT_EQ(RGB(10, 20, 30), static_cast<COLORREF>(m_list.SendMessage(LVM_GETTEXTBKCOLOR)));
+    m_list.SendMessage(LVM_SETTEXTCOLOR, 0, RGB(1, 2, 3));
+    EXPECT_EQ(RGB(1, 2, 3), m_list.GetTextColor());
+}
+
+// With labels editable, the context menu of an item offers to rename and
+// remove it.
+TEST_F(GroupListTest, AddsItsEntriesToTheContextMenuOfAnItem)
+{
+    AddItems(2);
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 1, "First");
+    ShortcutBarContextMenu record;
+    record.pMenu = &menu;
+    record.point = ImagePoint(1);
+    m_list.ClientToScreen(&record.point);
+    m_list.SendMessage(kSHBMsgContextMenu, 0, reinterpret_cast<LPARAM>(&record));
+    ASSERT_EQ(4u, menu.GetMenuItemCount());
+    EXPECT_EQ(UINT(ID_TK_SHB_RENAME_ITEM), menu.GetMenuItemID(2));
+    EXPECT_EQ(UINT(ID_TK_SHB_REMOVE_ITEM), menu.GetMenuItemID(3));
+
+    CMenu between;
+    ASSERT_TRUE(between.CreatePopupMenu());
+    record.pMenu = &between;
+    record.point = CPoint(50, ItemRect(1, -1).top - 3);
+    m_list.ClientToScreen(&record.point);
+    m_list.SendMessage(kSHBMsgContextMenu, 0, reinterpret_cast<LPARAM>(&record));
+    EXPECT_EQ(0u, between.GetMenuItemCount());
 }
 
 // --- the mouse ------------------------------------------------------------------------------
