@@ -19,23 +19,23 @@ END_MESSAGE_MAP()
 
 namespace {
 
-bool HasFlag(const EditParameters& params, UINT nFlag)
+bool HasEditParam(const EditParameters& params, UINT nFlag)
 {
     return (params.nFlags & nFlag) != 0;
 }
 
-bool Contains(const CRect& rectOuter, const CRect& rectInner)
+bool BoundsContain(const CRect& rectOuter, const CRect& rectInner)
 {
     return rectInner.left >= rectOuter.left && rectInner.top >= rectOuter.top && rectInner.right <= rectOuter.right &&
            rectInner.bottom <= rectOuter.bottom;
 }
 
-bool IsWholeText(int nStart, int nEnd)
+bool SelectsWholeText(int nStart, int nEnd)
 {
     return nStart == 0 && nEnd == -1;
 }
 
-bool IsButtonDown(UINT message)
+bool IsMousePress(UINT message)
 {
     return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
            message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK || message == WM_MBUTTONDBLCLK;
@@ -49,23 +49,23 @@ BOOL CTKSHBEdit::CheckParameters(const EditParameters& params, const CString& sC
 {
     if ((params.nFlags & ~kEditParamAllFlags) != 0)
         return FALSE;
-    if (HasFlag(params, kEditParamGrow) && !HasFlag(params, kEditParamBoundRect))
+    if (HasEditParam(params, kEditParamGrow) && !HasEditParam(params, kEditParamBoundRect))
         return FALSE;
-    const int nLength = HasFlag(params, kEditParamText) && params.pszText != nullptr
+    const int nLength = HasEditParam(params, kEditParamText) && params.pszText != nullptr
                             ? static_cast<int>(lstrlenA(params.pszText))
                             : sCurrentText.GetLength();
-    if (HasFlag(params, kEditParamSelection) && !IsWholeText(params.nSelStart, params.nSelEnd) &&
+    if (HasEditParam(params, kEditParamSelection) && !SelectsWholeText(params.nSelStart, params.nSelEnd) &&
         (params.nSelStart == -1 || params.nSelStart >= nLength || params.nSelEnd >= nLength))
         return FALSE;
-    const CRect rect = HasFlag(params, kEditParamRect) ? params.rect : rectCurrent;
+    const CRect rect = HasEditParam(params, kEditParamRect) ? params.rect : rectCurrent;
     if (rect.IsRectEmpty())
         return FALSE;
-    if (HasFlag(params, kEditParamMinRect) && params.rectMin.IsRectEmpty())
+    if (HasEditParam(params, kEditParamMinRect) && params.rectMin.IsRectEmpty())
         return FALSE;
-    if (HasFlag(params, kEditParamBoundRect)) {
-        if (!Contains(params.rectBounds, rect))
+    if (HasEditParam(params, kEditParamBoundRect)) {
+        if (!BoundsContain(params.rectBounds, rect))
             return FALSE;
-        if (HasFlag(params, kEditParamMinRect) && !Contains(params.rectBounds, params.rectMin))
+        if (HasEditParam(params, kEditParamMinRect) && !BoundsContain(params.rectBounds, params.rectMin))
             return FALSE;
     }
     return TRUE;
@@ -82,16 +82,16 @@ BOOL CTKSHBEdit::StartEdit(const EditParameters& params)
     if (!CheckParameters(params, sCurrentText, rectCurrent))
         return FALSE;
     m_params = params;
-    m_sText = HasFlag(params, kEditParamText) && params.pszText != nullptr ? CString(params.pszText) : sCurrentText;
+    m_sText = HasEditParam(params, kEditParamText) && params.pszText != nullptr ? CString(params.pszText) : sCurrentText;
     m_params.pszText = m_sText;
-    CRect rect = HasFlag(params, kEditParamRect) ? params.rect : rectCurrent;
-    if (HasFlag(params, kEditParamMinRect))
+    CRect rect = HasEditParam(params, kEditParamRect) ? params.rect : rectCurrent;
+    if (HasEditParam(params, kEditParamMinRect))
         rect = rect | params.rectMin;
-    const DWORD dwStyle = HasFlag(params, kEditParamStyle) ? params.dwStyle : GetStyle();
+    const DWORD dwStyle = HasEditParam(params, kEditParamStyle) ? params.dwStyle : GetStyle();
     if (!Recreate(dwStyle, rect))
         return FALSE;
 
-    if (HasFlag(params, kEditParamFont) && params.pFont != nullptr) {
+    if (HasEditParam(params, kEditParamFont) && params.pFont != nullptr) {
         LOGFONT lf = {};
         params.pFont->GetLogFont(&lf);
         m_font.DeleteObject();
@@ -100,8 +100,8 @@ BOOL CTKSHBEdit::StartEdit(const EditParameters& params)
     }
     SetWindowText(m_sText);
     m_brush.DeleteObject();
-    m_brush.CreateSolidBrush(HasFlag(params, kEditParamBkColor) ? params.crBackground : ::GetSysColor(COLOR_WINDOW));
-    if (HasFlag(params, kEditParamSelection))
+    m_brush.CreateSolidBrush(HasEditParam(params, kEditParamBkColor) ? params.crBackground : ::GetSysColor(COLOR_WINDOW));
+    if (HasEditParam(params, kEditParamSelection))
         SetSel(params.nSelStart, params.nSelEnd);
     CRect rectClient;
     GetClientRect(&rectClient);
@@ -183,9 +183,9 @@ void CTKSHBEdit::OnKillFocus(CWnd* pNewWnd)
 
 HBRUSH CTKSHBEdit::CtlColor(CDC* pDC, UINT)
 {
-    if (HasFlag(m_params, kEditParamTextColor))
+    if (HasEditParam(m_params, kEditParamTextColor))
         pDC->SetTextColor(m_params.crText);
-    pDC->SetBkColor(HasFlag(m_params, kEditParamBkColor) ? m_params.crBackground : ::GetSysColor(COLOR_WINDOW));
+    pDC->SetBkColor(HasEditParam(m_params, kEditParamBkColor) ? m_params.crBackground : ::GetSysColor(COLOR_WINDOW));
     return static_cast<HBRUSH>(m_brush.GetSafeHandle());
 }
 
@@ -193,7 +193,7 @@ HBRUSH CTKSHBEdit::CtlColor(CDC* pDC, UINT)
 
 void CTKSHBEdit::OnTextChanged()
 {
-    if (m_bEditing && HasFlag(m_params, kEditParamGrow) && HasFlag(m_params, kEditParamBoundRect) && m_params.bGrow)
+    if (m_bEditing && HasEditParam(m_params, kEditParamGrow) && HasEditParam(m_params, kEditParamBoundRect) && m_params.bGrow)
         GrowToText();
 }
 
@@ -252,7 +252,7 @@ LRESULT CTKSHBEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return CEdit::WindowProc(message, wParam, lParam);
     }
     ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-    if (IsButtonDown(message))
+    if (IsMousePress(message))
         FinishEdit(TRUE);
     ForwardMouseMessage(message, wParam, point);
     return 0;

@@ -85,7 +85,7 @@ END_MESSAGE_MAP()
 namespace {
 
 // The comctl32 version from which the list-view sends its own context menu.
-const DWORD kComCtl471 = 0x00040047;
+const DWORD kListViewMenuComCtl = 0x00040047;
 const UINT kLabelEditorId = 0xFFFF;
 const int kMinLabelEditWidth = 10;
 // Large icons: a bordered, centred editor of several lines; small icons: a
@@ -146,7 +146,7 @@ std::vector<BYTE> IconBytes(CImageList* pImages, int nImage)
     return bytes;
 }
 
-HGLOBAL GlobalCopyOf(const void* pData, size_t nSize)
+HGLOBAL GlobalBlockOf(const void* pData, size_t nSize)
 {
     HGLOBAL hGlobal = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
     if (hGlobal != nullptr) {
@@ -156,7 +156,7 @@ HGLOBAL GlobalCopyOf(const void* pData, size_t nSize)
     return hGlobal;
 }
 
-void Draw3dFrame(CDC* pDC, const CRect& rect, COLORREF crBackground, BOOL bSunken)
+void DrawListItemFrame3d(CDC* pDC, const CRect& rect, COLORREF crBackground, BOOL bSunken)
 {
     const COLORREF crLight = UpdateColor(crBackground, 64);
     const COLORREF crDark = UpdateColor(crBackground, -128);
@@ -564,12 +564,12 @@ void CTKSHBListCtrl::DrawImageFrame(CDC* pDC, int nItem, const CRect& rectImage)
         if (pSkin != nullptr)
             pSkin->DrawItemFrame(pDC, rectImage, TRUE, bPressed, this);
         else
-            Draw3dFrame(pDC, rectImage, GetBkColor(), bPressed);
+            DrawListItemFrame3d(pDC, rectImage, GetBkColor(), bPressed);
     } else if (nItem == m_nSelectedItem && (GetSwitches() & kSHBStyleShowSelected) != 0) {
         if (pSkin != nullptr)
             pSkin->DrawItemFrame(pDC, rectImage, FALSE, TRUE, this);
         else
-            Draw3dFrame(pDC, rectImage, GetBkColor(), TRUE);
+            DrawListItemFrame3d(pDC, rectImage, GetBkColor(), TRUE);
     }
 }
 
@@ -740,7 +740,7 @@ void CTKSHBListCtrl::OnRButtonDown(UINT, CPoint)
 
 void CTKSHBListCtrl::OnRButtonUp(UINT, CPoint point)
 {
-    if (CTKSystem::Current().GetComCtlVersion() >= kComCtl471) {
+    if (CTKSystem::Current().GetComCtlVersion() >= kListViewMenuComCtl) {
         Default();
         return;
     }
@@ -1300,9 +1300,9 @@ std::unique_ptr<COleDataSource> CTKSHBListCtrl::MakeItemData(int nItem)
         block.m_extra.assign(pBytes, pBytes + extra.dwSize);
     }
     const std::vector<BYTE> bytes = block.Write();
-    pSource->CacheGlobalData(CF_TEXT, GlobalCopyOf(static_cast<LPCTSTR>(block.m_sText), block.m_sText.GetLength() + 1));
+    pSource->CacheGlobalData(CF_TEXT, GlobalBlockOf(static_cast<LPCTSTR>(block.m_sText), block.m_sText.GetLength() + 1));
     if (CTKSHBItemFormat::Get() != 0)
-        pSource->CacheGlobalData(CTKSHBItemFormat::Get(), GlobalCopyOf(bytes.data(), bytes.size()));
+        pSource->CacheGlobalData(CTKSHBItemFormat::Get(), GlobalBlockOf(bytes.data(), bytes.size()));
     return pSource;
 }
 

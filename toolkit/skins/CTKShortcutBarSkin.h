@@ -46,6 +46,9 @@ public:
     virtual void DrawBackground(CTKShortcutBar* pBar, CDC* pDC);
 
     BOOL AreHeadersStacked() const { return m_bHeadersStacked; }
+    // The header height of a group without one of its own: 18 pixels, 32
+    // in the "Office 2003" look.
+    int GetDefaultHeaderHeight() const { return GetType() == 2 ? 32 : 18; }
 
     // The header in rect: the classic 3-D header.
     virtual void PaintGroupHeader(CDC* pDC, const CRect& rect, const CTKSHBHeaderInfo& info);

@@ -58,7 +58,7 @@ struct ShortcutBarSkinTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(ShortcutBarSkinTest, EachLookHasItsKindAndStacking)
+TEST_F(ShortcutBarSkinTest, EachLookHasItsKindStackingAndHeaderHeight)
 {
     EXPECT_EQ(0, classic.GetShortcutBarSkin()->GetType());
     EXPECT_EQ(1, xp.GetShortcutBarSkin()->GetType());
@@ -66,6 +66,9 @@ TEST_F(ShortcutBarSkinTest, EachLookHasItsKindAndStacking)
     EXPECT_TRUE(classic.GetShortcutBarSkin()->AreHeadersStacked());
     EXPECT_TRUE(xp.GetShortcutBarSkin()->AreHeadersStacked());
     EXPECT_FALSE(skin2003.GetShortcutBarSkin()->AreHeadersStacked());
+    EXPECT_EQ(18, classic.GetShortcutBarSkin()->GetDefaultHeaderHeight());
+    EXPECT_EQ(18, xp.GetShortcutBarSkin()->GetDefaultHeaderHeight());
+    EXPECT_EQ(32, skin2003.GetShortcutBarSkin()->GetDefaultHeaderHeight());
 }
 
 // Outer frame at the edge, inner frame one pixel in: their top-left and

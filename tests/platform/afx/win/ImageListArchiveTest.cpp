@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 namespace {
 
 void FillImageList(CImageList& list, int nImages)
@@ -22,6 +25,27 @@ void FillImageList(CImageList& list, int nImages)
     }
 }
 
+// The list in its archive form, followed by a marker word.
+std::vector<BYTE> ArchivedImageList(CImageList& list, DWORD dwMarker)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        EXPECT_TRUE(list.Write(&ar));
+        ar << dwMarker;
+    }
+    std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
+    file.Seek(0, CFile::begin);
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+
+void LoadBytes(CMemFile& file, const std::vector<BYTE>& bytes)
+{
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.Seek(0, CFile::begin);
+}
+
 }  // namespace
 
 TEST(ImageListArchive, ReadsBackWhatItWroteAndStopsAtTheListsEnd)
@@ -29,12 +53,7 @@ TEST(ImageListArchive, ReadsBackWhatItWroteAndStopsAtTheListsEnd)
     CImageList written;
     FillImageList(written, 2);
     CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ASSERT_TRUE(written.Write(&ar));
-        ar << DWORD(0x5eed1e55);
-    }
-    file.Seek(0, CFile::begin);
+    LoadBytes(file, ArchivedImageList(written, 0x5eed1e55));
     CArchive ar(&file, CArchive::load);
     CImageList read;
     ASSERT_TRUE(read.Read(&ar));
@@ -53,21 +72,14 @@ TEST(ImageListArchive, ACutListReadsAsNoList)
 {
     CImageList written;
     FillImageList(written, 1);
-    CMemFile whole;
-    {
-        CArchive ar(&whole, CArchive::store);
-        ASSERT_TRUE(written.Write(&ar));
-    }
-    const ULONGLONG nLength = whole.GetLength();
+    std::vector<BYTE> whole = ArchivedImageList(written, 0);
+    whole.resize(whole.size() - sizeof(DWORD));
+    const size_t nLength = whole.size();
     ASSERT_GT(nLength, 40u);
-    for (ULONGLONG nCut : {ULONGLONG(0), ULONGLONG(10), nLength / 2, nLength - 1}) {
+    for (size_t nCut : {size_t(0), size_t(10), nLength / 2, nLength - 1}) {
         SCOPED_TRACE(nCut);
-        std::vector<BYTE> bytes(static_cast<size_t>(nCut));
-        whole.Seek(0, CFile::begin);
-        whole.Read(bytes.data(), static_cast<UINT>(bytes.size()));
         CMemFile cut;
-        cut.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-        cut.Seek(0, CFile::begin);
+        LoadBytes(cut, std::vector<BYTE>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(nCut)));
         CArchive ar(&cut, CArchive::load);
         CImageList read;
         EXPECT_FALSE(read.Read(&ar));
