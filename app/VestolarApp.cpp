@@ -16,6 +16,7 @@
 
 #include "AfxOleInit.h"
 #include "COleMessageFilter.h"
+#include "CTKSHBItemFormat.h"
 #include "CTKWorkspaceState.h"
 #include "CRegistryReadScope.h"
 
@@ -78,6 +79,9 @@ BOOL CVestolarApp::InitInstance()
 {
     if (!InitOle())
         return FALSE;
+    // The drag format of the toolkit's group lists, known to every list
+    // from the start.
+    CTKSHBItemFormat::Register();
     m_sWorkspacePath.Empty();
     m_sWorkspaceTitle = GetUntitledText();
     m_saProjectSuffixes.RemoveAll();

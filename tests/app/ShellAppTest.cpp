@@ -10,6 +10,7 @@
 #include "app/VestolarDoc.h"
 #include "AfxOleInit.h"
 #include "COleMessageFilter.h"
+#include "CTKSHBItemFormat.h"
 #include "platform/measdata/ThirdOctaveBandLabels.h"
 #include "platform/measdata/MeasGraphWnd.h"
 #include "newproject/MethodCatalogue.h"
@@ -251,6 +252,13 @@ TEST_F(ShellApp, StartsOleWithTheBusyDialogsOff)
     ASSERT_TRUE(AfxOleIsInitialized());
     EXPECT_FALSE(AfxOleGetMessageFilter()->IsBusyDialogEnabled());
     EXPECT_FALSE(AfxOleGetMessageFilter()->IsNotRespondingDialogEnabled());
+}
+
+TEST_F(ShellApp, RegistersTheGroupListItemFormatAtStart)
+{
+    StartProgram();
+    EXPECT_NE(CTKSHBItemFormat::Get(), 0);
+    EXPECT_EQ(CTKSHBItemFormat::Get(), ::RegisterClipboardFormatA("Shortcut bar child window item"));
 }
 
 TEST_F(ShellApp, PrintSetupShowsThePrinterSetupDialog)

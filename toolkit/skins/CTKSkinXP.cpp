@@ -10,6 +10,7 @@
 #include "CTKTabSkinXP.h"
 #include "CTKToolbarSkinXP.h"
 #include "CTKShortcutBarSkinXP.h"
+#include "TKShortcutBarColors.h"
 
 #include <algorithm>
 
@@ -83,7 +84,7 @@ COLORREF CTKSkinXP::ScaleColor(COLORREF c, float fr, float fg, float fb)
 
 COLORREF CTKSkinXP::InvertColor(COLORREF c)
 {
-    return RGB(255 - Red(c), 255 - Green(c), 255 - Blue(c));
+    return ::InvertColor(c);
 }
 
 COLORREF CTKSkinXP::GetLightButtonFaceColor()

@@ -1,6 +1,7 @@
 #include "CImageList.h"
 
 #include "AfxHandleMap.h"
+#include "CArchive.h"
 #include "CBitmap.h"
 #include "CDC.h"
 #include "CWnd.h"
@@ -9,6 +10,75 @@
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CImageList, CObject)
+
+namespace {
+
+// An IStream over an archive, for the common controls' image-list stream:
+// reads and writes go to the archive, nothing else is offered. No exception
+// leaves it: a failing archive fails the call.
+class CImageListArchiveStream : public IStream {
+public:
+    explicit CImageListArchiveStream(CArchive* pArchive) : m_pArchive(pArchive) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (ppv == nullptr)
+            return E_POINTER;
+        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IStream) &&
+            !IsEqualIID(riid, IID_ISequentialStream)) {
+            *ppv = nullptr;
+            return E_NOINTERFACE;
+        }
+        *ppv = this;
+        return S_OK;
+    }
+    // The stream lives on its caller's stack for one call.
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+    HRESULT STDMETHODCALLTYPE Read(void* pv, ULONG cb, ULONG* pcbRead) override
+    {
+        ULONG nRead = 0;
+        try {
+            nRead = m_pArchive->Read(pv, cb);
+        } catch (...) {
+            return STG_E_READFAULT;
+        }
+        if (pcbRead != nullptr)
+            *pcbRead = nRead;
+        // An image list never ends inside one of its reads; the common
+        // controls take a short read of the last bitmap for a whole one.
+        return nRead == cb ? S_OK : STG_E_READFAULT;
+    }
+    HRESULT STDMETHODCALLTYPE Write(const void* pv, ULONG cb, ULONG* pcbWritten) override
+    {
+        try {
+            m_pArchive->Write(pv, cb);
+        } catch (...) {
+            return STG_E_WRITEFAULT;
+        }
+        if (pcbWritten != nullptr)
+            *pcbWritten = cb;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER, DWORD, ULARGE_INTEGER*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE Commit(DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Revert() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Stat(STATSTG*, DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Clone(IStream**) override { return E_NOTIMPL; }
+
+private:
+    CArchive* m_pArchive;
+};
+
+}  // namespace
 
 CImageList::~CImageList()
 {
@@ -53,6 +123,21 @@ BOOL CImageList::DeleteImageList()
     if (m_hImageList == nullptr)
         return FALSE;
     return ImageList_Destroy(Detach());
+}
+
+BOOL CImageList::Read(CArchive* pArchive)
+{
+    assert(pArchive->IsLoading());
+    DeleteImageList();
+    CImageListArchiveStream stream(pArchive);
+    return Attach(ImageList_Read(&stream));
+}
+
+BOOL CImageList::Write(CArchive* pArchive)
+{
+    assert(pArchive->IsStoring() && m_hImageList != nullptr);
+    CImageListArchiveStream stream(pArchive);
+    return ImageList_Write(m_hImageList, &stream);
 }
 
 int CImageList::GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }

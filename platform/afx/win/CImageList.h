@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+class CArchive;
 class CBitmap;
 class CDC;
 class CWnd;
@@ -48,6 +49,13 @@ public:
     COLORREF SetBkColor(COLORREF cr);
     COLORREF GetBkColor() const;
     BOOL Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle);
+
+// The archive form: the common controls' own stream of an image list, so
+// an image list travels inside a drag's data or a document.
+    // Replaces the list with the one read; FALSE (and no list) where the
+    // archive holds none. Reads nothing past the archive's end.
+    BOOL Read(CArchive* pArchive);
+    BOOL Write(CArchive* pArchive);
 
 // Dragging: the system keeps one drag image per process. Points are relative
 // to the locked window's upper-left corner (window, not client area).
