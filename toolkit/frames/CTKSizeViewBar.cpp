@@ -154,10 +154,8 @@ void CTKSizeViewBar::DockNewBar(CFrameWnd* pFrame, DWORD dwDockSide, BOOL bBesid
 {
     ShowWindow(SW_SHOWNA);
     const UINT nDockBarID = ViewBarDockBarId(m_pChildFrame->m_dwDockSides, dwDockSide);
-    CControlBar* pLastBar = pFrame->m_listControlBars.IsEmpty()
-                                ? nullptr
-                                : static_cast<CControlBar*>(pFrame->m_listControlBars.GetTail());
-    if (bBesideLast && pLastBar != nullptr && pLastBar != this) {
+    CControlBar* pLastBar = bBesideLast ? LastOtherBar(pFrame) : nullptr;
+    if (pLastBar != nullptr) {
         CRect rect;
         pLastBar->GetWindowRect(&rect);
         rect.OffsetRect(1, 1);
@@ -165,6 +163,18 @@ void CTKSizeViewBar::DockNewBar(CFrameWnd* pFrame, DWORD dwDockSide, BOOL bBesid
         return;
     }
     pFrame->DockControlBar(this, nDockBarID);
+}
+
+// The frame's bar made last before this one (this one joined the frame's
+// bars when it was made).
+CControlBar* CTKSizeViewBar::LastOtherBar(CFrameWnd* pFrame) const
+{
+    for (POSITION pos = pFrame->m_listControlBars.GetTailPosition(); pos != nullptr;) {
+        auto* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetPrev(pos));
+        if (pBar != this)
+            return pBar;
+    }
+    return nullptr;
 }
 
 void CTKSizeViewBar::ShowExistingBar(CFrameWnd* pFrame)

@@ -61,5 +61,6 @@ private:
     void HideActiveChild(CMDIFrameWnd* pFrame);
     void DockNewBar(CFrameWnd* pFrame, DWORD dwDockSide, BOOL bBesideLast);
     void ShowExistingBar(CFrameWnd* pFrame);
+    CControlBar* LastOtherBar(CFrameWnd* pFrame) const;
     void FitViewToHolder();
 };

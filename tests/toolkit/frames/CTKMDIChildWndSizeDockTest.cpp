@@ -5,10 +5,12 @@
 // their update; closing the main frame gives the views back before the
 // documents close, and a close that COM clients hold up can close later;
 // a refused dock changes nothing; the ":n" title of a second window is
-// never cut; "Float as MDI Window" floats a bar as an MDI child and back.
+// never cut; "Float as MDI Window" floats a bar as an MDI child and back;
+// a floating view bar holds the view, and closing its frame closes the
+// child.
 //
 // Not tested: the context menus' tracking (a modal menu loop), the
-// floating view bar's frame (closing it, its system menu).
+// floating view bar frame's system menu.
 
 #include "toolkit/frames/CTKMDIFloatWnd.h"
 #include "toolkit/frames/CTKMDIFrameWndSizeDock.h"
@@ -192,6 +194,15 @@ protected:
         PumpMessages();
     }
 
+    // The bars docked on the main frame's edges.
+    int CountDockedBars()
+    {
+        int nCount = 0;
+        for (UINT nID : {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_RIGHT})
+            nCount += static_cast<CDockBar*>(m_pFrame->GetControlBar(nID))->GetDockedCount();
+        return nCount;
+    }
+
     int CountFloatWindows() const
     {
         int nCount = 0;
@@ -243,8 +254,10 @@ TEST_F(CTKMDIChildWndSizeDockTest, DockingTwiceRestoresChildViewAndMaximisedStat
             EXPECT_EQ(m_pFrame->GetActiveChild(), pChild);
             EXPECT_EQ(m_pFrame->m_pActiveDockedChild, nullptr);
         }
+        // The child's bar goes with it: no dock bar keeps it.
         m_pApp->CloseAllDocuments(TRUE);
         PumpMessages();
+        EXPECT_EQ(CountDockedBars(), 1);
     }
 }
 
@@ -311,6 +324,27 @@ TEST_F(CTKMDIChildWndSizeDockTest, CloseHeldUpByComClientsCanCloseLater)
     PumpMessages();
     AfxOleSetUserCtrl(TRUE);
     EXPECT_EQ(m_pApp->m_pMainWnd, nullptr);
+}
+
+// Floating, the bar holds the view itself; closing its floating frame
+// gives the view back to the child and closes the document's window.
+TEST_F(CTKMDIChildWndSizeDockTest, FloatingViewBarHoldsTheViewAndClosingItsFrameClosesTheChild)
+{
+    CTKDockTestChild* pChild = OpenDocument();
+    ASSERT_NE(pChild, nullptr);
+    CView* pView = pChild->GetActiveView();
+    ASSERT_TRUE(pChild->DockWindow(TRUE, CBRS_ALIGN_TOP, FALSE));
+    CTKSizeViewBar& viewBar = pChild->m_wndViewBar;
+    m_pFrame->FloatControlBar(&viewBar, CPoint(200, 200));
+    PumpMessages();
+    EXPECT_EQ(ParentOf(pView), viewBar.m_hWnd);
+    CFrameWnd* pFloatingFrame = viewBar.GetParentFrame();
+    ASSERT_TRUE(pFloatingFrame->IsKindOf(RUNTIME_CLASS(CTKSizableMiniDockFrameWnd)));
+
+    pFloatingFrame->SendMessage(WM_CLOSE);
+    PumpMessages();
+    EXPECT_EQ(g_tkDockPlacesAtClose.size(), 1u);
+    EXPECT_EQ(m_pFrame->GetActiveChild(), nullptr);
 }
 
 TEST_F(CTKMDIChildWndSizeDockTest, DockIsRefusedOutsideASizeDockFrameAndWithoutAView)
