@@ -574,6 +574,9 @@
 // Commands of a sizable bar's context menu; their strings are the items' texts.
 #define ID_TKSB_ALLOW_DOCKING 26431
 #define ID_TKSB_HIDE 26432
+#define ID_TKSB_FLOAT_AS_MDI 26433
+// The text of "Dock window" in a dockable MDI child's menus.
+#define IDS_TK_DOCK_WINDOW 26965
 
 // ---- New-project dialog (newproject/) ----
 #define IDD_FILE_NEW                             104

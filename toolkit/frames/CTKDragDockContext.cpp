@@ -1,5 +1,6 @@
 #include "CTKDragDockContext.h"
 
+#include "CTKMDIFloatWnd.h"
 #include "CTKSizeControlBar.h"
 #include "CTKSizeDockBar.h"
 #include "res/resource.h"
@@ -215,8 +216,12 @@ void CTKDragDockContext::LeaveTabStrip()
 }
 
 // A double click that docks or floats the bar takes its tab away too.
+// A bar floating as an MDI window stays there: the context menu moves it.
 void CTKDragDockContext::ToggleDocking()
 {
+    CFrameWnd* pFrame = m_pBar->GetParentFrame();
+    if (pFrame != nullptr && pFrame->IsKindOf(RUNTIME_CLASS(CTKMDIFloatWnd)))
+        return;
     LeaveTabStrip();
     CDockContext::ToggleDocking();
 }

@@ -3,6 +3,8 @@
 #include "AfxCancelModes.h"
 #include "CTKCoolToolBar.h"
 #include "CTKSharedMouseHook.h"
+#include "CTKMDIChildWndSizeDock.h"
+#include "CTKMDIFrameWndSizeDock.h"
 #include "CTKSizeControlBar.h"
 
 IMPLEMENT_DYNCREATE(CTKSizableMiniDockFrameWnd, CMiniDockFrameWnd)
@@ -24,6 +26,8 @@ BEGIN_MESSAGE_MAP(CTKSizableMiniDockFrameWnd, CMiniDockFrameWnd)
     ON_WM_NCLBUTTONDOWN()
     ON_WM_NCLBUTTONUP()
     ON_WM_NCRBUTTONDOWN()
+    ON_WM_PARENTNOTIFY()
+    ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -112,6 +116,14 @@ CTKSizeControlBar* CTKSizableMiniDockFrameWnd::GetSingleSizeBar() const
     return static_cast<CTKSizeControlBar*>(pBar);
 }
 
+CTKSizeViewBar* CTKSizableMiniDockFrameWnd::GetViewBar() const
+{
+    CTKSizeControlBar* pBar = GetSingleSizeBar();
+    if (pBar == nullptr || !pBar->IsKindOf(RUNTIME_CLASS(CTKSizeViewBar)))
+        return nullptr;
+    return static_cast<CTKSizeViewBar*>(pBar);
+}
+
 int CTKSizableMiniDockFrameWnd::GetFrameKind()
 {
     if (m_nFrameKind != kindUndecided)
@@ -197,6 +209,10 @@ void CTKSizableMiniDockFrameWnd::OnClose()
 {
     if (m_bInClose)
         return;
+    if (CTKSizeViewBar* pViewBar = GetViewBar()) {
+        CloseViewBar(pViewBar);
+        return;
+    }
     CTKSizeControlBar* pBar = GetSingleSizeBar();
     if (pBar != nullptr && (pBar->GetSizeBarStyle() & TKSBS_DELETEONCLOSE)) {
         m_bInClose = TRUE;
@@ -206,6 +222,21 @@ void CTKSizableMiniDockFrameWnd::OnClose()
     }
     m_bInClose = TRUE;
     CMiniDockFrameWnd::OnClose();
+    m_bInClose = FALSE;
+}
+
+// Closing a floating view bar closes its document window: the view goes
+// back to the child first, which then closes as the user closes it.
+void CTKSizableMiniDockFrameWnd::CloseViewBar(CTKSizeViewBar* pViewBar)
+{
+    CTKMDIChildWndSizeDock* pChild = pViewBar->m_pChildFrame;
+    if (CFrameWnd* pDockSite = pViewBar->GetDockingFrame())
+        pDockSite->ShowControlBar(pViewBar, FALSE, FALSE);
+    if (pChild == nullptr || !::IsWindow(pChild->m_hWnd))
+        return;
+    m_bInClose = TRUE;
+    pChild->ToggleDocking();
+    pChild->SendMessage(WM_CLOSE);
     m_bInClose = FALSE;
 }
 
@@ -250,21 +281,59 @@ LRESULT CTKSizableMiniDockFrameWnd::OnFloatStatus(WPARAM wParam, LPARAM lParam)
 void CTKSizableMiniDockFrameWnd::OnSysCommand(UINT nID, LPARAM lParam)
 {
     GetMiniFrameSkin()->DrawCaption(this);
+    CTKSizeViewBar* pViewBar = GetViewBar();
+    if (pViewBar != nullptr && nID == CTKMDIChildWndSizeDock::GetDockCommandId()) {
+        pViewBar->SendMessage(WM_COMMAND, LOWORD(nID));
+        return;
+    }
     CMiniDockFrameWnd::OnSysCommand(nID, lParam);
 }
 
 // A press on a sizable bar's frame edge sizes it as the system does.
 int CTKSizableMiniDockFrameWnd::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
 {
-    if (GetFrameKind() == kindSizeBarFrame && IsFrameEdge(nHitTest))
-        return static_cast<int>(Default());
-    return CMiniDockFrameWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
+    const int nResult = GetFrameKind() == kindSizeBarFrame && IsFrameEdge(nHitTest)
+                            ? static_cast<int>(Default())
+                            : CMiniDockFrameWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
+    if (CTKSizeViewBar* pViewBar = GetViewBar())
+        pViewBar->SendMessage(TKVBM_ACTIVATE, TRUE, TKVBA_FLOATING);
+    return nResult;
+}
+
+// A click into the frame or its activation tells a view bar.
+void CTKSizableMiniDockFrameWnd::OnParentNotify(UINT message, LPARAM lParam)
+{
+    const UINT nEvent = LOWORD(message);
+    CTKSizeViewBar* pViewBar = GetViewBar();
+    if (pViewBar != nullptr && (nEvent == WM_LBUTTONDOWN || nEvent == WM_RBUTTONDOWN || nEvent == WM_MBUTTONDOWN))
+        pViewBar->SendMessage(TKVBM_ACTIVATE, TRUE, TKVBA_FLOATING);
+    CMiniDockFrameWnd::OnParentNotify(message, lParam);
+}
+
+void CTKSizableMiniDockFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CMiniDockFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+    if (CTKSizeViewBar* pViewBar = GetViewBar())
+        pViewBar->SendMessage(TKVBM_ACTIVATE, nState != WA_INACTIVE, TKVBA_FLOATING);
 }
 
 void CTKSizableMiniDockFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
 {
     AfxCancelModes(m_hWnd);
+    if (bSysMenu)
+        AddDockMenuItem(pPopupMenu);
     CMiniDockFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+}
+
+// The system menu of a view bar's frame offers "Dock window", once.
+void CTKSizableMiniDockFrameWnd::AddDockMenuItem(CMenu* pSysMenu)
+{
+    CTKSizeViewBar* pViewBar = GetViewBar();
+    if (pViewBar == nullptr || pViewBar->m_pChildFrame == nullptr)
+        return;
+    const UINT nDockCommand = CTKMDIChildWndSizeDock::GetDockCommandId();
+    pSysMenu->DeleteMenu(nDockCommand, MF_BYCOMMAND);
+    pViewBar->m_pChildFrame->AddDockMenuItem(pSysMenu->m_hMenu);
 }
 
 // The close button's hot look follows the mouse; the shared hook clears it

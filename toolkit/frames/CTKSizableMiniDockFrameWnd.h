@@ -14,6 +14,7 @@
 
 class CTKSharedMouseHook;
 class CTKSizeControlBar;
+class CTKSizeViewBar;
 
 class CTKSizableMiniDockFrameWnd : public CMiniDockFrameWnd {
     DECLARE_DYNCREATE(CTKSizableMiniDockFrameWnd)
@@ -61,6 +62,8 @@ protected:
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
     afx_msg void OnNcLButtonUp(UINT nHitTest, CPoint point);
     afx_msg void OnNcRButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnParentNotify(UINT message, LPARAM lParam);
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
 
     BOOL m_bInClose = FALSE;
     int m_nFrameKind = kindUndecided;
@@ -72,6 +75,10 @@ private:
     BOOL IsMultiBarFrame() const;
     // The sizable bar the frame holds alone, or null.
     CTKSizeControlBar* GetSingleSizeBar() const;
+    // The view bar of a dockable MDI child the frame holds, or null.
+    CTKSizeViewBar* GetViewBar() const;
+    void CloseViewBar(CTKSizeViewBar* pViewBar);
+    void AddDockMenuItem(CMenu* pSysMenu);
     void ReduceSystemMenu(BOOL bCloseDeletesBar);
     void TrackSystemMenu(CPoint ptScreen);
     void PressCaption(UINT nHitTest, CPoint point);

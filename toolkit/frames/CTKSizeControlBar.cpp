@@ -2,9 +2,12 @@
 
 #include "AfxWindowGeometry.h"
 #include "CTKDragDockContext.h"
+#include "CTKMDIFloatWnd.h"
+#include "CTKMDIFrameWndSizeDock.h"
 #include "CTKSharedMouseHook.h"
 #include "CTKSizableMiniDockFrameWnd.h"
 #include "CTKSizeDockBar.h"
+#include "CTKSizeViewBar.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -69,6 +72,16 @@ CTKSharedMouseHook& SizeBarMouseHook()
 {
     static CTKSharedMouseHook s_hook(&SizeBarMouseHookProc, &RedrawButtonsOfBarLeft);
     return s_hook;
+}
+
+// The size-dock MDI frame a bar belongs to (the top-level frame of a
+// floating bar), or null.
+CTKMDIFrameWndSizeDock* SizeDockFrameOf(const CControlBar* pBar)
+{
+    CFrameWnd* pFrame = pBar->IsFloating() ? pBar->GetTopLevelFrame() : pBar->GetDockingFrame();
+    if (pFrame == nullptr || !pFrame->IsKindOf(RUNTIME_CLASS(CTKMDIFrameWndSizeDock)))
+        return nullptr;
+    return static_cast<CTKMDIFrameWndSizeDock*>(pFrame);
 }
 
 BOOL IsFocusIn(HWND hWnd)
@@ -149,6 +162,8 @@ int CTKSizeControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CTKSizeControlBar::OnDestroy()
 {
     SizeBarMouseHook().RemoveWindow();
+    if (CTKMDIFrameWndSizeDock* pFrame = SizeDockFrameOf(this); pFrame != nullptr && pFrame->m_pActiveSizeBar == this)
+        pFrame->m_pActiveSizeBar = nullptr;
     CControlBar::OnDestroy();
 }
 
@@ -166,6 +181,14 @@ CTKSizeDockBar* CTKSizeControlBar::GetSizeDockBar() const
     if (m_pDockBar == nullptr || !m_pDockBar->IsKindOf(RUNTIME_CLASS(CTKSizeDockBar)))
         return nullptr;
     return static_cast<CTKSizeDockBar*>(m_pDockBar);
+}
+
+CTKMDIFloatWnd* CTKSizeControlBar::GetMDIFloatWnd() const
+{
+    CFrameWnd* pFrame = m_hWnd != nullptr ? GetParentFrame() : nullptr;
+    if (pFrame == nullptr || !pFrame->IsKindOf(RUNTIME_CLASS(CTKMDIFloatWnd)))
+        return nullptr;
+    return static_cast<CTKMDIFloatWnd*>(pFrame);
 }
 
 CTKDockTabCtrl* CTKSizeControlBar::GetDockTabCtrl() const
@@ -578,6 +601,8 @@ void CTKSizeControlBar::SetActive(BOOL bActive, BOOL bDeactivateOthers)
         GiveFocusInside();
     if (bDeactivateOthers)
         DeactivateOtherBars();
+    if (CTKMDIFrameWndSizeDock* pFrame = SizeDockFrameOf(this); pFrame != nullptr && bActive)
+        pFrame->m_pActiveSizeBar = this;
     RedrawCaption();
 }
 
@@ -603,7 +628,7 @@ void CTKSizeControlBar::DeactivateOtherBars()
         if (pBar == this || !pBar->IsKindOf(RUNTIME_CLASS(CTKSizeControlBar)))
             continue;
         auto* pSizeBar = static_cast<CTKSizeControlBar*>(pBar);
-        if (pSizeBar->m_bActive)
+        if (pSizeBar->m_bActive && !pSizeBar->IsKindOf(RUNTIME_CLASS(CTKSizeViewBar)))
             pSizeBar->SetActive(FALSE, FALSE);
     }
 }
@@ -639,8 +664,13 @@ void CTKSizeControlBar::DestroyBarsOfFrame(CFrameWnd* pFrame)
 void CTKSizeControlBar::FillContextMenu(CMenu* pMenu)
 {
     CString sText;
+    const BOOL bInMDIFloatWnd = GetMDIFloatWnd() != nullptr;
+    if ((m_dwSizeBarStyle & TKSBS_MDIFLOAT) && m_pDockContext != nullptr) {
+        sText.LoadString(ID_TKSB_FLOAT_AS_MDI);
+        pMenu->AppendMenu(MF_STRING | (bInMDIFloatWnd ? MF_CHECKED : MF_UNCHECKED), ID_TKSB_FLOAT_AS_MDI, sText);
+    }
     const BOOL bDockingEnabled = (m_dwDockStyle & CBRS_ALIGN_ANY) != 0;
-    if (bDockingEnabled || m_dwSavedDockStyle != 0) {
+    if (!bInMDIFloatWnd && (bDockingEnabled || m_dwSavedDockStyle != 0)) {
         sText.LoadString(ID_TKSB_ALLOW_DOCKING);
         pMenu->AppendMenu(MF_STRING | (bDockingEnabled ? MF_CHECKED : MF_UNCHECKED), ID_TKSB_ALLOW_DOCKING, sText);
     }
@@ -687,13 +717,40 @@ BOOL CTKSizeControlBar::OnCommand(WPARAM wParam, LPARAM lParam)
         ToggleAllowDocking();
         return TRUE;
     }
+    if (lParam == 0 && LOWORD(wParam) == ID_TKSB_FLOAT_AS_MDI) {
+        ToggleFloatAsMDIWindow();
+        return TRUE;
+    }
     return CControlBar::OnCommand(wParam, lParam);
 }
 
+// A bar floating as an MDI window is hidden with its window, and the next
+// MDI child takes the activation.
 void CTKSizeControlBar::HideFromMenu()
 {
+    if (CTKMDIFloatWnd* pFloatWnd = GetMDIFloatWnd()) {
+        pFloatWnd->ShowControlBar(this, FALSE, FALSE);
+        CFrameWnd* pTopFrame = pFloatWnd->GetTopLevelFrame();
+        if (pTopFrame != nullptr && pTopFrame->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)))
+            ::SendMessage(static_cast<CMDIFrameWnd*>(pTopFrame)->m_hWndMDIClient, WM_MDINEXT, 0, 0);
+        return;
+    }
     if (CFrameWnd* pFrame = GetDockingFrame())
         pFrame->ShowControlBar(this, FALSE, FALSE);
+}
+
+// Through the main window, when that is a size-dock MDI frame.
+void CTKSizeControlBar::ToggleFloatAsMDIWindow()
+{
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (m_pDockContext == nullptr || pMainWnd == nullptr || !pMainWnd->IsKindOf(RUNTIME_CLASS(CTKMDIFrameWndSizeDock)))
+        return;
+    auto* pFrame = static_cast<CTKMDIFrameWndSizeDock*>(pMainWnd);
+    const CPoint point = m_pDockContext->m_ptMRUFloatPos;
+    if (GetMDIFloatWnd() == nullptr)
+        pFrame->FloatControlBarInMDIChild(this, point, CBRS_ALIGN_TOP, TRUE);
+    else
+        pFrame->UnFloatInMDIChild(this, point, CBRS_ALIGN_TOP);
 }
 
 // Off: the dock style is kept and a docked bar floats; on: the kept style

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CTKDockTabCtrl;
+class CTKMDIFloatWnd;
 class CTKSharedMouseHook;
 class CTKSizeDockBar;
 
@@ -60,6 +61,8 @@ public:
     void SetSizeBarStyle(DWORD dwStyle);
     // The tab strip of the bar's dock bar when the bar is one of its tabs.
     CTKDockTabCtrl* GetDockTabCtrl() const;
+    // The MDI float window the bar floats in, or null.
+    CTKMDIFloatWnd* GetMDIFloatWnd() const;
     // The size dock bar the bar is docked in, or null.
     CTKSizeDockBar* GetSizeDockBar() const;
     // The docking-bar skin the bar draws with.
@@ -165,6 +168,7 @@ private:
     void LeaveTabGroup();
     void ToggleAllowDocking();
     void HideFromMenu();
+    void ToggleFloatAsMDIWindow();
     void GiveFocusInside();
     void DeactivateOtherBars();
     void RedrawCaption();

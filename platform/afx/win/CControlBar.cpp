@@ -2,6 +2,7 @@
 
 #include "AfxWindowGeometry.h"
 #include "AfxWindowMessages.h"
+#include "CDockBar.h"
 #include "CDockContext.h"
 #include "CFrameWnd.h"
 #include "CWindowDC.h"
@@ -125,8 +126,15 @@ BOOL CControlBar::CreateFromTemplate(CWnd* pParentWnd, LPCTSTR lpszTemplateName,
     return TRUE;
 }
 
+// A bar whose window goes leaves its dock bar too: a bar that is a member
+// of a window destroyed on its own (a dockable MDI child's view bar) is
+// deleted with it, and the dock bar would lay out freed memory next.
 void CControlBar::OnDestroy()
 {
+    if (m_pDockBar != nullptr) {
+        m_pDockBar->RemoveControlBar(this);
+        m_pDockBar = nullptr;
+    }
     if (m_pDockSite != nullptr)
         m_pDockSite->RemoveControlBar(this);
     m_pDockSite = nullptr;

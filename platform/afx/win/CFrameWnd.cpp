@@ -578,17 +578,23 @@ void CFrameWnd::OnClose()
         return;
     }
     if (pDocument != nullptr && pDocument->m_bAutoDelete) {
-        BOOL bOtherFrame = FALSE;
-        POSITION pos = pDocument->GetFirstViewPosition();
-        while (pos != nullptr && !bOtherFrame)
-            bOtherFrame = pDocument->GetNextView(pos)->GetParentFrame() != this;
-        if (!bOtherFrame) {
+        if (HoldsAllViewsOf(pDocument)) {
             pDocument->OnCloseDocument();
             return;
         }
         pDocument->PreCloseFrame(this);
     }
     DestroyWindow();
+}
+
+BOOL CFrameWnd::HoldsAllViewsOf(CDocument* pDocument) const
+{
+    POSITION pos = pDocument->GetFirstViewPosition();
+    while (pos != nullptr) {
+        if (pDocument->GetNextView(pos)->GetParentFrame() != this)
+            return FALSE;
+    }
+    return TRUE;
 }
 
 void CFrameWnd::OnDestroy()

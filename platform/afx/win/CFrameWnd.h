@@ -168,6 +168,8 @@ protected:
     void SetBarStates(const CDockState& state);
     static LPCTSTR FrameClassWithIcon(UINT nIDResource);
     BOOL IsMainWindow() const;
+    // Every view of the document lies in this frame.
+    BOOL HoldsAllViewsOf(CDocument* pDocument) const;
 
     // The steps of help mode: entering (FALSE when the loop is not to run
     // now; *pnIDPrevMessage receives the prompt to restore), the loop, whose

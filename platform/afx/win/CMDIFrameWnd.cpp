@@ -204,14 +204,19 @@ void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI)
 // Another window of the active child's document, from the same template.
 void CMDIFrameWnd::OnWindowNew()
 {
-    CMDIChildWnd* pActive = MDIGetActive();
+    OpenNewWindowOf(MDIGetActive());
+}
+
+BOOL CMDIFrameWnd::OpenNewWindowOf(CMDIChildWnd* pActive)
+{
     CDocument* pDocument = pActive ? pActive->GetActiveDocument() : nullptr;
     CDocTemplate* pTemplate = pDocument ? pDocument->GetDocTemplate() : nullptr;
     if (pTemplate == nullptr) {
         AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
-        return;
+        return FALSE;
     }
     CFrameWnd* pFrame = pTemplate->CreateNewFrame(pDocument, pActive);
     if (pFrame != nullptr)
         pTemplate->InitialUpdateFrame(pFrame, pDocument);
+    return TRUE;
 }

@@ -44,6 +44,9 @@ protected:
     afx_msg BOOL OnMDIWindowCmd(UINT nID);
     afx_msg void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
     afx_msg void OnWindowNew();
+    // Opens another window of pActive's document from its template; FALSE
+    // (after the command-failure message) without a child or document.
+    BOOL OpenNewWindowOf(CMDIChildWnd* pActive);
 
     DECLARE_MESSAGE_MAP()
 };

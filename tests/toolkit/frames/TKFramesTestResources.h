@@ -23,3 +23,9 @@
 #define IDD_TKSCALEBAR 10600     // a dialog bar whose controls follow its size
 #define IDC_TKSCALE_EDIT 10601
 #define IDC_TKSCALE_COMBO 10602
+// The dockable MDI child tests
+#define IDR_TKDOCKMAIN 10680      // the size-dock main frame: title, menu
+#define IDR_TKDOCKDOC 10681       // the document template: strings, menu
+#define ID_TKDOCK_VIEWCMD 10682   // a command the view handles
+#define ID_TKDOCK_CHILDCMD 10683  // a command the child frame handles
+#define IDW_TKDOCK_FLOATBAR 10684 // the sizable bar that floats as an MDI window

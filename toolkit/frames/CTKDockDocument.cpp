@@ -1,0 +1,3 @@
+#include "CTKDockDocument.h"
+
+IMPLEMENT_DYNAMIC(CTKDockDocument, CDocument)
