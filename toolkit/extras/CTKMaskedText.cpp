@@ -52,6 +52,25 @@ BOOL CTKMaskedText::IsInputPosition(int nPos) const
     return nPos >= 0 && nPos < GetLength() && m_mask[static_cast<size_t>(nPos)].IsInputPosition();
 }
 
+CString CTKMaskedText::WithoutLiterals(LPCTSTR lpszText) const
+{
+    const CString sText(lpszText != nullptr ? lpszText : "");
+    CString sLeft;
+    int i = 0;
+    while (i < sText.GetLength()) {
+        CString sRun;
+        for (int j = i; j < GetLength() && !m_mask[static_cast<size_t>(j)].IsInputPosition(); ++j)
+            sRun += m_mask[static_cast<size_t>(j)].m_chValue;
+        if (!sRun.IsEmpty() && sText.Mid(i, sRun.GetLength()) == sRun) {
+            i += sRun.GetLength();
+            continue;
+        }
+        sLeft += sText[i];
+        ++i;
+    }
+    return sLeft;
+}
+
 // The prompt fits every input position: it marks the position empty.
 BOOL CTKMaskedText::AcceptsAt(const CMaskData& position, char c) const
 {

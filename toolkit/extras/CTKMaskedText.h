@@ -28,6 +28,9 @@ public:
     BOOL IsInputEmpty() const;
     // TRUE without a mask; FALSE outside the mask.
     BOOL IsInputPosition(int nPos) const;
+    // The text without the runs of literals that stand at their own places
+    // in it: what is left to fill the input positions with.
+    CString WithoutLiterals(LPCTSTR lpszText) const;
 
     // Fills the input positions from the first nStart input characters
     // followed by the text (whose prompts count only with bKeepPrompts);

@@ -84,6 +84,7 @@
 #include "CSpinButtonCtrl.h"
 #include "CProgressCtrl.h"
 #include "CTabCtrl.h"
+#include "CToolBarCtrl.h"
 #include "CStatic.h"
 #include "CToolTipCtrl.h"
 #include "CTreeCtrl.h"

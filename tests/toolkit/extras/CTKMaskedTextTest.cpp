@@ -169,3 +169,18 @@ TEST(CTKMaskedText, CaretPositionsStepOverLiterals)
     EXPECT_FALSE(text.IsInputPosition(6));
     EXPECT_TRUE(CTKMaskedText().IsInputPosition(-1));
 }
+
+TEST(CTKMaskedText, LiteralsAreTakenOutOnlyWhereTheyStand)
+{
+    const CTKMaskedText text = MaskedTextOf("\\(##\\)-#");
+    const struct {
+        const char* pszText;
+        const char* pszLeft;
+    } rows[] = {
+        {"(12)-3", "123"}, {"12)-3", "12)-3"}, {"(1)-23", "1)-23"}, {"(12)-34", "1234"}, {"(12", "12"}, {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszText);
+        EXPECT_EQ(std::string(text.WithoutLiterals(row.pszText)), row.pszLeft);
+    }
+}
