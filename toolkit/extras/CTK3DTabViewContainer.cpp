@@ -109,25 +109,31 @@ void CTK3DTabViewContainer::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS
         rect.left = rect.right;
 }
 
-// The frame is painted as background; the client area keeps its own paint.
 void CTK3DTabViewContainer::OnNcPaint()
 {
     CWindowDC dc(this);
+    DrawFrame(&dc);
+}
+
+// The frame is painted as background; the client area keeps its own paint.
+void CTK3DTabViewContainer::DrawFrame(CDC* pDC)
+{
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     CRect rectClient;
     GetClientRect(&rectClient);
     ClientToScreen(&rectClient);
     rectClient.OffsetRect(-rectWindow.TopLeft());
+    rectWindow.OffsetRect(-rectWindow.TopLeft());
+    const int nSaved = pDC->SaveDC();
     if (!rectClient.IsRectEmpty())
-        dc.ExcludeClipRect(&rectClient);
+        pDC->ExcludeClipRect(&rectClient);
     m_bPaintingNonClient = TRUE;
-    SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.m_hDC));
+    SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(pDC->m_hDC));
     m_bPaintingNonClient = FALSE;
-    if (GetExStyle() & WS_EX_CLIENTEDGE) {
-        rectWindow.OffsetRect(-rectWindow.TopLeft());
-        dc.Draw3dRect(&rectWindow, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_3DHILIGHT));
-    }
+    if (GetExStyle() & WS_EX_CLIENTEDGE)
+        pDC->Draw3dRect(&rectWindow, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_3DHILIGHT));
+    pDC->RestoreDC(nSaved);
 }
 
 // The window's rectangle in client coordinates reaches the frame's far

@@ -31,6 +31,9 @@ public:
     // Places the active page over the display area.
     virtual void RecalcPageLayout();
 
+    // Paints the frame into a DC of the whole window, the client area left out.
+    void DrawFrame(CDC* pDC);
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);

@@ -7,6 +7,7 @@
 IMPLEMENT_DYNCREATE(CTKMaskedEdit, CEdit)
 
 BEGIN_MESSAGE_MAP(CTKMaskedEdit, CEdit)
+    ON_WM_CREATE()
     ON_WM_KEYDOWN()
     ON_WM_CHAR()
     ON_WM_SETFOCUS()
@@ -90,7 +91,17 @@ BOOL CTKMaskedEdit::IsInputValid()
 
 // --- display and caret --------------------------------------------------------------
 
-// A mask set before the window existed shows as soon as it does.
+// A mask set before the window existed shows as soon as it does, whether
+// the control creates its window or takes over one of a dialog.
+int CTKMaskedEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CEdit::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (m_text.HasMask())
+        WriteDisplay();
+    return 0;
+}
+
 void CTKMaskedEdit::PreSubclassWindow()
 {
     CEdit::PreSubclassWindow();
