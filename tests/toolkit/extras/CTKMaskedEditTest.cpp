@@ -63,6 +63,7 @@ protected:
     {
         ASSERT_TRUE(m_parent.CreateEx(0, AfxDefaultWndClass(COLOR_WINDOW), "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
                                       0, 400, 200, nullptr, nullptr));
+        ASSERT_TRUE(m_scratch.Create(WS_CHILD | ES_AUTOHSCROLL, CRect(210, 10, 390, 34), &m_parent, 1098));
         m_parent.SetActiveWindow();
     }
     void TearDown() override { m_parent.DestroyWindow(); }
@@ -109,32 +110,24 @@ protected:
             edit.SendMessage(WM_CHAR, static_cast<unsigned char>(*p), 1);
     }
 
-    static void SetClipboardText(CWnd& owner, const char* pszText)
+    // Puts the text on the clipboard as a user copies it from another edit.
+    void CopyToClipboard(const char* pszText)
     {
-        ASSERT_TRUE(::OpenClipboard(owner.m_hWnd));
-        ::EmptyClipboard();
-        const size_t nSize = strlen(pszText) + 1;
-        HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
-        memcpy(::GlobalLock(hText), pszText, nSize);
-        ::GlobalUnlock(hText);
-        ::SetClipboardData(CF_TEXT, hText);
-        ::CloseClipboard();
+        m_scratch.SetWindowText(pszText);
+        m_scratch.SetSel(0, -1);
+        m_scratch.SendMessage(WM_COPY);
     }
 
-    static std::string ClipboardText(CWnd& owner)
+    // What the clipboard holds, pasted into that other edit.
+    std::string ClipboardText()
     {
-        std::string sText;
-        if (!::OpenClipboard(owner.m_hWnd))
-            return sText;
-        if (HANDLE hText = ::GetClipboardData(CF_TEXT)) {
-            sText = static_cast<const char*>(::GlobalLock(hText));
-            ::GlobalUnlock(hText);
-        }
-        ::CloseClipboard();
-        return sText;
+        m_scratch.SetWindowText("");
+        m_scratch.SendMessage(WM_PASTE);
+        return Text(m_scratch);
     }
 
     CMaskedParentWnd m_parent;
+    CEdit m_scratch;
     std::vector<std::unique_ptr<CMaskedProbeEdit>> m_edits;
 };
 
@@ -247,7 +240,7 @@ TEST_F(MaskedEditTest, PasteSkipsRefusedCharactersAndLeavesPromptsBehind)
 {
     CMaskedProbeEdit& edit = AddEdit("##-##");
     edit.SetFocus();
-    SetClipboardText(edit, "1x2");
+    CopyToClipboard("1x2");
     edit.SetSel(0, 0);
     edit.SendMessage(WM_PASTE);
     EXPECT_EQ(Text(edit), "12-__");
@@ -261,7 +254,7 @@ TEST_F(MaskedEditTest, CutAndClearTakeOnlyInputCharactersAndSetTextSkipsTheLiter
     edit.SetInputData("1234");
     edit.SetSel(1, 4);
     edit.SendMessage(WM_CUT);
-    EXPECT_EQ(ClipboardText(edit), "2-3");
+    EXPECT_EQ(ClipboardText(), "2-3");
     EXPECT_EQ(Text(edit), "14-__");
     EXPECT_EQ(Caret(edit), 1);
 
