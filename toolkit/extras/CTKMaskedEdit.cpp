@@ -2,8 +2,6 @@
 
 #include "CTKMaskParser.h"
 
-#include <algorithm>
-
 IMPLEMENT_DYNCREATE(CTKMaskedEdit, CEdit)
 
 BEGIN_MESSAGE_MAP(CTKMaskedEdit, CEdit)
