@@ -4,6 +4,7 @@
 #include "CTKMenuBar.h"
 #include "CTKRectTracker.h"
 #include "CTKSizeControlBar.h"
+#include "CTKSizeToolBar.h"
 
 #include <algorithm>
 
@@ -59,30 +60,39 @@ CTKSizeDockBar::~CTKSizeDockBar()
 
 // --- attributes -----------------------------------------------------------
 
-// A sizable toolbar would be laid out like any toolbar; the program has none.
-BOOL CTKSizeDockBar::IsSizeBar(CControlBar* pBar)
+BOOL CTKSizeDockBar::IsSizable(CControlBar* pBar)
 {
     return pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CTKSizeControlBar));
 }
 
-BOOL CTKSizeDockBar::HoldsBarOf(CRuntimeClass* pClass, CControlBar* pExclude) const
+// A sizable toolbar is laid out like any toolbar: it keeps its length in
+// its row and has no splitters.
+BOOL CTKSizeDockBar::IsSizeBar(CControlBar* pBar)
+{
+    return IsSizable(pBar) && !pBar->IsKindOf(RUNTIME_CLASS(CTKSizeToolBar));
+}
+
+template <class TMatch>
+CControlBar* CTKSizeDockBar::FindDockedBar(TMatch match) const
 {
     for (int i = 0; i < m_arrBars.GetSize(); ++i) {
         CControlBar* pDocked = GetDockedControlBar(i);
-        if (pDocked != nullptr && pDocked != pExclude && pDocked->IsKindOf(pClass))
-            return TRUE;
+        if (pDocked != nullptr && match(pDocked))
+            return pDocked;
     }
-    return FALSE;
+    return nullptr;
+}
+
+BOOL CTKSizeDockBar::HoldsBarOf(CRuntimeClass* pClass, CControlBar* pExclude) const
+{
+    return FindDockedBar([&](CControlBar* pDocked) { return pDocked != pExclude && pDocked->IsKindOf(pClass); }) !=
+           nullptr;
 }
 
 CTKSizeControlBar* CTKSizeDockBar::GetOtherSizeBar(CControlBar* pBar) const
 {
-    for (int i = 0; i < m_arrBars.GetSize(); ++i) {
-        CControlBar* pDocked = GetDockedControlBar(i);
-        if (pDocked != pBar && IsSizeBar(pDocked))
-            return static_cast<CTKSizeControlBar*>(pDocked);
-    }
-    return nullptr;
+    return static_cast<CTKSizeControlBar*>(
+        FindDockedBar([&](CControlBar* pDocked) { return pDocked != pBar && IsSizable(pDocked); }));
 }
 
 CControlBar* CTKSizeDockBar::GetFirstDockedBar() const
@@ -378,7 +388,7 @@ CSize CTKSizeDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     m_arrSplitters.clear();
     // Toolbars wrap as on the framework's dock bar; rows of sizable bars
     // wrap as they are laid out.
-    if (bCommit && !m_bFloating && GetOtherSizeBar(nullptr) == nullptr)
+    if (bCommit && !m_bFloating && FindDockedBar(&CTKSizeDockBar::IsSizeBar) == nullptr)
         WrapRows(nAvailable);
     auto addRowSplitter = [&](int nAcross, int nPos) {
         AddSplitter(bHorzDock ? CRect(0, nAcross, 0, nAcross + kSplitter) : CRect(nAcross, 0, nAcross + kSplitter, 0),
@@ -388,18 +398,20 @@ CSize CTKSizeDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     BOOL bPreviousRowSized = FALSE;
     for (int nStart = 1; nStart < m_arrBars.GetSize(); nStart = RowEnd(nStart) + 1) {
         const int nEnd = RowEnd(nStart);
-        BOOL bAnyVisible = FALSE;
+        CControlBar* pFirstVisible = nullptr;
         BOOL bSized = FALSE;
         for (int i = nStart; i < nEnd; ++i) {
             CControlBar* pBar = GetDockedControlBar(i);
             if (pBar == nullptr || pBar->m_hWnd == nullptr || !IsBarVisible(pBar, bCommit))
                 continue;
-            bAnyVisible = TRUE;
+            pFirstVisible = pFirstVisible != nullptr ? pFirstVisible : pBar;
             bSized = bSized || IsSizeBar(pBar);
         }
-        if (!bAnyVisible)
+        if (pFirstVisible == nullptr)
             continue;
-        if (bNearSide ? bPreviousRowSized : bSized) {
+        // A row led by a sizable toolbar gets no splitter before it.
+        const BOOL bSplitterBefore = bSized && !pFirstVisible->IsKindOf(RUNTIME_CLASS(CTKSizeToolBar));
+        if (bNearSide ? bPreviousRowSized : bSplitterBefore) {
             addRowSplitter(nAcross, nStart);
             nAcross += kSplitter;
         }
@@ -662,7 +674,7 @@ void CTKSizeDockBar::MoveRowSplitter(CTKSplitterRect* pSplitter, int nDelta)
     const int nThickness = std::max(info.nMaxFixedThickness, info.nMaxThickness - nDelta);
     for (int i = nStart; i < m_arrBars.GetSize() && m_arrBars[i] != nullptr; ++i) {
         CControlBar* pBar = GetDockedControlBar(i);
-        if (!IsSizeBar(pBar) || !pBar->IsVisible())
+        if (!IsSizable(pBar) || !pBar->IsVisible())
             continue;
         auto* pSizeBar = static_cast<CTKSizeControlBar*>(pBar);
         (IsHorzDock() ? pSizeBar->m_HorzDockSize.cy : pSizeBar->m_VertDockSize.cx) = nThickness;
@@ -713,7 +725,7 @@ void CTKSizeDockBar::ExpandBar(CTKSizeControlBar* pBar, BOOL bExpand)
     BOOL bOtherExpanded = FALSE;
     for (int i = nRowStart; i < nRowEnd; ++i) {
         CControlBar* pDocked = GetDockedControlBar(i);
-        if (pDocked != pBar && IsSizeBar(pDocked) && pDocked->IsVisible())
+        if (pDocked != pBar && IsSizable(pDocked) && pDocked->IsVisible())
             bOtherExpanded = bOtherExpanded || static_cast<CTKSizeControlBar*>(pDocked)->m_bExpanded;
     }
     const BOOL bSave = bExpand && !bOtherExpanded;
@@ -723,7 +735,7 @@ void CTKSizeDockBar::ExpandBar(CTKSizeControlBar* pBar, BOOL bExpand)
     int nGiven = 0;
     for (int i = nRowStart; i < nRowEnd; ++i) {
         CControlBar* pDocked = GetDockedControlBar(i);
-        if (pDocked == pBar || !IsSizeBar(pDocked) || !pDocked->IsVisible())
+        if (pDocked == pBar || !IsSizable(pDocked) || !pDocked->IsVisible())
             continue;
         auto* pOther = static_cast<CTKSizeControlBar*>(pDocked);
         if (bExpand) {
@@ -764,7 +776,7 @@ void CTKSizeDockBar::MakeRoomForBar(CControlBar* pBar)
     CTKDockRows rows = TakeRows(&arrDropped);
     const int nStart = rows.RowStart(nPos);
     const CTKDockRowInfo info = rows.RowInfo(nStart);
-    const int nSplitter = IsSizeBar(pBar) && info.nSizeBars > 0 ? kSplitter : 0;
+    const int nSplitter = IsSizable(pBar) && info.nSizeBars > 0 ? kSplitter : 0;
     const int nEdge = IsHorzDock() ? m_nLastWidth : m_nLastHeight;
     const int nLength = (nEdge == 65535 ? GetAvailableLength() : nEdge);
     if (!rows.FitRow(nStart, std::max(0, nLength - GetLength(pBar) - nSplitter), GetBorderAlong()))
@@ -808,7 +820,7 @@ void CTKSizeDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect)
     auto* pOldDockBar = dynamic_cast<CTKSizeDockBar*>(pBar->m_pDockBar);
     if (pOldDockBar != nullptr && pOldDockBar != this && pOldDockBar->m_wndDockTabCtrl.FindBar(pBar) >= 0)
         pOldDockBar->m_wndDockTabCtrl.RemoveBar(pBar);
-    if (IsSizeBar(pBar) && lpRect != nullptr) {
+    if (IsSizable(pBar) && lpRect != nullptr) {
         const int nDrop = m_wndDockTabCtrl.HitTestDrop(CRect(*lpRect).TopLeft(), pBar);
         const int nTab = m_wndDockTabCtrl.FindBar(pBar);
         if (nTab >= 0 && nDrop < 0)
@@ -855,7 +867,7 @@ CTKSizeDockBar* CTKSizeDockBar::FindDockBarAtPoint(CPoint point, CControlBar* pB
     if (pMainWnd == nullptr || !pMainWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
         return nullptr;
     auto* pFrame = static_cast<CFrameWnd*>(pMainWnd);
-    const BOOL bSizeBar = IsSizeBar(pBar);
+    const BOOL bSizeBar = IsSizable(pBar);
     const BOOL bCoolToolBar = pBar->IsKindOf(RUNTIME_CLASS(CTKCoolToolBar));
     for (int nPass = 0; nPass < 2; ++nPass) {
         for (const auto& side : kDockBarsAtPoint) {

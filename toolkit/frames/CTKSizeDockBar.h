@@ -41,7 +41,7 @@ public:
     int GetRowBarCount(CControlBar* pBar) const;
     // The bars other than pBar in the row the centre of a screen rectangle falls into.
     int CountBarsInRowAt(CControlBar* pBar, const CRect& rect) const;
-    // The first docked sizable bar other than pBar, or null.
+    // The first docked CTKSizeControlBar other than pBar, or null.
     CTKSizeControlBar* GetOtherSizeBar(CControlBar* pBar) const;
     CControlBar* GetFirstDockedBar() const;
     int GetTabHeight() const;
@@ -68,7 +68,12 @@ public:
     static const UINT kTabCtrlID = 3000;
 
 protected:
+    // Any CTKSizeControlBar; a size bar is one laid out by its docked size,
+    // which a sizable toolbar is not.
+    static BOOL IsSizable(CControlBar* pBar);
     static BOOL IsSizeBar(CControlBar* pBar);
+    template <class TMatch>
+    CControlBar* FindDockedBar(TMatch match) const;
     BOOL HoldsBarOf(CRuntimeClass* pClass, CControlBar* pExclude) const;
     // Two border widths: how far neighbouring bars overlap along a row.
     int GetBorderAlong() const;

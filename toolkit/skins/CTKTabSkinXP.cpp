@@ -1,6 +1,7 @@
 #include "CTKTabSkinXP.h"
 
 #include "AfxWindowGeometry.h"
+#include "CTK3DTabViewContainer.h"
 #include "CTKMemoryBitmapDC.h"
 #include "CTKSkinXP.h"
 #include "CTKSkinnedTabCtrl.h"
@@ -99,8 +100,13 @@ void CTKTabSkinXP::PaintTabCtrl(CDC* pDC, CTabCtrl* pTabCtrl)
     SubclassSpin(pTabCtrl);
     FillTabArea(&dcPicture, &rectClient, pTabCtrl);
     const CRect rectDisplay = GetDisplayArea(pTabCtrl);
+    // A view container frames its page, which lies inside the display area.
     CRect rectFrame = rectDisplay;
     rectFrame.bottom -= 1;
+    if (auto* pContainer = dynamic_cast<CTK3DTabViewContainer*>(pTabCtrl)) {
+        rectFrame = pContainer->GetPageRect();
+        rectFrame.InflateRect(1, 1);
+    }
     CBrush brushShadow(CTKSkinXP::SysColor(COLOR_BTNSHADOW));
     dcPicture.FrameRect(&rectFrame, &brushShadow);
 

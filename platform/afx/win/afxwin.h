@@ -85,6 +85,7 @@
 #include "CSpinButtonCtrl.h"
 #include "CProgressCtrl.h"
 #include "CTabCtrl.h"
+#include "CToolBarCtrl.h"
 #include "CStatic.h"
 #include "CToolTipCtrl.h"
 #include "CTreeCtrl.h"

@@ -2,7 +2,7 @@
 // window, with more sizable bars made by the tests: the rows with their
 // splitters and fitted lengths, expanding, the splitter drag, the outline
 // drag into rows (a third of the width beside two bars, Ctrl floating, a
-// release in place), the tab strip (grouping, removal, the drop zone), the
+// release in place), a sizable toolbar laid out as a toolbar, the tab strip (grouping, removal, the drop zone), the
 // dock bar found under a dragged point, and a tabbed bar leaving its dock
 // bar.
 //
@@ -13,6 +13,7 @@
 
 #include "toolkit/frames/CTKDragDockContext.h"
 #include "toolkit/frames/CTKSizeControlBar.h"
+#include "toolkit/extras/CTKSizeToolBar.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ protected:
     {
         TKFramesTest::TearDown();
         m_bars.clear();
+        m_pSizeToolBar.reset();
     }
 
     void SetClientSize(CSize size)
@@ -138,6 +140,7 @@ protected:
     }
 
     std::vector<std::unique_ptr<CTKTestTreeBar>> m_bars;
+    std::unique_ptr<CTKSizeToolBar> m_pSizeToolBar;
 };
 
 TEST_F(CTKSizeDockBarTest, EveryEdgeHasASizeDockBarAndBarsFloatInSizableFrames)
@@ -443,4 +446,36 @@ TEST_F(CTKSizeDockBarTest, OnlyTheDockBarsOwnDockingGroupsABarDroppedOnTheTabs)
     pBottom->DockControlBar(&dockedByDockBar, &rectDrop);
     EXPECT_EQ(pBottom, dockedByDockBar.m_pDockBar);
     EXPECT_GE(tabs.FindBar(&dockedByDockBar), 0);
+// A sizable toolbar keeps its length like a toolbar: no splitter beside it,
+// and a row it leads has no splitter before it even with a sizable bar in it.
+TEST_F(CTKSizeDockBarTest, ASizableToolbarIsLaidOutAsAToolbarWithoutSplitters)
+{
+    CTKSizeDockBar* pBottom = DockBar(AFX_IDW_DOCKBAR_BOTTOM);
+    m_pSizeToolBar = std::make_unique<CTKSizeToolBar>();
+    CTKSizeToolBar& toolBar = *m_pSizeToolBar;
+    ASSERT_TRUE(toolBar.Create(m_pFrame, "Tools", kFirstBarID + 20, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
+                               CRect(0, 0, 300, 40)));
+    toolBar.m_HorzDockSize = CSize(300, 40);
+    toolBar.m_VertDockSize = CSize(40, 300);
+    toolBar.EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->DockControlBar(&toolBar, AFX_IDW_DOCKBAR_BOTTOM);
+    m_pFrame->RecalcLayout();
+    EXPECT_TRUE(pBottom->m_arrSplitters.empty());
+    EXPECT_EQ(RectIn(toolBar, *pBottom).Width(), 300);
+
+    CRect rect;
+    toolBar.GetWindowRect(&rect);
+    rect.OffsetRect(rect.Width() / 2, 0);
+    CTKTestTreeBar& beside = AddBar(AFX_IDW_DOCKBAR_BOTTOM, CSize(400, 120), &rect);
+    m_pFrame->RecalcLayout();
+    ASSERT_EQ(pBottom->GetRowOf(&beside), pBottom->GetRowOf(&toolBar));
+    EXPECT_TRUE(pBottom->m_arrSplitters.empty());
+    EXPECT_EQ(toolBar.m_HorzDockSize.cx, 300);
+    EXPECT_EQ(pBottom->GetRowBarCount(&beside), 1);
+
+    // A sizable bar leading a row of its own has its splitter before it.
+    AddBar(AFX_IDW_DOCKBAR_BOTTOM, CSize(400, 120));
+    m_pFrame->RecalcLayout();
+    ASSERT_EQ(pBottom->m_arrSplitters.size(), 1u);
+    EXPECT_EQ(pBottom->m_arrSplitters[0]->m_nType, CTKSplitterRect::kHorizontalStrip);
 }

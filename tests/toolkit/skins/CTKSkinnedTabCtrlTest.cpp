@@ -2,7 +2,8 @@
 // scroll arrows' shared mouse hook, the XP and 2003 tab strip with more tabs
 // than fit, the arrows' hollow and filled looks, the frame of the arrow under
 // the cursor, the tab border rule of
-// AdjustClientRect and the workspace border. Colours and theme are pinned.
+// AdjustClientRect, the workspace border and the frame around a view
+// container's page. Colours and theme are pinned.
 //
 // Not tested here: the repaint on leaving the arrows (it needs the real
 // cursor), the sunken frame while the button is down, the classic look's turned texts (Windows 5.1
@@ -11,6 +12,7 @@
 #include "CTKTestCanvas.h"
 #include "CTKTestSystem.h"
 
+#include "toolkit/extras/CTK3DTabViewContainer.h"
 #include "toolkit/skins/CTKSkin2003.h"
 #include "toolkit/skins/CTKSkinClassic.h"
 #include "toolkit/skins/CTKSkinnedTabCtrl.h"
@@ -275,5 +277,34 @@ TEST_F(SkinnedTabTest, WorkspaceBorderIsSunkenInClassicAndFlatInXp)
         EXPECT_EQ(canvas.m_dc.GetPixel(2, 10), row.clrTopLeft);
         EXPECT_EQ(canvas.m_dc.GetPixel(17, 10), row.clrBottomRight);
         EXPECT_EQ(canvas.m_dc.GetPixel(10, 10), kSkinnedTabCtrlSentinel);
+    }
+}
+
+// A plain tab control's frame lies on its display area; a view container's
+// lies one pixel outside its page, in both looks.
+TEST_F(SkinnedTabTest, TheFrameOfAViewContainerSurroundsItsPage)
+{
+    for (const BOOL b2003 : {FALSE, TRUE}) {
+        SCOPED_TRACE(b2003 ? "2003" : "XP");
+        std::unique_ptr<CTKSkinXP> pSkin = b2003 ? std::make_unique<CTKSkin2003>() : std::make_unique<CTKSkinXP>();
+        auto* pTabSkin = static_cast<CTKTabSkinXP*>(pSkin->GetTabSkin());
+        CTK3DTabViewContainer container;
+        ASSERT_TRUE(container.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 150), &m_parent, 1));
+        CWnd page;
+        ASSERT_TRUE(page.CreateEx(0, AfxDefaultWndClass(0), "", WS_CHILD, CRect(0, 0, 1, 1), &container, 2));
+        container.AddPage(&page, "Measurement");
+        CRect rectClient;
+        container.GetClientRect(&rectClient);
+        CTKTestCanvas canvas(rectClient.Width(), rectClient.Height());
+        pTabSkin->PaintTabCtrl(&canvas.m_dc, &container);
+
+        const CRect rectPage = container.GetPageRect();
+        const int y = rectPage.CenterPoint().y;
+        const COLORREF clrShadow = CTKSkinXP::SysColor(COLOR_BTNSHADOW);
+        EXPECT_EQ(canvas.m_dc.GetPixel(rectPage.left - 1, y), clrShadow);
+        EXPECT_EQ(canvas.m_dc.GetPixel(rectPage.right, y), clrShadow);
+        EXPECT_EQ(canvas.m_dc.GetPixel(rectPage.CenterPoint().x, rectPage.bottom), clrShadow);
+        EXPECT_NE(canvas.m_dc.GetPixel(rectPage.left, y), clrShadow);
+        container.DestroyWindow();
     }
 }
