@@ -37,10 +37,13 @@ std::vector<std::function<void()>> s_ticks;
 size_t s_nTick = 0;
 std::vector<HMENU> s_openedPopups;
 
-void CALLBACK RunTick(HWND hWnd, UINT, UINT_PTR nID, DWORD)
+// Once the script has run, every tick ends the menu being tracked: a popup
+// that opens only after the last scripted tick (a loaded machine) is ended
+// by the next one, so the drop always returns. DropWithTicks kills the
+// timer.
+void CALLBACK RunTick(HWND, UINT, UINT_PTR, DWORD)
 {
     if (s_nTick >= s_ticks.size()) {
-        ::KillTimer(hWnd, nID);
         ::EndMenu();
         return;
     }

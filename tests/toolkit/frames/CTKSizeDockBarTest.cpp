@@ -446,6 +446,8 @@ TEST_F(CTKSizeDockBarTest, OnlyTheDockBarsOwnDockingGroupsABarDroppedOnTheTabs)
     pBottom->DockControlBar(&dockedByDockBar, &rectDrop);
     EXPECT_EQ(pBottom, dockedByDockBar.m_pDockBar);
     EXPECT_GE(tabs.FindBar(&dockedByDockBar), 0);
+}
+
 // A sizable toolbar keeps its length like a toolbar: no splitter beside it,
 // and a row it leads has no splitter before it even with a sizable bar in it.
 TEST_F(CTKSizeDockBarTest, ASizableToolbarIsLaidOutAsAToolbarWithoutSplitters)
