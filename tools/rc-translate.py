@@ -41,6 +41,12 @@ TEXT_KEYWORDS = {
     "AUTORADIOBUTTON", "STATE3", "AUTO3STATE", "PUSHBOX", "CONTROL",
 }
 
+# Statements of a resource's head, between its name line and its BEGIN.
+HEAD_KEYWORDS = {
+    "STYLE", "EXSTYLE", "CAPTION", "FONT", "MENU", "CLASS", "LANGUAGE",
+    "CHARACTERISTICS", "VERSION",
+}
+
 TOKEN = re.compile(r'''
     (?P<comment>//[^\n]*|/\*.*?\*/)
   | (?P<directive>^[ \t]*\#[^\n]*)
@@ -119,7 +125,10 @@ def scan_texts(script):
             continue
         if kind == "space":
             if "\n" in value:
+                # a text stands on its statement's line: an accelerator's key
+                # on the line after a CONTROL flag is not one
                 line_words = []
+                keyword = None
             continue
         if kind == "word":
             upper = value.upper()
@@ -135,7 +144,7 @@ def scan_texts(script):
             elif upper == "STRINGTABLE":
                 pending_table = True
                 resource = None
-            elif depth == 0 and not line_words:
+            elif depth == 0 and not line_words and upper not in HEAD_KEYWORDS:
                 resource = value
             keyword = upper if upper in TEXT_KEYWORDS else None
             last_word = value
