@@ -41,6 +41,12 @@ TEXT_KEYWORDS = {
     "AUTORADIOBUTTON", "STATE3", "AUTO3STATE", "PUSHBOX", "CONTROL",
 }
 
+# Statements of a dialog's header: a line they start names no resource.
+HEADER_KEYWORDS = {
+    "STYLE", "EXSTYLE", "CAPTION", "FONT", "CLASS", "MENU", "LANGUAGE",
+    "CHARACTERISTICS", "VERSION",
+}
+
 TOKEN = re.compile(r'''
     (?P<comment>//[^\n]*|/\*.*?\*/)
   | (?P<directive>^[ \t]*\#[^\n]*)
@@ -135,7 +141,7 @@ def scan_texts(script):
             elif upper == "STRINGTABLE":
                 pending_table = True
                 resource = None
-            elif depth == 0 and not line_words:
+            elif depth == 0 and not line_words and upper not in HEADER_KEYWORDS:
                 resource = value
             keyword = upper if upper in TEXT_KEYWORDS else None
             last_word = value

@@ -69,7 +69,7 @@ class CheckTest(unittest.TestCase):
 
 
 class GenerateTest(unittest.TestCase):
-    def test_writes_translations_in_windows_1252_and_english_where_missing(self):
+    def test_writes_translations_and_english_where_missing(self):
         tool = load_tool()
         with tempfile.TemporaryDirectory() as out_dir:
             out_path = os.path.join(out_dir, "LanguageGer.rc")
@@ -78,6 +78,7 @@ class GenerateTest(unittest.TestCase):
                 script = f.read()
         self.assertIn("LANGUAGE LANG_GERMAN, SUBLANG_GERMAN", script)
         self.assertIn('CAPTION "Klein"', script)
+        # the catalogue gives this text for the dialog IDD_SMALL alone
         self.assertRegex(script, r'LTEXT\s+"Pegel", -1, 7, 7, 50, 8')
         self.assertRegex(script, r'IDS_OPEN\s+"Open"')
         self.assertRegex(script, r'IDS_UNIT\s+"dB"')
