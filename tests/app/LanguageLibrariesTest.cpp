@@ -105,7 +105,7 @@ std::string ClippedText(HWND hEmptyDialog, HDC hDC, const SDialogItem& item, con
     if (needed.cx <= available.cx && needed.cy <= available.cy)
         return "";
     std::ostringstream line;
-    line << sWhere << " control " << static_cast<int32_t>(item.nId) << " \"" << Utf8Of(item.title.sName)
+    line << sWhere << " control " << item.IdText() << " \"" << Utf8Of(item.title.sName)
          << "\": needs " << needed.cx << " x " << needed.cy << " px, has " << available.cx << " x " << available.cy;
     return line.str();
 }
@@ -156,8 +156,8 @@ TEST(LanguageLibraries, CarryEveryResourceOfTheProgramUnderItsId)
         const CDataModule library = LoadDataModule(pszLibrary);
         ASSERT_TRUE(library);
         const std::vector<std::string> aProblems = LanguageLibraryProblems(english, InventoryOf(library.get()));
-        EXPECT_TRUE(aProblems.empty()) << Utf8OfWide(pszLibrary) << ", " << aProblems.size()
-                                       << " differences from the English program:\n" << Lines(aProblems);
+        EXPECT_TRUE(aProblems.empty()) << Utf8OfWide(pszLibrary) << " differs from the English program ("
+                                       << aProblems.size() << "):\n" << Lines(aProblems);
     }
 }
 
@@ -180,7 +180,7 @@ TEST(LanguageLibraries, ShowEveryDialogTextWhole)
             for (const std::string& sClipped : ClippedTextsOfDialog(aTemplate, sModule + " dialog " + sName, hParent))
                 aClipped.push_back(sClipped);
         }
-        EXPECT_TRUE(aClipped.empty()) << aClipped.size() << " clipped dialog texts:\n" << Lines(aClipped);
+        EXPECT_TRUE(aClipped.empty()) << "clipped dialog texts (" << aClipped.size() << "):\n" << Lines(aClipped);
     }
     ::DestroyWindow(hParent);
 }

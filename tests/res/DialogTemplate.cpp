@@ -34,6 +34,13 @@ std::u16string ClassOfAtom(uint16_t nAtom)
 
 }  // namespace
 
+// The unnamed id of labels and group boxes is -1, which a plain template
+// stores as 0xFFFF and an extended one as 0xFFFFFFFF.
+std::string SDialogItem::IdText() const
+{
+    return nId == 0xFFFF || nId == 0xFFFFFFFF ? "-1" : std::to_string(nId);
+}
+
 bool CDialogTemplate::HasFont() const
 {
     return (m_nStyle & kDialogSetFont) != 0;

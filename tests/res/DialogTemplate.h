@@ -12,6 +12,8 @@ struct SDialogItem {
     int16_t x = 0, y = 0, cx = 0, cy = 0;
     std::u16string sClass;
     SNameOrOrdinal title;
+
+    std::string IdText() const;
 };
 
 class CDialogTemplate {

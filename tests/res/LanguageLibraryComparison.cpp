@@ -72,7 +72,7 @@ std::string ControlIds(const CDialogTemplate& dialog)
 {
     std::string sIds;
     for (const SDialogItem& item : dialog.Items())
-        sIds += (sIds.empty() ? "" : " ") + std::to_string(static_cast<int32_t>(item.nId));
+        sIds += (sIds.empty() ? "" : " ") + item.IdText();
     return sIds;
 }
 

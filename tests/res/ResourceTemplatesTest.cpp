@@ -130,6 +130,19 @@ TEST(DialogTemplate, KeepsThirtyTwoBitControlIdsOfExtendedTemplates)
     EXPECT_EQ(dialog.Items()[0].sClass, u"Static");
 }
 
+TEST(DialogTemplate, GivesTheUnnamedIdAsMinusOneInBothForms)
+{
+    for (bool bExtended : {false, true}) {
+        SCOPED_TRACE(bExtended ? "extended" : "plain");
+        CDialogTemplate dialog;
+        const uint32_t nUnnamed = bExtended ? 0xFFFFFFFF : 0xFFFF;
+        ASSERT_TRUE(dialog.Read(DialogBytes(bExtended, kChildWithFont, {{nUnnamed, Ordinal(0x82), u"Label"},
+            {65534, Ordinal(0x82), u"Label"}})));
+        EXPECT_EQ(dialog.Items()[0].IdText(), "-1");
+        EXPECT_EQ(dialog.Items()[1].IdText(), "65534");
+    }
+}
+
 TEST(DialogTemplate, RefusesEveryTruncatedTemplate)
 {
     for (bool bExtended : {false, true}) {
