@@ -2,15 +2,16 @@
 // as the control draws it: a label wraps at word breaks unless it is
 // SS_LEFTNOWORDWRAP, a button wraps only with BS_MULTILINE, '&' marks the
 // access key unless SS_NOPREFIX; a button's text shares the control with
-// the check mark or radio circle and its gap, or with a push button's edges,
-// and a group box's caption sits inside the box's corners.
+// the check mark or radio circle and its gap, or with a push button's edges;
+// a group box's caption starts 8 pixels in and keeps as much from the right
+// corner, so that the box's top line still closes it.
 #include "ControlTextFit.h"
 
 namespace {
 
 constexpr int kCheckMarkRoom = 17;
 constexpr int kPushButtonEdges = 6;
-constexpr int kGroupBoxCorners = 14;
+constexpr int kGroupBoxCorners = 16;
 
 bool IsCheckOrRadio(DWORD dwType)
 {
