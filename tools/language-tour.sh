@@ -14,6 +14,10 @@
 #   6-report.png          the test report
 #   7-print-dialog.png    the print dialog of the test report
 #   8-printed-report.png  page 1 of the printed test report (and 8-printed-report.pdf)
+# and wine-modules.log, Wine's list of the modules the program loaded: for D,
+# F and I the tour fails unless the language library is among them. A step
+# that waits in vain ends the tour with the screen of that moment in
+# failed.png.
 #
 # It builds nothing. It uses a Wine prefix of its own, build/tourprefix (made
 # on the first run, kept afterwards; the per-user profile in it is emptied
@@ -110,7 +114,8 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
   xvfb_pid=$!
   wait_until 10 "Xvfb display" test -s "$display_file"
-  export DISPLAY=":$(head -n 1 "$display_file")"
+  DISPLAY=":$(head -n 1 "$display_file")"
+  export DISPLAY
 }
 
 start_print_queue() {
@@ -159,7 +164,11 @@ screen_is_still() {
   [ "$(screen_hash)" = "$first" ]
 }
 
-shot() { import -window root "$out/$1.png"; }
+pictures=()
+shot() {
+  import -window root "$out/$1.png"
+  pictures+=("$1.png")
+}
 
 # Runs an action that opens a top-level window; waits for it and for the
 # screen to settle, and leaves its id in new_window.
@@ -195,13 +204,33 @@ keys_to_main() {
 
 keys() { xdotool key "$@"; }
 
+# Wine's list of loaded modules tells which language library the program took.
 launch_program() {
-  (cd "$bin" && exec wine explorer "/desktop=Vestolar,$screen_size" Vestolar.exe >/dev/null 2>&1) &
+  (cd "$bin" && WINEDEBUG=+loaddll exec wine explorer "/desktop=Vestolar,$screen_size" Vestolar.exe \
+    >/dev/null 2>"$out/wine-modules.log") &
+}
+
+language_library() {
+  case "$language" in
+    D) echo VestolarGer.dll ;;
+    F) echo VestolarFra.dll ;;
+    I) echo VestolarIta.dll ;;
+  esac
+}
+
+check_language_library() {
+  local library
+  library="$(language_library)"
+  [ -n "$library" ] || return 0
+  grep -qi "Loaded L\".*\\\\$library\"" "$out/wine-modules.log" ||
+    fail "the program did not load $library (see $out/wine-modules.log)"
+  echo "language-tour: the program loaded $library"
 }
 
 start_program() {
   open_window "main frame" launch_program
   main_frame="$new_window"
+  check_language_library
 }
 
 make_project() {
@@ -240,10 +269,12 @@ print_report() {
   pdf="$("$root/tools/print-queue.sh" wait "$queue_dir" 60)" || fail "the report was not printed"
   cp "$pdf" "$out/8-printed-report.pdf"
   pdftoppm -png -r 100 -f 1 -l 1 -singlefile "$pdf" "$out/8-printed-report"
+  pictures+=(8-printed-report.png)
 }
 
 run_tour() {
   check_tools
+  rm -f "$out/failed.png"
   trap stop_all EXIT
   trap 'exit 130' INT TERM
   start_xvfb
@@ -255,7 +286,7 @@ run_tour() {
   show_project_windows
   print_report
   echo "language-tour: $language in $SECONDS s, pictures in $out:"
-  (cd "$out" && ls -1 ./*.png | sed 's|^\./|  |')
+  printf '  %s\n' "${pictures[@]}" | sort
 }
 
 run_tour
