@@ -124,8 +124,8 @@ std::vector<CCellText> CLabLines::Headings(const CReportInfo& info, const CResul
     }
     case ELabVariant::kLining:
         Quantity(layout.m_nValueCol, Delta("R"));
-        Quantity(t[0], Arial(CResultLines::Text(IDS_RESULT_R_WITH)));
-        Quantity(t[1], Arial(CResultLines::Text(IDS_RESULT_R_WITHOUT)));
+        Quantity(t[0], Arial("R<:S,-1>with"));
+        Quantity(t[1], Arial("R<:S,-1>without"));
         Quantity(t[2], Arial("R<:S,-1>oct"));
         Quantity(t[3], CString());
         for (int nCol : {t[0], t[1], t[2]})
