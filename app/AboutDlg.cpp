@@ -23,8 +23,10 @@ BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     const VersionReader version(VersionReader::GetProgramPath());
+    CString sVersion;
+    sVersion.LoadString(IDS_APP_PROGRAM_VERSION);
     SetDlgItemText(IDC_ABOUT_VERSION,
-                   "Vestolar Version " + version.GetVersionText(VersionReader::kFileVersion, VersionReader::kShorten));
+                   sVersion + version.GetVersionText(VersionReader::kFileVersion, VersionReader::kShorten));
     SetDlgItemText(IDC_ABOUT_COPYRIGHT, version.GetVersionText(VersionReader::kLegalCopyright, 0));
     CString sTarget;
     sTarget.LoadString(IDS_CONTACT_WEB_PAGE);

@@ -1,6 +1,7 @@
 #include "ChartPageView.h"
 
 #include "platform/charting/Charting.h"
+#include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CChartPageView, CGridPageView)
 
@@ -16,5 +17,5 @@ void CChartPageView::CreateOffscreenChart(CRect cellRect, UINT nId)
     GraphStartup(0, "HC");
     m_bChartStarted = true;
     if (!m_Graph.Create(0, WS_CHILD | WS_VISIBLE, cellRect, this, nId))
-        AfxMessageBox("Create m_Graph failed", MB_OK);
+        AfxMessageBox(IDS_APP_CHART_CREATE_FAILED, MB_OK);
 }

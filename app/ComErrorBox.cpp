@@ -3,6 +3,8 @@
 #include "AfxOleText.h"
 #include "afxwin.h"
 
+#include "res/resource.h"
+
 namespace {
 
 // Result codes an IDispatch implementation raises for its own errors: the
@@ -33,19 +35,25 @@ CString ComErrorMeaning(HRESULT hr)
     CString sMeaning = SystemMessageOf(hr);
     if (!sMeaning.IsEmpty())
         return sMeaning;
-    if (hr > kDispatchErrorBase && hr <= kDispatchErrorLast)
-        sMeaning.Format("IDispatch error #%d", static_cast<int>(hr - kDispatchErrorBase));
-    else
-        sMeaning.Format("Unknown error 0x%0lX", static_cast<unsigned long>(hr));
+    CString sFormat;
+    if (hr > kDispatchErrorBase && hr <= kDispatchErrorLast) {
+        sFormat.LoadString(IDS_APP_DISPATCH_ERROR);
+        sMeaning.Format(sFormat, static_cast<int>(hr - kDispatchErrorBase));
+    } else {
+        sFormat.LoadString(IDS_APP_UNKNOWN_ERROR);
+        sMeaning.Format(sFormat, static_cast<unsigned long>(hr));
+    }
     return sMeaning;
 }
 
 CString ComErrorText(HRESULT hr, const CString& sSource, const CString& sDescription)
 {
-    CString sCode;
-    sCode.Format("\tCode = %08lx\n", static_cast<unsigned long>(hr));
-    return "Error:\n" + sCode + "\tCode meaning = " + ComErrorMeaning(hr) + "\n\tSource = " + sSource +
-           "\n\tDescription = " + sDescription + "\n";
+    CString sFormat;
+    sFormat.LoadString(IDS_APP_COM_ERROR);
+    CString sText;
+    sText.Format(sFormat, static_cast<unsigned long>(hr), static_cast<LPCTSTR>(ComErrorMeaning(hr)),
+                 static_cast<LPCTSTR>(sSource), static_cast<LPCTSTR>(sDescription));
+    return sText;
 }
 
 void ShowSiblingFailure(const CString& sText)

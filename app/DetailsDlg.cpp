@@ -28,7 +28,9 @@ BOOL CDetailsDlg::OnInitDialog()
 CString CDetailsDlg::GetDetailsText()
 {
     const VersionReader program(VersionReader::GetProgramPath());
-    return "Version information:\r\n   " +
+    CString sHeading;
+    sHeading.LoadString(IDS_APP_VERSION_INFORMATION);
+    return sHeading + "\r\n   " +
         program.GetVersionText(VersionReader::kFileVersion, VersionReader::kBuildRemarks) +
         "\r\n   Mestrel.dll: " + LibraryVersion("Mestrel.dll") + "\r\n   Filvex32.dll: " + LibraryVersion("Filvex32.dll");
 }

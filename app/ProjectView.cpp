@@ -14,6 +14,7 @@
 #include "platform/measdata/DateToStr.h"
 #include "platform/version/VersionReader.h"
 #include "reports/PageText.h"
+#include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CProjectView, CView)
 
@@ -226,8 +227,9 @@ CPageTextValues CProjectView::PageTextValues() const
     values.sDate = DateToStr(CTime::GetCurrentTime(), false);
     values.sWorkspaceTitle = app.m_sWorkspaceTitle;
     values.sWorkspacePath = app.m_sWorkspacePath;
-    values.sVersion = "Vestolar Version " + VersionReader(VersionReader::GetProgramPath())
-                                                .GetVersionText(VersionReader::kFileVersion, VersionReader::kShorten);
+    values.sVersion.LoadString(IDS_APP_PROGRAM_VERSION);
+    values.sVersion += VersionReader(VersionReader::GetProgramPath())
+                           .GetVersionText(VersionReader::kFileVersion, VersionReader::kShorten);
     if (CWnd* pParent = GetParent())
         pParent->GetWindowText(values.sWindowTitle);
     return values;

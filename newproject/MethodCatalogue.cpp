@@ -281,7 +281,7 @@ void CMethodCatalogue::InsertLabMethods()
 
 void CMethodCatalogue::InsertAdvancedMethods()
 {
-    const int nAdvanced = InsertItem(-1, CString("Advanced"), kRoot);
+    const int nAdvanced = InsertItem(-1, LoadText(IDS_NEWPROJECT_ADVANCED), kRoot);
     InsertAbsorptionMethods(nAdvanced);
     if (OffersNewerStandards())
         InsertIntensityMethods(nAdvanced);

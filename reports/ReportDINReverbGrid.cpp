@@ -175,7 +175,7 @@ void CReportDINReverbGrid::FillHeaderTexts()
     SetTextField(m_volume.label, CResultLines::Text(IDS_RESULT_REVERBERATION_ROOM_VOLUME));
     SetTextField(m_volume.unit, "m\xB3");
     if (!IsIsoForm()) {
-        SetTextField(m_timeUnit, "T in s");
+        SetTextField(m_timeUnit, CResultLines::Text(IDS_REPORT_TIME_IN_SECONDS));
         return;
     }
     SetTextField(f.m_temperature.label, CResultLines::Text(IDS_RESULT_TEMPERATURE));

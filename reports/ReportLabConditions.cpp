@@ -47,8 +47,14 @@ UINT CReportLabConditions::LabelOf(ELabCondition condition)
     return aLabels[static_cast<int>(condition)];
 }
 
-const char* CReportLabConditions::UnitOf(ELabCondition condition)
+// The units are symbols; only the reference floor's "number" is a word.
+CString CReportLabConditions::UnitOf(ELabCondition condition)
 {
-    static const char* const aUnits[kCount] = {"kPa", "m\xB2", "kg/m\xB2", "\xB0" "C", "%", "m\xB3", "m\xB3", "s", "No."};
+    if (condition == C::kReferenceFloor) {
+        CString sNumber;
+        sNumber.LoadString(IDS_RESULT_UNIT_NUMBER);
+        return sNumber;
+    }
+    static const char* const aUnits[kCount] = {"kPa", "m\xB2", "kg/m\xB2", "\xB0" "C", "%", "m\xB3", "m\xB3", "s", ""};
     return aUnits[static_cast<int>(condition)];
 }

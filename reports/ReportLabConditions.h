@@ -34,7 +34,7 @@ public:
     int RowOf(ELabCondition condition) const { return m_aRows[static_cast<int>(condition)]; }
     bool Shows(ELabCondition condition) const { return RowOf(condition) != kNotShown; }
     static UINT LabelOf(ELabCondition condition);
-    static const char* UnitOf(ELabCondition condition);
+    static CString UnitOf(ELabCondition condition);
 
 private:
     // The conditions in rows from nFirstRow down.

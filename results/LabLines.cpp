@@ -166,11 +166,11 @@ CString CLabLines::ElementWord(int nCoincidenceFreq)
     switch (nCoincidenceFreq) {
     case 0:
     case 1:
-        return "heavy";
+        return CResultLines::Text(IDS_RESULT_ELEMENT_HEAVY);
     case 2:
-        return "light";
+        return CResultLines::Text(IDS_RESULT_ELEMENT_LIGHT);
     case 3:
-        return "direct";
+        return CResultLines::Text(IDS_RESULT_ELEMENT_DIRECT);
     default:
         return CString();
     }

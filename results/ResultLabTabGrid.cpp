@@ -293,7 +293,7 @@ void CResultLabTabGrid::FillHeaderTexts()
     PutTexts(CLabLines::Headings(m_info, m_layout));
     if (Variant() == ELabVariant::kLightweight) {
         SetTextField(m_layout.m_sourceVolume.label, CResultLines::Text(IDS_RESULT_REFERENCE_FLOOR_TYPE));
-        SetTextField(m_layout.m_sourceVolume.unit, "No.");
+        SetTextField(m_layout.m_sourceVolume.unit, CResultLines::Text(IDS_RESULT_UNIT_NUMBER));
     }
 }
 

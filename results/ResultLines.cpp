@@ -88,7 +88,7 @@ CString CResultLines::AstmLabel(const CString& sIndex)
         if (sIndex == label.lpszIndex)
             return Text(label.nId);
     }
-    return "Text not found";
+    return Text(IDS_RESULT_TEXT_NOT_FOUND);
 }
 
 CString CResultLines::AstmLine(const CReportInfo& i, double dRating, bool bTenth, char cDecimal)

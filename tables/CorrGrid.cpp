@@ -126,7 +126,7 @@ void CCorrGrid::LayOutSpectrumColumn(int nCol, const NSpectrum& spectrum, int nS
     GetCell(nCol, kInitRow, &button);
     button.SetCellType(m_nButtonType);
     button.SetCellTypeEx(kButtonStyle);
-    button.SetText("Init");
+    button.SetText(CTabGrid::LoadedText(IDS_TABLE_INIT_BUTTON));
     button.SetBackColor(kButtonColor);
     button.SetAlignment(kAlignCenter | kAlignVCenter);
     SetCell(nCol, kInitRow, &button);

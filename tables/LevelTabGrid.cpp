@@ -53,9 +53,9 @@ bool CLevelTabGrid::HasPositionList() const
 void CLevelTabGrid::OnSetup()
 {
     CTabGrid::OnSetup();
-    SetCellText(1, kHeadingRow, IsFacilityTable() ? "R avg" : "L avg");
+    SetCellText(1, kHeadingRow, LoadedText(IsFacilityTable() ? IDS_TABLE_REDUCTION_AVERAGE : IDS_TABLE_LEVEL_AVERAGE));
     SetCellAlignment(1, kHeadingRow, kCentered);
-    SetCellText(0, CBandRows::kSumRow, "Sum A");
+    SetCellText(0, CBandRows::kSumRow, LoadedText(IDS_TABLE_SUM_A));
     CGRCell legend;
     GetCell(0, CBandRows::kLegendRow, &legend);
     legend.SetCellTypeEx(kMultiLineStyle);

@@ -29,7 +29,7 @@ int CReverbTabGrid::Decimals() const
 void CReverbTabGrid::OnSetup()
 {
     CTabGrid::OnSetup();
-    SetCellText(1, kReverbTabGridHeadingRow, "T avg");
+    SetCellText(1, kReverbTabGridHeadingRow, LoadedText(IDS_TABLE_TIME_AVERAGE));
     SetCellAlignment(1, kReverbTabGridHeadingRow, kReverbTabGridCentered);
     CGRCell legend;
     GetCell(0, CBandRows::kLegendRow, &legend);

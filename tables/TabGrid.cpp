@@ -169,7 +169,7 @@ void CTabGrid::LayOutHeadings()
         SetCellFontIndex(nCol, 0, nTitleFont);
     for (int nCol = 0; nCol <= 3; ++nCol)
         SetCellFontIndex(nCol, kTabGridHeadingRow, nHeadingFont);
-    SetCellText(2, kTabGridHeadingRow, "SD");
+    SetCellText(2, kTabGridHeadingRow, LoadedText(IDS_TABLE_STANDARD_DEVIATION));
     SetCellText(3, kTabGridHeadingRow, "N");
     SetCellText(1, 0, LoadedText(IDS_AVERAGE));
     SetCellText(0, 0, LoadedText(IDS_FREQUENCY));

@@ -165,11 +165,9 @@ int CTabGrid::PasteInstrumentText(const CPastedText& text)
     case CAnalyserExport::kOctaveBands:
         return Refuse(IDS_OCTAVE_BANDS_NOT_PROCESSED);
     case CAnalyserExport::kLowerEdgeError:
-        AfxMessageBox("Lower freq error.", MB_OK);
-        return 1;
+        return Refuse(IDS_TABLE_LOWER_FREQ_ERROR);
     case CAnalyserExport::kUpperEdgeError:
-        AfxMessageBox("Upper freq error.", MB_OK);
-        return 1;
+        return Refuse(IDS_TABLE_UPPER_FREQ_ERROR);
     case CAnalyserExport::kRead:
         break;
     }

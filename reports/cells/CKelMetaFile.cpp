@@ -135,8 +135,9 @@ HENHMETAFILE CKelMetaFile::Load(const CString& sFileName)
 {
     CString sName = sFileName;
     if (sName.IsEmpty()) {
-        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY,
-                           "Windows MetaFile(*.wmf)|*.wmf|Enhanced MetaFile(*.emf)|*.emf||");
+        CString sFilter;
+        sFilter.LoadString(IDS_REPORT_METAFILE_FILTER);
+        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, sFilter);
         if (dialog.DoModal() != IDOK)
             return nullptr;
         sName = dialog.GetPathName();
