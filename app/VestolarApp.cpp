@@ -93,6 +93,9 @@ BOOL CVestolarApp::InitInstance()
     CRegistryReadScope startupRead;
     LoadStdProfileSettings(kRecentFileCount);
     LoadSettings();
+    // The new workspace was named before the language library was loaded:
+    // name it again, in the user's language.
+    m_sWorkspaceTitle = GetUntitledText();
     std::setlocale(LC_ALL, "");
     UseSystemDecimalSeparator();
     SetCurrentSkin(m_sSkin);
