@@ -10,9 +10,7 @@ constexpr int kModeTransparent = 3;
 constexpr int kModeOpaque = 1;
 constexpr int kAlignUpwards = 32;
 constexpr int kAlignUpwardsFromEnd = 36;
-constexpr int kAlignBaseline = 16;
 constexpr int kAlignBaselineEnd = 20;
-constexpr double kSpacing = 3.6;
 // The colour numbers of the result chart's sets, set by set.
 constexpr int kSetColours[] = {9, 0, 12, 10, 11, 13, 7, 14, 6, 8};
 constexpr int kMostSetEntries = 8;
@@ -123,14 +121,23 @@ double CGraphTextPainter::WidthIn(const char* lpszFace, int nSize, const CString
     return Width(sText);
 }
 
-void CGraphTextPainter::DrawSpacedText(double x, double y, int nMode, int nAlign, int nFlag, const CString& sText)
+// The longest beginning of the text, in the current font, that takes no
+// more than dRoom: a translated legend line longer than the plot is cut at
+// the plot's right edge rather than run off the picture.
+CString CGraphTextPainter::FitWithin(const CString& sText, double dRoom)
 {
-    const int nY = static_cast<int>(y);
-    for (int i = 0; i < sText.GetLength(); ++i) {
-        const CString sChar = sText.Mid(i, 1);
-        m_graph.DrawTextAt(static_cast<int>(std::lround(x)), nY, nMode, nAlign, nFlag, sChar);
-        x = std::trunc(x + GraphTextWidth(3, 0, sChar) + kSpacing);
-    }
+    CString sFitting = sText;
+    while (!sFitting.IsEmpty() && Width(sFitting) > dRoom)
+        sFitting = sFitting.Left(sFitting.GetLength() - 1);
+    return sFitting;
+}
+
+// A legend entry in the current font, in one piece, starting at x and
+// ending at the latest at the plot's right edge.
+void CGraphTextPainter::DrawLegendText(const CPlot& p, double x, double y, int nMode, const CString& sText)
+{
+    const CString sFitting = FitWithin(sText, p.L + p.W - std::lround(x));
+    m_graph.DrawTextAt(static_cast<int>(std::lround(x)), static_cast<int>(y), nMode, 0, 0, sFitting);
 }
 
 void CGraphTextPainter::DrawUpwards(const char* lpszFace, int nSize, double x, double y, int nAlign,
@@ -183,18 +190,13 @@ void CGraphTextPainter::DrawBandLabels(const CPlot& p, const std::vector<CString
                   aTexts.data());
 }
 
-// "Frequency, f, Hz" ending near the axis's right end, then the end mark.
-void CGraphTextPainter::DrawFrequencyTitle(const CPlot& p, int nSize, double dTitleY, double dMarkY, bool bSpaced)
+// "Frequency, f, Hz" in one piece, ending near the axis's right end, then
+// the end mark.
+void CGraphTextPainter::DrawFrequencyTitle(const CPlot& p, int nSize, double dTitleY, double dMarkY)
 {
     SetFont("Arial", nSize);
-    const CString sTitle = LoadText(IDS_FREQUENCY) + ", f, Hz";
-    if (bSpaced) {
-        const double w = GraphTextWidth(3, kAlignBaseline, sTitle);
-        DrawSpacedText(p.L + p.W - 1.7 * p.k - 1.5 * w, dTitleY, kModeTransparent, kAlignBaseline, 0, sTitle);
-    } else {
-        m_graph.DrawTextAt(static_cast<int>(p.L + p.W - 1.7 * p.k), static_cast<int>(dTitleY), kModeTransparent,
-                           kAlignBaselineEnd, 0, sTitle);
-    }
+    m_graph.DrawTextAt(static_cast<int>(p.L + p.W - 1.7 * p.k), static_cast<int>(dTitleY), kModeTransparent,
+                       kAlignBaselineEnd, 0, LoadText(IDS_FREQUENCY) + ", f, Hz");
     m_graph.SelWin();
     GraphArrow(p.L + p.W - 1.2 * p.k, dMarkY, p.L + p.W, dMarkY, 0.5 * p.k, 0, 0, 0);
 }
@@ -235,9 +237,11 @@ CGraphTextPainter::CValueScale CGraphTextPainter::ReverberationScale(const CPlot
 }
 
 // Written upwards from its end P: the unit at P, the subscript a little
-// nearer the plot, the main text before both; each placed by the widths of
-// the pieces after it. An empty subscript takes no room. A facade angle
-// stands in the blanks after the subscript, in the Greek font.
+// nearer the plot and a fifth of the unit's width before it, the main text
+// ending where the subscript begins; each placed by the widths of the
+// pieces after it. An empty subscript takes no room: the main text runs
+// straight on into the unit. A facade angle stands in the blanks after the
+// subscript, in the Greek font.
 void CGraphTextPainter::DrawValueTitle(const CPlot& p, const CString& sMain, int nMainSize,
                                        const CString& sSubscript, int nSubscriptSize, int nUnitSize,
                                        bool bFacadeAngle)
@@ -247,20 +251,21 @@ void CGraphTextPainter::DrawValueTitle(const CPlot& p, const CString& sMain, int
     const double w1 = WidthIn("Arial", nUnitSize, sUnit);
     DrawUpwards("Arial", nUnitSize, 0.4 * p.L, yEnd, kAlignUpwardsFromEnd, sUnit);
     const CString sShownSubscript = bFacadeAngle ? sSubscript + "   " : sSubscript;
-    double w2 = 0.0;
+    double yMainEnd = yEnd - w1;
     if (!sShownSubscript.IsEmpty()) {
-        w2 = WidthIn("Arial", nSubscriptSize, sShownSubscript);
         const double ySubscript = yEnd - 1.2 * w1;
         DrawUpwards("Arial", nSubscriptSize, p.L / 2.1, ySubscript, kAlignUpwardsFromEnd, sShownSubscript);
         if (bFacadeAngle)
             DrawUpwards("Symbol", nSubscriptSize, p.L / 2.1, ySubscript, kAlignUpwardsFromEnd, "J");
+        yMainEnd = ySubscript - WidthIn("Arial", nSubscriptSize, sShownSubscript);
     }
-    DrawUpwards("Arial", nMainSize, 0.4 * p.L, yEnd - (w1 + w2) - 10, kAlignUpwardsFromEnd, sMain);
+    DrawUpwards("Arial", nMainSize, 0.4 * p.L, yMainEnd, kAlignUpwardsFromEnd, sMain);
 }
 
 // A difference of levels: the Greek capital delta stands in the leading
 // blanks of the unit text, sWidthText gives the room the symbol, letter and
-// subscript take; a subscript starts upwards inside the unit text.
+// subscript take, and the main text ends where that room begins; a subscript
+// starts upwards inside the unit text.
 void CGraphTextPainter::DrawDeltaTitle(const CPlot& p, const CString& sUnit, const CString& sWidthText,
                                        double dDeltaShare, const CString& sSubscript)
 {
@@ -270,7 +275,7 @@ void CGraphTextPainter::DrawDeltaTitle(const CPlot& p, const CString& sUnit, con
     if (!sSubscript.IsEmpty())
         DrawUpwards("Arial", 60, p.L / 2.1, yEnd - 0.75 * w, kAlignUpwards, sSubscript);
     DrawUpwards("Symbol", 85, 0.4 * p.L, yEnd - dDeltaShare * w, kAlignUpwardsFromEnd, "D");
-    DrawUpwards("Arial", 75, 0.4 * p.L, yEnd - w - 10, kAlignUpwardsFromEnd, m_info.m_sGraphTitle + ", ");
+    DrawUpwards("Arial", 75, 0.4 * p.L, yEnd - w, kAlignUpwardsFromEnd, m_info.m_sGraphTitle + ", ");
 }
 
 // The coefficient's Greek symbol with its subscript after it.
@@ -310,8 +315,8 @@ void CGraphTextPainter::DrawReferenceLegend(const CPlot& p, const CString& sCurv
     GraphLineSample(p.L, p.T + 3.2 * p.u, p.L + 1.8 * p.k, p.T + 3.2 * p.u, nSecondWidth,
                     2, nSecondColour);
     SetFont("Arial", 75);
-    DrawSpacedText(p.L + 3 * p.k, p.T + p.u, kModeTransparent, 0, 0, sCurve);
-    DrawSpacedText(p.L + 3 * p.k, p.T + 2.5 * p.u, nSecondMode, 0, 0, sSecond);
+    DrawLegendText(p, p.L + 3 * p.k, p.T + p.u, kModeTransparent, sCurve);
+    DrawLegendText(p, p.L + 3 * p.k, p.T + 2.5 * p.u, nSecondMode, sSecond);
 }
 
 // An SIA facade measured with a loudspeaker names the angle of incidence
@@ -338,7 +343,7 @@ void CGraphTextPainter::DrawGraphTexts(bool bShiftedRefCurve)
     const CPlot p = ReadPlot();
     DrawFrame(p, 6, true);
     DrawBandLabels(p, StandardBandRow(), 75);
-    DrawFrequencyTitle(p, 75, 0.5 * p.B, p.B / 2.9, true);
+    DrawFrequencyTitle(p, 75, 0.5 * p.B, p.B / 2.9);
     DrawValueAxis(p, LevelScale(p, p.B + 2 * p.u / 3, 7), 0.2 * p.L, p.u);
     DrawValueTitle(p, info.m_sGraphTitle + ", " + info.m_sIndexStr, 75, info.m_sSubscript, 60, 75,
                    HasFacadeAngle());
@@ -351,7 +356,7 @@ void CGraphTextPainter::DrawGraphTextsASTM()
     const CPlot p = ReadPlot();
     DrawFrame(p, 6, false);
     DrawBandLabels(p, StandardBandRow(), 75);
-    DrawFrequencyTitle(p, 75, 0.5 * p.B, p.B / 2.9, true);
+    DrawFrequencyTitle(p, 75, 0.5 * p.B, p.B / 2.9);
     DrawValueAxis(p, LevelScale(p, p.B + 2 * p.u / 3, 7), 0.2 * p.L, p.u);
     DrawValueTitle(p, m_info.m_sGraphTitle + ", " + m_info.m_sIndexStr, 80, m_info.m_sSubscript, 65, 75, false);
     DrawReferenceLegend(p, LoadText(m_info.m_bAirborne ? IDS_GRAPH_ASTM_REFERENCE : IDS_GRAPH_ASTM_IIC),
@@ -367,7 +372,7 @@ void CGraphTextPainter::DrawDeltaChart(const CString& sUnit, const CString& sWid
     const CPlot p = PlotFromAxisBottom();
     DrawFrame(p, 6, true);
     DrawBandLabels(p, StandardBandRow(), 75);
-    DrawFrequencyTitle(p, 75, 0.5 * p.B, p.B / 2.9, true);
+    DrawFrequencyTitle(p, 75, 0.5 * p.B, p.B / 2.9);
     DrawValueAxis(p, LevelScale(p, p.B + 2 * p.u / 3, 7), 0.2 * p.L, p.u);
     DrawDeltaTitle(p, sUnit, sWidthText, dDeltaShare, sSubscript);
     DrawReferenceLegend(p, sCurve, LoadText(IDS_GRAPH_RATING_RANGE), 1, 0, kModeTransparent);
@@ -394,7 +399,7 @@ void CGraphTextPainter::DrawGraphTextsAbsorption()
     const CPlot p = ReadPlot();
     DrawOutline(p, 17, 6);
     DrawBandLabels(p, m_info.m_bAlpha_S ? AbsorptionBandRow() : OctaveBandRow(), 75);
-    DrawFrequencyTitle(p, 80, 0.4 * p.B, 0.2 * p.B, true);
+    DrawFrequencyTitle(p, 80, 0.4 * p.B, 0.2 * p.B);
     const double h = ZeroExtent();
     DrawValueAxis(p, AbsorptionScale(p, p.B + 0.5 * h), 0.2 * p.L, h);
     DrawAbsorptionTitle(p);
@@ -406,7 +411,7 @@ void CGraphTextPainter::DrawGraphTextsLossFactor()
     const CPlot p = ReadPlot();
     DrawOutline(p, 20, 20);
     DrawBandLabels(p, StandardBandRow(), 75);
-    DrawFrequencyTitle(p, 75, p.B / 1.75, p.B / 2.2, true);
+    DrawFrequencyTitle(p, 75, p.B / 1.75, p.B / 2.2);
     const double h = ZeroExtent();
     const CValueScale scale = {p.B + 0.5 * h, 0.05 * p.H, 0.05 * (p.dAxisHigh - p.dAxisLow), 2, 21};
     DrawValueAxis(p, scale, p.L / 6, h);
@@ -425,7 +430,7 @@ void CGraphTextPainter::DrawGraphTextsReverberation()
     } else {
         DrawBandLabels(p, ThirdOctaveRow(18, 22), 80);
     }
-    DrawFrequencyTitle(p, 75, p.B / 1.75, p.B / 2.2, true);
+    DrawFrequencyTitle(p, 75, p.B / 1.75, p.B / 2.2);
     const double h = ZeroExtent();
     DrawValueAxis(p, ReverberationScale(p, p.B + 0.5 * h), p.L / 2.8, h);
     DrawUpwards("Arial", 80, p.L / 6, p.T - 0.09 * p.H, kAlignUpwardsFromEnd,
@@ -443,7 +448,7 @@ void CGraphTextPainter::DrawGraphTextsMultiplot(int nGraphType, bool bOctaveData
     DrawFrame(p, 1, true);
     const bool bAbsorption = nGraphType == 2;
     DrawBandLabels(p, !bAbsorption ? StandardBandRow() : bOctaveData ? OctaveBandRow() : AbsorptionBandRow(), 75);
-    DrawFrequencyTitle(p, 75, 0.5 * p.B, p.B / 2.9, true);
+    DrawFrequencyTitle(p, 75, 0.5 * p.B, p.B / 2.9);
     const double h = ZeroExtent();
     const double dFirstY = p.B + 0.5 * h;
     const int nLevels = static_cast<int>((p.dAxisHigh - p.dAxisLow) / 10) + 1;
@@ -469,7 +474,7 @@ void CGraphTextPainter::DrawResultGraphTexts(const std::vector<CString>& aSetTit
     const CPlot p = ReadPlot();
     DrawFrame(p, 10, true);
     DrawBandLabels(p, StandardBandRow(), 75);
-    DrawFrequencyTitle(p, 80, 0.5 * p.B, p.B / 2.3, false);
+    DrawFrequencyTitle(p, 80, 0.5 * p.B, p.B / 2.3);
     DrawValueAxis(p, LevelScale(p, p.B + 2 * p.u / 3, 11), p.L / 4.4, p.u);
     DrawValueTitle(p, LoadText(IDS_GRAPH_LEVEL), 80, "", 80, 80, false);
     if (m_info.m_bAverageLoudspeaker && aSetTitles.size() > 1)
@@ -501,8 +506,7 @@ void CGraphTextPainter::DrawResultLegend(const CPlot& p)
         GraphLineSample(p.L, p.T + entry.dLine * p.u, p.L + 1.8 * p.k, p.T + entry.dLine * p.u, 4, 1,
                         entry.nColour);
         SetFont("Arial", 80);
-        m_graph.DrawTextAt(static_cast<int>(p.L + 3 * p.k), static_cast<int>(p.T + entry.dText * p.u),
-                           kModeTransparent, 0, 0, entry.sText);
+        DrawLegendText(p, std::trunc(p.L + 3 * p.k), p.T + entry.dText * p.u, kModeTransparent, entry.sText);
     }
 }
 
@@ -519,10 +523,9 @@ void CGraphTextPainter::DrawSetsLegend(const CPlot& p, const std::vector<CString
         const double dLine = 1.7 + 1.5 * i;
         m_graph.SelWin();
         GraphLineSample(p.L, p.T + dLine * p.u, p.L + 1.8 * p.k, p.T + dLine * p.u, 4, 1, kSetColours[i]);
-        m_graph.DrawTextAt(static_cast<int>(p.L + 3 * p.k), static_cast<int>(p.T + (dLine - 0.7) * p.u),
-                           kModeTransparent, 0, 0, aEntries[i]);
+        DrawLegendText(p, std::trunc(p.L + 3 * p.k), p.T + (dLine - 0.7) * p.u, kModeTransparent, aEntries[i]);
     }
     const double dHeading = 1.7 + 1.5 * aEntries.size();
-    m_graph.DrawTextAt(static_cast<int>(p.L), static_cast<int>(p.T + (dHeading - 0.7) * p.u), kModeTransparent, 0,
-                       0, LoadText(IDS_TREE_RESULTS) + ", dB");
+    DrawLegendText(p, std::trunc(p.L), p.T + (dHeading - 0.7) * p.u, kModeTransparent,
+                   LoadText(IDS_TREE_RESULTS) + ", dB");
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Classes in this file: CGraphTextPainter, the program's own texts on a
 // chart, drawn in the chart's custom drawing (WM_GRAPHPAINT): frame and
-// range boxes, the band labels, the letter-spaced frequency title, the
-// value-axis numbers and title written upwards from its end, and the
-// legend. Every position follows the plot geometry the chart reports
-// (SDKInfo), so the texts move with the plot.
+// range boxes, the band labels, the frequency title, the value-axis numbers
+// and title written upwards from its end, and the legend. Every position
+// follows the plot geometry the chart reports (SDKInfo), so the texts move
+// with the plot. Texts are drawn in one piece, in their font's own spacing,
+// so that they keep it wherever the chart's picture is played back; a
+// legend line ends at the latest at the plot's right edge.
 //
 // One member per chart kind of the report (standard, ASTM, impact
 // reduction, improvement, absorption, loss factor, reverberation,
@@ -38,9 +40,6 @@ public:
     // The result table's chart; aSetTitles are the titles of the per-set
     // results (their legend shows with two or more).
     void DrawResultGraphTexts(const std::vector<CString>& aSetTitles);
-    // One character at a time: x to the nearest whole unit, y truncated;
-    // after each character x moves on by its width plus 3.6, truncated.
-    void DrawSpacedText(double x, double y, int nMode, int nAlign, int nFlag, const CString& sText);
 
 private:
     struct CPlot {
@@ -59,7 +58,7 @@ private:
     void DrawOutline(const CPlot& plot, int nAxisKind, int nExchangedKind);
     void DrawDinRange(const CPlot& plot);
     void DrawBandLabels(const CPlot& plot, const std::vector<CString>& aLabels, int nSize);
-    void DrawFrequencyTitle(const CPlot& plot, int nSize, double dTitleY, double dMarkY, bool bSpaced);
+    void DrawFrequencyTitle(const CPlot& plot, int nSize, double dTitleY, double dMarkY);
     void DrawValueAxis(const CPlot& plot, const CValueScale& scale, double dMarkX, double dMarkUnit);
     CValueScale LevelScale(const CPlot& plot, double dFirstY, int nCount) const;
     double CoefficientStep(const CPlot& plot) const;
@@ -77,6 +76,8 @@ private:
                              int nSecondColour, int nSecondMode);
     void DrawResultLegend(const CPlot& plot);
     void DrawSetsLegend(const CPlot& plot, const std::vector<CString>& aSetTitles);
+    void DrawLegendText(const CPlot& plot, double x, double y, int nMode, const CString& sText);
+    CString FitWithin(const CString& sText, double dRoom);
     void SetFont(const char* lpszFace, int nSize);
     double Width(const CString& sText);
     double WidthIn(const char* lpszFace, int nSize, const CString& sText);

@@ -1,11 +1,18 @@
 // CGraphTextPainter in a chart's custom drawing: every chart kind's calls
-// in their order, the standard chart's placement table, the letter-spaced
-// text, an empty subscript, the SIA facade angle, the reduction charts'
+// in their order, the standard chart's placement table, texts in their
+// font's own spacing and legends inside the frame, an empty subscript, the SIA facade angle, the reduction charts'
 // values below 0, the legends by project kind, the multiplot graph types,
 // no texts for the result chart of an absorption project.
 #include "reports/chart/CGraphTextPainter.h"
 
 #include "platform/charting/CChartDrawList.h"
+#include "platform/charting/CChartGdiPainter.h"
+#include "platform/charting/CChartMetafileExport.h"
+#include "platform/charting/ChartFont.h"
+#include "reports/cells/CKelMetaFile.h"
+
+#include "CBitmap.h"
+#include "CDC.h"
 
 #include "../ChartTestWindow.h"
 
@@ -13,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -95,12 +103,9 @@ protected:
     CReportInfo m_info;
 };
 
-std::string Spaced(const char* lpszText)
+std::string Piece(const char* lpszText)
 {
-    std::string s;
-    for (const char* p = lpszText; *p; ++p)
-        s += std::string(1, *p) + "|";
-    return s;
+    return std::string(lpszText) + "|";
 }
 
 std::string Tail(const std::string& s, size_t nLength)
@@ -125,20 +130,18 @@ std::string Calls(const std::vector<CChartItem>& items)
     return s;
 }
 
-// An item the placement table expects: its kind and first points (a text's
-// anchor), its text (a letter-spaced text: its first character's place and
-// then every character).
+// An item the placement table expects: its kind, first points (a text's
+// anchor) and text.
 struct CPlaced {
     ChartItemKind kind;
     std::vector<CChartPoint> points;
     std::string sText;
-    bool bSpaced = false;
 };
 
 void ExpectPlaced(const std::vector<CChartItem>& items, const std::vector<CPlaced>& expected)
 {
     size_t i = 0;
-    for (size_t n = 0; n < expected.size(); ++n) {
+    for (size_t n = 0; n < expected.size(); ++n, ++i) {
         const CPlaced& want = expected[n];
         SCOPED_TRACE("row " + std::to_string(n) + " " + want.sText);
         ASSERT_LT(i, items.size());
@@ -149,12 +152,70 @@ void ExpectPlaced(const std::vector<CChartItem>& items, const std::vector<CPlace
             EXPECT_NEAR(item.points[p].x, want.points[p].x, 1e-9);
             EXPECT_NEAR(item.points[p].y, want.points[p].y, 1e-9);
         }
-        const size_t nCount = want.bSpaced ? want.sText.size() : 1;
-        for (size_t c = 0; c < nCount && i < items.size(); ++c, ++i)
-            EXPECT_EQ(std::string(items[i].sText), want.bSpaced ? want.sText.substr(c, 1) : want.sText);
+        EXPECT_EQ(std::string(item.sText), want.sText);
     }
     EXPECT_EQ(i, items.size());
 }
+
+// How a chart's picture reaches the eye: painted by the chart window, or
+// exported and played back as the report's graph cell shows and prints it,
+// there at nScale times the chart's size. The played-back picture keeps the
+// advances measured at the chart's size, scaled: a text takes on paper the
+// room it was given on the chart.
+struct CShown {
+    const char* lpszHow;
+    bool bPlayedBack;
+    int nScale;
+};
+
+// The pixels, inclusive, that the texts alone ink on white when shown so.
+CRect InkOf(const CChartDrawList& chart, const std::vector<CChartItem>& aTexts, const CShown& shown)
+{
+    CChartDrawList list;
+    list.Clear(chart.Width(), chart.Height(), chart.PlotLow(), chart.PlotHigh());
+    for (const CChartItem& text : aTexts)
+        list.AddText(text);
+    const int cx = chart.Width() * shown.nScale, cy = chart.Height() * shown.nScale;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    DWORD* pBits = nullptr;
+    bitmap.CreateDIBSection32(cx, cy, &pBits);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, cx, cy, RGB(255, 255, 255));
+    if (shown.bPlayedBack) {
+        const std::vector<BYTE> bytes = CChartMetafileExport(list).Bytes();
+        CKelMetaFile picture;
+        const RECT rect = {0, 0, cx, cy};
+        ::PlayEnhMetaFile(dc, picture.LoadFromBits(bytes.data(), bytes.size()), &rect);
+    } else {
+        CChartGdiPainter(list).Paint(dc);
+    }
+    ::GdiFlush();
+    CRect ink(cx, cy, -1, -1);
+    for (int y = 0; pBits && y < cy; ++y)
+        for (int x = 0; x < cx; ++x)
+            if ((pBits[y * cx + x] & 0xFFFFFF) != 0xFFFFFF)
+                ink = CRect(std::min<int>(ink.left, x), std::min<int>(ink.top, y), std::max<int>(ink.right, x),
+                            std::max<int>(ink.bottom, y));
+    dc.SelectObject(pOld);
+    return ink;
+}
+
+// GetTextExtentPoint32's width of the text in a chart text's font.
+int AdvanceOf(const CChartItem& font, const std::string& sText)
+{
+    CFont chartFont;
+    CreateChartFont(chartFont, font.sFace, font.nFontHeight, false);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CFont* pOld = dc.SelectObject(&chartFont);
+    SIZE size = {};
+    ::GetTextExtentPoint32A(dc, sText.c_str(), static_cast<int>(sText.size()), &size);
+    dc.SelectObject(pOld);
+    return size.cx;
+}
+
 
 }
 
@@ -163,7 +224,7 @@ TEST_F(CGraphTextPainterTest, EveryChartKindDrawsItsCallsInOrder)
     const std::string sStandardFrame = "-[.][][~][~]";
     const std::string sStandardRow = "63|125|250|500|1000|2000|4000|";
     const std::string sAbsorptionRow = "125|250|500|1000|2000|4000|";
-    const std::string sTitle = Spaced("Frequency, f, Hz") + "---";
+    const std::string sTitle = Piece("Frequency, f, Hz") + "---";
     const std::string sLevels = "0|10|20|30|40|50|60|---";
     const std::string sCoefficients = "0.0|0.2|0.4|0.6|0.8|1.0|1.2|---";
     struct Row {
@@ -181,20 +242,20 @@ TEST_F(CGraphTextPainterTest, EveryChartKindDrawsItsCallsInOrder)
     const Row rows[] = {
         {"standard", [](CReportInfo&) {}, 21, 60.0, 0.0, report,
          sStandardFrame + sStandardRow + sTitle + sLevels + ", dB|s|Title, X|-~"
-             + Spaced("curve of reference values (ISO 717-1)") + Spaced("Frequency range according to the")},
+             + Piece("curve of reference values (ISO 717-1)") + Piece("Frequency range according to the")},
         {"impact reduction", [](CReportInfo& info) { info.m_bLab = info.m_bImpact = info.m_bReduction = true; },
          21, 50.0, -10.0, report,
          sStandardFrame + sStandardRow + sTitle + "-10|0|10|20|30|40|50|---" + "  L, dB|D|Title, |-~"
-             + Spaced("ISO 717-2") + Spaced("Frequency range for rating according to")},
+             + Piece("ISO 717-2") + Piece("Frequency range for rating according to")},
         {"lightweight reduction",
          [](CReportInfo& info) { info.m_bLab = info.m_bImpact = info.m_bReductionLightweight = true; }, 21, 50.0,
          -10.0, report,
          sStandardFrame + sStandardRow + sTitle + "-10|0|10|20|30|40|50|---" + "  L     , dB|s|D|Title, |-~"
-             + Spaced("ISO 717-2") + Spaced("Frequency range for rating according to")},
+             + Piece("ISO 717-2") + Piece("Frequency range for rating according to")},
         {"improvement", [](CReportInfo& info) { info.m_bLab = info.m_bAirborne = info.m_bImprovement = true; },
          21, 50.0, -10.0, report,
          sStandardFrame + sStandardRow + sTitle + "-10|0|10|20|30|40|50|---" + "  R, dB|D|Title, |-~"
-             + Spaced("ISO 717-1") + Spaced("Frequency range for rating according to")},
+             + Piece("ISO 717-1") + Piece("Frequency range for rating according to")},
         {"absorption by third octaves", [](CReportInfo& info) { info.m_bAbsorption = info.m_bAlpha_S = true; }, 18,
          1.2, 0.0, report, "-[]" + sAbsorptionRow + sTitle + sCoefficients + "s|X|Title, |"},
         {"absorption by octaves", [](CReportInfo& info) { info.m_bAbsorption = true; }, 6, 1.0, 0.0, report,
@@ -239,7 +300,6 @@ TEST_F(CGraphTextPainterTest, StandardChartFollowsItsPlacementTable)
     const std::vector<CChartItem> items = PaintItems([](CGraphTextPainter& painter) { painter.DrawGraphTexts(false); });
     const double L = Info(6), B = Info(7), W = Info(4), H = Info(5), T = B + H;
     const double k = W / Info(0), u = H / (Info(2) - Info(3));
-    const double dTitle = WidthIn(75, "Frequency, f, Hz");
     const double dHalfLine = LineHeightIn(75) / 2;
     const double w1 = WidthIn(75, ", dB"), w2 = WidthIn(60, "nT");
     auto whole = [](double v) { return static_cast<double>(static_cast<int>(v)); };
@@ -255,7 +315,7 @@ TEST_F(CGraphTextPainterTest, StandardChartFollowsItsPlacementTable)
     const char* const kLabels[] = {"63", "125", "250", "500", "1000", "2000", "4000"};
     for (int i = 0; i < 7; ++i)
         expected.push_back({kText, {{L + (3 * i + 1.5) * k, B - 0.01 * H}}, kLabels[i]});
-    expected.push_back({kText, {{rounded(L + W - 1.7 * k - 1.5 * dTitle), whole(0.5 * B)}}, "Frequency, f, Hz", true});
+    expected.push_back({kText, {{whole(L + W - 1.7 * k), whole(0.5 * B)}}, "Frequency, f, Hz"});
     expected.push_back({kLine, {{L + W - 1.2 * k, B / 2.9}, {L + W, B / 2.9}}, ""});
     expected.push_back({kLine, {{L + W, B / 2.9}}, ""});
     expected.push_back({kLine, {{L + W, B / 2.9}}, ""});
@@ -266,15 +326,14 @@ TEST_F(CGraphTextPainterTest, StandardChartFollowsItsPlacementTable)
     expected.push_back({kLine, {{0.2 * L, T + 0.5 * u}}, ""});
     expected.push_back({kText, {{whole(0.4 * L), whole(T - 3 * u)}}, ", dB"});
     expected.push_back({kText, {{whole(L / 2.1), whole(T - 3 * u - 1.2 * w1)}}, "nT"});
-    expected.push_back({kText, {{whole(0.4 * L), whole(T - 3 * u - (w1 + w2) - 10)}}, "Standardized level difference, D"});
+    expected.push_back({kText, {{whole(0.4 * L), whole(T - 3 * u - 1.2 * w1 - w2)}}, "Standardized level difference, D"});
     expected.push_back({kLine, {{L, T + 1.7 * u}, {L + 1.8 * k, T + 1.7 * u}}, ""});
     expected.push_back({kLine, {{L, T + 3.2 * u}, {L + 1.8 * k, T + 3.2 * u}}, ""});
-    expected.push_back({kText, {{rounded(L + 3 * k), whole(T + u)}}, "curve of reference values (ISO 717-1)", true});
-    expected.push_back({kText, {{rounded(L + 3 * k), whole(T + 2.5 * u)}}, "Frequency range according to the", true});
+    expected.push_back({kText, {{rounded(L + 3 * k), whole(T + u)}}, "curve of reference values (ISO 717-1)"});
+    expected.push_back({kText, {{rounded(L + 3 * k), whole(T + 2.5 * u)}}, "Frequency range according to the"});
     ExpectPlaced(items, expected);
 
-    const size_t nLegendTexts = std::string("curve of reference values (ISO 717-1)").size()
-                                + std::string("Frequency range according to the").size();
+    const size_t nLegendTexts = 2;
     ASSERT_GT(items.size(), nLegendTexts + 2);
     const CChartItem& reference = items[items.size() - nLegendTexts - 2];
     const CChartItem& range = items[items.size() - nLegendTexts - 1];
@@ -299,7 +358,7 @@ TEST_F(CGraphTextPainterTest, EmptySubscriptTakesNoRoom)
     auto u = [this] { return Info(5) / (Info(2) - Info(3)); };
     const Row rows[] = {
         {"standard", [](CReportInfo&) {}, 21, 60.0, "Standardized level difference, D",
-         [&] { return T() - 3 * u() - WidthIn(75, ", dB") - 10; }},
+         [&] { return T() - 3 * u() - WidthIn(75, ", dB"); }},
         {"absorption",
          [](CReportInfo& info) {
              info.m_bAbsorption = info.m_bAlpha_S = true;
@@ -355,7 +414,7 @@ TEST_F(CGraphTextPainterTest, SiaFacadeWithLoudspeakerNamesTheAngleAfterTheSubsc
         }
         const CChartItem* pMain = Find(aTexts, "Standardized level difference, D");
         ASSERT_NE(pMain, nullptr);
-        EXPECT_EQ(pMain->points[0].y, static_cast<int>(T - 3 * u - (w1 + WidthIn(60, row.lpszSubscript)) - 10));
+        EXPECT_EQ(pMain->points[0].y, static_cast<int>(T - 3 * u - 1.2 * w1 - WidthIn(60, row.lpszSubscript)));
     }
 }
 
@@ -395,7 +454,7 @@ TEST_F(CGraphTextPainterTest, DifferenceChartsStandOnThePlotsRealBottom)
         EXPECT_EQ(pDelta->points[0].y, static_cast<int>(yEnd - row.dDeltaShare * w));
         const CChartItem* pMain = Find(aTexts, "Standardized level difference, ");
         ASSERT_NE(pMain, nullptr);
-        EXPECT_EQ(pMain->points[0].y, static_cast<int>(yEnd - w - 10));
+        EXPECT_EQ(pMain->points[0].y, static_cast<int>(yEnd - w));
         const CChartItem* pSubscript = Find(aTexts, "nT");
         EXPECT_EQ(pSubscript != nullptr, row.bLightweight);
         if (pSubscript) {
@@ -444,31 +503,12 @@ TEST_F(CGraphTextPainterTest, ReportLegendsFollowTheFlags)
         m_info.m_bImprovement = row.bImprovement;
         const bool bShifted = row.bShifted;
         const std::string sTexts = Joined(Paint([=](CGraphTextPainter& painter) { painter.DrawGraphTexts(bShifted); }));
-        const std::string sLegend = Spaced(row.lpszFirst) + Spaced(row.lpszSecond);
+        const std::string sLegend = Piece(row.lpszFirst) + Piece(row.lpszSecond);
         EXPECT_EQ(Tail(sTexts, sLegend.size()), sLegend);
     }
 }
 
-TEST_F(CGraphTextPainterTest, SpacedTextStepsByWidthPlus3Point6Truncated)
-{
-    std::vector<double> aExpectedX;
-    const std::vector<CChartItem> aTexts = Paint([&](CGraphTextPainter& painter) {
-        GraphFontFace(2, "Arial");
-        GraphFontSize(2, 0, 75, 0);
-        double x = std::lround(10.6);
-        for (const char* lpszChar : {"W", "i", "d"}) {
-            aExpectedX.push_back(x);
-            x = std::trunc(x + GraphTextWidth(3, 0, lpszChar) + 3.6);
-        }
-        painter.DrawSpacedText(10.6, 20.9, 3, 16, 0, "Wid");
-    });
-    ASSERT_EQ(aTexts.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(aTexts[i].points[0].x, aExpectedX[i]);
-        EXPECT_EQ(aTexts[i].points[0].y, 20.0);
-        EXPECT_TRUE(aTexts[i].bBaseline);
-    }
-}
+
 
 TEST_F(CGraphTextPainterTest, ResultChartLegendFollowsTheProjectKind)
 {
@@ -525,11 +565,65 @@ TEST_F(CGraphTextPainterTest, AstmChartNamesItsContourAndDrawsNoRatingRange)
         m_info.m_bAirborne = row.bAirborne;
         m_info.m_bImpact = !row.bAirborne;
         const std::string sTexts = Joined(Paint([](CGraphTextPainter& painter) { painter.DrawGraphTextsASTM(); }));
-        const std::string sLegend = Spaced(row.lpszContour) + Spaced("DnT");
+        const std::string sLegend = Piece(row.lpszContour) + Piece("DnT");
         EXPECT_EQ(Tail(sTexts, sLegend.size()), sLegend);
         int nDashed = 0;
         for (const CChartItem& item : GraphDrawList(Graph().GetHandle())->Items())
             nDashed += item.kind == ChartItemKind::Frame && item.nPenStyle == kChartDash;
         EXPECT_EQ(nDashed, 0);
+    }
+}
+
+TEST_F(CGraphTextPainterTest, TextsKeepTheirFontsSpacingAndStayInsideTheFrame)
+{
+    auto T = [this] { return Info(7) + Info(5); };
+    auto u = [this] { return Info(5) / (Info(2) - Info(3)); };
+    auto across = [](double y) {
+        return [=](const CChartItem& text) { return !text.bRotated && text.points[0].y == std::trunc(y); };
+    };
+    struct Row {
+        const char* lpszKind;
+        bool bAstm;
+        std::function<std::function<bool(const CChartItem&)>()> pick;  // the text's pieces
+        const char* lpszWhole;  // what they read together; null: cut at the frame
+    };
+    const Row rows[] = {
+        {"reference-curve legend", false, [&] { return across(T() + u()); }, "curve of reference values (ISO 717-1)"},
+        {"frequency-range legend", false, [&] { return across(T() + 2.5 * u()); }, "Frequency range according to the"},
+        {"frequency title", false, [&] { return across(0.5 * Info(7)); }, "Frequency, f, Hz"},
+        {"value-axis title", false,
+         [&] {
+             const double x = std::trunc(0.4 * Info(6));
+             return [=](const CChartItem& text) { return text.bRotated && text.points[0].x == x; };
+         },
+         "Standardized level difference, D, dB"},
+        {"legend line longer than the plot", true, [&] { return across(T() + 2.5 * u()); }, nullptr},
+    };
+    const CShown shownAs[] = {{"window", false, 1}, {"picture", true, 1}, {"printed picture", true, 3}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszKind);
+        m_info.m_sSubscript = row.bAstm ? CString('n', 80) : CString();
+        m_info.m_bASTM = row.bAstm;
+        const std::vector<CChartItem> aTexts = Paint([&](CGraphTextPainter& painter) {
+            if (row.bAstm)
+                painter.DrawGraphTextsASTM();
+            else
+                painter.DrawGraphTexts(false);
+        });
+        const auto isPiece = row.pick();
+        std::vector<CChartItem> aPieces;
+        std::copy_if(aTexts.begin(), aTexts.end(), std::back_inserter(aPieces), isPiece);
+        ASSERT_FALSE(aPieces.empty());
+        const CChartDrawList& chart = *GraphDrawList(Graph().GetHandle());
+        for (const CShown& shown : shownAs) {
+            SCOPED_TRACE(shown.lpszHow);
+            const CRect ink = InkOf(chart, aPieces, shown);
+            ASSERT_GE(ink.right, ink.left);
+            EXPECT_LE(ink.right, std::lround(Info(6) + Info(4)) * shown.nScale);
+            if (!row.lpszWhole)
+                continue;
+            const int nInked = 1 + (aPieces[0].bRotated ? ink.bottom - ink.top : ink.right - ink.left);
+            EXPECT_NEAR(nInked, shown.nScale * AdvanceOf(aPieces[0], row.lpszWhole), 3 * shown.nScale);
+        }
     }
 }
