@@ -101,8 +101,6 @@ BOOL CVestolarApp::InitInstance()
     SetCurrentSkin(m_sSkin);
     CreateTemplates();
     m_server.ConnectTemplate(kDocumentClsid, m_pMainTemplate, FALSE);
-    COleObjectFactory::RegisterAll();
-    m_module.RegisterClassObjects(CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE);
 
     auto* pMainFrame = new CMainFrame;
     if (!pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
@@ -116,8 +114,10 @@ BOOL CVestolarApp::InitInstance()
     ParseCommandLine(cmdInfo);
     if (HandleRegistrationSwitch())
         return FALSE;
-    if (cmdInfo.m_bRunEmbedded || cmdInfo.m_bRunAutomated)
+    if (cmdInfo.m_bRunEmbedded || cmdInfo.m_bRunAutomated) {
+        RegisterClassObjects();
         return TRUE;
+    }
     cmdInfo.m_nShellCommand = CCommandLineInfo::FileNothing;
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
@@ -126,6 +126,7 @@ BOOL CVestolarApp::InitInstance()
     pMainFrame->UpdateWindow();
     CTKWorkspaceState().LoadFromRegistry();
     ChooseHelpFile();
+    RegisterClassObjects();
     return TRUE;
 }
 
@@ -160,6 +161,16 @@ BOOL CVestolarApp::InitOle()
     pFilter->EnableBusyDialog(FALSE);
     pFilter->EnableNotRespondingDialog(FALSE);
     return TRUE;
+}
+
+// COM clients reach the class objects only through the message loop, which
+// runs after the start-up: registering them is the start's last step, once
+// the main window shows. Marshalling them loads the proxy library, which
+// takes about as long as reading the whole profile.
+void CVestolarApp::RegisterClassObjects()
+{
+    COleObjectFactory::RegisterAll();
+    m_module.RegisterClassObjects(CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE);
 }
 
 // The main template is the only one registered for projects, so the

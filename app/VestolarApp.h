@@ -128,6 +128,7 @@ protected:
 
 private:
     BOOL InitOle();
+    void RegisterClassObjects();
     void CreateTemplates();
     BOOL HandleRegistrationSwitch();
     void RegisterServer();

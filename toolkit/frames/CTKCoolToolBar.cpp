@@ -605,10 +605,10 @@ void CTKCoolToolBar::PlaceCustomButton(int nIndex, const KTCUSTOMBUTTONDESCRIPTO
 // An auto-size button is as wide as the control made it, a drop-down
 // button wider by its arrow; a row never ends on a drop-down button nor
 // just before a hosted window.
-CToolBar::CButtonLayout CTKCoolToolBar::GetButtonLayout(int nIndex) const
+CToolBar::CButtonLayout CTKCoolToolBar::GetButtonLayout(const CButtons& buttons, int nIndex) const
 {
-    CButtonLayout layout = CMFCToolBar::GetButtonLayout(nIndex);
-    const TBBUTTON button = GetButton(nIndex);
+    CButtonLayout layout = CMFCToolBar::GetButtonLayout(buttons, nIndex);
+    const TBBUTTON& button = buttons[static_cast<size_t>(nIndex)];
     if (!IsSeparator(button)) {
         if (button.fsStyle & TBSTYLE_AUTOSIZE) {
             CRect rect;
@@ -620,7 +620,7 @@ CToolBar::CButtonLayout CTKCoolToolBar::GetButtonLayout(int nIndex) const
     }
     BOOL bAfterDropDown = FALSE;
     if (nIndex > 0) {
-        const TBBUTTON previous = GetButton(nIndex - 1);
+        const TBBUTTON& previous = buttons[static_cast<size_t>(nIndex - 1)];
         bAfterDropDown = !IsSeparator(previous) && (previous.fsStyle & TBSTYLE_DROPDOWN) != 0;
     }
     layout.bKeepWithPrevious = bAfterDropDown || IsCustomButton(nIndex);

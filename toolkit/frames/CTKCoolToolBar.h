@@ -177,7 +177,7 @@ public:
     int m_nDroppedButtonID = -1;         // the command whose arrow was pressed last
 
 protected:
-    CButtonLayout GetButtonLayout(int nIndex) const override;
+    CButtonLayout GetButtonLayout(const CButtons& buttons, int nIndex) const override;
     virtual void OnFloatingDocking(BOOL bFloating);
     virtual void OnChangeDockSide(DWORD dwAlignment);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

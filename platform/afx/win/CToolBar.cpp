@@ -238,6 +238,11 @@ void CToolBar::SetButtonState(int nIndex, UINT nState)
 {
     if (GetButtonState(nIndex) == nState)
         return;  // no repaint for an unchanged button at every idle
+    WriteButtonState(nIndex, nState);
+}
+
+void CToolBar::WriteButtonState(int nIndex, UINT nState)
+{
     TBBUTTONINFO info = {};
     info.cbSize = sizeof(info);
     info.dwMask = TBIF_STATE | TBIF_BYINDEX;
@@ -352,28 +357,41 @@ void CToolBar::SizeToolBar(CButtonLayouts& buttons, int nLength, BOOL bVert) con
     WrapToolBar(buttons, nHigh);
 }
 
-CToolBar::CButtonLayouts CToolBar::GetButtonLayouts() const
+CToolBar::CButtons CToolBar::GetButtons() const
 {
-    CButtonLayouts buttons;
-    for (int i = 0; i < m_nCount; ++i)
-        buttons.push_back(GetButtonLayout(i));
+    CButtons buttons(static_cast<size_t>(std::max(m_nCount, 0)));
+    for (int i = 0; i < m_nCount; ++i) {
+        TBBUTTON& button = buttons[static_cast<size_t>(i)];
+        button.iString = -1;
+        ::SendMessage(m_hWnd, TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
+    }
     return buttons;
 }
 
-CToolBar::CButtonLayout CToolBar::GetButtonLayout(int nIndex) const
+CToolBar::CButtonLayouts CToolBar::GetButtonLayouts() const
 {
-    TBBUTTON button = {};
-    ::SendMessage(m_hWnd, TB_GETBUTTON, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&button));
+    const CButtons buttons = GetButtons();
+    CButtonLayouts layouts;
+    for (int i = 0; i < m_nCount; ++i)
+        layouts.push_back(GetButtonLayout(buttons, i));
+    return layouts;
+}
+
+CToolBar::CButtonLayout CToolBar::GetButtonLayout(const CButtons& buttons, int nIndex) const
+{
+    const TBBUTTON& button = buttons[static_cast<size_t>(nIndex)];
     const BOOL bSeparator = (button.fsStyle & TBSTYLE_SEP) != 0;
     return {bSeparator, bSeparator ? button.iBitmap : m_sizeButton.cx, (button.fsState & TBSTATE_WRAP) != 0};
 }
 
-void CToolBar::SetButtonWraps(const CButtonLayouts& buttons)
+void CToolBar::SetButtonWraps(const CButtonLayouts& layouts)
 {
-    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
-        const UINT nState = GetButtonState(i);
-        SetButtonState(i, buttons[static_cast<size_t>(i)].bWrap ? (nState | TBSTATE_WRAP)
-                                                                 : (nState & ~TBSTATE_WRAP));
+    const CButtons buttons = GetButtons();
+    for (size_t i = 0; i < layouts.size() && i < buttons.size(); ++i) {
+        const UINT nState = buttons[i].fsState;
+        const UINT nWrapped = layouts[i].bWrap ? (nState | TBSTATE_WRAP) : (nState & ~TBSTATE_WRAP);
+        if (nWrapped != nState)
+            WriteButtonState(static_cast<int>(i), nWrapped);
     }
 }
 

@@ -76,10 +76,18 @@ protected:
     // (a width) or, with bVert, that fit into nLength (a height).
     virtual void SizeToolBar(CButtonLayouts& buttons, int nLength, BOOL bVert) const;
 
+    using CButtons = std::vector<TBBUTTON>;
+
+    // The control's buttons, read once for a whole measurement: a docked
+    // bar is measured several times a layout and the frame lays out often,
+    // so every read spared is spared many times over.
+    CButtons GetButtons() const;
     CButtonLayouts GetButtonLayouts() const;
-    // What the layout takes of button nIndex; bars with buttons of other
-    // widths or rows that must not break somewhere say so here.
-    virtual CButtonLayout GetButtonLayout(int nIndex) const;
+    // What the layout takes of button nIndex of buttons; bars with buttons
+    // of other widths or rows that must not break somewhere say so here.
+    virtual CButtonLayout GetButtonLayout(const CButtons& buttons, int nIndex) const;
+    // Gives each button the wrap of its layout; only a button whose wrap
+    // changes is written.
     void SetButtonWraps(const CButtonLayouts& buttons);
     // The borders' share of the bar's size.
     CSize GetBorderSize(BOOL bHorz) const;
@@ -100,6 +108,10 @@ protected:
     UINT m_nFlyByID = 0;  // the command whose prompt shows, 0 for none
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Writes the state without comparing it with the control's first.
+    void WriteButtonState(int nIndex, UINT nState);
 };
 
 #ifndef ID_SEPARATOR
