@@ -463,7 +463,8 @@ void CGRCellType::OnPrintCell(CDC* pDC, CRect* pRect, int nCol, int nRow, CGRCel
 }
 
 // Printed height over screen height of one row: the row's own, a joined
-// range's share per row, or for the corner cell the share of one heading row.
+// range's over the range's (its rows may differ in height), or for the
+// corner cell the share of one heading row.
 double CGRCellType::PrintedFontScale(const CRect& rect, int nCol, int nRow, CGRCell* pCell) const
 {
     const CGRGridInfo* pInfo = m_pCtrl ? m_pCtrl->GetGridInfo() : nullptr;
@@ -472,8 +473,15 @@ double CGRCellType::PrintedFontScale(const CRect& rect, int nCol, int nRow, CGRC
         return 1.0;
     double dHeight = rect.Height();
     int nOrigin = 0, nColSpan = 0, nRowSpan = 0;
-    if (pCell->GetJoinInfo(&nOrigin, &nColSpan, &nRowSpan) == 0 && nOrigin && nRowSpan >= 1)
-        return dHeight / (nRowSpan + 1) / nRowHeight;
+    if (pCell->GetJoinInfo(&nOrigin, &nColSpan, &nRowSpan) == 0 && nOrigin && nRowSpan >= 1) {
+        int nSpanHeight = nRowHeight;
+        for (int nNext = nRow + 1; nNext <= nRow + nRowSpan; ++nNext) {
+            int nNextHeight = 0;
+            if (m_pCtrl->QueryRowHeight(nNext, &nNextHeight) == 0)
+                nSpanHeight += nNextHeight;
+        }
+        return dHeight / nSpanHeight;
+    }
     if (nCol < 0 && nRow < 0)
         return dHeight / pInfo->m_nNumberTopHdgRows / nRowHeight;
     return dHeight / (nRowHeight + 1.5);

@@ -253,8 +253,9 @@ void CReportGrid::SetTableBorders()
     const short kLeftTop = static_cast<short>(kBorderLeft | kBorderTop);
     const bool bWide = m_info.m_bBB93 || (m_info.m_bDIN && m_info.m_bLoudspeaker && m_info.m_bFacade);
     const int nTableTop = f.m_bandHead[0].nRow;
+    const int nRightLineCol = bWide ? 18 : 16;
     for (int nRow = nTableTop; nRow <= f.m_nLastBandRow; ++nRow) {
-        for (int nCol : {f.m_nFreqCol, f.m_nMarkCol, bWide ? 18 : 16})
+        for (int nCol : {f.m_nFreqCol, f.m_nMarkCol, nRightLineCol})
             AddBorder(nCol, nRow, kBorderLeft);
     }
     for (int nRow = nTableTop; nRow < f.m_nLastBandRow; nRow += 3) {
@@ -263,7 +264,9 @@ void CReportGrid::SetTableBorders()
         AddBorder(f.m_nValueCol, nRow, kBorderTop);
         AddBorder(f.m_nNoteCol, nRow, kBorderTop);
     }
-    AddBorder(f.m_nFreqCol, f.m_nLastBandRow + 1, kBorderTop);
+    // The line under the last band closes the table over its whole width.
+    for (int nCol = f.m_nFreqCol; nCol < nRightLineCol; ++nCol)
+        AddBorder(nCol, f.m_nLastBandRow + 1, kBorderTop);
 }
 
 void CReportGrid::SetRatingBorders()

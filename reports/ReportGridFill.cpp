@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kEvaluationNoteStyle = 2;
 const char* const kCubic = "m\xB3";
 const char* const kSquare = "m\xB2";
 
@@ -74,7 +73,7 @@ void CReportGrid::FillHeaderTexts()
     LoadFieldsFromReportInfo();
     FillPageLabels();
     const auto Label = [this](const CLabeledField& row, UINT nText, const char* lpszUnit) {
-        SetTextField(row.label, CResultLines::Text(nText));
+        SetWrappedTextField(row.label, CResultLines::Text(nText));
         SetTextField(row.unit, lpszUnit);
     };
     if (i.m_bBB93) {
@@ -99,8 +98,7 @@ void CReportGrid::FillHeaderTexts()
     SetTextField(f.m_valueHead[1], CResultLines::Text(IDS_FILTER_THIRD_OCTAVE));
     SetTextField(f.m_valueHead[2], CResultLines::Text(IDS_RESULT_DB));
     SetTextField(f.m_ratingTitle, CResultLines::RatingStandard(i));
-    SetCellCellTypeEx(f.m_evaluationNote.nCol, f.m_evaluationNote.nRow, kEvaluationNoteStyle);
-    SetTextField(f.m_evaluationNote, i.m_bASTM ? CString() : CResultLines::Text(IDS_RESULT_EVALUATION_FIELD));
+    SetWrappedTextField(f.m_evaluationNote, i.m_bASTM ? CString() : CResultLines::Text(IDS_RESULT_EVALUATION_FIELD));
     if (i.m_bASTM) {
         Label(f.m_humidity, IDS_RESULT_AIR_HUMIDITY, "%");
         Label(f.m_temperature, IDS_RESULT_RECEIVING_TEMPERATURE, "\xB0" "C");

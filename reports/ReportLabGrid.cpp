@@ -233,7 +233,7 @@ void CReportLabGrid::FillHeaderTexts()
     SetTextField(m_fields.m_objectLabel, CResultLines::Text(IDS_REPORT_PRODUCT_ID));
     SetTextField(m_fields.m_descriptionLabel, CResultLines::Text(IDS_REPORT_SPECIMEN_DESCRIPTION));
     WriteConditionLabels();
-    SetTextField(m_fields.m_evaluationNote, m_info.m_bASTM ? CString() : CResultLines::Text(IDS_RESULT_EVALUATION_LAB));
+    SetWrappedTextField(m_fields.m_evaluationNote, m_info.m_bASTM ? CString() : CResultLines::Text(IDS_RESULT_EVALUATION_LAB));
     if (RatesImprovement())
         WriteVariantHeads();
 }

@@ -17,6 +17,8 @@ constexpr UINT kKeyBackspace = 8;
 constexpr UINT kPageGridKeyTab = 9;
 constexpr UINT kPageGridKeyEscape = 27;
 constexpr UINT kPageGridKeyDelete = 46;
+// The cell style that wraps a text at word ends within its cell.
+constexpr long kPageGridWrappedStyle = 2;
 
 bool PageGridIsKeyHeld(int nVirtualKey)
 {
@@ -83,6 +85,40 @@ CString CPageGrid::GetTextField(const CFieldPos& field)
     CString sText;
     GetCellTextInto(field.nCol, field.nRow, sText);
     return sText;
+}
+
+void CPageGrid::SetWrappedTextField(const CFieldPos& field, const CString& sText)
+{
+    SetCellCellTypeEx(field.nCol, field.nRow, kPageGridWrappedStyle);
+    SetTextField(field, sText);
+    FitRowsToText(field);
+}
+
+void CPageGrid::FitRowsToText(const CFieldPos& field)
+{
+    int nCol = field.nCol, nRow = field.nRow, nEndCol = field.nCol, nEndRow = field.nRow;
+    GetJoinRange(nCol, nRow, nEndCol, nEndRow);
+    CGRCell cell;
+    GetCellIndirect(nCol, nRow, &cell);
+    if (cell.GetText() == nullptr || GetSafeHwnd() == nullptr)
+        return;
+    int nWidth = 0;
+    for (int n = nCol; n <= nEndCol; ++n)
+        nWidth += GetColWidth(n);
+    int nHeight = 0;
+    for (int n = nRow; n <= nEndRow; ++n)
+        nHeight += GetRowHeight(n);
+    // As the cell draws it: inside its border line, after the text margin.
+    CClientDC dc(this);
+    CFont* pFont = cell.GetFont() != nullptr ? cell.GetFont() : GetGridInfo()->m_pDefFont;
+    CFont* pOldFont = pFont != nullptr ? dc.SelectObject(pFont) : nullptr;
+    CRect rectText(0, 0, nWidth - GetGridInfo()->m_nTextMargin - 2, 0);
+    const int nTextHeight = dc.DrawText(cell.GetText(), -1, &rectText, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    if (pOldFont != nullptr)
+        dc.SelectObject(pOldFont);
+    const int nNeeded = nTextHeight + 2;
+    if (nNeeded > nHeight)
+        SetRowHeight(nEndRow, GetRowHeight(nEndRow) + nNeeded - nHeight);
 }
 
 void CPageGrid::SetCellReadOnly(int nCol, int nRow, BOOL bReadOnly)

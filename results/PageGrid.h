@@ -38,6 +38,10 @@ public:
     void SetCellReadOnly(int nCol, int nRow, BOOL bReadOnly);
     // Grey editable fields on screen, white while printing.
     void SetEditableHighlight(BOOL bOn);
+    // A multi-line field's text, wrapped within the field's width: the
+    // field's last row grows until the whole text shows; a field that holds
+    // its text keeps its rows.
+    void SetWrappedTextField(const CFieldPos& field, const CString& sText);
     virtual bool IsEditableCell(int nCol, int nRow) const;
 
 // Clipboard
@@ -78,4 +82,5 @@ protected:
 
 private:
     bool IsInsideGrid(CWnd* pWnd);
+    void FitRowsToText(const CFieldPos& field);
 };

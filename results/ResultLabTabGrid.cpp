@@ -287,7 +287,7 @@ void CResultLabTabGrid::FillHeaderTexts()
 {
     CResultTabGrid::FillHeaderTexts();
     FillConditionLabels();
-    SetTextField(m_layout.m_note, CLabLines::EvaluationNote(m_info));
+    SetWrappedTextField(m_layout.m_note, CLabLines::EvaluationNote(m_info));
     if (!m_info.m_bASTM)
         SetTextField(m_layout.m_resultLine, CLabLines::RatingStandard(m_info));
     PutTexts(CLabLines::Headings(m_info, m_layout));

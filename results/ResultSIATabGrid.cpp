@@ -29,5 +29,5 @@ void CResultSIATabGrid::FillHeaderTexts()
     SetCellText(m_layout.m_nValueCol, m_layout.m_nHeadingRow, CSiaLines::ValueHeading(m_info));
     SetTextField(m_layout.m_resultLine, CSiaLines::RatingStandard(m_info));
     sText.LoadString(IDS_RESULT_EVALUATION_FIELD);
-    SetTextField(m_layout.m_note, sText);
+    SetWrappedTextField(m_layout.m_note, sText);
 }

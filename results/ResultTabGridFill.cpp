@@ -91,7 +91,7 @@ void CResultTabGrid::FillHeaderTexts()
     const CString sCubic = "m\xB3";
     const CString sSquare = "m\xB2";
     const auto Label = [this](const CLabeledField& field, const CString& sLabel, const CString& sUnit) {
-        SetTextField(field.label, sLabel);
+        SetWrappedTextField(field.label, sLabel);
         SetTextField(field.unit, sUnit);
     };
     if (!i.m_bAbsorption && !i.m_bReverberation)
@@ -105,8 +105,10 @@ void CResultTabGrid::FillHeaderTexts()
         if (i.m_bIntensityModified)
             Label(l.m_sourceVolume, CResultLines::Text(IDS_RESULT_AREA_SB2), sSquare);
     }
-    if (i.m_bBB93)
-        Label(l.m_extra, "<:F,Arial,13,500>T<:S,-1>mf,max<:S,0>:", "s");
+    if (i.m_bBB93) {
+        SetTextField(l.m_extra.label, "<:F,Arial,13,500>T<:S,-1>mf,max<:S,0>:");
+        SetTextField(l.m_extra.unit, "s");
+    }
     if (i.m_bDIN && i.m_bLoudspeaker && i.m_bFacade)
         Label(l.m_extra, CResultLines::Text(IDS_RESULT_ANGLE), "\xB0");
     Label(l.m_receivingVolume, CResultLines::Text(IDS_RESULT_RECEIVING_VOLUME), sCubic);
@@ -114,7 +116,7 @@ void CResultTabGrid::FillHeaderTexts()
 
     if (!i.m_bASTM)
         SetTextField(l.m_resultLine, CResultLines::RatingStandard(i));
-    SetTextField(l.m_note, CResultLines::EvaluationNote(i));
+    SetWrappedTextField(l.m_note, CResultLines::EvaluationNote(i));
     const CProjectDoc* pProject = GetProject();
     if (pProject != nullptr) {
         SetTextField(l.m_reportNo, pProject->m_ReportInfo.m_sReportNoLabel);

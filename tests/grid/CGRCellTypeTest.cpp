@@ -1,7 +1,8 @@
 // CGRCellType on a printer's device context (an enhanced metafile that
 // says it prints): a left-aligned text runs over the empty cells to its
 // right as far as the page goes and those cells print nothing; a printed
-// cell's font is scaled to the printed row's height.
+// cell's font is scaled to the printed row's height (a joined cell's to its
+// rows' height).
 #include "grid/CGRCellType.h"
 
 #include "GridWindowFixture.h"
@@ -112,4 +113,16 @@ TEST_F(CGRCellTypePrint, PrintedFontIsScaledToThePrintedRowHeight)
     CGRCell bold;
     m_grid.GetCellIndirect(1, 3, &bold);
     EXPECT_EQ(bold.GetFont(), m_grid.GetFont(0));  // the cell keeps its own font
+
+    // Joined rows of 20 and 60 printed 160 high: twice their height, so
+    // twice the font, as in the cells around them.
+    m_grid.SetRowHeight(5, 60);
+    CGRCell joined;
+    m_grid.GetCellIndirect(4, 4, &joined);
+    CRect rect(0, 0, 75, 160);
+    CPrintRecording recording;
+    m_grid.GetCellType(0)->OnPrintCell(&recording.m_dc, &rect, 4, 4, &joined);
+    CTextRecorder recorder = recording.Stop();
+    ASSERT_FALSE(recorder.m_createdHeights.empty());
+    EXPECT_EQ(recorder.m_createdHeights.front(), guiFont.lfHeight * 2);
 }

@@ -8,6 +8,7 @@
 #include "app/ProjectWindows.h"
 #include "multiplot/MultiplotReportGrid.h"
 #include "res/resource.h"
+#include "tests/results/WrappedFieldFit.h"
 
 namespace {
 
@@ -51,6 +52,26 @@ TEST_F(CReportWindowTest, AMemberMovingAFieldMovesAllItsUses)
     grid.StoreFieldsToReportInfo();
     EXPECT_STREQ("Client B", Project().m_ReportInfo.m_sClient);
     grid.DestroyWindow();
+}
+
+// The evaluation note and the area's label wrap within their fields, and
+// the fields grow until the whole texts show; the band table is closed
+// below its last band over its whole width.
+TEST_F(CReportWindowTest, ShowsWholeTextsAndClosesTheBandTable)
+{
+    CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction});
+    ASSERT_NE(nullptr, pView);
+    CReportGrid& grid = *pView->GetReportGrid();
+    for (const CFieldPos& field : {CFieldPos{50, 2}, CFieldPos{15, 0}}) {
+        ASSERT_FALSE(Cell(grid, field.nCol, field.nRow).IsEmpty());
+        EXPECT_LE(WrappedFieldOverflow(grid, field.nCol, field.nRow), 0) << Cell(grid, field.nCol, field.nRow);
+    }
+
+    for (int nCol = 2; nCol <= 15; ++nCol) {
+        CGRCell cell;
+        grid.GetCellIndirect(nCol, 43, &cell);
+        EXPECT_TRUE(cell.GetBorderStyle() & kBorderTop) << nCol;
+    }
 }
 
 TEST_F(CReportWindowTest, OpensThePageOfTheKindWithItsTitle)

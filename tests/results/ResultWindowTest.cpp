@@ -16,6 +16,7 @@
 #include "results/ResultTabGrid.h"
 #include "results/ResultView.h"
 #include "tables/FlankingTransCorrGrid.h"
+#include "tests/results/WrappedFieldFit.h"
 
 #include <functional>
 
@@ -324,6 +325,23 @@ TEST_F(CResultWindowTest, WritesTheSingleNumbersIntoTheirCells)
     App().m_bExactRating = true;
     Command(ID_EXTRAS_TENTH_DB_ACCURACY);  // flips it back off and recalculates
     EXPECT_FALSE(App().m_bExactRating);
+}
+
+// The evaluation note and the area's label wrap within their fields, and
+// the fields grow until the whole texts show.
+TEST_F(CResultWindowTest, ShowsTheWholeEvaluationNoteAndLabels)
+{
+    const CFlags aKinds[] = {{&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction},
+                             {&R::m_bLab, &R::m_bAirborne, &R::m_bReduction}};
+    for (const CFlags& aFlags : aKinds) {
+        CResultView* pView = ShowResult(aFlags);
+        ASSERT_NE(nullptr, pView);
+        CResultTabGrid& grid = *pView->GetResultGrid();
+        for (const CFieldPos& field : {CFieldPos{7, 2}, CFieldPos{42, 2}}) {
+            ASSERT_FALSE(Cell(grid, field.nCol, field.nRow).IsEmpty()) << field.nRow;
+            EXPECT_LE(WrappedFieldOverflow(grid, field.nCol, field.nRow), 0) << Cell(grid, field.nCol, field.nRow);
+        }
+    }
 }
 
 TEST_F(CResultWindowTest, ShowsAndReadsTheNumberFields)

@@ -763,6 +763,7 @@ BOOL CTKBitmapMenu::TrackUnderMenuBar(CTKMenuBar* pMenuBar, UINT nFlags, int x, 
         rectShadow.DeflateRect(0, 1);
         rectShadow.right += 4;
         rectShadow.bottom += 4;
+        wndShadow.CopyScreenBehind(pMenuBar, rectShadow);
         wndShadow.CreateEx(WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT, AfxRegisterWndClass(0), "",
                            WS_CHILD | WS_VISIBLE, rectShadow, CWnd::GetDesktopWindow(), 0);
     }

@@ -128,7 +128,7 @@ void CTKMenuShadow::ShadeArea(DWORD* pPixels, const CRect& rectArea, const Run& 
 }
 
 void CTKMenuShadow::PaintArea(CDC* pDC, const CRect& rectArea, CPoint ptScreen, const Run& run, BOOL bVertical,
-                              const COLORREF** ppCached, std::vector<COLORREF>* pCache)
+                              const COLORREF** ppCached, std::vector<COLORREF>* pCache, CDC* pBehind)
 {
     const int cx = rectArea.Width();
     const int cy = rectArea.Height();
@@ -144,7 +144,9 @@ void CTKMenuShadow::PaintArea(CDC* pDC, const CRect& rectArea, CPoint ptScreen, 
         return;
     HDC hMemDC = ::CreateCompatibleDC(pDC->GetSafeHdc());
     HGDIOBJ hOldBitmap = ::SelectObject(hMemDC, hBitmap);
-    if (*ppCached == nullptr) {
+    if (*ppCached == nullptr && pBehind != nullptr) {
+        ::BitBlt(hMemDC, 0, 0, cx, cy, pBehind->GetSafeHdc(), rectArea.left, rectArea.top, SRCCOPY);
+    } else if (*ppCached == nullptr) {
         HWND hDesktop = ::GetDesktopWindow();
         HDC hScreenDC = ::GetDC(hDesktop);
         ::BitBlt(hMemDC, 0, 0, cx, cy, hScreenDC, ptScreen.x + rectArea.left, ptScreen.y + rectArea.top, SRCCOPY);
@@ -162,7 +164,7 @@ void CTKMenuShadow::PaintArea(CDC* pDC, const CRect& rectArea, CPoint ptScreen, 
 // grew or shrank: read as it stands it would run past its end or paint the
 // colours at the wrong places, so the shadow is computed again.
 void CTKMenuShadow::Paint(CDC* pDC, CSize sizeWindow, CPoint ptScreen, const Run* pRight, const Run* pBottom,
-                          std::vector<COLORREF>* pCache)
+                          std::vector<COLORREF>* pCache, CDC* pBehind)
 {
     const COLORREF* pCached = nullptr;
     if (pCache != nullptr) {
@@ -172,7 +174,7 @@ void CTKMenuShadow::Paint(CDC* pDC, CSize sizeWindow, CPoint ptScreen, const Run
             pCache->clear();
     }
     if (pRight != nullptr && pRight->nLength > 0)
-        PaintArea(pDC, RightArea(sizeWindow, *pRight), ptScreen, *pRight, TRUE, &pCached, pCache);
+        PaintArea(pDC, RightArea(sizeWindow, *pRight), ptScreen, *pRight, TRUE, &pCached, pCache, pBehind);
     if (pBottom != nullptr && pBottom->nLength > 0)
-        PaintArea(pDC, BottomArea(sizeWindow, *pBottom), ptScreen, *pBottom, FALSE, &pCached, pCache);
+        PaintArea(pDC, BottomArea(sizeWindow, *pBottom), ptScreen, *pBottom, FALSE, &pCached, pCache, pBehind);
 }

@@ -42,9 +42,10 @@ public:
     // at ptScreen into pDC (window coordinates). A null run is left out. With
     // a cache, a cache that holds this shadow's colours is drawn from; any
     // other (empty, or of a window that has since changed its size) is
-    // filled afresh from the screen.
+    // filled afresh from the screen, or from pBehind (window coordinates),
+    // a copy of the screen taken before the window showed.
     static void Paint(CDC* pDC, CSize sizeWindow, CPoint ptScreen, const Run* pRight, const Run* pBottom,
-                      std::vector<COLORREF>* pCache);
+                      std::vector<COLORREF>* pCache, CDC* pBehind = nullptr);
 
 private:
     static size_t CountPixels(const Run* pRight, const Run* pBottom);
@@ -56,5 +57,5 @@ private:
     static void ShadeArea(DWORD* pPixels, const CRect& rectArea, const Run& run, BOOL bVertical,
                           const COLORREF** ppCached, std::vector<COLORREF>* pCache);
     static void PaintArea(CDC* pDC, const CRect& rectArea, CPoint ptScreen, const Run& run, BOOL bVertical,
-                          const COLORREF** ppCached, std::vector<COLORREF>* pCache);
+                          const COLORREF** ppCached, std::vector<COLORREF>* pCache, CDC* pBehind);
 };

@@ -285,7 +285,7 @@ void CTKMenuSkinXP::DrawButtonJoinWindow(CWnd* pWnd)
     CTKMenuShadow::GetJoinWindowRuns(size, nKind, &right, &bottom);
     CPoint ptScreen(0, 0);
     pWnd->ClientToScreen(&ptScreen);
-    CTKMenuShadow::Paint(&dc, size, ptScreen, &right, &bottom, nullptr);
+    CTKMenuShadow::Paint(&dc, size, ptScreen, &right, &bottom, nullptr, pJoinWnd->GetScreenBehind());
 }
 
 // Popup windows

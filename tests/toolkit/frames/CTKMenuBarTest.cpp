@@ -98,6 +98,39 @@ std::vector<CString> ItemTexts(HMENU hMenu)
     return texts;
 }
 
+// The visible window of this thread that covers ptScreen as a child of the
+// desktop: the window that joins a dropped item to its menu.
+HWND FindJoinWindow(CPoint ptScreen)
+{
+    struct Search {
+        CPoint pt;
+        HWND hFound;
+    } search = {ptScreen, nullptr};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto* pSearch = reinterpret_cast<Search*>(lParam);
+            CRect rect;
+            ::GetWindowRect(hWnd, &rect);
+            if (::IsWindowVisible(hWnd) && (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) && rect.PtInRect(pSearch->pt))
+                pSearch->hFound = hWnd;
+            return pSearch->hFound == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
+
+// The colour that hWnd shows at ptScreen, read from its own surface.
+COLORREF PixelOfWindow(HWND hWnd, CPoint ptScreen)
+{
+    CRect rect;
+    ::GetWindowRect(hWnd, &rect);
+    HDC hDC = ::GetWindowDC(hWnd);
+    const COLORREF cr = ::GetPixel(hDC, ptScreen.x - rect.left, ptScreen.y - rect.top);
+    ::ReleaseDC(hWnd, hDC);
+    return cr;
+}
+
 }  // namespace
 
 class MenuBarTest : public TKFrameTestFixture {
@@ -163,6 +196,7 @@ protected:
     std::vector<HMENU> DropWithTicks(int nIndex, std::vector<std::function<void()>> ticks)
     {
         s_ticks = std::move(ticks);
+        s_nTick = 0;
         HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, RecordOpenedPopup, nullptr, ::GetCurrentThreadId());
         const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, RunTick);
         Bar().PostMessage(kTKMenuDropItem, static_cast<WPARAM>(nIndex));
@@ -229,6 +263,42 @@ TEST_F(MenuBarTest, ButtonWidthIsTextPlusTheLooksMargin)
             EXPECT_EQ(rectText.Width() + look.nMargin, rectButton.Width()) << i;
         }
         dc.SelectObject(pOld);
+    }
+}
+
+// While its menu is dropped, the item is covered by the window that joins
+// it to the menu; that window shows the item as the bar drew it, in every
+// look that leaves the item's face to the bar.
+TEST_F(MenuBarTest, DroppedItemShowsThroughTheWindowJoiningItToItsMenu)
+{
+    ShowTestMenu();
+    for (const char* pszSkin : {"Classic", "Office XP"}) {
+        SCOPED_TRACE(pszSkin);
+        ASSERT_TRUE(static_cast<CTKSkinnedApp*>(m_pApp.get())->SetCurrentSkin(pszSkin));
+        Bar().UpdateMenuBar(TRUE);
+        PumpMessages();
+        CRect rectItem;
+        Bar().GetMenuItemRect(0, &rectItem);
+        Bar().ClientToScreen(&rectItem);
+        const CPoint ptFace(rectItem.left + 2, rectItem.CenterPoint().y);
+        HWND hJoin = nullptr;
+        COLORREF crJoin = CLR_INVALID, crBar = CLR_INVALID;
+        int nTries = 20;
+        DropWithTicks(0, {[&] {
+            hJoin = FindJoinWindow(ptFace);
+            if (hJoin == nullptr) {
+                // A tick may come while the drop still dispatches what was
+                // pending, before the menu is tracked: the next one looks again.
+                if (--nTries > 0)
+                    --s_nTick;
+                return;
+            }
+            ::UpdateWindow(hJoin);
+            crJoin = PixelOfWindow(hJoin, ptFace);
+            crBar = PixelOfWindow(m_pFrame->m_hWnd, ptFace);
+        }});
+        ASSERT_NE(nullptr, hJoin);
+        EXPECT_EQ(crBar, crJoin);
     }
 }
 

@@ -132,6 +132,26 @@ TEST_F(DialogTest, ModalDialogShowsTheMembersAndTakesBackWhatTheUserChanged)
     EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
 
+// A template at the origin is no place: the dialog opens centred over its
+// owner, wherever the owner stands.
+TEST_F(DialogTest, ModalDialogOpensCentredOverItsOwner)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                               CRect(150, 90, 850, 690), nullptr, 0));
+    CRect rectDialog;
+    CModalDialogWatch watch([&](HWND hDlg) {
+        ::GetWindowRect(hDlg, &rectDialog);
+        ClickButton(hDlg, IDCANCEL);
+    });
+    CValuesDlg dlg(&owner);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    owner.DestroyWindow();
+
+    EXPECT_NEAR(rectDialog.CenterPoint().x, 500, 1);
+    EXPECT_NEAR(rectDialog.CenterPoint().y, 390, 1);
+}
+
 TEST_F(DialogTest, IntegerOutOfRangeShowsTheRangeAndKeepsTheDialogOpenOnItsControl)
 {
     CValuesDlg dlg;
