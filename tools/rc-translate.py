@@ -130,18 +130,21 @@ def scan_texts(script):
                 line_words = []
                 keyword = None
             continue
-        if kind == "word":
-            upper = value.upper()
-            if upper in ("BEGIN",):
+        if value in ("{", "}") or (kind == "word" and value.upper() in ("BEGIN", "END")):
+            if value == "{" or value.upper() == "BEGIN":
                 depth += 1
                 if pending_table:
                     string_table_depth = depth
                     pending_table = False
-            elif upper == "END":
+            else:
                 if string_table_depth == depth:
                     string_table_depth = None
                 depth -= 1
-            elif upper == "STRINGTABLE":
+            keyword = None
+            continue
+        if kind == "word":
+            upper = value.upper()
+            if upper == "STRINGTABLE":
                 pending_table = True
                 resource = None
             elif depth == 0 and not line_words and upper not in HEAD_KEYWORDS:
@@ -151,15 +154,6 @@ def scan_texts(script):
             line_words.append(value)
             continue
         if kind == "other":
-            if value == "{":
-                depth += 1
-                if pending_table:
-                    string_table_depth = depth
-                    pending_table = False
-            elif value == "}":
-                if string_table_depth == depth:
-                    string_table_depth = None
-                depth -= 1
             keyword = None
             continue
         # a string literal
