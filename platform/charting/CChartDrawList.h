@@ -15,6 +15,9 @@ struct CChartPoint {
 
 enum class ChartItemKind { Fill, Frame, Line, Text };
 enum class ChartAnchor { Left, Centre, Right };
+// Which edge of a text its anchor point gives: the top of its line, its
+// baseline, or the lower edge of its line.
+enum class ChartTextEdge { Top, Baseline, Bottom };
 
 // Pen styles of lines and frames.
 constexpr int kChartSolid = 0;
@@ -35,7 +38,7 @@ struct CChartItem {
     CString sFace;
     int nFontHeight = 0;
     ChartAnchor anchor = ChartAnchor::Left;
-    bool bBaseline = false;  // anchored at the baseline, else at the top
+    ChartTextEdge edge = ChartTextEdge::Top;
     bool bRotated = false;   // written upwards
     bool bOpaque = false;    // on a background of its own
 };

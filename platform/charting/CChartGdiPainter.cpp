@@ -21,9 +21,18 @@ int PenStyle(int nChartStyle)
     }
 }
 
+UINT TextEdgeAlign(ChartTextEdge edge)
+{
+    switch (edge) {
+    case ChartTextEdge::Baseline: return TA_BASELINE;
+    case ChartTextEdge::Bottom: return TA_BOTTOM;
+    default: return TA_TOP;
+    }
+}
+
 UINT TextAlign(const CChartItem& item)
 {
-    UINT nAlign = item.bBaseline ? TA_BASELINE : TA_TOP;
+    UINT nAlign = TextEdgeAlign(item.edge);
     if (item.anchor == ChartAnchor::Centre)
         nAlign |= TA_CENTER;
     else if (item.anchor == ChartAnchor::Right)

@@ -11,7 +11,10 @@ const COLORREF kInk = RGB(0, 0, 0);
 const COLORREF kLightFrame = RGB(160, 160, 160);
 
 // Alignment code bits of a text: anchored at its end, anchored at its
-// baseline (else at its top), written upwards.
+// baseline, written upwards. Without the baseline bit a text written
+// across stands on y (y gives its lower edge, so a legend text sits just
+// below the line sample drawn beside it), and a text written upwards has
+// its top at x.
 constexpr int kAlignEnd = 4;
 constexpr int kAlignBaseline = 16;
 constexpr int kAlignUpwards = 32;
@@ -64,6 +67,13 @@ CChartItem CChartPrimitives::TextItem(double x, double y, const CString& sText) 
     return text;
 }
 
+ChartTextEdge CChartPrimitives::TextEdge(int nAlign)
+{
+    if (nAlign & kAlignBaseline)
+        return ChartTextEdge::Baseline;
+    return (nAlign & kAlignUpwards) ? ChartTextEdge::Top : ChartTextEdge::Bottom;
+}
+
 // 0 when drawn, 1 when no chart is being drawn.
 int CChartPrimitives::DrawText(double x, double y, int nMode, int nAlign, const CString& sText)
 {
@@ -71,8 +81,8 @@ int CChartPrimitives::DrawText(double x, double y, int nMode, int nAlign, const 
         return 1;
     CChartItem text = TextItem(x, y, sText);
     text.anchor = (nAlign & kAlignEnd) ? ChartAnchor::Right : ChartAnchor::Left;
-    text.bBaseline = (nAlign & kAlignBaseline) != 0;
     text.bRotated = (nAlign & kAlignUpwards) != 0;
+    text.edge = TextEdge(nAlign);
     text.bOpaque = nMode == kModeOpaque;
     m_pList->AddText(text);
     return 0;

@@ -32,6 +32,7 @@ public:
                           int nCount);
 
 private:
+    static ChartTextEdge TextEdge(int nAlign);
     CChartItem TextItem(double x, double y, const CString& sText) const;
 
     CChartTextMeasure& m_measure;

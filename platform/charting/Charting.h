@@ -53,7 +53,8 @@ int GraphShutdown();
 int GraphSelectWindow(int nWindow, int nReserved);
 
 // Fonts and texts. Alignment code bits: 4 anchors the text at its end, 16
-// at its baseline (else its top), 32 writes it upwards. Mode 1 draws the
+// at its baseline, 32 writes it upwards; without 16, y gives the lower edge
+// of a text written across and x the top of a text written upwards. Mode 1 draws the
 // text on a white ground, 3 over what is there.
 int GraphFontFace(int nReserved, LPCSTR lpszFace);
 int GraphFontSize(int nReserved1, int nReserved2, int nSize, int nReserved3);

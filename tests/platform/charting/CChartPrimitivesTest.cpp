@@ -26,20 +26,22 @@ protected:
 
 }
 
-TEST_F(CChartPrimitivesTest, TextAlignmentCodesSetAnchorBaselineAndDirection)
+TEST_F(CChartPrimitivesTest, TextAlignmentCodesSetAnchorEdgeAndDirection)
 {
     struct Row {
         int nMode, nAlign;
         ChartAnchor anchor;
-        bool bBaseline, bRotated, bOpaque;
+        ChartTextEdge edge;
+        bool bRotated, bOpaque;
     };
     const Row rows[] = {
-        {3, 0, ChartAnchor::Left, false, false, false},
-        {3, 16, ChartAnchor::Left, true, false, false},
-        {3, 20, ChartAnchor::Right, true, false, false},
-        {3, 36, ChartAnchor::Right, false, true, false},
-        {3, 32, ChartAnchor::Left, false, true, false},
-        {1, 0, ChartAnchor::Left, false, false, true},
+        {3, 0, ChartAnchor::Left, ChartTextEdge::Bottom, false, false},
+        {3, 4, ChartAnchor::Right, ChartTextEdge::Bottom, false, false},
+        {3, 16, ChartAnchor::Left, ChartTextEdge::Baseline, false, false},
+        {3, 20, ChartAnchor::Right, ChartTextEdge::Baseline, false, false},
+        {3, 36, ChartAnchor::Right, ChartTextEdge::Top, true, false},
+        {3, 32, ChartAnchor::Left, ChartTextEdge::Top, true, false},
+        {1, 0, ChartAnchor::Left, ChartTextEdge::Bottom, false, true},
     };
     m_primitives.SetFontFace("Symbol");
     m_primitives.SetFontSize(90);
@@ -48,7 +50,7 @@ TEST_F(CChartPrimitivesTest, TextAlignmentCodesSetAnchorBaselineAndDirection)
         EXPECT_EQ(m_primitives.DrawText(10.0, 20.0, row.nMode, row.nAlign, "D"), 0);
         const CChartItem& text = m_list.Items().back();
         EXPECT_EQ(text.anchor, row.anchor);
-        EXPECT_EQ(text.bBaseline, row.bBaseline);
+        EXPECT_EQ(text.edge, row.edge);
         EXPECT_EQ(text.bRotated, row.bRotated);
         EXPECT_EQ(text.bOpaque, row.bOpaque);
         EXPECT_EQ(text.sFace, "Symbol");

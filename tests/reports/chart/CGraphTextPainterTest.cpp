@@ -627,3 +627,50 @@ TEST_F(CGraphTextPainterTest, TextsKeepTheirFontsSpacingAndStayInsideTheFrame)
         }
     }
 }
+
+// A legend text rises from its y, so that it stands level with the line
+// sample beside it: in the window, the exported picture and the printed
+// picture the middle of its ink lies within two pixels (at the chart's
+// size) of the sample's line, and no legend text reaches down to the
+// plot's top frame line.
+TEST_F(CGraphTextPainterTest, LegendTextsStandLevelWithTheirSamplesAboveTheFrame)
+{
+    struct Row {
+        const char* lpszChart;
+        std::function<void(CGraphTextPainter&)> paint;
+    };
+    const Row rows[] = {
+        {"report chart", [](CGraphTextPainter& painter) { painter.DrawGraphTexts(false); }},
+        {"result chart", [](CGraphTextPainter& painter) { painter.DrawResultGraphTexts({}); }},
+    };
+    const CShown shownAs[] = {{"window", false, 1}, {"picture", true, 1}, {"printed picture", true, 3}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszChart);
+        const std::vector<CChartItem> items = PaintItems(row.paint);
+        const double T = Info(7) + Info(5);
+        std::vector<CChartItem> aTexts;
+        std::vector<double> aSampleYs;
+        for (const CChartItem& item : items) {
+            const bool bAbovePlot = item.points[0].y > T && item.points[0].x >= Info(6);  // not the axis numbers
+            if (item.kind == ChartItemKind::Text && !item.bRotated && bAbovePlot)
+                aTexts.push_back(item);
+            else if (item.kind == ChartItemKind::Line && item.points.size() == 2 && bAbovePlot &&
+                     item.points[0].y == item.points[1].y)
+                aSampleYs.push_back(item.points[0].y);
+        }
+        ASSERT_EQ(aTexts.size(), aSampleYs.size());
+        ASSERT_FALSE(aTexts.empty());
+        const CChartDrawList& chart = *GraphDrawList(Graph().GetHandle());
+        for (size_t i = 0; i < aTexts.size(); ++i) {
+            SCOPED_TRACE(std::string(aTexts[i].sText));
+            for (const CShown& shown : shownAs) {
+                SCOPED_TRACE(shown.lpszHow);
+                const CRect ink = InkOf(chart, {aTexts[i]}, shown);
+                ASSERT_GE(ink.bottom, ink.top);
+                const double dInkMiddle = (ink.top + ink.bottom + 1) / 2.0 / shown.nScale;
+                EXPECT_NEAR(dInkMiddle, chart.Height() - aSampleYs[i], 2.0);
+                EXPECT_LT(ink.bottom, std::lround(chart.Height() - T) * shown.nScale);
+            }
+        }
+    }
+}
