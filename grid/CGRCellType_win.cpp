@@ -462,9 +462,10 @@ void CGRCellType::OnPrintCell(CDC* pDC, CRect* pRect, int nCol, int nRow, CGRCel
     DrawBorder(pDC, pRect, &inner, &printed);
 }
 
-// Printed height over screen height of one row: the row's own, a joined
-// range's over the range's (its rows may differ in height), or for the
-// corner cell the share of one heading row.
+// Printed height over screen height of one row: the row's own, for a
+// joined range the range's over the range's (its rows may differ in height)
+// as its origin row would print it, or for the corner cell the share of one
+// heading row.
 double CGRCellType::PrintedFontScale(const CRect& rect, int nCol, int nRow, CGRCell* pCell) const
 {
     const CGRGridInfo* pInfo = m_pCtrl ? m_pCtrl->GetGridInfo() : nullptr;
@@ -480,11 +481,18 @@ double CGRCellType::PrintedFontScale(const CRect& rect, int nCol, int nRow, CGRC
             if (m_pCtrl->QueryRowHeight(nNext, &nNextHeight) == 0)
                 nSpanHeight += nNextHeight;
         }
-        return dHeight / nSpanHeight;
+        return RowFontScale(dHeight * nRowHeight / nSpanHeight, nRowHeight);
     }
     if (nCol < 0 && nRow < 0)
         return dHeight / pInfo->m_nNumberTopHdgRows / nRowHeight;
-    return dHeight / (nRowHeight + 1.5);
+    return RowFontScale(dHeight, nRowHeight);
+}
+
+// The scale of a row's font when the row prints the given height; every
+// cell of a row, joined or not, prints in the same font.
+double CGRCellType::RowFontScale(double dPrintedRowHeight, int nRowHeight)
+{
+    return dPrintedRowHeight / (nRowHeight + 1.5);
 }
 
 int CGRCellType::DrawFocus(CDC*, CRect*, int, int)

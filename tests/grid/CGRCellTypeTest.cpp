@@ -96,7 +96,7 @@ TEST_F(CGRCellTypePrint, PrintedFontIsScaledToThePrintedRowHeight)
     const Row rows[] = {
         {"bold cell of a row of 20", 1, 3, 43, 30},          // 43 / (20 + 1.5) = 2
         {"plain cell", 2, 3, 43, guiFont.lfHeight * 2},
-        {"joined over two rows", 4, 4, 80, guiFont.lfHeight * 2},  // 80 / 2 / 20
+        {"joined over two rows", 4, 4, 86, guiFont.lfHeight * 2},  // 86 / 2 / (20 + 1.5)
         {"corner of one heading row", -1, -1, 40, guiFont.lfHeight * 2},
     };
     for (const Row& row : rows) {
@@ -114,12 +114,12 @@ TEST_F(CGRCellTypePrint, PrintedFontIsScaledToThePrintedRowHeight)
     m_grid.GetCellIndirect(1, 3, &bold);
     EXPECT_EQ(bold.GetFont(), m_grid.GetFont(0));  // the cell keeps its own font
 
-    // Joined rows of 20 and 60 printed 160 high: twice their height, so
-    // twice the font, as in the cells around them.
+    // Joined rows of 20 and 60 printed 172 high: the first row's share is
+    // 43, so twice the font, as in the cells around them.
     m_grid.SetRowHeight(5, 60);
     CGRCell joined;
     m_grid.GetCellIndirect(4, 4, &joined);
-    CRect rect(0, 0, 75, 160);
+    CRect rect(0, 0, 75, 172);
     CPrintRecording recording;
     m_grid.GetCellType(0)->OnPrintCell(&recording.m_dc, &rect, 4, 4, &joined);
     CTextRecorder recorder = recording.Stop();
