@@ -78,6 +78,9 @@ public:
     int IsEditable() const;
 
 protected:
+    // The control's print scale on a printer, 1 on the screen.
+    double PrintScale(CDC* pDC) const;
+
     int m_nEditable = 1;
     int m_nShowLabel = 0;
     int m_nCanOverlap = 1;

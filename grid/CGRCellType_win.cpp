@@ -199,6 +199,11 @@ void CGRCellType::DrawBorder(CDC* pDC, CRect* pRect, CRect* pInnerRect, CGRCell*
     }
 }
 
+double CGRCellType::PrintScale(CDC* pDC) const
+{
+    return (pDC->IsPrinting() && m_pCtrl) ? m_pCtrl->GetPrintScale() : 1.0;
+}
+
 // The bitmap at its natural size, vertically centred, when it fits the
 // cell's height less the margins; else stretched to that height. On paper
 // the margin and the natural size grow with the print scale, and the
@@ -277,7 +282,11 @@ void CGRCellType::DrawText(CDC* pDC, CRect* pRect, int nOffset, int nCol, int nR
     else
         pDC->SetTextColor(crText);
 
-    int nMargin = pInfo ? pInfo->m_nTextMargin : 4;
+    // The margin is in screen pixels: on paper it grows with the print
+    // scale, as the room measured for a text that runs on does, or a fine
+    // printer puts a right-aligned text closer to the next column's line
+    // than the screen shows it.
+    const int nMargin = static_cast<int>((pInfo ? pInfo->m_nTextMargin : 4) * PrintScale(pDC));
     // Right-aligned text goes on pixels by its right edge (TA_RIGHT): the
     // window system lays it out from the same advance widths a measure would
     // give, so the measure is saved. A recording keeps the text's left edge
@@ -404,7 +413,7 @@ void CGRCellType::OnDrawPrint(CDC* pDC, CRect* pRect, int nCol, int nRow, CGRCel
                               int nCurrent)
 {
     const CGRGridInfo* pInfo = m_pCtrl ? m_pCtrl->GetGridInfo() : nullptr;
-    double dScale = (pDC->IsPrinting() && m_pCtrl) ? m_pCtrl->GetPrintScale() : 1.0;
+    const double dScale = PrintScale(pDC);
     m_dPrintScale = dScale;
     bool bOverlap = pInfo && pInfo->m_nCellOverlap && CanOverlap(pCell);
     if (bOverlap && !pCell->IsPropertySet(kPropText)) {

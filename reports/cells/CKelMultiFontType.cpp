@@ -48,13 +48,6 @@ const CGRTypeId& CKelMultiFontType::GetTypeId()
     return kMultiFontTypeId;
 }
 
-// As the base type's printing takes it: the control's print scale on a
-// printer, 1 on the screen.
-double CKelMultiFontType::PrintScale(CDC* pDC) const
-{
-    return (pDC->IsPrinting() && m_pCtrl) ? m_pCtrl->GetPrintScale() : 1.0;
-}
-
 void CKelMultiFontType::SelectBack(CDC* pDC)
 {
     if (m_hReplaced)
@@ -111,13 +104,15 @@ int CKelMultiFontType::ParseTag(CDC* pDC, const CString& sTag)
     }
 }
 
-int CKelMultiFontType::StartX(const CRect& rect, short nAlignment, int nWidth) const
+// The margin grows with the print scale on paper, as the plain cells' does.
+int CKelMultiFontType::StartX(CDC* pDC, const CRect& rect, short nAlignment, int nWidth) const
 {
     if (nAlignment & kAlignCenter)
         return rect.left + (rect.Width() - nWidth) / 2;
+    const int nMargin = static_cast<int>(kTextMargin * PrintScale(pDC));
     if (nAlignment & kAlignRight)
-        return rect.right - nWidth - kTextMargin;
-    return rect.left + kTextMargin;
+        return rect.right - nWidth - nMargin;
+    return rect.left + nMargin;
 }
 
 int CKelMultiFontType::StartY(CDC* pDC, const CRect& rect, short nAlignment, const CString& sText) const
@@ -163,7 +158,7 @@ void CKelMultiFontType::OnDraw(CDC* pDC, CRect* pRect, int, int, CGRCell* pCell,
     CSize best(rect.Width(), rect.Height());
     GetBestSize(pDC, &best, pCell);
     const short nAlignment = pCell->GetAlignment();
-    int x = StartX(rect, nAlignment, best.cx);
+    int x = StartX(pDC, rect, nAlignment, best.cx);
     int y = StartY(pDC, rect, nAlignment, sText);
     int nLastHeight = TextHeight(pDC, sText);
     const CMultiFontText pieces(sText);

@@ -29,10 +29,9 @@ private:
     void SelectBack(CDC* pDC);
     void SelectCreated(CDC* pDC, const LOGFONT& logFont, bool bRemember);
     int StartY(CDC* pDC, const CRect& rect, short nAlignment, const CString& sText) const;
-    int StartX(const CRect& rect, short nAlignment, int nWidth) const;
+    int StartX(CDC* pDC, const CRect& rect, short nAlignment, int nWidth) const;
     int TagY(CDC* pDC, const CMultiFontTag& tag, const CRect& rect, short nAlignment, const CString& sText,
              int nLastHeight) const;
-    double PrintScale(CDC* pDC) const;
 
     CFont m_font;                 // the font created last
     HGDIOBJ m_hReplaced = nullptr; // the font it replaced in the DC

@@ -96,15 +96,14 @@ protected:
         const CPoint point = ScreenPointOf(hItem);
         const POINTL pt = {point.x, point.y};
 
-        CTestDataObject* pData = CTestDataObject::Create();
-        pData->SetFiles(std::vector<CString>(aPaths.begin(), aPaths.end()));
+        CTestDataObject files;
+        files.SetFiles(std::vector<CString>(aPaths.begin(), aPaths.end()));
         IDropTarget* pTarget = TreeBar().m_pDropTarget;
         DWORD dwEffect = DROPEFFECT_COPY;
-        pTarget->DragEnter(pData, MK_LBUTTON, pt, &dwEffect);
+        pTarget->DragEnter(files.GetInterface(), MK_LBUTTON, pt, &dwEffect);
         dwEffect = DROPEFFECT_COPY;
         pTarget->DragOver(MK_LBUTTON, pt, &dwEffect);
-        EXPECT_EQ(S_OK, pTarget->Drop(pData, MK_LBUTTON, pt, &dwEffect));
-        pData->Release();
+        EXPECT_EQ(S_OK, pTarget->Drop(files.GetInterface(), MK_LBUTTON, pt, &dwEffect));
         PumpMessages();
         return dwEffect;
     }

@@ -56,7 +56,6 @@ protected:
         ASSERT_TRUE(m_tree.RegisterDropTarget(&m_host));
         m_tree.SetFileImporter(&m_importer);
         BuildTree();
-        m_pData = CTestDataObject::Create();
         char szTemp[MAX_PATH];
         ::GetTempPathA(MAX_PATH, szTemp);
         m_sScratch = std::string(szTemp) + "vestolar-drop-" + std::to_string(::GetCurrentProcessId());
@@ -118,9 +117,8 @@ protected:
 
     void Offer(const std::vector<CString>& paths)
     {
-        m_pData->SetFiles(paths);
-        m_data.Attach(m_pData);
-        m_pData = nullptr;
+        m_source.SetFiles(paths);
+        m_data.Attach(m_source.GetInterface());
     }
     DROPEFFECT EnterAndMoveTo(HTREEITEM hItem)
     {
@@ -169,7 +167,7 @@ protected:
     CHostWnd m_host;
     CMultiTree m_tree;
     CRecordingImporter m_importer;
-    CTestDataObject* m_pData = nullptr;
+    CTestDataObject m_source;  // before m_data, which holds it
     COleDataObject m_data;
     std::string m_sScratch;
     HTREEITEM m_hWorkspace = nullptr, m_hProject = nullptr, m_hMeasData = nullptr, m_hGroup = nullptr;
@@ -202,9 +200,8 @@ TEST_F(TreeDropTargetTest, OffersACopyOnlyWhereFilesCanBeFiled)
 
 TEST_F(TreeDropTargetTest, RefusesDataWithoutAFileList)
 {
-    m_pData->SetText("C:\\data\\a.vsf");
-    m_data.Attach(m_pData);
-    m_pData = nullptr;
+    m_source.SetText("C:\\data\\a.vsf");
+    m_data.Attach(m_source.GetInterface());
     EXPECT_EQ(DROPEFFECT_NONE, EnterAndMoveTo(m_hGroup));
     EXPECT_FALSE(Target().OnDrop(&m_host, &m_data, DROPEFFECT_COPY, PointOn(m_hGroup)));
     EXPECT_EQ(0, m_importer.m_nCalls);
@@ -263,8 +260,6 @@ TEST_F(TreeDropTargetTest, ReportsAPathItCannotOpenWithItsFullName)
         SCOPED_TRACE(c.m_lpszCase);
         CMessageBoxRecorder boxes;
         m_importer.m_paths.clear();
-        if (m_pData == nullptr)
-            m_pData = CTestDataObject::Create();
         m_data.Release();
         Offer({c.m_sPath.c_str(), sFile.c_str()});
         EXPECT_TRUE(DropOn(m_hGroup));

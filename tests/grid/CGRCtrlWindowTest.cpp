@@ -1,7 +1,8 @@
 // CGRCtrl on a real window under Xvfb: the layout of its cell area; cell
 // colours, default borders, 3D frames and the empty area read back as
 // pixels; texts, their alignment and fonts through an enhanced metafile;
-// a text running on into empty cells;
+// the text margin beside a column's line; a text running on into empty
+// cells;
 // fonts registered once; the cell-type option message; the popup menu and
 // its commands; a grid attached to a dialog's item; right-to-left layout;
 // sheet switching.
@@ -180,6 +181,51 @@ TEST_F(CGRCtrlWindow, RightAlignedTextTakesThePixelsOfItsMeasuredPlace)
             for (int x = inside.left; x < inside.right; ++x)
                 nInked += drawn.Pixel(x, y) != ::GetSysColor(COLOR_WINDOW) ? 1 : 0;
         EXPECT_GT(nInked, 0);
+    }
+}
+
+// A band label as the measurement table draws it: right-aligned in a column
+// without lines of its own, the next column's left line as its right edge.
+// Its text keeps the text margin from that line, as a left-aligned text
+// keeps it from its own left line.
+TEST_F(CGRCtrlWindow, TextKeepsTheMarginFromTheLineBesideIt)
+{
+    m_grid.EnableDefaultBorders(0);
+    const int nLabelFont = m_grid.AddFont("Arial", 15, 500);
+    const int kLine = 75;  // column 1's left line
+    struct Row {
+        const char* lpszCase;
+        int nCol, nRow;
+        short nAlignment;
+        int nStep;  // from the line towards the text
+    } rows[] = {
+        {"right-aligned, the next column's line after it", 0, 10, kAlignRight, -1},
+        {"left-aligned, its own line before it", 1, 11, kAlignLeft, 1},
+    };
+    for (const Row& row : rows) {
+        m_grid.SetCellText(row.nCol, row.nRow, "1,000");
+        m_grid.SetCellAlignment(row.nCol, row.nRow, row.nAlignment);
+        m_grid.SetCellFontIndex(row.nCol, row.nRow, nLabelFont);
+        m_grid.SetCellBorder(1, row.nRow, kBorderLeft);
+    }
+    CAreaBitmap bitmap(Area());
+    Print(bitmap);
+    const COLORREF crWindow = ::GetSysColor(COLOR_WINDOW);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        const int yTop = row.nRow * 20;
+        ASSERT_EQ(bitmap.Pixel(kLine, yTop + 10), kDefaultBorder);
+        const auto isBlank = [&](int x) {
+            for (int y = yTop; y < yTop + 20; ++y)
+                if (bitmap.Pixel(x, y) != crWindow)
+                    return false;
+            return true;
+        };
+        int nGap = 0;
+        for (int x = kLine + row.nStep; x > 0 && x < 150 && isBlank(x); x += row.nStep)
+            ++nGap;
+        EXPECT_GE(nGap, m_grid.GetGridInfo()->m_nTextMargin);
+        EXPECT_LT(nGap, 40);  // the text is there
     }
 }
 

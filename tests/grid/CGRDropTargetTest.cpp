@@ -11,15 +11,15 @@ namespace {
 class CGRDropTargetWindow : public CCompanionWindowTest {
 protected:
     void SetUp() override { CreateGrid(); }
-    // A data object offering the text (or files only when the text is null).
+    // Offers the text (or files only when the text is null) through data.
     void Offer(COleDataObject& data, const char* lpszText)
     {
-        CTestDataObject* pData = CTestDataObject::Create();
+        m_offered.Empty();
         if (lpszText)
-            pData->SetText(lpszText);
+            m_offered.SetText(lpszText);
         else
-            pData->SetFiles({"C:\\data\\a.vsf"});
-        data.Attach(pData);
+            m_offered.SetFiles({"C:\\data\\a.vsf"});
+        data.Attach(m_offered.GetInterface());
     }
     CPoint CellCentre(int nCol, int nRow)
     {
@@ -29,6 +29,8 @@ protected:
     }
     CGRDropTarget* Target() { return m_grid.GetDropTarget(); }
     CWnd* Area() { return m_grid.GetCellArea(); }
+
+    CTestDataObject m_offered;  // outlives each test's data objects
 };
 
 }

@@ -1,7 +1,8 @@
 // A grid printed into the framework's virtual A4 printer: the page count of
 // the page arithmetic, every page with the margins and the repeated
 // headings, the page's own cells, joined cells and joined heading cells,
-// bitmaps in cells, and what a page out of range prints.
+// bitmaps in cells, the text margin on paper, and what a page out of range
+// prints.
 #include "grid/CGRCtrl.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,15 @@ public:
     }
 };
 
+// The virtual A4 printer at 200 dots per inch, its 25 mm margins 196 pixels.
+CPrinterDescription FineA4()
+{
+    CPrinterDescription fine;
+    fine.nDotsPerInch = 200;
+    return fine;
+}
+const int kFineEdge = 196;
+
 class GridPrinting : public testing::Test {
 protected:
     void SetUp() override
@@ -64,6 +74,14 @@ protected:
         }
         dc.EndDoc();
         return nPages;
+    }
+
+    // Prints on another printer, then installs the fixture's own again.
+    void PrintAllOn(CVirtualPrinter& printer)
+    {
+        printer.Install();
+        PrintAll(printer);
+        m_printer.Install();
     }
 
     CWnd m_parent;
@@ -186,13 +204,9 @@ TEST_F(GridPrinting, ABitmapPrintsAtThePrintScaleWithItsMarginScaled)
         memory.FillSolidRect(CRect(0, 0, 10, 10), crBitmap);
     }
     m_grid.SetCellBitmap(0, 0, &bitmap);
-    CPrinterDescription fine;
-    fine.nDotsPerInch = 200;
-    CVirtualPrinter printer(fine);
-    printer.Install();
-    PrintAll(printer);
-    m_printer.Install();
-    const int kLeft = 196, kTop = 196;   // 25 mm at 200 dots per inch
+    CVirtualPrinter printer(FineA4());
+    PrintAllOn(printer);
+    const int kLeft = kFineEdge, kTop = kFineEdge;
     const COLORREF crCell = CPrintedGrid::ColourOf(0);
     struct Row {
         int x, y;
@@ -210,6 +224,35 @@ TEST_F(GridPrinting, ABitmapPrintsAtThePrintScaleWithItsMarginScaled)
         SCOPED_TRACE(testing::Message() << row.x << "," << row.y);
         EXPECT_EQ(printer.GetPagePixel(0, row.x, row.y), row.crExpected);
     }
+}
+
+// On paper the text margin grows with the print scale: at 200 dots per inch
+// (a grid pixel 2.08 device pixels, one device pixel a printing unit) the
+// blank between a right-aligned band label and the next column's left line
+// is at least twice the screen's four pixels, where the text ended four
+// device pixels (half a millimetre) before the line.
+TEST_F(GridPrinting, ARightAlignedTextKeepsItsMarginScaledFromTheNextColumnsLine)
+{
+    m_grid.SetPrintOption(GridPrintEngine::kFrame, 0);
+    m_grid.SetCellBackColor(0, 0, kGridPrintWindowWhite);
+    m_grid.SetCellBackColor(1, 0, kGridPrintWindowWhite);
+    m_grid.SetCellText(0, 0, "1000");
+    m_grid.SetCellAlignment(0, 0, kAlignRight);
+    m_grid.SetCellBorder(1, 0, kBorderLeft);
+    CVirtualPrinter printer(FineA4());
+    PrintAllOn(printer);
+    const int kLeft = kFineEdge, kTop = kFineEdge;
+    const int kRowHeight = 41;
+    int xLine = kLeft + 200;  // inside the blank column 1, then left to its line
+    while (xLine > kLeft && printer.GetPagePixel(0, xLine, kTop + kRowHeight / 2) == kGridPrintWindowWhite)
+        --xLine;
+    int xInk = kLeft;  // the rightmost pixel of the text, its smoothed edge included
+    for (int y = kTop; y < kTop + kRowHeight; ++y)
+        for (int x = xInk + 1; x < xLine; ++x)
+            if (printer.GetPagePixel(0, x, y) != kGridPrintWindowWhite)
+                xInk = x;
+    ASSERT_GT(xInk, kLeft);
+    EXPECT_GE(xLine - xInk - 1, static_cast<int>(m_grid.GetGridInfo()->m_nTextMargin * m_grid.GetPrintScale()));
 }
 
 TEST_F(GridPrinting, APageThatWasNotMadePrintsNothing)

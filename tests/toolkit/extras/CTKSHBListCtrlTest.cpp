@@ -555,19 +555,17 @@ TEST_F(GroupListTest, ADroppedBlockIsReadInsideItsBoundsOrNotAtAll)
     };
     for (const Row& row : bad) {
         SCOPED_TRACE(row.lpszCase);
-        CTestDataObject* pData = CTestDataObject::Create();
-        pData->SetBytes(CTKSHBItemFormat::Get(), row.bytes.data(), row.bytes.size());
-        EXPECT_EQ(DWORD(DROPEFFECT_NONE), PlayDrop(m_list, pData, CPoint(50, 230)));
-        pData->Release();
+        CTestDataObject block;
+        block.SetBytes(CTKSHBItemFormat::Get(), row.bytes.data(), row.bytes.size());
+        EXPECT_EQ(DWORD(DROPEFFECT_NONE), PlayDrop(m_list, block.GetInterface(), CPoint(50, 230)));
         EXPECT_EQ(std::vector<std::string>({"Item 0"}), Texts());
     }
     EXPECT_EQ(nullptr, m_list.GetImageList(LVSIL_NORMAL));
 
     const std::vector<BYTE> bytes = good.Write();
-    CTestDataObject* pData = CTestDataObject::Create();
-    pData->SetBytes(CTKSHBItemFormat::Get(), bytes.data(), bytes.size());
-    EXPECT_EQ(DWORD(DROPEFFECT_COPY), PlayDrop(m_list, pData, CPoint(50, 230), MK_CONTROL));
-    pData->Release();
+    CTestDataObject block;
+    block.SetBytes(CTKSHBItemFormat::Get(), bytes.data(), bytes.size());
+    EXPECT_EQ(DWORD(DROPEFFECT_COPY), PlayDrop(m_list, block.GetInterface(), CPoint(50, 230), MK_CONTROL));
     EXPECT_EQ(std::vector<std::string>({"Item 0", "From elsewhere"}), Texts());
     ASSERT_NE(nullptr, m_list.GetImageList(LVSIL_NORMAL));
     EXPECT_EQ(1, m_list.GetImageList(LVSIL_NORMAL)->GetImageCount());
@@ -578,11 +576,11 @@ TEST_F(GroupListTest, ADroppedBlockIsReadInsideItsBoundsOrNotAtAll)
 TEST_F(GroupListTest, DragOverFindsTheDropIndexAndScrollsNearTheEdges)
 {
     AddItems(5);
-    CTestDataObject* pData = CTestDataObject::Create();
+    CTestDataObject block;
     const std::vector<BYTE> bytes = CTKSHBItemBlock().Write();
-    pData->SetBytes(CTKSHBItemFormat::Get(), bytes.data(), bytes.size());
+    block.SetBytes(CTKSHBItemFormat::Get(), bytes.data(), bytes.size());
     COleDataObject data;
-    data.Attach(pData, TRUE);
+    data.Attach(block.GetInterface(), TRUE);
     CTKDropParams params;
     params.pWnd = &m_list;
     params.pDataObject = &data;
@@ -618,10 +616,10 @@ TEST_F(GroupListTest, DragOverFindsTheDropIndexAndScrollsNearTheEdges)
     m_list.OnDragLeave(params);
     EXPECT_EQ(-1, m_list.GetDropIndex());
 
-    CTestDataObject* pText = CTestDataObject::Create();
-    pText->SetText("just text");
+    CTestDataObject text;
+    text.SetText("just text");
     COleDataObject textData;
-    textData.Attach(pText, TRUE);
+    textData.Attach(text.GetInterface(), TRUE);
     params.pDataObject = &textData;
     params.point = CPoint(50, yGap);
     EXPECT_EQ(DWORD(DROPEFFECT_NONE), m_list.OnDragOver(params));

@@ -108,14 +108,9 @@ protected:
         ASSERT_TRUE(AfxOleInit());
         ASSERT_TRUE(m_owner.CreateTopLevel());
         ASSERT_TRUE(m_target.Register(&m_owner));
-        m_pFiles = CTestDataObject::Create();
-        m_pFiles->SetFiles({"C:\\data\\a.vsf"});
+        m_fileSource.SetFiles({"C:\\data\\a.vsf"});
     }
-    void TearDown() override
-    {
-        m_pFiles->Release();
-        m_owner.DestroyWindow();
-    }
+    void TearDown() override { m_owner.DestroyWindow(); }
 
     POINTL ScreenPoint(CWnd& wnd, CPoint point) const
     {
@@ -129,9 +124,12 @@ protected:
         return rect.CenterPoint();
     }
 
+    IDataObject* Files() { return m_fileSource.GetInterface(); }
+
+    // First, so that it outlives the window and the target that may hold it.
+    CTestDataObject m_fileSource;
     COwnerWnd m_owner;
     CTKSHBDropTarget m_target;
-    CTestDataObject* m_pFiles = nullptr;
 };
 
 const DWORD kAllEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
@@ -146,13 +144,13 @@ TEST_F(SHBDropTest, TargetTellsTheWindowEachStepWithItsParameters)
                          {kTKDropMsgDragOver, DROPEFFECT_MOVE}, {kTKDropMsgDropEx, DROPEFFECT_MOVE}};
     const POINTL pt = ScreenPoint(m_owner, CPoint(100, 60));
     DWORD dwEffect = kAllEffects;
-    m_target.DragEnter(m_pFiles, MK_LBUTTON | MK_CONTROL, pt, &dwEffect);
+    m_target.DragEnter(Files(), MK_LBUTTON | MK_CONTROL, pt, &dwEffect);
     EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_COPY));
     dwEffect = kAllEffects;
     m_target.DragOver(MK_LBUTTON, pt, &dwEffect);
     EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_MOVE));
     dwEffect = DROPEFFECT_MOVE | DROPEFFECT_COPY;
-    m_target.Drop(m_pFiles, 0, pt, &dwEffect);
+    m_target.Drop(Files(), 0, pt, &dwEffect);
     EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_MOVE));
 
     const std::vector<UINT> expected = {kTKDropMsgDragEnter, kTKDropMsgDragScroll, kTKDropMsgDragOver,
@@ -177,7 +175,7 @@ TEST_F(SHBDropTest, TargetAsksTheDropWhereTheExtendedDropIsUnansweredAndLetsTheW
                          {kTKDropMsgDragLeave, 1}};
     const POINTL pt = ScreenPoint(m_owner, Centre(m_owner));
     DWORD dwEffect = kAllEffects;
-    m_target.Drop(m_pFiles, 0, pt, &dwEffect);
+    m_target.Drop(Files(), 0, pt, &dwEffect);
     EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_COPY));
     m_target.DragLeave();
     const std::vector<UINT> expected = {kTKDropMsgDragOver, kTKDropMsgDropEx, kTKDropMsgDrop, kTKDropMsgDragLeave};
@@ -216,9 +214,9 @@ TEST_F(SHBDropTest, UnansweredStepsBehaveAsThePlainTarget)
         auto steps = [&](COleDropTarget& target, CWnd& wnd) {
             const POINTL pt = ScreenPoint(wnd, Centre(wnd));
             std::vector<DWORD> effects(3, kAllEffects);
-            target.DragEnter(m_pFiles, MK_LBUTTON, pt, &effects[0]);
+            target.DragEnter(Files(), MK_LBUTTON, pt, &effects[0]);
             target.DragOver(MK_LBUTTON, pt, &effects[1]);
-            target.Drop(m_pFiles, 0, pt, &effects[2]);
+            target.Drop(Files(), 0, pt, &effects[2]);
             return effects;
         };
         const std::vector<DWORD> ours = steps(*row.pOurs, *row.pOurWnd);
@@ -258,7 +256,7 @@ TEST_F(SHBDropTest, TargetScrollsAWindowNearItsEdgesAnsweringByTheKeys)
         m_owner.SetVertBar(row.nVertPage);
         m_owner.m_told.clear();
         DWORD dwEffect = kAllEffects;
-        m_target.DragEnter(m_pFiles, MK_LBUTTON, ptCentre, &dwEffect);
+        m_target.DragEnter(Files(), MK_LBUTTON, ptCentre, &dwEffect);
         dwEffect = kAllEffects;
         m_target.DragOver(row.dwKeyState, ptTop, &dwEffect);
         EXPECT_EQ(dwEffect, row.dwExpected);
@@ -291,7 +289,7 @@ TEST_F(SHBDropTest, TargetTakesTheWindowsScrollAnswerUnlessItIsScrollAlone)
         SCOPED_TRACE(row.dwAnswer);
         m_owner.m_answers = {{kTKDropMsgDragScroll, row.dwAnswer}};
         DWORD dwEffect = kAllEffects;
-        m_target.DragEnter(m_pFiles, MK_LBUTTON, ptTop, &dwEffect);
+        m_target.DragEnter(Files(), MK_LBUTTON, ptTop, &dwEffect);
         dwEffect = kAllEffects;
         m_target.DragOver(MK_LBUTTON | MK_CONTROL | MK_SHIFT, ptTop, &dwEffect);
         EXPECT_EQ(dwEffect, row.dwExpected);

@@ -116,6 +116,21 @@ std::vector<std::string> DroppedFiles(HGLOBAL hDrop)
     return files;
 }
 
+// The file list on the clipboard, read through a data object; empty when
+// the clipboard offers none.
+std::vector<std::string> ClipboardFiles()
+{
+    COleDataObject data;
+    if (!data.AttachClipboard() || !data.IsDataAvailable(CF_HDROP))
+        return {};
+    HGLOBAL hDrop = data.GetGlobalData(CF_HDROP);
+    if (hDrop == nullptr)
+        return {};
+    std::vector<std::string> files = DroppedFiles(hDrop);
+    ::GlobalFree(hDrop);
+    return files;
+}
+
 std::string GlobalText(HGLOBAL hGlobal)
 {
     const char* psz = static_cast<const char*>(::GlobalLock(hGlobal));
@@ -174,25 +189,19 @@ TEST_F(OleTest, ListsTheClipboardFormats)
 
 TEST_F(OleTest, ReadsAFileListThatOlePutOnTheClipboard)
 {
-    CTestDataObject* pSource = CTestDataObject::Create();
-    pSource->SetFiles({"C:\\data\\a.vsf", "C:\\data\\room 2.sdf"});
-    ASSERT_EQ(::OleSetClipboard(pSource), S_OK);
-    pSource->Release();
-
-    COleDataObject data;
-    ASSERT_TRUE(data.AttachClipboard());
-    ASSERT_TRUE(data.IsDataAvailable(CF_HDROP));
-    HGLOBAL hDrop = data.GetGlobalData(CF_HDROP);
-    ASSERT_NE(hDrop, nullptr);
-    EXPECT_EQ(DroppedFiles(hDrop), (std::vector<std::string>{"C:\\data\\a.vsf", "C:\\data\\room 2.sdf"}));
-    ::GlobalFree(hDrop);
-    data.Release();
+    CTestDataObject source;
+    source.SetFiles({"C:\\data\\a.vsf", "C:\\data\\room 2.sdf"});
+    ASSERT_EQ(::OleSetClipboard(source.GetInterface()), S_OK);
+    const std::vector<std::string> files = ClipboardFiles();
+    // The clipboard lets go of the source before the source goes.
     EXPECT_EQ(::OleSetClipboard(nullptr), S_OK);
+    EXPECT_EQ(files, (std::vector<std::string>{"C:\\data\\a.vsf", "C:\\data\\room 2.sdf"}));
 }
 
 TEST_F(OleTest, ReleasesAnAttachedDataObjectOnlyWhenAskedTo)
 {
-    CTestDataObject* pSource = CTestDataObject::Create();
+    CTestDataObject source;
+    IDataObject* pSource = source.GetInterface();
     for (BOOL bAutoRelease : {TRUE, FALSE}) {
         SCOPED_TRACE(bAutoRelease);
         pSource->AddRef();
@@ -202,11 +211,10 @@ TEST_F(OleTest, ReleasesAnAttachedDataObjectOnlyWhenAskedTo)
         }
         const ULONG nRefsAfter = pSource->AddRef() - 1;
         pSource->Release();
-        EXPECT_EQ(nRefsAfter, bAutoRelease ? 1u : 2u);
+        EXPECT_EQ(nRefsAfter, bAutoRelease ? 0u : 1u);
         if (!bAutoRelease)
             pSource->Release();
     }
-    pSource->Release();
 }
 
 // --- drop target ------------------------------------------------------------------
@@ -272,13 +280,10 @@ protected:
         OleTest::SetUp();
         ASSERT_TRUE(m_wnd.CreateTopLevel());
         ASSERT_TRUE(m_target.Register(&m_wnd));
-        m_pFiles = CTestDataObject::Create();
-        m_pFiles->SetFiles({"C:\\data\\a.vsf"});
+        m_fileSource.SetFiles({"C:\\data\\a.vsf"});
     }
     void TearDown() override
     {
-        if (m_pFiles != nullptr)
-            m_pFiles->Release();
         if (m_wnd.m_hWnd != nullptr)
             m_wnd.DestroyWindow();
     }
@@ -291,15 +296,18 @@ protected:
         return {point.x, point.y};
     }
 
+    IDataObject* Files() { return m_fileSource.GetInterface(); }
+
+    // First, so that it outlives the window and the target that may hold it.
+    CTestDataObject m_fileSource;
     CDropWnd m_wnd;
     CRecordingDropTarget m_target;
-    CTestDataObject* m_pFiles = nullptr;
 };
 
 TEST_F(DropTargetTest, GivesEachStepTheDataAndTheClientPoint)
 {
     DWORD dwEffect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
-    ASSERT_EQ(m_target.DragEnter(m_pFiles, MK_LBUTTON, ScreenPoint(), &dwEffect), S_OK);
+    ASSERT_EQ(m_target.DragEnter(Files(), MK_LBUTTON, ScreenPoint(), &dwEffect), S_OK);
     EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_COPY));
     EXPECT_EQ(m_target.m_hWndSeen, m_wnd.m_hWnd);
     EXPECT_EQ(m_target.m_point, CPoint(10, 20));
@@ -311,7 +319,7 @@ TEST_F(DropTargetTest, GivesEachStepTheDataAndTheClientPoint)
     EXPECT_TRUE(m_target.m_bFileList);
 
     dwEffect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
-    ASSERT_EQ(m_target.Drop(m_pFiles, 0, ScreenPoint(), &dwEffect), S_OK);
+    ASSERT_EQ(m_target.Drop(Files(), 0, ScreenPoint(), &dwEffect), S_OK);
     EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_COPY));
     EXPECT_EQ(m_target.m_dropEffect, DWORD(DROPEFFECT_COPY));
     EXPECT_EQ(m_target.m_files, std::vector<std::string>{"C:\\data\\a.vsf"});
@@ -335,7 +343,7 @@ TEST_F(DropTargetTest, AnswersOnlyWhatTheSourceAllows)
         SCOPED_TRACE(testing::Message() << "answer " << row.answer << ", allowed " << row.dwAllowed);
         m_target.m_answer = row.answer;
         DWORD dwEffect = row.dwAllowed;
-        m_target.DragEnter(m_pFiles, MK_LBUTTON, ScreenPoint(), &dwEffect);
+        m_target.DragEnter(Files(), MK_LBUTTON, ScreenPoint(), &dwEffect);
         EXPECT_EQ(dwEffect, row.dwExpected);
         m_target.DragLeave();
     }
@@ -344,10 +352,10 @@ TEST_F(DropTargetTest, AnswersOnlyWhatTheSourceAllows)
 TEST_F(DropTargetTest, ADropWhereNothingIsTakenLeavesInsteadOfDropping)
 {
     DWORD dwEffect = DROPEFFECT_COPY;
-    m_target.DragEnter(m_pFiles, MK_LBUTTON, ScreenPoint(), &dwEffect);
+    m_target.DragEnter(Files(), MK_LBUTTON, ScreenPoint(), &dwEffect);
     m_target.m_answer = DROPEFFECT_NONE;
     dwEffect = DROPEFFECT_COPY;
-    m_target.Drop(m_pFiles, 0, ScreenPoint(), &dwEffect);
+    m_target.Drop(Files(), 0, ScreenPoint(), &dwEffect);
     EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_NONE));
     EXPECT_EQ(m_target.m_log, (std::vector<std::string>{"enter", "over", "leave"}));
 }
@@ -356,7 +364,7 @@ TEST_F(DropTargetTest, AFailedDropHasNoEffect)
 {
     m_target.m_bDropResult = FALSE;
     DWORD dwEffect = DROPEFFECT_COPY;
-    m_target.Drop(m_pFiles, 0, ScreenPoint(), &dwEffect);
+    m_target.Drop(Files(), 0, ScreenPoint(), &dwEffect);
     EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_NONE));
 }
 
@@ -407,7 +415,7 @@ TEST_F(DropTargetTest, OleDeliversADragOverTheWindowToItsTarget)
     ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
     CDropAtOnceSource source;
     DWORD dwEffect = DROPEFFECT_NONE;
-    EXPECT_EQ(::DoDragDrop(m_pFiles, &source, DROPEFFECT_COPY, &dwEffect), DRAGDROP_S_DROP);
+    EXPECT_EQ(::DoDragDrop(Files(), &source, DROPEFFECT_COPY, &dwEffect), DRAGDROP_S_DROP);
     EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_COPY));
     EXPECT_EQ(m_target.m_files, std::vector<std::string>{"C:\\data\\a.vsf"});
     // Under load Wine can take a SetCursorPos back to the display's pointer
@@ -437,7 +445,7 @@ TEST_F(DropTargetTest, AViewAnswersThroughItsOwnMembers)
     POINT point = {5, 6};
     ::ClientToScreen(pView->m_hWnd, &point);
     DWORD dwEffect = DROPEFFECT_COPY | DROPEFFECT_LINK;
-    target.DragEnter(m_pFiles, MK_LBUTTON, {point.x, point.y}, &dwEffect);
+    target.DragEnter(Files(), MK_LBUTTON, {point.x, point.y}, &dwEffect);
     EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_LINK));
     EXPECT_EQ(pView->m_point, CPoint(5, 6));
     target.DragLeave();
@@ -608,7 +616,7 @@ TEST_F(AutoScrollTest, AViewScrollsNearItsEdgesInPlaceOfItsDropFeedback)
     ASSERT_TRUE(target.Register(m_pView));
     const DWORD allowed = DROPEFFECT_COPY | DROPEFFECT_LINK;
     DWORD dwEffect = allowed;
-    target.DragEnter(m_pFiles, MK_LBUTTON, ScreenPointOf(m_pView->ClientCentre()), &dwEffect);
+    target.DragEnter(Files(), MK_LBUTTON, ScreenPointOf(m_pView->ClientCentre()), &dwEffect);
     EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_COPY));
 
     dwEffect = allowed;
@@ -721,7 +729,7 @@ TEST_F(DropSourceTest, ADragThatBeganDropsThroughOleOntoTheTarget)
     ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
     ASSERT_TRUE(BeginDrag({Mouse(WM_MOUSEMOVE, 90, 90)}));
     DWORD dwEffect = DROPEFFECT_NONE;
-    EXPECT_EQ(::DoDragDrop(m_pFiles, m_source.GetInterface(), DROPEFFECT_COPY, &dwEffect), DRAGDROP_S_DROP);
+    EXPECT_EQ(::DoDragDrop(Files(), m_source.GetInterface(), DROPEFFECT_COPY, &dwEffect), DRAGDROP_S_DROP);
     EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_COPY));
     EXPECT_EQ(m_target.m_files, std::vector<std::string>{"C:\\data\\a.vsf"});
 }
