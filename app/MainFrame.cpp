@@ -103,7 +103,7 @@ END_MESSAGE_MAP()
 // Each bar the frame docks, shows or attaches while it is made, and its
 // first WM_SIZE, would lay the frame out and measure every docked toolbar
 // again: about fourteen layouts before the frame is shown. Held, they come
-// to one, at the end, with the frame at the size it is shown with.
+// to one, when LoadFrame returns.
 BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
     CFrameLayoutHold holdLayout(*this);
