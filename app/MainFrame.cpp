@@ -6,6 +6,7 @@
 #include "ProjectDocument.h"
 #include "VestolarApp.h"
 
+#include "CFrameLayoutHold.h"
 #include "CTKWorkspaceState.h"
 
 #include "model/ProjectDoc.h"
@@ -98,6 +99,16 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMainFrameBase)
     ON_COMMAND_EX(ID_VIEW_EXPLORER_BAR, OnBarCheck)
     ON_UPDATE_COMMAND_UI(ID_VIEW_EXPLORER_BAR, OnUpdateControlBarMenu)
 END_MESSAGE_MAP()
+
+// Each bar the frame docks, shows or attaches while it is made, and its
+// first WM_SIZE, would lay the frame out and measure every docked toolbar
+// again: about fourteen layouts before the frame is shown. Held, they come
+// to one, when LoadFrame returns.
+BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    CFrameLayoutHold holdLayout(*this);
+    return CMainFrameBase::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
+}
 
 // Any bar that cannot be made fails the window, and with it the start.
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)

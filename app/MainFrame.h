@@ -35,6 +35,9 @@ public:
     // Another program's push of a measurement archive (see CMeasurementPush).
     HRESULT ImportMeasurements(const CString& sPath);
 
+    // Lays the frame out once, at the end, not at each bar it makes.
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;

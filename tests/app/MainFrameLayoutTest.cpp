@@ -1,8 +1,11 @@
-// The main window's layout as the user meets it: a resize repaints the whole
-// MDI area, the window's place and size come back at the next start (also
-// maximised), and closing asks the save question once.
+// The main window's layout as the user meets it: the frame is laid out once
+// while it is made, a resize repaints the whole MDI area, the window's place
+// and size come back at the next start (also maximised), and closing asks
+// the save question once.
 
 #include "ShellWindowsFixture.h"
+
+#include "res/resource.h"
 
 namespace {
 
@@ -20,7 +23,52 @@ CRect ClientRectOf(HWND hWnd)
     return rect;
 }
 
+CRect RectInFrame(const CWnd& frame, const CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetWindowRect(&rect);
+    frame.ScreenToClient(&rect);
+    return rect;
+}
+
+// Each layout of a frame sends its status bar one WM_SIZEPARENT.
+int g_nStatusBarLayouts = 0;
+
+LRESULT CALLBACK CountStatusBarLayouts(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMessage->message == WM_SIZEPARENT &&
+        ::GetDlgCtrlID(pMessage->hwnd) == AFX_IDW_STATUS_BAR)
+        ++g_nStatusBarLayouts;
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
 }  // namespace
+
+// Every layout measures each docked toolbar, and the frame is made on the
+// way to the program's first window: whatever it docks, shows and attaches
+// meanwhile, it is laid out once (the menu bar may ask for a second pass),
+// with every bar in its place when LoadFrame returns.
+TEST_F(CShellWindowsTest, IsLaidOutOnceWhileItIsMade)
+{
+    g_nStatusBarLayouts = 0;
+    const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountStatusBarLayouts, nullptr, ::GetCurrentThreadId());
+    auto* pFrame = new CMainFrame;  // deletes itself with its window
+    const BOOL bLoaded = pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
+    ::UnhookWindowsHookEx(hHook);
+    ASSERT_TRUE(bLoaded);
+
+    EXPECT_GE(g_nStatusBarLayouts, 1);
+    EXPECT_LE(g_nStatusBarLayouts, 2);
+    CControlBar* pMenuBar = pFrame->GetControlBar(AFX_IDW_MENUBAR);
+    CControlBar* pToolBar = pFrame->GetControlBar(AFX_IDW_TOOLBAR);
+    CControlBar* pStatusBar = pFrame->GetControlBar(AFX_IDW_STATUS_BAR);
+    ASSERT_TRUE(pMenuBar != nullptr && pToolBar != nullptr && pStatusBar != nullptr);
+    EXPECT_EQ(0, RectInFrame(*pFrame, *pMenuBar).top);
+    EXPECT_EQ(RectInFrame(*pFrame, *pMenuBar).bottom, RectInFrame(*pFrame, *pToolBar).top);
+    EXPECT_EQ(ClientRectOf(pFrame->m_hWnd).bottom, RectInFrame(*pFrame, *pStatusBar).bottom);
+    pFrame->DestroyWindow();
+}
 
 TEST_F(CShellWindowsTest, RepaintsTheWholeMDIAreaWhenTheFrameChangesSize)
 {

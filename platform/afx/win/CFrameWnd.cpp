@@ -11,6 +11,8 @@
 #include "CWinApp.h"
 #include "res/resource.h"
 
+#include <cassert>
+
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
@@ -256,11 +258,33 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 
 void CFrameWnd::RecalcLayout(BOOL)
 {
+    if (m_nLayoutHolds > 0) {
+        m_bLayoutDue = TRUE;
+        return;
+    }
     if (m_bInRecalcLayout)
         return;
     m_bInRecalcLayout = TRUE;
     RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder);
     m_bInRecalcLayout = FALSE;
+}
+
+void CFrameWnd::HoldLayout()
+{
+    ++m_nLayoutHolds;
+}
+
+// The frame's own RecalcLayout, so that a derived frame's additions (a
+// second pass, a repaint) run as for any other layout. A frame whose
+// creation failed has no window left to lay out.
+void CFrameWnd::ReleaseLayout()
+{
+    assert(m_nLayoutHolds > 0);
+    if (--m_nLayoutHolds > 0 || !m_bLayoutDue)
+        return;
+    m_bLayoutDue = FALSE;
+    if (::IsWindow(m_hWnd))
+        RecalcLayout();
 }
 
 void CFrameWnd::DelayRecalcLayout(BOOL bNotify)

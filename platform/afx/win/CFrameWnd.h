@@ -57,8 +57,13 @@ public:
 // Operations
     virtual void ActivateFrame(int nCmdShow = -1);
     void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+    // While the layout is held, only notes that a layout is due.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
     void DelayRecalcLayout(BOOL bNotify = TRUE);
+    // Holds may nest; the end of the last one lays the frame out once if a
+    // layout came due meanwhile. Use CFrameLayoutHold.
+    void HoldLayout();
+    void ReleaseLayout();
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);
     void DelayUpdateFrameTitle();
@@ -194,5 +199,7 @@ private:
     HMENU m_hMenuAlt = nullptr;
     CView* m_pViewActive = nullptr;
     BOOL m_bInRecalcLayout = FALSE;
+    int m_nLayoutHolds = 0;
+    BOOL m_bLayoutDue = FALSE;  // a layout was asked for while held
     BOOL m_bStayActive = FALSE;  // the caption stays active for a floating frame
 };
