@@ -123,7 +123,8 @@ bool IsCheckedAfterUpdate(CMainFrame& frame, UINT nID)
 
 // Both toolbars carry the toolbar id. The frame is made for the Excel
 // target, so the Word toolbar is the second: View > Toolbar must still act on
-// it once the export target is Word, and leave the hidden one alone.
+// it once the export target is Word, and leave the hidden one alone. The
+// toolbar shown takes the place of the start's.
 TEST_F(CShellWindowsTest, TogglesTheToolbarOfTheExportTargetWithViewToolbar)
 {
     struct Row {
@@ -132,6 +133,8 @@ TEST_F(CShellWindowsTest, TogglesTheToolbarOfTheExportTargetWithViewToolbar)
     } rows[] = {{12, 1}, {11, 0}};
     std::vector<CControlBar*> aBars = ToolBars();
     ASSERT_EQ(2u, aBars.size());
+    CRect startPlace;
+    aBars[0]->GetWindowRect(&startPlace);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.nExportTyp);
         App().m_nExportTyp = row.nExportTyp;
@@ -139,6 +142,10 @@ TEST_F(CShellWindowsTest, TogglesTheToolbarOfTheExportTargetWithViewToolbar)
         CControlBar* pInUse = aBars[row.nInUse];
         CControlBar* pOther = aBars[1 - row.nInUse];
         ASSERT_TRUE(IsShown(pInUse));
+        CRect place;  // where the toolbar of the start stood
+        pInUse->GetWindowRect(&place);
+        EXPECT_EQ(startPlace.TopLeft(), place.TopLeft());
+        EXPECT_EQ(startPlace.Height(), place.Height());
         EXPECT_TRUE(IsCheckedAfterUpdate(MainFrame(), ID_VIEW_TOOLBAR));
 
         Command(ID_VIEW_TOOLBAR);
