@@ -15,6 +15,7 @@
 #include "res/resource.h"
 
 #include "AfxOleInit.h"
+#include "COleDropTargetHold.h"
 #include "COleMessageFilter.h"
 #include "CTKSHBItemFormat.h"
 #include "CTKWorkspaceState.h"
@@ -102,6 +103,11 @@ BOOL CVestolarApp::InitInstance()
     CreateTemplates();
     m_server.ConnectTemplate(kDocumentClsid, m_pMainTemplate, FALSE);
 
+    // A drop cannot reach the frame's bars and lists before the frame
+    // shows: their drop targets are registered once it does (or when the
+    // start ends without showing it), which keeps the start of OLE's drag
+    // and drop machinery off the way to the window.
+    COleDropTargetHold dropTargetHold;
     auto* pMainFrame = new CMainFrame;
     if (!pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
         delete pMainFrame;
@@ -124,6 +130,7 @@ BOOL CVestolarApp::InitInstance()
 
     pMainFrame->ShowWindow(m_nCmdShow);
     pMainFrame->UpdateWindow();
+    dropTargetHold.End();
     CTKWorkspaceState().LoadFromRegistry();
     ChooseHelpFile();
     RegisterClassObjects();

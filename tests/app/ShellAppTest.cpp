@@ -261,6 +261,28 @@ TEST_F(ShellApp, RegistersTheGroupListItemFormatAtStart)
     EXPECT_EQ(CTKSHBItemFormat::Get(), ::RegisterClipboardFormatA("Shortcut bar child window item"));
 }
 
+// The windows of the main frame with a drop target of their own.
+BOOL CALLBACK CollectDropTargetWindow(HWND hWnd, LPARAM lParam)
+{
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd != nullptr && pWnd->m_pDropTarget != nullptr)
+        reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+// The bars' drop targets are registered with OLE only once the frame shows;
+// when the start is over, OLE knows every one.
+TEST_F(ShellApp, TheMainFramesBarsTakeDropsOnceTheProgramHasStarted)
+{
+    StartProgram();
+    std::vector<HWND> aWindows;
+    ::EnumChildWindows(m_pApp->m_pMainWnd->GetSafeHwnd(), CollectDropTargetWindow,
+                       reinterpret_cast<LPARAM>(&aWindows));
+    ASSERT_FALSE(aWindows.empty());
+    for (HWND hWnd : aWindows)
+        EXPECT_TRUE(OleHasDropTarget(hWnd));
+}
+
 TEST_F(ShellApp, PrintSetupShowsThePrinterSetupDialog)
 {
     StartProgram();

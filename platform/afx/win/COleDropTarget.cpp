@@ -5,7 +5,9 @@
 #include "CView.h"
 #include "CWnd.h"
 
+#include <algorithm>
 #include <cassert>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(COleDropTarget, CCmdTarget)
 
@@ -27,6 +29,11 @@ CView* AsView(CWnd* pWnd)
 // drag in progress, started afresh when a drag enters a target.
 CDragAutoScroll g_dragScroll;
 
+// The registrations held on this thread (COleDropTargetHold): how many holds
+// there are, and the targets waiting for the end of the last.
+thread_local int t_nDropTargetHolds = 0;
+thread_local std::vector<COleDropTarget*> t_heldDropTargets;
+
 }  // namespace
 
 COleDropTarget::~COleDropTarget()
@@ -37,13 +44,20 @@ COleDropTarget::~COleDropTarget()
 // --- registration -----------------------------------------------------------
 
 // The window keeps a pointer to its target, so that its destruction revokes
-// the registration while the handle is still valid.
+// the registration while the handle is still valid. While registrations are
+// held, the target waits for OLE; a second target of the window is refused
+// as OLE would.
 BOOL COleDropTarget::Register(CWnd* pWnd)
 {
     assert(pWnd != nullptr && ::IsWindow(pWnd->m_hWnd));
     assert(!IsRegistered());
-    if (FAILED(::RegisterDragDrop(pWnd->m_hWnd, this)))
+    if (t_nDropTargetHolds > 0) {
+        if (pWnd->m_pDropTarget != nullptr)
+            return FALSE;
+        t_heldDropTargets.push_back(this);
+    } else if (FAILED(::RegisterDragDrop(pWnd->m_hWnd, this))) {
         return FALSE;
+    }
     m_hWnd = pWnd->m_hWnd;
     pWnd->m_pDropTarget = this;
     return TRUE;
@@ -53,7 +67,34 @@ void COleDropTarget::Revoke()
 {
     if (m_hWnd == nullptr)
         return;
-    ::RevokeDragDrop(m_hWnd);
+    const auto held = std::find(t_heldDropTargets.begin(), t_heldDropTargets.end(), this);
+    if (held != t_heldDropTargets.end())
+        t_heldDropTargets.erase(held);
+    else
+        ::RevokeDragDrop(m_hWnd);
+    ForgetWindow();
+}
+
+void COleDropTarget::HoldRegistrations()
+{
+    ++t_nDropTargetHolds;
+}
+
+void COleDropTarget::ReleaseRegistrations()
+{
+    assert(t_nDropTargetHolds > 0);
+    if (--t_nDropTargetHolds > 0)
+        return;
+    std::vector<COleDropTarget*> held;
+    held.swap(t_heldDropTargets);
+    for (COleDropTarget* pTarget : held) {
+        if (FAILED(::RegisterDragDrop(pTarget->m_hWnd, pTarget)))
+            pTarget->ForgetWindow();
+    }
+}
+
+void COleDropTarget::ForgetWindow()
+{
     CWnd* pWnd = CWnd::FromHandlePermanent(m_hWnd);
     if (pWnd != nullptr && pWnd->m_pDropTarget == this)
         pWnd->m_pDropTarget = nullptr;

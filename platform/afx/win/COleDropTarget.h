@@ -4,7 +4,9 @@
 // hands each step to its virtuals with the dragged data as a COleDataObject
 // and the point in the window's client coordinates. Without an override a
 // view's own drag members answer; any other window takes no drop. The
-// registration ends with the window.
+// registration ends with the window. While a thread holds registrations
+// (COleDropTargetHold), its targets are registered with OLE only when the
+// last hold ends.
 
 #include "COleDataObject.h"
 #include "CCmdTarget.h"
@@ -28,6 +30,11 @@ public:
     virtual void Revoke();
     BOOL IsRegistered() const { return m_hWnd != nullptr; }
 
+    // The registrations of this thread's targets meanwhile wait for the end
+    // of the last hold; a target revoked meanwhile is not registered.
+    static void HoldRegistrations();
+    static void ReleaseRegistrations();
+
 // Overridables
     virtual DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
     virtual DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
@@ -48,6 +55,7 @@ public:
                                    DWORD* pdwEffect) override;
 
 private:
+    void ForgetWindow();
     CWnd* GetWindow() const;
     CPoint ToClient(POINTL pt) const;
     DROPEFFECT DragStep(DWORD grfKeyState, POINTL pt);

@@ -1,11 +1,12 @@
 // OLE in the framework: initialisation, the message filter's answers, the
 // data object over the real clipboard and over a drag's data, the drop
-// target registered for a window, driven as OLE drives it, with the
-// auto-scroll of a view, and the drop source from the press to the drop.
+// target registered for a window, driven as OLE drives it, its registration
+// held until the window can take drops, with the auto-scroll of a view, and the drop source from the press to the drop.
 //
 // Not tested here: busy and not-responding dialogs (there are none).
 #include "CDragAutoScroll.h"
 #include "COleDropSource.h"
+#include "COleDropTargetHold.h"
 #include "TestSupport.h"
 #include "support/CTestDataObject.h"
 
@@ -422,6 +423,37 @@ TEST_F(DropTargetTest, OleDeliversADragOverTheWindowToItsTarget)
     // when its desktop lacks the X focus; the place is then not ours to check.
     if (source.m_cursorAtDrop == CPoint(pt.x, pt.y))
         EXPECT_EQ(m_target.m_point, CPoint(10, 20));
+}
+
+TEST_F(DropTargetTest, ATargetRegisteredWhileHeldTakesDropsOnceTheLastHoldEnds)
+{
+    m_target.Revoke();
+    CDropWnd gone;
+    ASSERT_TRUE(gone.CreateTopLevel());
+    CRecordingDropTarget goneTarget;
+    CRecordingDropTarget second;
+
+    COleDropTargetHold hold;
+    ASSERT_TRUE(m_target.Register(&m_wnd));
+    EXPECT_TRUE(m_target.IsRegistered());
+    EXPECT_FALSE(second.Register(&m_wnd));
+    ASSERT_TRUE(goneTarget.Register(&gone));
+    gone.DestroyWindow();
+    EXPECT_FALSE(goneTarget.IsRegistered());
+    {
+        COleDropTargetHold inner;
+    }
+    EXPECT_FALSE(OleHasDropTarget(m_wnd.m_hWnd));
+
+    hold.End();
+    EXPECT_TRUE(OleHasDropTarget(m_wnd.m_hWnd));
+    EXPECT_FALSE(goneTarget.IsRegistered());
+    POINTL pt = ScreenPoint();
+    ASSERT_TRUE(::SetCursorPos(pt.x, pt.y));
+    CDropAtOnceSource source;
+    DWORD dwEffect = DROPEFFECT_NONE;
+    EXPECT_EQ(::DoDragDrop(Files(), &source, DROPEFFECT_COPY, &dwEffect), DRAGDROP_S_DROP);
+    EXPECT_EQ(m_target.m_files, std::vector<std::string>{"C:\\data\\a.vsf"});
 }
 
 // A view takes drops through its own members.

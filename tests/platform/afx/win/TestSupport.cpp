@@ -65,3 +65,12 @@ CMessageBoxRecorder::~CMessageBoxRecorder()
 {
     AfxSetMessageBoxHook({});
 }
+
+bool OleHasDropTarget(HWND hWnd)
+{
+    COleDropTarget probe;
+    const HRESULT hr = ::RegisterDragDrop(hWnd, &probe);
+    if (SUCCEEDED(hr))
+        ::RevokeDragDrop(hWnd);
+    return hr == DRAGDROP_E_ALREADYREGISTERED;
+}

@@ -22,6 +22,10 @@ void EndTestApplication(CWinApp& app);
 // Drops what is still queued once the application object is gone.
 void DiscardMessages();
 
+// Whether OLE has a drop target for the window: it refuses a second one
+// only then (a probe it took is revoked again).
+bool OleHasDropTarget(HWND hWnd);
+
 class CMessageBoxRecorder {
 public:
     CMessageBoxRecorder();
