@@ -149,7 +149,10 @@ void CKelMultiFontType::OnDraw(CDC* pDC, CRect* pRect, int, int, CGRCell* pCell,
     const bool bHighlight = nSelected || (nCurrent && pInfo && (pInfo->m_nDrawingOptions[0] & kHighlightCurrent));
     const COLORREF crBack = bHighlight ? pCell->GetHighlightBackColor() : pCell->GetBackColor();
     pDC->SetTextColor(bHighlight ? pCell->GetHighlightTextColor() : pCell->GetTextColor());
-    DrawBackground(pDC, pRect, crBack, 0, 0, pCell, nCurrent, nSelected);
+    // The fill stays inside the border lines, or it paints over the cell's
+    // own left and top lines on the screen: a heading such as "R'" would
+    // stand open above and beside it, where paper draws its borders again.
+    DrawBackground(pDC, &inner, crBack, 0, 0, pCell, nCurrent, nSelected);
     CRect rect = *pRect;
     if (pCell->GetBitmap())
         rect.left += DrawBitmap(pDC, pCell->GetBitmap(), &rect, crBack);

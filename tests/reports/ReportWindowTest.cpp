@@ -8,6 +8,7 @@
 #include "app/ProjectWindows.h"
 #include "multiplot/MultiplotReportGrid.h"
 #include "res/resource.h"
+#include "tests/grid/GridWindowPixels.h"
 #include "tests/results/WrappedFieldFit.h"
 
 namespace {
@@ -72,6 +73,28 @@ TEST_F(CReportWindowTest, ShowsWholeTextsAndClosesTheBandTable)
         grid.GetCellIndirect(nCol, 43, &cell);
         EXPECT_TRUE(cell.GetBorderStyle() & kBorderTop) << nCol;
     }
+}
+
+// The band table's heading is a closed box on the screen as on paper: the
+// "R'" heading and the mark and note cells of the bands are multi-font
+// cells, whose background must leave their own lines standing.
+TEST_F(CReportWindowTest, DrawsTheBandTableLinesThroughItsMultiFontCells)
+{
+    CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    ASSERT_NE(nullptr, pView);
+    CReportGrid& grid = *pView->GetReportGrid();
+    const CReportFields& f = grid.GetFields();
+    const int nHead = f.m_bandHead[0].nRow, nBand = f.m_nFirstBandRow;
+    const int nFreq = f.m_nFreqCol, nMark = f.m_nMarkCol, nRight = 16;
+    const CGridLineRun aRuns[] = {
+        {"over the heading", false, nFreq, nHead, nRight, nHead},
+        {"under the heading", false, nFreq, nBand, nRight, nBand},
+        {"over the second band group", false, nFreq, nBand + 3, nRight, nBand + 3},
+        {"left of the values", true, nMark, nHead, nMark, nBand + 3},
+        {"right of the table", true, nRight, nHead, nRight, nBand + 3},
+    };
+    for (const CGridLineRun& run : aRuns)
+        EXPECT_EQ("", LineBreaks(grid, run, RGB(0, 0, 0))) << run.lpszName;
 }
 
 TEST_F(CReportWindowTest, OpensThePageOfTheKindWithItsTitle)

@@ -16,6 +16,7 @@
 #include "results/ResultTabGrid.h"
 #include "results/ResultView.h"
 #include "tables/FlankingTransCorrGrid.h"
+#include "tests/grid/GridWindowPixels.h"
 #include "tests/results/WrappedFieldFit.h"
 
 #include <functional>
@@ -325,6 +326,27 @@ TEST_F(CResultWindowTest, WritesTheSingleNumbersIntoTheirCells)
     App().m_bExactRating = true;
     Command(ID_EXTRAS_TENTH_DB_ACCURACY);  // flips it back off and recalculates
     EXPECT_FALSE(App().m_bExactRating);
+}
+
+// The band table's heading and the rating block are closed on the screen
+// as on paper: the "R'" heading and the single-number line are multi-font
+// cells, whose background must leave their own lines standing.
+TEST_F(CResultWindowTest, DrawsTheLinesThroughItsMultiFontCells)
+{
+    CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    ASSERT_NE(nullptr, pView);
+    CResultTabGrid& grid = *pView->GetResultGrid();
+    const CResultLayout& l = grid.GetLayout();
+    const int nRatingRow = l.m_resultLine.nRow, nHead = l.m_nHeadingRow, nBand = l.m_nFirstBandRow;
+    const int nValue = l.m_nValueCol, nGroup = l.GroupCol(0);
+    const CGridLineRun aRuns[] = {
+        {"left of the rating", true, 2, nRatingRow, 2, l.m_note.nRow + 1},
+        {"over the heading", false, 2, nHead, nGroup, nHead},
+        {"under the heading", false, 2, nBand, nGroup, nBand},
+        {"left of the values", true, nValue, nHead, nValue, nBand + 2},
+    };
+    for (const CGridLineRun& run : aRuns)
+        EXPECT_EQ("", LineBreaks(grid, run, RGB(0, 0, 0))) << run.lpszName;
 }
 
 // The evaluation note and the area's label wrap within their fields, and
