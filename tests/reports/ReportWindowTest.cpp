@@ -488,8 +488,9 @@ TEST_F(CReportWindowTest, OpensItsContextMenuAtTheCursorFromTheKeyboard)
     // window's test): the exact place counts only when the cursor stayed.
     ASSERT_NE(CPoint(-1, -1), menuCorner) << "no menu came up";
     EXPECT_NE(CPoint(0, 0), menuCorner);
-    if (cursorAtMenu == cursor)
+    if (cursorAtMenu == cursor) {
         EXPECT_EQ(cursor, menuCorner);
+    }
 }
 
 TEST_F(CReportWindowTest, ShowsTheShiftedCurveCheckedForAstm)
