@@ -1,7 +1,7 @@
 // GridPrintEngine's page arithmetic without a printer: the printable width
 // of A4, bands that fit exactly or overflow by a pixel, columns wider than a
 // page, repeated headings, page numbering across first, the unit divisor,
-// and a printer that reports no paper.
+// a printer that reports no paper, and the one scale of the cells' fonts.
 #include "grid/GridPrintEngine.h"
 
 #include "GridTestEnvironment.h"
@@ -128,7 +128,7 @@ TEST_F(GridPrintPages, TheFontScaleIsTheDefaultRowsWhateverTheRows)
         int nDefaultHeight;
         double dFontScale;
     } rows[] = {
-        {100, 20, 20 / 21.5},  // a grid pixel down is 1.0415 units: 20.8 prints 20
+        {100, 20, 20 / 21.5},  // a grid pixel down is 1.042 units: 20.84 prints 20
         {100, 17, 17 / 18.5},  // 17.7 prints 17
         {300, 20, 31 / 21.5},  // units of two device pixels, 1.5625 a grid pixel
     };
