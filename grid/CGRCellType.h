@@ -90,6 +90,4 @@ protected:
 
 private:
     void GrowOverEmptyCells(CDC* pDC, CRect& rect, int nCol, int nRow, CGRCell* pCell, double dScale);
-    double PrintedFontScale(const CRect& rect, int nCol, int nRow, CGRCell* pCell) const;
-    static double RowFontScale(double dPrintedRowHeight, int nRowHeight);
 };

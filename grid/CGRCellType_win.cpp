@@ -448,8 +448,9 @@ void CGRCellType::GrowOverEmptyCells(CDC* pDC, CRect& rect, int nCol, int nRow, 
     }
 }
 
-// Prints one cell with its font scaled to the printed row's height, so the
-// text keeps its place in the row whatever the printer's resolution.
+// Prints one cell with its font scaled as the print engine scales every
+// cell's font, so the text keeps its place in the row whatever the
+// printer's resolution and one font prints in one size on the page.
 void CGRCellType::OnPrintCell(CDC* pDC, CRect* pRect, int nCol, int nRow, CGRCell* pCell)
 {
     const CGRGridInfo* pInfo = m_pCtrl ? m_pCtrl->GetGridInfo() : nullptr;
@@ -459,7 +460,8 @@ void CGRCellType::OnPrintCell(CDC* pDC, CRect* pRect, int nCol, int nRow, CGRCel
         pFont->GetLogFont(&logFont);
     else
         ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont), &logFont);
-    logFont.lfHeight = static_cast<LONG>(logFont.lfHeight * PrintedFontScale(*pRect, nCol, nRow, pCell));
+    const double dFontScale = m_pCtrl ? m_pCtrl->GetPrintFontScale() : 1.0;
+    logFont.lfHeight = static_cast<LONG>(logFont.lfHeight * dFontScale);
     CFont printFont;
     printFont.CreateFontIndirect(&logFont);
     CScopedSelectObject selected(*pDC, printFont);
@@ -469,39 +471,6 @@ void CGRCellType::OnPrintCell(CDC* pDC, CRect* pRect, int nCol, int nRow, CGRCel
     OnDraw(pDC, pRect, nCol, nRow, &printed, 0, 0);
     CRect inner;
     DrawBorder(pDC, pRect, &inner, &printed);
-}
-
-// Printed height over screen height of one row: the row's own, for a
-// joined range the range's over the range's (its rows may differ in height)
-// as its origin row would print it, or for the corner cell the share of one
-// heading row.
-double CGRCellType::PrintedFontScale(const CRect& rect, int nCol, int nRow, CGRCell* pCell) const
-{
-    const CGRGridInfo* pInfo = m_pCtrl ? m_pCtrl->GetGridInfo() : nullptr;
-    int nRowHeight = 0;
-    if (!m_pCtrl || m_pCtrl->QueryRowHeight(nRow, &nRowHeight) != 0 || nRowHeight <= 0)
-        return 1.0;
-    double dHeight = rect.Height();
-    int nOrigin = 0, nColSpan = 0, nRowSpan = 0;
-    if (pCell->GetJoinInfo(&nOrigin, &nColSpan, &nRowSpan) == 0 && nOrigin && nRowSpan >= 1) {
-        int nSpanHeight = nRowHeight;
-        for (int nNext = nRow + 1; nNext <= nRow + nRowSpan; ++nNext) {
-            int nNextHeight = 0;
-            if (m_pCtrl->QueryRowHeight(nNext, &nNextHeight) == 0)
-                nSpanHeight += nNextHeight;
-        }
-        return RowFontScale(dHeight * nRowHeight / nSpanHeight, nRowHeight);
-    }
-    if (nCol < 0 && nRow < 0)
-        return dHeight / pInfo->m_nNumberTopHdgRows / nRowHeight;
-    return RowFontScale(dHeight, nRowHeight);
-}
-
-// The scale of a row's font when the row prints the given height; every
-// cell of a row, joined or not, prints in the same font.
-double CGRCellType::RowFontScale(double dPrintedRowHeight, int nRowHeight)
-{
-    return dPrintedRowHeight / (nRowHeight + 1.5);
 }
 
 int CGRCellType::DrawFocus(CDC*, CRect*, int, int)

@@ -58,6 +58,7 @@ public:
     int SetPrintOption(int nOption, int nValue);
     GridPrintEngine* GetPrintEngine();
     double GetPrintScale() const override;
+    double GetPrintFontScale() const override;
     int GetPrintLastCol() const override;
 
     static constexpr UINT kCellAreaID = 1;

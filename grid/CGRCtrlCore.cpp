@@ -321,6 +321,7 @@ CPen* CGRCtrlCore::GetGridPen(GridPen) { return nullptr; }
 void CGRCtrlCore::AddToRedrawList(int, int) {}
 CWnd* CGRCtrlCore::GetCellAreaWindow() { return nullptr; }
 double CGRCtrlCore::GetPrintScale() const { return 1.0; }
+double CGRCtrlCore::GetPrintFontScale() const { return 1.0; }
 int CGRCtrlCore::GetPrintLastCol() const { return GetColCount() - 1; }
 void CGRCtrlCore::ShowEditControl(CWnd*, int, int, const CRect&, CGRCell&, UINT) {}
 void CGRCtrlCore::HideEditControl() {}

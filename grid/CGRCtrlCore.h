@@ -323,9 +323,11 @@ public:
     // The cell area's window, where cell types place their pop-up windows;
     // null without a window.
     virtual CWnd* GetCellAreaWindow();
-    // The page being printed: printer units per screen pixel, and the last
-    // column on the page (the print object's, once the control has one).
+    // The page being printed: printer units per screen pixel, the scale of
+    // the cells' fonts, and the last column on the page (the print
+    // object's, once the control has one).
     virtual double GetPrintScale() const;
+    virtual double GetPrintFontScale() const;
     virtual int GetPrintLastCol() const;
 
 protected:

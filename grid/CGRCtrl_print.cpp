@@ -26,6 +26,11 @@ double CGRCtrl::GetPrintScale() const
     return m_printEngine.GetScale();
 }
 
+double CGRCtrl::GetPrintFontScale() const
+{
+    return m_printEngine.GetFontScale();
+}
+
 int CGRCtrl::GetPrintLastCol() const
 {
     return m_printEngine.GetPrintingLastCol();

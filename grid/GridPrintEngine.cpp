@@ -171,6 +171,18 @@ double GridPrintEngine::GetScale() const
     return m_dHScale;
 }
 
+// A row of the sheet's default height prints its font scaled by the row's
+// printed height over its screen height plus 1.5 (a little smaller than
+// the row). Every other row takes the same scale, whether grown for a
+// wrapped text, joined or a heading: a scale of each row's own would print
+// one font in as many sizes as the page has row heights.
+double GridPrintEngine::GetFontScale() const
+{
+    const int nDefaultHeight = Info().m_nDefRowHeight;
+    const int nPrintedHeight = static_cast<int>(nDefaultHeight * m_dVScale);
+    return nPrintedHeight / (nDefaultHeight + 1.5);
+}
+
 int GridPrintEngine::GetPrintingLastCol() const
 {
     return m_nPrintingLastCol >= 0 ? m_nPrintingLastCol : m_pCtrl->GetColCount() - 1;

@@ -54,6 +54,8 @@ public:
     // being printed (the grid's last column between pages).
     double GetScale() const;
     int GetPrintingLastCol() const;
+    // The scale of every printed cell's font, the same in every row.
+    double GetFontScale() const;
 
 private:
     struct Band {

@@ -95,8 +95,7 @@ int GridPrintEngine::PrintPage(CDC* pDC, int nPage)
 // A joined cell prints once, at its first cell on the page, over the part
 // of the join the page holds, with the join's start cell's content. Joined
 // heading cells print the same way, with the heading rows and columns the
-// page repeats. The printed cell carries the page's part as its join, so
-// its type scales the font to one of those rows, not to all of them.
+// page repeats.
 void GridPrintEngine::PrintCell(CDC* pDC, int nCol, int nRow, const CRect& rect, const Page& page)
 {
     CRect cellRect = rect;
@@ -118,8 +117,6 @@ void GridPrintEngine::PrintCell(CDC* pDC, int nCol, int nRow, const CRect& rect,
     }
     CGRCell cell;
     m_pCtrl->GetCellIndirect(nSourceCol, nSourceRow, &cell);
-    if (bJoined)
-        cell.SetJoinInfo(1, static_cast<int>(joinedCols.size()) - 1, static_cast<int>(joinedRows.size()) - 1);
     CScopedSaveDC saved(*pDC);
     CRgn clip;
     if (!m_bPreScaled) {

@@ -88,19 +88,43 @@ bool CPrintScript::HasShadedArea(int nPage) const
     return false;
 }
 
-void CPrintScript::PrintGridPage(CGRCtrl& grid)
+void CPrintScript::CreatePrinterDC(CDC& dc) const
 {
     HGLOBAL hDevMode = m_printer.CreateDevMode();
-    CDC dc;
     dc.CreateDC(CVirtualPrinter::DriverName(), m_printer.GetDescription().sDeviceName, nullptr,
                 static_cast<DEVMODE*>(::GlobalLock(hDevMode)));
     ::GlobalUnlock(hDevMode);
     ::GlobalFree(hDevMode);
     dc.m_bPrinting = TRUE;
+}
+
+void CPrintScript::PrintGridPage(CGRCtrl& grid)
+{
+    CDC dc;
+    CreatePrinterDC(dc);
     dc.StartDoc("Grid");
     dc.StartPage();
     grid.PrintInit(&dc, nullptr, 0, 0, grid.GetColCount() - 1, grid.GetRowCount() - 1);
     grid.PrintPage(&dc, 1);
     dc.EndPage();
     dc.EndDoc();
+}
+
+// The grid paginates for the printer's paper and resolution; the page goes
+// into the metafile in the same units.
+CTextRecorder CPrintScript::RecordGridPage(CGRCtrl& grid)
+{
+    CDC printerDC;
+    CreatePrinterDC(printerDC);
+    grid.PrintInit(&printerDC, nullptr, 0, 0, grid.GetColCount() - 1, grid.GetRowCount() - 1);
+    CDC recording;
+    recording.Attach(::CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr));
+    recording.m_bPrinting = TRUE;
+    // Wine measures no text on a new metafile DC until a font is selected.
+    recording.SelectStockObject(DEFAULT_GUI_FONT);
+    grid.PrintPage(&recording, 1);
+    HENHMETAFILE hRecorded = ::CloseEnhMetaFile(recording.Detach());
+    CTextRecorder recorder(hRecorded);
+    ::DeleteEnhMetaFile(hRecorded);
+    return recorder;
 }

@@ -7,6 +7,8 @@
 
 #include "afxwin.h"
 
+#include "support/CTextRecorder.h"
+
 class CGRCtrl;
 
 #include <string>
@@ -32,12 +34,18 @@ public:
     bool HasShadedArea(int nPage) const;
     // Prints the grid's first page as a job of its own, as the grid is now.
     void PrintGridPage(CGRCtrl& grid);
+    // The grid's first page as it prints on the printer, drawn into an
+    // enhanced metafile that says it prints: its texts and fonts.
+    CTextRecorder RecordGridPage(CGRCtrl& grid);
 
     CVirtualPrinter m_printer;
     int m_nDialogs = 0;
     std::vector<int> m_offeredMaxPages;
 
 private:
+    // A DC on the printer, printing.
+    void CreatePrinterDC(CDC& dc) const;
+
     INT_PTR m_nAnswer = IDOK;
     int m_nFromPage = 0;
     int m_nToPage = 0;

@@ -1,9 +1,9 @@
 // CGRCellType on a printer's device context (an enhanced metafile that
 // says it prints): a left-aligned text runs over the empty cells to its
-// right as far as the page goes and those cells print nothing; a printed
-// cell's font is scaled to the printed row's height (a joined cell's to its
-// rows' height).
+// right as far as the page goes and those cells print nothing; every
+// printed cell's font is scaled to the printed height of a default row.
 #include "grid/CGRCellType.h"
+#include "grid/GridPrintEngine.h"
 
 #include "GridWindowFixture.h"
 
@@ -21,6 +21,19 @@ public:
 };
 
 using CGRCellTypePrint = CGridWindowTest<CPagedGrid>;
+
+// A4 at the given resolution, printed in device pixels (the caller scaled
+// the DC).
+GridPrinterMetrics PreScaledA4At(int nDpi)
+{
+    GridPrinterMetrics metrics;
+    metrics.nPhysicalWidth = metrics.nHorzRes = 210 * nDpi * 10 / 254;
+    metrics.nPhysicalHeight = metrics.nVertRes = 297 * nDpi * 10 / 254;
+    metrics.nHorzSizeMM = 210;
+    metrics.nVertSizeMM = 297;
+    metrics.bPreScaled = TRUE;
+    return metrics;
+}
 
 // A printing DC on a metafile for the life of the object; Stop() gives the
 // recorded texts and fonts.
@@ -83,8 +96,16 @@ TEST_F(CGRCellTypePrint, CellTheTextRunsIntoPrintsNothing)
     EXPECT_EQ(recording.Stop().m_nDrawings, 0);
 }
 
+// Every cell prints its font at the scale of a row of the default height,
+// whatever its own row's height: a row grown for its text, a join over rows
+// of different heights, a heading and the corner print one font in one size.
 TEST_F(CGRCellTypePrint, PrintedFontIsScaledToThePrintedRowHeight)
 {
+    // A default row of 20 prints 43 high: 43 / (20 + 1.5) = 2.
+    m_grid.GetPrintEngine()->Paginate(PreScaledA4At(210), 0, 0, 49, 49);
+    m_grid.SetRowHeight(8, 40);
+    m_grid.SetRowHeight(5, 60);
+    const int nPrinted20 = 43, nPrinted40 = 87, nPrinted60 = 131;
     LOGFONT guiFont = {};
     ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(guiFont), &guiFont);
     struct Row {
@@ -94,10 +115,12 @@ TEST_F(CGRCellTypePrint, PrintedFontIsScaledToThePrintedRowHeight)
         LONG nExpectedFontHeight;
     };
     const Row rows[] = {
-        {"bold cell of a row of 20", 1, 3, 43, 30},          // 43 / (20 + 1.5) = 2
-        {"plain cell", 2, 3, 43, guiFont.lfHeight * 2},
-        {"joined over two rows", 4, 4, 86, guiFont.lfHeight * 2},  // 86 / 2 / (20 + 1.5)
-        {"corner of one heading row", -1, -1, 40, guiFont.lfHeight * 2},
+        {"bold cell of a default row", 1, 3, nPrinted20, 30},
+        {"plain cell", 2, 3, nPrinted20, guiFont.lfHeight * 2},
+        {"row grown to 40", 2, 8, nPrinted40, guiFont.lfHeight * 2},
+        {"joined over rows of 20 and 60", 4, 4, nPrinted20 + nPrinted60, guiFont.lfHeight * 2},
+        {"top heading", 2, -1, nPrinted20, guiFont.lfHeight * 2},
+        {"corner of one heading row", -1, -1, nPrinted20 - 1, guiFont.lfHeight * 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
@@ -113,16 +136,4 @@ TEST_F(CGRCellTypePrint, PrintedFontIsScaledToThePrintedRowHeight)
     CGRCell bold;
     m_grid.GetCellIndirect(1, 3, &bold);
     EXPECT_EQ(bold.GetFont(), m_grid.GetFont(0));  // the cell keeps its own font
-
-    // Joined rows of 20 and 60 printed 172 high: the first row's share is
-    // 43, so twice the font, as in the cells around them.
-    m_grid.SetRowHeight(5, 60);
-    CGRCell joined;
-    m_grid.GetCellIndirect(4, 4, &joined);
-    CRect rect(0, 0, 75, 172);
-    CPrintRecording recording;
-    m_grid.GetCellType(0)->OnPrintCell(&recording.m_dc, &rect, 4, 4, &joined);
-    CTextRecorder recorder = recording.Stop();
-    ASSERT_FALSE(recorder.m_createdHeights.empty());
-    EXPECT_EQ(recorder.m_createdHeights.front(), guiFont.lfHeight * 2);
 }

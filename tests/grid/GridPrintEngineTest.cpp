@@ -1,7 +1,7 @@
 // GridPrintEngine's page arithmetic without a printer: the printable width
 // of A4, bands that fit exactly or overflow by a pixel, columns wider than a
 // page, repeated headings, page numbering across first, the unit divisor,
-// and a printer that reports no paper.
+// a printer that reports no paper, and the one scale of the cells' fonts.
 #include "grid/GridPrintEngine.h"
 
 #include "GridTestEnvironment.h"
@@ -115,4 +115,27 @@ TEST_F(GridPrintPages, APrinterWithoutPaperGivesNoPages)
     EXPECT_EQ(PageText(1), "none");
     m_engine.SetPrintOption(GridPrintEngine::kLeftMargin, 200);
     EXPECT_EQ(m_engine.Paginate(A4At(100), 0, 0, 3, 3), 0);
+}
+
+// One font scale for the page: a default row's printed height (truncated to
+// whole units, as the row prints) over its height plus 1.5, whatever the
+// other rows' heights.
+TEST_F(GridPrintPages, TheFontScaleIsTheDefaultRowsWhateverTheRows)
+{
+    m_grid.SetRowHeight(3, 40);
+    struct Row {
+        int nDpi;
+        int nDefaultHeight;
+        double dFontScale;
+    } rows[] = {
+        {100, 20, 20 / 21.5},  // a grid pixel down is 1.042 units: 20.84 prints 20
+        {100, 17, 17 / 18.5},  // 17.7 prints 17
+        {300, 20, 31 / 21.5},  // units of two device pixels, 1.5625 a grid pixel
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.nDpi * 100 + row.nDefaultHeight);
+        m_grid.SetDefRowHeight(row.nDefaultHeight);
+        m_engine.Paginate(A4At(row.nDpi), 0, 0, 3, 3);
+        EXPECT_DOUBLE_EQ(m_engine.GetFontScale(), row.dFontScale);
+    }
 }

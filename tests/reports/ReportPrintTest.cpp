@@ -1,5 +1,6 @@
 // Printing the test report on the virtual printer: portrait pages whatever
-// the printer's orientation, the header and footer texts and their places,
+// the printer's orientation, one font size for labels and note whatever
+// their rows' heights, the header and footer texts and their places,
 // the dialog's page count before the first pagination, Cancel, and a
 // machine without any printer.
 
@@ -14,6 +15,7 @@
 #include "res/resource.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -156,6 +158,32 @@ TEST_F(CReportPrintTest, EditableFieldsPrintWhiteAndAreGreyAgainAfterwards)
         m_script.PrintGridPage(grid);
         EXPECT_TRUE(m_script.HasShadedArea(nPrinted));
     }
+}
+
+// One font prints in one size whatever the row: the labels beside the graph,
+// one of them in a row grown for its wrapped text (as the German area label
+// wraps and grows its row to 30), and the evaluation note, joined over two
+// rows of 20 where the labels' rows are 17.
+TEST_F(CReportPrintTest, LabelsAndTheEvaluationNotePrintInOneFontSize)
+{
+    CReportView* pView = ShowReport();
+    ASSERT_NE(nullptr, pView);
+    CReportGrid& grid = *pView->GetReportGrid();
+    grid.SetRowHeight(grid.GetFields().m_receivingVolume.label.nRow, 30);
+
+    const CTextRecorder recorder = m_script.RecordGridPage(grid);
+
+    auto heightOf = [&recorder](const std::string& sStart) {
+        for (const TextCall& call : recorder.m_calls)
+            if (call.sText.compare(0, sStart.size(), sStart) == 0)
+                return call.nHeight;
+        ADD_FAILURE() << sStart << " not printed";
+        return LONG{0};
+    };
+    const LONG nLabelHeight = heightOf("Source room volume:");
+    EXPECT_NE(0, nLabelHeight);
+    EXPECT_EQ(nLabelHeight, heightOf("Receiving room volume:"));
+    EXPECT_EQ(nLabelHeight, heightOf("Evaluation based on field measurement"));
 }
 
 TEST_F(CReportPrintTest, ACancelledDialogPrintsNothing)

@@ -1,7 +1,8 @@
 #pragma once
 // Classes in this file: CTextRecorder, what a drawing recorded in an
 // enhanced metafile wrote: each text with its place, clip, font weight and
-// colour, the fonts created, and how many records put something on the page.
+// height and colour, the fonts created, and how many records put something
+// on the page.
 
 #include <windows.h>
 
@@ -9,13 +10,16 @@
 #include <string>
 #include <vector>
 
-// A text drawn, where, the weight of the font it was drawn in and its colour.
+// A text drawn, where, the weight and height of the font it was drawn in
+// (the height 0 before the recording selected a font of its own) and its
+// colour.
 struct TextCall {
     std::string sText;
     POINTL ptReference;
     RECTL rcClip;
     LONG nWeight;
     COLORREF crText;
+    LONG nHeight;
 };
 
 // The texts of a recorded metafile with the font and colour selected for
@@ -55,8 +59,8 @@ private:
             ++m_nDrawings;
         if (pRecord->iType == EMR_EXTCREATEFONTINDIRECTW) {
             const auto* pFont = reinterpret_cast<const EMREXTCREATEFONTINDIRECTW*>(pRecord);
-            m_weights.resize(std::max<size_t>(m_weights.size(), pFont->ihFont + 1));
-            m_weights[pFont->ihFont] = pFont->elfw.elfLogFont.lfWeight;
+            m_fonts.resize(std::max<size_t>(m_fonts.size(), pFont->ihFont + 1));
+            m_fonts[pFont->ihFont] = {pFont->elfw.elfLogFont.lfWeight, pFont->elfw.elfLogFont.lfHeight};
             m_createdHeights.push_back(pFont->elfw.elfLogFont.lfHeight);
             std::string sFace;
             for (const WCHAR* p = pFont->elfw.elfLogFont.lfFaceName; *p; ++p)
@@ -64,19 +68,23 @@ private:
             m_createdFaces.push_back(sFace);
         } else if (pRecord->iType == EMR_SETTEXTCOLOR) {
             m_crText = reinterpret_cast<const EMRSETTEXTCOLOR*>(pRecord)->crColor;
+        } else if (pRecord->iType == EMR_DELETEOBJECT) {
+            DWORD ihObject = reinterpret_cast<const EMRDELETEOBJECT*>(pRecord)->ihObject;
+            if (ihObject < m_fonts.size())
+                m_fonts[ihObject] = {0, 0};  // the index may come back as a pen or brush
         } else if (pRecord->iType == EMR_SAVEDC) {
-            m_savedWeights.push_back(m_nSelectedWeight);
+            m_savedFonts.push_back(m_selectedFont);
         } else if (pRecord->iType == EMR_RESTOREDC) {
             for (LONG i = reinterpret_cast<const EMRRESTOREDC*>(pRecord)->iRelative; i < 0; ++i) {
-                if (m_savedWeights.empty())
+                if (m_savedFonts.empty())
                     break;
-                m_nSelectedWeight = m_savedWeights.back();
-                m_savedWeights.pop_back();
+                m_selectedFont = m_savedFonts.back();
+                m_savedFonts.pop_back();
             }
         } else if (pRecord->iType == EMR_SELECTOBJECT) {
             DWORD ihObject = reinterpret_cast<const EMRSELECTOBJECT*>(pRecord)->ihObject;
-            if (ihObject < m_weights.size() && m_weights[ihObject] != 0)
-                m_nSelectedWeight = m_weights[ihObject];
+            if (ihObject < m_fonts.size() && m_fonts[ihObject].nWeight != 0)
+                m_selectedFont = m_fonts[ihObject];
         } else if (pRecord->iType == EMR_EXTTEXTOUTW) {
             const auto* pText = reinterpret_cast<const EMREXTTEXTOUTW*>(pRecord);
             const auto* pChars = reinterpret_cast<const WCHAR*>(reinterpret_cast<const BYTE*>(pRecord)
@@ -84,11 +92,16 @@ private:
             std::string sText;
             for (DWORD i = 0; i < pText->emrtext.nChars; ++i)
                 sText += static_cast<char>(pChars[i]);
-            m_calls.push_back({sText, pText->emrtext.ptlReference, pText->emrtext.rcl, m_nSelectedWeight, m_crText});
+            m_calls.push_back({sText, pText->emrtext.ptlReference, pText->emrtext.rcl, m_selectedFont.nWeight,
+                               m_crText, m_selectedFont.nHeight});
         }
     }
-    std::vector<LONG> m_weights;
-    std::vector<LONG> m_savedWeights;
-    LONG m_nSelectedWeight = FW_NORMAL;
+    struct RecordedFont {
+        LONG nWeight;
+        LONG nHeight;
+    };
+    std::vector<RecordedFont> m_fonts;
+    std::vector<RecordedFont> m_savedFonts;
+    RecordedFont m_selectedFont = {FW_NORMAL, 0};
     COLORREF m_crText = 0;
 };
