@@ -5,6 +5,7 @@
 #include "grid/CGRCellType.h"
 #include "grid/GridPrintEngine.h"
 
+#include "A4PrinterMetrics.h"
 #include "GridWindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,19 +22,6 @@ public:
 };
 
 using CGRCellTypePrint = CGridWindowTest<CPagedGrid>;
-
-// A4 at the given resolution, printed in device pixels (the caller scaled
-// the DC).
-GridPrinterMetrics PreScaledA4At(int nDpi)
-{
-    GridPrinterMetrics metrics;
-    metrics.nPhysicalWidth = metrics.nHorzRes = 210 * nDpi * 10 / 254;
-    metrics.nPhysicalHeight = metrics.nVertRes = 297 * nDpi * 10 / 254;
-    metrics.nHorzSizeMM = 210;
-    metrics.nVertSizeMM = 297;
-    metrics.bPreScaled = TRUE;
-    return metrics;
-}
 
 // A printing DC on a metafile for the life of the object; Stop() gives the
 // recorded texts and fonts.
@@ -102,7 +90,7 @@ TEST_F(CGRCellTypePrint, CellTheTextRunsIntoPrintsNothing)
 TEST_F(CGRCellTypePrint, PrintedFontIsScaledToThePrintedRowHeight)
 {
     // A default row of 20 prints 43 high: 43 / (20 + 1.5) = 2.
-    m_grid.GetPrintEngine()->Paginate(PreScaledA4At(210), 0, 0, 49, 49);
+    m_grid.GetPrintEngine()->Paginate(A4PrinterMetrics(210, true), 0, 0, 49, 49);
     m_grid.SetRowHeight(8, 40);
     m_grid.SetRowHeight(5, 60);
     const int nPrinted20 = 43, nPrinted40 = 87, nPrinted60 = 131;

@@ -4,6 +4,7 @@
 // a printer that reports no paper, and the one scale of the cells' fonts.
 #include "grid/GridPrintEngine.h"
 
+#include "A4PrinterMetrics.h"
 #include "GridTestEnvironment.h"
 #include "RecordingGrid.h"
 
@@ -12,17 +13,6 @@
 #include <string>
 
 namespace {
-
-// A4 portrait at the given resolution, all of it printable.
-GridPrinterMetrics A4At(int nDpi)
-{
-    GridPrinterMetrics metrics;
-    metrics.nPhysicalWidth = metrics.nHorzRes = 210 * nDpi * 10 / 254;
-    metrics.nPhysicalHeight = metrics.nVertRes = 297 * nDpi * 10 / 254;
-    metrics.nHorzSizeMM = 210;
-    metrics.nVertSizeMM = 297;
-    return metrics;
-}
 
 class GridPrintPages : public testing::Test {
 protected:
@@ -46,7 +36,7 @@ protected:
 
 TEST_F(GridPrintPages, A4WithDefaultMarginsPrints606GridPixelsAcross)
 {
-    EXPECT_EQ(m_engine.Paginate(A4At(100), 0, 0, 0, 0), 1);
+    EXPECT_EQ(m_engine.Paginate(A4PrinterMetrics(100), 0, 0, 0, 0), 1);
     EXPECT_EQ(m_engine.GetPrintableWidth(), 606);
     EXPECT_EQ(m_engine.GetPrintableHeight(), 933);
 }
@@ -60,14 +50,14 @@ TEST_F(GridPrintPages, ColumnsThatFitExactlyStayOnThePage)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.nLastWidth);
         m_grid.SetColWidth(7, row.nLastWidth);
-        EXPECT_EQ(m_engine.Paginate(A4At(100), 0, 0, 7, 0), row.nPages);
+        EXPECT_EQ(m_engine.Paginate(A4PrinterMetrics(100), 0, 0, 7, 0), row.nPages);
     }
 }
 
 TEST_F(GridPrintPages, AColumnWiderThanThePageGetsABandOfItsOwn)
 {
     m_grid.SetColWidth(1, 700);
-    EXPECT_EQ(m_engine.Paginate(A4At(100), 0, 0, 2, 0), 3);
+    EXPECT_EQ(m_engine.Paginate(A4PrinterMetrics(100), 0, 0, 2, 0), 3);
     EXPECT_EQ(PageText(1), "0-0/0-0");
     EXPECT_EQ(PageText(2), "1-1/0-0");
     EXPECT_EQ(PageText(3), "2-2/0-0");
@@ -76,7 +66,7 @@ TEST_F(GridPrintPages, AColumnWiderThanThePageGetsABandOfItsOwn)
 TEST_F(GridPrintPages, PagesAreNumberedAcrossFirst)
 {
     // 8 columns of 75 fill a band of 606; 46 rows of 20 one of 933.
-    EXPECT_EQ(m_engine.Paginate(A4At(100), 0, 0, 20, 50), 6);
+    EXPECT_EQ(m_engine.Paginate(A4PrinterMetrics(100), 0, 0, 20, 50), 6);
     EXPECT_EQ(PageText(1), "0-7/0-45");
     EXPECT_EQ(PageText(3), "16-20/0-45");
     EXPECT_EQ(PageText(4), "0-7/46-50");
@@ -87,7 +77,7 @@ TEST_F(GridPrintPages, RepeatedHeadingsLeaveLessRoomForCells)
 {
     m_engine.SetPrintOption(GridPrintEngine::kTopHeading, 1);
     m_engine.SetPrintOption(GridPrintEngine::kSideHeading, 1);
-    EXPECT_EQ(m_engine.Paginate(A4At(100), 0, 0, 20, 50), 6);
+    EXPECT_EQ(m_engine.Paginate(A4PrinterMetrics(100), 0, 0, 20, 50), 6);
     EXPECT_EQ(PageText(1), "0-6/0-44");
     EXPECT_EQ(PageText(2), "7-13/0-44");
 }
@@ -101,7 +91,7 @@ TEST_F(GridPrintPages, MarginsAndTheUnitDivisorFollowTheResolution)
     } rows[] = {{100, 1, 98}, {300, 2, 147}, {600, 5, 118}, {50, 1, 49}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.nDpi);
-        m_engine.Paginate(A4At(row.nDpi), 0, 0, 0, 0);
+        m_engine.Paginate(A4PrinterMetrics(row.nDpi), 0, 0, 0, 0);
         EXPECT_EQ(m_engine.GetUnitDivisor(), row.nDivisor);
         EXPECT_EQ(m_engine.GetMarginEdges().left, row.nLeftEdge);
     }
@@ -109,12 +99,12 @@ TEST_F(GridPrintPages, MarginsAndTheUnitDivisorFollowTheResolution)
 
 TEST_F(GridPrintPages, APrinterWithoutPaperGivesNoPages)
 {
-    m_engine.Paginate(A4At(100), 0, 0, 3, 3);
+    m_engine.Paginate(A4PrinterMetrics(100), 0, 0, 3, 3);
     GridPrinterMetrics none;
     EXPECT_EQ(m_engine.Paginate(none, 0, 0, 3, 3), 0);
     EXPECT_EQ(PageText(1), "none");
     m_engine.SetPrintOption(GridPrintEngine::kLeftMargin, 200);
-    EXPECT_EQ(m_engine.Paginate(A4At(100), 0, 0, 3, 3), 0);
+    EXPECT_EQ(m_engine.Paginate(A4PrinterMetrics(100), 0, 0, 3, 3), 0);
 }
 
 // One font scale for the page: a default row's printed height (truncated to
@@ -135,7 +125,7 @@ TEST_F(GridPrintPages, TheFontScaleIsTheDefaultRowsWhateverTheRows)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.nDpi * 100 + row.nDefaultHeight);
         m_grid.SetDefRowHeight(row.nDefaultHeight);
-        m_engine.Paginate(A4At(row.nDpi), 0, 0, 3, 3);
+        m_engine.Paginate(A4PrinterMetrics(row.nDpi), 0, 0, 3, 3);
         EXPECT_DOUBLE_EQ(m_engine.GetFontScale(), row.dFontScale);
     }
 }
