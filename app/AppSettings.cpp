@@ -61,7 +61,6 @@ namespace {
 
 const char kSettings[] = "Settings";
 const char kMultiplot[] = "Multiplot";
-const char kCorrectionSection[] = "Corrections\\CorrSpec #%1d";
 
 CString Numbered(LPCTSTR lpszFormat, int n)
 {
@@ -104,7 +103,7 @@ CAppSettings::CAppSettings()
 void CAppSettings::ReadProfile(CSettingsStore& profile, const CString& sUntitled)
 {
     CSettingsExchange exchange(profile, false);
-    ReadCorrections(profile, sUntitled);
+    m_Corrections.ReadLater(profile, sUntitled);
     ExchangeSettings(exchange);
     ReadMruReportInfo();
     ExchangeMultiplot(exchange);
@@ -113,7 +112,7 @@ void CAppSettings::ReadProfile(CSettingsStore& profile, const CString& sUntitled
 void CAppSettings::WriteProfile(CSettingsStore& profile)
 {
     CSettingsExchange exchange(profile, true);
-    WriteCorrections(profile);
+    m_Corrections.Write(profile);
     ExchangeSettings(exchange);
     WriteMruReportInfo();
     ExchangeMultiplot(exchange);
@@ -165,35 +164,6 @@ void CAppSettings::ExchangeMultiplot(CSettingsExchange& exchange)
     int nAutoScale = m_bMultiplotAutoScale == 1 ? 1 : 0;
     exchange.Int(kMultiplot, "m_bMultiplotAutoScale", nAutoScale, 1);
     m_bMultiplotAutoScale = nAutoScale;
-}
-
-// Ten spectra; a band that is not stored comes in missing.
-void CAppSettings::ReadCorrections(CSettingsStore& profile, const CString& sUntitled)
-{
-    m_aCorrSelection.RemoveAll();
-    m_aCorrSpectra.RemoveAll();
-    NSpectrum spectrum;
-    for (int i = 0; i < kCorrectionSpectrumCount; ++i) {
-        const CString sSection = Numbered(kCorrectionSection, i);
-        m_aCorrSelection.Add(static_cast<int>(profile.GetInt(sSection, "Channel Selection", 0)));
-        spectrum.SetTitle(profile.GetString(sSection, "Title", sUntitled));
-        for (int nBand = 0; nBand < kBandCount; ++nBand) {
-            const CString sValue = profile.GetString(sSection, Numbered("%1d", nBand), SettingsNumberText(kMissingValue));
-            spectrum.InsertSpecLine(nBand, SettingsNumberValue(sValue), 1, 1);
-        }
-        m_aCorrSpectra.Add(spectrum);
-    }
-}
-
-void CAppSettings::WriteCorrections(CSettingsStore& profile)
-{
-    for (int i = 0; i < m_aCorrSpectra.GetSize(); ++i) {
-        const CString sSection = Numbered(kCorrectionSection, i);
-        profile.WriteInt(sSection, "Channel Selection", i < m_aCorrSelection.GetSize() ? m_aCorrSelection[i] : 0);
-        profile.WriteString(sSection, "Title", m_aCorrSpectra[i].GetTitle());
-        for (int nBand = 0; nBand < kBandCount; ++nBand)
-            profile.WriteString(sSection, Numbered("%1d", nBand), SettingsNumberText(m_aCorrSpectra[i].GetSpecLine(nBand)));
-    }
 }
 
 // The recently used methods live in the application's profile, which the

@@ -1,20 +1,20 @@
 #pragma once
 // Classes in this file: CAppSettings, the program's settings as the
 // application object holds them, and their reading from and writing to the
-// per-user profile (sections "Settings", "Multiplot",
-// "Corrections\\CorrSpec #0" ... "#9" and "MRU ReportInfo\\MRU #0" ...).
+// per-user profile (sections "Settings", "Multiplot", the correction spectra's
+// "Corrections\\CorrSpec #0" ... "#9", read at their first use, and
+// "MRU ReportInfo\\MRU #0" ...).
 // Each field is named after its profile key. The program folder, the data
 // folder and the language are found by the application and only read here.
 
+#include "CorrectionSettings.h"
 #include "PageSetup.h"
 
 #include "model/ReportInfo.h"
 #include "newproject/MruReportInfoList.h"
 
-#include "NSpectrum.h"
 #include "afx.h"
 
-constexpr int kCorrectionSpectrumCount = 10;
 constexpr int kMultiplotCurveCount = 10;
 
 class CSettingsExchange;
@@ -32,8 +32,7 @@ public:
     CString m_sLanguage;
 
 // Band range, corrections and ratings
-    CArray<int, int> m_aCorrSelection;
-    CArray<NSpectrum, NSpectrum&> m_aCorrSpectra;
+    CCorrectionSettings m_Corrections;
     int m_nLowerFreq = 17;
     int m_nUpperFreq = 37;
     int m_nReverbImport = 2;
@@ -83,8 +82,6 @@ public:
 private:
     void ExchangeSettings(CSettingsExchange& exchange);
     void ExchangeMultiplot(CSettingsExchange& exchange);
-    void ReadCorrections(CSettingsStore& profile, const CString& sUntitled);
-    void WriteCorrections(CSettingsStore& profile);
     void ReadMruReportInfo();
     void WriteMruReportInfo();
 };

@@ -71,12 +71,12 @@ void CCorrGrid::OnSetup()
     SetRowHeight(kRowCount - 1, kClosingSize);
     SetRowHeight(kTitleRow, kTitleRowHeight);
     LayOutFrequencyColumn();
-    const CAppSettings& settings = Settings();
+    const CCorrectionSettings& corrections = Settings().m_Corrections;
     for (int nCol = 1; nCol <= kLastSpectrumCol; ++nCol) {
         const int nSlot = nCol - 1;
-        const bool bHeld = nSlot < settings.m_aCorrSpectra.GetSize();
-        const NSpectrum spectrum = bHeld ? settings.m_aCorrSpectra[nSlot] : NSpectrum();
-        const int nSelection = nSlot < settings.m_aCorrSelection.GetSize() ? settings.m_aCorrSelection[nSlot] : 0;
+        const bool bHeld = nSlot < corrections.Spectra().GetSize();
+        const NSpectrum spectrum = bHeld ? corrections.Spectra()[nSlot] : NSpectrum();
+        const int nSelection = nSlot < corrections.Selection().GetSize() ? corrections.Selection()[nSlot] : 0;
         LayOutSpectrumColumn(nCol, spectrum, nSelection);
     }
     LockRows(kLockedRows);
@@ -157,19 +157,19 @@ void CCorrGrid::LayOutSpectrumColumn(int nCol, const NSpectrum& spectrum, int nS
 
 void CCorrGrid::StoreCorrections()
 {
-    CAppSettings& settings = Settings();
-    for (int nSlot = 0; nSlot < settings.m_aCorrSpectra.GetSize() && nSlot < kSlotCount; ++nSlot) {
+    CCorrectionSettings& corrections = Settings().m_Corrections;
+    for (int nSlot = 0; nSlot < corrections.Spectra().GetSize() && nSlot < kSlotCount; ++nSlot) {
         const int nCol = nSlot + 1;
-        NSpectrum spectrum = settings.m_aCorrSpectra[nSlot];
+        NSpectrum spectrum = corrections.Spectra()[nSlot];
         for (int nRow = kFirstBandRow; nRow <= kLastBandRow; ++nRow) {
             const double dValue = CCorrectionText::StoredValue(GetCellText(nCol, nRow), m_cDecimal);
             spectrum.InsertSpecLine(nRow + kBandOffset, dValue, 1, 1);
         }
         const CString sChannel = GetCellText(nCol, kChannelRow);
         const int nSelection = sChannel == kChannel1 ? 1 : sChannel == kChannel2 ? 2 : 0;
-        settings.m_aCorrSelection.SetAtGrow(nSlot, nSelection);
+        corrections.Selection().SetAtGrow(nSlot, nSelection);
         spectrum.SetTitle(GetCellText(nCol, kTitleRow));
-        settings.m_aCorrSpectra[nSlot] = spectrum;
+        corrections.Spectra()[nSlot] = spectrum;
     }
 }
 

@@ -55,9 +55,11 @@ NBuildData CNewMeasurement::Build(int nTableId, const CReportInfo& info, const C
     rec.m_MeasSetup.SetMeasurementMode(modeAndRole.m_nMode);
     rec.m_Time = CTime::GetCurrentTime();
     if (!bReverberation) {
-        for (int i = 0; i < settings.m_aCorrSpectra.GetSize() && i < settings.m_aCorrSelection.GetSize(); ++i) {
-            if (settings.m_aCorrSelection[i] != 0)
-                rec.m_Spectrum = rec.m_Spectrum.AddCorrection(settings.m_aCorrSpectra[i]);
+        const auto& aSpectra = settings.m_Corrections.Spectra();
+        const auto& aSelection = settings.m_Corrections.Selection();
+        for (int i = 0; i < aSpectra.GetSize() && i < aSelection.GetSize(); ++i) {
+            if (aSelection[i] != 0)
+                rec.m_Spectrum = rec.m_Spectrum.AddCorrection(aSpectra[i]);
         }
     }
     return rec;

@@ -89,6 +89,12 @@ BOOL CRegistrySettingsStore::GetBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, s
     return QueryValue(lpszSection, lpszEntry, REG_BINARY, rData);
 }
 
+void CRegistrySettingsStore::ReadMany(const std::function<void()>& read) const
+{
+    CRegistryReadScope scope;
+    read();
+}
+
 BOOL CRegistrySettingsStore::WriteInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
 {
     const DWORD dwValue = static_cast<DWORD>(nValue);

@@ -16,6 +16,8 @@ public:
     UINT GetInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const override;
     CString GetString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) const override;
     BOOL GetBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, std::vector<BYTE>& rData) const override;
+    // Each section's key is opened once for all the values read.
+    void ReadMany(const std::function<void()>& read) const override;
 
     BOOL WriteInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue) override;
     BOOL WriteString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) override;

@@ -10,6 +10,7 @@
 #include "AfxTypes.h"
 #include "CString.h"
 
+#include <functional>
 #include <vector>
 
 class CSettingsStore {
@@ -20,6 +21,9 @@ public:
     virtual UINT GetInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const = 0;
     virtual CString GetString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) const = 0;
     virtual BOOL GetBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, std::vector<BYTE>& rData) const = 0;
+    // Runs read, which reads many values in a row; a store may keep what it
+    // opened for one value for the next until read returns.
+    virtual void ReadMany(const std::function<void()>& read) const { read(); }
 
 // Writing. WriteString with a null value deletes the entry; with a null
 // entry it deletes the section and the sections nested in it.

@@ -5,6 +5,8 @@
 #include "app/AppSettings.h"
 #include "model/ProjectHost.h"
 
+#include "CMemorySettingsStore.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +37,43 @@ void ExpectInts(const CSettingsStore& profile, std::initializer_list<IntKey> key
     }
 }
 
+// Counts the reads of the correction sections, and those made outside a
+// ReadMany.
+class CCorrectionReadCounter : public CMemorySettingsStore {
+public:
+    UINT GetInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const override
+    {
+        Count(lpszSection);
+        return CMemorySettingsStore::GetInt(lpszSection, lpszEntry, nDefault);
+    }
+    CString GetString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) const override
+    {
+        Count(lpszSection);
+        return CMemorySettingsStore::GetString(lpszSection, lpszEntry, lpszDefault);
+    }
+    void ReadMany(const std::function<void()>& read) const override
+    {
+        m_bInReadMany = true;
+        read();
+        m_bInReadMany = false;
+    }
+
+    mutable int m_nReads = 0;
+    mutable int m_nReadsOneByOne = 0;
+
+private:
+    void Count(LPCTSTR lpszSection) const
+    {
+        if (CString(lpszSection).Find("Corrections") != 0)
+            return;
+        ++m_nReads;
+        if (!m_bInReadMany)
+            ++m_nReadsOneByOne;
+    }
+
+    mutable bool m_bInReadMany = false;
+};
+
 TEST(CAppSettings, AFirstStartTakesTheDefaults)
 {
     CProfileHost host;
@@ -62,14 +101,14 @@ TEST(CAppSettings, AFirstStartTakesTheDefaults)
     EXPECT_EQ(70.0, settings.m_dMultiplotMax);
     EXPECT_EQ(TRUE, settings.m_bMultiplotAutoScale);
     EXPECT_EQ(0, static_cast<int>(settings.m_aMruReportInfo.GetEntries().size()));
-    ASSERT_EQ(10, settings.m_aCorrSpectra.GetSize());
-    ASSERT_EQ(10, settings.m_aCorrSelection.GetSize());
+    ASSERT_EQ(10, settings.m_Corrections.Spectra().GetSize());
+    ASSERT_EQ(10, settings.m_Corrections.Selection().GetSize());
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(CString("Untitled"), settings.m_aCorrSpectra[i].GetTitle());
-        EXPECT_EQ(0, settings.m_aCorrSelection[i]);
+        EXPECT_EQ(CString("Untitled"), settings.m_Corrections.Spectra()[i].GetTitle());
+        EXPECT_EQ(0, settings.m_Corrections.Selection()[i]);
         for (int nBand = 0; nBand < 44; ++nBand)
-            EXPECT_LT(settings.m_aCorrSpectra[i].GetSpecLine(nBand), -499.5);
+            EXPECT_LT(settings.m_Corrections.Spectra()[i].GetSpecLine(nBand), -499.5);
     }
 }
 
@@ -117,15 +156,53 @@ TEST(CAppSettings, KeepsCorrectionValuesWithOneDecimal)
     CAppSettings settings;
 
     settings.ReadProfile(profile, "Untitled");
-    EXPECT_DOUBLE_EQ(1.27, settings.m_aCorrSpectra[3].GetSpecLine(20));
-    EXPECT_LT(settings.m_aCorrSpectra[3].GetSpecLine(21), -499.5);
-    EXPECT_EQ(CString("Mic 2"), settings.m_aCorrSpectra[3].GetTitle());
-    EXPECT_EQ(2, settings.m_aCorrSelection[3]);
+    EXPECT_DOUBLE_EQ(1.27, settings.m_Corrections.Spectra()[3].GetSpecLine(20));
+    EXPECT_LT(settings.m_Corrections.Spectra()[3].GetSpecLine(21), -499.5);
+    EXPECT_EQ(CString("Mic 2"), settings.m_Corrections.Spectra()[3].GetTitle());
+    EXPECT_EQ(2, settings.m_Corrections.Selection()[3]);
     settings.WriteProfile(profile);
 
     EXPECT_EQ(CString("1.3"), profile.GetString("Corrections\\CorrSpec #3", "20", "?"));
     EXPECT_EQ(CString("-999.9"), profile.GetString("Corrections\\CorrSpec #3", "21", "?"));
     EXPECT_EQ(CString("-0.5"), profile.GetString("Corrections\\CorrSpec #3", "22", "?"));
+}
+
+TEST(CAppSettings, ReadsTheCorrectionSpectraInOneGoAtTheirFirstUse)
+{
+    CProfileHost host;
+    CCorrectionReadCounter profile;
+    profile.WriteString("Corrections\\CorrSpec #2", "Title", "Mic 1");
+    CAppSettings settings;
+
+    settings.ReadProfile(profile, "Untitled");
+    EXPECT_EQ(0, profile.m_nReads);
+
+    EXPECT_EQ(CString("Mic 1"), settings.m_Corrections.Spectra()[2].GetTitle());
+    EXPECT_EQ(10 * (2 + 44), profile.m_nReads);
+    EXPECT_EQ(0, profile.m_nReadsOneByOne);
+    settings.m_Corrections.Selection();
+    EXPECT_EQ(10 * (2 + 44), profile.m_nReads);
+}
+
+TEST(CAppSettings, SavesCorrectionSpectraThatWereNeverUsed)
+{
+    CProfileHost host;
+    CSettingsStore& profile = host.GetProfile();
+    profile.WriteString("Corrections\\CorrSpec #1", "Title", "Facade mic");
+    profile.WriteString("Corrections\\CorrSpec #1", "7", "2.5");
+    CAppSettings settings;
+    settings.ReadProfile(profile, "Untitled");
+    CMemorySettingsStore copy;
+
+    settings.WriteProfile(copy);
+    settings.WriteProfile(profile);
+
+    const CSettingsStore* saved[] = {&copy, &profile};
+    for (const CSettingsStore* pSaved : saved) {
+        EXPECT_EQ(CString("Facade mic"), pSaved->GetString("Corrections\\CorrSpec #1", "Title", "?"));
+        EXPECT_EQ(CString("2.5"), pSaved->GetString("Corrections\\CorrSpec #1", "7", "?"));
+        EXPECT_EQ(CString("Untitled"), pSaved->GetString("Corrections\\CorrSpec #9", "Title", "?"));
+    }
 }
 
 TEST(CAppSettings, KeepsTheMultiplotRangeAndMaximumWithTheirDecimals)

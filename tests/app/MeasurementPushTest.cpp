@@ -217,13 +217,13 @@ TEST_F(CMeasurementPushTest, AtEqualTimesTheTableFollowsChannel2)
 TEST_F(CMeasurementPushTest, AddsTheCorrectionsOfEachChannelToTheCorrectionSpectrum)
 {
     CVestolarDoc* pDoc = NewAirborneProject();
-    App().m_aCorrSelection.SetSize(10);
-    App().m_aCorrSpectra.SetSize(10);
+    App().m_Corrections.Selection().SetSize(10);
+    App().m_Corrections.Spectra().SetSize(10);
     for (int i = 0; i < 10; ++i)
-        App().m_aCorrSelection[i] = 0;
-    App().m_aCorrSelection[3] = 2;
-    App().m_aCorrSpectra[3] = NSpectrum();
-    App().m_aCorrSpectra[3].InsertData(20, 1.5);
+        App().m_Corrections.Selection()[i] = 0;
+    App().m_Corrections.Selection()[3] = 2;
+    App().m_Corrections.Spectra()[3] = NSpectrum();
+    App().m_Corrections.Spectra()[3].InsertData(20, 1.5);
     WriteArchive({{kRoleSource, kRoleSource, 0, 5, 70.0, 60.0}});
 
     EXPECT_EQ(S_OK, Push(m_sPath));

@@ -167,13 +167,13 @@ TEST_F(CTreeBarImportTest, AnInstrumentProjectDroppedOnTheProjectFillsItsTablesA
 
 TEST_F(CTreeBarImportTest, AddsTheSettingsCorrectionsOfTheRecordsChannel)
 {
-    ASSERT_GE(App().m_aCorrSpectra.GetSize(), 2);
+    ASSERT_GE(App().m_Corrections.Spectra().GetSize(), 2);
     for (int nBand = 0; nBand < kBandCount; ++nBand) {
-        App().m_aCorrSpectra[0].InsertSpecLine(nBand, 3.0, 1, 1);
-        App().m_aCorrSpectra[1].InsertSpecLine(nBand, 10.0, 1, 1);
+        App().m_Corrections.Spectra()[0].InsertSpecLine(nBand, 3.0, 1, 1);
+        App().m_Corrections.Spectra()[1].InsertSpecLine(nBand, 10.0, 1, 1);
     }
-    App().m_aCorrSelection[0] = 1;
-    App().m_aCorrSelection[1] = 2;
+    App().m_Corrections.Selection()[0] = 1;
+    App().m_Corrections.Selection()[1] = 2;
 
     DropOn(Group(123), {LevelFile("a.vsf", 70.0f, 1)});
 

@@ -37,8 +37,8 @@ protected:
         for (int nBand = 0; nBand < kBandCount; ++nBand)
             spectrum.InsertSpecLine(nBand, kMissingValue, 1, 1);
         spectrum.InsertSpecLine(kBand1kHz, 1.5, 1, 1);
-        App().m_aCorrSpectra.SetAt(0, spectrum);
-        App().m_aCorrSelection.SetAt(0, 1);
+        App().m_Corrections.Spectra().SetAt(0, spectrum);
+        App().m_Corrections.Selection().SetAt(0, 1);
     }
 
     // Opens the dialog (modeless, so that a test can answer a dialog it
@@ -129,13 +129,13 @@ TEST_F(CCorrectionsDialogTest, OkStoresTypedValuesTitlesAndChannels)
         TypeIntoCell(grid, 1, 0, "Mic B");
         Press(dlg, IDOK);
     });
-    const NSpectrum& spectrum = App().m_aCorrSpectra[0];
+    const NSpectrum& spectrum = App().m_Corrections.Spectra()[0];
     EXPECT_DOUBLE_EQ(kMissingValue, spectrum.GetSpecLine(kBand1kHz));
     EXPECT_DOUBLE_EQ(5.0, spectrum.GetSpecLine(kBand1kHz + 1));
     EXPECT_DOUBLE_EQ(1.2, spectrum.GetSpecLine(kBand1kHz + 2));
     EXPECT_DOUBLE_EQ(-12.0, spectrum.GetSpecLine(kBand1kHz + 3));
     EXPECT_EQ(CString("Mic B"), spectrum.GetTitle());
-    EXPECT_EQ(0, App().m_aCorrSelection[0]);
+    EXPECT_EQ(0, App().m_Corrections.Selection()[0]);
 }
 
 TEST_F(CCorrectionsDialogTest, CancelDiscardsEveryEdit)
@@ -144,7 +144,7 @@ TEST_F(CCorrectionsDialogTest, CancelDiscardsEveryEdit)
         TypeIntoCell(dlg.m_grid, 1, kRow1kHz, "7");
         Press(dlg, IDCANCEL);
     });
-    EXPECT_DOUBLE_EQ(1.5, App().m_aCorrSpectra[0].GetSpecLine(kBand1kHz));
+    EXPECT_DOUBLE_EQ(1.5, App().m_Corrections.Spectra()[0].GetSpecLine(kBand1kHz));
 }
 
 // A value typed with the system's comma is stored with its decimal.
@@ -156,7 +156,7 @@ TEST_F(CCorrectionsDialogTest, StoresValuesTypedWithACommaSeparator)
         EXPECT_EQ(CString("5,5"), Text(dlg.m_grid, 1, kRow1kHz));
         Press(dlg, IDOK);
     });
-    EXPECT_DOUBLE_EQ(5.5, App().m_aCorrSpectra[0].GetSpecLine(kBand1kHz));
+    EXPECT_DOUBLE_EQ(5.5, App().m_Corrections.Spectra()[0].GetSpecLine(kBand1kHz));
 }
 
 // After OK a level measurement imported on channel 1 carries the filled
@@ -182,8 +182,8 @@ TEST_F(CCorrectionsDialogTest, InitFillsTheColumnWithTheEnteredValue)
         grid.SetCellText(1, CCorrGrid::kChannelRow, "NONE");
         Press(dlg, IDOK);
     });
-    EXPECT_DOUBLE_EQ(-3.5, App().m_aCorrSpectra[1].GetSpecLine(17));
-    EXPECT_DOUBLE_EQ(-3.5, App().m_aCorrSpectra[1].GetSpecLine(40));
+    EXPECT_DOUBLE_EQ(-3.5, App().m_Corrections.Spectra()[1].GetSpecLine(17));
+    EXPECT_DOUBLE_EQ(-3.5, App().m_Corrections.Spectra()[1].GetSpecLine(40));
 
     NBuildData imported;
     imported.m_Spectrum.InsertSpecLine(17, 60.0, 1, 1);
