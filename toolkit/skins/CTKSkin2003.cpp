@@ -60,9 +60,6 @@ CTKSkin2003::CTKSkin2003() : CTKSkin("Office 2003"), CTKSkinXP(NoPartSkins{})
     m_pDockbarSkin = std::make_unique<CTKDockbarSkin2003>(this);
     m_pMiniFrameSkin = std::make_unique<CTKMiniFrameSkinXP>(this);
     m_pShortcutBarSkin = std::make_unique<CTKShortcutBarSkin2003>(this);
-    m_hMsimg32 = CTKSystem::Current().LoadLibrary("Msimg32.dll");
-    m_pfnGradientFill = m_hMsimg32 != nullptr ? CTKSystem::Current().GetProcAddress(m_hMsimg32, "GradientFill")
-                                               : nullptr;
 }
 
 CTKSkin2003::~CTKSkin2003()
@@ -300,15 +297,27 @@ COLORREF CTKSkin2003::GetDarkOrangeColor() const
 void CTKSkin2003::GradientFillRect(CDC* pDC, const CRect& rect, COLORREF crStart, COLORREF crEnd,
                                    int nDirection) const
 {
-    if (m_pfnGradientFill == nullptr) {
+    const FARPROC pfnGradientFill = GradientFillFunction();
+    if (pfnGradientFill == nullptr) {
         GradientFillLines(pDC, rect, crStart, crEnd, nDirection);
         return;
     }
     TRIVERTEX vertices[2] = {Vertex(rect.left, rect.top, crStart), Vertex(rect.right, rect.bottom, crEnd)};
     GRADIENT_RECT gradientRect = {0, 1};
-    reinterpret_cast<GradientFillProc>(reinterpret_cast<void*>(m_pfnGradientFill))(
+    reinterpret_cast<GradientFillProc>(reinterpret_cast<void*>(pfnGradientFill))(
         pDC->GetSafeHdc(), vertices, 2, &gradientRect, 1,
         nDirection == 0 ? GRADIENT_FILL_RECT_H : GRADIENT_FILL_RECT_V);
+}
+
+FARPROC CTKSkin2003::GradientFillFunction() const
+{
+    if (!m_bMsimg32Sought) {
+        m_bMsimg32Sought = true;
+        m_hMsimg32 = CTKSystem::Current().LoadLibrary("Msimg32.dll");
+        if (m_hMsimg32 != nullptr)
+            m_pfnGradientFill = CTKSystem::Current().GetProcAddress(m_hMsimg32, "GradientFill");
+    }
+    return m_pfnGradientFill;
 }
 
 // Line by line, without GradientFill: the end colour itself is never
@@ -334,7 +343,8 @@ void CTKSkin2003::GradientFillLines(CDC* pDC, const CRect& rect, COLORREF crStar
 void CTKSkin2003::GradientFillCorners(CDC* pDC, const CRect& rect, COLORREF crTopLeft, COLORREF crTopRight,
                                       COLORREF crBottomLeft, COLORREF crBottomRight) const
 {
-    if (m_pfnGradientFill == nullptr) {
+    const FARPROC pfnGradientFill = GradientFillFunction();
+    if (pfnGradientFill == nullptr) {
         if (rect.Width() < rect.Height())
             GradientFillLines(pDC, rect, crTopLeft, crTopRight, 0);
         else
@@ -347,7 +357,7 @@ void CTKSkin2003::GradientFillCorners(CDC* pDC, const CRect& rect, COLORREF crTo
         Vertex(rect.left, rect.bottom, crBottomLeft), Vertex(rect.right, rect.bottom, crBottomRight),
     };
     GRADIENT_TRIANGLE triangles[2] = {{0, 1, 2}, {3, 4, 5}};
-    reinterpret_cast<GradientFillProc>(reinterpret_cast<void*>(m_pfnGradientFill))(
+    reinterpret_cast<GradientFillProc>(reinterpret_cast<void*>(pfnGradientFill))(
         pDC->GetSafeHdc(), vertices, 6, triangles, 2, GRADIENT_FILL_TRIANGLE);
 }
 

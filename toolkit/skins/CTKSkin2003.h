@@ -77,8 +77,12 @@ private:
     // BlendColors(W, F; wWindow, wFace).
     static COLORREF WindowFaceBlend(float wWindow, float wFace);
     void GradientFillLines(CDC* pDC, const CRect& rect, COLORREF crStart, COLORREF crEnd, int nDirection) const;
+    FARPROC GradientFillFunction() const;
 
-    HMODULE m_hMsimg32;
-    FARPROC m_pfnGradientFill;
+    // Msimg32 is loaded at the first gradient: only this skin draws them,
+    // and a start in another skin need not load it.
+    mutable bool m_bMsimg32Sought = false;
+    mutable HMODULE m_hMsimg32 = nullptr;
+    mutable FARPROC m_pfnGradientFill = nullptr;
     CTKUxTheme m_uxTheme;
 };

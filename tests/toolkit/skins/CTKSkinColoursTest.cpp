@@ -203,6 +203,17 @@ TEST_F(SkinColoursTest, GradientsRunFromTheStartColourWithOrWithoutMsimg32)
     }
 }
 
+TEST_F(SkinColoursTest, Msimg32IsLoadedAtTheFirstGradientOnly)
+{
+    CTKSkin2003 skin;
+    EXPECT_EQ(0, system.m_nMsimg32Loads);
+    CTKTestCanvas canvas;
+    skin.GradientFillRect(&canvas.m_dc, CRect(0, 0, 10, 10), RGB(0, 0, 0), RGB(200, 200, 200), 0);
+    skin.GradientFillCorners(&canvas.m_dc, CRect(0, 0, 20, 10), RGB(0, 0, 0), RGB(0, 200, 0), RGB(200, 0, 0),
+                             RGB(200, 200, 0));
+    EXPECT_EQ(1, system.m_nMsimg32Loads);
+}
+
 TEST_F(SkinColoursTest, CornerGradientStartsAtTheTopLeftColour)
 {
     for (BOOL bMsimg32 : {TRUE, FALSE}) {

@@ -73,8 +73,11 @@ HMODULE CTKTestSystem::LoadLibrary(LPCSTR lpszName) const
 {
     if (lstrcmpiA(lpszName, "UxTheme.dll") == 0)
         return m_bUxTheme ? kFakeUxTheme : nullptr;
-    if (lstrcmpiA(lpszName, "Msimg32.dll") == 0 && !m_bMsimg32)
-        return nullptr;
+    if (lstrcmpiA(lpszName, "Msimg32.dll") == 0) {
+        ++m_nMsimg32Loads;
+        if (!m_bMsimg32)
+            return nullptr;
+    }
     return CTKSystem::LoadLibrary(lpszName);
 }
 

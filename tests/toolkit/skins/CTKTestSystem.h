@@ -3,7 +3,8 @@
 // pinned colours (the B8 set: W white, H RGB(10,36,106), F RGB(212,208,200),
 // S grey 128), a theme switched on or off with pinned theme colours,
 // Msimg32 present or not, and, where a test pins them, the cursor and the
-// mouse capture. It counts the theme data opened and closed. While
+// mouse capture. It counts the theme data opened and closed, and the loads
+// of Msimg32. While
 // it lives it stands in for the real system.
 
 #include "toolkit/skins/CTKSystem.h"
@@ -34,6 +35,7 @@ public:
     CTKWindowsVersion m_version{6, 1, FALSE};
     DWORD m_dwComCtlVersion = 0x00060000;
     mutable int m_nThemesOpen = 0;  // opened and not yet closed
+    mutable int m_nMsimg32Loads = 0;
     // Where the skins see the cursor and the capture; empty: the real ones.
     std::optional<POINT> m_ptCursor;
     std::optional<HWND> m_hCapture;
