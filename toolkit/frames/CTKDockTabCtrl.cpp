@@ -31,11 +31,19 @@ int CTKDockTabCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
+int CTKDockTabCtrl::GetTabCount() const
+{
+    return m_hWnd != nullptr ? GetItemCount() : 0;
+}
+
+int CTKDockTabCtrl::GetSelectedTab() const
+{
+    return m_hWnd != nullptr ? GetCurSel() : -1;
+}
+
 int CTKDockTabCtrl::FindBar(CControlBar* pBar) const
 {
-    if (m_hWnd == nullptr)
-        return -1;
-    for (int i = 0; i < GetItemCount(); ++i) {
+    for (int i = 0; i < GetTabCount(); ++i) {
         if (GetBar(i) == pBar)
             return i;
     }
@@ -46,7 +54,7 @@ CControlBar* CTKDockTabCtrl::GetBar(int nIndex) const
 {
     TCITEM item = {};
     item.mask = TCIF_PARAM;
-    if (!GetItem(nIndex, &item))
+    if (m_hWnd == nullptr || !GetItem(nIndex, &item))
         return nullptr;
     return reinterpret_cast<CControlBar*>(item.lParam);
 }
@@ -82,7 +90,7 @@ void CTKDockTabCtrl::ShowBar(CControlBar* pBar, BOOL bShow)
 
 void CTKDockTabCtrl::InsertBar(CControlBar* pBar, int nIndex, BOOL bSelect)
 {
-    if (m_pDockBar->GetOtherSizeBar(pBar) == nullptr)
+    if (m_hWnd == nullptr || m_pDockBar->GetOtherSizeBar(pBar) == nullptr)
         return;
     for (int i = 0; i < m_pDockBar->m_arrBars.GetSize(); ++i) {
         CControlBar* pDocked = m_pDockBar->GetDockedControlBar(i);
@@ -109,7 +117,7 @@ void CTKDockTabCtrl::InsertBar(CControlBar* pBar, int nIndex, BOOL bSelect)
 // bar leaves that one alone too: a single tab groups nothing.
 void CTKDockTabCtrl::RemoveBar(CControlBar* pBar)
 {
-    if (m_hWnd == nullptr || GetItemCount() == 0)
+    if (GetTabCount() == 0)
         return;
     CTKSizeControlBar* pOther = m_pDockBar->GetOtherSizeBar(pBar);
     int nOthers = 0;
@@ -167,6 +175,7 @@ void CTKDockTabCtrl::OnSelChange(NMHDR*, LRESULT* pResult)
     *pResult = 0;
 }
 
+// A strip without a window has no tab under the point.
 int CTKDockTabCtrl::HitTestDrop(CPoint point, CControlBar*) const
 {
     if (m_pDockBar == nullptr || m_pDockBar->m_hWnd == nullptr)
@@ -176,6 +185,8 @@ int CTKDockTabCtrl::HitTestDrop(CPoint point, CControlBar*) const
     rectZone.top = rectZone.bottom - kDropZoneHeight;
     if (!rectZone.PtInRect(point))
         return -1;
+    if (m_hWnd == nullptr)
+        return 0;
     TCHITTESTINFO info = {};
     info.pt = point;
     ScreenToClient(&info.pt);

@@ -1,7 +1,8 @@
 #pragma once
 // Classes in this file: CTKDockTabCtrl, the tab strip along the bottom of a
 // size dock bar that groups its sizable bars: only the selected tab's bar
-// shows; a tab dragged off the strip takes its bar along.
+// shows; a tab dragged off the strip takes its bar along. Until its dock bar
+// makes it, the strip has no window and its reads answer "no tabs".
 
 #include "afxwin.h"
 
@@ -14,6 +15,10 @@ class CTKDockTabCtrl : public CTKSkinnedTabCtrl {
 public:
     CTKDockTabCtrl() = default;
 
+    // 0 without a window.
+    int GetTabCount() const;
+    // The selected tab, or -1 (also without a window).
+    int GetSelectedTab() const;
     // The tab of a bar, or -1.
     int FindBar(CControlBar* pBar) const;
     CControlBar* GetBar(int nIndex) const;

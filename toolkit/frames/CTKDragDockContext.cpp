@@ -211,8 +211,8 @@ void CTKDragDockContext::Float()
 void CTKDragDockContext::LeaveTabStrip()
 {
     auto* pOldSizeDockBar = dynamic_cast<CTKSizeDockBar*>(m_pBar->m_pDockBar);
-    if (pOldSizeDockBar != nullptr && pOldSizeDockBar->m_wndDockTabCtrl.FindBar(m_pBar) >= 0)
-        pOldSizeDockBar->m_wndDockTabCtrl.RemoveBar(m_pBar);
+    if (pOldSizeDockBar != nullptr)
+        pOldSizeDockBar->UngroupBar(m_pBar);
 }
 
 // A double click that docks or floats the bar takes its tab away too.

@@ -191,12 +191,13 @@ CTKMDIFloatWnd* CTKSizeControlBar::GetMDIFloatWnd() const
     return static_cast<CTKMDIFloatWnd*>(pFrame);
 }
 
+// A strip that holds the bar is made already.
 CTKDockTabCtrl* CTKSizeControlBar::GetDockTabCtrl() const
 {
     CTKSizeDockBar* pDockBar = GetSizeDockBar();
-    if (pDockBar == nullptr || pDockBar->m_wndDockTabCtrl.FindBar(const_cast<CTKSizeControlBar*>(this)) < 0)
+    if (pDockBar == nullptr || pDockBar->GetDockTabCtrl().FindBar(const_cast<CTKSizeControlBar*>(this)) < 0)
         return nullptr;
-    return &pDockBar->m_wndDockTabCtrl;
+    return &pDockBar->MakeDockTabCtrl();
 }
 
 BOOL CTKSizeControlBar::CanExpand() const
@@ -204,8 +205,7 @@ BOOL CTKSizeControlBar::CanExpand() const
     CTKSizeDockBar* pDockBar = GetSizeDockBar();
     if (pDockBar == nullptr || IsFloating())
         return FALSE;
-    const CTKDockTabCtrl& tabs = pDockBar->m_wndDockTabCtrl;
-    if (tabs.m_hWnd != nullptr && tabs.GetItemCount() > 0)
+    if (pDockBar->GetDockTabCtrl().GetTabCount() > 0)
         return FALSE;
     CRect rect;
     GetWindowRect(&rect);
@@ -495,8 +495,8 @@ void CTKSizeControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 void CTKSizeControlBar::LeaveTabGroup()
 {
     CTKSizeDockBar* pDockBar = GetSizeDockBar();
-    if (pDockBar != nullptr && !IsFloating() && pDockBar->m_wndDockTabCtrl.FindBar(this) >= 0)
-        pDockBar->m_wndDockTabCtrl.RemoveBar(this);
+    if (pDockBar != nullptr && !IsFloating())
+        pDockBar->UngroupBar(this);
 }
 
 void CTKSizeControlBar::CalcGrabOffset(CPoint point)
@@ -574,14 +574,14 @@ void CTKSizeControlBar::ShowBar(BOOL bShow)
         }
         pFrame->ShowControlBar(this, TRUE, TRUE);
         if (pDockBar != nullptr && m_nSavedTabIndex >= 0 && pDockBar->GetRowBarCount(this) > 1)
-            pDockBar->m_wndDockTabCtrl.InsertBar(this, m_nSavedTabIndex, TRUE);
+            pDockBar->GroupBar(this, m_nSavedTabIndex, TRUE);
         return;
     }
     pFrame->ShowControlBar(this, FALSE, TRUE);
     if (pDockBar == nullptr)
         return;
-    CTKDockTabCtrl& tabs = pDockBar->m_wndDockTabCtrl;
-    if (tabs.m_hWnd != nullptr && tabs.GetItemCount() > 0) {
+    if (pDockBar->GetDockTabCtrl().GetTabCount() > 0) {
+        CTKDockTabCtrl& tabs = pDockBar->MakeDockTabCtrl();
         m_nSavedTabIndex = tabs.FindBar(this);
         tabs.RemoveBar(this);
     }

@@ -11,7 +11,6 @@
 IMPLEMENT_DYNAMIC(CTKSizeDockBar, CDockBar)
 
 BEGIN_MESSAGE_MAP(CTKSizeDockBar, CDockBar)
-    ON_WM_CREATE()
     ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
@@ -50,6 +49,7 @@ LONG Across(const CSize& size, BOOL bHorz) { return bHorz ? size.cy : size.cx; }
 
 CTKSizeDockBar::CTKSizeDockBar() : m_skin(&CTKSkin::GetDockbarSkin)
 {
+    m_wndDockTabCtrl.m_pDockBar = this;
 }
 
 CTKSizeDockBar::~CTKSizeDockBar()
@@ -102,7 +102,7 @@ CControlBar* CTKSizeDockBar::GetFirstDockedBar() const
 
 int CTKSizeDockBar::GetTabHeight() const
 {
-    return m_wndDockTabCtrl.m_hWnd != nullptr && m_wndDockTabCtrl.GetItemCount() > 0 ? kTabStripHeight : 0;
+    return m_wndDockTabCtrl.GetTabCount() > 0 ? kTabStripHeight : 0;
 }
 
 int CTKSizeDockBar::GetBorderAlong() const
@@ -466,18 +466,65 @@ LRESULT CTKSizeDockBar::OnSizeParent(WPARAM wParam, LPARAM lParam)
     return CDockBar::OnSizeParent(wParam, lParam);
 }
 
-// --- painting and splitters ---------------------------------------------------
+// --- the tab strip ---------------------------------------------------------------
 
-int CTKSizeDockBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
+// The strip is made when the first bar is grouped: most dock bars never
+// group a bar (none does in a default start), and a tab control with its
+// scroll arrows costs some 3 ms of the start under Wine. Made after the
+// bars, it lies below them in the dock bar as one made with the dock bar
+// lies below every bar docked since. It takes its place along the bottom,
+// and the frame lays out again. A strip that cannot be made stays without
+// a window and groups nothing.
+CTKDockTabCtrl& CTKSizeDockBar::MakeDockTabCtrl()
 {
-    if (CDockBar::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    m_wndDockTabCtrl.m_pDockBar = this;
+    if (m_wndDockTabCtrl.m_hWnd != nullptr || m_hWnd == nullptr)
+        return m_wndDockTabCtrl;
     if (!m_wndDockTabCtrl.Create(WS_CHILD | WS_VISIBLE | TCS_FOCUSNEVER | TCS_BOTTOM, CRect(0, 0, 0, 0), this,
                                  kTabCtrlID))
-        return -1;
-    return 0;
+        return m_wndDockTabCtrl;
+    CRect rect;
+    GetClientRect(&rect);
+    PlaceDockTabCtrl(rect.Width(), rect.Height());
+    if (CFrameWnd* pFrame = GetDockingFrame())
+        pFrame->DelayRecalcLayout();
+    return m_wndDockTabCtrl;
 }
+
+// A bar alone among the sizable bars makes no strip: it would group nothing.
+void CTKSizeDockBar::GroupBar(CControlBar* pBar, int nIndex, BOOL bSelect)
+{
+    if (GetOtherSizeBar(pBar) != nullptr)
+        MakeDockTabCtrl().InsertBar(pBar, nIndex, bSelect);
+}
+
+void CTKSizeDockBar::UngroupBar(CControlBar* pBar)
+{
+    if (m_wndDockTabCtrl.FindBar(pBar) >= 0)
+        m_wndDockTabCtrl.RemoveBar(pBar);
+}
+
+// A sizable bar dropped over the strip's zone joins the tabs, or moves to
+// the tab under the drop; dropped elsewhere it leaves them. A first tab
+// needs the bar to share its row with another.
+void CTKSizeDockBar::GroupDroppedBar(CControlBar* pBar, CPoint point)
+{
+    const int nDrop = m_wndDockTabCtrl.HitTestDrop(point, pBar);
+    const int nTab = m_wndDockTabCtrl.FindBar(pBar);
+    if (nTab >= 0 && nDrop < 0)
+        m_wndDockTabCtrl.RemoveBar(pBar);
+    else if (nTab >= 0 && nDrop != nTab)
+        m_wndDockTabCtrl.MoveBarTab(nTab, nDrop);
+    else if (nTab < 0 && nDrop >= 0 && (m_wndDockTabCtrl.GetTabCount() > 0 || GetRowBarCount(pBar) > 1))
+        GroupBar(pBar, nDrop, TRUE);
+}
+
+void CTKSizeDockBar::PlaceDockTabCtrl(int cx, int cy)
+{
+    const int nTabHeight = GetTabHeight();
+    m_wndDockTabCtrl.SetWindowPos(nullptr, 0, cy - nTabHeight, cx, nTabHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// --- painting and splitters ---------------------------------------------------
 
 void CTKSizeDockBar::OnPaint()
 {
@@ -501,10 +548,8 @@ void CTKSizeDockBar::OnNcPaint()
 void CTKSizeDockBar::OnSize(UINT nType, int cx, int cy)
 {
     CDockBar::OnSize(nType, cx, cy);
-    if (m_wndDockTabCtrl.m_hWnd != nullptr) {
-        const int nTabHeight = GetTabHeight();
-        m_wndDockTabCtrl.SetWindowPos(nullptr, 0, cy - nTabHeight, cx, nTabHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (m_wndDockTabCtrl.m_hWnd != nullptr)
+        PlaceDockTabCtrl(cx, cy);
 }
 
 // The cursor follows the splitters on mouse moves.
@@ -818,18 +863,10 @@ CPoint CTKSizeDockBar::AdjustDropPoint(CControlBar* pBar, CPoint point) const
 void CTKSizeDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect)
 {
     auto* pOldDockBar = dynamic_cast<CTKSizeDockBar*>(pBar->m_pDockBar);
-    if (pOldDockBar != nullptr && pOldDockBar != this && pOldDockBar->m_wndDockTabCtrl.FindBar(pBar) >= 0)
-        pOldDockBar->m_wndDockTabCtrl.RemoveBar(pBar);
-    if (IsSizable(pBar) && lpRect != nullptr) {
-        const int nDrop = m_wndDockTabCtrl.HitTestDrop(CRect(*lpRect).TopLeft(), pBar);
-        const int nTab = m_wndDockTabCtrl.FindBar(pBar);
-        if (nTab >= 0 && nDrop < 0)
-            m_wndDockTabCtrl.RemoveBar(pBar);
-        else if (nTab >= 0 && nDrop != nTab)
-            m_wndDockTabCtrl.MoveBarTab(nTab, nDrop);
-        else if (nTab < 0 && nDrop >= 0 && (m_wndDockTabCtrl.GetItemCount() > 0 || GetRowBarCount(pBar) > 1))
-            m_wndDockTabCtrl.InsertBar(pBar, nDrop, TRUE);
-    }
+    if (pOldDockBar != nullptr && pOldDockBar != this)
+        pOldDockBar->UngroupBar(pBar);
+    if (IsSizable(pBar) && lpRect != nullptr)
+        GroupDroppedBar(pBar, CRect(*lpRect).TopLeft());
     if (lpRect != nullptr && pBar->m_pDockBar == this) {
         CRect rectNow;
         pBar->GetWindowRect(&rectNow);
@@ -887,7 +924,8 @@ CTKSizeDockBar* CTKSizeDockBar::FindDockBarAtPoint(CPoint point, CControlBar* pB
                 continue;
             if (bCoolToolBar && pDockBar->HoldsBarOf(RUNTIME_CLASS(CTKSizeControlBar), pBar))
                 continue;
-            if (pDockBar->m_wndDockTabCtrl.GetItemCount() > 0 && pDockBar->m_wndDockTabCtrl.HitTestDrop(point, pBar) < 0)
+            const CTKDockTabCtrl& tabs = pDockBar->GetDockTabCtrl();
+            if (tabs.GetTabCount() > 0 && tabs.HitTestDrop(point, pBar) < 0)
                 continue;
             return pDockBar;
         }

@@ -4,7 +4,8 @@
 // row's length, with 8-pixel splitters between them, between the rows and
 // towards the frame's inside; the splitters are dragged to size the bars, a
 // bar can be expanded over the others of its row, and bars of the dock bar
-// can be grouped as tabs of the strip along its bottom edge.
+// can be grouped as tabs of the strip along its bottom edge (made when the
+// first bar is grouped).
 
 #include "afxwin.h"
 
@@ -45,6 +46,15 @@ public:
     CTKSizeControlBar* GetOtherSizeBar(CControlBar* pBar) const;
     CControlBar* GetFirstDockedBar() const;
     int GetTabHeight() const;
+
+    // The tab strip to read; without a window yet it holds no tabs.
+    const CTKDockTabCtrl& GetDockTabCtrl() const { return m_wndDockTabCtrl; }
+    // The tab strip to change, made if it is not yet.
+    CTKDockTabCtrl& MakeDockTabCtrl();
+    // Groups pBar at tab nIndex when another sizable bar is docked here.
+    void GroupBar(CControlBar* pBar, int nIndex, BOOL bSelect);
+    // Takes pBar's tab out of the strip, if it has one there.
+    void UngroupBar(CControlBar* pBar);
     // Forgets the signature of the last fitting, so that the next layout
     // fits every row anew.
     void ResetLayoutSignature() { m_nLayoutSignature = 0; }
@@ -60,7 +70,6 @@ public:
     int m_nLastHeight = 65535;
     uint32_t m_nLayoutSignature = 0;
     CPtrArray m_arrHiddenBars;  // hidden at the last size-parent pass
-    CTKDockTabCtrl m_wndDockTabCtrl;
 
     // The width of a splitter; the left dock bar's last one shows 7 of it.
     static const int kSplitter = CTKDockRows::kSplitter;
@@ -106,8 +115,9 @@ protected:
     void SetLength(CTKSizeControlBar* pBar, int nLength);
     CTKDockbarSkin* GetSkin() { return m_skin.Get(); }
     CPoint AdjustDropPoint(CControlBar* pBar, CPoint point) const;
+    void GroupDroppedBar(CControlBar* pBar, CPoint point);
+    void PlaceDockTabCtrl(int cx, int cy);
 
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -120,5 +130,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    CTKDockTabCtrl m_wndDockTabCtrl;
     CTKPartSkinSlot<CTKDockbarSkin, CTKDockbarSkinClassic> m_skin;
 };

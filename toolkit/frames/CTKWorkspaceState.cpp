@@ -153,7 +153,9 @@ BOOL CTKWorkspaceState::ComputeProperties()
 }
 
 // Only a bar in a size dock bar has a tab strip: a floating bar's dock bar
-// is the mini frame's plain one and is skipped.
+// is the mini frame's plain one and is skipped. A bar without a tab is
+// stored too, at -1 and "selected" when its strip selects nothing (a strip
+// not made yet selects nothing, as an empty one does).
 BOOL CTKWorkspaceState::ComputeDockTabPositions(const CPtrArray& arrBarInfo)
 {
     m_mapDockTabPositions.RemoveAll();
@@ -164,14 +166,12 @@ BOOL CTKWorkspaceState::ComputeDockTabPositions(const CPtrArray& arrBarInfo)
         CTKSizeControlBar* pBar = FindSizeBar(pFrame, BarInfo(arrBarInfo, i));
         if (pBar == nullptr || pBar->m_pDockBar == nullptr || !pBar->m_pDockBar->IsKindOf(RUNTIME_CLASS(CTKSizeDockBar)))
             continue;
-        CTKDockTabCtrl& tabs = static_cast<CTKSizeDockBar*>(pBar->m_pDockBar)->m_wndDockTabCtrl;
-        if (tabs.GetSafeHwnd() == nullptr)
-            continue;
+        const CTKDockTabCtrl& tabs = static_cast<CTKSizeDockBar*>(pBar->m_pDockBar)->GetDockTabCtrl();
         KTDOCKTABPOSITION position = {};
         position.nBarID = pBar->GetDlgCtrlID();
         position.nDockBarID = pBar->m_pDockBar->GetDlgCtrlID();
         position.nTabIndex = tabs.FindBar(pBar);
-        position.bSelected = position.nTabIndex == tabs.GetCurSel();
+        position.bSelected = position.nTabIndex == tabs.GetSelectedTab();
         m_mapDockTabPositions.SetAt(position.nBarID, position);
     }
     return TRUE;
@@ -294,14 +294,13 @@ BOOL CTKWorkspaceState::ApplyDockTabPositions(const CPtrArray& arrBarInfo)
             position.nTabIndex != -1;
         for (UINT nDockBarID : kDockBarIDs) {
             CTKSizeDockBar* pDockBar = SizeDockBar(pFrame, nDockBarID);
-            if (pDockBar == nullptr || pDockBar->m_wndDockTabCtrl.GetSafeHwnd() == nullptr)
+            if (pDockBar == nullptr)
                 continue;
-            CTKDockTabCtrl& tabs = pDockBar->m_wndDockTabCtrl;
-            const BOOL bHeld = tabs.FindBar(pBar) != -1;
+            const BOOL bHeld = pDockBar->GetDockTabCtrl().FindBar(pBar) != -1;
             if (bTabbed && nDockBarID == position.nDockBarID && !bHeld)
-                tabs.InsertBar(pBar, position.nTabIndex, TRUE);
+                pDockBar->GroupBar(pBar, position.nTabIndex, TRUE);
             else if (!bTabbed && bHeld)
-                tabs.RemoveBar(pBar);
+                pDockBar->UngroupBar(pBar);
         }
     }
     return TRUE;

@@ -2,9 +2,9 @@
 // window, with more sizable bars made by the tests: the rows with their
 // splitters and fitted lengths, expanding, the splitter drag, the outline
 // drag into rows (a third of the width beside two bars, Ctrl floating, a
-// release in place), a sizable toolbar laid out as a toolbar, the tab strip (grouping, removal, the drop zone), the
-// dock bar found under a dragged point, and a tabbed bar leaving its dock
-// bar.
+// release in place), a sizable toolbar laid out as a toolbar, the tab strip (made by the first grouping, grouping,
+// removal, the drop zone), the dock bar found under a dragged point, and a
+// tabbed bar leaving its dock bar.
 //
 // Not tested: dragging a tab off the strip (it hands the bar to the bar's
 // own immediate drag), the splitter cursors (they follow the real cursor).
@@ -107,7 +107,7 @@ protected:
     std::vector<CTKTestTreeBar*> AddTabbedRow()
     {
         std::vector<CTKTestTreeBar*> row = AddRow(AFX_IDW_DOCKBAR_BOTTOM, {CSize(300, 100), CSize(300, 100)});
-        DockBar(AFX_IDW_DOCKBAR_BOTTOM)->m_wndDockTabCtrl.InsertBar(row[1], 1, TRUE);
+        DockBar(AFX_IDW_DOCKBAR_BOTTOM)->MakeDockTabCtrl().InsertBar(row[1], 1, TRUE);
         m_pFrame->RecalcLayout();
         PumpMessages();
         return row;
@@ -143,13 +143,14 @@ protected:
     std::unique_ptr<CTKSizeToolBar> m_pSizeToolBar;
 };
 
+// No dock bar has a tab strip yet: none has grouped a bar.
 TEST_F(CTKSizeDockBarTest, EveryEdgeHasASizeDockBarAndBarsFloatInSizableFrames)
 {
     for (UINT nID : {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_RIGHT}) {
         SCOPED_TRACE(nID);
         ASSERT_NE(DockBar(nID), nullptr);
         EXPECT_TRUE(DockBar(nID)->IsKindOf(RUNTIME_CLASS(CTKSizeDockBar)));
-        EXPECT_NE(DockBar(nID)->m_wndDockTabCtrl.m_hWnd, nullptr);
+        EXPECT_EQ(DockBar(nID)->GetDockTabCtrl().GetSafeHwnd(), nullptr);
     }
     EXPECT_EQ(m_pFrame->m_pFloatingFrameClass, RUNTIME_CLASS(CTKSizableMiniDockFrameWnd));
 }
@@ -333,7 +334,7 @@ TEST_F(CTKSizeDockBarTest, GroupingTwoBarsMakesTwoTabsAndRemovingOneRemovesBoth)
 {
     CTKSizeDockBar* pBottom = DockBar(AFX_IDW_DOCKBAR_BOTTOM);
     std::vector<CTKTestTreeBar*> row = AddTabbedRow();
-    CTKDockTabCtrl& tabs = pBottom->m_wndDockTabCtrl;
+    CTKDockTabCtrl& tabs = pBottom->MakeDockTabCtrl();
 
     ASSERT_EQ(tabs.GetItemCount(), 2);
     EXPECT_EQ(tabs.GetBar(0), row[0]);
@@ -352,6 +353,48 @@ TEST_F(CTKSizeDockBarTest, GroupingTwoBarsMakesTwoTabsAndRemovingOneRemovesBoth)
     EXPECT_EQ(pBottom->GetTabHeight(), 0);
 }
 
+// Two bars share the bottom row without a strip; the second dropped onto
+// the tab zone makes the strip there, along the dock bar's bottom, and
+// groups both. Until then the strip's reads answer "no tabs" without a
+// window to ask.
+TEST_F(CTKSizeDockBarTest, TheFirstBarDroppedOntoTheTabZoneMakesTheStrip)
+{
+    CTKSizeDockBar* pBottom = DockBar(AFX_IDW_DOCKBAR_BOTTOM);
+    std::vector<CTKTestTreeBar*> row = AddRow(AFX_IDW_DOCKBAR_BOTTOM, {CSize(300, 100), CSize(300, 100)});
+    const CTKDockTabCtrl& tabs = pBottom->GetDockTabCtrl();
+    CRect rectBottom;
+    pBottom->GetWindowRect(&rectBottom);
+    const CPoint ptInZone(rectBottom.left + 20, rectBottom.bottom - 10);
+    ASSERT_EQ(tabs.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(tabs.GetTabCount(), 0);
+    EXPECT_EQ(tabs.GetSelectedTab(), -1);
+    EXPECT_EQ(tabs.FindBar(row[0]), -1);
+    EXPECT_EQ(tabs.GetBar(0), nullptr);
+    EXPECT_EQ(tabs.HitTestDrop(ptInZone, row[1]), 0);
+    EXPECT_EQ(tabs.HitTestDrop(CPoint(ptInZone.x, rectBottom.top - 10), row[1]), -1);
+    EXPECT_EQ(pBottom->GetTabHeight(), 0);
+
+    pBottom->DockControlBar(row[1], CRect(ptInZone, CSize(300, 100)));
+    m_pFrame->RecalcLayout();
+    PumpMessages();
+
+    ASSERT_NE(tabs.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(tabs.GetParent(), pBottom);
+    ASSERT_EQ(tabs.GetTabCount(), 2);
+    EXPECT_EQ(tabs.GetBar(0), row[1]);
+    EXPECT_EQ(tabs.GetBar(1), row[0]);
+    EXPECT_EQ(tabs.GetSelectedTab(), 0);
+    EXPECT_TRUE(row[1]->IsWindowVisible());
+    EXPECT_FALSE(row[0]->IsWindowVisible());
+    CRect rectDockBar;
+    pBottom->GetClientRect(&rectDockBar);
+    EXPECT_EQ(RectIn(tabs, *pBottom),
+              CRect(0, rectDockBar.bottom - 28, rectDockBar.right, rectDockBar.bottom));
+    EXPECT_TRUE(tabs.IsWindowVisible());
+    for (UINT nID : {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_RIGHT})
+        EXPECT_EQ(DockBar(nID)->GetDockTabCtrl().GetSafeHwnd(), nullptr) << nID;
+}
+
 TEST_F(CTKSizeDockBarTest, ADropIsATabDropOnlyInTheLowest48PixelsAndOnlyThereFindsATabbedDockBar)
 {
     CTKSizeDockBar* pBottom = DockBar(AFX_IDW_DOCKBAR_BOTTOM);
@@ -368,7 +411,7 @@ TEST_F(CTKSizeDockBarTest, ADropIsATabDropOnlyInTheLowest48PixelsAndOnlyThereFin
     for (const auto& drop : cases) {
         SCOPED_TRACE(drop.nAboveBottom);
         const CPoint pt(rect.left + 20, rect.bottom - drop.nAboveBottom);
-        EXPECT_EQ(pBottom->m_wndDockTabCtrl.HitTestDrop(pt, &dragged) >= 0, drop.bTabDrop);
+        EXPECT_EQ(pBottom->GetDockTabCtrl().HitTestDrop(pt, &dragged) >= 0, drop.bTabDrop);
         EXPECT_EQ(CTKSizeDockBar::FindDockBarAtPoint(pt, &dragged) == pBottom, drop.bTabDrop);
     }
 }
@@ -397,7 +440,7 @@ TEST_F(CTKSizeDockBarTest, ATabbedBarLeavingItsDockBarLosesItsTab)
     CTKSizeDockBar* pBottom = DockBar(AFX_IDW_DOCKBAR_BOTTOM);
     std::vector<CTKTestTreeBar*> row =
         AddRow(AFX_IDW_DOCKBAR_BOTTOM, {CSize(200, 100), CSize(200, 100), CSize(200, 100)});
-    CTKDockTabCtrl& tabs = pBottom->m_wndDockTabCtrl;
+    CTKDockTabCtrl& tabs = pBottom->MakeDockTabCtrl();
     tabs.InsertBar(row[2], 2, TRUE);
     m_pFrame->RecalcLayout();
     PumpMessages();
@@ -430,7 +473,7 @@ TEST_F(CTKSizeDockBarTest, OnlyTheDockBarsOwnDockingGroupsABarDroppedOnTheTabs)
 {
     CTKSizeDockBar* pBottom = DockBar(AFX_IDW_DOCKBAR_BOTTOM);
     std::vector<CTKTestTreeBar*> row = AddTabbedRow();
-    CTKDockTabCtrl& tabs = pBottom->m_wndDockTabCtrl;
+    const CTKDockTabCtrl& tabs = pBottom->GetDockTabCtrl();
     CRect rectBottom;
     pBottom->GetWindowRect(&rectBottom);
     const CRect rectDrop(CPoint(rectBottom.left + 20, rectBottom.bottom - 10), CSize(200, 80));

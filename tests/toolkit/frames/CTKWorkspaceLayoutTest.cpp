@@ -1,8 +1,8 @@
 // The workspace state on the test main frame: the bytes of the value
 // "Main" after the dock state (child frames, dock-tab map, splitter panes),
 // bars put back at the next start, dock-tab positions (floating bars
-// skipped, a bar without tab taken out of its strip), and a layout that
-// fails while it is put back.
+// skipped, a bar without tab taken out of its strip, tabs grouped again at
+// the next start), and a layout that fails while it is put back.
 
 #include "toolkit/frames/CTKWorkspaceState.h"
 
@@ -79,8 +79,19 @@ protected:
 
     CTKSizeDockBar& DockBar(UINT nID) { return *static_cast<CTKSizeDockBar*>(m_pFrame->GetControlBar(nID)); }
 
+    // A second sizable bar docked on the left below the tree bar.
+    void DockSecondBar(CTKTestTreeBar& bar)
+    {
+        ASSERT_TRUE(bar.Create(m_pFrame, IDD_TKTREE, CBRS_LEFT, kSecondBarID));
+        bar.EnableDocking(CBRS_ALIGN_ANY);
+        m_pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
+        m_pFrame->RecalcLayout();
+        PumpMessages();
+    }
+
     static constexpr UINT kSecondBarID = 0x8100;
     CTKTestTreeBar m_wndSecondBar;
+    CTKTestTreeBar m_wndSecondBarAfterRestart;
 };
 
 }  // namespace
@@ -150,18 +161,14 @@ TEST_F(CTKWorkspaceLayoutTest, AFloatingBarHasNoTabPosition)
 // when the state was taken.
 TEST_F(CTKWorkspaceLayoutTest, ABarStoredWithATabJoinsTheStripAndOneStoredWithoutLeavesIt)
 {
-    ASSERT_TRUE(m_wndSecondBar.Create(m_pFrame, IDD_TKTREE, CBRS_LEFT, kSecondBarID));
-    m_wndSecondBar.EnableDocking(CBRS_ALIGN_ANY);
-    m_pFrame->DockControlBar(&m_wndSecondBar, AFX_IDW_DOCKBAR_LEFT);
-    m_pFrame->RecalcLayout();
-    PumpMessages();
+    DockSecondBar(m_wndSecondBar);
     CTKWorkspaceState state;
     state.SetIncludeChildFrames(FALSE);
     ASSERT_TRUE(state.ComputeProperties());
     KTDOCKTABPOSITION position = {};
     ASSERT_TRUE(state.m_mapDockTabPositions.Lookup(ID_VIEW_TREEBAR, position));
     ASSERT_EQ(position.nTabIndex, -1);
-    CTKDockTabCtrl& tabs = DockBar(AFX_IDW_DOCKBAR_LEFT).m_wndDockTabCtrl;
+    const CTKDockTabCtrl& tabs = DockBar(AFX_IDW_DOCKBAR_LEFT).GetDockTabCtrl();
 
     state.m_mapDockTabPositions.SetAt(kSecondBarID, {kSecondBarID, AFX_IDW_DOCKBAR_LEFT, 0, FALSE});
     state.m_mapDockTabPositions.SetAt(ID_VIEW_TREEBAR, {ID_VIEW_TREEBAR, AFX_IDW_DOCKBAR_LEFT, 1, TRUE});
@@ -175,6 +182,33 @@ TEST_F(CTKWorkspaceLayoutTest, ABarStoredWithATabJoinsTheStripAndOneStoredWithou
     ASSERT_TRUE(state.ApplyDockTabPositions(state.m_pDockState->m_arrBarInfo));
     EXPECT_EQ(tabs.FindBar(&TreeBar()), -1);
     EXPECT_EQ(tabs.FindBar(&m_wndSecondBar), -1);
+}
+
+// The dock bars of the next start have no strip until the restore groups
+// the bars again, in their order, only the selected one showing. (Which
+// tab is selected the restore does not take from the state: the last bar
+// grouped is.)
+TEST_F(CTKWorkspaceLayoutTest, BarsStoredAsTabsAreTabsAgainAtTheNextStart)
+{
+    DockSecondBar(m_wndSecondBar);
+    DockBar(AFX_IDW_DOCKBAR_LEFT).GroupBar(&m_wndSecondBar, 0, TRUE);
+    PumpMessages();
+    ASSERT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT).GetDockTabCtrl().GetTabCount(), 2);
+    ASSERT_TRUE(Store());
+
+    Restart();
+    DockSecondBar(m_wndSecondBarAfterRestart);
+    const CTKDockTabCtrl& tabs = DockBar(AFX_IDW_DOCKBAR_LEFT).GetDockTabCtrl();
+    ASSERT_EQ(tabs.GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(CTKWorkspaceState().LoadFromRegistry());
+    PumpMessages();
+
+    ASSERT_EQ(tabs.GetTabCount(), 2);
+    EXPECT_EQ(tabs.GetBar(0), &m_wndSecondBarAfterRestart);
+    EXPECT_EQ(tabs.GetBar(1), &TreeBar());
+    for (int nTab = 0; nTab < 2; ++nTab)
+        EXPECT_EQ(tabs.GetBar(nTab)->IsWindowVisible(), nTab == tabs.GetSelectedTab()) << nTab;
+    EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT).GetTabHeight(), 28);
 }
 
 TEST_F(CTKWorkspaceLayoutTest, ALayoutThatFailsWhilePutBackEndsTheLoadAndTheStartGoesOn)

@@ -6,7 +6,7 @@
 
 // Docked bars lie in the frame's dock bars: their places are measured in
 // the client area of the frame (or the window named).
-inline CRect RectIn(CWnd& wnd, CWnd& wndArea)
+inline CRect RectIn(const CWnd& wnd, const CWnd& wndArea)
 {
     CRect rect;
     wnd.GetWindowRect(&rect);
