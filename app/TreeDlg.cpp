@@ -16,6 +16,11 @@ namespace {
 constexpr int kTreeDlgTreeBarSizeStyle = 4;  // the bar's own context menu
 constexpr int kImageCallback = I_IMAGECALLBACK;
 constexpr COLORREF kMaskWhite = RGB(255, 255, 255);
+// The tree as a dialog template made it: its border became the sunken
+// client edge, and it tells the bar nothing of its clicks.
+constexpr DWORD kMeasurementTreeStyle =
+    WS_CHILD | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS;
+constexpr DWORD kMeasurementTreeExStyle = WS_EX_CLIENTEDGE | WS_EX_NOPARENTNOTIFY;
 
 // A kind of project that has no table groups says so with four beeps.
 void BeepNoGroups()
@@ -77,16 +82,28 @@ CTreeDlg::~CTreeDlg() = default;
 
 int CTreeDlg::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID)
 {
-    if (!CTKSizeDialogBar::Create(pParentWnd, nIDTemplate, nStyle, nID))
-        return 0;
-    UpdateData(FALSE);
-    return 1;
+    return CTKSizeDialogBar::Create(pParentWnd, nIDTemplate, nStyle, nID) ? 1 : 0;
 }
 
-void CTreeDlg::DoDataExchange(CDataExchange* pDX)
+// The tree stays hidden until the first project fills it, and a tree view
+// makes its tooltip window, a top-level popup, as it is made: the two are
+// made when the tree is first needed, not on the way to the main window.
+CMultiTree& CTreeDlg::GetTreeCtrl()
 {
-    CTKSizeDialogBar::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_MEASUREMENT_TREE, m_wndTree);
+    if (m_wndTree.GetSafeHwnd() == nullptr)
+        CreateTree();
+    return m_wndTree;
+}
+
+BOOL CTreeDlg::CreateTree()
+{
+    CRect rect;
+    GetClientRect(&rect);
+    if (!m_wndTree.CreateEx(kMeasurementTreeExStyle, WC_TREEVIEW, nullptr, kMeasurementTreeStyle, rect, this,
+                            IDC_MEASUREMENT_TREE))
+        return FALSE;
+    m_wndTree.SetFont(GetFont(), FALSE);
+    return TRUE;
 }
 
 // Files dropped anywhere on the bar reach the tree's drop target, which hands
@@ -129,7 +146,7 @@ int CTreeDlg::FillTree(CDocument* pDoc)
 
 void CTreeDlg::StartWorkspace()
 {
-    m_wndTree.ShowWindow(SW_SHOW);
+    GetTreeCtrl().ShowWindow(SW_SHOW);
     FitTreeToBar();
     if (m_ImageList.GetSafeHandle() == nullptr)
         m_ImageList.Create(IDB_TREEIMAGES, 16, 1, kMaskWhite);

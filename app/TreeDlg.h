@@ -62,7 +62,8 @@ public:
     CDocument* GetItemDocument(HTREEITEM hItem);
     void GetSelectedItem(CTreeItemRecord& rItem);
     bool IsAverageItem(const CTreeItemRecord& item);
-    CMultiTree& GetTreeCtrl() { return m_wndTree; }
+    // Made at first need (the first project, a paste, a test), hidden.
+    CMultiTree& GetTreeCtrl();
 
 // Import
     // Imports the files in order into the selected project, which is
@@ -84,7 +85,6 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnSizedOrDocked(int cx, int cy, BOOL bFloating, int nFlags) override;
 
@@ -129,6 +129,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    BOOL CreateTree();
     HTREEITEM InsertItem(HTREEITEM hParent, const CString& sText, int nImage, int nSelectedImage,
                          BOOL bHasChildren, DWORD_PTR dwData, UINT nState = 0);
     void StartWorkspace();

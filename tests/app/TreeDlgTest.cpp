@@ -1,6 +1,7 @@
 // Behaviours of the tree bar: the workspace item, each project's view nodes
 // and table groups by its kind, the leaves of filed measurements, the active
-// project's image, the project of an item, and clearing the workspace.
+// project's image, the project of an item, clearing the workspace, and the
+// tree made at first need.
 // Not yet tested here: the bar's docking.
 
 #include "ShellWindowsFixture.h"
@@ -9,6 +10,7 @@
 #include "import/TreeLayout.h"
 #include "model/FilingBatch.h"
 #include "model/TableGroups.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -228,6 +230,32 @@ TEST_F(CShellWindowsTest, OpensNoLabelEditorOnTheWorkspaceOrAFolder)
         EXPECT_EQ(nullptr, tree.EditLabel(hItem));
         EXPECT_EQ(nullptr, tree.GetEditControl());
     }
+}
+
+// The tree is hidden until the first project: the bar of a new main window
+// has none yet, and the first to ask for it gets the tree its template
+// used to make, with its tooltips and the bar's font.
+TEST_F(CShellWindowsTest, MakesItsTreeWhenTheTreeIsFirstNeeded)
+{
+    const DWORD kTemplateStyles = WS_BORDER | WS_TABSTOP | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES |
+                                  TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS | TVS_NOTOOLTIPS;
+    auto* pFrame = new CMainFrame;  // deletes itself with its window
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+    CTreeDlg& bar = pFrame->GetTreeBar();
+    EXPECT_EQ(nullptr, ::GetWindow(bar.m_hWnd, GW_CHILD));
+
+    CMultiTree& tree = bar.GetTreeCtrl();
+    EXPECT_EQ(tree.m_hWnd, ::GetDlgItem(bar.m_hWnd, IDC_MEASUREMENT_TREE));
+    EXPECT_EQ(&tree, &bar.GetTreeCtrl());
+    EXPECT_EQ(tree.m_hWnd, ::GetWindow(bar.m_hWnd, GW_CHILD));
+    EXPECT_EQ(static_cast<DWORD>(WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS |
+                                 TVS_SHOWSELALWAYS),
+              tree.GetStyle() & kTemplateStyles);
+    EXPECT_EQ(static_cast<DWORD>(WS_EX_CLIENTEDGE | WS_EX_NOPARENTNOTIFY),
+              tree.GetExStyle() & (WS_EX_CLIENTEDGE | WS_EX_NOPARENTNOTIFY));
+    EXPECT_NE(nullptr, reinterpret_cast<HWND>(tree.SendMessage(TVM_GETTOOLTIPS)));
+    EXPECT_EQ(bar.SendMessage(WM_GETFONT), tree.SendMessage(WM_GETFONT));
+    pFrame->DestroyWindow();
 }
 
 } // namespace
