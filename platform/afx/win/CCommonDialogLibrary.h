@@ -14,6 +14,8 @@
 class CCommonDialogLibrary {
 public:
     static CCommonDialogLibrary& Get();
+    CCommonDialogLibrary(const CCommonDialogLibrary&) = delete;
+    CCommonDialogLibrary& operator=(const CCommonDialogLibrary&) = delete;
 
 // Operations
     BOOL GetOpenFileNameA(OPENFILENAMEA* pOfn);
@@ -25,7 +27,6 @@ public:
 // Attributes
     // For tests: the library the next call loads (null: the system's again).
     void SetLibraryName(LPCTSTR lpszName);
-    CString GetLibraryName() const { return m_sLibraryName; }
 
 private:
     CCommonDialogLibrary();
