@@ -1147,3 +1147,6 @@
 #define IDS_APP_UNKNOWN_ERROR 27237
 #define IDS_NEWPROJECT_ADVANCED 27238
 // ---- end of the code's display texts ----
+// ---- framework, common dialogs loaded at first use (platform/afx/win) ----
+#define AFX_IDP_COMMON_DIALOGS_MISSING 61720
+// ---- end of the framework's common dialogs ----

@@ -1,5 +1,7 @@
 #include "CFileDialog.h"
 
+#include "CCommonDialogLibrary.h"
+
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
@@ -34,7 +36,8 @@ INT_PTR CFileDialog::DoModal()
     if (m_ofn.hwndOwner == nullptr)
         m_ofn.hwndOwner = ModalOwner();
     return RunSystemDialog([this] {
-        return m_bOpenFileDialog ? ::GetOpenFileNameA(&m_ofn) : ::GetSaveFileNameA(&m_ofn);
+        CCommonDialogLibrary& library = CCommonDialogLibrary::Get();
+        return m_bOpenFileDialog ? library.GetOpenFileNameA(&m_ofn) : library.GetSaveFileNameA(&m_ofn);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "CFindReplaceDialog.h"
 
+#include "CCommonDialogLibrary.h"
 #include "CWndCreationScope.h"
 
 #include <cassert>
@@ -32,7 +33,8 @@ BOOL CFindReplaceDialog::Create(BOOL bFindDialogOnly, LPCTSTR lpszFindWhat, LPCT
     HWND hWnd = nullptr;
     {
         CWndCreationScope scope(this, WC_DIALOG);
-        hWnd = bFindDialogOnly ? ::FindText(&m_fr) : ::ReplaceText(&m_fr);
+        CCommonDialogLibrary& library = CCommonDialogLibrary::Get();
+        hWnd = bFindDialogOnly ? library.FindTextA(&m_fr) : library.ReplaceTextA(&m_fr);
     }
     return hWnd != nullptr;
 }

@@ -1,5 +1,6 @@
 #include "CPrintDialog.h"
 
+#include "CCommonDialogLibrary.h"
 #include "CVirtualPrinter.h"
 #include "CWinApp.h"
 #include "CWnd.h"
@@ -28,7 +29,7 @@ INT_PTR CPrintDialog::DoModal()
     }
     if (m_pd.hwndOwner == nullptr)
         m_pd.hwndOwner = ModalOwner();
-    INT_PTR nResult = RunSystemDialog([this] { return ::PrintDlg(&m_pd); });
+    INT_PTR nResult = RunSystemDialog([this] { return CCommonDialogLibrary::Get().PrintDlgA(&m_pd); });
     // The system makes no DC for a printer it does not know (the virtual one).
     if (nResult == IDOK && (m_pd.Flags & PD_RETURNDC) != 0 && m_pd.hDC == nullptr)
         CreatePrinterDC();
@@ -39,7 +40,7 @@ BOOL CPrintDialog::GetDefaults()
 {
     DWORD dwFlags = m_pd.Flags;
     m_pd.Flags |= PD_RETURNDEFAULT;
-    BOOL bFound = ::PrintDlg(&m_pd);
+    BOOL bFound = CCommonDialogLibrary::Get().PrintDlgA(&m_pd);
     m_pd.Flags = dwFlags;
     return bFound;
 }

@@ -6,6 +6,7 @@
 #include "AfxOleLock.h"
 #include "AfxWinState.h"
 #include "CCmdUI.h"
+#include "CCommonDialogLibrary.h"
 #include "CCommandLineInfo.h"
 #include "CDC.h"
 #include "CDocTemplate.h"
@@ -553,7 +554,7 @@ void CWinApp::UpdatePrinterSelection(BOOL bForceDefaults)
     PRINTDLGA pd = {};
     pd.lStructSize = sizeof(pd);
     pd.Flags = PD_RETURNDEFAULT;
-    if (::PrintDlgA(&pd)) {
+    if (CCommonDialogLibrary::Get().PrintDlgA(&pd)) {
         m_hDevMode = pd.hDevMode;
         m_hDevNames = pd.hDevNames;
     }

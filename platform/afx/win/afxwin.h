@@ -71,6 +71,7 @@
 #include "AfxDataExchange.h"
 #include "CDialog.h"
 #include "CCommonDialog.h"
+#include "CCommonDialogLibrary.h"
 #include "CFileDialog.h"
 #include "CFindReplaceDialog.h"
 #include "CFolderDialog.h"

@@ -97,7 +97,7 @@ TEST_F(Printing, WithoutAPrinterNothingIsPrinted)
     PRINTDLGA probe = {};
     probe.lStructSize = sizeof(probe);
     probe.Flags = PD_RETURNDEFAULT;
-    if (::PrintDlgA(&probe))
+    if (CCommonDialogLibrary::Get().PrintDlgA(&probe))
         GTEST_SKIP() << "this system has a printer";
 
     m_pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);

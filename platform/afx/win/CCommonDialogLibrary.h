@@ -1,0 +1,41 @@
+#pragma once
+// Classes in this file: CCommonDialogLibrary, the system's file, print and
+// find/replace dialogs, loaded from comdlg32.dll at the first call. The
+// framework's dialog classes call through it in place of the system's
+// functions, so that no program of ours imports the library:
+//
+//     BOOL bChosen = CCommonDialogLibrary::Get().GetOpenFileNameA(&ofn);
+//
+// A library or function that cannot be found is told to the user and the
+// call fails as a cancelled dialog does.
+
+#include "afx.h"
+
+class CCommonDialogLibrary {
+public:
+    static CCommonDialogLibrary& Get();
+    CCommonDialogLibrary(const CCommonDialogLibrary&) = delete;
+    CCommonDialogLibrary& operator=(const CCommonDialogLibrary&) = delete;
+
+// Operations
+    BOOL GetOpenFileNameA(OPENFILENAMEA* pOfn);
+    BOOL GetSaveFileNameA(OPENFILENAMEA* pOfn);
+    BOOL PrintDlgA(PRINTDLGA* pPd);
+    HWND FindTextA(FINDREPLACEA* pFr);
+    HWND ReplaceTextA(FINDREPLACEA* pFr);
+
+// Attributes
+    // For tests: the library the next call loads (null: the system's again).
+    void SetLibraryName(LPCTSTR lpszName);
+
+private:
+    CCommonDialogLibrary();
+
+    FARPROC FindFunction(LPCSTR lpszName);
+    void ReportMissing() const;
+    template <class Function, class... Args>
+    auto Call(LPCSTR lpszName, Args... args);
+
+    CString m_sLibraryName;
+    HMODULE m_hLibrary = nullptr;
+};
