@@ -54,6 +54,11 @@ bool IsBarShown(const CControlBar& bar)
     return (bar.GetStyle() & WS_VISIBLE) != 0;
 }
 
+bool IsWordExport()
+{
+    return GetVestolarApp().m_nExportTyp == kExportTypWordReport;
+}
+
 bool IsTreeCommand(UINT nID)
 {
     for (UINT nTreeId : kTreeCommands) {
@@ -110,18 +115,17 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
     return CMainFrameBase::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
 }
 
-// Any bar that cannot be made fails the window, and with it the start.
+// Any bar that cannot be made fails the window, and with it the start. Only
+// the toolbar of the export target is made here: the other one is made
+// when it is first needed (VisibleToolBar).
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CMainFrameBase::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!CreateToolBars() || !CreateStatusBar())
+    if (!CreateToolBar(IsWordExport()) || !CreateStatusBar())
         return -1;
-    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY, TRUE);
-    m_wndWordToolBar.EnableDocking(CBRS_ALIGN_ANY, TRUE);
     EnableDocking(CBRS_ALIGN_ANY);
-    DockControlBar(&m_wndToolBar, AFX_IDW_DOCKBAR_TOP);
-    DockControlBar(&m_wndWordToolBar, AFX_IDW_DOCKBAR_TOP);
+    DockControlBar(&ToolBarOf(IsWordExport()), AFX_IDW_DOCKBAR_TOP);
     if (!CreateTreeBar())
         return -1;
     RecalcLayout(TRUE);
@@ -133,21 +137,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-// Both toolbars carry the framework's toolbar id; the one of the export
-// target is made first.
-BOOL CMainFrame::CreateToolBars()
+// Both toolbars carry the framework's toolbar id.
+BOOL CMainFrame::CreateToolBar(bool bWord)
 {
-    if (GetVestolarApp().m_nExportTyp == kExportTypWordReport)
-        return CreateToolBar(m_wndWordToolBar, IDR_WORDTOOLBAR) && CreateToolBar(m_wndToolBar, IDR_MAINFRAME);
-    return CreateToolBar(m_wndToolBar, IDR_MAINFRAME) && CreateToolBar(m_wndWordToolBar, IDR_WORDTOOLBAR);
-}
-
-BOOL CMainFrame::CreateToolBar(CTKCoolToolBar& bar, UINT nIDResource)
-{
+    CTKCoolToolBar& bar = ToolBarOf(bWord);
     if (!bar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
-        !bar.LoadToolBar(nIDResource))
+        !bar.LoadToolBar(bWord ? IDR_WORDTOOLBAR : IDR_MAINFRAME))
         return FALSE;
     bar.SetBarStyle(bar.GetBarStyle() ^ CBRS_HIDE_INPLACE);
+    bar.EnableDocking(CBRS_ALIGN_ANY, TRUE);
     return TRUE;
 }
 
@@ -177,23 +175,51 @@ void CMainFrame::RecalcLayout(BOOL bNotify)
         ::RedrawWindow(m_hWndMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
-CTKCoolToolBar& CMainFrame::VisibleToolBar()
+CTKCoolToolBar& CMainFrame::ToolBarOf(bool bWord)
 {
-    return GetVestolarApp().m_nExportTyp == kExportTypWordReport ? m_wndWordToolBar : m_wndToolBar;
+    return bWord ? m_wndWordToolBar : m_wndToolBar;
 }
 
-CTKCoolToolBar& CMainFrame::HiddenToolBar()
+// The toolbar of the export target, made when the target has changed since
+// the frame was made: docked at the top in a row of its own, hidden and
+// disabled, as the frame keeps the toolbar of the other target. The other
+// toolbar never carries the menu images (it is disabled when they are
+// collected), and a stored layout holds no second toolbar (OnClose), so
+// nothing finds it missing until then. Null only when it cannot be made.
+CTKCoolToolBar* CMainFrame::VisibleToolBar()
 {
-    return GetVestolarApp().m_nExportTyp == kExportTypWordReport ? m_wndToolBar : m_wndWordToolBar;
+    CTKCoolToolBar& bar = ToolBarOf(IsWordExport());
+    if (bar.GetSafeHwnd() == nullptr) {
+        if (!CreateToolBar(IsWordExport()))
+            return nullptr;
+        DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+        HideToolBar(bar);
+    }
+    return &bar;
+}
+
+// The toolbar of the other export target if it was made, else null.
+CTKCoolToolBar* CMainFrame::HiddenToolBar()
+{
+    CTKCoolToolBar& bar = ToolBarOf(!IsWordExport());
+    return bar.GetSafeHwnd() != nullptr ? &bar : nullptr;
+}
+
+void CMainFrame::HideToolBar(CTKCoolToolBar& bar)
+{
+    ShowControlBar(&bar, FALSE, FALSE);
+    bar.EnableWindow(FALSE);
 }
 
 // The toolbar of the export target shows; the other is hidden and disabled.
 void CMainFrame::ShowExportToolBar()
 {
-    ShowControlBar(&VisibleToolBar(), TRUE, FALSE);
-    VisibleToolBar().EnableWindow(TRUE);
-    ShowControlBar(&HiddenToolBar(), FALSE, FALSE);
-    HiddenToolBar().EnableWindow(FALSE);
+    if (CTKCoolToolBar* pVisible = VisibleToolBar()) {
+        ShowControlBar(pVisible, TRUE, FALSE);
+        pVisible->EnableWindow(TRUE);
+    }
+    if (CTKCoolToolBar* pHidden = HiddenToolBar())
+        HideToolBar(*pHidden);
 }
 
 // Extras > Options...: after OK the skin, the toolbar of the export target
@@ -211,7 +237,8 @@ void CMainFrame::OnOptions()
     sheet.StoreSettings(app);
     app.SetSkin(sheet.m_LookOption.m_sSkin);
     ShowExportToolBar();
-    VisibleToolBar().UpdateSizes(TRUE, TRUE);
+    if (CTKCoolToolBar* pVisible = VisibleToolBar())
+        pVisible->UpdateSizes(TRUE, TRUE);
     m_MenuOrganizer.AutoSetMenuImage();
     if (app.m_nLowerFreq != nLowerFreq || app.m_nUpperFreq != nUpperFreq)
         UpdateAllProjects(0);
@@ -222,12 +249,14 @@ void CMainFrame::OnOptions()
 // first, which is the hidden one once the export target has changed.
 void CMainFrame::OnViewToolBar()
 {
-    ShowControlBar(&VisibleToolBar(), !IsBarShown(VisibleToolBar()), FALSE);
+    if (CTKCoolToolBar* pVisible = VisibleToolBar())
+        ShowControlBar(pVisible, !IsBarShown(*pVisible), FALSE);
 }
 
 void CMainFrame::OnUpdateViewToolBar(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(IsBarShown(VisibleToolBar()));
+    const CTKCoolToolBar* pVisible = VisibleToolBar();
+    pCmdUI->SetCheck(pVisible != nullptr && IsBarShown(*pVisible));
 }
 
 void CMainFrame::SetMenuChecks()
@@ -365,7 +394,8 @@ void CMainFrame::OnClose()
     if (!GetVestolarApp().SaveModified())
         return;
     GetVestolarApp().m_bWorkspaceModified = false;
-    HiddenToolBar().DestroyWindow();
+    if (CTKCoolToolBar* pHidden = HiddenToolBar())
+        pHidden->DestroyWindow();
     StoreLayout();
     GetVestolarApp().HideApplication();
     GetVestolarApp().CloseAllDocuments(FALSE);

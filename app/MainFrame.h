@@ -1,10 +1,11 @@
 #pragma once
 // Classes in this file: CMainFrame, the program's one MDI main window: menu
-// bar, the standard and the Word toolbar (one of them shown, by the export
-// target), status bar, tree bar, menu images and the tab strip of the open
-// windows. It owns the application-wide commands: the five correction
-// toggles and the commands that open a window of the active project. While
-// the tree bar has the focus, the tree's commands go to it first.
+// bar, the standard and the Word toolbar (the one of the export target
+// shown, the other made only once it is needed), status bar, tree bar, menu
+// images and the tab strip of the open windows. It owns the
+// application-wide commands: the five correction toggles and the commands
+// that open a window of the active project. While the tree bar has the
+// focus, the tree's commands go to it first.
 
 #include "TreeDlg.h"
 
@@ -63,12 +64,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL CreateToolBar(CTKCoolToolBar& bar, UINT nIDResource);
-    BOOL CreateToolBars();
+    BOOL CreateToolBar(bool bWord);
     BOOL CreateStatusBar();
     BOOL CreateTreeBar();
-    CTKCoolToolBar& VisibleToolBar();
-    CTKCoolToolBar& HiddenToolBar();
+    CTKCoolToolBar& ToolBarOf(bool bWord);
+    CTKCoolToolBar* VisibleToolBar();
+    CTKCoolToolBar* HiddenToolBar();
+    void HideToolBar(CTKCoolToolBar& bar);
     void SetMenuChecks();
     void UpdateCorrectionChecks(CCmdUI* pCmdUI);
     const CReportInfo* FocusedTreeProject();

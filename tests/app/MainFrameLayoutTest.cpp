@@ -1,11 +1,13 @@
 // The main window's layout as the user meets it: the frame is laid out once
 // while it is made, a resize repaints the whole MDI area, the window's place
-// and size come back at the next start (also maximised), and closing asks
-// the save question once.
+// and size come back at the next start (also maximised), a stored layout
+// loads with either export target, and closing asks the save question once.
 
 #include "ShellWindowsFixture.h"
 
 #include "res/resource.h"
+
+#include "CTKWorkspaceState.h"
 
 namespace {
 
@@ -29,6 +31,20 @@ CRect RectInFrame(const CWnd& frame, const CWnd& wnd)
     wnd.GetWindowRect(&rect);
     frame.ScreenToClient(&rect);
     return rect;
+}
+
+// The toolbar is docked at the top, right below the menu bar?
+void ExpectBelowTheMenuBar(CFrameWnd& frame, CControlBar* pToolBar)
+{
+    ASSERT_NE(nullptr, pToolBar->m_pDockBar);
+    EXPECT_EQ(AFX_IDW_DOCKBAR_TOP, pToolBar->m_pDockBar->GetDlgCtrlID());
+    EXPECT_EQ(RectInFrame(frame, *frame.GetControlBar(AFX_IDW_MENUBAR)).bottom, RectInFrame(frame, *pToolBar).top);
+}
+
+// The workbook's export target for the Word report's and back.
+int OtherExportTarget(int nExportTyp)
+{
+    return nExportTyp == 11 ? 12 : 11;
 }
 
 // Each layout of a frame sends its status bar one WM_SIZEPARENT.
@@ -123,6 +139,56 @@ TEST_F(CShellWindowsTest, OpensAtTheNextStartWhereTheUserLeftIt)
         EXPECT_TRUE(MainFrame().IsWindowVisible());
         // Both toolbars carry one id; the hidden one's stored state is its own.
         EXPECT_TRUE(MainFrame().GetControlBar(AFX_IDW_TOOLBAR)->IsWindowVisible());
+    }
+}
+
+// A layout is stored at the close with the toolbar in use alone; one
+// stored while both toolbars were made loads as well. Either way the next
+// start, with either export target, gives the stored toolbar state to the
+// one toolbar it makes, and the other target's toolbar, made when the target
+// changes, shows at the top.
+TEST_F(CShellWindowsTest, LoadsAStoredLayoutWithEitherExportTarget)
+{
+    struct Row {
+        const char* lpszCase;
+        int nStoredTarget;
+        bool bStoredShown;
+        bool bBothToolBars;  // stored without dropping the hidden toolbar
+        int nNextTarget;
+    };
+    const Row rows[] = {
+        {"same target", 11, true, false, 11},
+        {"toolbar hidden, other target", 11, false, false, 12},
+        {"stored for Word, workbook next", 12, true, false, 11},
+        {"both toolbars, same target", 11, true, true, 11},
+        {"both toolbars, other target", 11, true, true, 12},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        App().m_nExportTyp = OtherExportTarget(row.nStoredTarget);  // the other toolbar is made too
+        MainFrame().ShowExportToolBar();
+        App().m_nExportTyp = row.nStoredTarget;
+        MainFrame().ShowExportToolBar();
+        if (!row.bStoredShown)
+            Command(ID_VIEW_TOOLBAR);
+        if (row.bBothToolBars)
+            CTKWorkspaceState().StoreToRegistry();
+        else
+            MainFrame().SendMessage(WM_CLOSE);
+
+        RestartWithExportTarget(row.nNextTarget);
+        const std::vector<CControlBar*> aBars = ToolBars();
+        ASSERT_EQ(1u, aBars.size());
+        EXPECT_EQ(row.bStoredShown, IsShown(aBars[0]));
+        if (row.bStoredShown)
+            ExpectBelowTheMenuBar(MainFrame(), aBars[0]);
+
+        App().m_nExportTyp = OtherExportTarget(row.nNextTarget);
+        MainFrame().ShowExportToolBar();
+        ASSERT_EQ(2u, ToolBars().size());
+        EXPECT_FALSE(IsShown(aBars[0]));
+        EXPECT_TRUE(IsShown(ToolBars()[1]));
+        ExpectBelowTheMenuBar(MainFrame(), ToolBars()[1]);
     }
 }
 

@@ -1,5 +1,6 @@
-// Behaviours of the main frame: its menus, bars and caption, File > New, the
-// correction toggles and the open commands of the active project.
+// Behaviours of the main frame: its menus, bars (only the toolbar of the
+// export target made at the start) and caption, File > New, the correction
+// toggles and the open commands of the active project.
 // The resize, the stored place and the close: MainFrameLayoutTest.cpp.
 // The options sheet: OptionsSheetTest.cpp.
 
@@ -106,7 +107,6 @@ TEST_F(CShellWindowsTest, CreatesNoProjectWhenFileNewIsCancelled)
     EXPECT_EQ(nullptr, App().m_pMainTemplate->GetFirstDocPosition());
 }
 
-// The bars with the toolbar id, in the order the frame made them.
 // The check mark as the View menu shows it when it opens.
 bool IsCheckedAfterUpdate(CMainFrame& frame, UINT nID)
 {
@@ -121,24 +121,45 @@ bool IsCheckedAfterUpdate(CMainFrame& frame, UINT nID)
     return false;
 }
 
-// Both toolbars carry the toolbar id. The frame is made for the Excel
-// target, so the Word toolbar is the second: View > Toolbar must still act on
-// it once the export target is Word, and leave the hidden one alone. The
-// toolbar shown takes the place of the start's.
+// Only the toolbar of the export target is made with the frame; it shows,
+// takes commands and gives the menus their images. The two targets' toolbars
+// differ only in their images.
+TEST_F(CShellWindowsTest, MakesOnlyTheToolbarOfItsExportTargetAtTheStart)
+{
+    std::vector<std::vector<std::vector<COLORREF>>> aTargetImages;
+    for (int nExportTyp : {12, 11}) {
+        SCOPED_TRACE(nExportTyp);
+        RestartWithExportTarget(nExportTyp);
+        const std::vector<CControlBar*> aBars = ToolBars();
+        ASSERT_EQ(1u, aBars.size());
+        EXPECT_TRUE(IsShown(aBars[0]));
+        EXPECT_TRUE(aBars[0]->IsWindowEnabled());
+        EXPECT_EQ(aBars[0], MainFrame().GetControlBar(AFX_IDW_TOOLBAR));
+        ExpectMenuImagesOf(aBars[0]);
+        aTargetImages.push_back(ButtonImages(aBars[0]));
+    }
+    EXPECT_NE(aTargetImages[0], aTargetImages[1]);
+}
+
+// The frame is made for the Excel target, so the Word toolbar is made when
+// the target first becomes Word, as the second bar of the toolbar id: View >
+// Toolbar must act on it and leave the hidden one alone. The toolbar shown
+// takes the place of the start's.
 TEST_F(CShellWindowsTest, TogglesTheToolbarOfTheExportTargetWithViewToolbar)
 {
     struct Row {
         int nExportTyp;
         size_t nInUse;  // index of the toolbar in use, in the order made
     } rows[] = {{12, 1}, {11, 0}};
-    std::vector<CControlBar*> aBars = ToolBars();
-    ASSERT_EQ(2u, aBars.size());
+    ASSERT_EQ(1u, ToolBars().size());
     CRect startPlace;
-    aBars[0]->GetWindowRect(&startPlace);
+    ToolBars()[0]->GetWindowRect(&startPlace);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.nExportTyp);
         App().m_nExportTyp = row.nExportTyp;
         MainFrame().ShowExportToolBar();
+        const std::vector<CControlBar*> aBars = ToolBars();
+        ASSERT_EQ(2u, aBars.size());
         CControlBar* pInUse = aBars[row.nInUse];
         CControlBar* pOther = aBars[1 - row.nInUse];
         ASSERT_TRUE(IsShown(pInUse));

@@ -313,21 +313,32 @@ TEST_F(COptionsSheetTest, OKTakesEveryPagesValues)
     EXPECT_STREQ("L too high", App().m_sTextBgnTooHigh);
 }
 
+// The frame was made for the workbook target with its toolbar alone: the
+// Word toolbar is made now, the second, docked at the top where the first
+// stood, and the menus take their images from it.
 TEST_F(COptionsSheetTest, ShowsTheToolbarOfTheNewExportTargetAtOnce)
 {
     App().m_nExportTyp = 11;
+    ASSERT_EQ(1u, ToolBars().size());
+    CRect startPlace;
+    ToolBars()[0]->GetWindowRect(&startPlace);
     RunOptions([&](HWND hSheet) {
         Click(ShowPage(hSheet, kExportPage), IDC_EXPORT_WORD);
         PropSheet_PressButton(hSheet, PSBTN_OK);
     });
 
-    // The frame was made for the workbook target: the Word toolbar is the second.
     const std::vector<CControlBar*> aBars = ToolBars();
     ASSERT_EQ(2u, aBars.size());
     EXPECT_FALSE(IsShown(aBars[0]));
     EXPECT_FALSE(aBars[0]->IsWindowEnabled());
     EXPECT_TRUE(IsShown(aBars[1]));
     EXPECT_TRUE(aBars[1]->IsWindowEnabled());
+    ASSERT_NE(nullptr, aBars[1]->m_pDockBar);
+    EXPECT_EQ(AFX_IDW_DOCKBAR_TOP, aBars[1]->m_pDockBar->GetDlgCtrlID());
+    CRect place;
+    aBars[1]->GetWindowRect(&place);
+    EXPECT_EQ(startPlace.TopLeft(), place.TopLeft());
+    ExpectMenuImagesOf(aBars[1]);
 }
 
 TEST_F(COptionsSheetTest, RecalculatesOnlyAfterANewBandRange)

@@ -130,6 +130,83 @@ bool CShellWindowsTest::IsShown(CControlBar* pBar)
     return (pBar->GetStyle() & WS_VISIBLE) != 0;
 }
 
+void CShellWindowsTest::RestartWithExportTarget(int nExportTyp)
+{
+    App().m_nExportTyp = nExportTyp;
+    RestartApplication();
+}
+
+namespace {
+
+// The pixels of one image of the list, drawn on white.
+std::vector<COLORREF> ImagePixels(HIMAGELIST hImages, int nImage)
+{
+    int cx = 0;
+    int cy = 0;
+    ImageList_GetIconSize(hImages, &cx, &cy);
+    const HDC hScreen = ::GetDC(nullptr);
+    const HDC hDC = ::CreateCompatibleDC(hScreen);
+    const HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, cx, cy);
+    ::ReleaseDC(nullptr, hScreen);
+    const HGDIOBJ hOldBitmap = ::SelectObject(hDC, hBitmap);
+    const RECT rect = {0, 0, cx, cy};
+    ::FillRect(hDC, &rect, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ImageList_Draw(hImages, nImage, hDC, 0, 0, ILD_NORMAL);
+    std::vector<COLORREF> aPixels;
+    for (int y = 0; y < cy; ++y) {
+        for (int x = 0; x < cx; ++x)
+            aPixels.push_back(::GetPixel(hDC, x, y));
+    }
+    ::SelectObject(hDC, hOldBitmap);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hDC);
+    return aPixels;
+}
+
+std::vector<TBBUTTON> ImageButtons(CControlBar* pToolBar)
+{
+    std::vector<TBBUTTON> aButtons;
+    const int nButtons = static_cast<int>(pToolBar->SendMessage(TB_BUTTONCOUNT));
+    for (int n = 0; n < nButtons; ++n) {
+        TBBUTTON button = {};
+        pToolBar->SendMessage(TB_GETBUTTON, n, reinterpret_cast<LPARAM>(&button));
+        if (!(button.fsStyle & TBSTYLE_SEP))
+            aButtons.push_back(button);
+    }
+    return aButtons;
+}
+
+HIMAGELIST ToolBarImages(CControlBar* pToolBar)
+{
+    return reinterpret_cast<HIMAGELIST>(pToolBar->SendMessage(TB_GETIMAGELIST));
+}
+
+} // namespace
+
+std::vector<std::vector<COLORREF>> CShellWindowsTest::ButtonImages(CControlBar* pToolBar)
+{
+    std::vector<std::vector<COLORREF>> aImages;
+    for (const TBBUTTON& button : ImageButtons(pToolBar))
+        aImages.push_back(ImagePixels(ToolBarImages(pToolBar), button.iBitmap));
+    return aImages;
+}
+
+void CShellWindowsTest::ExpectMenuImagesOf(CControlBar* pToolBar)
+{
+    const CTKBitmapMenuOrganizer* pOrganizer = CTKBitmapMenuOrganizer::FromWindow(MainFrame().m_hWnd);
+    ASSERT_NE(nullptr, pOrganizer);
+    const std::vector<TBBUTTON> aButtons = ImageButtons(pToolBar);
+    ASSERT_FALSE(aButtons.empty());
+    for (const TBBUTTON& button : aButtons) {
+        SCOPED_TRACE(button.idCommand);
+        const CTKImageInfo* pInfo = pOrganizer->GetImageInfo(static_cast<UINT>(button.idCommand));
+        ASSERT_NE(nullptr, pInfo);
+        EXPECT_FALSE(pInfo->bCheckMark);
+        EXPECT_EQ(ImagePixels(ToolBarImages(pToolBar), button.iBitmap),
+                  ImagePixels(pInfo->pImageList->GetSafeHandle(), pInfo->nImage));
+    }
+}
+
 namespace {
 
 CPoint g_menuCorner(-1, -1);

@@ -45,6 +45,12 @@ protected:
     // The standard and the Word toolbar, in the order the frame made them.
     std::vector<CControlBar*> ToolBars();
     static bool IsShown(CControlBar* pBar);
+    // The export target as the profile holds it for the next start.
+    void RestartWithExportTarget(int nExportTyp);
+    // Each image of the toolbar's buttons, drawn, in button order.
+    static std::vector<std::vector<COLORREF>> ButtonImages(CControlBar* pToolBar);
+    // Each button of the toolbar gives its command's menu image.
+    void ExpectMenuImagesOf(CControlBar* pToolBar);
     // A context menu asked for from the keyboard (WM_CONTEXTMENU at (0, 0))
     // of pWnd with the cursor put at cursor, closed as soon as it shows:
     // where it came up ((-1, -1) when none did), and in cursorAtMenu where
