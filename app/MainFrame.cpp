@@ -137,13 +137,18 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-// Both toolbars carry the framework's toolbar id.
+// Both toolbars carry the framework's toolbar id. A toolbar whose buttons
+// cannot be loaded is not kept: a toolbar is made exactly when it has a
+// window.
 BOOL CMainFrame::CreateToolBar(bool bWord)
 {
     CTKCoolToolBar& bar = ToolBarOf(bWord);
-    if (!bar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
-        !bar.LoadToolBar(bWord ? IDR_WORDTOOLBAR : IDR_MAINFRAME))
+    if (!bar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR))
         return FALSE;
+    if (!bar.LoadToolBar(bWord ? IDR_WORDTOOLBAR : IDR_MAINFRAME)) {
+        bar.DestroyWindow();
+        return FALSE;
+    }
     bar.SetBarStyle(bar.GetBarStyle() ^ CBRS_HIDE_INPLACE);
     bar.EnableDocking(CBRS_ALIGN_ANY, TRUE);
     return TRUE;

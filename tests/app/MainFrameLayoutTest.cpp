@@ -33,7 +33,7 @@ CRect RectInFrame(const CWnd& frame, const CWnd& wnd)
     return rect;
 }
 
-// The toolbar is docked at the top, right below the menu bar?
+// Expects the toolbar docked at the top, right below the menu bar.
 void ExpectBelowTheMenuBar(CFrameWnd& frame, CControlBar* pToolBar)
 {
     ASSERT_NE(nullptr, pToolBar->m_pDockBar);
@@ -41,7 +41,7 @@ void ExpectBelowTheMenuBar(CFrameWnd& frame, CControlBar* pToolBar)
     EXPECT_EQ(RectInFrame(frame, *frame.GetControlBar(AFX_IDW_MENUBAR)).bottom, RectInFrame(frame, *pToolBar).top);
 }
 
-// The workbook's export target for the Word report's and back.
+// The other export target: the Word report for the workbook and back.
 int OtherExportTarget(int nExportTyp)
 {
     return nExportTyp == 11 ? 12 : 11;
