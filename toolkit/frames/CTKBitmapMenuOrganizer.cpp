@@ -81,10 +81,7 @@ void DrawCheckGlyph(CBitmap& bitmap, int cx, int cy, UINT nState)
 
 }  // namespace
 
-CTKBitmapMenuOrganizer::CTKBitmapMenuOrganizer()
-{
-    SetMenuCheckImages(0, 0, 0, 0);
-}
+CTKBitmapMenuOrganizer::CTKBitmapMenuOrganizer() = default;
 
 CTKBitmapMenuOrganizer::~CTKBitmapMenuOrganizer()
 {
@@ -159,6 +156,15 @@ BOOL CTKBitmapMenuOrganizer::SetMenuCheckImages(int cx, int cy, UINT nCheckBitma
     return TRUE;
 }
 
+// The system's glyphs are drawn when a menu first needs a check mark, not
+// when the frame is made: drawing them takes milliseconds of the start.
+CImageList& CTKBitmapMenuOrganizer::CheckImages()
+{
+    if (m_checkImages.GetSafeHandle() == nullptr)
+        SetMenuCheckImages(0, 0, 0, 0);
+    return m_checkImages;
+}
+
 void CTKBitmapMenuOrganizer::ClearImages()
 {
     m_imageInfos.clear();
@@ -227,7 +233,7 @@ const CTKImageInfo* CTKBitmapMenuOrganizer::ImageInfoFor(UINT nID)
     auto& pInfo = m_imageInfos[nID];
     if (pInfo == nullptr) {
         pInfo = std::make_unique<CTKImageInfo>();
-        pInfo->pImageList = &m_checkImages;
+        pInfo->pImageList = &CheckImages();
         pInfo->nImage = 0;
         pInfo->bCheckMark = TRUE;
         pInfo->nSelectedImage = -1;

@@ -40,7 +40,8 @@ public:
     BOOL AutoSetMenuImage();
     CFrameWnd* GetFrameWnd() const { return m_pFrameWnd; }
     // The check mark and radio bullet images (0x0: the system's size);
-    // bitmap ids 0 draw the system's glyphs.
+    // bitmap ids 0 draw the system's glyphs, as does a menu that needs them
+    // before any were set.
     BOOL SetMenuCheckImages(int cx, int cy, UINT nCheckBitmapID, UINT nBulletBitmapID);
     // The image shown beside nID, null when none.
     const CTKImageInfo* GetImageInfo(UINT nID) const;
@@ -119,6 +120,7 @@ private:
     static void RemoveHooks();
 
     void ClearImages();
+    CImageList& CheckImages();
     void AddToolBarImages(CWnd* pBar);
     const CTKImageInfo* ImageInfoFor(UINT nID);
     // Whether the item at nPos leaves the menu in recently-used mode; keeps

@@ -218,9 +218,12 @@ TEST_F(BitmapMenuOrganizerTest, MenuItemsCarryTheToolbarImagesOfTheirCommands)
     EXPECT_EQ(pItem->pImageInfo, pToolImage);
     EXPECT_EQ(pItem->sText, "Item &41101");
     // A command without a button shows its check mark only while checked.
+    // Its check mark and bullet glyphs are drawn when the first menu needs them.
     ::GetMenuItemInfo(hMenu, 2, TRUE, &info);
     ASSERT_NE(info.dwItemData, 0u);
-    EXPECT_TRUE(reinterpret_cast<const CTKItemInfo*>(info.dwItemData)->pImageInfo->bCheckMark);
+    const CTKImageInfo* pCheckImage = reinterpret_cast<const CTKItemInfo*>(info.dwItemData)->pImageInfo;
+    EXPECT_TRUE(pCheckImage->bCheckMark);
+    EXPECT_EQ(pCheckImage->pImageList->GetImageCount(), 2);
     EXPECT_GE(pMenu->m_nImageExtent, 16);
     EXPECT_GT(pMenu->m_nTextWidth, 0);
 
