@@ -54,6 +54,7 @@ TEST_F(CShellWindowsTest, MenuBarShowsTheFramesMenuAndTheActiveProjectWindowsMen
     CMenu projectMenu;
     ASSERT_TRUE(projectMenu.LoadMenu(IDR_PROJECTMENU));
     EXPECT_EQ(MenuTexts(&projectMenu), MenuTexts(CMenu::FromHandle(MainFrame().GetMenuBar().GetMenu())));
+    EXPECT_EQ(App().m_ProjectWindows.m_pTableTemplate->GetSharedMenu(), MainFrame().GetMenuBar().GetMenu());
     EXPECT_EQ(nullptr, ::GetMenu(MainFrame().m_hWnd));
 
     const bool bBefore = App().m_bBgnCorrection;

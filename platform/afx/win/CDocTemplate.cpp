@@ -17,8 +17,8 @@ CDocTemplate::CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeC
 
 CDocTemplate::~CDocTemplate() = default;
 
-// The resources are read when the template is made, so a language DLL set
-// before then supplies them.
+// The document strings are read when the template is made, so a language
+// DLL set before then supplies them.
 void CDocTemplate::LoadTemplate()
 {
     if (m_strDocStrings.IsEmpty())

@@ -83,8 +83,8 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     if (pContext != nullptr && pContext->m_pNewDocTemplate != nullptr &&
         pContext->m_pNewDocTemplate->IsKindOf(RUNTIME_CLASS(CMultiDocTemplate))) {
         auto* pTemplate = static_cast<CMultiDocTemplate*>(pContext->m_pNewDocTemplate);
-        m_hMenuShared = pTemplate->m_hMenuShared;
-        m_hAccelTable = pTemplate->m_hAccelTable;
+        m_hMenuShared = pTemplate->GetSharedMenu();
+        m_hAccelTable = pTemplate->GetSharedAccelTable();
     }
     auto* pMDIFrame = (pParentWnd != nullptr && pParentWnd->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)))
                           ? static_cast<CMDIFrameWnd*>(pParentWnd)

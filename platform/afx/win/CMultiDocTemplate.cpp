@@ -23,9 +23,26 @@ CMultiDocTemplate::~CMultiDocTemplate()
         ::DestroyMenu(m_hMenuShared);
 }
 
-void CMultiDocTemplate::LoadTemplate()
+// The menu and accelerators are read at the first call (the template's
+// first frame asks for them), from the resource handle of that moment: a
+// language library set before then supplies them. Many templates' windows
+// open late in a session or never, and the start-up does not wait for their
+// menus. Each template holds its own copy of the menu, also where templates
+// share one resource id.
+HMENU CMultiDocTemplate::GetSharedMenu()
 {
-    CDocTemplate::LoadTemplate();
+    LoadSharedMenu();
+    return m_hMenuShared;
+}
+
+HACCEL CMultiDocTemplate::GetSharedAccelTable()
+{
+    LoadSharedMenu();
+    return m_hAccelTable;
+}
+
+void CMultiDocTemplate::LoadSharedMenu()
+{
     if (m_hMenuShared == nullptr)
         m_hMenuShared = ::LoadMenu(AfxGetResourceHandle(), MAKEINTRESOURCE(m_nIDResource));
     if (m_hAccelTable == nullptr)

@@ -1,10 +1,12 @@
 // The application object: the command line, shell commands, the profile
 // over the settings store and the registry, the recent-file list and its
-// menu, the file dialog's filter, message boxes (hooked and real) and a
-// language library's texts in place of the built-in ones.
+// menu, the file dialog's filter, message boxes (hooked and real), a
+// language library's texts in place of the built-in ones, and a template's
+// menu and keys read with its first frame.
 //
 // Not tested here: WinHelp (no help viewer under Wine's test prefix).
 #include "TestApplicationFixture.h"
+#include "TestEvents.h"
 #include "TestResources.h"
 
 #include <memory>
@@ -219,7 +221,7 @@ TEST_F(Application, ALanguageLibraryReplacesTheBuiltInTexts)
                                                          RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTestView));
     CString sDocName;
     pTemplate->GetDocString(sDocName, CDocTemplate::docName);
-    std::string sMenu = MenuText(pTemplate->m_hMenuShared, 0);
+    std::string sMenu = MenuText(pTemplate->GetSharedMenu(), 0);
 
     AfxSetResourceHandle(nullptr);
     pTemplate.reset();
@@ -231,4 +233,44 @@ TEST_F(Application, ALanguageLibraryReplacesTheBuiltInTexts)
     EXPECT_EQ(sMessageBar, "Bereit");
     EXPECT_EQ(sDocName, "Tabelle");
     EXPECT_EQ(sMenu, "&Tabelle");
+}
+
+// A template reads its menu and accelerators when its first frame is made,
+// from the resource handle of that moment, and keeps them: registered before
+// the language library was set, it shows the library's menu and keys, and
+// still does once the built-in resources are back.
+TEST_F(Application, ATemplateLoadsItsMenuAndKeysWithItsFirstFrame)
+{
+    auto pTemplate = std::make_unique<CMultiDocTemplate>(IDR_TESTTABLE, RUNTIME_CLASS(CTestDoc),
+                                                         RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTestView));
+    pTemplate->LoadTemplate();  // what registering it does
+    HINSTANCE hLanguage = ::LoadLibraryA("AfxTestLanguage.dll");
+    ASSERT_NE(hLanguage, nullptr);
+    AfxSetResourceHandle(hLanguage);
+    CTestDoc* pDoc = NewDocument();
+    CFrameWnd* pFrame = pTemplate->CreateNewFrame(pDoc, nullptr);
+    AfxSetResourceHandle(nullptr);
+    ASSERT_NE(pFrame, nullptr);
+    pTemplate->InitialUpdateFrame(pFrame, pDoc, TRUE);
+    PumpMessages();
+
+    HMENU hShown = ::GetMenu(MainFrame().m_hWnd);
+    const std::string sShown = MenuText(hShown, 0);
+    const HMENU hTemplateMenu = pTemplate->GetSharedMenu();
+    std::vector<WPARAM> commandKeys;
+    for (WPARAM nKey : {VK_F11, VK_F7}) {
+        TestEvents().clear();
+        pFrame->GetActiveView()->PostMessage(WM_KEYDOWN, nKey, 0x00010001);
+        PumpMessages();
+        if (TestEvents() == std::vector<std::string>{"view only"})
+            commandKeys.push_back(nKey);
+    }
+    pFrame->DestroyWindow();
+    PumpMessages();
+    pTemplate.reset();
+    ::FreeLibrary(hLanguage);
+
+    EXPECT_EQ(sShown, "&Tabelle");
+    EXPECT_EQ(hShown, hTemplateMenu);
+    EXPECT_EQ(commandKeys, std::vector<WPARAM>{VK_F7}) << "the library's key, not the built-in one";
 }

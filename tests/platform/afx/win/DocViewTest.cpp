@@ -235,7 +235,7 @@ TEST_F(DocView, TheMainFrameShowsTheMenuOfTheActiveFramesTemplate)
 
     CTestView* pTable = ShowTableView(pDoc);
     PumpMessages();
-    EXPECT_EQ(::GetMenu(MainFrame().m_hWnd), App().m_pTableTemplate->m_hMenuShared);
+    EXPECT_EQ(::GetMenu(MainFrame().m_hWnd), App().m_pTableTemplate->GetSharedMenu());
 
     FrameOf(pTable)->DestroyWindow();
     PumpMessages();

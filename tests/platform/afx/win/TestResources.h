@@ -10,7 +10,7 @@
 
 #define ID_TEST_ROUTE 40001       // handled along the whole routing chain
 #define ID_TEST_TOGGLE 40002      // the main frame checks it on the bar menu
-#define ID_TEST_VIEWONLY 40003    // only the view handles it
+#define ID_TEST_VIEWONLY 40003    // only the view handles it; F11 in the table template's keys
 #define ID_TEST_UNHANDLED 40004   // nobody handles it
 #define ID_TEST_DISABLED 40005    // the view handles it; its update handler disables it
 #define ID_TEST_RANGE_FIRST 40010
