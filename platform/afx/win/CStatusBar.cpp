@@ -91,8 +91,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         }
         if (!pane.strText.LoadString(pane.nID))
             bResult = FALSE;
-        pane.cxText = TextWidth(pane.strText);
     }
+    MeasurePaneTexts();
     if (!m_panes.empty())
         m_panes.front().nStyle |= SBPS_STRETCH;
     m_nCount = static_cast<int>(m_panes.size());
@@ -180,13 +180,16 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate)
 
 // --- layout ---------------------------------------------------------------
 
-int CStatusBar::TextWidth(const CString& strText)
+// All panes in one device context: each context of a window costs a round
+// trip to the window system.
+void CStatusBar::MeasurePaneTexts()
 {
-    if (m_hWnd == nullptr || strText.IsEmpty())
-        return 0;
+    if (m_hWnd == nullptr)
+        return;
     CClientDC dc(this);
     CScopedSelectObject font(dc, *GetFont());
-    return dc.GetTextExtent(strText).cx;
+    for (CPane& pane : m_panes)
+        pane.cxText = pane.strText.IsEmpty() ? 0 : dc.GetTextExtent(pane.strText).cx;
 }
 
 int CStatusBar::LineHeight()

@@ -73,7 +73,7 @@ protected:
 
     void SetParts();
     void ShowPaneText(int nIndex);
-    int TextWidth(const CString& strText);
+    void MeasurePaneTexts();
     int LineHeight();
 
     std::vector<CPane> m_panes;
