@@ -1,73 +1,14 @@
 #include "AppSettings.h"
 
-#include "SettingsNumber.h"
+#include "SettingsExchange.h"
 
 #include "newproject/ProfileMruStore.h"
 
 #include "res/resource.h"
 
-// Classes in this file besides CAppSettings: CSettingsExchange, one list of
-// profile keys that serves both reading and writing.
-class CSettingsExchange {
-public:
-    CSettingsExchange(CSettingsStore& profile, bool bWriting) : m_Profile(profile), m_bWriting(bWriting) {}
-
-    void Int(LPCTSTR lpszSection, LPCTSTR lpszKey, int& rnValue, int nDefault)
-    {
-        if (m_bWriting)
-            m_Profile.WriteInt(lpszSection, lpszKey, rnValue);
-        else
-            rnValue = static_cast<int>(m_Profile.GetInt(lpszSection, lpszKey, nDefault));
-    }
-
-    // True for any value but 0; written as 1 or 0.
-    void Bool(LPCTSTR lpszSection, LPCTSTR lpszKey, bool& rbValue, bool bDefault)
-    {
-        int nValue = rbValue ? 1 : 0;
-        Int(lpszSection, lpszKey, nValue, bDefault ? 1 : 0);
-        rbValue = nValue != 0;
-    }
-
-    void String(LPCTSTR lpszSection, LPCTSTR lpszKey, CString& rsValue, LPCTSTR lpszDefault)
-    {
-        if (m_bWriting)
-            m_Profile.WriteString(lpszSection, lpszKey, rsValue);
-        else
-            rsValue = m_Profile.GetString(lpszSection, lpszKey, lpszDefault);
-    }
-
-    // Written as text with all its decimals, so that an absorption range of
-    // 0.2 survives a restart; the whole numbers earlier versions stored, and
-    // a text that holds no number, read as before.
-    void Decimal(LPCTSTR lpszSection, LPCTSTR lpszKey, double& rdValue, int nDefault)
-    {
-        if (m_bWriting) {
-            m_Profile.WriteString(lpszSection, lpszKey, SettingsDecimalText(rdValue));
-            return;
-        }
-        double dStored = 0.0;
-        if (SettingsDecimalValue(m_Profile.GetString(lpszSection, lpszKey, ""), dStored))
-            rdValue = dStored;
-        else
-            rdValue = static_cast<int>(m_Profile.GetInt(lpszSection, lpszKey, nDefault));
-    }
-
-private:
-    CSettingsStore& m_Profile;
-    bool m_bWriting;
-};
-
 namespace {
 
 const char kSettings[] = "Settings";
-const char kMultiplot[] = "Multiplot";
-
-CString Numbered(LPCTSTR lpszFormat, int n)
-{
-    CString sText;
-    sText.Format(lpszFormat, n);
-    return sText;
-}
 
 CString LoadedString(UINT nId)
 {
@@ -102,20 +43,20 @@ CAppSettings::CAppSettings()
 
 void CAppSettings::ReadProfile(CSettingsStore& profile, const CString& sUntitled)
 {
-    CSettingsExchange exchange(profile, false);
+    CSettingsExchange exchange = CSettingsExchange::Reading(profile);
     m_Corrections.ReadLater(profile, sUntitled);
     ExchangeSettings(exchange);
     ReadMruReportInfo();
-    ExchangeMultiplot(exchange);
+    m_Multiplot.ReadLater(profile);
 }
 
 void CAppSettings::WriteProfile(CSettingsStore& profile)
 {
-    CSettingsExchange exchange(profile, true);
+    CSettingsExchange exchange = CSettingsExchange::Writing(profile);
     m_Corrections.Write(profile);
     ExchangeSettings(exchange);
     WriteMruReportInfo();
-    ExchangeMultiplot(exchange);
+    m_Multiplot.Write(profile);
 }
 
 void CAppSettings::ExchangeSettings(CSettingsExchange& exchange)
@@ -145,25 +86,6 @@ void CAppSettings::ExchangeSettings(CSettingsExchange& exchange)
     exchange.String(kSettings, "m_sFirm", m_sFirm, LoadedString(IDS_COMPANY_LABEL));
     exchange.Int(kSettings, "m_nPrintSelection", m_nPrintSelection, 0);
     exchange.String(kSettings, "m_sRec_Filter", m_sRec_Filter, "");
-}
-
-void CAppSettings::ExchangeMultiplot(CSettingsExchange& exchange)
-{
-    exchange.Decimal(kMultiplot, "m_dMultiplotRange", m_dMultiplotRange, 60);
-    exchange.Decimal(kMultiplot, "m_dMultiplotMax", m_dMultiplotMax, 70);
-    exchange.Int(kMultiplot, "m_nMultiplotGraphType", m_nMultiplotGraphType, 0);
-    exchange.Int(kMultiplot, "m_nMultiplotLineType", m_nMultiplotLineType, 0);
-    exchange.String(kMultiplot, "m_sGraphTitle", m_sGraphTitle, "");
-    exchange.String(kMultiplot, "m_sAxisTitle", m_sAxisTitle, "");
-    for (int i = 0; i < kMultiplotCurveCount; ++i) {
-        exchange.Int(kMultiplot, Numbered("m_aLineColor #%1d", i), m_aLineColor[i], 0);
-        exchange.Int(kMultiplot, Numbered("m_aLineStyle #%1d", i), m_aLineStyle[i], 0);
-        exchange.Int(kMultiplot, Numbered("m_aLineSize #%1d", i), m_aLineSize[i], 0);
-    }
-    // Held as 0 or 1: any other value counts as off.
-    int nAutoScale = m_bMultiplotAutoScale == 1 ? 1 : 0;
-    exchange.Int(kMultiplot, "m_bMultiplotAutoScale", nAutoScale, 1);
-    m_bMultiplotAutoScale = nAutoScale;
 }
 
 // The recently used methods live in the application's profile, which the

@@ -1,21 +1,20 @@
 #pragma once
 // Classes in this file: CAppSettings, the program's settings as the
 // application object holds them, and their reading from and writing to the
-// per-user profile (sections "Settings", "Multiplot", the correction spectra's
-// "Corrections\\CorrSpec #0" ... "#9", read at their first use, and
-// "MRU ReportInfo\\MRU #0" ...).
+// per-user profile (sections "Settings", "Multiplot" and the correction
+// spectra's "Corrections\\CorrSpec #0" ... "#9", both read at their first
+// use, and "MRU ReportInfo\\MRU #0" ...).
 // Each field is named after its profile key. The program folder, the data
 // folder and the language are found by the application and only read here.
 
 #include "CorrectionSettings.h"
+#include "MultiplotDefaultSettings.h"
 #include "PageSetup.h"
 
 #include "model/ReportInfo.h"
 #include "newproject/MruReportInfoList.h"
 
 #include "afx.h"
-
-constexpr int kMultiplotCurveCount = 10;
 
 class CSettingsExchange;
 
@@ -63,16 +62,7 @@ public:
     CString m_sRec_Filter;
 
 // Multiplot defaults
-    double m_dMultiplotRange = 60.0;
-    double m_dMultiplotMax = 70.0;
-    int m_nMultiplotGraphType = 0;
-    int m_nMultiplotLineType = 0;
-    CString m_sGraphTitle;
-    CString m_sAxisTitle;
-    int m_aLineColor[kMultiplotCurveCount] = {};
-    int m_aLineStyle[kMultiplotCurveCount] = {};
-    int m_aLineSize[kMultiplotCurveCount] = {};
-    BOOL m_bMultiplotAutoScale = TRUE;
+    CMultiplotDefaultSettings m_Multiplot;
 
 // Profile. Missing values take their defaults; the recently used methods go
 // through the descriptor's own profile functions.
@@ -81,7 +71,6 @@ public:
 
 private:
     void ExchangeSettings(CSettingsExchange& exchange);
-    void ExchangeMultiplot(CSettingsExchange& exchange);
     void ReadMruReportInfo();
     void WriteMruReportInfo();
 };

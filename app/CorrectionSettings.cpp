@@ -22,7 +22,7 @@ CString BandEntry(int nBand)
 
 void CCorrectionSettings::ReadLater(const CSettingsStore& profile, const CString& sUntitled)
 {
-    m_pUnreadProfile = &profile;
+    m_DeferredRead.ReadLater(profile);
     m_sUntitled = sUntitled;
     m_aCorrSelection.RemoveAll();
     m_aCorrSpectra.RemoveAll();
@@ -66,11 +66,7 @@ void CCorrectionSettings::Write(CSettingsStore& profile) const
 
 void CCorrectionSettings::ReadIfDue() const
 {
-    if (m_pUnreadProfile == nullptr)
-        return;
-    const CSettingsStore& profile = *m_pUnreadProfile;
-    m_pUnreadProfile = nullptr;
-    profile.ReadMany([&] { Read(profile); });
+    m_DeferredRead.ReadIfDue([this](const CSettingsStore& profile) { Read(profile); });
 }
 
 // Ten spectra; a band that is not stored comes in missing.

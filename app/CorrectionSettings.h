@@ -5,6 +5,7 @@
 // start: their 460 values are most of the profile, and no start needs them
 // before the main window shows.
 
+#include "DeferredProfileRead.h"
 #include "NSpectrum.h"
 #include "afx.h"
 
@@ -33,7 +34,7 @@ private:
     void ReadIfDue() const;
     void Read(const CSettingsStore& profile) const;
 
-    mutable const CSettingsStore* m_pUnreadProfile = nullptr;
+    mutable CDeferredProfileRead m_DeferredRead;
     CString m_sUntitled;
     mutable CArray<int, int> m_aCorrSelection;
     mutable CArray<NSpectrum, NSpectrum&> m_aCorrSpectra;

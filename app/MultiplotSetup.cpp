@@ -6,8 +6,9 @@
 // #10; the project's curves (list 127, at most ten) put in their own.
 void CMultiplotSetup::Fill(CProjectDoc& project, const CAppSettings& settings)
 {
+    const CMultiplotDefaults& defaults = settings.m_Multiplot.Defaults();
     for (int n = 0; n < kMultiplotCurveCount; ++n) {
-        m_aCurves[n] = {settings.m_aLineColor[n], settings.m_aLineStyle[n], settings.m_aLineSize[n], CString()};
+        m_aCurves[n] = {defaults.m_aLineColor[n], defaults.m_aLineStyle[n], defaults.m_aLineSize[n], CString()};
         m_aCurves[n].m_sTitle.Format("#%d", n + 1);
     }
     const CMeasurementList* pCurves = project.GetMeasurementList(kMultiplotTableId);
@@ -47,16 +48,17 @@ void CMultiplotSetup::StoreInProject(CProjectDoc& project) const
 
 void CMultiplotSetup::StoreDefaults(CAppSettings& settings) const
 {
-    settings.m_dMultiplotRange = m_dRange;
-    settings.m_dMultiplotMax = m_dMax;
-    settings.m_nMultiplotGraphType = m_nGraphType;
-    settings.m_nMultiplotLineType = m_nLineType;
-    settings.m_sGraphTitle = m_sGraphTitle;
-    settings.m_sAxisTitle = m_sAxisTitle;
-    settings.m_bMultiplotAutoScale = m_bAutoScale;
+    CMultiplotDefaults& defaults = settings.m_Multiplot.Defaults();
+    defaults.m_dMultiplotRange = m_dRange;
+    defaults.m_dMultiplotMax = m_dMax;
+    defaults.m_nMultiplotGraphType = m_nGraphType;
+    defaults.m_nMultiplotLineType = m_nLineType;
+    defaults.m_sGraphTitle = m_sGraphTitle;
+    defaults.m_sAxisTitle = m_sAxisTitle;
+    defaults.m_bMultiplotAutoScale = m_bAutoScale;
     for (int n = 0; n < kMultiplotCurveCount; ++n) {
-        settings.m_aLineColor[n] = m_aCurves[n].m_nColor;
-        settings.m_aLineStyle[n] = m_aCurves[n].m_nStyle;
-        settings.m_aLineSize[n] = m_aCurves[n].m_nSize;
+        defaults.m_aLineColor[n] = m_aCurves[n].m_nColor;
+        defaults.m_aLineStyle[n] = m_aCurves[n].m_nStyle;
+        defaults.m_aLineSize[n] = m_aCurves[n].m_nSize;
     }
 }

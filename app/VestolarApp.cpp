@@ -252,10 +252,11 @@ CCalcSettings CVestolarApp::GetCalcSettings() const
 
 void CVestolarApp::GetCurveDefaults(int nCurve, int& rnColor, int& rnStyle, int& rnSize) const
 {
+    const CMultiplotDefaults& defaults = m_Multiplot.Defaults();
     const bool bCurve = nCurve >= 0 && nCurve < kMultiplotCurveCount;
-    rnColor = bCurve ? m_aLineColor[nCurve] : 0;
-    rnStyle = bCurve ? m_aLineStyle[nCurve] : 0;
-    rnSize = bCurve ? m_aLineSize[nCurve] : 0;
+    rnColor = bCurve ? defaults.m_aLineColor[nCurve] : 0;
+    rnStyle = bCurve ? defaults.m_aLineStyle[nCurve] : 0;
+    rnSize = bCurve ? defaults.m_aLineSize[nCurve] : 0;
 }
 
 CSettingsStore& CVestolarApp::GetProfile()

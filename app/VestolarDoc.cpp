@@ -100,14 +100,14 @@ int CVestolarDoc::InitProjectTitles()
 
 void CVestolarDoc::SeedMultiplotDisplay()
 {
-    const CVestolarApp& app = GetVestolarApp();
-    m_Project.m_dMultiplotRange = app.m_dMultiplotRange;
-    m_Project.m_dMultiplotMax = app.m_dMultiplotMax;
-    m_Project.m_nMultiplotGraphType = app.m_nMultiplotGraphType;
-    m_Project.m_nMultiplotLineType = app.m_nMultiplotLineType;
-    m_Project.m_ReportInfo.m_sGraphTitle = app.m_sAxisTitle;
-    m_Project.m_ReportInfo.m_sSubTitle = app.m_sGraphTitle;
-    m_Project.m_bMultiplotAutoScale = app.m_bMultiplotAutoScale;
+    const CMultiplotDefaults& defaults = GetVestolarApp().m_Multiplot.Defaults();
+    m_Project.m_dMultiplotRange = defaults.m_dMultiplotRange;
+    m_Project.m_dMultiplotMax = defaults.m_dMultiplotMax;
+    m_Project.m_nMultiplotGraphType = defaults.m_nMultiplotGraphType;
+    m_Project.m_nMultiplotLineType = defaults.m_nMultiplotLineType;
+    m_Project.m_ReportInfo.m_sGraphTitle = defaults.m_sAxisTitle;
+    m_Project.m_ReportInfo.m_sSubTitle = defaults.m_sGraphTitle;
+    m_Project.m_bMultiplotAutoScale = defaults.m_bMultiplotAutoScale;
 }
 
 void CVestolarDoc::UpdateAllViews(int nHint)

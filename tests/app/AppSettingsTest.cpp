@@ -1,6 +1,6 @@
 // Behaviours of CAppSettings: the defaults of a first start, what is written
-// back, the correction spectra, the multiplot range, and the recently used
-// methods.
+// back, the correction spectra and the multiplot defaults read at their first
+// use, the multiplot range, and the recently used methods.
 
 #include "app/AppSettings.h"
 #include "model/ProjectHost.h"
@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,10 +39,12 @@ void ExpectInts(const CSettingsStore& profile, std::initializer_list<IntKey> key
     }
 }
 
-// Counts the reads of the correction sections, and those made outside a
-// ReadMany.
-class CCorrectionReadCounter : public CMemorySettingsStore {
+// Counts the reads of the sections whose names start with a prefix, and
+// those made outside a ReadMany.
+class CSectionReadCounter : public CMemorySettingsStore {
 public:
+    explicit CSectionReadCounter(const char* lpszSectionPrefix) : m_sSectionPrefix(lpszSectionPrefix) {}
+
     UINT GetInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) const override
     {
         Count(lpszSection);
@@ -64,14 +68,38 @@ public:
 private:
     void Count(LPCTSTR lpszSection) const
     {
-        if (CString(lpszSection).Find("Corrections") != 0)
+        if (CString(lpszSection).Find(m_sSectionPrefix) != 0)
             return;
         ++m_nReads;
         if (!m_bInReadMany)
             ++m_nReadsOneByOne;
     }
 
+    const CString m_sSectionPrefix;
     mutable bool m_bInReadMany = false;
+};
+
+// Records every value written, in order, as "section|entry=value".
+class CWriteRecorder : public CMemorySettingsStore {
+public:
+    BOOL WriteInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue) override
+    {
+        Record(lpszSection, lpszEntry, std::to_string(nValue).c_str());
+        return CMemorySettingsStore::WriteInt(lpszSection, lpszEntry, nValue);
+    }
+    BOOL WriteString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) override
+    {
+        Record(lpszSection, lpszEntry, lpszValue != nullptr ? lpszValue : "(deleted)");
+        return CMemorySettingsStore::WriteString(lpszSection, lpszEntry, lpszValue);
+    }
+
+    std::vector<std::string> m_asWritten;
+
+private:
+    void Record(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
+    {
+        m_asWritten.push_back(std::string(lpszSection) + "|" + (lpszEntry != nullptr ? lpszEntry : "") + "=" + lpszValue);
+    }
 };
 
 TEST(CAppSettings, AFirstStartTakesTheDefaults)
@@ -97,9 +125,9 @@ TEST(CAppSettings, AFirstStartTakesTheDefaults)
     EXPECT_FALSE(settings.m_PageSetup_MeasTab.m_bPrintLegend);
     EXPECT_EQ(30, settings.m_PageSetup_MeasTab.m_nTopMargin);
     EXPECT_EQ(13, settings.m_PageSetup_Result.m_nLeftMargin);
-    EXPECT_EQ(60.0, settings.m_dMultiplotRange);
-    EXPECT_EQ(70.0, settings.m_dMultiplotMax);
-    EXPECT_EQ(TRUE, settings.m_bMultiplotAutoScale);
+    EXPECT_EQ(60.0, settings.m_Multiplot.Defaults().m_dMultiplotRange);
+    EXPECT_EQ(70.0, settings.m_Multiplot.Defaults().m_dMultiplotMax);
+    EXPECT_EQ(TRUE, settings.m_Multiplot.Defaults().m_bMultiplotAutoScale);
     EXPECT_EQ(0, static_cast<int>(settings.m_aMruReportInfo.GetEntries().size()));
     ASSERT_EQ(10, settings.m_Corrections.Spectra().GetSize());
     ASSERT_EQ(10, settings.m_Corrections.Selection().GetSize());
@@ -120,8 +148,8 @@ TEST(CAppSettings, WritesEverySettingUnderItsKey)
     settings.m_nLowerFreq = 8;
     settings.m_bFtmCorrection = true;
     settings.m_PageSetup_Result.m_sFooterLeft = "&D";
-    settings.m_aLineColor[9] = 255;
-    settings.m_bMultiplotAutoScale = 7;  // anything but 1 is off
+    settings.m_Multiplot.Defaults().m_aLineColor[9] = 255;
+    settings.m_Multiplot.Defaults().m_bMultiplotAutoScale = 7;  // anything but 1 is off
 
     settings.WriteProfile(host.GetProfile());
 
@@ -170,7 +198,7 @@ TEST(CAppSettings, KeepsCorrectionValuesWithOneDecimal)
 TEST(CAppSettings, ReadsTheCorrectionSpectraInOneGoAtTheirFirstUse)
 {
     CProfileHost host;
-    CCorrectionReadCounter profile;
+    CSectionReadCounter profile("Corrections");
     profile.WriteString("Corrections\\CorrSpec #2", "Title", "Mic 1");
     CAppSettings settings;
 
@@ -205,6 +233,58 @@ TEST(CAppSettings, SavesCorrectionSpectraThatWereNeverUsed)
     }
 }
 
+TEST(CAppSettings, ReadsTheMultiplotDefaultsInOneGoAtTheirFirstUse)
+{
+    CProfileHost host;
+    CSectionReadCounter profile("Multiplot");
+    profile.WriteString("Multiplot", "m_sAxisTitle", "Level");
+    CAppSettings settings;
+
+    settings.ReadProfile(profile, "Untitled");
+    EXPECT_EQ(0, profile.m_nReads);
+
+    EXPECT_EQ(CString("Level"), std::as_const(settings).m_Multiplot.Defaults().m_sAxisTitle);
+    const int nReads = profile.m_nReads;
+    EXPECT_GE(nReads, 36);
+    EXPECT_EQ(0, profile.m_nReadsOneByOne);
+    settings.m_Multiplot.Defaults().m_sAxisTitle = "Changed";
+    EXPECT_EQ(nReads, profile.m_nReads);
+    EXPECT_EQ(CString("Changed"), settings.m_Multiplot.Defaults().m_sAxisTitle);
+}
+
+// What a save writes does not depend on whether the sections read at their
+// first use were used in the session: the same keys, values and order.
+TEST(CAppSettings, SavesTheSameWhetherTheSectionsReadAtFirstUseWereUsedOrNot)
+{
+    CProfileHost host;
+    CSettingsStore& profile = host.GetProfile();
+    profile.WriteString("Multiplot", "m_dMultiplotRange", "62.5");
+    profile.WriteInt("Multiplot", "m_aLineColor #3", 5);
+    profile.WriteString("Multiplot", "m_sGraphTitle", "Walls");
+    profile.WriteInt("Multiplot", "m_bMultiplotAutoScale", 0);
+    profile.WriteString("Corrections\\CorrSpec #1", "Title", "Facade mic");
+    CAppSettings used;
+    used.ReadProfile(profile, "Untitled");
+    used.m_Multiplot.Defaults();
+    used.m_Corrections.Spectra();
+    CAppSettings unused;
+    unused.ReadProfile(profile, "Untitled");
+    CWriteRecorder savedUsed;
+    CWriteRecorder savedUnused;
+
+    used.WriteProfile(savedUsed);
+    unused.WriteProfile(savedUnused);
+
+    EXPECT_EQ(savedUsed.m_asWritten, savedUnused.m_asWritten);
+    EXPECT_EQ(CString("62.5"), savedUnused.GetString("Multiplot", "m_dMultiplotRange", "?"));
+    EXPECT_EQ(CString("70"), savedUnused.GetString("Multiplot", "m_dMultiplotMax", "?"));
+    EXPECT_EQ(CString("Walls"), savedUnused.GetString("Multiplot", "m_sGraphTitle", "?"));
+    ExpectInts(savedUnused, {{"Multiplot", "m_aLineColor #3", 5},
+                             {"Multiplot", "m_aLineColor #4", 0},
+                             {"Multiplot", "m_bMultiplotAutoScale", 0}});
+    EXPECT_EQ(CString("Facade mic"), savedUnused.GetString("Corrections\\CorrSpec #1", "Title", "?"));
+}
+
 TEST(CAppSettings, KeepsTheMultiplotRangeAndMaximumWithTheirDecimals)
 {
     const struct {
@@ -216,15 +296,15 @@ TEST(CAppSettings, KeepsTheMultiplotRangeAndMaximumWithTheirDecimals)
         CProfileHost host;
         CAppSettings settings;
         settings.ReadProfile(host.GetProfile(), "Untitled");
-        settings.m_dMultiplotRange = row.dRange;
-        settings.m_dMultiplotMax = row.dMax;
+        settings.m_Multiplot.Defaults().m_dMultiplotRange = row.dRange;
+        settings.m_Multiplot.Defaults().m_dMultiplotMax = row.dMax;
         settings.WriteProfile(host.GetProfile());
 
         CAppSettings restarted;
         restarted.ReadProfile(host.GetProfile(), "Untitled");
 
-        EXPECT_EQ(row.dRange, restarted.m_dMultiplotRange);
-        EXPECT_EQ(row.dMax, restarted.m_dMultiplotMax);
+        EXPECT_EQ(row.dRange, restarted.m_Multiplot.Defaults().m_dMultiplotRange);
+        EXPECT_EQ(row.dMax, restarted.m_Multiplot.Defaults().m_dMultiplotMax);
     }
 }
 
@@ -237,8 +317,8 @@ TEST(CAppSettings, ReadsTheWholeMultiplotNumbersOfEarlierVersions)
 
     settings.ReadProfile(host.GetProfile(), "Untitled");
 
-    EXPECT_EQ(45.0, settings.m_dMultiplotRange);
-    EXPECT_EQ(70.0, settings.m_dMultiplotMax);
+    EXPECT_EQ(45.0, settings.m_Multiplot.Defaults().m_dMultiplotRange);
+    EXPECT_EQ(70.0, settings.m_Multiplot.Defaults().m_dMultiplotMax);
 }
 
 TEST(CAppSettings, ReadsRecentlyUsedMethodsWithATreeTitleLongerThanThreeCharacters)

@@ -25,20 +25,22 @@ protected:
         m_Project.m_nMultiplotLineType = 3;
         m_Project.m_bMultiplotAutoScale = 2;  // any value but 0 is on
         for (int n = 0; n < kMultiplotCurveCount; ++n) {
-            m_Settings.m_aLineColor[n] = 100 + n;
-            m_Settings.m_aLineStyle[n] = 200 + n;
-            m_Settings.m_aLineSize[n] = 300 + n;
+            Defaults().m_aLineColor[n] = 100 + n;
+            Defaults().m_aLineStyle[n] = 200 + n;
+            Defaults().m_aLineSize[n] = 300 + n;
         }
-        m_Settings.m_dMultiplotRange = 50.0;
-        m_Settings.m_dMultiplotMax = 80.0;
-        m_Settings.m_nMultiplotGraphType = 1;
-        m_Settings.m_nMultiplotLineType = 2;
-        m_Settings.m_sGraphTitle = "Default graph";
-        m_Settings.m_sAxisTitle = "Default axis";
-        m_Settings.m_bMultiplotAutoScale = FALSE;
+        Defaults().m_dMultiplotRange = 50.0;
+        Defaults().m_dMultiplotMax = 80.0;
+        Defaults().m_nMultiplotGraphType = 1;
+        Defaults().m_nMultiplotLineType = 2;
+        Defaults().m_sGraphTitle = "Default graph";
+        Defaults().m_sAxisTitle = "Default axis";
+        Defaults().m_bMultiplotAutoScale = FALSE;
         AddCurve("first", 3);
         AddCurve("second", 4);
     }
+
+    CMultiplotDefaults& Defaults() { return m_Settings.m_Multiplot.Defaults(); }
 
     void AddCurve(const char* lpszTitle, int nAttribute)
     {
@@ -86,8 +88,8 @@ TEST_F(MultiplotSetupTest, StoresTheValuesAsFilledWithoutChangingTheProject)
     setup.StoreInProject(m_Project);
 
     EXPECT_EQ(before, ProjectBytes());
-    EXPECT_EQ(50.0, m_Settings.m_dMultiplotRange);
-    EXPECT_EQ(100, m_Settings.m_aLineColor[0]);
+    EXPECT_EQ(50.0, Defaults().m_dMultiplotRange);
+    EXPECT_EQ(100, Defaults().m_aLineColor[0]);
 }
 
 TEST_F(MultiplotSetupTest, StoresIntoTheProjectItsFirstTenCurvesAndTheDefaults)
@@ -117,17 +119,17 @@ TEST_F(MultiplotSetupTest, StoresIntoTheProjectItsFirstTenCurvesAndTheDefaults)
         EXPECT_EQ(n < kMultiplotCurveCount ? 7 : 5, rec.m_nLineColor);
         EXPECT_STRNE("renamed", rec.m_Spectrum.GetTitle());
     }
-    EXPECT_EQ(80.0, m_Settings.m_dMultiplotMax);
+    EXPECT_EQ(80.0, Defaults().m_dMultiplotMax);
 
     setup.StoreDefaults(m_Settings);
 
-    EXPECT_EQ(90.0, m_Settings.m_dMultiplotMax);
-    EXPECT_EQ(0.1 + 0.2, m_Settings.m_dMultiplotRange);
-    EXPECT_STREQ("New graph", m_Settings.m_sGraphTitle);
-    EXPECT_STREQ("Axis", m_Settings.m_sAxisTitle);
-    EXPECT_FALSE(m_Settings.m_bMultiplotAutoScale);
-    EXPECT_EQ(7, m_Settings.m_aLineColor[9]);
-    EXPECT_EQ(5, m_Settings.m_aLineStyle[9]);
+    EXPECT_EQ(90.0, Defaults().m_dMultiplotMax);
+    EXPECT_EQ(0.1 + 0.2, Defaults().m_dMultiplotRange);
+    EXPECT_STREQ("New graph", Defaults().m_sGraphTitle);
+    EXPECT_STREQ("Axis", Defaults().m_sAxisTitle);
+    EXPECT_FALSE(Defaults().m_bMultiplotAutoScale);
+    EXPECT_EQ(7, Defaults().m_aLineColor[9]);
+    EXPECT_EQ(5, Defaults().m_aLineStyle[9]);
 }
 
 } // namespace

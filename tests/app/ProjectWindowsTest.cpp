@@ -127,9 +127,9 @@ TEST_F(CShellWindowsTest, AMultiplotSetUpConfirmedUnchangedLeavesTheProjectAsItW
     project.m_dMultiplotMax = 90.0;
     project.m_bMultiplotAutoScale = FALSE;
     project.m_ReportInfo.m_sSubTitle = "Walls";
-    App().m_dMultiplotMax = 70.0;
-    App().m_bMultiplotAutoScale = TRUE;
-    App().m_sGraphTitle = "Default graph";
+    App().m_Multiplot.Defaults().m_dMultiplotMax = 70.0;
+    App().m_Multiplot.Defaults().m_bMultiplotAutoScale = TRUE;
+    App().m_Multiplot.Defaults().m_sGraphTitle = "Default graph";
     const auto projectBytes = [&] { return StoreBytes([&](CArchive& ar) { project.Serialize(ar); }); };
     const Bytes before = projectBytes();
     std::string sShownMax;
@@ -149,9 +149,9 @@ TEST_F(CShellWindowsTest, AMultiplotSetUpConfirmedUnchangedLeavesTheProjectAsItW
     EXPECT_EQ("90", sShownMax);
     EXPECT_EQ("Walls", sShownTitle);
     EXPECT_EQ(before, projectBytes());
-    EXPECT_EQ(90.0, App().m_dMultiplotMax);
-    EXPECT_STREQ("Walls", App().m_sGraphTitle);
-    EXPECT_FALSE(App().m_bMultiplotAutoScale);
+    EXPECT_EQ(90.0, App().m_Multiplot.Defaults().m_dMultiplotMax);
+    EXPECT_STREQ("Walls", App().m_Multiplot.Defaults().m_sGraphTitle);
+    EXPECT_FALSE(App().m_Multiplot.Defaults().m_bMultiplotAutoScale);
 }
 
 TEST_F(CShellWindowsTest, OpensNothingForKindsWithoutAWindow)

@@ -115,9 +115,9 @@ TEST_F(CMultiplotSetupDlgTest, SwitchingToAbsorptionOffersItsScaleAndOkStoresItE
     EXPECT_EQ(2, project.m_nMultiplotGraphType);
     EXPECT_EQ(2.0, project.m_dMultiplotMax);
     EXPECT_EQ(1.0, project.m_dMultiplotRange);
-    EXPECT_EQ(2, App().m_nMultiplotGraphType);
-    EXPECT_EQ(2.0, App().m_dMultiplotMax);
-    EXPECT_EQ(1.0, App().m_dMultiplotRange);
+    EXPECT_EQ(2, App().m_Multiplot.Defaults().m_nMultiplotGraphType);
+    EXPECT_EQ(2.0, App().m_Multiplot.Defaults().m_dMultiplotMax);
+    EXPECT_EQ(1.0, App().m_Multiplot.Defaults().m_dMultiplotRange);
 }
 
 // Choosing 1.4 as the range leaves 1.4 to 2.4 in the maximum list, and the
@@ -163,7 +163,7 @@ TEST_F(CMultiplotSetupDlgTest, AutoscaleGreysTheListsAndClearingItFillsThem)
     EXPECT_TRUE(bEnabledAfterClick);
     EXPECT_EQ("70", sMax);
     EXPECT_FALSE(pDoc->GetProject().m_bMultiplotAutoScale);
-    EXPECT_FALSE(App().m_bMultiplotAutoScale);
+    EXPECT_FALSE(App().m_Multiplot.Defaults().m_bMultiplotAutoScale);
 }
 
 // Black spun down gives white, style 4 spun up gives solid; OK stores both
@@ -189,8 +189,8 @@ TEST_F(CMultiplotSetupDlgTest, SpinningWrapsColourAndStyleRound)
     EXPECT_EQ(RGB(255, 255, 255), shownColor);
     EXPECT_EQ(15, FirstCurve(pDoc).m_nLineColor);
     EXPECT_EQ(0, FirstCurve(pDoc).m_nLineStyle);
-    EXPECT_EQ(15, App().m_aLineColor[0]);
-    EXPECT_EQ(0, App().m_aLineStyle[0]);
+    EXPECT_EQ(15, App().m_Multiplot.Defaults().m_aLineColor[0]);
+    EXPECT_EQ(0, App().m_Multiplot.Defaults().m_aLineStyle[0]);
 }
 
 // After the switch to Thickness the samples show the widths, and spinning
@@ -216,8 +216,8 @@ TEST_F(CMultiplotSetupDlgTest, SwitchingToThicknessShowsAndSpinsTheWidths)
 TEST_F(CMultiplotSetupDlgTest, CancelAfterApplyKeepsTheAppliedProjectButNotTheDefaults)
 {
     CVestolarDoc* pDoc = LevelProject();
-    App().m_nMultiplotGraphType = 0;
-    App().m_dMultiplotMax = 70.0;
+    App().m_Multiplot.Defaults().m_nMultiplotGraphType = 0;
+    App().m_Multiplot.Defaults().m_dMultiplotMax = 70.0;
     int nTypeAfterApply = -1;
 
     RunSetup(pDoc, [&](HWND hDlg) {
@@ -233,8 +233,8 @@ TEST_F(CMultiplotSetupDlgTest, CancelAfterApplyKeepsTheAppliedProjectButNotTheDe
     EXPECT_EQ(1, project.m_nMultiplotGraphType);
     EXPECT_EQ(4.0, project.m_dMultiplotMax);
     EXPECT_STREQ("Walls", project.m_ReportInfo.m_sSubTitle);
-    EXPECT_EQ(0, App().m_nMultiplotGraphType);
-    EXPECT_EQ(70.0, App().m_dMultiplotMax);
+    EXPECT_EQ(0, App().m_Multiplot.Defaults().m_nMultiplotGraphType);
+    EXPECT_EQ(70.0, App().m_Multiplot.Defaults().m_dMultiplotMax);
 }
 
 } // namespace
