@@ -1,7 +1,8 @@
 #pragma once
 // Classes in this file: CTKMenuBarHost, a frame whose menu is drawn by an
-// embedded menu bar instead of the window menu. At creation the window's
-// menu moves to the bar and the thread's menu-bar hooks are installed with
+// embedded menu bar instead of the window menu. The menu the window was to
+// be made with goes to the bar: a top-level host is made without a window
+// menu at all. The thread's menu-bar hooks are installed with
 // the first host; the popups the frame opens are followed so that the hooks
 // know which keys the bar may take. The work is CTKMenuBarHostCore's.
 
@@ -40,6 +41,14 @@ public:
     CTKMenuBarHostCore& GetHostCore() { return m_hostCore; }
 
 protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        if (!TBase::PreCreateWindow(cs))
+            return FALSE;
+        m_hostCore.TakeCreationMenu(cs);
+        return TRUE;
+    }
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         LRESULT lResult = 0;

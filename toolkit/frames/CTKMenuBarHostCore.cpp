@@ -90,9 +90,15 @@ void CTKMenuBarHostCore::DrawMenuBar()
         ::DrawMenuBar(m_pWnd->GetSafeHwnd());
 }
 
+// Until the bar is made, the menu the host was made with: no window holds
+// it, and the frame's OnCreate sets its check marks there.
 CMenu* CTKMenuBarHostCore::GetMenu() const
 {
-    HMENU hMenu = HasMenuBar() ? m_wndMenuBar.GetMenu() : ::GetMenu(m_pWnd->GetSafeHwnd());
+    HMENU hMenu = m_hMenu;
+    if (HasMenuBar())
+        hMenu = m_wndMenuBar.GetMenu();
+    else if (hMenu == nullptr)
+        hMenu = ::GetMenu(m_pWnd->GetSafeHwnd());
     return hMenu != nullptr ? CMenu::FromHandle(hMenu) : nullptr;
 }
 
@@ -149,30 +155,56 @@ BOOL CTKMenuBarHostCore::PreHostMessage(UINT message, WPARAM& wParam, LPARAM& lP
     return FALSE;
 }
 
-// The window's menu moves to the menu bar; the hooks come with the first host.
+// A top-level window made with a menu would measure and lay out a menu bar
+// of its own while it is made, and change its frame again when the bar took
+// the menu away: the host is made without it. The menu stays its creator's
+// until the window exists (a failed creation destroys it there), then it is
+// the frame's default menu, destroyed with the frame. A child window's
+// hMenu is its id and stays; a frame made as a child from a menu resource
+// carries the menu there, and its bar shows it too.
+void CTKMenuBarHostCore::TakeCreationMenu(CREATESTRUCT& cs)
+{
+    m_hMenu = ::IsMenu(cs.hMenu) ? cs.hMenu : nullptr;
+    if (m_hMenu != nullptr && !(cs.style & WS_CHILD))
+        cs.hMenu = nullptr;
+}
+
+// The menu the host was made with goes to the bar; the hooks come with the
+// first host.
 void CTKMenuBarHostCore::OnHostCreated(LRESULT lCreateResult)
 {
-    if (lCreateResult == -1)
+    if (lCreateResult == -1) {
+        m_hMenu = nullptr;  // the creator destroys the menu of a window never made
         return;
+    }
     HWND hWnd = m_pWnd->m_hWnd;
     ThreadState().hosts[hWnd] = this;
     if (HasMenuBar())
         m_wndMenuBar.DestroyWindow();
-    HMENU hMenu = ::GetMenu(hWnd);
-    m_hMenu = ::IsMenu(hMenu) ? hMenu : nullptr;
-    if (m_hMenu != nullptr)
-        ::SetMenu(hWnd, nullptr);
     CWinApp* pApp = AfxGetApp();
     if (pApp != nullptr && pApp->m_pMainWnd == nullptr && m_bIsFrame && !m_bIsMDIFrame &&
         !(m_pWnd->GetStyle() & WS_CHILD))
         pApp->m_pMainWnd = m_pWnd;
     if (!CreateMenuBar(m_hMenu, m_pWnd, kMenuBarStyle, AFX_IDW_MENUBAR))
         return;
+    GiveWindowMenuToMDIClient();
     CHostThreadState& state = ThreadState();
     if (state.hMouseHook == nullptr)
         state.hMouseHook = ::SetWindowsHookEx(WH_MOUSE, MouseHookProc, nullptr, ::GetCurrentThreadId());
     if (state.hKeyboardHook == nullptr)
         state.hKeyboardHook = ::SetWindowsHookEx(WH_KEYBOARD, KeyboardHookProc, nullptr, ::GetCurrentThreadId());
+}
+
+// The MDI client was made while the frame held no menu: its window list
+// goes to the Window popup of the menu the bar shows.
+void CTKMenuBarHostCore::GiveWindowMenuToMDIClient()
+{
+    HWND hWndClient = GetMDIClient();
+    if (hWndClient == nullptr)
+        return;
+    HMENU hWindowMenu = static_cast<CMDIFrameWnd*>(m_pWnd)->GetWindowMenuPopup(m_wndMenuBar.GetMenu());
+    if (hWindowMenu != nullptr)
+        ::SendMessage(hWndClient, WM_MDISETMENU, 0, reinterpret_cast<LPARAM>(hWindowMenu));
 }
 
 void CTKMenuBarHostCore::OnHostDestroy()

@@ -2,7 +2,8 @@
 // Classes in this file: CTKMenuBarHostCore, what a frame whose menu is drawn
 // by a menu bar does beyond its base class, kept out of the class templates
 // CTKMenuBarHost and CTKMenuBarFrame that forward to it. It owns the menu
-// bar; takes the window menu away from the frame at creation; keeps the
+// bar; gives it the menu the frame was to be made with, so that a top-level
+// frame never holds a window menu; keeps the
 // thread's hosts in a map that one mouse hook and one keyboard hook walk
 // while any host window exists; follows the popups the frame opens;
 // subclasses the MDI client so that the client's menus go to the bar; and
@@ -42,6 +43,8 @@ public:
 // The host's window procedure around its base's: TRUE when the message
 // ends with lResult before the base; the message's parameters may change.
     BOOL PreHostMessage(UINT message, WPARAM& wParam, LPARAM& lParam, LRESULT& lResult);
+    // From the host's PreCreateWindow: keeps cs.hMenu for the bar.
+    void TakeCreationMenu(CREATESTRUCT& cs);
     void OnHostCreated(LRESULT lCreateResult);
 
 // The frame's parts
@@ -61,7 +64,7 @@ public:
 
     BOOL m_bIsFrame = FALSE;
     BOOL m_bIsMDIFrame = FALSE;
-    HMENU m_hMenu = nullptr;  // the window's menu at creation, taken from it
+    HMENU m_hMenu = nullptr;  // the menu the host was made with, the bar's first
     BOOL m_bPopupItemSelected = FALSE;
     std::vector<HMENU> m_arrOpenPopups;  // bottom: the popup dropped from the bar
     int m_nQueryReply = 0;  // the answer to kTKQueryMainFrame unless the frame's map has one
@@ -76,6 +79,7 @@ private:
     static CTKMenuBarHostCore* FindHost(HWND hWndTopLevel);
     LRESULT MDIClientWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     void OnHostDestroy();
+    void GiveWindowMenuToMDIClient();
     BOOL OnDroppedItemKey(WPARAM nVirtKey, BOOL bKeyDown);
     HWND GetMDIClient() const;
 

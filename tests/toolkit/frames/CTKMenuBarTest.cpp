@@ -1,5 +1,6 @@
-// Tests of the menu bar on the test main frame: the window menu moved to
-// the bar, button widths per look, the hooks' lifetime, keyboard mode by
+// Tests of the menu bar on the test main frame: the menu the frame is made
+// with shown on the bar and never held by the window (nor lost when the
+// creation fails), button widths per look, the hooks' lifetime, keyboard mode by
 // Alt alone, hot switching between dropped items, the keys taken while a
 // popup is open, the MDI client's menus, the menu bar's row, context help,
 // the stored menus with their window list and damaged values, items from
@@ -129,6 +130,49 @@ COLORREF PixelOfWindow(HWND hWnd, CPoint ptScreen)
     const COLORREF cr = ::GetPixel(hDC, ptScreen.x - rect.left, ptScreen.y - rect.top);
     ::ReleaseDC(hWnd, hDC);
     return cr;
+}
+
+// What a host frame holds while its OnCreate runs: the window's own menu and
+// the menu the frame's GetMenu gives. The frame fails there when told to,
+// which deletes it, hence a record outside the frame.
+const HMENU kMenuNotSeen = reinterpret_cast<HMENU>(static_cast<INT_PTR>(-1));
+struct CTKCreationRecord {
+    HMENU hWindowMenu = kMenuNotSeen;
+    HMENU hFrameMenu = kMenuNotSeen;
+    BOOL bFail = FALSE;
+};
+CTKCreationRecord g_tkCreationRecord;
+
+class CTKMenuCheckFrame : public CTKTestMainFrame {
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        g_tkCreationRecord.hWindowMenu = ::GetMenu(m_hWnd);
+        g_tkCreationRecord.hFrameMenu = GetMenu() != nullptr ? GetMenu()->m_hMenu : nullptr;
+        if (g_tkCreationRecord.bFail)
+            return -1;
+        return CTKTestMainFrame::OnCreate(lpCreateStruct);
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTKMenuCheckFrame, CTKTestMainFrame)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+// An MDI child window of the system's own, which sets no menu when it
+// becomes active.
+HWND CreatePlainMDIChild(HWND hWndClient)
+{
+    static const char kClassName[] = "TKPlainMDIChild";
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = ::DefMDIChildProcA;
+    wc.hInstance = AfxGetInstanceHandle();
+    wc.lpszClassName = kClassName;
+    ::RegisterClassA(&wc);
+    return ::CreateMDIWindowA(kClassName, "Plain", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, 200, 150, hWndClient,
+                              AfxGetInstanceHandle(), 0);
 }
 
 }  // namespace
@@ -300,6 +344,52 @@ TEST_F(MenuBarTest, DroppedItemShowsThroughTheWindowJoiningItToItsMenu)
         ASSERT_NE(nullptr, hJoin);
         EXPECT_EQ(crBar, crJoin);
     }
+}
+
+// From its OnCreate on the frame holds no window menu; the menu it was made
+// with is what OnCreate sets its marks on, what the bar shows, the frame's
+// default and the MDI client's Window menu, and it goes with the frame.
+TEST_F(MenuBarTest, FrameMadeFromAMenuNeverHoldsAWindowMenu)
+{
+    g_tkCreationRecord = CTKCreationRecord();
+    auto* pFrame = new CTKMenuCheckFrame;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_TKDOCKMAIN));
+    const HMENU hMenu = pFrame->GetMenuBar().GetMenu();
+    ASSERT_NE(nullptr, hMenu);
+    EXPECT_EQ(nullptr, g_tkCreationRecord.hWindowMenu);
+    EXPECT_EQ(hMenu, g_tkCreationRecord.hFrameMenu);
+    EXPECT_EQ(hMenu, pFrame->m_hMenuDefault);
+    EXPECT_EQ(hMenu, pFrame->GetHostCore().m_hMenu);
+    pFrame->ShowWindow(SW_SHOW);
+    PumpMessages();
+    EXPECT_TRUE(pFrame->GetMenuBar().IsWindowVisible());
+    EXPECT_EQ(nullptr, ::GetMenu(pFrame->m_hWnd));
+
+    const HMENU hWindowMenu = pFrame->GetWindowMenuPopup(hMenu);
+    ASSERT_NE(nullptr, hWindowMenu);
+    const HWND hChild = CreatePlainMDIChild(pFrame->m_hWndMDIClient);
+    ASSERT_NE(nullptr, hChild);
+    EXPECT_NE(static_cast<UINT>(-1), ::GetMenuState(hWindowMenu, AFX_IDM_FIRST_MDICHILD, MF_BYCOMMAND))
+        << "the client lists its child in the bar's Window popup";
+    ::SendMessage(pFrame->m_hWndMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(hChild), 0);
+    EXPECT_EQ(nullptr, ::GetMenu(pFrame->m_hWnd));
+
+    pFrame->DestroyWindow();
+    PumpMessages(FALSE);
+    EXPECT_FALSE(::IsMenu(hMenu));
+}
+
+// The menu loaded for a frame whose creation fails is destroyed, not left
+// to a window that never was.
+TEST_F(MenuBarTest, FailedCreationDestroysTheMenuTheFrameWasToBeMadeWith)
+{
+    g_tkCreationRecord = CTKCreationRecord();
+    g_tkCreationRecord.bFail = TRUE;
+    EXPECT_FALSE((new CTKMenuCheckFrame)->LoadFrame(IDR_TKDOCKMAIN));
+    EXPECT_EQ(nullptr, g_tkCreationRecord.hWindowMenu);
+    ASSERT_NE(kMenuNotSeen, g_tkCreationRecord.hFrameMenu);
+    ASSERT_NE(nullptr, g_tkCreationRecord.hFrameMenu);
+    EXPECT_FALSE(::IsMenu(g_tkCreationRecord.hFrameMenu));
 }
 
 TEST_F(MenuBarTest, FrameWithoutMenuHasHiddenBar)
