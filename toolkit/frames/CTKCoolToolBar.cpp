@@ -146,7 +146,6 @@ CTKCoolToolBar::CTKCoolToolBar() : m_toolbarSkin(&CTKSkin::GetToolbarSkin)
 {
     const CTKWindowsVersion version = CTKSystem::Current().GetWindowsVersion();
     m_bWindowsNTRunning = !version.bWin95Family && version.dwMajor >= 4;
-    MeasureDropDownArrow();
 }
 
 // --- creation -------------------------------------------------------------
@@ -290,7 +289,16 @@ void CTKCoolToolBar::ApplyTextType(UINT nFirstID, UINT nLastID)
 }
 
 // The Marlett "6", as high as a menu check mark: the system's own arrow.
-void CTKCoolToolBar::MeasureDropDownArrow()
+// Measured when a drop-down button is first laid out or drawn, not with
+// every toolbar: most have none, and each measuring takes a screen context.
+int CTKCoolToolBar::GetDropDownArrowWidth() const
+{
+    if (m_nDropDownArrowWidth < 0)
+        m_nDropDownArrowWidth = MeasureDropDownArrow();
+    return m_nDropDownArrowWidth;
+}
+
+int CTKCoolToolBar::MeasureDropDownArrow()
 {
     CFont font;
     font.CreateFont(::GetSystemMetrics(SM_CYMENUCHECK), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
@@ -301,7 +309,7 @@ void CTKCoolToolBar::MeasureDropDownArrow()
     ::GetTextExtentPoint32(hDC, "6", 1, &size);
     ::SelectObject(hDC, hOldFont);
     ::ReleaseDC(nullptr, hDC);
-    m_nDropDownArrowWidth = size.cx;
+    return size.cx;
 }
 
 void CTKCoolToolBar::SetDropDownArrow(BOOL bDropDownArrow)
@@ -616,7 +624,7 @@ CToolBar::CButtonLayout CTKCoolToolBar::GetButtonLayout(const CButtons& buttons,
             layout.cx = rect.Width();
         }
         if ((button.fsStyle & TBSTYLE_DROPDOWN) && IsDropDownArrow())
-            layout.cx += m_nDropDownArrowWidth;
+            layout.cx += GetDropDownArrowWidth();
     }
     BOOL bAfterDropDown = FALSE;
     if (nIndex > 0) {
@@ -799,7 +807,7 @@ BOOL CTKCoolToolBar::OnEraseBkgnd(CDC*)
 void CTKCoolToolBar::OnSettingChange(UINT, LPCTSTR)
 {
     Default();
-    MeasureDropDownArrow();
+    m_nDropDownArrowWidth = -1;
     UpdateSizes(TRUE, TRUE);
 }
 

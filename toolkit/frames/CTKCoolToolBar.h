@@ -82,7 +82,7 @@ public:
     int GetTextType() const { return m_nTextType; }
     void SetDropDownArrow(BOOL bDropDownArrow);
     BOOL IsDropDownArrow() const;
-    int GetDropDownArrowWidth() const { return m_nDropDownArrowWidth; }
+    int GetDropDownArrowWidth() const;
     // The small icon at the start of the bar; null for none.
     void SetIcon(HICON hIcon);
     CString GetButtonText(int nIndex) const;
@@ -211,7 +211,7 @@ protected:
 private:
     friend class CTKToolBarProfile;
 
-    void MeasureDropDownArrow();
+    static int MeasureDropDownArrow();
     BOOL IsEditing() const { return m_bCustomizing && IsCustomizable(TRUE); }
     BOOL IsHorizontalBar() const { return (m_dwStyle & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0; }
     int ButtonCount() const;
@@ -250,7 +250,7 @@ private:
     CTKSHBDropSource m_dropSource;
     CTKSHBDropTarget m_dropTarget;
     BOOL m_bDropDownArrow = FALSE;  // kept for controls older than 4.71
-    int m_nDropDownArrowWidth = 0;
+    mutable int m_nDropDownArrowWidth = -1;  // -1: not measured yet
     int m_nFloatingState = 3;       // seen at the last position change
     DWORD m_dwAlignment = static_cast<DWORD>(-1);
     std::vector<UINT> m_arrCustomizeButtons;

@@ -9,6 +9,7 @@
 // docking by the body move (the size dock bars' rows come with their own
 // work; the stand-in finds no dock bar, so the bar floats).
 
+#include "CScopedSelectObject.h"
 #include "CTKTestMainFrame.h"
 #include "TKFramesTestResources.h"
 #include "TestSupport.h"
@@ -231,6 +232,27 @@ TEST_F(CoolToolBarTest, Comctl470MakesAFlatBarThatIsNotTransparentAndOnlyStoresT
         EXPECT_TRUE(bar.IsDropDownArrow());
         EXPECT_EQ((bar.SendMessage(TB_GETEXTENDEDSTYLE) & TBSTYLE_EX_DRAWDDARROWS) != 0, row.bArrowStyle);
     }
+}
+
+// The arrow is the menu-check-high Marlett "6".
+TEST_F(CoolToolBarTest, ADropDownButtonIsWiderByTheArrowMeasuredWhenFirstNeeded)
+{
+    CTKCoolToolBar bar;
+    CreateBar(bar, {ID_TK_TEXT_BOTH, ID_TK_TEXT_PROMPT});
+    bar.SetDropDownArrow(TRUE);
+    const int cxPlain = bar.CalcFixedLayout(FALSE, TRUE).cx;
+    bar.SetButtonStyle(0, bar.GetButtonStyle(0) | TBSTYLE_DROPDOWN);
+    CFont marlett;
+    marlett.CreateFont(::GetSystemMetrics(SM_CYMENUCHECK), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SYMBOL_CHARSET, 0,
+                       0, 0, 0, "Marlett");
+    CClientDC dc(&bar);
+    CScopedSelectObject font(dc, marlett);
+    const int cxArrow = dc.GetTextExtent("6").cx;
+    ASSERT_GT(cxArrow, 0);
+    EXPECT_EQ(bar.GetDropDownArrowWidth(), cxArrow);
+    EXPECT_EQ(bar.CalcFixedLayout(FALSE, TRUE).cx, cxPlain + cxArrow);
+    bar.SendMessage(WM_SETTINGCHANGE);
+    EXPECT_EQ(bar.GetDropDownArrowWidth(), cxArrow);
 }
 
 TEST_F(CoolToolBarTest, ButtonsGripperAndSeparatorsArePaintedThroughTheSkin)
