@@ -22,7 +22,12 @@ BOOL CTKTabClientWnd::Attach(CMDIFrameWnd* pFrameWnd, DWORD dwTabStyle)
         !SubclassWindow(pFrameWnd->m_hWndMDIClient))
         return FALSE;
     m_pFrameWnd = pFrameWnd;
-    if (!m_wndWorkspace.Create(WS_CHILD | WS_VISIBLE | TCS_FOCUSNEVER | dwTabStyle, CRect(0, 0, 0, 0), pFrameWnd,
+    // As wide as the frame from the start: a tab control made without width
+    // takes even no tabs for too many and makes its scroll buttons at once.
+    CRect rectStrip;
+    pFrameWnd->GetClientRect(&rectStrip);
+    rectStrip.bottom = rectStrip.top;
+    if (!m_wndWorkspace.Create(WS_CHILD | WS_VISIBLE | TCS_FOCUSNEVER | dwTabStyle, rectStrip, pFrameWnd,
                                kWorkspaceID)) {
         UnsubclassWindow();
         m_pFrameWnd = nullptr;

@@ -201,6 +201,8 @@ TEST_F(CTKTabClientWndTest, ClickingATabOrDraggingOverItActivatesItsChild)
 
 TEST_F(CTKTabClientWndTest, TheStripSitsAboveTheClientAndARawSubclassStillSeesItsMessages)
 {
+    // No tab yet, so no scroll buttons either.
+    EXPECT_EQ(::FindWindowEx(Tabs().m_hWnd, nullptr, "msctls_updown32", nullptr), nullptr);
     CRect rectTabs;
     Tabs().GetWindowRect(&rectTabs);
     CRect rectClient;
