@@ -1,7 +1,8 @@
 # Vestolar: the two commands of the README, and the benchmarks.
 #   make run    builds the program and starts it under Wine, in a virtual desktop
 #   make test   builds both trees and runs both test suites
-#   make bench  runs the benchmarks of the native tree
+#   make bench  runs the benchmarks of the native tree, then the win tree's
+#               timings of the grid's repaint and of the program's start
 #   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS
 
 BUILD      := $(CURDIR)/build
@@ -79,10 +80,20 @@ run: build-program
 	@WINEPREFIX=$(RUN_PREFIX) wine $(WIN_DIR)/bin/templatewriter.exe "$$(WINEPREFIX=$(RUN_PREFIX) winepath -w $(WIN_DIR)/bin/Template)"
 	@WINEPREFIX=$(RUN_PREFIX) tools/run-under-wine.sh $(WIN_DIR)/bin/Vestolar.exe
 
-bench: deps
+# The win timings run under Xvfb in the test prefix (made if missing), with an
+# X resource file named, so that Xlib does not look for one at every drawing.
+WIN_TIMINGS := GridRepaintTiming StartupTiming
+
+bench: deps configure-win
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTOLAR_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
 	@for b in $(BENCH_DIR)/bench/*_bench; do $$b; done
+	@cmake --build $(WIN_DIR) -j $(JOBS) --target $(WIN_TIMINGS)
+	@test -d $(TEST_PREFIX) || tools/make-wineprefix.sh $(TEST_PREFIX)
+	@touch $(BUILD)/Xresources
+	@cd $(WIN_DIR)/bin && for t in $(WIN_TIMINGS); do \
+	    XENVIRONMENT=$(BUILD)/Xresources WINEPREFIX=$(TEST_PREFIX) \
+	    xvfb-run -a -s "-screen 0 1280x1024x24" wine $$t.exe; done
 
 fuzz:
 	@tools/install-deps.sh $(FUZZ_PACKAGES)
