@@ -29,14 +29,16 @@ CTKSizeDialogBar::CTKSizeDialogBar(DWORD dwSizeBarStyle) : CTKSizeControlBar(dwS
 }
 
 // The dialog becomes a child bar without caption at the frame's origin; the
-// frame's layout gives it its place.
+// frame's layout gives it its place. Like every sizable bar it clips its
+// controls: the bar fills its whole client area when it is erased (after
+// each resize), which would wipe a control that is not painted again.
 BOOL CTKSizeDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle, UINT nID)
 {
     SplitBarStyle(nStyle);
     if (!CreateDlg(lpszTemplateName, pParentWnd))
         return FALSE;
     SetDlgCtrlID(static_cast<int>(nID));
-    ModifyStyle(WS_CAPTION, WS_CLIPSIBLINGS);
+    ModifyStyle(WS_CAPTION, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
     CRect rectClient;
     GetClientRect(&rectClient);
     m_sizeTemplate = rectClient.Size();

@@ -1,5 +1,7 @@
 #include "CCommonDialog.h"
 
+#include "CCentredDialogScope.h"
+
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
 
 namespace {
@@ -21,6 +23,7 @@ INT_PTR CCommonDialog::RunSystemDialog(const std::function<BOOL()>& showSystemDi
 {
     if (CommonDialogHook())
         return CommonDialogHook()(*this);
+    CCentredDialogScope centred(ModalOwner());
     return showSystemDialog() ? IDOK : IDCANCEL;
 }
 

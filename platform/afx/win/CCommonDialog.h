@@ -30,6 +30,7 @@ protected:
     void OnOK() override;
     void OnCancel() override;
 
-    // The hook's answer, or showSystemDialog's (TRUE for IDOK).
+    // The hook's answer, or showSystemDialog's (TRUE for IDOK); the system's
+    // dialog opens centred over its owner.
     INT_PTR RunSystemDialog(const std::function<BOOL()>& showSystemDialog);
 };

@@ -1,6 +1,7 @@
 #include "CFileDialog.h"
 
 #include "CCommonDialogLibrary.h"
+#include "CWinApp.h"
 
 #include <cstring>
 
@@ -35,10 +36,25 @@ INT_PTR CFileDialog::DoModal()
 {
     if (m_ofn.hwndOwner == nullptr)
         m_ofn.hwndOwner = ModalOwner();
+    StartInTheApplicationsFolder();
     return RunSystemDialog([this] {
         CCommonDialogLibrary& library = CCommonDialogLibrary::Get();
         return m_bOpenFileDialog ? library.GetOpenFileNameA(&m_ofn) : library.GetSaveFileNameA(&m_ofn);
     });
+}
+
+// Without a folder of its own the system would start in the current folder,
+// which is the program's folder at first.
+void CFileDialog::StartInTheApplicationsFolder()
+{
+    const CString sName = m_ofn.lpstrFile;
+    const bool bNamesFolder = sName.FindOneOf("\\/:") >= 0;
+    CWinApp* pApp = AfxGetApp();
+    if (m_ofn.lpstrInitialDir != nullptr || bNamesFolder || pApp == nullptr)
+        return;
+    m_sInitialFolder = pApp->GetFileDialogFolder();
+    if (!m_sInitialFolder.IsEmpty())
+        m_ofn.lpstrInitialDir = m_sInitialFolder;
 }
 
 // --- the chosen names -----------------------------------------------------------

@@ -8,6 +8,9 @@
 //         Import(dlg.GetNextPathName(pos));
 //
 // A caller may give a larger name buffer in m_ofn.lpstrFile / nMaxFile.
+// Unless the caller names a folder (in m_ofn.lpstrInitialDir or in the
+// file name), the dialog starts in the application's file folder
+// (CWinApp::GetFileDialogFolder), never in the program's own folder.
 
 #include "CCommonDialog.h"
 
@@ -35,7 +38,10 @@ public:
     CString GetNextPathName(POSITION& pos) const;
 
 private:
+    void StartInTheApplicationsFolder();
+
     BOOL m_bOpenFileDialog;
+    CString m_sInitialFolder;
     CString m_sDefExt;
     std::vector<char> m_filter;
     char m_szFileName[MAX_PATH] = {};

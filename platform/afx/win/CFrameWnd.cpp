@@ -12,6 +12,7 @@
 #include "res/resource.h"
 
 #include <cassert>
+#include <iterator>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -32,6 +33,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_MESSAGE(WM_POPMESSAGESTRING, OnPopMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_NOTIFY_EX(TTN_NEEDTEXTA, 0, OnToolTipText)
+    ON_NOTIFY_EX(TTN_NEEDTEXTW, 0, OnToolTipText)
     ON_COMMAND_EX(ID_CONTEXT_HELP, OnContextHelp)
     ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
     ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
@@ -558,12 +560,16 @@ LRESULT CFrameWnd::OnPopMessageString(WPARAM wParam, LPARAM lParam)
 }
 
 // Tool tips of child controls and bar buttons: the part of the command's
-// string after the newline.
+// string after the newline. The system's tool tips ask in wide characters
+// (the toolbar's own tip does), tips made by the framework in ANSI; both
+// requests have the same layout but for the text buffer.
 BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {
-    auto* pInfo = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
+    const bool bWide = pNMHDR->code == TTN_NEEDTEXTW;
+    const UINT uFlags = bWide ? reinterpret_cast<NMTTDISPINFOW*>(pNMHDR)->uFlags
+                              : reinterpret_cast<NMTTDISPINFOA*>(pNMHDR)->uFlags;
     UINT_PTR nID = pNMHDR->idFrom;
-    if (pInfo->uFlags & TTF_IDISHWND)
+    if (uFlags & TTF_IDISHWND)
         nID = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(nID)));
     if (nID == 0)
         return FALSE;
@@ -571,7 +577,16 @@ BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
     sFull.LoadString(static_cast<UINT>(nID));
     int nNewline = sFull.Find('\n');
     CString sTip = nNewline >= 0 ? sFull.Mid(nNewline + 1) : CString();
-    ::lstrcpynA(pInfo->szText, sTip, sizeof(pInfo->szText));
+    if (bWide) {
+        auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
+        const CString sShown = sTip.Left(static_cast<int>(std::size(pInfo->szText)) - 1);
+        ::MultiByteToWideChar(CP_ACP, 0, sShown, -1, pInfo->szText, static_cast<int>(std::size(pInfo->szText)));
+        pInfo->lpszText = pInfo->szText;
+    } else {
+        auto* pInfo = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
+        ::lstrcpynA(pInfo->szText, sTip, sizeof(pInfo->szText));
+        pInfo->lpszText = pInfo->szText;
+    }
     *pResult = 0;
     return TRUE;
 }

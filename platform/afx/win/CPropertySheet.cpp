@@ -1,6 +1,7 @@
 #include "CPropertySheet.h"
 
 #include "AfxDialogTemplate.h"
+#include "CCentredDialogScope.h"
 #include "CPropertyPage.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hWnd, UINT nMsg, LPARAM)
 }
 
 // The system returns a positive value when the sheet ended with OK, 0 for
-// Cancel.
+// Cancel. The sheet opens centred over its owner.
 INT_PTR CPropertySheet::DoModal()
 {
     assert(m_hWnd == nullptr && !m_pages.empty());
@@ -131,7 +132,11 @@ INT_PTR CPropertySheet::DoModal()
 
     CPropertySheet* pOuterSheet = s_pSheetInit;
     s_pSheetInit = this;
-    INT_PTR nResult = ::PropertySheet(&m_psh);
+    INT_PTR nResult = -1;
+    {
+        CCentredDialogScope centred(m_psh.hwndParent);
+        nResult = ::PropertySheet(&m_psh);
+    }
     s_pSheetInit = pOuterSheet;
     m_psh.ppsp = nullptr;
     if (nResult < 0)

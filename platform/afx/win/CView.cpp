@@ -29,11 +29,14 @@ CView::~CView()
         m_pDocument->RemoveView(this);
 }
 
+// A view that holds windows of its own (a grid, a chart) erases only around
+// them: erasing over them would leave them blank wherever they painted first
+// and are not painted again (a window grown or uncovered keeps its picture).
 BOOL CView::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (cs.lpszClass == nullptr)
         cs.lpszClass = AfxDefaultWndClass(COLOR_WINDOW);
-    cs.style |= WS_CLIPSIBLINGS;
+    cs.style |= WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     return TRUE;
 }
 

@@ -1,5 +1,7 @@
 #include "CWinApp.h"
 
+#include <shlobj.h>
+
 #include "AfxHandleMap.h"
 #include "AfxMessageBox.h"
 #include "AfxOleInit.h"
@@ -418,6 +420,14 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags,
         return FALSE;
     fileName = dlg.GetPathName();
     return TRUE;
+}
+
+CString CWinApp::GetFileDialogFolder() const
+{
+    char szFolder[MAX_PATH] = {};
+    if (FAILED(::SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, szFolder)))
+        return CString();
+    return szFolder;
 }
 
 // --- command line ---------------------------------------------------------

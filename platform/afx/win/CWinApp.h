@@ -74,6 +74,9 @@ public:
     // file types (only pTemplate's when given) and "All Files".
     virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags,
                                   BOOL bOpenFileDialog, CDocTemplate* pTemplate);
+    // The folder a file dialog starts in when its caller names none: the
+    // user's documents folder, or empty when the system has none.
+    virtual CString GetFileDialogFolder() const;
     // "Name (*.ext)|*.ext|...|All Files (*.*)|*.*|" with '\0' for '|'.
     CString BuildFileDialogFilter(CDocTemplate* pTemplate, CString* pstrDefaultExt) const;
 

@@ -9,6 +9,9 @@
 #include "CValuesDlg.h"
 #include "TestSupport.h"
 
+#include "CFolderDialog.h"
+#include "CModalDialogWatch.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -150,6 +153,45 @@ TEST_F(DialogTest, ModalDialogOpensCentredOverItsOwner)
 
     EXPECT_NEAR(rectDialog.CenterPoint().x, 500, 1);
     EXPECT_NEAR(rectDialog.CenterPoint().y, 390, 1);
+}
+
+// The system's own dialogs would place themselves at the desktop's corner:
+// they open centred over their owner, as the framework's dialogs do.
+TEST_F(DialogTest, SystemDialogsOpenCentredOverTheirOwner)
+{
+    struct Row {
+        const char* lpszDialog;
+        INT_PTR (*run)(CWnd* pOwner);
+    };
+    const Row rows[] = {
+        {"open file",
+         [](CWnd* pOwner) { return CFileDialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, nullptr, pOwner).DoModal(); }},
+        {"save file",
+         [](CWnd* pOwner) { return CFileDialog(FALSE, nullptr, nullptr, OFN_HIDEREADONLY, nullptr, pOwner).DoModal(); }},
+        {"folder", [](CWnd* pOwner) { return CFolderDialog("Folder", "C:\\", pOwner).DoModal(); }},
+        {"property sheet",
+         [](CWnd* pOwner) {
+             CPropertyPage page(IDD_TEST_PAGE);
+             CPropertySheet sheet("Options", pOwner);
+             sheet.AddPage(&page);
+             return sheet.DoModal();
+         }},
+    };
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                               CRect(150, 90, 850, 690), nullptr, 0));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszDialog);
+        CRect rectDialog;
+        CModalDialogWatch watch([&](HWND hDlg) {
+            ::GetWindowRect(hDlg, &rectDialog);
+            ::PostMessage(hDlg, WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_EQ(IDCANCEL, row.run(&owner));
+        EXPECT_NEAR(rectDialog.CenterPoint().x, 500, 1);
+        EXPECT_NEAR(rectDialog.CenterPoint().y, 390, 1);
+    }
+    owner.DestroyWindow();
 }
 
 TEST_F(DialogTest, IntegerOutOfRangeShowsTheRangeAndKeepsTheDialogOpenOnItsControl)
