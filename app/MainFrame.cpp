@@ -389,13 +389,16 @@ void CMainFrame::OnUpdateOpenView(CCmdUI* pCmdUI)
                    !IsOpenRefused(pCmdUI->m_nID, CProjectDocument::FromDocument(pDoc)->GetProject().m_ReportInfo));
 }
 
-// Cancel in the save query keeps everything; otherwise the layout is stored
-// with only the visible toolbar, and the documents close unasked. The
-// user's answer stands for the whole close: neither the layout's store nor
-// the framework's close asks the question again (a second Cancel would stop
-// the close after the documents were gone).
+// The save query comes once, while the window shows, and counts a field
+// still being edited: the focus leaves the windows first, which ends their
+// edits. Cancel keeps everything; otherwise the layout is stored with only
+// the visible toolbar, and the documents close unasked. The user's answer
+// stands for the whole close: neither the layout's store nor the
+// framework's close asks the question again (a second Cancel would stop the
+// close after the window was hidden and the documents were gone).
 void CMainFrame::OnClose()
 {
+    SetFocus();
     if (!GetVestolarApp().SaveModified())
         return;
     GetVestolarApp().m_bWorkspaceModified = false;
@@ -404,6 +407,7 @@ void CMainFrame::OnClose()
     StoreLayout();
     GetVestolarApp().HideApplication();
     GetVestolarApp().CloseAllDocuments(FALSE);
+    GetVestolarApp().m_bWorkspaceModified = false;
     CloseWithoutClientLocks();
 }
 

@@ -73,6 +73,8 @@ public:
     BOOL SaveAllModified() override { return SaveModified(); }
     void ResetWorkspace();
     void AddToRecentFileList(LPCTSTR lpszPathName) override;
+    // The open workspace's folder, else the user's documents folder.
+    CString GetFileDialogFolder() const override;
     // A new project of the given method, added to the open workspace or
     // into a new one (after the save query).
     CVestolarDoc* NewProject(const CReportInfo& method, BOOL bAddToProjects);
@@ -120,6 +122,7 @@ protected:
     void SetUpProject(CProjectDoc& project, const CString& sTitle) override;
     void ProjectSaved(CProjectDoc& project, const CString& sPath, const CString& sTitle) override;
     void CloseAllProjects() override;
+    void CloseProject(CProjectDoc& project) override;
     void MarkActiveProject(int nProjectNumber) override;
     void WorkspaceFileUsed(const CString& sPath) override;
     void ShowError(const CString& sMessage) override;

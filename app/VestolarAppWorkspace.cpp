@@ -13,6 +13,8 @@
 
 #include "newproject/NewProjectChoice.h"
 
+#include <algorithm>
+
 namespace {
 
 const char kProgramCaption[] = "Vestolar";
@@ -204,6 +206,14 @@ void CVestolarApp::AddToRecentFileList(LPCTSTR lpszPathName)
         CWinApp::AddToRecentFileList(lpszPathName);
 }
 
+CString CVestolarApp::GetFileDialogFolder() const
+{
+    const int nSlash = std::max(m_sWorkspacePath.ReverseFind('\\'), m_sWorkspacePath.ReverseFind('/'));
+    if (nSlash < 0)
+        return CWinApp::GetFileDialogFolder();
+    return m_sWorkspacePath.Left(nSlash);
+}
+
 // The main frame's tree bar, once it exists.
 CTreeDlg* CVestolarApp::GetTreeBar() const
 {
@@ -285,6 +295,15 @@ void CVestolarApp::CloseAllProjects()
 {
     m_pMainTemplate->CloseAllDocuments(FALSE);
     if (CTreeDlg* pTreeBar = GetTreeBar())
+        pTreeBar->ClearTree();
+}
+
+// A workspace left without projects shows no tree, as a new one.
+void CVestolarApp::CloseProject(CProjectDoc& project)
+{
+    CVestolarDoc::FromProject(project)->OnCloseDocument();
+    CTreeDlg* pTreeBar = GetTreeBar();
+    if (pTreeBar != nullptr && GetProjectCount() == 0)
         pTreeBar->ClearTree();
 }
 

@@ -131,17 +131,20 @@ void CWorkspace::RemoveDeletedProjectFiles()
     m_saDeletedProjectFiles.Copy(saRemaining);
 }
 
-// The open projects close only once the whole workspace file was read; a
-// project file that cannot be opened is reported and left out.
+// The open projects close only once the whole workspace file and every one
+// of its project files were read. A file that cannot be read is reported and
+// leaves the open workspace as it was: its projects, path, title and counter
+// stay, so that no later save writes over the workspace that did not open.
 CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
 {
     CWorkspaceFile file;
     if (!ReadWorkspaceFile(sPath, file))
         return nullptr;
 
-    CloseAllProjects();
-    for (int i = 0; i < file.m_saProjectSuffixes.GetSize(); ++i)
-        TryOpenProject(sPath + file.m_saProjectSuffixes[i]);
+    const int nOpenBefore = GetProjectCount();
+    if (!OpenProjectsBesideTheOpenOnes(sPath, file.m_saProjectSuffixes))
+        return nullptr;
+    CloseProjects(0, nOpenBefore);
 
     m_sWorkspacePath = sPath;
     m_sWorkspaceTitle = file.m_sWorkspaceTitle;
@@ -156,6 +159,29 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
     m_bWorkspaceModified = false;
     WorkspaceFileUsed(sPath);
     return GetProjectCount() > 0 ? &GetProject(GetProjectCount() - 1) : nullptr;
+}
+
+// The projects of the workspace file sPath, added after the open ones. When
+// one cannot be opened, those already opened close again and the project
+// counter goes back to where it stood.
+BOOL CWorkspace::OpenProjectsBesideTheOpenOnes(const CString& sPath, const CStringArray& saSuffixes)
+{
+    const int nOpenBefore = GetProjectCount();
+    const int nCounterBefore = CProjectDoc::GetProjectCounter();
+    for (int i = 0; i < saSuffixes.GetSize(); ++i) {
+        if (TryOpenProject(sPath + saSuffixes[i]) == nullptr) {
+            CloseProjects(nOpenBefore, GetProjectCount() - nOpenBefore);
+            CProjectDoc::SetProjectCounter(nCounterBefore);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+void CWorkspace::CloseProjects(int nFirst, int nCount)
+{
+    for (int i = 0; i < nCount; ++i)
+        CloseProject(GetProject(nFirst));
 }
 
 // Without a stored active project (a file of the first schema) the last

@@ -6,7 +6,9 @@
 // it supplies the open projects and the messages through the overridables.
 //
 // Every rule keeps what is open and on disk consistent when something fails:
-//   - a workspace file is read whole before anything open changes;
+//   - a workspace file and its project files are read whole before anything
+//     open changes; a workspace that cannot be read leaves the open one as
+//     it was;
 //   - a save writes the project files and the workspace file beside their
 //     targets and replaces them as one, so that after a failure or a kill
 //     the workspace opens as it was or as saved (docs/saving.md); the files
@@ -63,6 +65,8 @@ protected:
     // A project now lives in its file sPath and shows the workspace title.
     virtual void ProjectSaved(CProjectDoc& project, const CString& sPath, const CString& sTitle) = 0;
     virtual void CloseAllProjects() = 0;
+    // Closes one project with its windows and tree items.
+    virtual void CloseProject(CProjectDoc& project) = 0;
     virtual void MarkActiveProject(int nProjectNumber) = 0;
     // The workspace was read from or written to sPath.
     virtual void WorkspaceFileUsed(const CString& sPath) = 0;
@@ -74,5 +78,7 @@ private:
     static CString JournalPathOf(const CString& sPath);
     void RemoveDeletedProjectFiles();
     CProjectDoc* TryOpenProject(const CString& sPath);
+    BOOL OpenProjectsBesideTheOpenOnes(const CString& sPath, const CStringArray& saSuffixes);
+    void CloseProjects(int nFirst, int nCount);
     void ActivateProjectAfterOpen();
 };

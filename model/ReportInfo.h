@@ -20,6 +20,9 @@ public:
     void Serialize(CArchive& ar) override;
     virtual int SaveToProfile(CSettingsStore& profile, CString sSection);
     virtual int LoadFromProfile(const CSettingsStore& profile, CString sSection);
+    // Whether every member the archive record holds is the same in both:
+    // storing one over the other changes nothing a save would write.
+    bool HoldsTheSameAs(const CReportInfo& other) const;
 
 // Setting
     bool m_bField = false;

@@ -46,7 +46,36 @@ void SerializeFields(CArchive& ar, CReportInfo& info, TTable table, UINT nSchema
     }
 }
 
+template <class TTable>
+bool ReportInfoMembersEqual(const CReportInfo& a, const CReportInfo& b, TTable table)
+{
+    for (const auto& field : table) {
+        if (!(a.*field.m_pMember == b.*field.m_pMember))
+            return false;
+    }
+    return true;
+}
+
+bool ReportInfoDwordsEqual(const CReportInfo& a, const CReportInfo& b)
+{
+    for (const CReportInfoDwordField& field : ReportInfoDwordFields()) {
+        const bool bSame = field.m_pFlag != nullptr ? a.*field.m_pFlag == b.*field.m_pFlag
+                                                    : a.*field.m_pInt == b.*field.m_pInt;
+        if (!bSame)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool CReportInfo::HoldsTheSameAs(const CReportInfo& other) const
+{
+    return ReportInfoDwordsEqual(*this, other) && ReportInfoMembersEqual(*this, other, ReportInfoRoomFields()) &&
+           ReportInfoMembersEqual(*this, other, ReportInfoMethodTextFields()) &&
+           ReportInfoMembersEqual(*this, other, ReportInfoReportTextFields()) &&
+           ReportInfoMembersEqual(*this, other, ReportInfoIntensityFields());
+}
 
 // The class record is part of the record: the project file calls Serialize
 // directly, not through the archive's object operators. Reading clears

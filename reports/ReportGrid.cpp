@@ -6,7 +6,6 @@
 
 #include "app/VestolarApp.h"
 #include "model/ProjectDoc.h"
-#include "model/ProjectHost.h"
 #include "reports/chart/GraphFolder.h"
 #include "tables/TabGrid.h"
 
@@ -386,7 +385,7 @@ int CReportGrid::OnEditFinish(int nCol, int nRow, CWnd*, LPCTSTR lpszText, BOOL 
     if (bCancelled)
         return 1;
     SetCellText(nCol, nRow, lpszText);
-    StoreFieldsToReportInfo();
+    StoreChangedFields();
     return 1;
 }
 
@@ -417,8 +416,7 @@ void CReportGrid::OnCellChange(int nOldCol, int, int nOldRow, int)
 
 void CReportGrid::StoreAndRecalculate(int nHint)
 {
-    StoreFieldsToReportInfo();
-    CProjectHost::GetCurrent().SetWorkspaceModified();
+    StoreChangedFields();
     if (CProjectDoc* pProject = GetProject())
         pProject->Recalculate(nHint);
 }

@@ -169,7 +169,7 @@ int CPageGrid::OnPaste()
         return 1;
     PasteText(sText);
     m_bPasted = TRUE;
-    StoreEditableTexts();
+    StoreChangedFields();
     return 0;
 }
 
@@ -256,10 +256,22 @@ void CPageGrid::OnKillFocus(int, CWnd* pNewFocus)
     CommitFields(false);
 }
 
+bool CPageGrid::StoreChangedFields()
+{
+    CProjectDoc* pProject = GetProject();
+    if (pProject == nullptr)
+        return false;
+    const CReportInfo before = pProject->m_ReportInfo;
+    StoreEditableTexts();
+    if (pProject->m_ReportInfo.HoldsTheSameAs(before))
+        return false;
+    CProjectHost::GetCurrent().SetWorkspaceModified();
+    return true;
+}
+
 void CPageGrid::CommitFields(bool bRecalculate)
 {
-    StoreEditableTexts();
-    CProjectHost::GetCurrent().SetWorkspaceModified();
+    StoreChangedFields();
     if (bRecalculate) {
         if (CProjectDoc* pProject = GetProject())
             pProject->Recalculate(GetDlgCtrlID());

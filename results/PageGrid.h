@@ -74,8 +74,12 @@ protected:
     // page ends itself when the focus leaves, Arial 13, black borders, every
     // cell read-only, and the margins of the application's page set-up.
     void SetupPageDefaults();
-    // Stores the fields, marks the workspace modified and, with bRecalculate,
-    // recalculates the project with the grid's id as hint.
+    // Stores the fields; true, with the workspace marked modified, when that
+    // changed the project. A store of what the project holds already (the
+    // focus leaving a page nobody typed into) leaves the workspace as it was.
+    bool StoreChangedFields();
+    // Stores the fields and, with bRecalculate, recalculates the project
+    // with the grid's id as hint.
     void CommitFields(bool bRecalculate);
 
     CPen m_borderPen;

@@ -284,4 +284,62 @@ TEST_F(CShellWindowsTest, ShowsTheFocusedProjectsOwnCorrectionMarks)
     EXPECT_TRUE(App().m_bFtmCorrection);
 }
 
+// The toolbar's tip asks for its text as the system's tips do, in wide
+// characters: each button's tip is its command's text after the newline
+// (none for a command whose text has no tip part).
+TEST_F(CShellWindowsTest, EachToolbarButtonsTipIsItsCommandsShortText)
+{
+    CControlBar* pToolBar = ToolBars().front();
+    const HWND hTip = reinterpret_cast<HWND>(pToolBar->SendMessage(TB_GETTOOLTIPS));
+    ASSERT_NE(nullptr, hTip);
+    const int nButtons = static_cast<int>(pToolBar->SendMessage(TB_BUTTONCOUNT));
+    for (int n = 0; n < nButtons; ++n) {
+        TBBUTTON button = {};
+        pToolBar->SendMessage(TB_GETBUTTON, n, reinterpret_cast<LPARAM>(&button));
+        if (button.fsStyle & TBSTYLE_SEP)
+            continue;
+        SCOPED_TRACE(button.idCommand);
+        NMTTDISPINFOW info = {};
+        info.hdr.hwndFrom = hTip;
+        info.hdr.idFrom = static_cast<UINT_PTR>(button.idCommand);
+        info.hdr.code = TTN_GETDISPINFOW;
+        info.lpszText = info.szText;
+        pToolBar->SendMessage(WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+        CString sCommand;
+        sCommand.LoadString(static_cast<UINT>(button.idCommand));
+        char szTip[80] = {};
+        ::WideCharToMultiByte(CP_ACP, 0, info.lpszText, -1, szTip, sizeof(szTip), nullptr, nullptr);
+        const int nNewline = sCommand.Find('\n');
+        EXPECT_EQ(nNewline >= 0 ? std::string(sCommand.Mid(nNewline + 1)) : std::string(), szTip);
+    }
+}
+
+// Resting the pointer on a button brings up its tip.
+TEST_F(CShellWindowsTest, RestingThePointerOnAToolbarButtonShowsItsTip)
+{
+    CControlBar* pToolBar = ToolBars().front();
+    const HWND hTip = reinterpret_cast<HWND>(pToolBar->SendMessage(TB_GETTOOLTIPS));
+    ASSERT_NE(nullptr, hTip);
+    CRect rectButton;
+    pToolBar->SendMessage(TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rectButton));
+    CPoint point = rectButton.CenterPoint();
+    pToolBar->ClientToScreen(&point);
+    ::SetCursorPos(point.x, point.y);
+    pToolBar->ScreenToClient(&point);
+    pToolBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    pToolBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x + 1, point.y));
+
+    // The tip shows after its delay, on the tool tip's own timer.
+    for (int nWait = 0; nWait < 250 && !::IsWindowVisible(hTip); ++nWait) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        PumpMessages(FALSE);
+    }
+
+    ASSERT_TRUE(::IsWindowVisible(hTip));
+    wchar_t szText[80] = {};
+    ::GetWindowTextW(hTip, szText, static_cast<int>(std::size(szText)));
+    EXPECT_STREQ(L"New", szText);
+    ::SendMessage(hTip, TTM_POP, 0, 0);
+}
+
 } // namespace

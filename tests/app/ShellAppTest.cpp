@@ -6,9 +6,13 @@
 // automation server.
 
 #include "app/MainFrame.h"
+#include "app/ProjectWindows.h"
 #include "app/VestolarApp.h"
 #include "app/VestolarDoc.h"
+#include "model/ViewKinds.h"
+#include "AfxMessageBox.h"
 #include "AfxOleInit.h"
+#include "CModalDialogWatch.h"
 #include "COleMessageFilter.h"
 #include "CTKSHBItemFormat.h"
 #include "platform/measdata/ThirdOctaveBandLabels.h"
@@ -20,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <shlobj.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -68,6 +75,27 @@ void SetMachineLanguage(const char* lpszLanguage)
     else
         ::RegDeleteValueA(hKey, "m_sLanguage");
     ::RegCloseKey(hKey);
+}
+
+std::vector<char> FileBytes(const std::string& sPath)
+{
+    std::vector<char> bytes;
+    if (FILE* pFile = std::fopen(sPath.c_str(), "rb")) {
+        char buffer[4096];
+        for (size_t nRead; (nRead = std::fread(buffer, 1, sizeof(buffer), pFile)) > 0;)
+            bytes.insert(bytes.end(), buffer, buffer + nRead);
+        std::fclose(pFile);
+    }
+    return bytes;
+}
+
+void CutFileInHalf(const std::string& sPath)
+{
+    const std::vector<char> bytes = FileBytes(sPath);
+    FILE* pFile = std::fopen(sPath.c_str(), "wb");
+    ASSERT_NE(nullptr, pFile);
+    std::fwrite(bytes.data(), 1, bytes.size() / 2, pFile);
+    std::fclose(pFile);
 }
 
 class ShellApp : public ::testing::Test {
@@ -508,5 +536,157 @@ TEST_F(ShellApp, ACorruptWorkspaceFileGivesItsMessageAndChangesNothingOpen)
     EXPECT_EQ("Vestolar - Open.vsp", Caption());
 }
 
-} // namespace
+// A workspace whose project file was cut short does not open: the workspace
+// open before keeps its projects, tree, caption, path and counter, and Save
+// writes that workspace's files, never over the file that failed.
+TEST_F(ShellApp, AWorkspaceWithADamagedProjectFileLeavesTheOpenWorkspaceAsItWas)
+{
+    const std::string sOpen = Workspace("Open.vsp");
+    const std::string sBroken = Workspace("Broken.vsp");
+    CVestolarApp& app = StartProgram();
+    SaveThreeProjects(sBroken);
+    CutFileInHalf(sBroken + ".002");
+    const std::vector<char> brokenProject = FileBytes(sBroken + ".002");
+    app.OnFileClose();
+    AddProject();
+    AddProject();
+    ASSERT_TRUE(app.SaveWorkspaceTo(sOpen.c_str(), TRUE));
 
+    EXPECT_EQ(nullptr, app.OpenDocumentFile(sBroken.c_str()));
+
+    ASSERT_EQ(1u, m_Boxes.m_boxes.size());
+    EXPECT_EQ((std::vector<int>{1, 2}), ProjectNumbers());
+    EXPECT_EQ((std::vector<std::string>{"Project1 - ", "Project2 - "}), ProjectItems());
+    EXPECT_EQ(CString(sOpen.c_str()), app.m_sWorkspacePath);
+    EXPECT_EQ(CString("Open.vsp"), app.m_sWorkspaceTitle);
+    EXPECT_EQ("Vestolar - Open.vsp", Caption());
+    EXPECT_EQ(2, CProjectDoc::GetProjectCounter());
+    EXPECT_FALSE(app.m_bWorkspaceModified);
+    ASSERT_FALSE(RecentFiles().empty());
+    EXPECT_EQ(sOpen, RecentFiles().front());
+
+    app.m_bWorkspaceModified = true;
+    app.OnFileSave();
+    EXPECT_FALSE(app.m_bWorkspaceModified);
+    EXPECT_EQ(brokenProject, FileBytes(sBroken + ".002"));
+}
+
+// The project's test report open, with the keyboard in its page, as a
+// user leaves it before closing the program.
+void OpenReportWithTheFocus(CVestolarDoc* pDoc)
+{
+    pDoc->ShowView(kViewKindReport, FALSE, TRUE);
+    PumpMessages();
+    CView* pView = CProjectWindows::FindView(pDoc, kViewKindReport);
+    ASSERT_NE(nullptr, pView);
+    CWnd* pPage = pView->GetDlgItem(kViewKindReport);
+    ASSERT_NE(nullptr, pPage);
+    pPage->SetFocus();
+    PumpMessages();
+}
+
+// Alt+F4 on a modified workspace asks once, while the window shows. No ends
+// the program; Cancel keeps it open and visible with the workspace as it was.
+TEST_F(ShellApp, ClosingAModifiedWorkspaceAsksOnceWhileTheWindowShows)
+{
+    struct Row {
+        const char* lpszAnswer;
+        int nAnswer;
+        bool bStaysOpen;
+    };
+    const Row rows[] = {{"No", IDNO, false}, {"Cancel", IDCANCEL, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszAnswer);
+        CVestolarApp& app = StartProgram();
+        AddProject();
+        OpenReportWithTheFocus(Projects().front());
+        app.m_bWorkspaceModified = true;
+        const HWND hMainWnd = app.m_pMainWnd->GetSafeHwnd();
+        std::vector<bool> shownAtQuestion;
+        AfxSetMessageBoxHook([&](LPCTSTR, LPCTSTR, UINT) {
+            shownAtQuestion.push_back(::IsWindowVisible(hMainWnd) != FALSE);
+            return row.nAnswer;
+        });
+
+        ::SendMessageA(hMainWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        PumpMessages();
+        AfxSetMessageBoxHook({});
+
+        EXPECT_EQ(std::vector<bool>{true}, shownAtQuestion);
+        EXPECT_EQ(row.bStaysOpen, ::IsWindow(hMainWnd) != FALSE);
+        if (row.bStaysOpen) {
+            EXPECT_TRUE(::IsWindowVisible(hMainWnd));
+            EXPECT_EQ(1u, Projects().size());
+            EXPECT_TRUE(app.m_bWorkspaceModified);
+        }
+        EndProgram();
+    }
+}
+
+// Opening a saved workspace's test report, moving about in it and closing
+// the program changes nothing: no question comes.
+TEST_F(ShellApp, OpeningAndLeavingATestReportLeavesTheWorkspaceUnmodified)
+{
+    const std::string sPath = Workspace("Unchanged.vsp");
+    CVestolarApp& app = StartProgram();
+    AddProject();
+    ASSERT_TRUE(app.SaveWorkspaceTo(sPath.c_str(), TRUE));
+    app.OnFileClose();
+    ASSERT_NE(nullptr, app.OpenDocumentFile(sPath.c_str()));
+    PumpMessages();
+
+    OpenReportWithTheFocus(Projects().front());
+    EXPECT_FALSE(app.m_bWorkspaceModified);
+    for (UINT nKey : {VK_DOWN, VK_DOWN, VK_RIGHT, VK_UP})
+        ::SendMessageA(::GetFocus(), WM_KEYDOWN, nKey, 0);
+    PumpMessages();
+    app.m_pMainWnd->SetFocus();
+    PumpMessages();
+    EXPECT_FALSE(app.m_bWorkspaceModified);
+
+    const HWND hMainWnd = app.m_pMainWnd->GetSafeHwnd();
+    ::SendMessageA(hMainWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    PumpMessages();
+
+    EXPECT_TRUE(m_Boxes.m_boxes.empty());
+    EXPECT_FALSE(::IsWindow(hMainWnd));
+}
+
+std::string LowerCase(std::string sText)
+{
+    std::transform(sText.begin(), sText.end(), sText.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
+    return sText;
+}
+
+// The folder the save dialog of Save As starts in, in lower case.
+std::string SaveAsStartFolder(CVestolarApp& app)
+{
+    std::string sFolder;
+    CModalDialogWatch watch([&](HWND hDlg) {
+        char szFolder[MAX_PATH] = {};
+        ::SendMessageA(hDlg, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(szFolder));
+        sFolder = szFolder;
+        ::PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    app.OnFileSaveAs();
+    return LowerCase(sFolder);
+}
+
+// Save As of a workspace without a file starts in the user's documents
+// folder, of a saved one in the workspace's folder: never in the program's
+// folder, where a user cannot write.
+TEST_F(ShellApp, SaveAsStartsInTheWorkspacesFolderElseInTheDocumentsFolder)
+{
+    char szDocuments[MAX_PATH] = {};
+    ASSERT_TRUE(SUCCEEDED(::SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, szDocuments)));
+    const std::string sPath = Workspace("Placed.vsp");
+    CVestolarApp& app = StartProgram();
+    AddProject();
+
+    EXPECT_EQ(LowerCase(szDocuments), SaveAsStartFolder(app));
+
+    ASSERT_TRUE(app.SaveWorkspaceTo(sPath.c_str(), TRUE));
+    EXPECT_EQ(LowerCase(sPath.substr(0, sPath.rfind('\\'))), SaveAsStartFolder(app));
+}
+
+} // namespace

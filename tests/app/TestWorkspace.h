@@ -73,6 +73,15 @@ protected:
     }
     void ProjectSaved(CProjectDoc& project, const CString& sPath, const CString& sTitle) override {}
     void CloseAllProjects() override { m_aProjects.clear(); }
+    void CloseProject(CProjectDoc& project) override
+    {
+        for (auto it = m_aProjects.begin(); it != m_aProjects.end(); ++it) {
+            if (it->get() == &project) {
+                m_aProjects.erase(it);
+                return;
+            }
+        }
+    }
     void MarkActiveProject(int nProjectNumber) override { m_nMarkedActive = nProjectNumber; }
     void WorkspaceFileUsed(const CString& sPath) override { m_aRecentFiles.push_back(static_cast<LPCTSTR>(sPath)); }
     void ShowError(const CString& sMessage) override { m_aErrors.push_back(static_cast<LPCTSTR>(sMessage)); }

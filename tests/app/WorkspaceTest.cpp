@@ -116,6 +116,72 @@ TEST(CWorkspace, LeavesTheOpenWorkspaceAsItWasWhenTheFileCannotBeRead)
     EXPECT_TRUE(workspace.m_aRecentFiles.empty());
 }
 
+// The ways a saved workspace of three projects can be damaged on disk.
+void TruncateFile(const std::string& sPath, size_t nKeep)
+{
+    Bytes bytes = ReadFileBytes(sPath.c_str());
+    bytes.resize(nKeep);
+    WriteFileBytes(sPath.c_str(), bytes);
+}
+
+void TruncateSecondProjectFile(const std::string& sPath)
+{
+    const std::string sProject = sPath + ".002";
+    TruncateFile(sProject, ReadFileBytes(sProject.c_str()).size() / 2);
+}
+
+void RemoveLastProjectFile(const std::string& sPath)
+{
+    std::remove((sPath + ".005").c_str());
+}
+
+// Count 3, the first suffix, then half of the second.
+void CutWorkspaceFileInsideItsSuffixes(const std::string& sPath)
+{
+    TruncateFile(sPath, 3 + 5 + 3);
+}
+
+TEST(CWorkspace, AWorkspaceThatCannotBeReadWholeLeavesTheOpenWorkspaceAndTheFileAsTheyWere)
+{
+    struct Row {
+        const char* lpszDamage;
+        void (*damage)(const std::string& sPath);
+    };
+    const Row rows[] = {
+        {"truncated project file", TruncateSecondProjectFile},
+        {"missing project file", RemoveLastProjectFile},
+        {"workspace file cut inside its suffixes", CutWorkspaceFileInsideItsSuffixes},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszDamage);
+        CTestFiles files;
+        const std::string sPath = SaveThreeProjects(files, "broken");
+        row.damage(sPath);
+        const Bytes brokenFile = ReadFileBytes(sPath.c_str());
+        CTestWorkspace workspace;
+        workspace.AddProject("Kept");
+        workspace.AddProject("Also kept");
+        workspace.m_sWorkspaceTitle = "Untitled";
+        workspace.m_nActiveProject = 2;
+        workspace.m_bWorkspaceModified = true;
+
+        EXPECT_EQ(nullptr, workspace.ReadWorkspace(sPath.c_str()));
+
+        EXPECT_EQ((Texts{"Kept", "Also kept"}), workspace.Names());
+        EXPECT_TRUE(workspace.m_sWorkspacePath.IsEmpty());
+        EXPECT_EQ(CString("Untitled"), workspace.m_sWorkspaceTitle);
+        EXPECT_EQ(0, workspace.m_saProjectSuffixes.GetSize());
+        EXPECT_EQ(2, workspace.m_nActiveProject);
+        EXPECT_TRUE(workspace.m_bWorkspaceModified);
+        EXPECT_EQ(1u, workspace.m_aErrors.size());
+        EXPECT_TRUE(workspace.m_aTitles.empty());
+        EXPECT_TRUE(workspace.m_aRecentFiles.empty());
+        // The next project is numbered on from the open workspace's.
+        EXPECT_EQ(3, workspace.AddProject("Next").m_nProjectNumber);
+        EXPECT_EQ(brokenFile, ReadFileBytes(sPath.c_str()));
+    }
+}
+
 TEST(CWorkspace, DoesNotWriteTheWorkspaceFileWhenAProjectFileCannotBeSaved)
 {
     CTestFiles files;

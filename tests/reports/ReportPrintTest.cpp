@@ -5,12 +5,14 @@
 // machine without any printer.
 
 #include "app/PrintScript.h"
+#include "app/ScreenPixels.h"
 #include "app/ShellWindowsFixture.h"
 
 #include "app/ProjectWindows.h"
 #include "app/ReportView.h"
 #include "model/ViewKinds.h"
 #include "grid/CGRCell.h"
+#include "grid/CGRGrid.h"
 #include "reports/ReportGrid.h"
 #include "res/resource.h"
 
@@ -68,6 +70,25 @@ TEST_F(CReportPrintTest, PrintsPortraitPagesEvenOnALandscapePrinter)
     EXPECT_EQ(pView->m_nPrintPages, m_script.m_printer.GetPageCount());
     for (int nPage = 0; nPage < m_script.m_printer.GetPageCount(); ++nPage)
         EXPECT_EQ(CSize(827, 1169), m_script.m_printer.GetPageSize(nPage)) << nPage;
+}
+
+// The print leaves the window as it was on screen: its page drawn, and
+// drawn again where the user scrolls to.
+TEST_F(CReportPrintTest, ThePageStaysDrawnOnScreenAfterAPrintAndAScroll)
+{
+    CReportView* pView = ShowReport();
+    ASSERT_NE(nullptr, pView);
+    auto* pGrid = dynamic_cast<CGRCtrl*>(pView->GetDlgItem(kViewKindReport));
+    ASSERT_NE(nullptr, pGrid);
+    const HWND hPage = pGrid->GetCellArea()->GetSafeHwnd();
+    ASSERT_EQ("", ScreenShowsWhatItPaints(hPage));
+
+    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    ASSERT_GE(m_script.m_printer.GetPageCount(), 1);
+    EXPECT_EQ("", ScreenShowsWhatItPaints(hPage));
+
+    pGrid->SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_EQ("", ScreenShowsWhatItPaints(hPage));
 }
 
 // A fresh report has not been paginated yet: the dialog still offers a page.

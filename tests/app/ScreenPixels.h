@@ -1,0 +1,143 @@
+#pragma once
+// Classes in this file: CWindowPixels, a window's client area as 32-bit
+// pixels: either as the screen shows it (copied from the desktop's DC, so a
+// window left white or drawn in the wrong place shows so) or as the window
+// paints itself on request (WM_PRINT). A window that is drawn right shows on
+// screen what it paints.
+
+#include "afxwin.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+class CWindowPixels {
+public:
+    static CWindowPixels FromScreen(HWND hWnd)
+    {
+        CWindowPixels pixels(hWnd);
+        POINT origin = {0, 0};
+        ::ClientToScreen(hWnd, &origin);
+        const HDC hScreen = ::GetDC(nullptr);
+        ::BitBlt(pixels.m_hMemory, 0, 0, pixels.m_size.cx, pixels.m_size.cy, hScreen, origin.x, origin.y, SRCCOPY);
+        ::ReleaseDC(nullptr, hScreen);
+        pixels.Read();
+        return pixels;
+    }
+    static CWindowPixels Painted(HWND hWnd)
+    {
+        CWindowPixels pixels(hWnd);
+        ::SendMessage(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(pixels.m_hMemory),
+                      PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+        pixels.Read();
+        return pixels;
+    }
+
+    CWindowPixels(CWindowPixels&& other) noexcept
+        : m_size(other.m_size), m_hMemory(other.m_hMemory), m_hBitmap(other.m_hBitmap), m_hOld(other.m_hOld),
+          m_aPixels(std::move(other.m_aPixels))
+    {
+        other.m_hMemory = nullptr;
+        other.m_hBitmap = nullptr;
+    }
+    CWindowPixels(const CWindowPixels&) = delete;
+    CWindowPixels& operator=(const CWindowPixels&) = delete;
+    ~CWindowPixels()
+    {
+        if (m_hMemory == nullptr)
+            return;
+        ::SelectObject(m_hMemory, m_hOld);
+        ::DeleteObject(m_hBitmap);
+        ::DeleteDC(m_hMemory);
+    }
+
+    CSize Size() const { return m_size; }
+    COLORREF Pixel(int x, int y) const { return m_aPixels[static_cast<size_t>(y * m_size.cx + x)]; }
+    // Pixels of text and lines: dark in every channel.
+    int InkIn(const CRect& area) const
+    {
+        int nInk = 0;
+        for (int y = std::max(0L, area.top); y < std::min(static_cast<LONG>(m_size.cy), area.bottom); ++y) {
+            for (int x = std::max(0L, area.left); x < std::min(static_cast<LONG>(m_size.cx), area.right); ++x) {
+                const COLORREF cr = Pixel(x, y);
+                nInk += GetRValue(cr) < 96 && GetGValue(cr) < 96 && GetBValue(cr) < 96 ? 1 : 0;
+            }
+        }
+        return nInk;
+    }
+    int Ink() const { return InkIn(CRect(CPoint(0, 0), m_size)); }
+    // The count of pixels that differ from other's.
+    int Differences(const CWindowPixels& other) const
+    {
+        if (other.m_size != m_size)
+            return m_size.cx * m_size.cy;
+        int nDifferent = 0;
+        for (size_t i = 0; i < m_aPixels.size(); ++i)
+            nDifferent += m_aPixels[i] != other.m_aPixels[i] ? 1 : 0;
+        return nDifferent;
+    }
+
+private:
+    explicit CWindowPixels(HWND hWnd)
+    {
+        RECT client = {};
+        ::GetClientRect(hWnd, &client);
+        m_size = CSize(client.right, client.bottom);
+        const HDC hScreen = ::GetDC(nullptr);
+        m_hMemory = ::CreateCompatibleDC(hScreen);
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = std::max(1L, m_size.cx);
+        info.bmiHeader.biHeight = -std::max(1L, m_size.cy);
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* pBits = nullptr;
+        m_hBitmap = ::CreateDIBSection(hScreen, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+        ::ReleaseDC(nullptr, hScreen);
+        m_hOld = ::SelectObject(m_hMemory, m_hBitmap);
+        const RECT all = {0, 0, m_size.cx, m_size.cy};
+        ::FillRect(m_hMemory, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    }
+    void Read()
+    {
+        ::GdiFlush();
+        m_aPixels.resize(static_cast<size_t>(m_size.cx) * static_cast<size_t>(std::max(0L, m_size.cy)));
+        for (int y = 0; y < m_size.cy; ++y) {
+            for (int x = 0; x < m_size.cx; ++x)
+                m_aPixels[static_cast<size_t>(y * m_size.cx + x)] = ::GetPixel(m_hMemory, x, y);
+        }
+    }
+
+    CSize m_size;
+    HDC m_hMemory = nullptr;
+    HBITMAP m_hBitmap = nullptr;
+    HGDIOBJ m_hOld = nullptr;
+    std::vector<COLORREF> m_aPixels;
+};
+
+// Handles the window messages until the screen shows, over hWnd's client
+// area, what hWnd paints on request, or until about five seconds passed
+// (the display takes its time to show what a busy machine painted). Returns
+// "" when it does, else how far it is off.
+inline std::string ScreenShowsWhatItPaints(HWND hWnd)
+{
+    std::string sOff;
+    for (int nTry = 0; nTry < 250; ++nTry) {
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+        const CWindowPixels painted = CWindowPixels::Painted(hWnd);
+        const CWindowPixels screen = CWindowPixels::FromScreen(hWnd);
+        const int nDifferent = screen.Differences(painted);
+        // A caret or a focus frame may blink; the page's content may not.
+        if (painted.Ink() > 0 && nDifferent * 100 <= painted.Size().cx * painted.Size().cy)
+            return "";
+        sOff = std::to_string(nDifferent) + " of " + std::to_string(painted.Size().cx * painted.Size().cy) +
+               " pixels differ; ink on screen " + std::to_string(screen.Ink()) + ", painted " +
+               std::to_string(painted.Ink());
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    return sOff;
+}

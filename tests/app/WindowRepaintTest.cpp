@@ -1,0 +1,86 @@
+// What the screen shows of the program's windows after the steps that left
+// them blank: maximising the main window (the tree bar) and switching
+// between maximised project windows (the window activated). Each window is
+// read back from the screen and must show what it paints.
+
+#include "ShellWindowsFixture.h"
+#include "ScreenPixels.h"
+
+#include "app/ProjectWindows.h"
+#include "grid/CGRCtrl.h"
+#include "grid/CGRGrid.h"
+#include "model/ViewKinds.h"
+
+#include "CModalDialogWatch.h"
+
+namespace {
+
+using R = CReportInfo;
+
+// The window that shows the page of a project's window: its grid's cells.
+HWND PageOf(CDocument* pDoc, int nViewKind)
+{
+    CView* pView = CProjectWindows::FindView(pDoc, nViewKind);
+    auto* pGrid = pView != nullptr ? dynamic_cast<CGRCtrl*>(pView->GetDlgItem(nViewKind)) : nullptr;
+    return pGrid != nullptr ? pGrid->GetCellArea()->GetSafeHwnd() : nullptr;
+}
+
+TEST_F(CShellWindowsTest, MaximisingTheMainWindowLeavesTheTreeDrawn)
+{
+    NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    const HWND hTree = TreeBar().GetTreeCtrl().GetSafeHwnd();
+    ASSERT_EQ("", ScreenShowsWhatItPaints(hTree));
+
+    MainFrame().SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    PumpMessages();
+
+    ASSERT_TRUE(MainFrame().IsZoomed());
+    EXPECT_EQ("", ScreenShowsWhatItPaints(hTree));
+}
+
+// The tab strip and the Window menu activate a window through the MDI
+// client; the one activated takes the maximised place of the other.
+TEST_F(CShellWindowsTest, SwitchingBetweenMaximisedWindowsLeavesTheActivatedOneDrawn)
+{
+    CVestolarDoc* pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    pDoc->ShowView(kViewKindReport, FALSE, TRUE);
+    pDoc->ShowView(kViewKindResultTable, FALSE, TRUE);
+    PumpMessages();
+    CFrameWnd* pReportFrame = CProjectWindows::FindView(pDoc, kViewKindReport)->GetParentFrame();
+    CFrameWnd* pResultFrame = CProjectWindows::FindView(pDoc, kViewKindResultTable)->GetParentFrame();
+    pResultFrame->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    PumpMessages();
+    ASSERT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, kViewKindResultTable)));
+
+    struct Step {
+        const char* lpszActivated;
+        CFrameWnd* pFrame;
+        int nViewKind;
+    };
+    const Step steps[] = {{"test report", pReportFrame, kViewKindReport}, {"result table", pResultFrame, kViewKindResultTable}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.lpszActivated);
+        MainFrame().MDIActivate(step.pFrame);
+        PumpMessages();
+        ASSERT_TRUE(step.pFrame->IsZoomed());
+        EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, step.nViewKind)));
+    }
+}
+
+// A dialog over the page (the save dialog of Save As) leaves the page drawn
+// once it is closed.
+TEST_F(CShellWindowsTest, APageUnderAClosedDialogIsDrawnAgain)
+{
+    CVestolarDoc* pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    pDoc->ShowView(kViewKindReport, FALSE, TRUE);
+    PumpMessages();
+    ASSERT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, kViewKindReport)));
+
+    CModalDialogWatch watch([](HWND hDlg) { ::PostMessage(hDlg, WM_COMMAND, IDCANCEL, 0); });
+    App().OnFileSaveAs();
+    ASSERT_EQ(1, watch.GetDialogCount());
+
+    EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, kViewKindReport)));
+}
+
+} // namespace
