@@ -7,8 +7,10 @@
 #include <algorithm>
 
 // The kind of a file is told by its content, whatever its extension says.
-// Only an Excel 97-2003 file gets a box: a missing file is the caller's to
-// report, and the exporter's search for a template goes on either way.
+// A file that exists but is no workbook we can fill (Excel 97-2003, damaged,
+// or no workbook at all: empty, a text named ".xlsx") gets a box that says
+// so; a missing file is the caller's to report, and the exporter's search
+// for a template goes on either way.
 BOOL CKelXlsxWriter::Load(const CString& sPath)
 {
     m_pBook.reset();
@@ -22,7 +24,7 @@ BOOL CKelXlsxWriter::Load(const CString& sPath)
         CString sText;
         sText.Format(m_pHost->LoadText(IDS_EXPORT_LEGACY_WORKBOOK), static_cast<LPCTSTR>(sLower));
         m_pHost->ShowMessage(sText, false);
-    } else if (nResult == CWorkbook::loadDamaged && m_pHost) {
+    } else if ((nResult == CWorkbook::loadDamaged || nResult == CWorkbook::loadNotWorkbook) && m_pHost) {
         CString sText;
         sText.Format(m_pHost->LoadText(IDS_EXPORT_DAMAGED_WORKBOOK), static_cast<LPCTSTR>(sLower),
                      pBook->GetError().c_str());

@@ -242,19 +242,19 @@ int CMultiplotTabGrid::DeleteMeasurement()
 // ---------------------------------------------------------------------------
 // Typing
 
-bool CMultiplotTabGrid::AcceptsKey(long, const CTypedKey::CEditState& edit, UINT nKey) const
+CTypedKey::CPrediction CMultiplotTabGrid::KeyPrediction(long, const CTypedKey::CEditState& edit, UINT nKey) const
 {
     switch (GraphType()) {
     case 0:
-        return CTypedKey::AcceptLevelKey(edit, nKey, false, m_cDecimal);
+        return CTypedKey::LevelKey(edit, nKey, false, m_cDecimal);
     case 1:
     case 2:
         // A value of 60 or more is let through and emptied when the cell is
         // left: refusing its last digit would store its first ones ("75"
         // as 7.00).
-        return CTypedKey::KeepsReverberationForm(edit, nKey, 2, m_cDecimal);
+        return CTypedKey::ReverberationFormKey(edit, nKey, 2, m_cDecimal);
     default:
-        return true;
+        return CTypedKey::AnyKey(edit, nKey);
     }
 }
 

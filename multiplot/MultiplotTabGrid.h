@@ -36,7 +36,7 @@ public:
 protected:
     void FillAverages(CMeasurementList&) override {}
     void FillGroup(int, const NBuildData&) override {}
-    bool AcceptsKey(long, const CTypedKey::CEditState& edit, UINT nKey) const override;
+    CTypedKey::CPrediction KeyPrediction(long, const CTypedKey::CEditState& edit, UINT nKey) const override;
     bool IsNumberParam(long) const override { return true; }
     CPastedNumber::Kind PastedKindOf(long) const override;
     CString NormalizedNumber(long, const CString& sText) const override;

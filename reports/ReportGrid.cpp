@@ -373,8 +373,11 @@ int CReportGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
 {
     if (const CNumberField* pField = TypedNumberAt(nCol, nRow)) {
         const CReportNumberKey key(pField->nDecimals, m_cDecimal);
-        if (!key.Accepts(CTabGrid::EditStateOf(pEdit), *pnKey, !m_bPasted))
+        const CTypedKey::CEditState edit = CTabGrid::EditStateOf(pEdit);
+        if (!CTabGrid::TakeKey(key.Predict(edit, *pnKey, !m_bPasted), pnKey))
             return 0;
+        if (key.Replaces(edit.m_sText, !m_bPasted))
+            pEdit->SetWindowText("");
     }
     m_bPasted = TRUE;
     return 1;

@@ -12,6 +12,8 @@
 #include "model/ProjectHost.h"
 #include "res/resource.h"
 
+#include "AfxShell.h"
+
 #include <algorithm>
 
 namespace {
@@ -458,8 +460,10 @@ int CReportLabGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
 {
     if (!IsConditionAt({Cond::kReferenceFloor}, nCol, nRow))
         return CReportGrid::OnEditVerify(nCol, nRow, pEdit, pnKey);
-    if (*pnKey < '1' || *pnKey > '3')
+    if (*pnKey < '1' || *pnKey > '3') {
+        AfxMessageBeep(MB_OK);
         return 0;
+    }
     pEdit->SetWindowText("");
     m_bPasted = TRUE;
     return 1;

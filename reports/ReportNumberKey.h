@@ -12,11 +12,11 @@ public:
     // a first key then replaces a shown number instead of extending it.
     CReportNumberKey(int nDecimals, char cDecimal) : m_nDecimals(nDecimals), m_cDecimal(cDecimal) {}
 
-    bool Accepts(const CTypedKey::CEditState& edit, UINT nKey, bool bFirstKey) const;
+    CTypedKey::CPrediction Predict(const CTypedKey::CEditState& edit, UINT nKey, bool bFirstKey) const;
+    // Whether the key replaces the whole text, a shown number.
+    bool Replaces(const CString& sText, bool bFirstKey) const;
 
 private:
-    // The text before the key: empty when the key replaces a shown number.
-    CString BaseText(const CString& sEdit, bool bFirstKey) const;
     int DecimalsOf(const CString& sText) const;
     double Limit() const { return m_nDecimals == 2 ? 9999.995 : 9999.99; }
 

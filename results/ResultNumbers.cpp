@@ -17,7 +17,7 @@ double CResultNumbers::FieldValue(const CString& sText, char cDecimal)
     CString sTrimmed = sText;
     sTrimmed.TrimLeft();
     sTrimmed.TrimRight();
-    if (!CTypedNumber::Parse(sTrimmed, cDecimal, dValue) || dValue == 0.0)
+    if (!CTypedNumber::ParseEitherMark(sTrimmed, cDecimal, dValue) || dValue == 0.0)
         return -999.0;
     return dValue;
 }

@@ -187,30 +187,16 @@ void CCorrGrid::OnDClicked(int nCol, int nRow, CRect*, CPoint*, int)
 int CCorrGrid::OnEditStart(int, int, CWnd**)
 {
     m_bEditing = 1;
-    m_bFirstKey = true;
     return 1;
 }
 
-// The first key replaces a correction already in its form (one decimal);
-// every key must keep the field a correction below 100 dB.
+// The key goes into the edit as the edit applies it, over the selection or
+// at the caret; the result must stay a correction below 100 dB.
 int CCorrGrid::OnEditVerify(int, int nRow, CWnd* pEdit, UINT* pnKey)
 {
     if (!IsValueRow(nRow))
         return 1;
-    CString sField;
-    pEdit->GetWindowText(sField);
-    const DWORD dwSelection = static_cast<DWORD>(pEdit->SendMessage(EM_GETSEL));
-    const int nSelStart = LOWORD(dwSelection);
-    const int nSelEnd = HIWORD(dwSelection);
-    const int nSeparator = sField.Find(m_cDecimal);
-    const bool bReplace = m_bFirstKey && nSeparator >= 0 && sField.GetLength() - nSeparator - 1 == 1;
-    m_bFirstKey = false;
-    if (bReplace || nSelEnd > nSelStart) {
-        sField = bReplace ? CString() : sField.Left(nSelStart) + sField.Mid(nSelEnd);
-        if (*pnKey != CCorrectionText::kBackspace && CCorrectionText::AcceptsKey(sField, *pnKey, m_cDecimal, true))
-            pEdit->SetWindowText(sField);
-    }
-    return CCorrectionText::AcceptsKey(sField, *pnKey, m_cDecimal, nSelEnd > nSelStart) ? 1 : 0;
+    return CTabGrid::TakeKey(CCorrectionText::KeyPrediction(CTabGrid::EditStateOf(pEdit), *pnKey, m_cDecimal), pnKey);
 }
 
 // An edit ends in its cell; the target only becomes current.
@@ -309,7 +295,7 @@ void CCorrGrid::OnKeyDown(UINT* pnKey, int)
         CGRCell cell;
         GetCellIndirect(nCol, nRow, &cell);
         if (!cell.GetReadOnly() && (nRow == kTitleRow || IsValueRow(nRow)))
-            StartEditWithKey(CCorrectionText::kBackspace);
+            StartEditWithKey(CTypedKey::kBackspace);
         *pnKey = 0;
         return;
     }

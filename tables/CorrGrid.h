@@ -60,5 +60,4 @@ private:
     CGRButtonType m_buttonType;
     int m_nNoteType = -1;
     int m_nButtonType = -1;
-    bool m_bFirstKey = false;
 };

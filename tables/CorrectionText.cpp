@@ -4,7 +4,6 @@
 
 #include "MeasValue.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace {
@@ -33,22 +32,17 @@ double MagnitudeOf(const CString& sText, char cDecimal)
 
 } // namespace
 
-bool CCorrectionText::AcceptsKey(const CString& sField, UINT nKey, char cDecimal, bool bSelected)
+CTypedKey::CPrediction CCorrectionText::KeyPrediction(const CTypedKey::CEditState& edit, UINT nKey, char cDecimal)
 {
-    if (nKey == kBackspace)
-        return true;
-    if (nKey == '-')
-        return sField.IsEmpty();
-    const bool bDigit = std::isdigit(static_cast<int>(nKey)) != 0;
-    const bool bSeparator = nKey == static_cast<UINT>(static_cast<unsigned char>(cDecimal)) && sField.Find(cDecimal) < 0;
-    if (!bDigit && !bSeparator)
-        return false;
-    if (sField.GetLength() >= kMaxLength)
-        return false;
-    const CString sResult = sField + static_cast<char>(nKey);
-    if (DecimalsOf(sResult, cDecimal) > 1)
-        return false;
-    return bSelected || MagnitudeOf(sResult, cDecimal) < kLimit;
+    CTypedKey::CPrediction prediction = CTypedKey::Predict(edit, nKey, cDecimal);
+    if (CTypedKey::IsDeletion(prediction.m_nKey))
+        return prediction;
+    const CString& sText = prediction.m_sText;
+    const bool bSigned = !sText.IsEmpty() && sText[0] == '-';
+    const CString sDigits = bSigned ? sText.Mid(1) : sText;
+    prediction.m_bAccepted = sText.GetLength() <= kMaxLength && sDigits.Find('-') < 0 &&
+                             CTypedKey::IsNumberStart(sDigits, cDecimal, 1) && MagnitudeOf(sDigits, cDecimal) < kLimit;
+    return prediction;
 }
 
 CString CCorrectionText::Committed(const CString& sText, char cDecimal)

@@ -4,16 +4,13 @@
 // form a typed correction is brought to when the cell is left, and the value
 // stored from a cell's text.
 
-#include "afx.h"
+#include "TypedKey.h"
 
 class CCorrectionText {
 public:
-    static constexpr UINT kBackspace = 8;
-
-    // Whether nKey may change sField (the text the key applies to: empty
-    // when the key replaces the field). bSelected: part of the edit's text
-    // is selected.
-    static bool AcceptsKey(const CString& sField, UINT nKey, char cDecimal, bool bSelected);
+    // A key typed into a value cell: digits, one separator, one decimal, a
+    // minus in front, at most 5 characters and below 100 dB.
+    static CTypedKey::CPrediction KeyPrediction(const CTypedKey::CEditState& edit, UINT nKey, char cDecimal);
     // A typed correction with one decimal below 100 dB either way: "5" ->
     // "5.0", ",5" -> "0,5", "-" -> "", "100" -> "", "1.25" -> "".
     static CString Committed(const CString& sText, char cDecimal);

@@ -313,11 +313,11 @@ void CLevelTabGrid::SetSelectedStatus(int nStatus)
 // ---------------------------------------------------------------------------
 // Typing and committing
 
-bool CLevelTabGrid::AcceptsKey(long lParam, const CTypedKey::CEditState& edit, UINT nKey) const
+CTypedKey::CPrediction CLevelTabGrid::KeyPrediction(long lParam, const CTypedKey::CEditState& edit, UINT nKey) const
 {
-    if (lParam != kValueParam && lParam != kCorrectionParam)
-        return true;
-    return CTypedKey::AcceptLevelKey(edit, nKey, lParam == kCorrectionParam, m_cDecimal);
+    if (!IsNumberParam(lParam))
+        return CTypedKey::AnyKey(edit, nKey);
+    return CTypedKey::LevelKey(edit, nKey, lParam == kCorrectionParam, m_cDecimal);
 }
 
 bool CLevelTabGrid::IsNumberParam(long lParam) const

@@ -174,9 +174,11 @@ void CReverbTabGrid::SetSelectedStatus(int nStatus)
 // ---------------------------------------------------------------------------
 // Typing and committing
 
-bool CReverbTabGrid::AcceptsKey(long lParam, const CTypedKey::CEditState& edit, UINT nKey) const
+CTypedKey::CPrediction CReverbTabGrid::KeyPrediction(long lParam, const CTypedKey::CEditState& edit, UINT nKey) const
 {
-    return lParam != kTimeParam || CTypedKey::AcceptReverberationKey(edit, nKey, Decimals(), m_cDecimal);
+    if (!IsNumberParam(lParam))
+        return CTypedKey::AnyKey(edit, nKey);
+    return CTypedKey::ReverberationKey(edit, nKey, Decimals(), m_cDecimal);
 }
 
 bool CReverbTabGrid::IsNumberParam(long lParam) const

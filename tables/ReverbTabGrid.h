@@ -29,7 +29,7 @@ protected:
     CString NormalizedNumber(long lParam, const CString& sText) const override;
     void FillAverages(CMeasurementList& list) override;
     void FillGroup(int nPosition, const NBuildData& rec) override;
-    bool AcceptsKey(long lParam, const CTypedKey::CEditState& edit, UINT nKey) const override;
+    CTypedKey::CPrediction KeyPrediction(long lParam, const CTypedKey::CEditState& edit, UINT nKey) const override;
 
 private:
     int Decimals() const;

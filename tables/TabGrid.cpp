@@ -16,6 +16,8 @@
 #include "grid/CGRMultiSelect.h"
 #include "import/TreeLayout.h"
 
+#include "AfxShell.h"
+
 #include <map>
 
 BEGIN_MESSAGE_MAP(CTabGrid, CGRCtrl)
@@ -330,6 +332,18 @@ CTypedKey::CEditState CTabGrid::EditStateOf(CWnd* pEdit)
     return state;
 }
 
+// A dropped digit must be heard: the cell would otherwise show another,
+// plausible number.
+int CTabGrid::TakeKey(const CTypedKey::CPrediction& prediction, UINT* pnKey)
+{
+    if (!prediction.m_bAccepted) {
+        AfxMessageBeep(MB_OK);
+        return 0;
+    }
+    *pnKey = prediction.m_nKey;
+    return 1;
+}
+
 // ---------------------------------------------------------------------------
 // Adding and deleting measurements
 
@@ -568,7 +582,7 @@ int CTabGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
 {
     CGRCell cell;
     GetCellIndirect(nCol, nRow, &cell);
-    if (nRow > kTabGridHeadingRow && !AcceptsKey(cell.GetParam(), EditStateOf(pEdit), *pnKey))
+    if (nRow > kTabGridHeadingRow && !TakeKey(KeyPrediction(cell.GetParam(), EditStateOf(pEdit), *pnKey), pnKey))
         return 0;
     m_bEditChanged = 1;
     return 1;

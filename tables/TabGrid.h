@@ -23,6 +23,9 @@ class CTabGrid : public CGRCtrl {
 public:
     // The text and selection of an in-cell edit.
     static CTypedKey::CEditState EditStateOf(CWnd* pEdit);
+    // The key check's answer given to the edit: a refused key beeps and is
+    // dropped, an accepted one goes on as predicted.
+    static int TakeKey(const CTypedKey::CPrediction& prediction, UINT* pnKey);
     CTabGrid();
     ~CTabGrid() override;
 
@@ -125,9 +128,9 @@ protected:
     void ShadeGroup(int nPosition, int nLastRow);
     // Include or exclude the measurements selected through their headings.
     void SetStatusOfSelected(int nStatus);
-    // Whether a key typed into a number cell (parameter lParam) keeps its
-    // text the start of a valid number.
-    virtual bool AcceptsKey(long lParam, const CTypedKey::CEditState& edit, UINT nKey) const = 0;
+    // A key typed into a cell of parameter lParam: accepted when a number
+    // cell's text stays the start of a valid number.
+    virtual CTypedKey::CPrediction KeyPrediction(long lParam, const CTypedKey::CEditState& edit, UINT nKey) const = 0;
     // Whether a cell of parameter lParam holds a band value (or correction).
     virtual bool IsNumberParam(long lParam) const = 0;
     // The kind of band value a cell of parameter lParam takes from a paste.

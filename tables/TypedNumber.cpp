@@ -43,6 +43,19 @@ double CTypedNumber::ValueOf(const CString& sText, char cDecimal)
     return Parse(sText, cDecimal, dValue) ? dValue : 0.0;
 }
 
+char CTypedNumber::OtherDecimalMark(char cDecimal)
+{
+    return cDecimal == '.' ? ',' : cDecimal == ',' ? '.' : cDecimal;
+}
+
+bool CTypedNumber::ParseEitherMark(const CString& sText, char cDecimal, double& dValue)
+{
+    CString sNumber = sText;
+    if (sNumber.Find(cDecimal) < 0)
+        sNumber.Replace(OtherDecimalMark(cDecimal), cDecimal);
+    return Parse(sNumber, cDecimal, dValue);
+}
+
 // Digits behind the separator, -1 without one.
 int CTypedNumber::DecimalsOf(const CString& sText, char cDecimal)
 {

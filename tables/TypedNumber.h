@@ -13,6 +13,11 @@ public:
     static bool Parse(const CString& sText, char cDecimal, double& dValue);
     // The value, 0.0 for a text that is no number.
     static double ValueOf(const CString& sText, char cDecimal);
+    // As Parse, the other decimal mark ("," for ".", "." for ",") read as
+    // cDecimal when the text holds none of its own.
+    static bool ParseEitherMark(const CString& sText, char cDecimal, double& dValue);
+    // "," for ".", "." for ","; cDecimal itself for any other separator.
+    static char OtherDecimalMark(char cDecimal);
 
     // A level: one decimal, below 200 dB; zero and anything too long or
     // too precise become empty ("12" -> "12.0", "0" -> "", "-5" -> "-5.0").

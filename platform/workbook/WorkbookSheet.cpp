@@ -241,9 +241,12 @@ void CWorkbookSheet::SetNumber(int nRow, int nCol, double dValue)
     WriteCell(nRow, nCol, "", "<" + m_sPrefix + "v>" + WorkbookText::FormatNumber(dValue) + "</" + m_sPrefix + "v>");
 }
 
+// A cell holds at most 32,767 characters; readers refuse or cut a longer
+// text on their own. Each Windows-1252 character is one character there.
 void CWorkbookSheet::SetText(int nRow, int nCol, const std::string& sCp1252)
 {
-    const std::string sText = WorkbookText::XmlEscape(WorkbookText::Cp1252ToUtf8(sCp1252));
+    const std::string sCell = sCp1252.substr(0, kMaxTextLength);
+    const std::string sText = WorkbookText::XmlEscape(WorkbookText::Cp1252ToUtf8(sCell));
     WriteCell(nRow, nCol, "inlineStr",
               "<" + m_sPrefix + "is><" + m_sPrefix + "t xml:space=\"preserve\">" + sText + "</" + m_sPrefix + "t></" +
                   m_sPrefix + "is>");

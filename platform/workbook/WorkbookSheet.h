@@ -20,6 +20,8 @@ public:
         std::string sFormula;
         int nStyle = -1;        // -1: no style of its own
     };
+    // The characters a cell holds at most.
+    static constexpr size_t kMaxTextLength = 32767;
 
     explicit CWorkbookSheet(const std::vector<std::string>* pSharedStrings = nullptr)
         : m_pSharedStrings(pSharedStrings) {}
@@ -30,6 +32,7 @@ public:
 
 // Writing
     void SetNumber(int nRow, int nCol, double dValue);
+    // A text longer than kMaxTextLength is cut there.
     void SetText(int nRow, int nCol, const std::string& sCp1252);
     // The cached value is that of the referenced cell of this sheet, so that
     // a reader that does not recalculate shows the right value.

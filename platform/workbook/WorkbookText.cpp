@@ -1,5 +1,7 @@
 #include "WorkbookText.h"
 
+#include <charconv>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -147,21 +149,16 @@ std::string XmlUnescape(const std::string& sXml)
     return s;
 }
 
+// to_chars writes the shortest text that a correct reader turns into the
+// same double, whatever the locale: 19.2 stays "19.2" instead of carrying
+// the noise of its 17th digit into the cell.
 std::string FormatNumber(double dValue)
 {
     if (!std::isfinite(dValue))
         return "0";
     char sText[40];
-    for (int nPrecision = 15; nPrecision <= 17; ++nPrecision) {
-        std::snprintf(sText, sizeof sText, "%.*g", nPrecision, dValue);
-        for (char* p = sText; *p; ++p)
-            if (*p == ',')
-                *p = '.';
-        double dBack = 0.0;
-        if (ParseNumber(sText, dBack) && dBack == dValue)
-            break;
-    }
-    return sText;
+    const std::to_chars_result result = std::to_chars(sText, sText + sizeof sText, dValue);
+    return std::string(sText, result.ptr);
 }
 
 // Reads digits itself: strtod would follow the locale's decimal separator.

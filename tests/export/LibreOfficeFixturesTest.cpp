@@ -52,6 +52,12 @@ const CLibreOfficeCase kCases[] = {
          CExportFixture::SetBand(doc.m_Calc.m_aSpec[0], 37, 0.95);
      },
      {{"E32", "45.5"}, {"B22", "0.95"}, {"B42", "0.85"}}},
+    {"tenths",
+     [](CProjectDoc& doc, CExportSettings&) {
+         doc.m_ReportInfo.m_bAbsorption = doc.m_ReportInfo.m_bAlpha_S = true;
+         doc.m_ReportInfo.m_dHumidity1 = 19.2;
+     },
+     {{"E32", "19.2"}}},
     {"lossfactor",
      [](CProjectDoc& doc, CExportSettings&) {
          doc.m_ReportInfo.m_bLab = doc.m_ReportInfo.m_bTotalLossFactor = true;

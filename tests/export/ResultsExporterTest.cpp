@@ -125,6 +125,33 @@ TEST_F(ResultsExporterTest, AsksForAMissingTemplateUntilFoundOrGivenUp)
     }
 }
 
+// A template that exists but is no workbook is not "missing": the box says
+// it cannot be read, and the question to browse for another follows.
+TEST_F(ResultsExporterTest, ATemplateThatIsNoWorkbookIsReportedAsUnreadable)
+{
+    struct { const char* pName; std::string sBytes; } kCases[] = {
+        {"empty file", ""},
+        {"random bytes", std::string("\x13\x9C\x00\xFFjunk\x7F", 10)},
+        {"text named .xlsx", "Room;Level\r\n1;52.7\r\n"},
+    };
+    m_aFiles.push_back("bad.xlsx");
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.pName);
+        std::ofstream("bad.xlsx", std::ios::binary) << row.sBytes;
+        m_Host.m_aMessages.clear();
+        m_Host.m_aQuestions.clear();
+        m_Host.m_bAnswerYes = false;
+        CProjectDoc& doc = NewProject();
+        CResultsExporter exporter(m_Host);
+        EXPECT_FALSE(exporter.ExportResults(&doc, "found.xlsx", "bad.xlsx", 1));
+        ASSERT_EQ(1u, m_Host.m_aMessages.size());
+        EXPECT_EQ("This workbook cannot be read:\nbad.xlsx\n(the file is not a workbook)", m_Host.m_aMessages[0]);
+        ASSERT_EQ(1u, m_Host.m_aQuestions.size());
+        EXPECT_EQ("The template file could not be found:\nbad.xlsx\nDo you want to browse for it?",
+                  m_Host.m_aQuestions[0]);
+    }
+}
+
 // The question names a path that was tried: the ".xls" a save dialog gives
 // is tried as ".xlsx" too before the user is asked.
 TEST_F(ResultsExporterTest, TriesThePathTheQuestionNames)

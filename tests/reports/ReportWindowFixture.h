@@ -30,13 +30,15 @@ protected:
     CProjectDoc& Project() { return m_pDoc->GetProject(); }
     static CString Cell(CGRCtrl& grid, int nCol, int nRow) { return grid.GetCellText(nCol, nRow); }
     static void Refill(CReportView* pView) { pView->OnUpdate(nullptr, 0, nullptr); }
-    // A key typed into a cell's edit that holds sText, as the grid checks it.
+    // A key typed into a cell's edit that holds sText, with the caret behind
+    // the text or the whole text selected, as the grid checks it.
     static bool TypeKey(CReportGrid& grid, int nCol, int nRow, const char* lpszText, UINT nKey, bool bSelectAll = false)
     {
         CEdit edit;
         edit.Create(WS_CHILD | ES_AUTOHSCROLL, CRect(0, 0, 50, 20), &grid, 999);
         edit.SetWindowText(lpszText);
-        edit.SetSel(0, bSelectAll ? -1 : 0);
+        const int nEnd = edit.GetWindowTextLength();
+        edit.SetSel(bSelectAll ? 0 : nEnd, nEnd);
         UINT nTyped = nKey;
         const bool bAccepted = grid.OnEditVerify(nCol, nRow, &edit, &nTyped) != 0;
         edit.DestroyWindow();

@@ -26,7 +26,7 @@ TEST(ResultNumbers, WritesFieldsAndLeavesMissingOnesEmpty)
     }
 }
 
-TEST(ResultNumbers, ReadsEmptyOrZeroFieldsAsMissing)
+TEST(ResultNumbers, ReadsEitherDecimalMarkAndEmptyOrZeroFieldsAsMissing)
 {
     const struct {
         const char* lpszText;
@@ -35,6 +35,8 @@ TEST(ResultNumbers, ReadsEmptyOrZeroFieldsAsMissing)
     } aCases[] = {
         {"", '.', -999.0}, {"0", '.', -999.0}, {"0.0", '.', -999.0}, {"abc", '.', -999.0},
         {"12.5", '.', 12.5}, {"12,5", ',', 12.5}, {" 7 ", '.', 7.0}, {"-499.4", '.', -499.4},
+        {"72,4", '.', 72.4}, {"73.6", ',', 73.6}, {"1,2.5", '.', -999.0}, {"1.2,5", ',', -999.0},
+        {"1,2,5", '.', -999.0},
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.lpszText);

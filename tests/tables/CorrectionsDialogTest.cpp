@@ -15,6 +15,8 @@
 #include "CVirtualPrinter.h"
 #include "res/resource.h"
 
+#include "AfxShell.h"
+
 namespace {
 
 constexpr int kBand1kHz = 30;
@@ -145,6 +147,52 @@ TEST_F(CCorrectionsDialogTest, CancelDiscardsEveryEdit)
         Press(dlg, IDCANCEL);
     });
     EXPECT_DOUBLE_EQ(1.5, App().m_Corrections.Spectra()[0].GetSpecLine(kBand1kHz));
+}
+
+// A key typed over a selected part of a cell's text replaces that part at
+// its place, as the edit shows it: "12.5" with "2.5" selected and 3 typed
+// is 13. A refused key beeps and changes nothing.
+TEST_F(CCorrectionsDialogTest, TypingOverASelectedPartReplacesOnlyThatPart)
+{
+    struct {
+        const char* lpszCase;
+        int nSelStart;
+        int nSelEnd;
+        const char* lpszTyped;
+        const char* lpszShown;
+        double dStored;
+        int nBeeps;
+    } const aRows[] = {
+        {"overtype the end", 1, 4, "3", "13.0", 13.0, 0},
+        {"overtype the decimal", 3, 4, "7", "12.7", 12.7, 0},
+        {"overtype the tens", 0, 1, "9", "92.5", 92.5, 0},
+        {"a second decimal", 4, 4, "1", "12.5", 12.5, 1},
+        {"a comma as the point", 2, 4, ",", "12.0", 12.0, 0},
+        {"a value of 100", 0, 0, "9", "12.5", 12.5, 1},
+    };
+    int nBeeps = 0;
+    AfxSetMessageBeepHook([&nBeeps](UINT) { ++nBeeps; });
+    for (const auto& row : aRows) {
+        SCOPED_TRACE(row.lpszCase);
+        RunDialog([&](CCorrDialog& dlg) {
+            CCorrGrid& grid = dlg.m_grid;
+            TypeIntoCell(grid, 1, kRow1kHz, "12.5");
+            grid.GetCellArea()->SetFocus();
+            grid.EditCell(1, kRow1kHz, 0);
+            PumpMessages();
+            ASSERT_TRUE(grid.IsEditing());
+            const HWND hEdit = ::GetFocus();
+            ASSERT_NE(nullptr, hEdit);
+            ::SendMessageA(hEdit, EM_SETSEL, row.nSelStart, row.nSelEnd);
+            nBeeps = 0;
+            Chars(row.lpszTyped);
+            KeyDown(VK_TAB);
+            EXPECT_EQ(row.nBeeps, nBeeps);
+            EXPECT_EQ(CString(row.lpszShown), Text(grid, 1, kRow1kHz));
+            Press(dlg, IDOK);
+        });
+        EXPECT_DOUBLE_EQ(row.dStored, App().m_Corrections.Spectra()[0].GetSpecLine(kBand1kHz));
+    }
 }
 
 // A value typed with the system's comma is stored with its decimal.

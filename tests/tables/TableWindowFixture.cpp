@@ -1,11 +1,14 @@
 #include "TableWindowFixture.h"
 
+#include "AfxShell.h"
+
 #include "tables/NewMeasurement.h"
 #include "tables/TableColumns.h"
 
 void CTableWindowTest::TearDown()
 {
     HoldKeys(false, false);
+    AfxSetMessageBeepHook(nullptr);
     if (m_bSeparatorChanged)
         ::WriteProfileStringA("Intl", "sDecimal", ".");
     CShellWindowsTest::TearDown();

@@ -17,6 +17,8 @@
 #include "app/ViewToggleRules.h"
 #include "res/resource.h"
 
+#include "AfxShell.h"
+
 TEST_F(CTableWindowTest, OpensEveryTableWithItsGridAndCaption)
 {
     CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne, &CReportInfo::m_bCorner});
@@ -136,6 +138,42 @@ TEST_F(CTableWindowTest, CommitsTypedLevelsAsManualInput)
         EXPECT_EQ(CString(row.lpszShown), CellText(*pView->m_pGrid, row.nCol, kRow100Hz));
         EXPECT_DOUBLE_EQ(row.dStored, rec.m_Spectrum.GetSpecLine(kBand100Hz));
         EXPECT_EQ(row.nStatus, rec.m_Spectrum.GetMeasStatus(kBand100Hz));
+    }
+}
+
+// The decimal mark the system does not use is taken as its own while the
+// number has none; every key the cell refuses beeps, so a dropped digit is
+// heard before a plausible other number is stored.
+TEST_F(CTableWindowTest, TakesTheOtherDecimalMarkAndBeepsForEachRefusedKey)
+{
+    struct {
+        const char* lpszSeparator;
+        int nTableId;
+        const char* lpszTyped;
+        const char* lpszShown;
+        double dStored;
+        int nBeeps;
+    } const aRows[] = {
+        {".", 123, "72,4", "72.4", 72.4, 0},         {",", 123, "73.6", "73,6", 73.6, 0},
+        {".", 123, "1e3", "13.0", 13.0, 1},          {".", 123, "123456789012", "123.0", 123.0, 9},
+        {".", 123, "72.456", "72.4", 72.4, 2},       {".", 123, "72.4,", "72.4", 72.4, 1},
+        {".", 124, "1,25", "1.25", 1.25, 0},         {",", 124, "1.25", "1,25", 1.25, 0},
+        {".", 124, "65", "6.00", 6.0, 1},
+    };
+    int nBeeps = 0;
+    AfxSetMessageBeepHook([&nBeeps](UINT) { ++nBeeps; });
+    for (const auto& row : aRows) {
+        SCOPED_TRACE(testing::Message() << row.lpszTyped << " with " << row.lpszSeparator << " in " << row.nTableId);
+        UseDecimalSeparator(row.lpszSeparator);
+        CVestolarDoc* pDoc = FieldAirborneProject();
+        AddMeasurement(pDoc, row.nTableId, "Pos", {{kBand100Hz, row.nTableId == 124 ? 1.5 : 44.0}});
+        CTabView* pView = OpenTable(pDoc, row.nTableId);
+        ASSERT_NE(nullptr, pView);
+        nBeeps = 0;
+        TypeInto(*pView->m_pGrid, 4, kRow100Hz, row.lpszTyped);
+        EXPECT_EQ(row.nBeeps, nBeeps);
+        EXPECT_EQ(CString(row.lpszShown), CellText(*pView->m_pGrid, 4, kRow100Hz));
+        EXPECT_DOUBLE_EQ(row.dStored, RecordAt(pDoc, row.nTableId, 1).m_Spectrum.GetSpecLine(kBand100Hz));
     }
 }
 

@@ -1,87 +1,171 @@
-// Behaviours of the key check of number cells: each key is tried on the
-// edit's text at its caret or over its selection.
+// Behaviours of the key checks of number cells: each key is applied to the
+// edit's text as the edit applies it (over the selection, at the caret), the
+// decimal mark the table does not use is read as its own while the number
+// has none, and the cell's rule judges the predicted text. One table covers
+// every check of the tables: levels, level corrections, reverberation
+// times, the multiplot's reverberation form and the channel corrections.
 
+#include "tables/CorrectionText.h"
 #include "tables/TypedKey.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
-// The edit holding sText with the caret at its end.
-CTypedKey::CEditState Caret(const char* lpszText)
+enum class Check { kLevel, kLevelCorrection, kReverberation, kLossFactor, kReverberationForm, kChannelCorrection };
+
+CTypedKey::CPrediction PredictionOf(Check check, const CTypedKey::CEditState& edit, UINT nKey, char cDecimal)
 {
-    const int nEnd = static_cast<int>(strlen(lpszText));
-    return {lpszText, nEnd, nEnd};
+    switch (check) {
+    case Check::kLevel:
+        return CTypedKey::LevelKey(edit, nKey, false, cDecimal);
+    case Check::kLevelCorrection:
+        return CTypedKey::LevelKey(edit, nKey, true, cDecimal);
+    case Check::kReverberation:
+        return CTypedKey::ReverberationKey(edit, nKey, 2, cDecimal);
+    case Check::kLossFactor:
+        return CTypedKey::ReverberationKey(edit, nKey, 3, cDecimal);
+    case Check::kReverberationForm:
+        return CTypedKey::ReverberationFormKey(edit, nKey, 2, cDecimal);
+    case Check::kChannelCorrection:
+        return CCorrectionText::KeyPrediction(edit, nKey, cDecimal);
+    }
+    return {};
 }
 
-CTypedKey::CEditState Selected(const char* lpszText)
+constexpr UINT kBack = CTypedKey::kBackspace;
+constexpr UINT kDel = CTypedKey::kDelete;
+constexpr int kEnd = -1;  // the caret at the end of the text
+
+struct KeyRow {
+    const char* lpszCase;
+    Check check;
+    const char* lpszText;
+    int nSelStart;  // kEnd: caret at the end
+    int nSelEnd;
+    UINT nKey;
+    char cDecimal;
+    const char* lpszPredicted;
+    bool bAccepted;
+};
+
+std::ostream& operator<<(std::ostream& os, const KeyRow& row)
 {
-    return {lpszText, 0, static_cast<int>(strlen(lpszText))};
+    return os << row.lpszCase << ": \"" << row.lpszText << "\" [" << row.nSelStart << "," << row.nSelEnd << ") + '"
+              << static_cast<char>(row.nKey) << "'";
+}
+
+CTypedKey::CEditState EditOf(const KeyRow& row)
+{
+    const int nLength = static_cast<int>(strlen(row.lpszText));
+    return {row.lpszText, row.nSelStart == kEnd ? nLength : row.nSelStart, row.nSelEnd == kEnd ? nLength : row.nSelEnd};
 }
 
 } // namespace
 
-TEST(TypedKey, ChecksLevelAndCorrectionKeys)
+TEST(TypedKey, PredictsTheTextAndChecksItForEveryCellKind)
+{
+    using C = Check;
+    const KeyRow aRows[] = {
+        // levels, up to 199.9 dB with one decimal
+        {"digit", C::kLevel, "12", kEnd, kEnd, '3', '.', "123", true},
+        {"digit at the caret", C::kLevel, "12", 1, 1, '5', '.', "152", true},
+        {"third digit of 200", C::kLevel, "20", kEnd, kEnd, '0', '.', "200", false},
+        {"199.9", C::kLevel, "199.", kEnd, kEnd, '9', '.', "199.9", true},
+        {"200 over the selected old text", C::kLevel, "45.0", 0, 4, '2', '.', "2", true},
+        {"second decimal", C::kLevel, "12.3", kEnd, kEnd, '4', '.', "12.34", false},
+        {"second separator", C::kLevel, "12.", kEnd, kEnd, '.', '.', "12..", false},
+        {"comma in a point table", C::kLevel, "72", kEnd, kEnd, ',', '.', "72.", true},
+        {"point in a comma table", C::kLevel, "73", kEnd, kEnd, '.', ',', "73,", true},
+        {"comma after the point", C::kLevel, "72.", kEnd, kEnd, ',', '.', "72.,", false},
+        {"comma over the selected point", C::kLevel, "72.4", 2, 3, ',', '.', "72.4", true},
+        {"comma separator", C::kLevel, "12", kEnd, kEnd, ',', ',', "12,", true},
+        {"letter", C::kLevel, "1", kEnd, kEnd, 'e', '.', "1e", false},
+        {"twelfth digit", C::kLevel, "12345", kEnd, kEnd, '6', '.', "123456", false},
+        {"minus", C::kLevel, "12", kEnd, kEnd, '-', '.', "12-", true},
+        {"second minus", C::kLevel, "-12", kEnd, kEnd, '-', '.', "-12-", false},
+        {"backspace", C::kLevel, "12.3", kEnd, kEnd, kBack, '.', "12.", true},
+        {"backspace at the caret", C::kLevel, "12.3", 1, 1, kBack, '.', "2.3", true},
+        {"backspace over the selection", C::kLevel, "12.3", 1, 3, kBack, '.', "13", true},
+        {"delete at the caret", C::kLevel, "12.3", 2, 2, kDel, '.', "123", true},
+        {"delete over the selection", C::kLevel, "12.3", 0, 2, kDel, '.', ".3", true},
+        {"delete at the end", C::kLevel, "12.3", kEnd, kEnd, kDel, '.', "12.3", true},
+        {"too long", C::kLevel, "-199.9", kEnd, kEnd, '1', '.', "-199.91", false},
+        // corrections of the level tables, up to 99.9 dB
+        {"correction 99.9", C::kLevelCorrection, "99.", kEnd, kEnd, '9', '.', "99.9", true},
+        {"correction 100", C::kLevelCorrection, "10", kEnd, kEnd, '0', '.', "100", false},
+        {"negative correction", C::kLevelCorrection, "-9", kEnd, kEnd, '9', '.', "-99", true},
+        // reverberation times, below 60 s
+        {"6 then 5", C::kReverberation, "6", kEnd, kEnd, '5', '.', "65", false},
+        {"59.99", C::kReverberation, "59.9", kEnd, kEnd, '9', '.', "59.99", true},
+        {"third decimal", C::kReverberation, "1.23", kEnd, kEnd, '4', '.', "1.234", false},
+        {"third decimal, loss factor", C::kLossFactor, "1.23", kEnd, kEnd, '4', '.', "1.234", true},
+        {"minus", C::kReverberation, "1", kEnd, kEnd, '-', '.', "1-", false},
+        {"separator", C::kReverberation, "1", kEnd, kEnd, '.', '.', "1.", true},
+        {"comma as the point", C::kReverberation, "1", kEnd, kEnd, ',', '.', "1.", true},
+        {"first key replaces the selected text", C::kReverberation, "65.00", 0, 5, '5', '.', "5", true},
+        {"backspace", C::kReverberation, "1.2", kEnd, kEnd, kBack, '.', "1.", true},
+        // the multiplot's reverberation cells keep the form whatever the value
+        {"75 in the form", C::kReverberationForm, "7", kEnd, kEnd, '5', '.', "75", true},
+        {"third decimal in the form", C::kReverberationForm, "7.55", kEnd, kEnd, '5', '.', "7.555", false},
+        {"point in a comma multiplot", C::kReverberationForm, "1", kEnd, kEnd, '.', ',', "1,", true},
+        // channel corrections
+        {"overtype a selected part", C::kChannelCorrection, "12.5", 1, 4, '3', '.', "13", true},
+        {"overtype the decimal", C::kChannelCorrection, "12.5", 3, 4, '7', '.', "12.7", true},
+        {"minus in front", C::kChannelCorrection, "", kEnd, kEnd, '-', '.', "-", true},
+        {"second minus", C::kChannelCorrection, "-", kEnd, kEnd, '-', '.', "--", false},
+        {"minus behind a digit", C::kChannelCorrection, "5", kEnd, kEnd, '-', '.', "5-", false},
+        {"minus before the digits", C::kChannelCorrection, "5", 0, 0, '-', '.', "-5", true},
+        {"9", C::kChannelCorrection, "9", kEnd, kEnd, '9', '.', "99", true},
+        {"100", C::kChannelCorrection, "99", kEnd, kEnd, '9', '.', "999", false},
+        {"100 over the selection", C::kChannelCorrection, "99", 0, 1, '9', '.', "99", true},
+        {"negative 100", C::kChannelCorrection, "-99", kEnd, kEnd, '9', '.', "-999", false},
+        {"second decimal", C::kChannelCorrection, "5.5", kEnd, kEnd, '1', '.', "5.51", false},
+        {"separator", C::kChannelCorrection, "5", kEnd, kEnd, '.', '.', "5.", true},
+        {"second separator", C::kChannelCorrection, "5.", kEnd, kEnd, '.', '.', "5..", false},
+        {"sixth character", C::kChannelCorrection, "-12.5", kEnd, kEnd, '1', '.', "-12.51", false},
+        {"letter", C::kChannelCorrection, "", kEnd, kEnd, 'a', '.', "a", false},
+        {"comma as the point", C::kChannelCorrection, "5", kEnd, kEnd, ',', '.', "5.", true},
+        {"comma in a comma grid", C::kChannelCorrection, "5", kEnd, kEnd, ',', ',', "5,", true},
+        {"backspace", C::kChannelCorrection, "12.5", kEnd, kEnd, kBack, '.', "12.", true},
+        {"delete", C::kChannelCorrection, "12.5", 0, 0, kDel, '.', "2.5", true},
+        {"delete, reverberation", C::kReverberation, "1.25", 1, 1, kDel, '.', "125", true},
+    };
+    for (const KeyRow& row : aRows) {
+        SCOPED_TRACE(testing::Message() << row);
+        const CTypedKey::CPrediction prediction = PredictionOf(row.check, EditOf(row), row.nKey, row.cDecimal);
+        EXPECT_EQ(CString(row.lpszPredicted), prediction.m_sText);
+        EXPECT_EQ(row.bAccepted, prediction.m_bAccepted);
+    }
+}
+
+// The key the edit gets is the table's own decimal mark when the other one
+// was typed into a number without one; every other key goes on as typed.
+TEST(TypedKey, HandsTheEditTheTablesDecimalMark)
 {
     struct {
-        const char* lpszCase;
-        CTypedKey::CEditState edit;
+        const char* lpszText;
         UINT nKey;
-        bool bCorrection;
         char cDecimal;
-        bool bAccepted;
+        UINT nKeyGiven;
     } const aRows[] = {
-        {"digit", Caret("12"), '3', false, '.', true},
-        {"third digit of 200", Caret("20"), '0', false, '.', false},
-        {"199.9", Caret("199."), '9', false, '.', true},
-        {"200 over the selected old text", Selected("45.0"), '2', false, '.', true},
-        {"second decimal", Caret("12.3"), '4', false, '.', false},
-        {"second separator", Caret("12."), '.', false, '.', false},
-        {"other separator", Caret("12"), ',', false, '.', false},
-        {"comma separator", Caret("12"), ',', false, ',', true},
-        {"letter", Caret("1"), 'a', false, '.', false},
-        {"minus", Caret("12"), '-', false, '.', true},
-        {"second minus", Caret("-12"), '-', false, '.', false},
-        {"backspace", Caret("12.3"), CTypedKey::kBackspace, false, '.', true},
-        {"too long", Caret("-199.9"), '1', false, '.', false},
-        {"correction 99.9", Caret("99."), '9', true, '.', true},
-        {"correction 100", Caret("10"), '0', true, '.', false},
-        {"negative correction", Caret("-9"), '9', true, '.', true},
+        {"72", ',', '.', '.'}, {"73", '.', ',', ','}, {"72.", ',', '.', ','},
+        {"7", '4', '.', '4'},  {"7", ';', '.', ';'},  {"7", ',', ';', ','},
     };
     for (const auto& row : aRows) {
-        SCOPED_TRACE(row.lpszCase);
-        EXPECT_EQ(row.bAccepted, CTypedKey::AcceptLevelKey(row.edit, row.nKey, row.bCorrection, row.cDecimal));
+        SCOPED_TRACE(testing::Message() << row.lpszText << " + " << static_cast<char>(row.nKey));
+        const int nEnd = static_cast<int>(strlen(row.lpszText));
+        EXPECT_EQ(row.nKeyGiven, CTypedKey::Predict({row.lpszText, nEnd, nEnd}, row.nKey, row.cDecimal).m_nKey);
     }
 }
 
-TEST(TypedKey, ChecksReverberationKeys)
+// A title cell takes every key as typed: a comma stays a comma.
+TEST(TypedKey, LeavesTextCellsAsTyped)
 {
-    struct {
-        const char* lpszCase;
-        CTypedKey::CEditState edit;
-        UINT nKey;
-        int nDecimals;
-        bool bAccepted;
-    } const aRows[] = {
-        {"6 then 5", Caret("6"), '5', 2, false},
-        {"59.99", Caret("59.9"), '9', 2, true},
-        {"third decimal", Caret("1.23"), '4', 2, false},
-        {"third decimal, loss factor", Caret("1.23"), '4', 3, true},
-        {"minus", Caret("1"), '-', 2, false},
-        {"separator", Caret("1"), '.', 2, true},
-        {"first key replaces the selected text", Selected("65.00"), '5', 2, true},
-        {"backspace", Caret("1.2"), CTypedKey::kBackspace, 2, true},
-    };
-    for (const auto& row : aRows) {
-        SCOPED_TRACE(row.lpszCase);
-        EXPECT_EQ(row.bAccepted, CTypedKey::AcceptReverberationKey(row.edit, row.nKey, row.nDecimals, '.'));
-    }
-}
-
-TEST(TypedKey, PredictsTheTextAtTheCaretAndOverTheSelection)
-{
-    EXPECT_EQ(CString("1x2"), CTypedKey::Predicted({"12", 1, 1}, 'x'));
-    EXPECT_EQ(CString("x"), CTypedKey::Predicted(Selected("45.0"), 'x'));
-    EXPECT_EQ(CString("2"), CTypedKey::Predicted({"12", 1, 1}, CTypedKey::kBackspace));
-    EXPECT_EQ(CString("12"), CTypedKey::Predicted({"12", 0, 0}, CTypedKey::kBackspace));
+    const CTypedKey::CPrediction prediction = CTypedKey::AnyKey({"Room 1", 6, 6}, ',');
+    EXPECT_EQ(static_cast<UINT>(','), prediction.m_nKey);
+    EXPECT_EQ(CString("Room 1,"), prediction.m_sText);
+    EXPECT_TRUE(prediction.m_bAccepted);
 }

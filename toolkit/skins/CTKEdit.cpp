@@ -1,5 +1,7 @@
 #include "CTKEdit.h"
 
+#include "AfxShell.h"
+
 IMPLEMENT_DYNCREATE(CTKEdit, CEdit)
 
 BEGIN_MESSAGE_MAP(CTKEdit, CEdit)
@@ -13,6 +15,11 @@ BEGIN_MESSAGE_MAP(CTKEdit, CEdit)
     ON_MESSAGE(WM_CLEAR, OnClear)
     ON_MESSAGE(WM_PASTE, OnPaste)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
+    ON_CONTROL_REFLECT_EX(EN_CHANGE, OnChangeReflect)
+    ON_WM_CTLCOLOR_REFLECT()
+    ON_WM_SIZE()
+    ON_WM_DESTROY()
+    ON_MESSAGE(WM_SETFONT, OnSetFont)
 END_MESSAGE_MAP()
 
 namespace {
@@ -96,7 +103,12 @@ void CTKEdit::ClearData(BOOL bInputOnly)
 
 void CTKEdit::OnInvalidInput()
 {
-    ::MessageBeep(MB_ICONEXCLAMATION);
+    AfxMessageBeep(MB_ICONEXCLAMATION);
+}
+
+BOOL CTKEdit::AcceptsEnteredText(CString&) const
+{
+    return TRUE;
 }
 
 BOOL CTKEdit::UpdateFromLocale()
@@ -107,6 +119,8 @@ BOOL CTKEdit::UpdateFromLocale()
 BOOL CTKEdit::Initialize()
 {
     UpdateFromLocale();
+    CreateToolTip();
+    CopyFont(GetFont());
     CString sText;
     GetWindowText(sText);
     ClearData(FALSE);
@@ -263,6 +277,8 @@ void CTKEdit::ReloadInput(const CString& sText)
 
 void CTKEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    if (SendClipboardKey(nChar))
+        return;
     if (IsReadOnly() || IsKeyDown(VK_SHIFT)) {
         CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
         return;
@@ -272,8 +288,7 @@ void CTKEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         DeleteForward();
         return;
     case VK_INSERT:
-        if (!IsKeyDown(VK_CONTROL))
-            m_bInsertMode = !m_bInsertMode;
+        m_bInsertMode = !m_bInsertMode;
         return;
     default:
         break;
@@ -286,6 +301,26 @@ void CTKEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         SetSel(NextCaretPosition(nStart), NextCaretPosition(nStart));
     else if (nChar == VK_END || nChar == VK_LEFT || nChar == VK_UP)
         SetSel(PrevCaretPosition(nStart), PrevCaretPosition(nStart));
+}
+
+// Shift+Insert, Shift+Delete and Ctrl+Insert are handled by the edit
+// control inside itself, without the paste, cut and copy messages that
+// Ctrl+V, Ctrl+X and Ctrl+C send: a paste would pass the field's rules and
+// the window would show a text the field does not hold. They are sent as
+// those messages instead.
+bool CTKEdit::SendClipboardKey(UINT nChar)
+{
+    UINT nMessage = 0;
+    if (nChar == VK_INSERT && IsKeyDown(VK_SHIFT))
+        nMessage = WM_PASTE;
+    else if (nChar == VK_DELETE && IsKeyDown(VK_SHIFT))
+        nMessage = WM_CUT;
+    else if (nChar == VK_INSERT && IsKeyDown(VK_CONTROL))
+        nMessage = WM_COPY;
+    if (nMessage == 0)
+        return false;
+    SendMessage(nMessage);
+    return true;
 }
 
 // Delete on literals moves on to the next field character; a selection of
@@ -392,6 +427,7 @@ void CTKEdit::OnSetFocus(CWnd* pOldWnd)
     GetSel(nStart, nEnd);
     if (nStart == 0 && nEnd == GetWindowTextLength())
         SetSel(FieldStart(), FieldStart());
+    ApplyOwnFont();
 }
 
 void CTKEdit::OnLButtonDown(UINT nFlags, CPoint point)
@@ -415,12 +451,16 @@ void CTKEdit::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
 
 LRESULT CTKEdit::OnCut(WPARAM, LPARAM)
 {
+    if (IsReadOnly())
+        return Default();
     DeleteClearedSelection();
     return 0;
 }
 
 LRESULT CTKEdit::OnClear(WPARAM, LPARAM)
 {
+    if (IsReadOnly())
+        return Default();
     DeleteClearedSelection();
     return 0;
 }
@@ -432,30 +472,58 @@ void CTKEdit::DeleteClearedSelection()
     int nStart = 0;
     int nEnd = 0;
     GetSel(nStart, nEnd);
-    Default();
+    DefaultOwnUpdate();
     DeleteRange(nStart, nEnd);
     RewriteText(NextCaretPosition(nStart));
 }
 
+// The edit control's own handling of a message that changes its text, whose
+// result the control then takes itself.
+void CTKEdit::DefaultOwnUpdate()
+{
+    ++m_nOwnUpdates;
+    Default();
+    --m_nOwnUpdates;
+}
+
 LRESULT CTKEdit::OnPaste(WPARAM, LPARAM)
 {
+    if (IsReadOnly())
+        return Default();
     int nStart = 0;
     int nEnd = 0;
     GetSel(nStart, nEnd);
-    Default();
+    DefaultOwnUpdate();
     CString sText;
     GetWindowText(sText);
+    TakeEnteredText(sText, nStart, nEnd);
+    return 0;
+}
+
+// A text that came into the window whole (a paste, a drop, an undo) becomes
+// the field when the field's rules take it, with the caret at the former
+// selection start. A refused text leaves the field and the selection as
+// they were, and a beep says so.
+void CTKEdit::TakeEnteredText(CString sText, int nStart, int nEnd)
+{
     if (sText.Left(m_sLeft.GetLength()) == m_sLeft)
         sText = sText.Mid(m_sLeft.GetLength());
     if (sText.GetLength() >= m_sRight.GetLength() && sText.Right(m_sRight.GetLength()) == m_sRight)
         sText = sText.Left(sText.GetLength() - m_sRight.GetLength());
+    if (!AcceptsEnteredText(sText)) {
+        OnInvalidInput();
+        RewriteText(nStart);
+        SetSel(nStart, nEnd);
+        return;
+    }
     ReloadInput(sText);
     int nCaret = NextCaretPosition(nStart);
     SetSel(nCaret, nCaret);
     SendMessage(EM_SCROLLCARET);
-    return 0;
 }
 
+// Text set by the program passes the same rules as a paste: one the field
+// cannot take is refused with FALSE and changes nothing.
 LRESULT CTKEdit::OnSetText(WPARAM, LPARAM lParam)
 {
     if (m_nOwnUpdates > 0) {
@@ -465,11 +533,32 @@ LRESULT CTKEdit::OnSetText(WPARAM, LPARAM lParam)
             NotifyParent(EN_CHANGE);
         return lResult;
     }
+    CString sText = lParam != 0 ? reinterpret_cast<LPCTSTR>(lParam) : "";
+    if (!AcceptsEnteredText(sText))
+        return FALSE;
     m_sInput.Empty();
     m_bNotify = FALSE;
-    SetInputData(reinterpret_cast<LPCTSTR>(lParam), 0);
+    SetInputData(sText, 0);
     m_bNotify = TRUE;
     return TRUE;
+}
+
+// A change the control did not make itself reached the window by a way it
+// does not see (a text dropped on it, an undo of the edit control): the
+// window's text is taken as if pasted. The parent hears of the change too.
+BOOL CTKEdit::OnChangeReflect()
+{
+    if (m_nOwnUpdates > 0 || !m_bInitialized)
+        return FALSE;
+    CString sText;
+    GetWindowText(sText);
+    if (sText != m_sLeft + m_sInput + m_sRight) {
+        int nStart = 0;
+        int nEnd = 0;
+        GetSel(nStart, nEnd);
+        TakeEnteredText(sText, nStart, nStart);
+    }
+    return FALSE;
 }
 
 void CTKEdit::NotifyParent(UINT nCode)

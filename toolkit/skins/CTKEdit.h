@@ -17,12 +17,23 @@ public:
     void SetInsertMode(BOOL bInsert) { m_bInsertMode = bInsert; }
     BOOL GetInsertMode() const { return m_bInsertMode; }
 
+// Look (CTKEdit_look.cpp)
+    // Text and background of an enabled, writable control.
+    void SetColors(COLORREF crText, COLORREF crBack);
+    void SetReadOnlyColors(COLORREF crText, COLORREF crBack);
+    void SetToolTipText(LPCTSTR lpszText);
+    // The text colour of an enabled, writable control as it stands now.
+    virtual COLORREF GetTextColor() const;
+
     virtual CString GetInputData() const;
     // Places the text at field index nIndex (inserting or overtyping as the
     // mode says) and normalises; FALSE for an index outside the field.
     virtual BOOL SetInputData(LPCTSTR lpszText, int nIndex);
     virtual void ClearData(BOOL bInputOnly);
     virtual void OnInvalidInput();
+    // Whether a text entered whole (pasted, dropped, set by the program)
+    // can be the field; it may be rewritten into the field's form.
+    virtual BOOL AcceptsEnteredText(CString& sText) const;
     virtual BOOL UpdateFromLocale();
     virtual BOOL Initialize();
     // The change in field length.
@@ -70,15 +81,27 @@ protected:
     afx_msg LRESULT OnClear(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPaste(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnChangeReflect();
+    afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    bool SendClipboardKey(UINT nChar);
+    void DefaultOwnUpdate();
+    void TakeEnteredText(CString sText, int nStart, int nEnd);
     void DeleteForward();
     void DeleteBackward();
     void TypeCharacter(TCHAR c);
     void DeleteClearedSelection();
     void NotifyParent(UINT nCode);
     BOOL IsReadOnly() const { return (GetStyle() & ES_READONLY) != 0; }
+    void CopyFont(CFont* pFont);
+    void ApplyOwnFont();
+    void CreateToolTip();
+    void UpdateTool(const CRect& rect);
 
     CString m_sMask = "#";
     CString m_sLastAccepted;
@@ -86,4 +109,13 @@ private:
     BOOL m_bNotify = TRUE;
     BOOL m_bInitialized = FALSE;
     int m_nOwnUpdates = 0;
+
+    COLORREF m_crText = ::GetSysColor(COLOR_WINDOWTEXT);
+    COLORREF m_crBack = ::GetSysColor(COLOR_WINDOW);
+    COLORREF m_crReadOnlyText = ::GetSysColor(COLOR_GRAYTEXT);
+    COLORREF m_crReadOnlyBack = ::GetSysColor(COLOR_BTNFACE);
+    CFont m_font;
+    CToolTipCtrl m_toolTip;
+    CString m_sToolTip;
+    BOOL m_bInFocusHandling = FALSE;
 };

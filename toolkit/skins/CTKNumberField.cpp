@@ -101,10 +101,67 @@ void CTKNumberField::InsertGroups(CString& sField) const
     }
 }
 
+// "," and "." are the decimal marks users type; the one the format does not
+// use is taken as its own, or "72,4" would be read as 724 or refused.
+char CTKNumberField::OtherDecimalMark() const
+{
+    return m_format.m_cDecimal == '.' ? ',' : m_format.m_cDecimal == ',' ? '.' : '\0';
+}
+
+// A group separator of the format with exactly one group of digits behind
+// it, up to the end: "1,234" is a thousand, "12,5" twelve and a half.
+BOOL CTKNumberField::IsGroupOfDigitsAt(const CString& sText, int nIndex) const
+{
+    if (m_format.m_nGroupLength <= 0 || sText[nIndex] != m_format.m_cGroup ||
+        sText.GetLength() - nIndex - 1 != m_format.m_nGroupLength)
+        return FALSE;
+    for (int i = nIndex + 1; i < sText.GetLength(); ++i) {
+        if (!IsDigit(sText[i]))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CTKNumberField::ReadEnteredText(CString& sText) const
+{
+    CString sNumber = sText;
+    sNumber.TrimLeft();
+    sNumber.TrimRight();
+    const char cOther = OtherDecimalMark();
+    const int nOther = cOther != '\0' ? sNumber.Find(cOther) : -1;
+    if (nOther >= 0 && sNumber.Find(m_format.m_cDecimal) < 0 && sNumber.ReverseFind(cOther) == nOther &&
+        !IsGroupOfDigitsAt(sNumber, nOther))
+        sNumber.SetAt(nOther, m_format.m_cDecimal);
+    if (!IsNumberText(sNumber))
+        return FALSE;
+    sText = sNumber;
+    return TRUE;
+}
+
+// Empty, or a "-" in front of digits with group separators before one
+// decimal separator and digits behind it.
+BOOL CTKNumberField::IsNumberText(const CString& sText) const
+{
+    if (sText.IsEmpty())
+        return TRUE;
+    bool bDigits = false;
+    bool bSeparator = false;
+    for (int i = sText[0] == '-' ? 1 : 0; i < sText.GetLength(); ++i) {
+        const char c = sText[i];
+        if (IsDigit(c))
+            bDigits = true;
+        else if (c == m_format.m_cDecimal && !bSeparator)
+            bSeparator = true;
+        else if (!(m_format.m_nGroupLength > 0 && c == m_format.m_cGroup && !bSeparator))
+            return FALSE;
+    }
+    return bDigits ? TRUE : FALSE;
+}
+
 int CTKNumberField::InsertDigit(CString& sField, int nIndex, char c, BOOL bReplace, BOOL bInsertMode,
                                 BOOL bAcceptPoint) const
 {
-    if (c == m_format.m_cDecimal || (c == '.' && bAcceptPoint))
+    if (c == m_format.m_cDecimal || (c != '\0' && c == OtherDecimalMark()) || (c == '.' && bAcceptPoint))
         return InsertSeparator(sField);
     if (!IsDigit(c) || nIndex < 0 || nIndex > sField.GetLength())
         return -1;

@@ -15,9 +15,16 @@ public:
     // bDigitsCut whether fractional or integer digits were dropped.
     void Normalize(CString& sField, BOOL& bMinus, BOOL& bDigitsCut) const;
 
+    // Whether a text entered whole (pasted, dropped, set by the program) is
+    // a number of the format: a "-" in front, digits, group separators in
+    // the integer part, one decimal separator. It is rewritten with the
+    // format's own separator where it used the other decimal mark.
+    BOOL ReadEnteredText(CString& sText) const;
+
     // Puts a typed digit or decimal separator into sField at field index
     // nIndex; the index of the character placed, or -1 when it is refused.
-    // A "." counts as the decimal separator when bAcceptPoint is set.
+    // The other decimal mark ("," for ".", "." for ",") counts as the
+    // separator, and so does "." when bAcceptPoint is set.
     int InsertDigit(CString& sField, int nIndex, char c, BOOL bReplace, BOOL bInsertMode,
                     BOOL bAcceptPoint) const;
 
@@ -39,6 +46,9 @@ public:
     BOOL IsSeparatorAt(const CString& sField, int nIndex) const;
 
 private:
+    char OtherDecimalMark() const;
+    BOOL IsGroupOfDigitsAt(const CString& sText, int nIndex) const;
+    BOOL IsNumberText(const CString& sText) const;
     int SeparatorOrEnd(const CString& sField) const;
     int InsertSeparator(CString& sField) const;
     int InsertDigitInto(CString& sField, int nIndex, char c, BOOL bInsertMode) const;

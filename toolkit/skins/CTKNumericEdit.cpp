@@ -147,6 +147,25 @@ CString CTKNumericEdit::GetInputData() const
     return m_field.WithoutGroups(m_sInput);
 }
 
+// A paste of "abc" or "1e3" would otherwise keep its digits and show
+// another number than the one pasted.
+BOOL CTKNumericEdit::AcceptsEnteredText(CString& sText) const
+{
+    return m_field.ReadEnteredText(sText);
+}
+
+void CTKNumericEdit::SetNegativeTextColor(COLORREF crText)
+{
+    m_crNegativeText = crText;
+    if (m_hWnd != nullptr)
+        Invalidate();
+}
+
+COLORREF CTKNumericEdit::GetTextColor() const
+{
+    return m_bNegative ? m_crNegativeText : CTKEdit::GetTextColor();
+}
+
 // The field is rewritten in the new separators at once, so that a number
 // typed under the old ones keeps its value.
 BOOL CTKNumericEdit::UpdateFromLocale()

@@ -31,8 +31,12 @@ public:
     BOOL SetMaxIntegerDigits(int nCount);
     double GetValue() const { return m_dValue; }
     BOOL IsNegative() const { return m_bNegative; }
+    // The text colour while the number is negative.
+    void SetNegativeTextColor(COLORREF crText);
+    COLORREF GetTextColor() const override;
 
     CString GetInputData() const override;
+    BOOL AcceptsEnteredText(CString& sText) const override;
     BOOL UpdateFromLocale() override;
     int NormalizeInput() override;
     void EmptyData() override;
@@ -65,4 +69,5 @@ private:
     double m_dValue = 0.0;
     BOOL m_bNegative = FALSE;
     BOOL m_bAcceptPoint = TRUE;
+    COLORREF m_crNegativeText = CTKEdit::GetTextColor();
 };

@@ -111,6 +111,25 @@ TEST(Workbook, WrittenCellsReadBackWithTheirTypes)
     EXPECT_EQ("$K$32", sheet.GetCell(4, 26).sFormula);
 }
 
+// A cell holds at most 32,767 characters: a longer text is cut there, one
+// of that length or shorter is kept whole.
+TEST(Workbook, TextsAreCutAtTheCellLimit)
+{
+    struct { const char* pName; size_t nLength; size_t nKept; } kCases[] = {
+        {"shorter", 32766, 32766}, {"at the limit", 32767, 32767}, {"one above", 32768, 32767}, {"far above", 100000, 32767},
+    };
+    CWorkbook book;
+    CWorkbookSheet& sheet = LoadedSheet(book, TemplateBytes(), 1);
+    for (size_t i = 0; i < std::size(kCases); ++i)
+        sheet.SetText(50 + static_cast<int>(i), 1, std::string(kCases[i].nLength, '\xE9'));
+    CWorkbook reread;
+    CWorkbookSheet& reread_ = LoadedSheet(reread, book.SaveBytes(), 1);
+    for (size_t i = 0; i < std::size(kCases); ++i) {
+        SCOPED_TRACE(kCases[i].pName);
+        EXPECT_EQ(std::string(kCases[i].nKept, '\xE9'), reread_.GetCell(50 + static_cast<int>(i), 1).sText);
+    }
+}
+
 TEST(Workbook, CellsKeepTheirStyleAndNewCellsTakeTheirRowsOrColumns)
 {
     CWorkbook book;

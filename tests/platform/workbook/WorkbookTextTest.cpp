@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 using namespace WorkbookText;
 
@@ -47,6 +49,43 @@ TEST(WorkbookText, NumbersAreShortestAndLocaleFree)
     double dIgnored = 0.0;
     EXPECT_FALSE(ParseNumber("5,2", dIgnored));
     EXPECT_FALSE(ParseNumber("", dIgnored));
+}
+
+// Each text reads back (by a correct reader) as the same double.
+TEST(WorkbookText, AwkwardNumbersAreShortestAndExact)
+{
+    struct { double dValue; const char* pText; } kCases[] = {
+        {19.2, "19.2"}, {27.8, "27.8"}, {30.5, "30.5"}, {-999.0, "-999"}, {123456789012.0, "123456789012"},
+        {1e300, "1e+300"}, {-1e-7, "-1e-07"}, {5e-324, "5e-324"}, {0.1, "0.1"}, {-0.0, "-0"},
+        {0.1 * 3, "0.30000000000000004"}, {199.9, "199.9"}, {1.0 / 3.0, "0.3333333333333333"},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.pText);
+        const std::string sText = FormatNumber(row.dValue);
+        EXPECT_EQ(row.pText, sText);
+        double dBack = 1.0;
+        std::from_chars(sText.data(), sText.data() + sText.size(), dBack);
+        EXPECT_EQ(row.dValue, dBack);
+    }
+}
+
+// Levels and times in 0.1 steps, as the export writes them, carry no digit
+// beyond the first decimal, and each text reads back as the same double.
+TEST(WorkbookText, TenthsAreWrittenWithOneDecimal)
+{
+    for (int nTenths = -2000; nTenths <= 2000; ++nTenths) {
+        const double dValue = nTenths / 10.0;
+        const int nWhole = std::abs(nTenths) / 10;
+        const int nTenth = std::abs(nTenths) % 10;
+        std::string sExpected = (nTenths < 0 ? "-" : "") + std::to_string(nWhole);
+        if (nTenth != 0)
+            sExpected += "." + std::to_string(nTenth);
+        const std::string sText = FormatNumber(dValue);
+        ASSERT_EQ(sExpected, sText) << nTenths << " tenths";
+        double dBack = 0.0;
+        std::from_chars(sText.data(), sText.data() + sText.size(), dBack);
+        ASSERT_EQ(dValue, dBack) << sText;
+    }
 }
 
 TEST(WorkbookText, CellAddressesAtTheEdges)

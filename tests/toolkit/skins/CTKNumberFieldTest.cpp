@@ -121,17 +121,65 @@ TEST(CTKNumberField, PlacesATypedCharacterOrRefusesIt)
     }
 }
 
-TEST(CTKNumberField, TakesAPointAsTheSeparatorOnlyWhenAllowed)
+// "," and "." both stand for the decimal separator when typed; a separator
+// of the format's own (";") takes "." only when allowed.
+TEST(CTKNumberField, TakesTheOtherDecimalMarkAsTheSeparator)
 {
-    CTKNumberFormat format = CommaDecimals();
-    CTKNumberField field(format);
-    CString sField = "12";
-    EXPECT_EQ(field.InsertDigit(sField, 2, '.', FALSE, TRUE, TRUE), 3);
-    EXPECT_EQ(std::string(sField), "12,");
-    sField = "12";
-    EXPECT_EQ(field.InsertDigit(sField, 2, '.', FALSE, TRUE, FALSE), -1);
-    format.m_nFractionalDigits = 0;
-    EXPECT_EQ(field.InsertDigit(sField, 2, ',', FALSE, TRUE, TRUE), -1);
+    struct {
+        const char* pszName;
+        char cDecimal;
+        char cGroup;
+        int nFractionalDigits;
+        char c;
+        BOOL bAcceptPoint;
+        int nCaret;
+        const char* pszAfter;
+    } const rows[] = {
+        {"point in a comma format", ',', '.', 2, '.', FALSE, 3, "12,"},
+        {"comma in a point format", '.', ',', 2, ',', FALSE, 3, "12."},
+        {"point allowed with another separator", ';', ',', 2, '.', TRUE, 3, "12;"},
+        {"point refused with another separator", ';', ',', 2, '.', FALSE, -1, "12"},
+        {"no fractional digits", ',', '.', 0, ',', TRUE, -1, "12"},
+        {"no fractional digits, other mark", ',', '.', 0, '.', TRUE, -1, "12"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszName);
+        CTKNumberFormat format;
+        format.m_cDecimal = row.cDecimal;
+        format.m_cGroup = row.cGroup;
+        format.m_nFractionalDigits = row.nFractionalDigits;
+        CString sField = "12";
+        EXPECT_EQ(CTKNumberField(format).InsertDigit(sField, 2, row.c, FALSE, TRUE, row.bAcceptPoint), row.nCaret);
+        EXPECT_EQ(std::string(sField), row.pszAfter);
+    }
+}
+
+// A text entered whole is a number or refused; the other decimal mark is the
+// separator unless it stands as a group separator would.
+TEST(CTKNumberField, ReadsATextEnteredWholeAsANumberOrRefusesIt)
+{
+    struct {
+        const char* pszText;
+        char cDecimal;
+        BOOL bNumber;
+        const char* pszRead;
+    } const rows[] = {
+        {"12.5", '.', TRUE, "12.5"},        {"12,5", '.', TRUE, "12.5"},        {"1,234", '.', TRUE, "1,234"},
+        {"1,234.5", '.', TRUE, "1,234.5"},   {"1,234,567", '.', TRUE, "1,234,567"}, {" -3.5 ", '.', TRUE, "-3.5"},
+        {"72.4", ',', TRUE, "72,4"},         {"1.234", ',', TRUE, "1.234"},     {"1.234,5", ',', TRUE, "1.234,5"},
+        {"", '.', TRUE, ""},                 {"abc", '.', FALSE, "abc"},        {"1e3", '.', FALSE, "1e3"},
+        {"a1,2b3", '.', FALSE, "a1,2b3"},   {"12.5.1", '.', FALSE, "12.5.1"},  {"-", '.', FALSE, "-"},
+        {"5-", '.', FALSE, "5-"},            {"1.5,0", '.', FALSE, "1.5,0"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszText);
+        CTKNumberFormat format;
+        format.m_cDecimal = row.cDecimal;
+        format.m_cGroup = row.cDecimal == '.' ? ',' : '.';
+        CString sText = row.pszText;
+        EXPECT_EQ(CTKNumberField(format).ReadEnteredText(sText), row.bNumber);
+        EXPECT_EQ(std::string(sText), row.pszRead);
+    }
 }
 
 // The value is read with the field's own separator; the runtime's locale,

@@ -65,9 +65,9 @@ protected:
             edit.SendMessage(WM_CHAR, static_cast<unsigned char>(*p), 1);
     }
 
-    static void Paste(CTKEdit& edit, const char* pszText)
+    static void PutOnClipboard(CWnd& owner, const char* pszText)
     {
-        ASSERT_TRUE(::OpenClipboard(edit.m_hWnd));
+        ASSERT_TRUE(::OpenClipboard(owner.m_hWnd));
         ::EmptyClipboard();
         size_t nSize = strlen(pszText) + 1;
         HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
@@ -75,6 +75,24 @@ protected:
         ::GlobalUnlock(hText);
         ::SetClipboardData(CF_TEXT, hText);
         ::CloseClipboard();
+    }
+
+    static std::string ClipboardText(CWnd& owner)
+    {
+        std::string sText;
+        if (!::OpenClipboard(owner.m_hWnd))
+            return sText;
+        if (HANDLE hText = ::GetClipboardData(CF_TEXT)) {
+            sText = static_cast<const char*>(::GlobalLock(hText));
+            ::GlobalUnlock(hText);
+        }
+        ::CloseClipboard();
+        return sText;
+    }
+
+    static void Paste(CTKEdit& edit, const char* pszText)
+    {
+        PutOnClipboard(edit, pszText);
         edit.SendMessage(WM_PASTE);
     }
 
