@@ -25,7 +25,7 @@ constexpr DWORD kReplyMsPerByte = 20;
 // After a query ended before its reply, the line is read until it has been
 // silent this long, and this long at most, before the next command goes out.
 constexpr DWORD kSettleMs = 300;
-constexpr DWORD kSettleLimitMs = 3000;
+constexpr DWORD kSettleLimitMs = 1000;
 
 constexpr LPCTSTR kSecondVariantSection = "Zizazir";
 

@@ -54,11 +54,6 @@ std::string Garbled(std::string sBands, int nBand, const char* pszValue)
     return sBands.replace(7 * nBand + 1, 5, pszValue);
 }
 
-// Every failure ends well within this, the slow ones included: a silent or
-// trickling analyser costs the byte time-out of the tests (0.4 s) and the
-// reply's bound, not a wait per byte.
-constexpr DWORD kFailureBoundMs = 6000;
-
 } // namespace
 
 TEST_F(CRiroReadTest, ATwoChannelLeqReadFillsBothRecords)

@@ -99,6 +99,11 @@ TEST_F(CRiroSetupDialogsTest, TheStartStopsWithItsMessageAtEachFailure)
          IDS_RIRO_SENSITIVITY,
          {"EST?", "TRM 0", "MST?", "GCM?", "EST?", "SMM 2", "MOD 1", "BAW 2;UFR 20000;LFR 50;UFR 5000",
           "CHN 0;HPF 2;INP 1", "IAS? 0,1,1", "EST?"}},
+        {"trickling sensitivities",
+         {{"IAS? 0,1,1", "@trickle:150:" + std::string(80, '1')}},
+         IDS_RIRO_SENSITIVITY,
+         {"EST?", "TRM 0", "MST?", "GCM?", "EST?", "SMM 2", "MOD 1", "BAW 2;UFR 20000;LFR 50;UFR 5000",
+          "CHN 0;HPF 2;INP 1", "IAS? 0,1,1", "EST?"}},
         {"garbled sensitivity",
          {{"IAS? 0,1,1", "1,120,-2?.40,2,080,    -26.40"}},
          IDS_RIRO_SENSITIVITY,
@@ -110,7 +115,9 @@ TEST_F(CRiroSetupDialogsTest, TheStartStopsWithItsMessageAtEachFailure)
         StartFailureCase(row.rules);
         CRiroSetup link;
 
+        const DWORD dwStart = ::GetTickCount();
         EXPECT_EQ(IDOK, RunSetup(link, [](HWND hDlg) { PressButton(hDlg, IDOK); }));
+        EXPECT_LT(::GetTickCount() - dwStart, kFailureBoundMs);
         ASSERT_FALSE(m_boxes.empty());
         EXPECT_EQ(Text(row.nMessage), m_boxes[0]);
         EXPECT_EQ(row.wire, m_analyser.TakeTranscript());
