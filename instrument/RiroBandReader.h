@@ -8,7 +8,7 @@ class NSpectrum;
 
 class CRiroBandReader {
 public:
-    enum EResult { kRead = 0, kOverload, kShortReply };
+    enum EResult { kRead = 0, kOverload, kShortReply, kBadValue };
 
     // What the flag character before a band value means.
     struct CFlags {
@@ -18,6 +18,8 @@ public:
         LPCTSTR lpszOverloaded;    // stop: the data are not read
         LPCTSTR lpszInvalid;       // skip, and every later plain band too
         bool bSkipsMissing;        // values of -99.0 dB and below are not stored
+        double dMinValue;          // a value outside these is a garbled field
+        double dMaxValue;
         UINT nEmptyRegisterMessage;
     };
     static const CFlags kLeq;
@@ -26,8 +28,15 @@ public:
     explicit CRiroBandReader(const CFlags& flags) : m_flags(flags) {}
 
     static bool IsEmptyRegister(const CString& sProbeReply);
-    EResult Read(const CString& sReply, int nFirstBand, int nBandSteps, NSpectrum& rSpectrum) const;
+    static int ReplyLength(int nBandSteps);
+    // On kBadValue rnBadBand is the band whose value is no number.
+    EResult Read(const CString& sReply, int nFirstBand, int nBandSteps, NSpectrum& rSpectrum, int& rnBadBand) const;
 
 private:
+    struct CBand {
+        int nBand;
+        double dValue;
+        BYTE nStatus;
+    };
     const CFlags& m_flags;
 };

@@ -10,12 +10,22 @@
 #include "afxwin.h"
 #include "res/resource.h"
 
+#include <algorithm>
+
 namespace {
 
 // A reply ends with a line feed. One that does not end within this many
 // bytes comes from a device that is not the analyser, or from a garbled
 // line: it must not grow without bound while the program waits.
 constexpr int kMaxReplyLength = 1024;
+// A reply may take the wait for its first byte and then this long per byte
+// it is expected to hold (at 9600 baud a byte takes about 1 ms): an analyser
+// that trickles bytes without a line end must not hold the program for hours.
+constexpr DWORD kReplyMsPerByte = 20;
+// After a query ended before its reply, the line is read until it has been
+// silent this long, and this long at most, before the next command goes out.
+constexpr DWORD kSettleMs = 300;
+constexpr DWORD kSettleLimitMs = 1000;
 
 constexpr LPCTSTR kSecondVariantSection = "Zizazir";
 
@@ -52,7 +62,7 @@ int CRiroSetup::OpenPort()
     if (eOpen != CSerialPort::kOpened)
         return eOpen;
     CString sReply;
-    if (QueryCommand("EST?", sReply) != 0 || sReply.IsEmpty())
+    if (QueryCommand("EST?", sReply, CRiroReply::kStatusReply) != 0 || sReply.IsEmpty())
         return -1;
     SendCommand("TRM 0");
     return 0;
@@ -65,29 +75,57 @@ int CRiroSetup::ClosePort()
 
 int CRiroSetup::SendCommand(const CString& sCommand)
 {
+    if (m_bReplyOverdue) {
+        m_port.DrainUntilSilent(kSettleMs, kSettleLimitMs);
+        m_bReplyOverdue = false;
+    }
     return m_port.Write(sCommand + "\n") ? 0 : -1;
 }
 
-// -1 not sent, -2 no open port, -3 no byte within the time-out, -4 a read
-// failed, -6 a reply longer than any the analyser gives. The reply keeps
-// what arrived before a failure.
-int CRiroSetup::QueryCommand(const CString& sCommand, CString& rsReply)
+// -1 not sent, -2 no open port, -3 no reply within its time, -4 a read
+// failed, -6 a reply longer than any the analyser gives. A line that has not
+// the form the query expects answered an earlier query too late and is
+// passed over. The reply keeps what arrived before a failure.
+int CRiroSetup::QueryCommand(const CString& sCommand, CString& rsReply, const CRiroReply::CForm& form)
 {
     m_port.PurgeInput();
     if (SendCommand(sCommand) != 0)
         return -1;
+    const DWORD dwStart = ::GetTickCount();
+    const DWORD dwLimit = CSerialPort::GetByteTimeout() + kReplyMsPerByte * form.nExpectedLength;
+    const CString sBefore = rsReply;
     for (;;) {
+        const int nResult = ReadReplyLine(rsReply, dwStart, dwLimit);
+        if (nResult != 0) {
+            m_bReplyOverdue = nResult == -3 || nResult == -6;
+            return nResult;
+        }
+        if (form.pfnMatches == nullptr || form.pfnMatches(rsReply.Mid(sBefore.GetLength())))
+            return 0;
+        rsReply = sBefore;
+    }
+}
+
+// One line up to its line feed, appended to the reply, within dwLimit ms of
+// dwStart: 0 or the query's failure code.
+int CRiroSetup::ReadReplyLine(CString& rsReply, DWORD dwStart, DWORD dwLimit)
+{
+    for (int nLength = 0;; ++nLength) {
         if (!m_port.IsOpen())
             return -2;
+        const DWORD dwElapsed = ::GetTickCount() - dwStart;
+        if (dwElapsed >= dwLimit)
+            return -3;
         char ch = 0;
-        const CSerialPort::ERead eRead = m_port.ReadByte(ch);
+        const CSerialPort::ERead eRead =
+            m_port.ReadByte(ch, std::min(CSerialPort::GetByteTimeout(), dwLimit - dwElapsed));
         if (eRead == CSerialPort::kTimedOut)
             return -3;
         if (eRead == CSerialPort::kFailed)
             return -4;
         if (ch == '\n')
             return 0;
-        if (rsReply.GetLength() >= kMaxReplyLength)
+        if (nLength >= kMaxReplyLength)
             return -6;
         rsReply += ch;
     }
@@ -96,7 +134,7 @@ int CRiroSetup::QueryCommand(const CString& sCommand, CString& rsReply)
 int CRiroSetup::CheckStatus()
 {
     CString sReply;
-    QueryCommand("EST?", sReply);
+    QueryCommand("EST?", sReply, CRiroReply::kStatusReply);
     if (CRiroReply::IsStandBy(sReply))
         return 0;
     AfxMessageBox(IDS_RIRO_NOT_STANDBY, MB_OK);
@@ -172,7 +210,8 @@ int CRiroSetup::SendSetup()
         if (step.eKind == CRiroSequence::kQuerySensitivities) {
             CString sReply;
             CRiroReply::CSensitivities sensitivities;
-            if (QueryCommand(step.sCommand, sReply) != 0 || !CRiroReply::ParseSensitivities(sReply, sensitivities)) {
+            if (QueryCommand(step.sCommand, sReply, CRiroReply::kNumbersReply) != 0 ||
+                !CRiroReply::ParseSensitivities(sReply, sensitivities)) {
                 AfxMessageBox(IDS_RIRO_SENSITIVITY, MB_OK);
                 return kSensitivityUnread;
             }

@@ -3,6 +3,7 @@
 // user command: its settings, the port with its command layer, the two
 // records a read fills, and the set-up sequence the start dialog sends.
 
+#include "RiroReply.h"
 #include "RiroSettings.h"
 #include "SerialPort.h"
 
@@ -25,7 +26,7 @@ public:
     int OpenPort();
     int ClosePort();
     int SendCommand(const CString& sCommand);
-    int QueryCommand(const CString& sCommand, CString& rsReply);
+    int QueryCommand(const CString& sCommand, CString& rsReply, const CRiroReply::CForm& form = {});
     int CheckStatus();
 
 // Settings in the profile section m_sSection
@@ -56,6 +57,8 @@ public:
 
 private:
     int SendStep(const CString& sCommand, int nWaitMs);
+    int ReadReplyLine(CString& rsReply, DWORD dwStart, DWORD dwLimit);
 
     CSerialPort m_port;
+    bool m_bReplyOverdue = false;  // a query ended before its reply: it may still come
 };

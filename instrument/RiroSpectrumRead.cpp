@@ -2,7 +2,9 @@
 
 #include "RiroSetup.h"
 
+#include "AfxFormatString.h"
 #include "NBuildData.h"
+#include "ThirdOctaveBandLabels.h"
 #include "afxwin.h"
 #include "res/resource.h"
 
@@ -32,7 +34,7 @@ int CRiroSpectrumRead::ReadSpectra(int nRegister)
     if (m_link.OpenPort() != 0)
         return AfxMessageBox(IDS_RIRO_PORT_RETRY_READ, MB_YESNO) == IDYES ? kRetry : kFailed;
     CString sStatus;
-    if (m_link.QueryCommand("MST?", sStatus) != 0)
+    if (m_link.QueryCommand("MST?", sStatus, CRiroReply::kStatusReply) != 0)
         sStatus.Empty();
     if (const UINT nRefusal = CRiroReply::ReadRefusal(sStatus))
         return Fail(nRefusal);
@@ -61,7 +63,7 @@ int CRiroSpectrumRead::ReadChannelInput(int nChannel, int nRegister, int nMode, 
 {
     CString sQuery, sReply;
     sQuery.Format("IAS? %i,%i,%i", nChannel, nRegister, nMode);
-    if (!Query(sQuery, sReply) || !CRiroReply::ParseChannelInput(sReply, rInput))
+    if (!Query(sQuery, sReply, CRiroReply::kNumbersReply) || !CRiroReply::ParseChannelInput(sReply, rInput))
         return Fail(IDS_RIRO_NO_ANSWER);
     if (!rInput.bOn)
         return kRead;
@@ -88,11 +90,13 @@ int CRiroSpectrumRead::ReadChannel(NBuildData& rRecord, int nRegister, int nChan
     sQuery.Format("FLM? %i, %i", nRegister, function.nFunction);
     if (!Query(sQuery, sRange))
         return Fail(IDS_RIRO_NO_ANSWER);
-    CRiroReply::CBandRange range;
-    if (sRange.IsEmpty() || sRange[0] == ' ' || !CRiroReply::ParseBandRange(sRange, range)) {
+    if (!sRange.IsEmpty() && sRange[0] == ' ') {
         AfxMessageBox(IDS_RIRO_REGISTER_IS_EMPTY, MB_OK);
         return kRegisterEmpty;
     }
+    CRiroReply::CBandRange range;
+    if (!CRiroReply::ParseBandRange(sRange, range))
+        return Fail(IDS_RIRO_BAD_BAND_RANGE);
     rRecord.m_MeasSetup.SetUpperFreq(range.nUpperBand);
     rRecord.m_MeasSetup.SetLowerFreq(range.nLowerBand);
     CString sVersion;
@@ -117,14 +121,19 @@ int CRiroSpectrumRead::ReadBands(NBuildData& rRecord, int nRegister, int nChanne
         return Fail(flags.nEmptyRegisterMessage);
     CString sBands;
     sQuery.Format(flags.lpszValueQuery, nRegister, nChannel, range.nLowerFrequency, range.GetBandSteps() + 1);
-    if (!Query(sQuery, sBands))
+    const CRiroReply::CForm bandsForm = {&CRiroReply::IsNumbersForm,
+                                         CRiroBandReader::ReplyLength(range.GetBandSteps())};
+    if (!Query(sQuery, sBands, bandsForm))
         return Fail(IDS_RIRO_NO_ANSWER);
     const int nFirstBand = CRiroReply::FrequencyToBand(range.nLowerFrequency);
-    switch (CRiroBandReader(flags).Read(sBands, nFirstBand, range.GetBandSteps(), rRecord.m_Spectrum)) {
+    int nBadBand = 0;
+    switch (CRiroBandReader(flags).Read(sBands, nFirstBand, range.GetBandSteps(), rRecord.m_Spectrum, nBadBand)) {
     case CRiroBandReader::kOverload:
         return Fail(IDS_RIRO_OVERLOAD);
     case CRiroBandReader::kShortReply:
         return Fail(IDS_RIRO_SHORT_BANDS);
+    case CRiroBandReader::kBadValue:
+        return FailForBand(nBadBand, sQuery);
     default:
         return kRead;
     }
@@ -146,14 +155,24 @@ void CRiroSpectrumRead::SetActiveChannels(bool bChannel1, bool bChannel2)
     }
 }
 
-bool CRiroSpectrumRead::Query(const CString& sCommand, CString& rsReply)
+bool CRiroSpectrumRead::Query(const CString& sCommand, CString& rsReply, const CRiroReply::CForm& form)
 {
     rsReply.Empty();
-    return m_link.QueryCommand(sCommand, rsReply) == 0;
+    return m_link.QueryCommand(sCommand, rsReply, form) == 0;
 }
 
 int CRiroSpectrumRead::Fail(UINT nMessage)
 {
     AfxMessageBox(nMessage, MB_OK);
+    return kFailed;
+}
+
+// Names the band by its nominal frequency, and the query that sent it.
+int CRiroSpectrumRead::FailForBand(int nBand, const CString& sQuery)
+{
+    const CString sBand = nBand >= 0 && nBand < kBandLabelCount ? ThirdOctaveBandLabels[nBand] : CString();
+    CString sMessage;
+    AfxFormatString2(sMessage, IDS_RIRO_BAD_BAND_VALUE, sBand, sQuery);
+    AfxMessageBox(sMessage, MB_OK);
     return kFailed;
 }

@@ -27,8 +27,9 @@ private:
     int ReadBands(NBuildData& rRecord, int nRegister, int nChannel, const CRiroReply::CBandRange& range,
                   const CRiroBandReader::CFlags& flags);
     void SetActiveChannels(bool bChannel1, bool bChannel2);
-    bool Query(const CString& sCommand, CString& rsReply);
+    bool Query(const CString& sCommand, CString& rsReply, const CRiroReply::CForm& form = {});
     int Fail(UINT nMessage);
+    int FailForBand(int nBand, const CString& sQuery);
 
     CRiroSetup& m_link;
     CString m_sTitle;

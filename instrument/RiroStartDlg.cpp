@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr UINT kFirstTick = 500;   // ms after the dialog opens
@@ -79,7 +81,7 @@ bool CRiroStartDlg::OpenPortOrRetry()
 bool CRiroStartDlg::IsAnalyserReady()
 {
     CString sStatus;
-    if (m_pSetup->QueryCommand("MST?", sStatus) != 0)
+    if (m_pSetup->QueryCommand("MST?", sStatus, CRiroReply::kStatusReply) != 0)
         sStatus.Empty();
     if (const UINT nRefusal = CRiroReply::StartRefusal(sStatus)) {
         AfxMessageBox(nRefusal, MB_OK);
@@ -88,7 +90,7 @@ bool CRiroStartDlg::IsAnalyserReady()
     CString sMode;
     int nMode = 0;
     if (m_pSetup->QueryCommand("GCM?", sMode) != 0 || !CRiroReply::ParseSourceMode(sMode, nMode)) {
-        AfxMessageBox(IDS_RIRO_NO_ANSWER, MB_OK);
+        AfxMessageBox(IDS_RIRO_START_NO_ANSWER, MB_OK);
         return false;
     }
     m_pSetup->m_nSourceMode = nMode;
@@ -108,11 +110,15 @@ void CRiroStartDlg::ShowCommand(int nWaitMs, const CString& sCommand)
     }
 }
 
-// remaining time, s: the estimate less the whole seconds of progress made
+// remaining time, s: the estimate less the whole seconds of progress made.
+// A sequence that takes longer than its estimate holds the bar at its end
+// and the time at 0 s.
 void CRiroStartDlg::ShowProgress()
 {
-    ::SendDlgItemMessage(m_hWnd, IDC_RIRO_PROGRESS, PBM_SETPOS, static_cast<WPARAM>(m_pSetup->m_nProgress), 0);
+    const int nEnd = static_cast<int>(::SendDlgItemMessage(m_hWnd, IDC_RIRO_PROGRESS, PBM_GETRANGE, FALSE, 0));
+    const int nPosition = std::min(m_pSetup->m_nProgress, nEnd);
+    ::SendDlgItemMessage(m_hWnd, IDC_RIRO_PROGRESS, PBM_SETPOS, static_cast<WPARAM>(nPosition), 0);
     CString sTime;
-    sTime.Format("%2.0f s", m_pSetup->m_dDuration - m_pSetup->m_nProgress / 2);
+    sTime.Format("%2.0f s", std::max(0.0, m_pSetup->m_dDuration - m_pSetup->m_nProgress / 2));
     SetDlgItemText(IDC_RIRO_TIME, sTime);
 }

@@ -7,14 +7,32 @@
 namespace {
 
 constexpr DWORD kDefaultByteTimeout = 5000 + 5000;
-// A read waits in slices, and the windows are repainted between them: a
-// silent analyser must not leave a frozen, unpainted window for ten seconds.
-constexpr DWORD kReadSlice = 100;
+// Reads and writes wait in slices, and the windows are repainted between
+// them: a silent analyser, or one that stops reading, must not leave a
+// frozen, unpainted window for seconds.
+constexpr DWORD kSlice = 100;
 
 DWORD& ByteTimeout()
 {
     static DWORD dwTimeout = kDefaultByteTimeout;
     return dwTimeout;
+}
+
+struct CWriteTimeout {
+    DWORD dwPerByteMs = 1000;
+    DWORD dwConstantMs = 5000;
+};
+
+CWriteTimeout& WriteTimeout()
+{
+    static CWriteTimeout timeout;
+    return timeout;
+}
+
+// A write or read slice that ran out is no failure: the wait goes on.
+bool IsSliceTimeout(DWORD dwError)
+{
+    return dwError == ERROR_TIMEOUT || dwError == ERROR_SEM_TIMEOUT || dwError == ERROR_COUNTER_TIMEOUT;
 }
 
 void ConfigureLine(DCB& dcb)
@@ -54,6 +72,16 @@ void CSerialPort::SetByteTimeout(DWORD dwMilliseconds)
     ByteTimeout() = dwMilliseconds;
 }
 
+DWORD CSerialPort::GetByteTimeout()
+{
+    return ByteTimeout();
+}
+
+void CSerialPort::SetWriteTimeout(DWORD dwPerByteMs, DWORD dwConstantMs)
+{
+    WriteTimeout() = {dwPerByteMs, dwConstantMs};
+}
+
 // After a failed configuration the handle stays open: the caller closes it.
 CSerialPort::EOpen CSerialPort::Open(LPCTSTR lpszDevice)
 {
@@ -71,9 +99,8 @@ CSerialPort::EOpen CSerialPort::Open(LPCTSTR lpszDevice)
     if (!::SetCommState(m_hPort, &dcb))
         return kStateRefused;
     COMMTIMEOUTS timeouts = {};
-    timeouts.ReadTotalTimeoutConstant = kReadSlice;
-    timeouts.WriteTotalTimeoutMultiplier = 1000;
-    timeouts.WriteTotalTimeoutConstant = 5000;
+    timeouts.ReadTotalTimeoutConstant = kSlice;
+    timeouts.WriteTotalTimeoutConstant = kSlice;
     if (!::SetCommTimeouts(m_hPort, &timeouts))
         return kTimeoutsRefused;
     return kOpened;
@@ -90,26 +117,48 @@ BOOL CSerialPort::Close()
     return bClosed;
 }
 
-// Success is the call's result and the full byte count. The thread's last
-// error is not looked at: a successful write leaves whatever an earlier call
-// put there, and a good exchange would read as a failure.
+// Success is the whole text written within 1000 ms per byte plus 5000 ms,
+// in slices with the windows repainted between them. The thread's last
+// error is looked at only after a failed call: a successful one leaves
+// whatever an earlier call put there.
 bool CSerialPort::Write(const CString& sText)
 {
-    DWORD dwWritten = 0;
-    return m_hPort != nullptr && ::WriteFile(m_hPort, static_cast<LPCTSTR>(sText), sText.GetLength(), &dwWritten, nullptr) &&
-           dwWritten == static_cast<DWORD>(sText.GetLength());
+    if (m_hPort == nullptr)
+        return false;
+    const DWORD dwLength = static_cast<DWORD>(sText.GetLength());
+    const DWORD dwLimit = WriteTimeout().dwPerByteMs * dwLength + WriteTimeout().dwConstantMs;
+    const DWORD dwStart = ::GetTickCount();
+    LPCTSTR lpszText = sText;
+    for (DWORD dwDone = 0; dwDone < dwLength;) {
+        DWORD dwWritten = 0;
+        const BOOL bWritten = ::WriteFile(m_hPort, lpszText + dwDone, dwLength - dwDone, &dwWritten, nullptr);
+        dwDone += dwWritten;
+        if (!bWritten && !IsSliceTimeout(::GetLastError()))
+            return false;
+        if (dwDone < dwLength && ::GetTickCount() - dwStart >= dwLimit)
+            return false;
+        CResponsiveWait::PaintPendingWindows();
+    }
+    return true;
 }
 
 CSerialPort::ERead CSerialPort::ReadByte(char& rch)
 {
-    for (DWORD dwWaited = 0; dwWaited < ByteTimeout(); dwWaited += kReadSlice) {
+    return ReadByte(rch, ByteTimeout());
+}
+
+// One byte within dwWaitMs.
+CSerialPort::ERead CSerialPort::ReadByte(char& rch, DWORD dwWaitMs)
+{
+    const DWORD dwStart = ::GetTickCount();
+    do {
         DWORD dwRead = 0;
         if (!::ReadFile(m_hPort, &rch, 1, &dwRead, nullptr))
             return kFailed;
         if (dwRead == 1)
             return kByte;
         CResponsiveWait::PaintPendingWindows();
-    }
+    } while (::GetTickCount() - dwStart < dwWaitMs);
     return kTimedOut;
 }
 
@@ -119,4 +168,17 @@ void CSerialPort::PurgeInput()
 {
     if (m_hPort != nullptr)
         ::PurgeComm(m_hPort, PURGE_RXCLEAR);
+}
+
+// Reads and drops bytes until none came for dwSilenceMs, dwLimitMs at most:
+// a reply that is late for its query still ends up here, not in the next
+// query's reply.
+void CSerialPort::DrainUntilSilent(DWORD dwSilenceMs, DWORD dwLimitMs)
+{
+    if (m_hPort == nullptr)
+        return;
+    const DWORD dwStart = ::GetTickCount();
+    char ch = 0;
+    while (::GetTickCount() - dwStart < dwLimitMs && ReadByte(ch, dwSilenceMs) == kByte) {
+    }
 }

@@ -21,11 +21,17 @@ public:
 
     bool Write(const CString& sText);
     ERead ReadByte(char& rch);
+    ERead ReadByte(char& rch, DWORD dwWaitMs);
     void PurgeInput();
+    void DrainUntilSilent(DWORD dwSilenceMs, DWORD dwLimitMs);
 
     // The longest wait for one byte of a reply: 5000 ms per byte plus
     // 5000 ms. Tests shorten it, so a silent analyser costs them little.
     static void SetByteTimeout(DWORD dwMilliseconds);
+    static DWORD GetByteTimeout();
+    // The longest wait for a write: per byte of it, plus a constant. Tests
+    // shorten it.
+    static void SetWriteTimeout(DWORD dwPerByteMs, DWORD dwConstantMs);
 
 private:
     HANDLE m_hPort = nullptr;

@@ -933,6 +933,9 @@
 #define IDS_RIRO_SHORT_BANDS 10118
 #define IDS_RIRO_NO_CHANNEL 10119
 #define IDS_RIRO_COMMAND_NOT_SENT 10120
+#define IDS_RIRO_BAD_BAND_RANGE 10121
+#define IDS_RIRO_BAD_BAND_VALUE 10122
+#define IDS_RIRO_START_NO_ANSWER 10123
 // ---- end of the serial instrument link ----
 // ---- Excel export (export/, app/) ----
 #define IDS_EXPORT_EXCEL_FILTER 157

@@ -131,6 +131,28 @@ void WriteGridSeeds(const CSeedWriter& seeds)
     seeds.WriteText("grid_paste", "block", static_cast<LPCTSTR>(grid.m_sCopied));
 }
 
+// The replies of a healthy analyser, as the link's tests and simulator give them.
+void WriteRiroReplySeeds(const CSeedWriter& seeds)
+{
+    std::string sLeqBands;
+    for (int i = 0; i <= 20; ++i) {
+        char szField[16];
+        std::snprintf(szField, sizeof(szField), "%s%c%5.1f", i == 0 ? "" : ",", i == 3 ? 'E' : ' ', 40.5 + i);
+        sLeqBands += szField;
+    }
+    const std::pair<const char*, std::string> kReplies[] = {
+        {"status", "S@"},
+        {"function", "1,1"},
+        {"channel", "1,120,-26.40"},
+        {"band-range", "5.00e+01,5.00e+03,20"},
+        {"sensitivities", "1,120,-26.40,2,080,    -26.40"},
+        {"leq-bands", sLeqBands},
+        {"t20-bands", "  1.20,e 1.10, -99.0,g 1.00,  0.90,e 0.80,  0.70,  0.60,  0.50,  0.40,  0.30"},
+    };
+    for (const auto& reply : kReplies)
+        seeds.WriteText("riro_reply", reply.first, reply.second);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -143,5 +165,6 @@ int main(int argc, char** argv)
     WriteArchiveSeeds(seeds);
     WriteTextSeeds(seeds);
     WriteGridSeeds(seeds);
+    WriteRiroReplySeeds(seeds);
     return 0;
 }

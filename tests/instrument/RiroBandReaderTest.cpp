@@ -64,9 +64,48 @@ TEST(CRiroBandReader, FlagsSetTheStatusOfTheBandsThatFollow)
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.lpszReply);
         NSpectrum spectrum;
-        EXPECT_EQ(row.eResult, CRiroBandReader(*row.pFlags).Read(row.lpszReply, 17, row.nSteps, spectrum));
+        int nBadBand = -7;
+        EXPECT_EQ(row.eResult, CRiroBandReader(*row.pFlags).Read(row.lpszReply, 17, row.nSteps, spectrum, nBadBand));
         EXPECT_EQ(row.bands, StoredBands(spectrum));
+        EXPECT_EQ(-7, nBadBand);
     }
+}
+
+// A value that is no number is never stored as the digits it starts with, or
+// as 0 dB, and neither is any other band of the reply.
+TEST(CRiroBandReader, AGarbledValueStoresNoBandAndNamesItsBand)
+{
+    const struct {
+        const CRiroBandReader::CFlags* pFlags;
+        LPCTSTR lpszReply;
+        int nSteps;
+        int nBadBand;
+    } kCases[] = {
+        {&CRiroBandReader::kLeq, "  40.0,  9?.7,  42.0", 2, 18},
+        {&CRiroBandReader::kLeq, "  40.0,  41.0, -9?.0", 2, 19},    // a missing band, garbled
+        {&CRiroBandReader::kLeq, "E 40.0,      ,  42.0", 2, 18},  // blank
+        {&CRiroBandReader::kLeq, "  4O.0,  41.0", 1, 17},         // a letter O
+        {&CRiroBandReader::kLeq, "  40.0, 4.0.1", 1, 18},
+        {&CRiroBandReader::kLeq, "  40.0, 999.9", 1, 18},          // beyond any level
+        {&CRiroBandReader::kT20, "  1.20,  1.3x", 1, 18},
+        {&CRiroBandReader::kT20, "e 1.20,   nan", 1, 18},
+        {&CRiroBandReader::kT20, "  1.20, 200.0", 1, 18},          // beyond any reverberation time
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.lpszReply);
+        NSpectrum spectrum;
+        int nBadBand = -7;
+        EXPECT_EQ(CRiroBandReader::kBadValue,
+                  CRiroBandReader(*row.pFlags).Read(row.lpszReply, 17, row.nSteps, spectrum, nBadBand));
+        EXPECT_EQ(row.nBadBand, nBadBand);
+        EXPECT_EQ(std::vector<CBand>{}, StoredBands(spectrum));
+    }
+}
+
+TEST(CRiroBandReader, ABandReplyHoldsSevenCharactersPerBand)
+{
+    EXPECT_EQ(7, CRiroBandReader::ReplyLength(0));
+    EXPECT_EQ(147, CRiroBandReader::ReplyLength(20));
 }
 
 TEST(CRiroBandReader, AnEmptyRegisterAnswersTheProbeWithA)

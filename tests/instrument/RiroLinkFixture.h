@@ -15,6 +15,11 @@
 #include <string>
 #include <vector>
 
+// Every failure ends well within this, the slow ones included: a silent or
+// trickling analyser costs the byte time-out of the tests (0.4 s) and the
+// reply's bound, not a wait per byte.
+constexpr unsigned long kFailureBoundMs = 6000;
+
 class CRiroLinkFixture : public ::testing::Test {
 protected:
     void SetUp() override;

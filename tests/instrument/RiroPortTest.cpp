@@ -102,3 +102,92 @@ TEST_F(CRiroPortTest, StandByIsAStatusEndingWithTheAtSign)
               "Men\xfc auf Kel620 ge\xf6" "ffnet? (Ev. Kel620 neu starten)",
               Text(IDS_RIRO_NOT_STANDBY));
 }
+
+// One reply has one time limit: the wait for its first byte, then 20 ms per
+// byte it is expected to hold. An analyser that trickles bytes without a line
+// end ends as a time-out, not after a wait for each byte.
+TEST_F(CRiroPortTest, AReplyThatTricklesWithoutALineEndTimesOutWithinItsBound)
+{
+    CRiroSetup link;
+    link.m_Settings.m_nCom = CRiroSimulator::kPort;
+    ASSERT_EQ(0, link.OpenPort());
+    // 100 bytes, one each 100 ms: 10 s in all, each byte well within 0.4 s
+    m_analyser.Change({{"MST?", "@trickle:100:" + std::string(100, 'S')}});
+    CString sReply;
+
+    const DWORD dwStart = ::GetTickCount();
+    EXPECT_EQ(-3, link.QueryCommand("MST?", sReply));
+    const DWORD dwElapsed = ::GetTickCount() - dwStart;
+    EXPECT_GE(dwElapsed, kTestByteTimeout);
+    EXPECT_LT(dwElapsed, kTestByteTimeout + 20 * 64 + 1500);
+    EXPECT_LT(sReply.GetLength(), 40);
+}
+
+namespace {
+
+// A shown window that counts its paints.
+class CPaintCounter {
+public:
+    CPaintCounter()
+    {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = WindowProc;
+        wc.hInstance = ::GetModuleHandle(nullptr);
+        wc.lpszClassName = "RiroPaintCounter";
+        ::RegisterClassA(&wc);
+        m_hWnd = ::CreateWindowA("RiroPaintCounter", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                 nullptr, wc.hInstance, nullptr);
+        ::UpdateWindow(m_hWnd);
+        s_nPaints = 0;
+    }
+    ~CPaintCounter() { ::DestroyWindow(m_hWnd); }
+
+    void Invalidate() { ::InvalidateRect(m_hWnd, nullptr, TRUE); }
+    static int Paints() { return s_nPaints; }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+    {
+        if (nMessage != WM_PAINT)
+            return ::DefWindowProcA(hWnd, nMessage, wParam, lParam);
+        PAINTSTRUCT ps;
+        ::BeginPaint(hWnd, &ps);
+        ::EndPaint(hWnd, &ps);
+        ++s_nPaints;
+        return 0;
+    }
+
+    static int s_nPaints;
+    HWND m_hWnd = nullptr;
+};
+
+int CPaintCounter::s_nPaints = 0;
+
+} // namespace
+
+// An analyser that stops reading leaves a write waiting until the line's
+// buffer takes it: the windows are repainted meanwhile, and the write fails
+// at its time limit.
+TEST_F(CRiroPortTest, AWriteToAReaderThatStoppedReadingRepaintsAndEndsAtItsLimit)
+{
+    m_analyser.Change({{"DEAF", "@deaf:4000"}});
+    CSerialPort port;
+    ASSERT_EQ(CSerialPort::kOpened, port.Open("\\\\.\\COM17"));
+    ASSERT_TRUE(port.Write("DEAF\n"));
+    CPaintCounter window;
+    window.Invalidate();
+    // Far more than the line holds while nobody reads it; empty lines, which
+    // the simulator passes over once it reads again.
+    const CString sFlood('\n', 400000);
+    CSerialPort::SetWriteTimeout(0, 1000);
+
+    const DWORD dwStart = ::GetTickCount();
+    const bool bWritten = port.Write(sFlood);
+    const DWORD dwElapsed = ::GetTickCount() - dwStart;
+    CSerialPort::SetWriteTimeout(1000, 5000);
+
+    EXPECT_FALSE(bWritten);
+    EXPECT_GE(dwElapsed, 1000u);
+    EXPECT_LT(dwElapsed, 3000u);
+    EXPECT_GT(CPaintCounter::Paints(), 0);
+}

@@ -10,6 +10,7 @@
 #include "import/InstrumentReadImport.h"
 #include "instrument/RiroSettings.h"
 
+#include "AfxFormatString.h"
 #include "CModalDialogWatch.h"
 #include "MeasValue.h"
 #include "afxwin.h"
@@ -45,6 +46,12 @@ protected:
 void SetText(HWND hDlg, int nID, const char* pszText)
 {
     ::SetDlgItemTextA(hDlg, nID, pszText);
+}
+
+// The bands with band i's five characters of value replaced.
+std::string Garbled(std::string sBands, int nBand, const char* pszValue)
+{
+    return sBands.replace(7 * nBand + 1, 5, pszValue);
 }
 
 } // namespace
@@ -122,6 +129,9 @@ TEST_F(CRiroReadTest, AT20ReadOfTheAveragedRegisterFillsChannelTwosRecord)
 
 TEST_F(CRiroReadTest, EachFailureEndsWithItsMessageAndNothingRead)
 {
+    // 80 bytes, one each 150 ms, without a line end: 12 s, far beyond the
+    // reply's time (0.4 s for the first byte, then 20 ms per expected byte)
+    const std::string sTrickle = "@trickle:150:" + std::string(80, '1');
     const struct {
         const char* pszName;
         CRiroSimulator::CRules rules;
@@ -136,16 +146,23 @@ TEST_F(CRiroReadTest, EachFailureEndsWithItsMessageAndNothingRead)
         {"state with CR", {{"MST?", "S\\r"}}, IDS_RIRO_READ_NOT_CONNECTED, 3},
         {"unknown function", {{"GCM?", "3,1"}}, IDS_RIRO_NO_ANSWER, 4},
         {"short function", {{"GCM?", "1"}}, IDS_RIRO_NO_ANSWER, 4},
+        {"garbled function", {{"GCM?", "?;x"}}, IDS_RIRO_NO_ANSWER, 4},
         {"channel unanswered", {{"IAS? 1,1,1", "@silent"}}, IDS_RIRO_NO_ANSWER, 5},
         {"short channel", {{"IAS? 2,1,1", "2,080"}}, IDS_RIRO_NO_ANSWER, 6},
+        {"garbled full scale", {{"IAS? 1,1,1", "1,1?0,-26.40"}}, IDS_RIRO_NO_ANSWER, 5},
+        {"garbled sensitivity", {{"IAS? 2,1,1", "2,080,-3?.10"}}, IDS_RIRO_NO_ANSWER, 6},
+        {"trickling channel", {{"IAS? 1,1,1", sTrickle}}, IDS_RIRO_NO_ANSWER, 5},
         {"no channel on", {{"IAS? 1,1,1", "0"}, {"IAS? 2,1,1", "0"}}, IDS_RIRO_NO_CHANNEL, 6},
         {"empty register", {{"FLM? 1, 1", " "}}, IDS_RIRO_REGISTER_IS_EMPTY, 7},
-        {"no band range", {{"FLM? 1, 1", "x"}}, IDS_RIRO_REGISTER_IS_EMPTY, 7},
+        {"no band range", {{"FLM? 1, 1", "x"}}, IDS_RIRO_BAD_BAND_RANGE, 7},
+        {"reversed band range", {{"FLM? 1, 1", "5.00e+03,5.00e+01,0"}}, IDS_RIRO_BAD_BAND_RANGE, 7},
+        {"infinite band range", {{"FLM? 1, 1", "5.00e+01,5.00e+99,20"}}, IDS_RIRO_BAD_BAND_RANGE, 7},
         {"range unanswered", {{"FLM? 1, 1", "@silent"}}, IDS_RIRO_NO_ANSWER, 7},
         {"flooded version", {{"SWV?", "@flood:2000"}}, IDS_RIRO_NO_ANSWER, 8},
         {"empty Leq register", {{"LEQ? 1,1,50,1,1", "A"}}, IDS_RIRO_REGISTER_EMPTY_LEQ, 9},
         {"short bands", {{"LEQ? 1,1,50,21,1", "  40.0,  41.0"}}, IDS_RIRO_SHORT_BANDS, 10},
         {"hung up in the bands", {{"LEQ? 1,1,50,21,1", "@nolf:  40.0,  41.0,  4"}}, IDS_RIRO_NO_ANSWER, 10},
+        {"trickling bands", {{"LEQ? 1,1,50,21,1", sTrickle}}, IDS_RIRO_NO_ANSWER, 10},
         {"overload", {{"LEQ? 1,1,50,21,1", LeqBands(40, 1, 'M')}}, IDS_RIRO_OVERLOAD, 10},
         {"overload on channel 2", {{"LEQ? 1,2,50,21,1", LeqBands(30, 0, 'M')}}, IDS_RIRO_OVERLOAD, 14},
     };
@@ -154,7 +171,9 @@ TEST_F(CRiroReadTest, EachFailureEndsWithItsMessageAndNothingRead)
         StartFailureCase(row.rules);
         CRiroSetup link;
 
+        const DWORD dwStart = ::GetTickCount();
         EXPECT_EQ(IDCANCEL, Read(link));
+        EXPECT_LT(::GetTickCount() - dwStart, kFailureBoundMs);
         EXPECT_EQ(std::vector<std::string>{Text(row.nMessage)}, m_boxes);
         EXPECT_EQ(row.nLines, m_analyser.TakeTranscript().size());
         // A cancelled read keeps no settings.
@@ -162,6 +181,53 @@ TEST_F(CRiroReadTest, EachFailureEndsWithItsMessageAndNothingRead)
     }
     EXPECT_EQ("\xdc" "bersteuerung!\nDaten werden nicht eingelesen.", Text(IDS_RIRO_OVERLOAD));
     EXPECT_EQ("Fehler!\nK6el20 ist nicht bereit -> Status: Pause", Text(IDS_RIRO_STATUS_PAUSE));
+}
+
+// A band value that is not a number fails the read of its channel, named by
+// the band and the query, however its digits begin; the read files nothing.
+TEST_F(CRiroReadTest, AGarbledBandValueEndsTheReadNamingTheBandAndTheQuery)
+{
+    const struct {
+        const char* pszName;
+        CRiroSimulator::CRules rules;
+        const char* pszBand;
+        const char* pszQuery;
+    } kCases[] = {
+        {"letter in a level", {{"LEQ? 1,1,50,21,1", Garbled(LeqBands(40), 3, " 4?.5")}}, "100.0", "LEQ? 1,1,50,21,1"},
+        {"garbled missing level",
+         {{"LEQ? 1,1,50,21,1", Garbled(LeqBands(40), 20, "-9?.0")}},
+         "5.0k",
+         "LEQ? 1,1,50,21,1"},
+        {"blank level on channel 2", {{"LEQ? 1,2,50,21,1", Garbled(LeqBands(30), 0, "     ")}}, "50.0",
+         "LEQ? 1,2,50,21,1"},
+        {"two points in a reverberation time",
+         {{"GCM?", "2,1"},
+          {"FLM? 1, 2", "1.00e+02,1.00e+03,0"},
+          {"T20? 1,1,100,1,1", "  1.20"},
+          {"T20? 1,1,100,11,1", "  1.20,e 1.10, 1.0.0,  0.90,  0.90,  0.80,  0.70,  0.60,  0.50,  0.40,  0.30"}},
+         "160.0",
+         "T20? 1,1,100,11,1"},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.pszName);
+        StartFailureCase(row.rules);
+        CRiroSetup link;
+
+        EXPECT_EQ(IDCANCEL, Read(link));
+        CString sMessage;
+        AfxFormatString2(sMessage, IDS_RIRO_BAD_BAND_VALUE, row.pszBand, row.pszQuery);
+        EXPECT_EQ(std::vector<std::string>{static_cast<LPCTSTR>(sMessage)}, m_boxes);
+        const std::vector<std::string> wire = m_analyser.TakeTranscript();
+        ASSERT_FALSE(wire.empty());
+        EXPECT_EQ(row.pszQuery, wire.back());
+    }
+    EXPECT_EQ("Fehler!\nKel620 hat f\xfcr das Band 100.0 Hz auf \"LEQ? 1,1,50,21,1\" keinen g\xfcltigen Wert "
+              "gesendet.\nDaten werden nicht eingelesen.",
+              [] {
+                  CString sMessage;
+                  AfxFormatString2(sMessage, IDS_RIRO_BAD_BAND_VALUE, "100.0", "LEQ? 1,1,50,21,1");
+                  return std::string(static_cast<LPCTSTR>(sMessage));
+              }());
 }
 
 TEST_F(CRiroReadTest, APortThatWouldNotOpenIsTriedAgainOnYes)

@@ -85,7 +85,9 @@ TEST_F(CRiroSetupDialogsTest, TheStartStopsWithItsMessageAtEachFailure)
         {"no answer", {{"EST?", "@silent"}}, IDS_RIRO_PORT_RETRY_START, {"EST?"}},
         {"running", {{"MST?", "R"}}, IDS_RIRO_STATUS_RUNNING, {"EST?", "TRM 0", "MST?"}},
         {"state unanswered", {{"MST?", "@silent"}}, IDS_RIRO_START_NOT_CONNECTED, {"EST?", "TRM 0", "MST?"}},
-        {"no source mode", {{"GCM?", "1"}}, IDS_RIRO_NO_ANSWER, {"EST?", "TRM 0", "MST?", "GCM?"}},
+        {"no source mode", {{"GCM?", "1"}}, IDS_RIRO_START_NO_ANSWER, {"EST?", "TRM 0", "MST?", "GCM?"}},
+        {"garbled source mode", {{"GCM?", "?;x"}}, IDS_RIRO_START_NO_ANSWER, {"EST?", "TRM 0", "MST?", "GCM?"}},
+        {"source mode 0", {{"GCM?", "1,0"}}, IDS_RIRO_START_NO_ANSWER, {"EST?", "TRM 0", "MST?", "GCM?"}},
         {"not in stand-by", {{"EST?", "S@|S"}}, IDS_RIRO_NOT_STANDBY, {"EST?", "TRM 0", "MST?", "GCM?", "EST?"}},
         {"sensitivities unread",
          {{"IAS? 0,1,1", "@silent"}},
@@ -97,17 +99,45 @@ TEST_F(CRiroSetupDialogsTest, TheStartStopsWithItsMessageAtEachFailure)
          IDS_RIRO_SENSITIVITY,
          {"EST?", "TRM 0", "MST?", "GCM?", "EST?", "SMM 2", "MOD 1", "BAW 2;UFR 20000;LFR 50;UFR 5000",
           "CHN 0;HPF 2;INP 1", "IAS? 0,1,1", "EST?"}},
+        {"trickling sensitivities",
+         {{"IAS? 0,1,1", "@trickle:150:" + std::string(80, '1')}},
+         IDS_RIRO_SENSITIVITY,
+         {"EST?", "TRM 0", "MST?", "GCM?", "EST?", "SMM 2", "MOD 1", "BAW 2;UFR 20000;LFR 50;UFR 5000",
+          "CHN 0;HPF 2;INP 1", "IAS? 0,1,1", "EST?"}},
+        {"garbled sensitivity",
+         {{"IAS? 0,1,1", "1,120,-2?.40,2,080,    -26.40"}},
+         IDS_RIRO_SENSITIVITY,
+         {"EST?", "TRM 0", "MST?", "GCM?", "EST?", "SMM 2", "MOD 1", "BAW 2;UFR 20000;LFR 50;UFR 5000",
+          "CHN 0;HPF 2;INP 1", "IAS? 0,1,1", "EST?"}},
     };
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.pszName);
         StartFailureCase(row.rules);
         CRiroSetup link;
 
+        const DWORD dwStart = ::GetTickCount();
         EXPECT_EQ(IDOK, RunSetup(link, [](HWND hDlg) { PressButton(hDlg, IDOK); }));
+        EXPECT_LT(::GetTickCount() - dwStart, kFailureBoundMs);
         ASSERT_FALSE(m_boxes.empty());
         EXPECT_EQ(Text(row.nMessage), m_boxes[0]);
         EXPECT_EQ(row.wire, m_analyser.TakeTranscript());
     }
+    EXPECT_EQ("Fehler!\nKel620 antwortet nicht oder unverst\xe4ndlich.\nDas Set-up wird nicht gesendet.",
+              Text(IDS_RIRO_START_NO_ANSWER));
+}
+
+// A sensitivity reply that comes after its query gave up is not taken for
+// the stand-by check's answer: that check reads its own "S@".
+TEST_F(CRiroSetupDialogsTest, ALateReplyLeavesTheNextQueryItsOwnAnswer)
+{
+    m_analyser.Change({{"IAS? 0,1,1", "@late:1000:1,120,-26.40,2,080,    -26.40"}});
+    CRiroSetup link;
+
+    EXPECT_EQ(IDOK, RunSetup(link, [](HWND hDlg) { PressButton(hDlg, IDOK); }));
+    EXPECT_EQ(std::vector<std::string>{Text(IDS_RIRO_SENSITIVITY)}, m_boxes);
+    EXPECT_EQ(StartWire({"SMM 2", "MOD 1", "BAW 2;UFR 20000;LFR 50;UFR 5000", "CHN 0;HPF 2;INP 1", "IAS? 0,1,1",
+                         "EST?"}),
+              m_analyser.TakeTranscript());
 }
 
 TEST_F(CRiroSetupDialogsTest, ACommandThatDoesNotGoOutStopsTheSequenceWithItsName)
@@ -119,26 +149,42 @@ TEST_F(CRiroSetupDialogsTest, ACommandThatDoesNotGoOutStopsTheSequenceWithItsNam
     EXPECT_TRUE(m_analyser.TakeTranscript().empty());
 }
 
-TEST_F(CRiroSetupDialogsTest, AShownCommandAdvancesTheProgressAndCountsTheTimeDown)
+// A sequence that takes longer than its estimate holds the bar at its end
+// and the time left at 0 s.
+TEST_F(CRiroSetupDialogsTest, AShownCommandAdvancesTheProgressWithinItsRangeAndCountsTheTimeDown)
 {
-    CRiroSetup link;
-    link.m_dDuration = 10.0;
-    link.m_nProgress = 20;  // past the estimate: the time left goes negative
-    CRiroStartDlg start;
-    start.m_pSetup = &link;
-    ASSERT_TRUE(start.Create(CRiroStartDlg::IDD));
-    start.KillTimer(CRiroStartDlg::kStartTimer);
-    ::SendDlgItemMessage(start.m_hWnd, IDC_RIRO_PROGRESS, PBM_SETRANGE32, 0, 20);
+    const struct {
+        int nProgress;  // before the command, of a range of 20 steps (10 s)
+        const char* pszTime;
+        int nPosition;
+    } kCases[] = {
+        {0, " 9 s", 3},
+        {16, " 1 s", 19},
+        {17, " 0 s", 20},
+        {20, " 0 s", 20},  // past the estimate
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.nProgress);
+        CRiroSetup link;
+        link.m_dDuration = 10.0;
+        link.m_nProgress = row.nProgress;
+        CRiroStartDlg start;
+        start.m_pSetup = &link;
+        ASSERT_TRUE(start.Create(CRiroStartDlg::IDD));
+        start.KillTimer(CRiroStartDlg::kStartTimer);
+        ::SendDlgItemMessage(start.m_hWnd, IDC_RIRO_PROGRESS, PBM_SETRANGE32, 0, 20);
 
-    start.ShowCommand(1500, "MOD 1");
+        start.ShowCommand(1500, "MOD 1");
 
-    char szCommand[32] = {}, szTime[32] = {};
-    ::GetDlgItemTextA(start.m_hWnd, IDC_RIRO_COMMAND, szCommand, sizeof(szCommand));
-    ::GetDlgItemTextA(start.m_hWnd, IDC_RIRO_TIME, szTime, sizeof(szTime));
-    EXPECT_STREQ("MOD 1", szCommand);
-    EXPECT_STREQ("-1 s", szTime);
-    EXPECT_EQ(23, link.m_nProgress);
-    start.DestroyWindow();
+        char szCommand[32] = {}, szTime[32] = {};
+        ::GetDlgItemTextA(start.m_hWnd, IDC_RIRO_COMMAND, szCommand, sizeof(szCommand));
+        ::GetDlgItemTextA(start.m_hWnd, IDC_RIRO_TIME, szTime, sizeof(szTime));
+        EXPECT_STREQ("MOD 1", szCommand);
+        EXPECT_STREQ(row.pszTime, szTime);
+        EXPECT_EQ(row.nProgress + 3, link.m_nProgress);
+        EXPECT_EQ(row.nPosition, ::SendDlgItemMessage(start.m_hWnd, IDC_RIRO_PROGRESS, PBM_GETPOS, 0, 0));
+        start.DestroyWindow();
+    }
 }
 
 TEST_F(CRiroSetupDialogsTest, EachKindEnablesItsOwnFields)

@@ -72,7 +72,11 @@ std::vector<std::string> CRiroSimulator::TakeTranscript()
     char ch = 0;
     while (port.ReadByte(ch) == CSerialPort::kByte && ch != '\n')
         sAnswer += ch;
-    EXPECT_EQ("SYNC", sAnswer);
+    // A reply the simulator was trickling may come just before the answer.
+    const std::string sSync = "SYNC";
+    EXPECT_TRUE(sAnswer.size() >= sSync.size() &&
+                sAnswer.compare(sAnswer.size() - sSync.size(), sSync.size(), sSync) == 0)
+        << sAnswer;
     port.Close();
     CSerialPort::SetByteTimeout(kTestByteTimeout);
 

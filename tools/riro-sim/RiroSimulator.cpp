@@ -13,12 +13,19 @@
 // with "*" as the command of a rule for every line no other rule names.
 // Replies: the text, sent with a line feed ("\r" and "\n" in it stand for
 // those bytes); "@silent", no reply; "@nolf:<text>", the text without a line
-// feed; "@flood:<n>", n bytes of "x" without a line feed. Replies separated
-// by "|" answer the command in turn, the last one for good (the count starts
-// again whenever the script changes). A line no rule names gets no reply. Every line received is appended to
+// feed; "@flood:<n>", n bytes of "x" without a line feed; "@late:<ms>:<text>",
+// the text with its line feed after ms milliseconds; "@trickle:<ms>:<text>",
+// the text one byte every ms milliseconds, without a line feed;
+// "@deaf:<ms>", no reply, and nothing read from the line for ms
+// milliseconds. Replies go out in the order of their commands: a reply that
+// comes late holds back the replies after it. Replies separated by "|"
+// answer the command in turn, the last one for good (the count starts again
+// whenever the script changes). A line no rule names gets no reply; an empty
+// line is passed over. Every line received is appended to
 // <folder>/transcript.txt before the reply goes out, but "SYNC?", which a
 // test sends to learn that the lines before it are all written down, and
-// which is answered "SYNC". SIGTERM removes the link and ends the program,
+// which is answered "SYNC" after every reply still due is dropped.
+// SIGTERM removes the link and ends the program,
 // but for a part of it that keeps the terminal open as long as it is a
 // session's controlling terminal: the wineserver takes the COM port as its
 // own, and a hang-up makes it dump its objects to its standard error.
@@ -30,8 +37,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -39,7 +49,17 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 volatile sig_atomic_t g_bStop = 0;
+
+// Bytes due on the line at a time, in the order they go out.
+struct CPending {
+    Clock::time_point due;
+    std::string sBytes;
+};
+std::deque<CPending> g_pending;
+Clock::time_point g_deafUntil;
 
 void OnTerminate(int)
 {
@@ -96,6 +116,42 @@ void WriteAll(int fd, const std::string& sBytes)
     }
 }
 
+// Bytes that go out after nDelayMs, but never before those queued earlier.
+void Queue(int nDelayMs, const std::string& sBytes)
+{
+    Clock::time_point due = Clock::now() + std::chrono::milliseconds(nDelayMs);
+    if (!g_pending.empty())
+        due = std::max(due, g_pending.back().due);
+    g_pending.push_back({due, sBytes});
+}
+
+void SendDue(int fd)
+{
+    while (!g_pending.empty() && g_pending.front().due <= Clock::now()) {
+        WriteAll(fd, g_pending.front().sBytes);
+        g_pending.pop_front();
+    }
+}
+
+// How long the loop may wait for the line before something is due.
+int WaitMs()
+{
+    int nWait = 200;
+    if (!g_pending.empty()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(g_pending.front().due - Clock::now());
+        nWait = std::min<int>(nWait, std::max<int>(0, static_cast<int>(left.count())));
+    }
+    return nWait;
+}
+
+// "<ms>:<text>" of a delayed reply.
+std::pair<int, std::string> DelayAndText(const std::string& sArgument)
+{
+    const size_t nColon = sArgument.find(':');
+    const std::string sText = nColon == std::string::npos ? std::string() : sArgument.substr(nColon + 1);
+    return {std::atoi(sArgument.c_str()), Unescape(sText)};
+}
+
 // The turn of a reply with alternatives: how often its command came since
 // the script last changed.
 std::string TakeTurn(const std::string& sScript, const std::string& sLine, const std::string& sReplies)
@@ -114,10 +170,13 @@ std::string TakeTurn(const std::string& sScript, const std::string& sLine, const
     return sReplies.substr(nStart, nEnd == std::string::npos ? std::string::npos : nEnd - nStart);
 }
 
-void Answer(int fd, const std::string& sFolder, const std::string& sLine)
+void Answer(const std::string& sFolder, const std::string& sLine)
 {
+    if (sLine.empty())
+        return;
     if (sLine == "SYNC?") {
-        WriteAll(fd, "SYNC\n");
+        g_pending.clear();
+        Queue(0, "SYNC\n");
         return;
     }
     std::ofstream(sFolder + "/transcript.txt", std::ios::app) << sLine << '\n';
@@ -125,12 +184,22 @@ void Answer(int fd, const std::string& sFolder, const std::string& sLine)
     const std::string sReply = TakeTurn(sScript, sLine, FindReply(sScript, sLine));
     if (sReply == "@silent")
         return;
-    if (sReply.rfind("@nolf:", 0) == 0)
-        WriteAll(fd, Unescape(sReply.substr(6)));
-    else if (sReply.rfind("@flood:", 0) == 0)
-        WriteAll(fd, std::string(static_cast<size_t>(std::atoi(sReply.c_str() + 7)), 'x'));
-    else
-        WriteAll(fd, Unescape(sReply) + "\n");
+    if (sReply.rfind("@nolf:", 0) == 0) {
+        Queue(0, Unescape(sReply.substr(6)));
+    } else if (sReply.rfind("@flood:", 0) == 0) {
+        Queue(0, std::string(static_cast<size_t>(std::atoi(sReply.c_str() + 7)), 'x'));
+    } else if (sReply.rfind("@late:", 0) == 0) {
+        const auto late = DelayAndText(sReply.substr(6));
+        Queue(late.first, late.second + "\n");
+    } else if (sReply.rfind("@trickle:", 0) == 0) {
+        const auto trickle = DelayAndText(sReply.substr(9));
+        for (size_t i = 0; i < trickle.second.size(); ++i)
+            Queue(trickle.first * static_cast<int>(i + 1), std::string(1, trickle.second[i]));
+    } else if (sReply.rfind("@deaf:", 0) == 0) {
+        g_deafUntil = Clock::now() + std::chrono::milliseconds(std::atoi(sReply.c_str() + 6));
+    } else {
+        Queue(0, Unescape(sReply) + "\n");
+    }
 }
 
 // Leaves the test's output alone (its reader waits for every writer to
@@ -177,8 +246,11 @@ int main(int argc, char** argv)
 
     std::string sLine;
     while (!g_bStop) {
-        pollfd pfd = {master, POLLIN, 0};
-        if (poll(&pfd, 1, 200) <= 0)
+        SendDue(master);
+        // A deaf analyser leaves what the program writes in the line's buffer.
+        const bool bDeaf = Clock::now() < g_deafUntil;
+        pollfd pfd = {master, static_cast<short>(bDeaf ? 0 : POLLIN), 0};
+        if (poll(&pfd, 1, WaitMs()) <= 0 || bDeaf)
             continue;
         char ch = 0;
         if (read(master, &ch, 1) != 1)
@@ -187,7 +259,7 @@ int main(int argc, char** argv)
             sLine += ch;
             continue;
         }
-        Answer(master, sFolder, sLine);
+        Answer(sFolder, sLine);
         sLine.clear();
     }
     unlink(sLink.c_str());
