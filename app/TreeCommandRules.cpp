@@ -47,3 +47,22 @@ bool IsExportOffered(const CTreeItemView& item, int nProjectCounter)
     return item.m_pProject != nullptr && !item.m_pProject->m_ReportInfo.m_bMultiplot && nProjectCounter >= 1 &&
         item.m_dwData != kItemWorkspace;
 }
+
+bool IsMultiplotTableItem(const CTreeItemView& item)
+{
+    return item.m_pProject != nullptr && item.m_pProject->m_ReportInfo.m_bMultiplot &&
+        item.m_dwData == static_cast<DWORD_PTR>(kMultiplotTableId);
+}
+
+bool IsOpenOffered(const CTreeItemView& item)
+{
+    return item.m_pProject != nullptr && (!item.m_bHasChildren || IsMultiplotTableItem(item));
+}
+
+bool IsAddCurveOffered(const CTreeItemView& item)
+{
+    if (item.m_pProject == nullptr || !item.m_pProject->m_ReportInfo.m_bMultiplot)
+        return false;
+    const CMeasurementList* pCurves = item.m_pProject->GetMeasurementList(kMultiplotTableId);
+    return pCurves != nullptr && pCurves->GetCount() < kMaxMultiplotCurves;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Functions in this file: when the tree bar offers Rename, Import (with
-// Read in Kel620), Swap and Export (with Export All) for the selected item.
+// Read in Kel620), Swap, Export (with Export All), Open and Add Measurement
+// for the selected item.
 
 #include "import/TreeClipboardHost.h"
 
@@ -14,3 +15,10 @@ bool IsImportOffered(const CTreeItemView& item, int nProjectCounter);
 bool IsSwapOffered(const CTreeItemView& item, int nProjectCounter);
 // Any item but the workspace's of a project that is not a multiplot project.
 bool IsExportOffered(const CTreeItemView& item, int nProjectCounter);
+// The "Multiplot" group of a multiplot project: it stands for the project's
+// multiplot table, which has no summary leaf to open it by.
+bool IsMultiplotTableItem(const CTreeItemView& item);
+// A node or leaf without children, or the multiplot group (its table).
+bool IsOpenOffered(const CTreeItemView& item);
+// Any item of a multiplot project whose table has room for another curve.
+bool IsAddCurveOffered(const CTreeItemView& item);

@@ -101,6 +101,8 @@ protected:
     afx_msg void OnOpen();
     afx_msg void OnUpdateOpen(CCmdUI* pCmdUI);
     afx_msg void OnTreeDblClk(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnAddCurve();
+    afx_msg void OnUpdateAddCurve(CCmdUI* pCmdUI);
     afx_msg void OnProperties();
     afx_msg void OnUpdateProperties(CCmdUI* pCmdUI);
 

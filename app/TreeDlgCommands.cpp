@@ -1,14 +1,18 @@
 // The tree bar's commands on the selected item: delete a project or a
 // measurement, make a project the active one, show the graph of a
-// measurement or a table, and open an item's window.
+// measurement or a table, open an item's window, and add a curve to a
+// multiplot project's table.
 
 #include "TreeDlg.h"
 
 #include "ProjectDocument.h"
+#include "ProjectWindows.h"
+#include "TreeCommandRules.h"
 #include "VestolarApp.h"
 
 #include "import/TreeItemData.h"
 #include "import/TreeLayout.h"
+#include "multiplot/MultiplotTabView.h"
 #include "res/resource.h"
 
 #include "MultiLineGraph.h"
@@ -156,9 +160,7 @@ void CTreeDlg::OnOpen()
 
 void CTreeDlg::OnUpdateOpen(CCmdUI* pCmdUI)
 {
-    CTreeItemRecord item;
-    GetSelectedItem(item);
-    pCmdUI->Enable(item.m_hItem != nullptr && !item.m_bHasChildren);
+    pCmdUI->Enable(IsOpenOffered(m_clipboardHost.GetSelection()));
 }
 
 // Opens what Open opens; the result 0 lets the tree expand or collapse the item.
@@ -168,15 +170,22 @@ void CTreeDlg::OnTreeDblClk(NMHDR* /*pNMHDR*/, LRESULT* pResult)
     *pResult = 0;
 }
 
-// A view node opens its window; a measurement leaf its table's window on its record.
+// A view node opens its window; a measurement leaf its table's window on its
+// record; the multiplot group its table.
 void CTreeDlg::OpenSelection()
 {
     CTreeItemRecord item;
     GetSelectedItem(item);
     CDocument* pDoc = GetItemDocument(nullptr);
-    if (item.m_hItem == nullptr || item.m_bHasChildren || pDoc == nullptr)
+    if (item.m_hItem == nullptr || pDoc == nullptr)
         return;
     CProjectDocument* pProject = CProjectDocument::FromDocument(pDoc);
+    if (IsMultiplotTableItem(m_clipboardHost.GetSelection())) {
+        pProject->ShowView(kMultiplotTableId, TRUE, TRUE);
+        return;
+    }
+    if (item.m_bHasChildren)
+        return;
     if (IsItemCode(item.m_dwData)) {
         pProject->ShowView(static_cast<int>(item.m_dwData), 0, TRUE);
         return;
@@ -185,6 +194,23 @@ void CTreeDlg::OpenSelection()
     if (hGroup == nullptr)
         return;
     pProject->ShowView(static_cast<int>(m_wndTree.GetItemData(hGroup)), TRUE, TRUE);
+}
+
+// The curve is added by the multiplot table, which the command opens first,
+// so the user sees the new column and types its values there.
+void CTreeDlg::OnAddCurve()
+{
+    CDocument* pDoc = GetItemDocument(nullptr);
+    if (pDoc == nullptr || !IsAddCurveOffered(m_clipboardHost.GetSelection()))
+        return;
+    CProjectDocument::FromDocument(pDoc)->ShowView(kMultiplotTableId, TRUE, TRUE);
+    if (auto* pTable = dynamic_cast<CMultiplotTabView*>(CProjectWindows::FindView(pDoc, kMultiplotTableId)))
+        pTable->AddCurve();
+}
+
+void CTreeDlg::OnUpdateAddCurve(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsAddCurveOffered(m_clipboardHost.GetSelection()));
 }
 
 void CTreeDlg::OnProperties()

@@ -4,6 +4,7 @@
 #include "CGRGridInfo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Grid pixels per millimetre on paper, across and down.
@@ -33,14 +34,22 @@ int GridPrintEngine::SetPrintOption(int nOption, int nValue)
     case kRightMargin: m_nRightMargin = nValue; break;
     case kBottomMargin: m_nBottomMargin = nValue; break;
     case kFrame: m_bFrame = nValue ? 1 : 0; break;
+    case kFitPages: m_bFitPages = nValue ? 1 : 0; break;
     default: break;
     }
     return 0;
 }
 
+void GridPrintEngine::SetPageStartRows(const std::vector<int>& aRows)
+{
+    m_aPageStartRows = aRows;
+    std::sort(m_aPageStartRows.begin(), m_aPageStartRows.end());
+}
+
 // Scales and margin edges in logical units, then the bands: columns across
 // against the printable width, rows down against the printable height,
-// each less the headings repeated on every page.
+// each less the headings repeated on every page; rows start a new band at
+// every page start row too.
 int GridPrintEngine::Paginate(const GridPrinterMetrics& metrics, int nStartCol, int nStartRow, int nEndCol,
                               int nEndRow)
 {
@@ -81,10 +90,23 @@ int GridPrintEngine::Paginate(const GridPrinterMetrics& metrics, int nStartCol, 
         m_dVScale /= m_nUnitDivisor;
     }
 
+    const std::vector<Band> fixedPages = FixedPages(nStartRow, nEndRow);
+    const double dShare = FitShare(nStartCol, nEndCol, fixedPages);
+    if (dShare < 1.0) {
+        m_dHScale *= dShare;
+        m_dVScale *= dShare;
+        // Rounded up: the page the share was taken from fits to the pixel.
+        m_nPrintableWidth = static_cast<int>(std::ceil(m_nPrintableWidth / dShare - 1e-9));
+        m_nPrintableHeight = static_cast<int>(std::ceil(m_nPrintableHeight / dShare - 1e-9));
+    }
     std::vector<Band> colBands = SplitIntoBands(false, nStartCol, nEndCol, m_nPrintableWidth,
                                                 m_bPrintSideHeading ? Info().m_nSideHdgWidth : 0);
-    std::vector<Band> rowBands = SplitIntoBands(true, nStartRow, nEndRow, m_nPrintableHeight,
-                                                m_bPrintTopHeading ? Info().m_nTopHdgHeight : 0);
+    std::vector<Band> rowBands;
+    for (const Band& fixedPage : fixedPages) {
+        const std::vector<Band> bands = SplitIntoBands(true, fixedPage.nFirst, fixedPage.nLast, m_nPrintableHeight,
+                                                       m_bPrintTopHeading ? Info().m_nTopHdgHeight : 0);
+        rowBands.insert(rowBands.end(), bands.begin(), bands.end());
+    }
     m_nColBands = static_cast<int>(colBands.size());
     m_nRowBands = static_cast<int>(rowBands.size());
     for (size_t nRowBand = 0; nRowBand < rowBands.size(); ++nRowBand)
@@ -102,6 +124,46 @@ int GridPrintEngine::SizeOf(bool bRows, int nIndex) const
     else
         m_pCtrl->QueryColWidth(nIndex, &nSize);
     return nSize;
+}
+
+std::vector<GridPrintEngine::Band> GridPrintEngine::FixedPages(int nFirst, int nLast) const
+{
+    std::vector<Band> pages;
+    int nPageStart = nFirst;
+    for (int nRow : m_aPageStartRows) {
+        if (nRow <= nPageStart || nRow > nLast)
+            continue;
+        pages.push_back({nPageStart, nRow - 1});
+        nPageStart = nRow;
+    }
+    if (nPageStart <= nLast)
+        pages.push_back({nPageStart, nLast});
+    return pages;
+}
+
+int GridPrintEngine::SizeOfBand(bool bRows, const Band& band) const
+{
+    int nSize = 0;
+    for (int nIndex = band.nFirst; nIndex <= band.nLast; ++nIndex)
+        nSize += SizeOf(bRows, nIndex);
+    return nSize;
+}
+
+// The headings a page repeats keep their room.
+double GridPrintEngine::FitShare(int nStartCol, int nEndCol, const std::vector<Band>& pages) const
+{
+    if (!m_bFitPages)
+        return 1.0;
+    double dShare = 1.0;
+    const int nWidth = SizeOfBand(false, {nStartCol, nEndCol}) + (m_bPrintSideHeading ? Info().m_nSideHdgWidth : 0);
+    if (nWidth > m_nPrintableWidth)
+        dShare = static_cast<double>(m_nPrintableWidth) / nWidth;
+    for (const Band& page : pages) {
+        const int nHeight = SizeOfBand(true, page) + (m_bPrintTopHeading ? Info().m_nTopHdgHeight : 0);
+        if (nHeight > m_nPrintableHeight)
+            dShare = std::min(dShare, static_cast<double>(m_nPrintableHeight) / nHeight);
+    }
+    return dShare;
 }
 
 // Items are added to a band while they fit (an exact fit stays); the item

@@ -3,8 +3,12 @@
 // splits a range of cells into pages for a printer (column bands across,
 // row bands down, numbered across first) and prints one page at a time,
 // keeping the cells' screen proportions: a grid pixel is 1/3.79 mm across
-// and 1/3.78 mm down on paper. The page arithmetic needs no window; the
-// printing itself is the window system's (GridPrintEngine_win.cpp).
+// and 1/3.78 mm down on paper. A grid made of fixed pages (a report, a
+// result table with its chart page) names the rows its pages start at and
+// may ask for each page to fit its sheet: the cells then print smaller, in
+// the same proportions, instead of spilling onto a sheet of their own. The
+// page arithmetic needs no window; the printing itself is the window
+// system's (GridPrintEngine_win.cpp).
 
 #include "afx.h"
 
@@ -33,9 +37,12 @@ public:
 
     // Options of SetPrintOption.
     enum Option { kTopHeading = 1, kSideHeading = 2, kLeftMargin = 3, kTopMargin = 4, kRightMargin = 5,
-                  kBottomMargin = 6, kFrame = 10 };
+                  kBottomMargin = 6, kFrame = 10, kFitPages = 11 };
 
     int SetPrintOption(int nOption, int nValue);
+    // The rows at which a new printed page starts, whatever room the page
+    // before it leaves (the first row of the range always starts one).
+    void SetPageStartRows(const std::vector<int>& aRows);
     int PrintInit(CDC* pDC, CDC* pUnused, int nStartCol, int nStartRow, int nEndCol, int nEndRow);
     int PrintPage(CDC* pDC, int nPage);
     // The pages of the range on a printer of these metrics; 0 when the
@@ -62,6 +69,13 @@ private:
         int nFirst, nLast;
     };
     std::vector<Band> SplitIntoBands(bool bRows, int nFirst, int nLast, int nSpace, int nRepeated) const;
+    // The range's rows cut at the page start rows.
+    std::vector<Band> FixedPages(int nFirst, int nLast) const;
+    int SizeOfBand(bool bRows, const Band& band) const;
+    // With kFitPages: the share of the cells' size at which the widest
+    // column range and the tallest fixed page fit the printable area; 1
+    // when they fit as they are.
+    double FitShare(int nStartCol, int nEndCol, const std::vector<Band>& pages) const;
     int SizeOf(bool bRows, int nIndex) const;
     void StorePage(int nPage, const Band& cols, const Band& rows);
     CGRGridInfo& Info() const;
@@ -84,6 +98,8 @@ private:
     int m_bPreScaled = 0;
     int m_nLeftMargin = 25, m_nTopMargin = 25, m_nRightMargin = 25, m_nBottomMargin = 25;
     int m_bFrame = 1;
+    int m_bFitPages = 0;
+    std::vector<int> m_aPageStartRows;
     int m_bPrintTopHeading = 0;
     int m_bPrintSideHeading = 0;
     int m_nPrintableWidth = 0;

@@ -133,9 +133,7 @@ void CImportDispatcher::ImportArchive(const CString& sPath, BOOL bHeader)
     CProjectDoc* pDoc = m_host.GetSelectedProject();
     if (ImportControlRecords(records) != 0 || !bHeader || !bComplete || pDoc == nullptr)
         return;
-    pDoc->m_sName = CInstrumentPath::FileName(sPath);
-    pDoc->m_ReportInfo.m_sTreeTitle = pDoc->m_sName;
-    m_host.SetProjectNodeText(*pDoc, pDoc->m_sName);
+    m_host.NameProject(*pDoc, CInstrumentPath::FileName(sPath));
 }
 
 int CImportDispatcher::ImportControlRecords(CMeasCtrlList& records)

@@ -158,7 +158,6 @@ int CIniProjectImport::ImportIniProject(CString sPath)
     reader.ReadFilterText(sFilter, sPath);
     m_host.SetFilterText(sFilter);
     ReadReportTexts(info, sPath);
-    pDoc->m_sName = CInstrumentPath::FileName(sPath);
-    m_host.SetProjectNodeText(*pDoc, pDoc->m_sName);
+    m_host.NameProject(*pDoc, CInstrumentPath::FileName(sPath));
     return 0;
 }

@@ -296,6 +296,5 @@ void CInstrumentImport::TakeRoomDataAndName(CProjectDoc& doc, const CString& sPa
         if (reader.GetRoomArea(dValue) == 0)
             doc.m_ReportInfo.m_dArea = dValue;
     }
-    doc.m_sName = bSurvey ? CInstrumentPath::FileName(sPath) : CInstrumentPath::FolderName(sPath);
-    m_host.SetProjectNodeText(doc, doc.m_sName);
+    m_host.NameProject(doc, bSurvey ? CInstrumentPath::FileName(sPath) : CInstrumentPath::FolderName(sPath));
 }

@@ -10,9 +10,8 @@
 #include "ImportHost.h"
 
 #include "NBuildData.h"
+#include "ProjectDoc.h"
 #include "ReportInfo.h"
-
-class CProjectDoc;
 
 // What an assignment dialog is given and what it answers. A chosen table of
 // 0 or below means none.
@@ -42,6 +41,15 @@ public:
     // selected; 0 without a selection.
     virtual int GetSelectedGroup() = 0;
     virtual void SetProjectNodeText(CProjectDoc& doc, const CString& sText) = 0;
+    // An imported file names the project: its name, its tree title (which
+    // the tree shows again when the workspace is opened next) and its node,
+    // so the window captions and the tree say the same.
+    void NameProject(CProjectDoc& doc, const CString& sName)
+    {
+        doc.m_sName = sName;
+        doc.m_ReportInfo.m_sTreeTitle = sName;
+        SetProjectNodeText(doc, sName);
+    }
 
 // The assignment dialogs: the corner dialog for corner projects. TRUE for OK.
     virtual BOOL RunAssignDialog(CAssignExchange& exchange, BOOL bCorner) = 0;

@@ -169,6 +169,11 @@ void CMultiplotTabView::SetCurveTitle(int nCurve, CString sTitle)
 
 void CMultiplotTabView::OnAddMeasurement()
 {
+    AddCurve();
+}
+
+void CMultiplotTabView::AddCurve()
+{
     CString sUntitled;
     sUntitled.LoadString(AFX_IDS_UNTITLED);
     m_pGrid->AddMeasurement(sUntitled, TRUE, 1);

@@ -24,6 +24,9 @@ public:
     CMeasurementList* GetMeasList();
     void SetBandValue(int nCurve, double dValue, int nBand, bool bRecalc);
     void SetCurveTitle(int nCurve, CString sTitle);
+    // An untitled empty curve in a new column (Add Measurement here and in
+    // the tree).
+    void AddCurve();
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;

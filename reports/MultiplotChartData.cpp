@@ -111,3 +111,14 @@ void CMultiplotChartData::ScaleReverberation(const CMultiplotSettings& settings)
     m_dAxisMax = CReportChartData::RaiseTop(2.0, 1.0, m_dHighest);
     m_dAxisMin = 0.0;
 }
+
+// The trailing blanks keep the title off the axis's end mark.
+CString CMultiplotChartData::AxisTitle(const CString& sAxisText, int nGraphType)
+{
+    static const char* const kUnits[] = {"dB  ", "s  ", "  "};
+    if (nGraphType < kLevelType || nGraphType > kAbsorptionType)
+        return sAxisText;
+    if (sAxisText.IsEmpty() || nGraphType == kAbsorptionType)
+        return sAxisText + kUnits[nGraphType];
+    return sAxisText + ", " + kUnits[nGraphType];
+}

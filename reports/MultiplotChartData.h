@@ -29,6 +29,10 @@ public:
 
     void Fill(const CMultiplotSettings& settings, const std::vector<const NBuildData*>& aCurves);
 
+    // The value axis's title: the user's axis text, then the unit of the
+    // graph type after a comma; the unit alone without an axis text.
+    static CString AxisTitle(const CString& sAxisText, int nGraphType);
+
     int m_nPoints = 0;
     std::vector<std::vector<double>> m_aSets;
     double m_dAxisMax = 60.0;

@@ -110,10 +110,15 @@ void CReportGrid::FillHeaderTexts()
 
 void CReportGrid::SetClient(const CString& sText) { SetTextField(m_fields.m_client.value, sText); }
 void CReportGrid::SetDateOfTest(const CString& sText) { SetTextField(m_fields.m_testDate.value, sText); }
-void CReportGrid::SetDescriptionLabel(const CString& sText) { SetTextField(m_fields.m_descriptionLabel, sText); }
-void CReportGrid::SetDescription(const CString& sText) { SetTextField(m_fields.m_description, sText); }
-void CReportGrid::SetObjectLabel(const CString& sText) { SetTextField(m_fields.m_objectLabel, sText); }
-void CReportGrid::SetObject(const CString& sText) { SetTextField(m_fields.m_object, sText); }
+// The description, the object and their labels are the user's own texts,
+// as long as they are written: their fields grow until every line shows.
+void CReportGrid::SetDescriptionLabel(const CString& sText)
+{
+    SetMultiLineTextField(m_fields.m_descriptionLabel, sText);
+}
+void CReportGrid::SetDescription(const CString& sText) { SetMultiLineTextField(m_fields.m_description, sText); }
+void CReportGrid::SetObjectLabel(const CString& sText) { SetMultiLineTextField(m_fields.m_objectLabel, sText); }
+void CReportGrid::SetObject(const CString& sText) { SetMultiLineTextField(m_fields.m_object, sText); }
 void CReportGrid::SetCompany(const CString& sText) { SetTextField(m_fields.m_company, sText); }
 void CReportGrid::SetReportNoLabel(const CString& sText) { SetTextField(m_fields.m_reportNoLabel, sText); }
 void CReportGrid::SetReportNo(const CString& sText) { SetTextField(m_fields.m_reportNo, sText); }

@@ -5,6 +5,7 @@
 #include "ResultNumbers.h"
 
 #include "app/AppSettings.h"
+#include "grid/GridPrintEngine.h"
 #include "app/ProjectView.h"
 
 #include "model/ProjectDoc.h"
@@ -23,6 +24,23 @@ constexpr long kPageGridWrappedStyle = 2;
 bool PageGridIsKeyHeld(int nVirtualKey)
 {
     return (::GetKeyState(nVirtualKey) & 0x8000) != 0;
+}
+
+// A line break between two words of a sentence becomes a blank, so the
+// sentence wraps at the field's own width in its font: broken where the
+// text was written for another width, a line leaves its last word alone on
+// the next. Leading breaks and empty lines, which set a text apart, stay.
+CString PageGridFlowingText(const CString& sText)
+{
+    CString sFlowing = sText;
+    const int nLength = sFlowing.GetLength();
+    for (int i = 1; i + 1 < nLength; ++i) {
+        const bool bBetweenWords = sFlowing[i - 1] != '\n' && sFlowing[i - 1] != '\r' &&
+                                   sFlowing[i + 1] != '\n' && sFlowing[i + 1] != '\r';
+        if (sFlowing[i] == '\n' && bBetweenWords)
+            sFlowing.SetAt(i, ' ');
+    }
+    return sFlowing;
 }
 
 } // namespace
@@ -53,6 +71,10 @@ void CPageGrid::SetupPageDefaults()
     const CAppSettings& settings = CProjectView::GetSettings();
     SetPrintOption(3, settings.m_PageSetup_Result.m_nLeftMargin);
     SetPrintOption(4, settings.m_PageSetup_Result.m_nTopMargin);
+    // A page taller than the paper (rows grown for a translation's longer
+    // texts, a laboratory page's extra rows) prints smaller on its one
+    // sheet instead of spilling its last rows onto a sheet of their own.
+    SetPrintOption(GridPrintEngine::kFitPages, 1);
 }
 
 bool CPageGrid::IsMultiLineField(int, int) const
@@ -90,6 +112,12 @@ CString CPageGrid::GetTextField(const CFieldPos& field)
 void CPageGrid::SetWrappedTextField(const CFieldPos& field, const CString& sText)
 {
     SetCellCellTypeEx(field.nCol, field.nRow, kPageGridWrappedStyle);
+    SetTextField(field, PageGridFlowingText(sText));
+    FitRowsToText(field);
+}
+
+void CPageGrid::SetMultiLineTextField(const CFieldPos& field, const CString& sText)
+{
     SetTextField(field, sText);
     FitRowsToText(field);
 }

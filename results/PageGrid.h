@@ -42,6 +42,9 @@ public:
     // field's last row grows until the whole text shows; a field that holds
     // its text keeps its rows.
     void SetWrappedTextField(const CFieldPos& field, const CString& sText);
+    // A user's multi-line text with its own line breaks: the field's last
+    // row grows until every line shows, as a wrapped field's does.
+    void SetMultiLineTextField(const CFieldPos& field, const CString& sText);
     virtual bool IsEditableCell(int nCol, int nRow) const;
 
 // Clipboard

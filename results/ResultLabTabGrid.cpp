@@ -153,7 +153,9 @@ void CResultLabTabGrid::SetPageCellTypes()
     const CResultLayout& l = m_layout;
     const int r0 = l.m_nFirstRow;
     const std::array<int, 6> aGroups = CLabLines::GroupColumns(m_info, l);
-    std::vector<CFieldPos> aFields = {l.m_note};
+    // The evaluation note is plain text that wraps within its field; the
+    // multi-font type draws one line and cut it at the field's end.
+    std::vector<CFieldPos> aFields;
     if (CLabLines::RatesImprovement(Variant())) {
         for (const CFieldPos& field : std::vector<CFieldPos>{{r0 + 6, 23}, {r0 + 6, 44}, {r0 + 11, 2}, {r0 + 12, 2}, {r0 + 13, 2}})
             aFields.push_back(field);

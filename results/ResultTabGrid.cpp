@@ -50,6 +50,7 @@ void CResultTabGrid::OnSetup()
     SetLayoutBorders();
     SetPageCellTypes();
     SetRowCount(HasChartCell() ? m_nTotalRows : m_nPageRows, FALSE);
+    SetPrintedPageStarts();
     for (const CFieldPos& field : EditableFields())
         SetCellReadOnly(field.nCol, field.nRow, FALSE);
     SetEditableHighlight(TRUE);

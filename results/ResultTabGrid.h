@@ -56,6 +56,8 @@ public:
     virtual void FillSpectrumTable();
     virtual void FillPositionSpectrumTable(int nResult);
     virtual void AppendPositionPage(int nResult);
+    // The rows at which the printer starts a new sheet.
+    void SetPrintedPageStarts();
     virtual void LoadEditableTexts();
     void StoreEditableTexts() override;
     virtual void FillHeaderTexts();

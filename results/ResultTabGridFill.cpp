@@ -8,6 +8,7 @@
 
 #include "app/ProjectView.h"
 #include "app/VestolarApp.h"
+#include "grid/GridPrintEngine.h"
 #include "model/ProjectDoc.h"
 #include "res/resource.h"
 
@@ -280,6 +281,19 @@ void CResultTabGrid::AppendPositionPage(int nResult)
     SetTextField(m_layout.m_title, ResultOf(nResult).m_sLabel + ": " + m_info.m_sTitle);
     m_nPageRows = CResultLayout::kPageRows;
     InitLayout(0);
+    SetPrintedPageStarts();
+}
+
+// Each page prints on a sheet of its own: the table page, the chart below
+// it, and each set's page with the four rows above it (the first set's
+// page takes the last two of the six rows below the chart).
+void CResultTabGrid::SetPrintedPageStarts()
+{
+    constexpr int kSetPageStride = CResultLayout::kPageRows + 4;
+    std::vector<int> aStarts = {CResultLayout::kPageRows};
+    for (int nFirst = m_nTotalRows + 2; nFirst + kSetPageStride <= GetRowCount(); nFirst += kSetPageStride)
+        aStarts.push_back(nFirst);
+    GetPrintEngine()->SetPageStartRows(aStarts);
 }
 
 // ---------------------------------------------------------------------------

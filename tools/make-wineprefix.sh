@@ -1,15 +1,35 @@
 #!/usr/bin/env bash
 # Makes the Wine prefix given on the command line when it is missing, and puts
-# Wine's own TrueType fonts (package fonts-wine) into its Fonts folder.
+# Wine's own fonts (package fonts-wine) into its Fonts folder.
 # Debian's Wine does not load them from its own font folder: without the copy
 # the caption buttons show the letters "0 1 r" instead of their glyphs (they
 # are drawn with Marlett) and "MS Shell Dlg" falls back to a bitmap font, so
 # dialogs are drawn and measured with other metrics than Tahoma's on Windows.
+# "MS Sans Serif" is a bitmap font as on Windows: Wine skips the bitmap-only
+# ms_sans_serif.ttf and takes sserife.fon and its code-page siblings.
+#
+# The pages, grids and charts ask for "Arial", which neither Wine nor the
+# prefix has: Wine would fall back to a face of other widths (and with a
+# ticked zero). The prefix's font replacements name the installed
+# metric-compatible Liberation faces (package fonts-liberation) instead, so a
+# text takes the room it takes on Windows.
 set -euo pipefail
 prefix="$1"
 export WINEPREFIX="$prefix"
 if [ ! -f "$prefix/system.reg" ]; then
   wineboot -i >/dev/null 2>&1
 fi
-cp -u /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/"
+cp -u /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$prefix/drive_c/windows/Fonts/"
+
+replacements="$(mktemp --suffix=.reg)"
+trap 'rm -f "$replacements"' EXIT
+cat >"$replacements" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Arial"="Liberation Sans"
+"Times New Roman"="Liberation Serif"
+"Courier New"="Liberation Mono"
+REG
+wine regedit /S "$(winepath -w "$replacements")" >/dev/null 2>&1
 wineserver -w

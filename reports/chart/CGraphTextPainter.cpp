@@ -1,5 +1,6 @@
 #include "CGraphTextPainter.h"
 
+#include "reports/MultiplotChartData.h"
 #include "res/resource.h"
 
 #include <cmath>
@@ -455,9 +456,8 @@ void CGraphTextPainter::DrawGraphTextsMultiplot(int nGraphType, bool bOctaveData
     const CValueScale scales[] = {LevelScale(p, dFirstY, nLevels), ReverberationScale(p, dFirstY),
                                   AbsorptionScale(p, dFirstY)};
     DrawValueAxis(p, scales[nGraphType], 0.2 * p.L, h);
-    static const char* const kUnits[] = {", dB  ", ", s  ", "  "};
     DrawUpwards("Arial", bAbsorption ? 75 : 80, 0.4 * p.L, p.T - 0.09 * p.H, kAlignUpwardsFromEnd,
-                m_info.m_sGraphTitle + kUnits[nGraphType]);
+                CMultiplotChartData::AxisTitle(m_info.m_sGraphTitle, nGraphType));
 }
 
 // The result table shows no chart for these kinds.

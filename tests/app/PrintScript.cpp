@@ -4,6 +4,8 @@
 
 #include "grid/CGRCtrl.h"
 
+#include <sstream>
+
 namespace {
 
 CPrinterDescription A4At100Dpi()
@@ -11,6 +13,25 @@ CPrinterDescription A4At100Dpi()
     CPrinterDescription description;
     description.nDotsPerInch = 100;
     return description;
+}
+
+// A text may reach one device pixel beyond its rectangle: its width is
+// measured in whole pixels and placed by rounded positions.
+bool LiesWithin(const CRect& rectText, const CRect& rectBounds)
+{
+    CRect allowed = rectBounds;
+    allowed.InflateRect(1, 1);
+    return rectText.left >= allowed.left && rectText.top >= allowed.top && rectText.right <= allowed.right &&
+           rectText.bottom <= allowed.bottom;
+}
+
+std::string Described(const CPrintedText& text, const CRect& rectBounds)
+{
+    std::ostringstream out;
+    out << '"' << static_cast<LPCTSTR>(text.sText) << "\" (" << text.rectExtent.left << ',' << text.rectExtent.top
+        << ")-(" << text.rectExtent.right << ',' << text.rectExtent.bottom << ") in (" << rectBounds.left << ','
+        << rectBounds.top << ")-(" << rectBounds.right << ',' << rectBounds.bottom << ')';
+    return out.str();
 }
 
 }  // namespace
@@ -42,6 +63,21 @@ void CPrintScript::AnswerPrintDialog(INT_PTR nAnswer, int nFrom, int nTo)
     m_nAnswer = nAnswer;
     m_nFromPage = nFrom;
     m_nToPage = nTo;
+}
+
+std::vector<std::string> CPrintScript::CutTexts(int nPage) const
+{
+    const CRect page(CPoint(0, 0), m_printer.GetPageSize(nPage));
+    std::vector<std::string> aCut;
+    for (const CPrintedText& text : CVirtualPrinterTexts::GetPageTexts(m_printer, nPage)) {
+        CString sTrimmed = text.sText;
+        sTrimmed.TrimLeft();
+        sTrimmed.TrimRight();
+        const CRect bounds = text.rectBounds.IsRectEmpty() ? page : text.rectBounds;
+        if (!sTrimmed.IsEmpty() && !LiesWithin(text.rectExtent, bounds))
+            aCut.push_back(Described(text, bounds));
+    }
+    return aCut;
 }
 
 std::vector<std::string> CPrintScript::PageTexts(int nPage) const

@@ -30,6 +30,10 @@ public:
     CPoint TextPosition(int nPage, const char* lpszText) const;
     // Whether any page printed the text.
     bool Printed(const char* lpszText) const;
+    // The texts of a page that do not lie whole inside the rectangle they
+    // were drawn into (the page, for a text drawn without one), each with
+    // both rectangles in device pixels; blank texts are not looked at.
+    std::vector<std::string> CutTexts(int nPage) const;
     // Whether a page holds an area (not a line) of the editable fields' grey.
     bool HasShadedArea(int nPage) const;
     // Prints the grid's first page as a job of its own, as the grid is now.

@@ -1,5 +1,5 @@
-// When the tree bar offers Rename, Import, Swap and Export, item by item and
-// kind by kind.
+// When the tree bar offers Rename, Import, Swap, Export, Open and Add
+// Measurement, item by item and kind by kind.
 
 #include "app/TreeCommandRules.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class Item { None, Workspace, Project, MeasurementData, Results, Group122, Group130, SummaryLeaf, Leaf, Report };
+enum class Item { None, Workspace, Project, MeasurementData, Results, Group122, Group127, Group130, SummaryLeaf, Leaf, Report };
 
 CTreeItemView ViewOf(Item item, CProjectDoc& project)
 {
@@ -38,6 +38,9 @@ CTreeItemView ViewOf(Item item, CProjectDoc& project)
         break;
     case Item::Group122:
         view.m_dwData = 122;
+        break;
+    case Item::Group127:
+        view.m_dwData = 127;
         break;
     case Item::Group130:
         view.m_dwData = 130;
@@ -102,5 +105,46 @@ TEST(TreeCommandRules, OfferRenameImportSwapAndExportWhereTheyApply)
         EXPECT_EQ(IsImportOffered(view, row.nCounter), row.bImport);
         EXPECT_EQ(IsSwapOffered(view, row.nCounter), row.bSwap);
         EXPECT_EQ(IsExportOffered(view, row.nCounter), row.bExport);
+    }
+}
+
+// The multiplot group opens its table, as a leaf opens its own; any item of a
+// multiplot project adds a curve while the table has room for one.
+TEST(TreeCommandRules, OfferOpenAndAddCurveWhereTheyApply)
+{
+    const std::vector<bool CReportInfo::*> kAirborne = {&CReportInfo::m_bField, &CReportInfo::m_bAirborne};
+    const std::vector<bool CReportInfo::*> kMultiplot = {&CReportInfo::m_bMultiplot};
+    struct Row {
+        const char* lpszCase;
+        std::vector<bool CReportInfo::*> kind;
+        Item item;
+        int nCurves;
+        bool bOpen;
+        bool bAddCurve;
+    } rows[] = {
+        {"nothing selected", kMultiplot, Item::None, 0, false, false},
+        {"workspace", kMultiplot, Item::Workspace, 0, false, false},
+        {"multiplot group", kMultiplot, Item::Group127, 0, true, true},
+        {"multiplot group, nine curves", kMultiplot, Item::Group127, 9, true, true},
+        {"multiplot group, ten curves", kMultiplot, Item::Group127, 10, true, false},
+        {"multiplot project", kMultiplot, Item::Project, 0, false, true},
+        {"multiplot measurement data", kMultiplot, Item::MeasurementData, 0, false, true},
+        {"multiplot report", kMultiplot, Item::Report, 0, true, true},
+        {"group 127 of another kind", kAirborne, Item::Group127, 0, false, false},
+        {"group", kAirborne, Item::Group122, 0, false, false},
+        {"leaf", kAirborne, Item::Leaf, 0, true, false},
+        {"report", kAirborne, Item::Report, 0, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CProjectDoc project;
+        project.m_ReportInfo = KindWith(row.kind);
+        for (int n = 0; n < row.nCurves; ++n) {
+            NBuildData curve;
+            project.GetMeasurementList(127)->AddTail(curve);
+        }
+        const CTreeItemView view = ViewOf(row.item, project);
+        EXPECT_EQ(IsOpenOffered(view), row.bOpen);
+        EXPECT_EQ(IsAddCurveOffered(view), row.bAddCurve);
     }
 }

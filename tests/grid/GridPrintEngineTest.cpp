@@ -1,7 +1,8 @@
 // GridPrintEngine's page arithmetic without a printer: the printable width
 // of A4, bands that fit exactly or overflow by a pixel, columns wider than a
 // page, repeated headings, page numbering across first, the unit divisor,
-// a printer that reports no paper, and the one scale of the cells' fonts.
+// a printer that reports no paper, the one scale of the cells' fonts, and
+// fixed pages: rows that start a page, and pages shrunk to fit their sheet.
 #include "grid/GridPrintEngine.h"
 
 #include "A4PrinterMetrics.h"
@@ -127,5 +128,47 @@ TEST_F(GridPrintPages, TheFontScaleIsTheDefaultRowsWhateverTheRows)
         m_grid.SetDefRowHeight(row.nDefaultHeight);
         m_engine.Paginate(A4PrinterMetrics(row.nDpi), 0, 0, 3, 3);
         EXPECT_DOUBLE_EQ(m_engine.GetFontScale(), row.dFontScale);
+    }
+}
+
+// Rows of 20: 46 fill a band of 933 grid pixels.
+TEST_F(GridPrintPages, PageStartRowsStartANewPage)
+{
+    m_engine.SetPageStartRows({30, 10, 200});
+    EXPECT_EQ(m_engine.Paginate(A4PrinterMetrics(100), 0, 0, 0, 99), 4);
+    EXPECT_EQ(PageText(1), "0-0/0-9");
+    EXPECT_EQ(PageText(2), "0-0/10-29");
+    EXPECT_EQ(PageText(3), "0-0/30-75");
+    EXPECT_EQ(PageText(4), "0-0/76-99");
+}
+
+// A page a little too tall or too wide prints smaller on one sheet instead
+// of spilling its last rows or columns onto a sheet of their own.
+TEST_F(GridPrintPages, FittedPagesShrinkToTheirSheet)
+{
+    struct Row {
+        const char* lpszCase;
+        int nEndCol, nEndRow;
+        bool bFit;
+        int nPages;
+        double dShare;  // of the scale without fitting
+    } const rows[] = {
+        {"fits as it is", 7, 45, true, 1, 1.0},
+        {"one row too many", 7, 46, false, 2, 1.0},
+        {"one row too many, fitted", 7, 46, true, 1, 933.0 / 940},
+        {"one column too many, fitted", 8, 45, true, 1, 606.0 / 675},
+        {"two pages of 50 rows, fitted", 7, 99, true, 2, 933.0 / 1000},
+    };
+    m_engine.SetPageStartRows({50});
+    m_engine.Paginate(A4PrinterMetrics(100), 0, 0, 0, 0);
+    const double dScale = m_engine.GetScale();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        m_engine.SetPrintOption(GridPrintEngine::kFitPages, row.bFit ? 1 : 0);
+        m_engine.SetPageStartRows(row.nEndRow > 50 ? std::vector<int>{50} : std::vector<int>{});
+        EXPECT_EQ(m_engine.Paginate(A4PrinterMetrics(100), 0, 0, row.nEndCol, row.nEndRow), row.nPages);
+        EXPECT_NEAR(m_engine.GetScale(), dScale * row.dShare, 1e-9);
+        EXPECT_EQ(PageText(1), "0-" + std::to_string(row.nEndCol) + "/0-" +
+                                   std::to_string(row.nPages == 1 ? row.nEndRow : row.bFit ? 49 : 45));
     }
 }

@@ -178,6 +178,7 @@ TEST(IniProjectImport, TakesProtocolNumbersAboveZeroAndTheReportTexts)
     EXPECT_EQ(std::string(info.m_sReportNo), "J-7");
     EXPECT_EQ(std::string(info.m_sTestDate), "1.3.2024");
     EXPECT_EQ(std::string(fixture.m_doc.m_sName), "Hall.prj");
+    EXPECT_EQ(std::string(fixture.m_doc.m_ReportInfo.m_sTreeTitle), "Hall.prj");
     EXPECT_EQ(fixture.m_host.m_aNodeTexts, std::vector<std::string>{"Hall.prj"});
     EXPECT_FALSE(fixture.m_host.m_sFilterText.IsEmpty());
     EXPECT_DOUBLE_EQ(fixture.RecordsOf(122)[0].m_Spectrum.GetSpecLine(18), 70.0);

@@ -152,6 +152,7 @@ TEST(InstrumentImport, FillsTheKindsTablesFromAProjectFileAndTakesTheFolderName)
     }
     EXPECT_DOUBLE_EQ(fixture.RecordsOf(122)[0].m_Spectrum.GetSpecLine(20), 42.0);
     EXPECT_EQ(std::string(fixture.m_doc.m_sName), "Hall 3");
+    EXPECT_EQ(std::string(fixture.m_doc.m_ReportInfo.m_sTreeTitle), "Hall 3");
     EXPECT_EQ(fixture.m_host.m_aNodeTexts, std::vector<std::string>{"Hall 3"});
 }
 

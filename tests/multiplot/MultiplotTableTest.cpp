@@ -1,11 +1,13 @@
 // Tests of the multiplot table window (CMultiplotTabView, CMultiplotTabGrid)
 // under Wine: caption and refills by hint, typing by graph type, titles,
 // Delete, the Add limit, heading selection with the delete question, value
-// columns pasted and copied curves inserted up to the limit.
+// columns pasted and copied curves inserted up to the limit, and the way
+// from the tree to a typed curve.
 // Not yet tested: the context menu's position.
 
 #include "MultiplotWindowFixture.h"
 
+#include "app/ProjectWindows.h"
 #include "multiplot/MultiplotTabGrid.h"
 #include "multiplot/MultiplotTabView.h"
 #include "res/resource.h"
@@ -202,6 +204,46 @@ TEST_F(CMultiplotTableTest, OctaveAbsorptionShowsEveryThirdBand)
         const bool bShown = nBand >= 16 && (nBand - 16) % 3 == 0;
         EXPECT_EQ(bShown, !CellText(*pView->m_pGrid, 1, nBand - 6).IsEmpty());
     }
+}
+
+// A new multiplot project has no curve and so no leaf to open: the
+// "Multiplot" group opens the table, and Add Measurement in the tree adds a
+// curve there, ready to be typed.
+TEST_F(CMultiplotTableTest, TheTreeOpensTheTableAndAddsACurveToType)
+{
+    CVestolarDoc* pDoc = MultiplotProject(0);
+    CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+    tree.SetFocus();
+    tree.SelectItem(pDoc->GetTreeItems().GetTableItem(kMultiplotTableId));
+    TreeBar().m_bActive = true;
+    ASSERT_TRUE(IsCommandEnabled(ID_VIEW_OPEN));
+    Command(ID_VIEW_OPEN);
+    auto* pView = dynamic_cast<CMultiplotTabView*>(CProjectWindows::FindView(pDoc, kMultiplotTableId));
+    ASSERT_NE(nullptr, pView);
+    EXPECT_EQ(0, Curves(pDoc).GetCount());
+
+    tree.SetFocus();
+    TreeBar().m_bActive = true;
+    ASSERT_TRUE(IsCommandEnabled(ID_EDIT_ADD_MEASUREMENT));
+    Command(ID_EDIT_ADD_MEASUREMENT);
+    ASSERT_EQ(1, Curves(pDoc).GetCount());
+    EXPECT_EQ(pView, CProjectWindows::FindView(pDoc, kMultiplotTableId));
+    EXPECT_EQ(3, pView->m_pGrid->GetColCount());
+
+    TypeInto(*pView->m_pGrid, 1, kRow100Hz, "42.5");
+    EXPECT_DOUBLE_EQ(42.5, Curves(pDoc).GetHead().m_Spectrum.GetSpecLine(kBand100Hz));
+    EXPECT_EQ(CString("42.5"), CellText(*pView->m_pGrid, 1, kRow100Hz));
+}
+
+TEST_F(CMultiplotTableTest, TheTreeAddsNoCurveBeyondTen)
+{
+    CVestolarDoc* pDoc = MultiplotProject(0);
+    AddCurves(pDoc, 10);
+    TreeBar().GetTreeCtrl().SetFocus();
+    TreeBar().GetTreeCtrl().SelectItem(pDoc->GetTreeItems().GetTableItem(kMultiplotTableId));
+    TreeBar().m_bActive = true;
+    EXPECT_FALSE(IsCommandEnabled(ID_EDIT_ADD_MEASUREMENT));
+    EXPECT_TRUE(IsCommandEnabled(ID_VIEW_OPEN));
 }
 
 } // namespace

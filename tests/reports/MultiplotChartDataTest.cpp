@@ -96,4 +96,26 @@ TEST(MultiplotChartData, HasNoSetsWithoutCurves)
     EXPECT_EQ(21, chart.m_nPoints);
 }
 
+// An empty axis text leaves the unit alone, with no comma before it.
+TEST(MultiplotChartData, AxisTitleNamesTheUnitAfterTheAxisText)
+{
+    struct Row {
+        const char* lpszAxisText;
+        int nGraphType;
+        const char* lpszTitle;
+    } const rows[] = {
+        {"", 0, "dB  "},
+        {"Level", 0, "Level, dB  "},
+        {"", 1, "s  "},
+        {"T", 1, "T, s  "},
+        {"", 2, "  "},
+        {"Absorption coefficient", 2, "Absorption coefficient  "},
+        {"Level", 3, "Level"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << '"' << row.lpszAxisText << "\" " << row.nGraphType);
+        EXPECT_EQ(CString(row.lpszTitle), CMultiplotChartData::AxisTitle(row.lpszAxisText, row.nGraphType));
+    }
+}
+
 } // namespace

@@ -366,6 +366,17 @@ TEST_F(CResultWindowTest, ShowsTheWholeEvaluationNoteAndLabels)
     }
 }
 
+// A sentence wraps where its field ends in the field's font, not where the
+// line breaks written for another width put it: those become blanks.
+TEST_F(CResultWindowTest, TheEvaluationNoteFlowsWithinItsField)
+{
+    CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    ASSERT_NE(nullptr, pView);
+    const CString sNote = Cell(*pView->GetResultGrid(), 2, 7);
+    EXPECT_EQ(-1, sNote.Find('\n')) << sNote;
+    EXPECT_NE(-1, sNote.Find("results obtained in one-third-octave bands")) << sNote;
+}
+
 TEST_F(CResultWindowTest, ShowsAndReadsTheNumberFields)
 {
     CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction});

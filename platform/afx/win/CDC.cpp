@@ -408,7 +408,7 @@ void CDC::InvertFrame(LPCRECT lpRect, SIZE size, CBrush* pBrush)
 BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
 {
     if (CVirtualPrinter* pPrinter = CVirtualPrinter::FromHDC(m_hDC))
-        CVirtualPrinterTexts::OnTextOut(*pPrinter, m_hDC, x, y, lpszString, nCount);
+        CVirtualPrinterTexts::OnTextOut(*pPrinter, m_hDC, x, y, lpszString, nCount, nullptr);
     return ::TextOut(m_hDC, x, y, lpszString, nCount);
 }
 BOOL CDC::TextOut(int x, int y, const CString& str) { return TextOut(x, y, str, str.GetLength()); }
@@ -416,7 +416,8 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
                      LPINT lpDxWidths)
 {
     if (CVirtualPrinter* pPrinter = CVirtualPrinter::FromHDC(m_hDC))
-        CVirtualPrinterTexts::OnTextOut(*pPrinter, m_hDC, x, y, lpszString, static_cast<int>(nCount));
+        CVirtualPrinterTexts::OnTextOut(*pPrinter, m_hDC, x, y, lpszString, static_cast<int>(nCount),
+                                        (nOptions & ETO_CLIPPED) ? lpRect : nullptr);
     return ::ExtTextOut(m_hDC, x, y, nOptions, lpRect, lpszString, nCount, lpDxWidths);
 }
 BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, const CString& str, LPINT lpDxWidths)
@@ -425,6 +426,9 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, const CString&
 }
 int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
 {
+    CVirtualPrinter* pPrinter = CVirtualPrinter::FromHDC(m_hDC);
+    if (pPrinter != nullptr && !(nFormat & DT_CALCRECT))
+        CVirtualPrinterTexts::OnDrawText(*pPrinter, m_hDC, lpszString, nCount, *lpRect, nFormat);
     return ::DrawText(m_hDC, lpszString, nCount, lpRect, nFormat);
 }
 int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat)
