@@ -441,6 +441,8 @@ TEST_F(CReportWindowTest, EnablesTheCommandsByProjectKindAndCell)
         {{&R::m_bLab, &R::m_bTotalLossFactor}, ID_EXTRAS_SHIFTED_REF_CURVE, false},
         {{&R::m_bReverberation}, ID_EXTRAS_BGN_CORRECTION, false},
         {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EXTRAS_BGN_CORRECTION, true},
+        {{&R::m_bLab, &R::m_bImpact, &R::m_bReductionLightweight}, ID_EXTRAS_TENTH_DB_ACCURACY, true},
+        {{&R::m_bField, &R::m_bImpact, &R::m_bSingleLoudspeaker}, ID_EXTRAS_BGN_CORRECTION, true},
         {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EDIT_COPY, true},
         {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EDIT_PASTE, false},
     };

@@ -590,6 +590,9 @@ TEST_F(CResultWindowTest, EnablesTheTogglesByProjectKind)
         {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EXTRAS_BGN_CORRECTION, true},
         {{&R::m_bLab, &R::m_bImpactAirborne}, ID_EXTRAS_ZEZUR_CORRECTION, true},
         {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EXTRAS_ZEZUR_CORRECTION, false},
+        {{&R::m_bLab, &R::m_bImpact, &R::m_bReductionLightweight}, ID_EXTRAS_TENTH_DB_ACCURACY, true},
+        {{&R::m_bLab, &R::m_bAirborne, &R::m_bSingleLoudspeaker}, ID_EXTRAS_BGN_CORRECTION, true},
+        {{&R::m_bReverberation}, ID_EXTRAS_TENTH_DB_ACCURACY, true},
         {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EDIT_COPY, true},
         {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EDIT_PASTE, false},
     };
