@@ -499,7 +499,7 @@ void CTabGrid::OnKeyDown(UINT* pnKey, int)
     KillTimer(kRedrawTimer);
     const UINT nKey = *pnKey;
     *pnKey = 0;
-    if (GetCurrentRow() == kTabGridHeadingRow && !CTableKeyMove::IsMoveKey(nKey))
+    if (GetCurrentRow() == kTabGridHeadingRow)
         return;
     if (nKey == kKeyDelete)
         ClearSelectedCells();

@@ -305,6 +305,22 @@ TEST_F(CTableWindowTest, ExcludesIncludesAndDeletesMeasurementsSelectedByHeading
     EXPECT_EQ(CString("B"), pList->GetTail().m_Spectrum.GetTitle());
 }
 
+// The heading row takes no keys: neither moves nor Delete act there.
+TEST_F(CTableWindowTest, KeysDoNothingInTheHeadingRow)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    CTabView* pView = OpenSourceRoomOfTwo(pDoc);
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    for (UINT nKey : {VK_DOWN, VK_TAB, VK_END, VK_HOME, VK_RIGHT}) {
+        SCOPED_TRACE(nKey);
+        FocusCell(grid, 4, 1);
+        KeyDown(nKey);
+        EXPECT_EQ(4, grid.GetCurrentCol());
+        EXPECT_EQ(1, grid.GetCurrentRow());
+    }
+}
+
 TEST_F(CTableWindowTest, ColumnTogglesFollowTheSettingAndLaterTables)
 {
     CVestolarDoc* pDoc = FieldAirborneProject();
