@@ -305,6 +305,32 @@ TEST_F(CTableWindowTest, ExcludesIncludesAndDeletesMeasurementsSelectedByHeading
     EXPECT_EQ(CString("B"), pList->GetTail().m_Spectrum.GetTitle());
 }
 
+// After a delete by heading the current cell goes to row 0 of the group
+// after the next one, or of the last group when there is none.
+TEST_F(CTableWindowTest, DeleteByHeadingLeavesTheCurrentCellAfterTheNextGroup)
+{
+    const struct {
+        int nHeadingCol;
+        int nCurrentCol;
+    } aCases[] = {{4, 9}, {14, 9}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.nHeadingCol);
+        CVestolarDoc* pDoc = FieldAirborneProject();
+        for (const char* lpszTitle : {"A", "B", "C"})
+            AddMeasurement(pDoc, 122, lpszTitle, {{kBand100Hz, 60.0}});
+        CTabView* pView = OpenTable(pDoc, 122);
+        ASSERT_NE(nullptr, pView);
+        pView->GetParentFrame()->ActivateFrame();
+        CTabGrid& grid = *pView->m_pGrid;
+        ClickColumnHeading(grid, c.nHeadingCol);
+        m_boxes.Answer({IDYES});
+        Command(ID_EDIT_DELETE_MEASUREMENT);
+        ASSERT_EQ(3, pDoc->GetProject().GetMeasurementList(122)->GetCount());
+        EXPECT_EQ(c.nCurrentCol, grid.GetCurrentCol());
+        EXPECT_EQ(0, grid.GetCurrentRow());
+    }
+}
+
 // The heading row takes no keys: neither moves nor Delete act there.
 TEST_F(CTableWindowTest, KeysDoNothingInTheHeadingRow)
 {
