@@ -331,6 +331,32 @@ TEST_F(CTableWindowTest, DeleteByHeadingLeavesTheCurrentCellAfterTheNextGroup)
     }
 }
 
+// The filled table ends with its last group: that title reaches over the
+// closing column and is boxed on three sides; the others keep five columns.
+TEST_F(CTableWindowTest, FilledTableJoinsTheLastTitleOverTheClosingColumn)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    CTabView* pView = OpenSourceRoomOfTwo(pDoc);
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    const int nClosingCol = grid.GetColCount() - 1;
+    const int nLastTitleCol = nClosingCol - 5;
+    for (const auto& title : {std::make_pair(4, 8), std::make_pair(nLastTitleCol, nClosingCol)}) {
+        SCOPED_TRACE(title.first);
+        int nCol = title.first, nRow = 0, nEndCol = 0, nEndRow = 0;
+        ASSERT_EQ(0, grid.GetJoinRange(nCol, nRow, nEndCol, nEndRow));
+        EXPECT_EQ(title.second, nEndCol);
+        nCol = title.first;
+        nRow = -1;
+        ASSERT_EQ(0, grid.GetJoinRange(nCol, nRow, nEndCol, nEndRow));
+        EXPECT_EQ(title.second, nEndCol);
+    }
+    CGRCell cell;
+    grid.GetCell(nLastTitleCol, 0, &cell);
+    EXPECT_EQ(kBorderLeft | kBorderTop | kBorderRight, cell.GetBorderStyle());
+    EXPECT_EQ(1, grid.GetColWidth(nClosingCol));
+}
+
 // The heading row takes no keys: neither moves nor Delete act there.
 TEST_F(CTableWindowTest, KeysDoNothingInTheHeadingRow)
 {
