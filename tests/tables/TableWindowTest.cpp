@@ -17,6 +17,8 @@
 #include "app/ViewToggleRules.h"
 #include "res/resource.h"
 
+#include "CModalDialogWatch.h"
+
 TEST_F(CTableWindowTest, OpensEveryTableWithItsGridAndCaption)
 {
     CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne, &CReportInfo::m_bCorner});
@@ -355,6 +357,24 @@ TEST_F(CTableWindowTest, FilledTableJoinsTheLastTitleOverTheClosingColumn)
     grid.GetCell(nLastTitleCol, 0, &cell);
     EXPECT_EQ(kBorderLeft | kBorderTop | kBorderRight, cell.GetBorderStyle());
     EXPECT_EQ(1, grid.GetColWidth(nClosingCol));
+}
+
+// "Print Setup..." in a table window opens the multiple print, not the
+// printer set-up.
+TEST_F(CTableWindowTest, PrintSetupOpensTheMultiplePrint)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    CTabView* pView = OpenSourceRoomOfTwo(pDoc);
+    ASSERT_NE(nullptr, pView);
+    pView->GetParentFrame()->ActivateFrame();
+    char szCaption[64] = {};
+    CModalDialogWatch watch([&](HWND hDlg) {
+        ::GetWindowTextA(hDlg, szCaption, sizeof(szCaption));
+        ::EndDialog(hDlg, IDCANCEL);
+    });
+    Command(ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(1, watch.GetDialogCount());
+    EXPECT_STREQ("Multiple Print", szCaption);
 }
 
 // The heading row takes no keys: neither moves nor Delete act there.
