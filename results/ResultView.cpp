@@ -158,7 +158,7 @@ void CResultView::FillGrid()
     CProjectDoc& project = *GetProject();
     const int nSets = static_cast<int>(project.m_CalcSets.GetSize());
     const bool bMultiSet = project.m_ReportInfo.m_bAverageLoudspeaker && nSets > 1;
-    if (auto* pCorrections = dynamic_cast<CBgnCorrGrid*>(m_pGrid)) {
+    if (CBgnCorrGrid* pCorrections = GetBackgroundCorrectionGrid()) {
         FillCorrectionGrid(*pCorrections, bMultiSet ? nSets : 0);
         return;
     }
@@ -186,6 +186,15 @@ void CResultView::FillCorrectionGrid(CBgnCorrGrid& grid, int nSetBlocks)
     grid.OnSetup();
     for (int i = 0; i < nSetBlocks; ++i)
         grid.SetRowLayout(i);
+}
+
+// The background-noise correction grid of view 105, and of view 106 of a
+// corner project; the flanking grid, although built on it, has no set blocks.
+CBgnCorrGrid* CResultView::GetBackgroundCorrectionGrid() const
+{
+    if (dynamic_cast<CFlankingTransCorrGrid*>(m_pGrid) != nullptr)
+        return nullptr;
+    return dynamic_cast<CBgnCorrGrid*>(m_pGrid);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,9 +7,12 @@
 #include "model/ProjectDoc.h"
 #include "res/resource.h"
 
+// The window sets its grid up again at every update: the cell type is
+// registered once.
 void CFlankingTransCorrGrid::OnSetup()
 {
-    m_nMultiFontType = AddCellType(&m_multiFontType);
+    if (m_nMultiFontType < 0)
+        m_nMultiFontType = AddCellType(&m_multiFontType);
     CBgnCorrGrid::OnSetup();
     for (int nCol = 0; nCol < GetColCount(); ++nCol)
         SetCellBorder(nCol, m_nHeadingRow, kBorderLeft | kBorderTop);

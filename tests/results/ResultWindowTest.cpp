@@ -159,6 +159,29 @@ TEST_F(CResultWindowTest, GivesEachMeasurementSetABlockOfTheCorrectionTable)
     EXPECT_EQ(52 * 3 - 1, grid.GetRowCount());
 }
 
+// The flanking table is built on the background table's grid, but shows
+// one block whatever the sets; its cell type is registered once however
+// often the window is updated.
+TEST_F(CResultWindowTest, FlankingTableKeepsOneBlockAndOneCellType)
+{
+    CResultView* pView = ShowResult({&R::m_bLab, &R::m_bAirborne, &R::m_bAverageLoudspeaker},
+                                    [](CProjectDoc& project) {
+                                        CCalc set;
+                                        project.m_CalcSets.RemoveAll();
+                                        project.m_CalcSets.Add(set);
+                                        project.m_CalcSets.Add(set);
+                                    },
+                                    kViewKindFtmCorrectionTable);
+    ASSERT_NE(nullptr, pView);
+    auto* pGrid = dynamic_cast<CFlankingTransCorrGrid*>(pView->GetGrid());
+    ASSERT_NE(nullptr, pGrid);
+    EXPECT_EQ(CBgnCorrGrid::kBlockRows, pGrid->GetRowCount());
+    const int nType = pGrid->m_nMultiFontType;
+    pView->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(CBgnCorrGrid::kBlockRows, pGrid->GetRowCount());
+    EXPECT_EQ(nType, pGrid->m_nMultiFontType);
+}
+
 TEST_F(CResultWindowTest, WritesTheSiaTotalsIntoTheAdaptationFields)
 {
     CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bSIA, &R::m_bLowFreq}, [](CProjectDoc& project) {
