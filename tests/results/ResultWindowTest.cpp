@@ -182,6 +182,19 @@ TEST_F(CResultWindowTest, FlankingTableKeepsOneBlockAndOneCellType)
     EXPECT_EQ(nType, pGrid->m_nMultiFontType);
 }
 
+// The small elements' difference heading has a wider column.
+TEST_F(CResultWindowTest, FlankingTableOfSmallElementsWidensTheDifference)
+{
+    for (bool bSmall : {false, true}) {
+        SCOPED_TRACE(bSmall);
+        CResultView* pView = ShowResult({&R::m_bLab, &R::m_bAirborne},
+                                        [&](CProjectDoc& project) { project.m_ReportInfo.m_bSmallElements = bSmall; },
+                                        kViewKindFtmCorrectionTable);
+        ASSERT_NE(nullptr, pView);
+        EXPECT_EQ(bSmall ? 90 : 60, pView->GetGrid()->GetColWidth(5));
+    }
+}
+
 TEST_F(CResultWindowTest, WritesTheSiaTotalsIntoTheAdaptationFields)
 {
     CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bSIA, &R::m_bLowFreq}, [](CProjectDoc& project) {
