@@ -186,6 +186,8 @@ void CResultView::FillCorrectionGrid(CBgnCorrGrid& grid, int nSetBlocks)
     grid.OnSetup();
     for (int i = 0; i < nSetBlocks; ++i)
         grid.SetRowLayout(i);
+    if (nSetBlocks > 0)
+        m_nPrintPages = nSetBlocks + 1;
 }
 
 // The background-noise correction grid of view 105, and of view 106 of a

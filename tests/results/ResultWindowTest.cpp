@@ -155,6 +155,7 @@ TEST_F(CResultWindowTest, GivesEachMeasurementSetABlockOfTheCorrectionTable)
     CGRCtrl& grid = *pView->GetGrid();
     EXPECT_EQ(52 * 3 - 1, grid.GetRowCount());
     EXPECT_EQ(CString("#B: Background noise correction table"), Cell(grid, 0, 104));
+    EXPECT_EQ(3, pView->m_nPrintPages);
     pView->OnUpdate(nullptr, 0, nullptr);
     EXPECT_EQ(52 * 3 - 1, grid.GetRowCount());
 }
