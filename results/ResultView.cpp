@@ -131,8 +131,9 @@ bool CResultView::HasChart() const
     if (GetViewKind() != kViewKindResultTable || pProject == nullptr || m_Graph.GetHandle() == 0)
         return false;
     const CReportInfo& i = pProject->m_ReportInfo;
-    return !i.m_bAbsorption && !(i.m_bLab && i.m_bAirborne && i.m_bImprovement) &&
-        !(i.m_bLab && i.m_bImpact && i.m_bReductionLightweight) && !i.m_bSingleLoudspeaker;
+    const CResultTabGrid* pGrid = GetResultGrid();
+    return pGrid != nullptr && pGrid->HasChartCell() && !i.m_bAbsorption && !(i.m_bLab && i.m_bAirborne && i.m_bImprovement) &&
+        !(i.m_bLab && i.m_bImpact && i.m_bReductionLightweight);
 }
 
 // The framework's first update fills the window and sets its caption.

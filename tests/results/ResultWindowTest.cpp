@@ -538,12 +538,23 @@ TEST_F(CResultWindowTest, AddsAPagePerMeasurementSet)
     }
 }
 
-TEST_F(CResultWindowTest, SingleLoudspeakerPageHasNoChart)
+// A page without a chart cell gets no chart, whatever the project kind.
+TEST_F(CResultWindowTest, PagesWithoutAChartCellHaveNoChart)
 {
-    CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bSingleLoudspeaker});
-    ASSERT_NE(nullptr, pView);
-    EXPECT_EQ(58, pView->GetResultGrid()->GetRowCount());
-    EXPECT_FALSE(pView->HasChart());
+    const struct {
+        const char* lpszKind;
+        CFlags aFlags;
+    } aCases[] = {
+        {"single loudspeaker", {&R::m_bField, &R::m_bAirborne, &R::m_bSingleLoudspeaker}},
+        {"lab corrected impact", {&R::m_bLab, &R::m_bImpact, &R::m_bImpactCorrected}},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.lpszKind);
+        CResultView* pView = ShowResult(c.aFlags);
+        ASSERT_NE(nullptr, pView);
+        EXPECT_EQ(58, pView->GetResultGrid()->GetRowCount());
+        EXPECT_FALSE(pView->HasChart());
+    }
 }
 
 TEST_F(CResultWindowTest, ScalesTheChartAboveTheHighestLevel)
