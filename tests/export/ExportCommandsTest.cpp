@@ -295,6 +295,7 @@ TEST_F(ExportCommandsTest, ExportAllToSheetsFillsOneWorkbook)
     for (int nSheet = 0; nSheet < 4; ++nSheet)
         EXPECT_EQ(kRatings[nSheet], CellText(sBook, nSheet, 38, 1)) << nSheet;
     EXPECT_EQ("All projects exported to: " + std::string(sBook) + "\n", BoxTexts());
+    EXPECT_EQ(static_cast<UINT>(MB_OK), m_boxes.m_boxes.back().nType) << "an OK button and no icon";
     EXPECT_TRUE(App().m_bLaunchExcel);
 }
 
