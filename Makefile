@@ -74,11 +74,14 @@ test: build-native build-win wineprefix
 	@WINEPREFIX=$(TEST_PREFIX) xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    tools/run-win-tests.sh $(WIN_DIR) $(JOBS)
 
+# The program starts in its own folder, which it takes as its application
+# folder: the Template folder and the report generator's data workbook lie there.
 run: build-program
 	@tools/make-wineprefix.sh $(RUN_PREFIX)
 	@mkdir -p $(WIN_DIR)/bin/Template
 	@WINEPREFIX=$(RUN_PREFIX) wine $(WIN_DIR)/bin/templatewriter.exe "$$(WINEPREFIX=$(RUN_PREFIX) winepath -w $(WIN_DIR)/bin/Template)"
-	@WINEPREFIX=$(RUN_PREFIX) tools/run-under-wine.sh $(WIN_DIR)/bin/Vestolar.exe
+	@mv -f $(WIN_DIR)/bin/Template/Data.xls $(WIN_DIR)/bin/Data.xls
+	@cd $(WIN_DIR)/bin && WINEPREFIX=$(RUN_PREFIX) $(CURDIR)/tools/run-under-wine.sh $(WIN_DIR)/bin/Vestolar.exe
 
 # The win timings run under Xvfb in the test prefix (made if missing), with an
 # X resource file named, so that Xlib does not look for one at every drawing.
