@@ -1,6 +1,7 @@
 # Vestolar: the two commands of the README, and the benchmarks.
 #   make run    builds the program and starts it under Wine, in a virtual desktop
-#   make test   builds both trees and runs both test suites
+#   make test   builds both trees and runs both test suites (among them one
+#               print through a private CUPS-PDF queue, tools/queue-print-test.sh)
 #   make bench  runs the benchmarks of the native tree, then the win tree's
 #               timings of the grid's repaint and of the program's start
 #   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS
@@ -17,7 +18,8 @@ FUZZ_JOBS  := $(JOBS)
 PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 \
             xvfb xauth x11-utils libz-mingw-w64-dev fonts-liberation \
             libbenchmark-dev googletest cmake ninja-build g++ imagemagick fonts-wine \
-            libreoffice-calc-nogui python3 zlib1g-dev lld
+            libreoffice-calc-nogui python3 zlib1g-dev lld \
+            cups-daemon cups-client printer-driver-cups-pdf poppler-utils
 # Only `make fuzz` needs clang and its libFuzzer runtime; the test command
 # replays the fuzz inputs with the native tree's g++.
 FUZZ_PACKAGES := clang libclang-rt-14-dev cmake ninja-build googletest
