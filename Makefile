@@ -1,6 +1,7 @@
 # Vestolar: the two commands of the README, and the benchmarks.
 #   make run    builds the program and starts it under Wine, in a virtual desktop
-#   make test   builds both trees and runs both test suites
+#   make test   builds both trees and runs both test suites (among them one
+#               print through a private CUPS-PDF queue, tools/queue-print-test.sh)
 #   make bench  runs the benchmarks of the native tree, then the win tree's
 #               timings of the grid's repaint and of the program's start
 #   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS
@@ -17,7 +18,8 @@ FUZZ_JOBS  := $(JOBS)
 PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 \
             xvfb xauth x11-utils libz-mingw-w64-dev fonts-liberation \
             libbenchmark-dev googletest cmake ninja-build g++ imagemagick fonts-wine \
-            libreoffice-calc-nogui python3 zlib1g-dev lld
+            libreoffice-calc-nogui python3 zlib1g-dev lld \
+            cups-daemon cups-client printer-driver-cups-pdf poppler-utils
 # Only `make fuzz` needs clang and its libFuzzer runtime; the test command
 # replays the fuzz inputs with the native tree's g++.
 FUZZ_PACKAGES := clang libclang-rt-14-dev cmake ninja-build googletest
@@ -74,11 +76,14 @@ test: build-native build-win wineprefix
 	@WINEPREFIX=$(TEST_PREFIX) xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    tools/run-win-tests.sh $(WIN_DIR) $(JOBS)
 
+# The program starts in its own folder, which it takes as its application
+# folder: the Template folder and the report generator's data workbook lie there.
 run: build-program
 	@tools/make-wineprefix.sh $(RUN_PREFIX)
 	@mkdir -p $(WIN_DIR)/bin/Template
 	@WINEPREFIX=$(RUN_PREFIX) wine $(WIN_DIR)/bin/templatewriter.exe "$$(WINEPREFIX=$(RUN_PREFIX) winepath -w $(WIN_DIR)/bin/Template)"
-	@WINEPREFIX=$(RUN_PREFIX) tools/run-under-wine.sh $(WIN_DIR)/bin/Vestolar.exe
+	@mv -f $(WIN_DIR)/bin/Template/Data.xls $(WIN_DIR)/bin/Data.xls
+	@cd $(WIN_DIR)/bin && WINEPREFIX=$(RUN_PREFIX) $(CURDIR)/tools/run-under-wine.sh $(WIN_DIR)/bin/Vestolar.exe
 
 # The win timings run under Xvfb in the test prefix (made if missing), with an
 # X resource file named, so that Xlib does not look for one at every drawing.

@@ -1,5 +1,7 @@
 #include "ComErrorBox.h"
 
+#include "PlainMessageBox.h"
+
 #include "AfxOleText.h"
 #include "afxwin.h"
 
@@ -56,14 +58,6 @@ CString ComErrorText(HRESULT hr, const CString& sSource, const CString& sDescrip
     return sText;
 }
 
-void ShowSiblingFailure(const CString& sText)
-{
-    CWinApp* pApp = AfxGetApp();
-    CWnd* pMainWnd = AfxGetMainWnd();
-    HWND hWndOwner = pMainWnd != nullptr ? ::GetLastActivePopup(pMainWnd->GetSafeHwnd()) : nullptr;
-    AfxShowMessageBox(hWndOwner, sText, pApp != nullptr ? pApp->m_pszAppName : AfxGetAppName(), MB_OK);
-}
-
 void ShowComError(HRESULT hr, IErrorInfo* pErrorInfo)
 {
     BSTR bstrSource = nullptr;
@@ -75,5 +69,5 @@ void ShowComError(HRESULT hr, IErrorInfo* pErrorInfo)
     const CString sText = ComErrorText(hr, AfxNarrowOf(bstrSource), AfxNarrowOf(bstrDescription));
     ::SysFreeString(bstrSource);
     ::SysFreeString(bstrDescription);
-    ShowSiblingFailure(sText);
+    ShowPlainMessage(sText);
 }

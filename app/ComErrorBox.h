@@ -11,8 +11,5 @@
 // number or the code itself.
 CString ComErrorMeaning(HRESULT hr);
 CString ComErrorText(HRESULT hr, const CString& sSource, const CString& sDescription);
-// A box with an OK button and no icon, over the program's window, for the
-// failures of the sibling programs.
-void ShowSiblingFailure(const CString& sText);
 // pErrorInfo may be null (no source, no description).
 void ShowComError(HRESULT hr, IErrorInfo* pErrorInfo);

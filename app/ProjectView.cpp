@@ -131,22 +131,25 @@ void CProjectView::OnUpdateToggleCorrection(CCmdUI* pCmdUI)
     }
 }
 
-std::vector<std::pair<UINT, CToggleMark>> CProjectView::ToggleMarksOf(const CReportInfo& info)
+std::vector<std::pair<UINT, bool>> CProjectView::ToggleFlags()
 {
     const CAppSettings& settings = GetSettings();
-    const std::pair<UINT, bool> aToggles[] = {{kToggleTenthDb, settings.m_bExactRating},
-                                              {kToggleShiftedRefCurve, settings.m_bShiftedRefCurve},
-                                              {kToggleBgnCorrection, settings.m_bBgnCorrection},
-                                              {kToggleFtmCorrection, settings.m_bFtmCorrection},
-                                              {kToggleZezurCorrection, settings.m_bCorrectionZezur}};
+    return {{kToggleTenthDb, settings.m_bExactRating},
+            {kToggleShiftedRefCurve, settings.m_bShiftedRefCurve},
+            {kToggleBgnCorrection, settings.m_bBgnCorrection},
+            {kToggleFtmCorrection, settings.m_bFtmCorrection},
+            {kToggleZezurCorrection, settings.m_bCorrectionZezur}};
+}
+
+std::vector<std::pair<UINT, CToggleMark>> CProjectView::ToggleMarksOf(const CReportInfo& info) const
+{
     std::vector<std::pair<UINT, CToggleMark>> aMarks;
-    for (const auto& toggle : aToggles)
-        aMarks.emplace_back(toggle.first, ViewToggleMarkFor(toggle.first, info, toggle.second));
+    for (const auto& toggle : ToggleFlags())
+        aMarks.emplace_back(toggle.first, ViewToggleMarkFor(toggle.first, info, toggle.second, ToggleWindowOf(m_nViewKind)));
     return aMarks;
 }
 
-// The menu's marks are the window's, except that a single-loudspeaker
-// project of any kind shows the flanking correction unchecked.
+// The menu's marks are the window's (ContextToggleChecked).
 void CProjectView::ShowContextMenu(UINT nMenuId, CPoint point)
 {
     CMenu menu;
@@ -154,10 +157,10 @@ void CProjectView::ShowContextMenu(UINT nMenuId, CPoint point)
         return;
     CMenu* pPopup = menu.GetSubMenu(0);
     const CReportInfo& info = GetProject()->m_ReportInfo;
-    for (const auto& toggle : ToggleMarksOf(info))
-        pPopup->CheckMenuItem(toggle.first, MF_BYCOMMAND | (toggle.second.m_bChecked ? MF_CHECKED : MF_UNCHECKED));
-    if (info.m_bSingleLoudspeaker)
-        pPopup->CheckMenuItem(kToggleFtmCorrection, MF_BYCOMMAND | MF_UNCHECKED);
+    for (const auto& toggle : ToggleFlags()) {
+        const bool bChecked = ContextToggleChecked(toggle.first, info, toggle.second, ToggleWindowOf(m_nViewKind));
+        pPopup->CheckMenuItem(toggle.first, MF_BYCOMMAND | (bChecked ? MF_CHECKED : MF_UNCHECKED));
+    }
     if (point.x == 0 && point.y == 0)
         ::GetCursorPos(&point);
     pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());

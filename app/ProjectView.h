@@ -43,8 +43,11 @@ protected:
     virtual CWnd* GetContentWindow();
     // The grid of a measurement or multiplot table; none in other windows.
     virtual CTabGrid* GetTableGrid() const { return nullptr; }
-    // The correction toggles (command, mark) as a window of this kind shows them.
-    static std::vector<std::pair<UINT, CToggleMark>> ToggleMarksOf(const CReportInfo& info);
+    // The correction toggles (command, application flag).
+    static std::vector<std::pair<UINT, bool>> ToggleFlags();
+    // The correction toggles (command, mark) as this window shows them for
+    // a project of this kind.
+    std::vector<std::pair<UINT, CToggleMark>> ToggleMarksOf(const CReportInfo& info) const;
     // Sets the main menu's check mark of a command.
     static void CheckMainMenuItem(UINT nID, bool bChecked);
     // The context menu nMenuId at the point (at the cursor for a keyboard's

@@ -109,10 +109,8 @@ BOOL CVestolarApp::InitInstance()
     // and drop machinery off the way to the window.
     COleDropTargetHold dropTargetHold;
     auto* pMainFrame = new CMainFrame;
-    if (!pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
-        delete pMainFrame;
+    if (!CFrameWnd::LoadNewFrame(pMainFrame, IDR_MAINFRAME))
         return FALSE;
-    }
     m_pMainWnd = pMainFrame;
     SetMeasGraphHost(&m_GraphWindows);
 

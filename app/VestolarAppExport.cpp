@@ -5,11 +5,11 @@
 #include "VestolarApp.h"
 
 #include "AppExportHost.h"
+#include "PlainMessageBox.h"
 #include "VestolarDoc.h"
 
 #include "export/ResultsExporter.h"
 
-#include "AfxMessageBox.h"
 #include "CFileDialog.h"
 
 #include "res/resource.h"
@@ -40,5 +40,5 @@ void CVestolarApp::OnExportAll()
     m_bLaunchExcel = bLaunchExcel;
     CString sDone;
     sDone.LoadString(IDS_EXPORT_ALL_TO_SHEETS_DONE);
-    AfxMessageBox(sDone + sPath);
+    ShowPlainMessage(sDone + sPath);
 }

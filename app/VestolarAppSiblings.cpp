@@ -7,6 +7,7 @@
 
 #include "ActiveDocServerDoc.h"
 #include "ComErrorBox.h"
+#include "PlainMessageBox.h"
 #include "KscApplication.h"
 
 #include "instrument/RiroSetup.h"
@@ -93,7 +94,7 @@ void CVestolarApp::StartTransferModule(bool bInstalledExplorer)
         sFormat.LoadString(bInstalledExplorer ? IDS_KELSCOPE_CREATE_FAILED : IDS_KELPORT_CREATE_FAILED);
         CString sMessage;
         sMessage.Format(sFormat, static_cast<long>(hr), static_cast<LPCTSTR>(AfxGuidText(IID_IKscApplication)));
-        ShowSiblingFailure(sMessage);
+        ShowPlainMessage(sMessage);
         return;
     }
     BSTR bstrArgument = ::SysAllocString(kModuleArgument);

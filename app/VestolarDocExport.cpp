@@ -141,14 +141,15 @@ BOOL CVestolarDoc::BrowseForFolder(LPCTSTR pszTitle, char* pszPath)
 // The report through the report generator: the project goes into the data
 // workbook "Data2.xls" (from the template "Data.xls" beside the program),
 // which the generator turns into a Word report from the method's Word
-// template.
+// template. A template loaded in the newer format (".xlsx", or a file the
+// user browsed for) gives the data workbook that format's extension: the
+// generator gets, and the program deletes, the file really written.
 BOOL CVestolarDoc::GenerateReport()
 {
     CVestolarApp& app = GetVestolarApp();
     CString sWordTemplate = CResultsExporter::WithExtension(
         app.m_sTemplateDir + "\\" + m_Project.m_ReportInfo.m_sTemplateFileName, "doc");
     const CString sDataTemplate = app.GetAppDirectory() + "\\Data.xls";
-    const CString sData = app.GetAppDirectory() + "\\Data2.xls";
     if (!FileExists(sDataTemplate)) {
         CString sMessage;
         sMessage.Format(LoadText(IDS_EXPORT_DATA_WORKBOOK_MISSING), static_cast<LPCTSTR>(sDataTemplate));
@@ -159,7 +160,7 @@ BOOL CVestolarDoc::GenerateReport()
         return FALSE;
     CAppExportHost host;
     CResultsExporter exporter(host);
-    if (!exporter.ExportResults(&m_Project, sData, sDataTemplate, 1))
+    if (!exporter.ExportResults(&m_Project, app.GetAppDirectory() + "\\Data2.xls", sDataTemplate, 1))
         return FALSE;
-    return RunReportGenerator(sData, sWordTemplate);
+    return RunReportGenerator(exporter.GetSavedPath(), sWordTemplate);
 }

@@ -185,6 +185,7 @@ bool CResultsExporter::LoadTemplate(CString sPath, const CString& sFilter)
 BOOL CResultsExporter::ExportResults(CProjectDoc* pDoc, CString sTarget, CString sTemplate, int nSheet)
 {
     std::copy(std::begin(kCellPositions), std::end(kCellPositions), m_aCellPos);
+    m_sSavedPath.Empty();
     m_Settings = m_Host.GetSettings();
     CString sFilter;
     if (m_Settings.m_nExportTyp == kExportToReportGenerator) {
@@ -211,7 +212,8 @@ BOOL CResultsExporter::ExportResults(CProjectDoc* pDoc, CString sTarget, CString
         m_Host.ShowMessage(sMessage, true);
         return FALSE;
     }
-    if (m_Settings.m_bLaunchExcel && m_Settings.m_nExportTyp != kExportToReportGenerator)
+    m_sSavedPath = sFinal;
+    if (m_Settings.m_bLaunchExcel)
         m_Host.Launch(sFinal);
     return TRUE;
 }

@@ -50,6 +50,10 @@ public:
     // one the export's search finds first, else "xlsx".
     CString TemplateExtensionOf(CProjectDoc* pDoc);
 
+    // The workbook the last ExportResults saved: its target with the loaded
+    // template's extension; empty until a save succeeded.
+    const CString& GetSavedPath() const { return m_sSavedPath; }
+
     char GetDecimalSeparator() const { return m_cDecimalSep; }
     const CELLPOS& GetCellPos(int nEntry) const { return m_aCellPos[nEntry]; }
 
@@ -120,4 +124,5 @@ private:
     CExportHost& m_Host;
     CExportSettings m_Settings;
     CString m_sLoadedPath;
+    CString m_sSavedPath;
 };

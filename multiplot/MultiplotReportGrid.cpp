@@ -56,7 +56,6 @@ const CFieldPos CMultiplotReportGrid::kGraphStarts[4] = {{32, 11}, {38, 11}, {48
 CMultiplotReportGrid::CMultiplotReportGrid()
 {
     m_nRows = kRows;
-    m_nLastPageRow = kLastRow;
 }
 
 CMultiplotReportGrid::~CMultiplotReportGrid() = default;

@@ -61,7 +61,8 @@ void CReportGrid::InitFieldPositions()
 }
 
 // 71 columns of 10 and rows of 17 with a narrow last column and row, no
-// headings, cells selected in blocks and not sized by the user.
+// headings, cells selected in blocks and not sized by the user. End and
+// Ctrl+Down reach the page's last row, below the signature.
 void CReportGrid::SetPageFrame()
 {
     SetDefColWidth(10);
@@ -72,6 +73,7 @@ void CReportGrid::SetPageFrame()
     SetTopHeadingHeight(0);
     SetColWidth(kReportGridLastCol, 2);
     SetRowHeight(m_nRows - 1, 2);
+    m_nLastPageRow = m_nRows - 1;
     SetMultiSelectMode(1);
     SetUserSizingMode(0);
     EnableDefaultBorders(FALSE);

@@ -65,6 +65,8 @@ public:
 // The page
     virtual CRect GetGraphRect() const { return m_rcGraph; }
     CKelWmfCellType& GetGraphCellType() { return m_graphType; }
+    // Whether the page carries the chart below it.
+    virtual bool HasChartCell() const;
     const CResultLayout& GetLayout() const { return m_layout; }
     // The chart as a picture when the chart cell is current, else the
     // selected cells as text.
@@ -109,8 +111,6 @@ protected:
     void AlignBandValues();
     virtual bool ShowsSeparatingArea() const;
     CString GraphFilePath() const;
-    // Whether the page carries the chart below it.
-    virtual bool HasChartCell() const;
 
     CKelWmfCellType m_graphType;
     CKelMultiFontType m_multiFontType;

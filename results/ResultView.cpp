@@ -131,8 +131,9 @@ bool CResultView::HasChart() const
     if (GetViewKind() != kViewKindResultTable || pProject == nullptr || m_Graph.GetHandle() == 0)
         return false;
     const CReportInfo& i = pProject->m_ReportInfo;
-    return !i.m_bAbsorption && !(i.m_bLab && i.m_bAirborne && i.m_bImprovement) &&
-        !(i.m_bLab && i.m_bImpact && i.m_bReductionLightweight) && !i.m_bSingleLoudspeaker;
+    const CResultTabGrid* pGrid = GetResultGrid();
+    return pGrid != nullptr && pGrid->HasChartCell() && !i.m_bAbsorption && !(i.m_bLab && i.m_bAirborne && i.m_bImprovement) &&
+        !(i.m_bLab && i.m_bImpact && i.m_bReductionLightweight);
 }
 
 // The framework's first update fills the window and sets its caption.
@@ -158,7 +159,7 @@ void CResultView::FillGrid()
     CProjectDoc& project = *GetProject();
     const int nSets = static_cast<int>(project.m_CalcSets.GetSize());
     const bool bMultiSet = project.m_ReportInfo.m_bAverageLoudspeaker && nSets > 1;
-    if (auto* pCorrections = dynamic_cast<CBgnCorrGrid*>(m_pGrid)) {
+    if (CBgnCorrGrid* pCorrections = GetBackgroundCorrectionGrid()) {
         FillCorrectionGrid(*pCorrections, bMultiSet ? nSets : 0);
         return;
     }
@@ -186,6 +187,17 @@ void CResultView::FillCorrectionGrid(CBgnCorrGrid& grid, int nSetBlocks)
     grid.OnSetup();
     for (int i = 0; i < nSetBlocks; ++i)
         grid.SetRowLayout(i);
+    if (nSetBlocks > 0)
+        m_nPrintPages = nSetBlocks + 1;
+}
+
+// The background-noise correction grid of view 105, and of view 106 of a
+// corner project; the flanking grid, although built on it, has no set blocks.
+CBgnCorrGrid* CResultView::GetBackgroundCorrectionGrid() const
+{
+    if (dynamic_cast<CFlankingTransCorrGrid*>(m_pGrid) != nullptr)
+        return nullptr;
+    return dynamic_cast<CBgnCorrGrid*>(m_pGrid);
 }
 
 // ---------------------------------------------------------------------------

@@ -50,6 +50,7 @@ protected:
     void UpdateGraphs();
     void FillGrid();
     void FillCorrectionGrid(CBgnCorrGrid& grid, int nSetBlocks);
+    CBgnCorrGrid* GetBackgroundCorrectionGrid() const;
 
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnEditCopy();

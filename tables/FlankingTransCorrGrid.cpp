@@ -7,10 +7,21 @@
 #include "model/ProjectDoc.h"
 #include "res/resource.h"
 
+namespace {
+constexpr int kSmallElementsDifferenceCol = 5;
+constexpr int kSmallElementsDifferenceWidth = 90;
+} // namespace
+
+// The window sets its grid up again at every update: the cell type is
+// registered once. The heading of the small elements' difference needs a
+// wider column.
 void CFlankingTransCorrGrid::OnSetup()
 {
-    m_nMultiFontType = AddCellType(&m_multiFontType);
+    if (m_nMultiFontType < 0)
+        m_nMultiFontType = AddCellType(&m_multiFontType);
     CBgnCorrGrid::OnSetup();
+    if (Kind().IsSmallElements())
+        SetColWidth(kSmallElementsDifferenceCol, kSmallElementsDifferenceWidth);
     for (int nCol = 0; nCol < GetColCount(); ++nCol)
         SetCellBorder(nCol, m_nHeadingRow, kBorderLeft | kBorderTop);
 }

@@ -228,7 +228,23 @@ void CLevelTabGrid::FillValues(CMeasurementList& list)
 {
     SetFrequencyRange();
     FillAllGroups(list);
+    JoinLastGroupTitle();
     RedrawAll();
+}
+
+// The last group's title reaches over the closing column and is boxed on
+// its left, top and right, so the table ends with it.
+void CLevelTabGrid::JoinLastGroupTitle()
+{
+    const int nClosingCol = GetColCount() - 1;
+    if (m_nMeasCount > 0) {
+        const int nCol = CTableColumns(GetTableId()).FirstColOf(m_nMeasCount);
+        JoinCells(nCol, 0, nClosingCol, 0);
+        JoinCells(nCol, -1, nClosingCol, -1);
+        SetCellBorder(nCol, 0, kBorderLeft | kBorderTop | kBorderRight);
+    }
+    SetCellBorder(nClosingCol, 0, kBorderLeft);
+    SetColWidth(nClosingCol, 1);
 }
 
 void CLevelTabGrid::FillAverages(CMeasurementList& list)

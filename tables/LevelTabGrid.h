@@ -45,5 +45,6 @@ private:
     void SetGroupWidths();
     void FillBandRow(int nCol, int nRow, const NBuildData& rec);
     void SetFrequencyRange();
+    void JoinLastGroupTitle();
     int PositionFromText(const CString& sText) const;
 };

@@ -18,6 +18,7 @@
 
 #include "AfxShell.h"
 
+#include <algorithm>
 #include <map>
 
 BEGIN_MESSAGE_MAP(CTabGrid, CGRCtrl)
@@ -382,6 +383,15 @@ int CTabGrid::AddMeasurement(CString sTitle, BOOL bAddToDocument, int nFlags)
     return nPosition;
 }
 
+// The column that takes the current cell after measurements down to
+// position nPosition went: the group that stood after the next one, or the
+// last group left when there is none.
+int CTabGrid::CellAfterDelete(const CTableColumns& columns, int nPosition) const
+{
+    const int nLastGroupCol = GetColCount() - 1 - columns.GroupWidth();
+    return std::max(0, std::min(columns.FirstColOf(nPosition + 1), nLastGroupCol));
+}
+
 // Whole measurements selected through their headings leave the document;
 // their columns go and the closing column comes back.
 int CTabGrid::DeleteMeasurement()
@@ -405,7 +415,7 @@ int CTabGrid::DeleteMeasurement()
             DeleteCol(GetColCount() - 1);
         SetColWidth(AppendCol(), 1);
     }
-    GotoCell(columns.FirstColOf(nPosition), 0);
+    GotoCell(CellAfterDelete(columns, nPosition), 0);
     m_arrSelMeas.RemoveAll();
     LockColumns(kFixedCols);
     JoinLegendRows();
@@ -513,7 +523,7 @@ void CTabGrid::OnKeyDown(UINT* pnKey, int)
     KillTimer(kRedrawTimer);
     const UINT nKey = *pnKey;
     *pnKey = 0;
-    if (GetCurrentRow() == kTabGridHeadingRow && !CTableKeyMove::IsMoveKey(nKey))
+    if (GetCurrentRow() == kTabGridHeadingRow)
         return;
     if (nKey == kKeyDelete)
         ClearSelectedCells();

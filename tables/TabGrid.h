@@ -18,6 +18,7 @@
 
 class CAppSettings;
 class CTabView;
+class CTableColumns;
 
 class CTabGrid : public CGRCtrl {
 public:
@@ -149,6 +150,7 @@ private:
     void LayOutBorders();
     void MoveByKey(UINT nKey);
     void ClearSelectedCells();
+    int CellAfterDelete(const CTableColumns& columns, int nPosition) const;
     bool IsShownCol(int nCol) const;
     bool IsShownRow(int nRow) const;
     int PastePlainText(const CPastedText& text);

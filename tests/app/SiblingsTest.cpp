@@ -15,6 +15,7 @@
 #include "res/resource.h"
 #include "tools/siblings/KelscopeIds.h"
 
+#include "AfxOleLock.h"
 #include "AfxOleText.h"
 
 #include <string>
@@ -132,6 +133,22 @@ TEST_F(CSiblingsTest, KelportEmbedsTheExplorerAndStartsItsTransferModule)
         EXPECT_EQ(pDoc->GetItem(), ViewOf(pDoc)->m_pSelection);
         ::RegDeleteTreeA(HKEY_CURRENT_USER, kKelscopeStandInKey);
     }
+}
+
+// The embedded document holds the application while it is open, so the
+// program does not end under it, and lets go when it closes.
+TEST_F(CSiblingsTest, TheEmbeddedDocumentHoldsTheApplicationWhileOpen)
+{
+    RegisterExplorer(CLSID_KelscopeDocument);
+    NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    const LONG nBefore = AfxOleGetLockCount();
+    Command(ID_TOOLS_KELPORT);
+    CActiveDocServerDoc* pDoc = EmbeddedDocument();
+    ASSERT_NE(nullptr, pDoc);
+    EXPECT_EQ(nBefore + 1, AfxOleGetLockCount());
+    pDoc->OnCloseDocument();
+    PumpMessages();
+    EXPECT_EQ(nBefore, AfxOleGetLockCount());
 }
 
 TEST_F(CSiblingsTest, TheEmbeddedWindowTakesTheObjectsIconAndName)

@@ -295,6 +295,7 @@ TEST_F(ExportCommandsTest, ExportAllToSheetsFillsOneWorkbook)
     for (int nSheet = 0; nSheet < 4; ++nSheet)
         EXPECT_EQ(kRatings[nSheet], CellText(sBook, nSheet, 38, 1)) << nSheet;
     EXPECT_EQ("All projects exported to: " + std::string(sBook) + "\n", BoxTexts());
+    EXPECT_EQ(static_cast<UINT>(MB_OK), m_boxes.m_boxes.back().nType) << "an OK button and no icon";
     EXPECT_TRUE(App().m_bLaunchExcel);
 }
 
@@ -313,6 +314,26 @@ TEST_F(ExportCommandsTest, TheReportGeneratorGetsTheDataWorkbookAndTheWordTempla
     EXPECT_EQ(std::string(m_sFolder + "\\method.doc"), GeneratorValue("Template"));
     EXPECT_EQ("50", CellText(sGiven, 0, 38, 1));   // B39
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(DataWorkbook("Data2.xls")));
+}
+
+// A data template that loads in the newer format (here "Data.xlsx", found
+// when "Data.xls" is no workbook the program reads) gives "Data2.xlsx": the
+// generator gets that file, and it is the one deleted afterwards.
+TEST_F(ExportCommandsTest, TheReportGeneratorGetsTheDataWorkbookReallyWritten)
+{
+    ReportProject();
+    CStandInRegistration::Register(kReportGeneratorProgID, CLSID_ReportGenerator);
+    HANDLE hOld = ::CreateFileA(DataWorkbook("Data.xls"), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hOld);
+    DWORD nWritten = 0;
+    ::WriteFile(hOld, "\xD0\xCF\x11\xE0", 4, &nWritten, nullptr);
+    ::CloseHandle(hOld);
+    WriteTemplate(DataWorkbook("Data.xlsx"), 1);
+    Run(ID_FILE_EXPORT);
+    EXPECT_EQ("", BoxTexts());
+    EXPECT_EQ(std::string(DataWorkbook("Data2.xlsx")), GeneratorValue("Data"));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(DataWorkbook("Data2.xlsx")));
+    ::DeleteFileA(DataWorkbook("Data.xlsx"));
 }
 
 // Without the data workbook nothing is exported and the box names it.

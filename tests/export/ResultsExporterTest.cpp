@@ -192,9 +192,10 @@ TEST_F(ResultsExporterTest, LaunchesTheSavedFileWhenAsked)
     EXPECT_EQ("launched.xlsx", m_Host.m_aLaunched[0]);
 }
 
-// The report generator's data workbook is a scratch file the program deletes
-// once the generator has read it: it is never opened for the user.
-TEST_F(ResultsExporterTest, TheReportGeneratorsDataWorkbookIsNotLaunched)
+// The report generator's data workbook opens like any exported workbook
+// when the user asks for it; the exporter names the file it really wrote,
+// with the loaded template's extension.
+TEST_F(ResultsExporterTest, TheReportGeneratorsDataWorkbookOpensWhenAsked)
 {
     WriteTemplate("data.xlsx");
     CProjectDoc& doc = NewProject();
@@ -202,8 +203,10 @@ TEST_F(ResultsExporterTest, TheReportGeneratorsDataWorkbookIsNotLaunched)
     m_Host.m_Settings.m_nExportTyp = 12;
     m_aFiles.push_back("data2.xlsx");
     CResultsExporter exporter(m_Host);
-    EXPECT_TRUE(exporter.ExportResults(&doc, "data2.xlsx", "data.xlsx", 1));
-    EXPECT_TRUE(m_Host.m_aLaunched.empty());
+    EXPECT_TRUE(exporter.ExportResults(&doc, "data2.xls", "data.xlsx", 1));
+    ASSERT_EQ(1u, m_Host.m_aLaunched.size());
+    EXPECT_EQ("data2.xlsx", m_Host.m_aLaunched[0]);
+    EXPECT_STREQ("data2.xlsx", exporter.GetSavedPath());
 }
 
 // With several averaged positions the "_Multi" template is filled, and each

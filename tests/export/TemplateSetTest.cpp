@@ -40,3 +40,22 @@ TEST_F(TemplateSetTest, AWrittenTemplateTakesTheResultsOnItsResultsSheet)
     EXPECT_EQ(2, results.GetCell(1, 1).nStyle);  // B2 keeps the template's one-decimal format
     ExpectCells(ReadBack("set-out.xlsx", 0), {{"B1", CWorkbookSheet::cellFormula, 0, "'Results'!B39"}});
 }
+
+// The data workbook that the templatewriter puts beside the program loads
+// under the name the report generator's export looks for, and takes any
+// project's results on its first sheet, where the generator reads them.
+TEST_F(TemplateSetTest, TheDataWorkbookTakesTheResultsOnItsFirstSheet)
+{
+    CProjectDoc& doc = NewProject("method.xls");
+    doc.m_ReportInfo.m_bField = doc.m_ReportInfo.m_bISO = doc.m_ReportInfo.m_bAirborne = true;
+    doc.m_Calc.m_dRating = 48.0;
+    ASSERT_TRUE(CTemplateSet::WriteDataWorkbook("tpl"));
+    m_aFiles.push_back("tpl\\Data.xls");
+    m_aFiles.push_back("Data2.xls");
+    m_Host.m_Settings.m_nExportTyp = 12;
+    CResultsExporter exporter(m_Host);
+    ASSERT_TRUE(exporter.ExportResults(&doc, "Data2.xls", "tpl\\Data.xls", 1));
+    EXPECT_STREQ("Data2.xls", exporter.GetSavedPath());
+    ExpectCells(ReadBack("Data2.xls", 0), {{"B39", CWorkbookSheet::cellText, 0, "48"}});
+    EXPECT_EQ(1, m_Readback.GetSheetCount());
+}

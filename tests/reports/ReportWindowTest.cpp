@@ -323,6 +323,31 @@ TEST_F(CReportWindowTest, DeleteEmptiesTheWritableCellsOfTheSelection)
     EXPECT_STREQ("Client: ", Cell(grid, 0, 4));
 }
 
+// End on the last column reaches the page's last row, below the report
+// number, date and signature: row 57 of the 58-row page, 61 of the 62-row
+// laboratory page.
+TEST_F(CReportWindowTest, EndOnTheLastColumnReachesThePagesLastRow)
+{
+    const struct {
+        CFlags aFlags;
+        int nLastRow;
+    } aCases[] = {
+        {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, 57},
+        {{&R::m_bLab, &R::m_bAirborne}, 61},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.nLastRow);
+        CReportView* pView = ShowReport(c.aFlags);
+        ASSERT_NE(nullptr, pView);
+        CReportGrid& grid = *pView->GetReportGrid();
+        ASSERT_EQ(c.nLastRow + 1, grid.GetRowCount());
+        grid.GotoCell(grid.GetColCount() - 1, 10);
+        UINT nKey = VK_END;
+        grid.OnKeyDown(&nKey, 0);
+        EXPECT_EQ(c.nLastRow, grid.GetCurrentRow());
+    }
+}
+
 // A field emptied in its edit and left by a click elsewhere is stored empty.
 TEST_F(CReportWindowTest, StoresAnEmptiedFieldWhenTheFocusLeaves)
 {
@@ -441,6 +466,8 @@ TEST_F(CReportWindowTest, EnablesTheCommandsByProjectKindAndCell)
         {{&R::m_bLab, &R::m_bTotalLossFactor}, ID_EXTRAS_SHIFTED_REF_CURVE, false},
         {{&R::m_bReverberation}, ID_EXTRAS_BGN_CORRECTION, false},
         {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EXTRAS_BGN_CORRECTION, true},
+        {{&R::m_bLab, &R::m_bImpact, &R::m_bReductionLightweight}, ID_EXTRAS_TENTH_DB_ACCURACY, true},
+        {{&R::m_bField, &R::m_bImpact, &R::m_bSingleLoudspeaker}, ID_EXTRAS_BGN_CORRECTION, true},
         {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EDIT_COPY, true},
         {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EDIT_PASTE, false},
     };

@@ -155,8 +155,45 @@ TEST_F(CResultWindowTest, GivesEachMeasurementSetABlockOfTheCorrectionTable)
     CGRCtrl& grid = *pView->GetGrid();
     EXPECT_EQ(52 * 3 - 1, grid.GetRowCount());
     EXPECT_EQ(CString("#B: Background noise correction table"), Cell(grid, 0, 104));
+    EXPECT_EQ(3, pView->m_nPrintPages);
     pView->OnUpdate(nullptr, 0, nullptr);
     EXPECT_EQ(52 * 3 - 1, grid.GetRowCount());
+}
+
+// The flanking table is built on the background table's grid, but shows
+// one block whatever the sets; its cell type is registered once however
+// often the window is updated.
+TEST_F(CResultWindowTest, FlankingTableKeepsOneBlockAndOneCellType)
+{
+    CResultView* pView = ShowResult({&R::m_bLab, &R::m_bAirborne, &R::m_bAverageLoudspeaker},
+                                    [](CProjectDoc& project) {
+                                        CCalc set;
+                                        project.m_CalcSets.RemoveAll();
+                                        project.m_CalcSets.Add(set);
+                                        project.m_CalcSets.Add(set);
+                                    },
+                                    kViewKindFtmCorrectionTable);
+    ASSERT_NE(nullptr, pView);
+    auto* pGrid = dynamic_cast<CFlankingTransCorrGrid*>(pView->GetGrid());
+    ASSERT_NE(nullptr, pGrid);
+    EXPECT_EQ(CBgnCorrGrid::kBlockRows, pGrid->GetRowCount());
+    const int nType = pGrid->m_nMultiFontType;
+    pView->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(CBgnCorrGrid::kBlockRows, pGrid->GetRowCount());
+    EXPECT_EQ(nType, pGrid->m_nMultiFontType);
+}
+
+// The small elements' difference heading has a wider column.
+TEST_F(CResultWindowTest, FlankingTableOfSmallElementsWidensTheDifference)
+{
+    for (bool bSmall : {false, true}) {
+        SCOPED_TRACE(bSmall);
+        CResultView* pView = ShowResult({&R::m_bLab, &R::m_bAirborne},
+                                        [&](CProjectDoc& project) { project.m_ReportInfo.m_bSmallElements = bSmall; },
+                                        kViewKindFtmCorrectionTable);
+        ASSERT_NE(nullptr, pView);
+        EXPECT_EQ(bSmall ? 90 : 60, pView->GetGrid()->GetColWidth(5));
+    }
 }
 
 TEST_F(CResultWindowTest, WritesTheSiaTotalsIntoTheAdaptationFields)
@@ -512,12 +549,23 @@ TEST_F(CResultWindowTest, AddsAPagePerMeasurementSet)
     }
 }
 
-TEST_F(CResultWindowTest, SingleLoudspeakerPageHasNoChart)
+// A page without a chart cell gets no chart, whatever the project kind.
+TEST_F(CResultWindowTest, PagesWithoutAChartCellHaveNoChart)
 {
-    CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bSingleLoudspeaker});
-    ASSERT_NE(nullptr, pView);
-    EXPECT_EQ(58, pView->GetResultGrid()->GetRowCount());
-    EXPECT_FALSE(pView->HasChart());
+    const struct {
+        const char* lpszKind;
+        CFlags aFlags;
+    } aCases[] = {
+        {"single loudspeaker", {&R::m_bField, &R::m_bAirborne, &R::m_bSingleLoudspeaker}},
+        {"lab corrected impact", {&R::m_bLab, &R::m_bImpact, &R::m_bImpactCorrected}},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.lpszKind);
+        CResultView* pView = ShowResult(c.aFlags);
+        ASSERT_NE(nullptr, pView);
+        EXPECT_EQ(58, pView->GetResultGrid()->GetRowCount());
+        EXPECT_FALSE(pView->HasChart());
+    }
 }
 
 TEST_F(CResultWindowTest, ScalesTheChartAboveTheHighestLevel)
@@ -601,6 +649,9 @@ TEST_F(CResultWindowTest, EnablesTheTogglesByProjectKind)
         {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EXTRAS_BGN_CORRECTION, true},
         {{&R::m_bLab, &R::m_bImpactAirborne}, ID_EXTRAS_ZEZUR_CORRECTION, true},
         {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EXTRAS_ZEZUR_CORRECTION, false},
+        {{&R::m_bLab, &R::m_bImpact, &R::m_bReductionLightweight}, ID_EXTRAS_TENTH_DB_ACCURACY, true},
+        {{&R::m_bLab, &R::m_bAirborne, &R::m_bSingleLoudspeaker}, ID_EXTRAS_BGN_CORRECTION, true},
+        {{&R::m_bReverberation}, ID_EXTRAS_TENTH_DB_ACCURACY, true},
         {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EDIT_COPY, true},
         {{&R::m_bField, &R::m_bAirborne, &R::m_bISO}, ID_EDIT_PASTE, false},
     };

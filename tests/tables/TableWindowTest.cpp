@@ -18,6 +18,7 @@
 #include "res/resource.h"
 
 #include "AfxShell.h"
+#include "CModalDialogWatch.h"
 
 TEST_F(CTableWindowTest, OpensEveryTableWithItsGridAndCaption)
 {
@@ -341,6 +342,92 @@ TEST_F(CTableWindowTest, ExcludesIncludesAndDeletesMeasurementsSelectedByHeading
     CMeasurementList* pList = pDoc->GetProject().GetMeasurementList(122);
     ASSERT_EQ(2, pList->GetCount());
     EXPECT_EQ(CString("B"), pList->GetTail().m_Spectrum.GetTitle());
+}
+
+// After a delete by heading the current cell goes to row 0 of the group
+// after the next one, or of the last group when there is none.
+TEST_F(CTableWindowTest, DeleteByHeadingLeavesTheCurrentCellAfterTheNextGroup)
+{
+    const struct {
+        int nHeadingCol;
+        int nCurrentCol;
+    } aCases[] = {{4, 9}, {14, 9}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.nHeadingCol);
+        CVestolarDoc* pDoc = FieldAirborneProject();
+        for (const char* lpszTitle : {"A", "B", "C"})
+            AddMeasurement(pDoc, 122, lpszTitle, {{kBand100Hz, 60.0}});
+        CTabView* pView = OpenTable(pDoc, 122);
+        ASSERT_NE(nullptr, pView);
+        pView->GetParentFrame()->ActivateFrame();
+        CTabGrid& grid = *pView->m_pGrid;
+        ClickColumnHeading(grid, c.nHeadingCol);
+        m_boxes.Answer({IDYES});
+        Command(ID_EDIT_DELETE_MEASUREMENT);
+        ASSERT_EQ(3, pDoc->GetProject().GetMeasurementList(122)->GetCount());
+        EXPECT_EQ(c.nCurrentCol, grid.GetCurrentCol());
+        EXPECT_EQ(0, grid.GetCurrentRow());
+    }
+}
+
+// The filled table ends with its last group: that title reaches over the
+// closing column and is boxed on three sides; the others keep five columns.
+TEST_F(CTableWindowTest, FilledTableJoinsTheLastTitleOverTheClosingColumn)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    CTabView* pView = OpenSourceRoomOfTwo(pDoc);
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    const int nClosingCol = grid.GetColCount() - 1;
+    const int nLastTitleCol = nClosingCol - 5;
+    for (const auto& title : {std::make_pair(4, 8), std::make_pair(nLastTitleCol, nClosingCol)}) {
+        SCOPED_TRACE(title.first);
+        int nCol = title.first, nRow = 0, nEndCol = 0, nEndRow = 0;
+        ASSERT_EQ(0, grid.GetJoinRange(nCol, nRow, nEndCol, nEndRow));
+        EXPECT_EQ(title.second, nEndCol);
+        nCol = title.first;
+        nRow = -1;
+        ASSERT_EQ(0, grid.GetJoinRange(nCol, nRow, nEndCol, nEndRow));
+        EXPECT_EQ(title.second, nEndCol);
+    }
+    CGRCell cell;
+    grid.GetCell(nLastTitleCol, 0, &cell);
+    EXPECT_EQ(kBorderLeft | kBorderTop | kBorderRight, cell.GetBorderStyle());
+    EXPECT_EQ(1, grid.GetColWidth(nClosingCol));
+}
+
+// "Print Setup..." in a table window opens the multiple print, not the
+// printer set-up.
+TEST_F(CTableWindowTest, PrintSetupOpensTheMultiplePrint)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    CTabView* pView = OpenSourceRoomOfTwo(pDoc);
+    ASSERT_NE(nullptr, pView);
+    pView->GetParentFrame()->ActivateFrame();
+    char szCaption[64] = {};
+    CModalDialogWatch watch([&](HWND hDlg) {
+        ::GetWindowTextA(hDlg, szCaption, sizeof(szCaption));
+        ::EndDialog(hDlg, IDCANCEL);
+    });
+    Command(ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(1, watch.GetDialogCount());
+    EXPECT_STREQ("Multiple Print", szCaption);
+}
+
+// The heading row takes no keys: neither moves nor Delete act there.
+TEST_F(CTableWindowTest, KeysDoNothingInTheHeadingRow)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    CTabView* pView = OpenSourceRoomOfTwo(pDoc);
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    for (UINT nKey : {VK_DOWN, VK_TAB, VK_END, VK_HOME, VK_RIGHT}) {
+        SCOPED_TRACE(nKey);
+        FocusCell(grid, 4, 1);
+        KeyDown(nKey);
+        EXPECT_EQ(4, grid.GetCurrentCol());
+        EXPECT_EQ(1, grid.GetCurrentRow());
+    }
 }
 
 TEST_F(CTableWindowTest, ColumnTogglesFollowTheSettingAndLaterTables)

@@ -37,6 +37,23 @@ void LabelBlock(CWorkbookSheet& sheet, int nRowOffset)
     }
 }
 
+// The results sheet: the band labels of each block, the labels beside the
+// single cells the export fills, and the title in A1.
+void FillResultsSheet(CWorkbookSheet& data, const CString& sTitle, bool bMulti)
+{
+    LabelBlock(data, 0);
+    for (int nBlock = 1; bMulti && nBlock <= kPositionBlocks; ++nBlock)
+        LabelBlock(data, nBlock * kPositionRowStep);
+    data.SetText(30, 9, "Background index shown");       // J31, beside the flag in K31
+    data.SetNumber(30, 10, 0.0);
+    data.SetText(31, 10, "\xB9)");                      // K32 to K34: the footnote marks
+    data.SetText(32, 10, "\xB2)");
+    data.SetText(33, 10, "\xB3)");
+    data.SetText(38, 0, "Rating");                      // A39, beside B39
+    data.SetText(57, 0, "Program");                     // A58, beside B58
+    data.SetText(0, 0, sTitle.IsEmpty() ? "Results" : static_cast<LPCTSTR>(sTitle));
+}
+
 }  // namespace
 
 std::vector<CString> CTemplateSet::FileNames(const std::vector<CReportInfo>& aMethods)
@@ -87,18 +104,7 @@ BOOL CTemplateSet::WriteTemplate(const CString& sPath, const CReportInfo& method
     aNames.push_back("Results");
     CWorkbook book;
     book.CreateNew(aNames);
-    CWorkbookSheet& data = *book.GetSheet(nDataSheet - 1);
-    LabelBlock(data, 0);
-    for (int nBlock = 1; bMulti && nBlock <= kPositionBlocks; ++nBlock)
-        LabelBlock(data, nBlock * kPositionRowStep);
-    data.SetText(30, 9, "Background index shown");       // J31, beside the flag in K31
-    data.SetNumber(30, 10, 0.0);
-    data.SetText(31, 10, "\xB9)");                      // K32 to K34: the footnote marks
-    data.SetText(32, 10, "\xB2)");
-    data.SetText(33, 10, "\xB3)");
-    data.SetText(38, 0, "Rating");                      // A39, beside B39
-    data.SetText(57, 0, "Program");                     // A58, beside B58
-    data.SetText(0, 0, method.m_sTitle.IsEmpty() ? "Results" : static_cast<LPCTSTR>(method.m_sTitle));
+    FillResultsSheet(*book.GetSheet(nDataSheet - 1), method.m_sTitle, bMulti);
     for (int i = 0; i + 1 < nDataSheet; ++i) {
         CWorkbookSheet& report = *book.GetSheet(i);
         report.SetText(0, 0, "Rating");
@@ -107,4 +113,14 @@ BOOL CTemplateSet::WriteTemplate(const CString& sPath, const CReportInfo& method
         report.SetFormula(1, 1, "'Results'!B33");
     }
     return book.Save(sPath);
+}
+
+// Every project kind writes its results onto the first sheet, with room for
+// the blocks of several loudspeaker positions.
+BOOL CTemplateSet::WriteDataWorkbook(const CString& sFolder)
+{
+    CWorkbook book;
+    book.CreateNew({"Results"});
+    FillResultsSheet(*book.GetSheet(0), "", true);
+    return book.Save(sFolder + "\\" + kDataWorkbookName);
 }

@@ -5,7 +5,8 @@
 // loudspeaker positions and its "_Ext" form where the extended report
 // applies. The results sheet sits where the export looks for it, small
 // report sheets with formulas on it before it; the cells the export fills
-// carry labels beside them and number formats.
+// carry labels beside them and number formats. Also the report generator's
+// data workbook, one results sheet for every project kind.
 
 #include "ReportInfo.h"
 
@@ -20,4 +21,8 @@ public:
     // Writes them all into the folder; the number written, -1 on a failure.
     static int WriteAll(const CString& sFolder, const std::vector<CReportInfo>& aMethods);
     static BOOL WriteTemplate(const CString& sPath, const CReportInfo& method, bool bMulti);
+    // The report generator's data workbook, in the format the program reads,
+    // under the name the program looks for beside itself.
+    static constexpr const char* kDataWorkbookName = "Data.xls";
+    static BOOL WriteDataWorkbook(const CString& sFolder);
 };

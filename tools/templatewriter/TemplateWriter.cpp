@@ -1,5 +1,7 @@
 // templatewriter <folder>: writes the template workbooks of every method of
-// the catalogue into the folder, for the program's "Template" folder.
+// the catalogue into the folder, for the program's "Template" folder, and
+// beside them the report generator's data workbook, which belongs beside
+// the program.
 
 #include "TemplateSet.h"
 
@@ -20,6 +22,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "templatewriter: a workbook could not be written into %s\n", argv[1]);
         return 1;
     }
-    std::printf("%d template workbooks written into %s\n", nWritten, argv[1]);
+    if (!CTemplateSet::WriteDataWorkbook(argv[1])) {
+        std::fprintf(stderr, "templatewriter: the data workbook could not be written into %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("%d template workbooks and the data workbook %s written into %s\n", nWritten,
+                CTemplateSet::kDataWorkbookName, argv[1]);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "CDocument.h"
 #include "CMenu.h"
 #include "CView.h"
+#include "CWndLifeWatch.h"
 #include "CWinApp.h"
 #include "res/resource.h"
 
@@ -93,6 +94,16 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (pContext == nullptr)
         SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
     return TRUE;
+}
+
+BOOL CFrameWnd::LoadNewFrame(CFrameWnd* pFrame, UINT nIDResource, DWORD dwDefaultStyle)
+{
+    CWndLifeWatch watch(*pFrame);
+    if (pFrame->LoadFrame(nIDResource, dwDefaultStyle))
+        return TRUE;
+    if (watch.IsAlive())
+        delete pFrame;
+    return FALSE;
 }
 
 CString CFrameWnd::LoadFrameTitle(UINT nIDResource)

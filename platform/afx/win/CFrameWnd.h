@@ -43,6 +43,10 @@ public:
                 CCreateContext* pContext = nullptr);
     virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+    // LoadFrame of a frame made with new. A failed creation may have deleted
+    // the frame already (its window's end does); whatever is left is deleted
+    // here, so on FALSE pFrame is gone either way.
+    static BOOL LoadNewFrame(CFrameWnd* pFrame, UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
     BOOL LoadAccelTable(LPCTSTR lpszResourceName);
     CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
 

@@ -15,6 +15,7 @@
 #include "CUserException.h"
 #include "CWinApp.h"
 #include "CWndCreationScope.h"
+#include "CWndLifeWatch.h"
 
 #include <cassert>
 #include <set>
@@ -42,6 +43,8 @@ END_MESSAGE_MAP()
 
 CWnd::~CWnd()
 {
+    if (m_pLifeWatch != nullptr)
+        m_pLifeWatch->OnWndDeleted();
     if (m_hWnd != nullptr && ::IsWindow(m_hWnd))
         DestroyWindow();
     if (m_hWnd != nullptr)

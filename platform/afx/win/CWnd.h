@@ -19,6 +19,7 @@ class CMenu;
 class COleDropTarget;
 class CScrollBar;
 class CFrameWnd;
+class CWndLifeWatch;
 struct CCreateContext;
 
 // The framework's own flags of a tool (not passed to the tool tip control):
@@ -344,6 +345,7 @@ protected:
 private:
     friend LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
     friend LRESULT CALLBACK AfxCbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam);
+    friend class CWndLifeWatch;
 
     void AttachCreatedWindow(HWND hWnd);
     void DetachAfterNcDestroy();
@@ -352,6 +354,7 @@ private:
     int m_nMessageDepth = 0;       // messages of this window on the stack
     BOOL m_bPostNcDestroyPending = FALSE;
     BOOL m_bToolTips = FALSE;
+    CWndLifeWatch* m_pLifeWatch = nullptr;  // the innermost watch, told when the object goes
 };
 
 // TRUE when hWndChild is hWndParent or lies inside it (parents and owners).

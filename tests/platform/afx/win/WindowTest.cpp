@@ -3,17 +3,23 @@
 // ranges, registered messages, notifications and their reflection to the
 // control, subclassing, deletion after the last message, temporary wrappers,
 // timers, capture, the PreTranslateMessage chain, tool tips, the closing of a
-// dropped combo list by a press elsewhere (AfxCancelModes), and the static
-// panes of a splitter in a frame.
+// dropped combo list by a press elsewhere (AfxCancelModes), the static
+// panes of a splitter in a frame, and the watch on an object whose window
+// could not be made.
 //
 // Not tested here: scroll-bar wrappers (no program window scrolls through
 // CWnd's own scroll bars yet).
+#include "CFrameLayoutHold.h"
 #include "CSplitterWnd.h"
+#include "CWndLifeWatch.h"
 #include "CTestView.h"
+#include "TestResources.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -648,3 +654,99 @@ TEST_F(SplitterTest, ColumnInfoReadBackRestoresTheLayoutAndForeignIndexesAreIgno
 }
 
 }  // namespace
+
+namespace {
+
+// Frames live in one fixed slot, so that a frame touched or deleted after
+// it has gone shows: its deletion fills the slot with a pattern no frame
+// holds, and every deletion is counted.
+alignas(std::max_align_t) unsigned char g_frameSlot[4096];
+int g_nFrameDeletions = 0;
+
+// A frame whose window is refused in WM_CREATE, as the program's main frame
+// is when one of its bars cannot be made. With bHoldLayout it is loaded
+// under a layout hold, as the main frame is; with bNoClass its window class
+// does not exist, so no message ever reaches it.
+class CRefusedFrame : public CFrameWnd {
+public:
+    CRefusedFrame(BOOL bHoldLayout, BOOL bNoClass) : m_bHoldLayout(bHoldLayout), m_bNoClass(bNoClass) {}
+
+    static void* operator new(size_t nSize)
+    {
+        EXPECT_LE(nSize, sizeof(g_frameSlot));
+        return g_frameSlot;
+    }
+    static void operator delete(void* p, size_t nSize)
+    {
+        std::memset(p, 0xDD, nSize);
+        ++g_nFrameDeletions;
+    }
+
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) override
+    {
+        if (!m_bHoldLayout)
+            return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
+        CFrameLayoutHold holdLayout(*this);
+        return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
+    }
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        if (m_bNoClass)
+            cs.lpszClass = "AfxWindowTestNoSuchClass";
+        return CFrameWnd::PreCreateWindow(cs);
+    }
+    afx_msg int OnCreate(LPCREATESTRUCT) { return -1; }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL m_bHoldLayout;
+    BOOL m_bNoClass;
+};
+
+BEGIN_MESSAGE_MAP(CRefusedFrame, CFrameWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+}  // namespace
+
+// A frame deletes itself when its refused window goes: the watch knows, and
+// nothing touches or deletes the frame again, layout hold or not.
+TEST(CWndLifeWatch, AFrameWhoseWindowIsRefusedIsGoneOnceItsLoadFails)
+{
+    for (BOOL bHoldLayout : {FALSE, TRUE}) {
+        SCOPED_TRACE(bHoldLayout ? "layout held" : "layout free");
+        g_nFrameDeletions = 0;
+        auto* pFrame = new CRefusedFrame(bHoldLayout, FALSE);
+        CWndLifeWatch watch(*pFrame);
+        EXPECT_FALSE(pFrame->LoadFrame(IDR_TESTMAIN, WS_OVERLAPPEDWINDOW, nullptr, nullptr));
+        EXPECT_FALSE(watch.IsAlive());
+        EXPECT_EQ(1, g_nFrameDeletions);
+    }
+}
+
+// Whether the failed creation deleted the frame or never reached it,
+// LoadNewFrame leaves it deleted exactly once.
+TEST(CWndLifeWatch, LoadNewFrameDeletesWhatAFailedLoadLeftOnce)
+{
+    const struct {
+        const char* lpszCase;
+        BOOL bNoClass;
+    } aRows[] = {{"window refused", FALSE}, {"no window class", TRUE}};
+    for (const auto& row : aRows) {
+        SCOPED_TRACE(row.lpszCase);
+        g_nFrameDeletions = 0;
+        EXPECT_FALSE(CFrameWnd::LoadNewFrame(new CRefusedFrame(TRUE, row.bNoClass), IDR_TESTMAIN));
+        EXPECT_EQ(1, g_nFrameDeletions);
+    }
+}
+
+// A plain window object outlives its refused window: its maker deletes it.
+TEST(CWndLifeWatch, APlainObjectOutlivesItsRefusedWindow)
+{
+    CWnd wnd;
+    CWndLifeWatch watch(wnd);
+    EXPECT_FALSE(wnd.CreateEx(0, "AfxWindowTestNoSuchClass", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
+    EXPECT_TRUE(watch.IsAlive());
+}
