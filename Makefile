@@ -1,13 +1,17 @@
 # Vestolar: the two commands of the README, and the benchmarks.
-#   make run    builds the program and starts it under Wine, in a virtual desktop
-#   make test   builds both trees and runs both test suites (among them one
-#               print through a private CUPS-PDF queue, tools/queue-print-test.sh)
-#   make bench  runs the benchmarks of the native tree, then the win tree's
-#               timings of the grid's repaint and of the program's start
+#   make run    builds the optimised program (the Release win tree) and starts
+#               it under Wine, in a virtual desktop
+#   make test   builds both Debug trees and runs both test suites (among them
+#               one print through a private CUPS-PDF queue,
+#               tools/queue-print-test.sh)
+#   make bench  runs the benchmarks of the native tree, then the Release win
+#               tree's timings of the grid's repaint and of the program's start
 #   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS
 
 BUILD      := $(CURDIR)/build
 WIN_DIR    := $(BUILD)/win
+# The optimised program that users run; `make test` does not build it.
+RELEASE_DIR := $(BUILD)/win-release
 NATIVE_DIR := $(BUILD)/native
 BENCH_DIR  := $(BUILD)/bench
 FUZZ_DIR   := $(BUILD)/fuzz
@@ -18,7 +22,7 @@ FUZZ_JOBS  := $(JOBS)
 PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 \
             xvfb xauth x11-utils libz-mingw-w64-dev fonts-liberation \
             libbenchmark-dev googletest cmake ninja-build g++ imagemagick fonts-wine \
-            libreoffice-calc-nogui python3 zlib1g-dev lld \
+            libreoffice-calc-nogui python3 zlib1g-dev lld famfamfam-silk fp-utils \
             cups-daemon cups-client printer-driver-cups-pdf poppler-utils
 # Only `make fuzz` needs clang and its libFuzzer runtime; the test command
 # replays the fuzz inputs with the native tree's g++.
@@ -42,7 +46,8 @@ export WINEDEBUG  := -all
 # No Mono or Gecko installer dialogs while the prefix is made.
 export WINEDLLOVERRIDES := mscoree,mshtml=
 
-.PHONY: run test bench fuzz fuzz-seeds deps configure-win build-win build-program build-native wineprefix clean
+.PHONY: run test bench fuzz fuzz-seeds deps configure-win configure-release build-win build-program build-native \
+        wineprefix clean
 
 deps:
 	@tools/install-deps.sh $(PACKAGES)
@@ -54,9 +59,14 @@ configure-win: deps
 build-win: configure-win
 	@cmake --build $(WIN_DIR) -j $(JOBS)
 
-# The program with its libraries; it depends on the language libraries.
-build-program: configure-win
-	@cmake --build $(WIN_DIR) -j $(JOBS) --target Vestolar templatewriter
+configure-release: deps
+	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake --no-warn-unused-cli >/dev/null
+
+# The optimised program with its libraries; it depends on the language
+# libraries and the help files.
+build-program: configure-release
+	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target Vestolar templatewriter
 
 build-native: deps
 	@cmake -S . -B $(NATIVE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
@@ -80,23 +90,25 @@ test: build-native build-win wineprefix
 # folder: the Template folder and the report generator's data workbook lie there.
 run: build-program
 	@tools/make-wineprefix.sh $(RUN_PREFIX)
-	@mkdir -p $(WIN_DIR)/bin/Template
-	@WINEPREFIX=$(RUN_PREFIX) wine $(WIN_DIR)/bin/templatewriter.exe "$$(WINEPREFIX=$(RUN_PREFIX) winepath -w $(WIN_DIR)/bin/Template)"
-	@mv -f $(WIN_DIR)/bin/Template/Data.xls $(WIN_DIR)/bin/Data.xls
-	@cd $(WIN_DIR)/bin && WINEPREFIX=$(RUN_PREFIX) $(CURDIR)/tools/run-under-wine.sh $(WIN_DIR)/bin/Vestolar.exe
+	@mkdir -p $(RELEASE_DIR)/bin/Template
+	@WINEPREFIX=$(RUN_PREFIX) wine $(RELEASE_DIR)/bin/templatewriter.exe "$$(WINEPREFIX=$(RUN_PREFIX) winepath -w $(RELEASE_DIR)/bin/Template)"
+	@mv -f $(RELEASE_DIR)/bin/Template/Data.xls $(RELEASE_DIR)/bin/Data.xls
+	@cd $(RELEASE_DIR)/bin && WINEPREFIX=$(RUN_PREFIX) $(CURDIR)/tools/run-under-wine.sh $(RELEASE_DIR)/bin/Vestolar.exe
 
-# The win timings run under Xvfb in the test prefix (made if missing), with an
-# X resource file named, so that Xlib does not look for one at every drawing.
+# The win timings are built in the Release win tree, so that they time the
+# program as users run it; they run under Xvfb in the test prefix (made if
+# missing), with an X resource file named, so that Xlib does not look for one
+# at every drawing.
 WIN_TIMINGS := GridRepaintTiming StartupTiming
 
-bench: deps configure-win
+bench: deps configure-release
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTOLAR_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
 	@for b in $(BENCH_DIR)/bench/*_bench; do $$b; done
-	@cmake --build $(WIN_DIR) -j $(JOBS) --target $(WIN_TIMINGS)
+	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target $(WIN_TIMINGS)
 	@test -d $(TEST_PREFIX) || tools/make-wineprefix.sh $(TEST_PREFIX)
 	@touch $(BUILD)/Xresources
-	@cd $(WIN_DIR)/bin && for t in $(WIN_TIMINGS); do \
+	@cd $(RELEASE_DIR)/bin && for t in $(WIN_TIMINGS); do \
 	    XENVIRONMENT=$(BUILD)/Xresources WINEPREFIX=$(TEST_PREFIX) \
 	    xvfb-run -a -s "-screen 0 1280x1024x24" wine $$t.exe; done
 

@@ -2,18 +2,6 @@
 
 #include "platform/version/VersionReader.h"
 
-namespace {
-
-// The file version of a library found by the system's module search; empty
-// when there is none or it has no version resource. The two libraries are
-// built into the program here, so normally both are empty.
-CString LibraryVersion(LPCTSTR lpszLibrary)
-{
-    return VersionReader(lpszLibrary).GetVersionText(VersionReader::kFileVersion, 0);
-}
-
-} // namespace
-
 CDetailsDlg::CDetailsDlg(CWnd* pParentWnd) : CDialog(IDD, pParentWnd)
 {
 }
@@ -30,7 +18,11 @@ CString CDetailsDlg::GetDetailsText()
     const VersionReader program(VersionReader::GetProgramPath());
     CString sHeading;
     sHeading.LoadString(IDS_APP_VERSION_INFORMATION);
+    // The measurement-data and instrument-file libraries are built into the
+    // program, so their version is the program's; a file of the same name
+    // elsewhere on the search path is not the code that runs.
+    const CString sLibraries = program.GetVersionText(VersionReader::kFileVersion, 0);
     return sHeading + "\r\n   " +
         program.GetVersionText(VersionReader::kFileVersion, VersionReader::kBuildRemarks) +
-        "\r\n   Mestrel.dll: " + LibraryVersion("Mestrel.dll") + "\r\n   Filvex32.dll: " + LibraryVersion("Filvex32.dll");
+        "\r\n   Mestrel.dll: " + sLibraries + "\r\n   Filvex32.dll: " + sLibraries;
 }

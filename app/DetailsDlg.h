@@ -1,7 +1,8 @@
 #pragma once
 // Classes in this file: CDetailsDlg, the version details of the About box:
 // the program's version with its build remarks and the versions of the
-// measurement-data and instrument-file libraries.
+// measurement-data and instrument-file libraries, which are built into the
+// program and so carry its version.
 
 #include "afxwin.h"
 #include "res/resource.h"

@@ -2,17 +2,21 @@
 
 #include <htmlhelp.h>
 
+#include <string>
+
 CHtmlHelpLibrary::~CHtmlHelpLibrary()
 {
     if (m_hLibrary != nullptr)
         ::FreeLibrary(m_hLibrary);
 }
 
-BOOL CHtmlHelpLibrary::DisplayTopic(HWND hWndCaller, LPCSTR lpszHelpFile)
+// HTML Help names a page inside a compiled help file as "file::/page".
+BOOL CHtmlHelpLibrary::DisplayTopic(HWND hWndCaller, LPCSTR lpszHelpFile, LPCSTR lpszPage)
 {
     if (!Load())
         return FALSE;
-    m_pfnHtmlHelp(hWndCaller, lpszHelpFile, HH_DISPLAY_TOPIC, 0);
+    const std::string sTopic = std::string(lpszHelpFile) + "::/" + lpszPage;
+    m_pfnHtmlHelp(hWndCaller, sTopic.c_str(), HH_DISPLAY_TOPIC, 0);
     return TRUE;
 }
 

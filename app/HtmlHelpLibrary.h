@@ -11,9 +11,9 @@ public:
     CHtmlHelpLibrary(const CHtmlHelpLibrary&) = delete;
     CHtmlHelpLibrary& operator=(const CHtmlHelpLibrary&) = delete;
 
-    // Opens the help file at its default topic; FALSE when HTML Help cannot
-    // be loaded.
-    BOOL DisplayTopic(HWND hWndCaller, LPCSTR lpszHelpFile);
+    // Opens the page of the help file; FALSE when HTML Help cannot be
+    // loaded.
+    BOOL DisplayTopic(HWND hWndCaller, LPCSTR lpszHelpFile, LPCSTR lpszPage);
 
 private:
     typedef HWND(WINAPI* PFNHTMLHELPA)(HWND, LPCSTR, UINT, DWORD_PTR);

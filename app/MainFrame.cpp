@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int kExportTypWordReport = 12;
+constexpr int kToolBarImageSize = 16;
+constexpr COLORREF kToolBarMaskColour = RGB(192, 192, 192);
 constexpr int kTreeBarSizeStyle = 12;  // context menu, resize children
 constexpr DWORD kTabControlStyle = TCS_HOTTRACK;
 constexpr DWORD kToolBarStyle =
@@ -149,9 +151,23 @@ BOOL CMainFrame::CreateToolBar(bool bWord)
         bar.DestroyWindow();
         return FALSE;
     }
+    SetDisabledImages(bar, bWord);
     bar.SetBarStyle(bar.GetBarStyle() ^ CBRS_HIDE_INPLACE);
     bar.EnableDocking(CBRS_ALIGN_ANY, TRUE);
     return TRUE;
+}
+
+// A disabled button shows its picture greyed (a bitmap composed with the
+// toolbar's, with the same light grey around the pictures as its mask);
+// without it the skins would draw the picture's outline as a grey block.
+void CMainFrame::SetDisabledImages(CTKCoolToolBar& bar, bool bWord)
+{
+    CImageList& images = bWord ? m_WordToolBarDisabledImages : m_ToolBarDisabledImages;
+    CBitmap bitmap;
+    if (images.GetSafeHandle() == nullptr && bitmap.LoadBitmap(bWord ? IDB_WORDTOOLBAR_DISABLED : IDB_TOOLBAR_DISABLED) &&
+        images.Create(kToolBarImageSize, kToolBarImageSize, ILC_COLOR24 | ILC_MASK, 0, 0))
+        images.Add(&bitmap, kToolBarMaskColour);
+    bar.SendMessage(TB_SETDISABLEDIMAGELIST, 0, reinterpret_cast<LPARAM>(images.GetSafeHandle()));
 }
 
 BOOL CMainFrame::CreateStatusBar()

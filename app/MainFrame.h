@@ -71,6 +71,7 @@ private:
     CTKCoolToolBar* VisibleToolBar();
     CTKCoolToolBar* HiddenToolBar();
     void HideToolBar(CTKCoolToolBar& bar);
+    void SetDisabledImages(CTKCoolToolBar& bar, bool bWord);
     void SetMenuChecks();
     void UpdateCorrectionChecks(CCmdUI* pCmdUI);
     const CReportInfo* FocusedTreeProject();
@@ -82,6 +83,9 @@ private:
     CTKStatusBar m_wndStatusBar;
     CTKCoolToolBar m_wndToolBar;
     CTKCoolToolBar m_wndWordToolBar;
+    // The greyed pictures of each toolbar's disabled buttons.
+    CImageList m_ToolBarDisabledImages;
+    CImageList m_WordToolBarDisabledImages;
     CTKBitmapMenuOrganizer m_MenuOrganizer;
     CTKTabClientWnd m_wndTabClient;
 };

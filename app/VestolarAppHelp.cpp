@@ -3,6 +3,7 @@
 #include "VestolarApp.h"
 
 #include "AboutDlg.h"
+#include "HelpTopics.h"
 
 #include "res/resource.h"
 
@@ -17,10 +18,10 @@ void CVestolarApp::OnHelpContents()
     WinHelp(0, HELP_FINDER);
 }
 
-// Whatever topic is asked, the language's help file opens at its default
-// topic. No help file ships with the program yet, so a missing one is named
-// in a box: otherwise F1 would seem to do nothing at all.
-void CVestolarApp::WinHelp(DWORD_PTR, UINT)
+// The language's help file opens at the page of the asked help context (F1
+// on a page of the options sheet), else at its start page. A missing file is
+// named in a box: otherwise F1 would seem to do nothing at all.
+void CVestolarApp::WinHelp(DWORD_PTR dwData, UINT nCmd)
 {
     if (m_pszHelpFilePath == nullptr || ::GetFileAttributesA(m_pszHelpFilePath) == INVALID_FILE_ATTRIBUTES) {
         CString sMessage;
@@ -28,5 +29,7 @@ void CVestolarApp::WinHelp(DWORD_PTR, UINT)
         AfxMessageBox(sMessage, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    m_HtmlHelp.DisplayTopic(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, m_pszHelpFilePath);
+    const char* pszPage =
+        nCmd == HELP_CONTEXT ? HelpTopics::PageOf(static_cast<unsigned long>(dwData)) : HelpTopics::StartPage();
+    m_HtmlHelp.DisplayTopic(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, m_pszHelpFilePath, pszPage);
 }

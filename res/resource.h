@@ -1150,6 +1150,10 @@
 #define IDS_APP_UNKNOWN_ERROR 27237
 #define IDS_NEWPROJECT_ADVANCED 27238
 // ---- end of the code's display texts ----
+// ---- toolbar pictures: the greyed forms of the two toolbars' bitmaps ----
+#define IDB_TOOLBAR_DISABLED 164
+#define IDB_WORDTOOLBAR_DISABLED 165
+// ---- end of the toolbar pictures ----
 // ---- framework, common dialogs loaded at first use (platform/afx/win) ----
 #define AFX_IDP_COMMON_DIALOGS_MISSING 61720
 // ---- end of the framework's common dialogs ----

@@ -1,5 +1,5 @@
 // Behaviours of the main frame: its menus, bars (only the toolbar of the
-// export target made at the start) and caption, File > New, the correction
+// export target made at the start, a picture of its own on every button) and caption, File > New, the correction
 // toggles and the open commands of the active project.
 // The resize, the stored place and the close: MainFrameLayoutTest.cpp.
 // The options sheet: OptionsSheetTest.cpp.
@@ -7,6 +7,9 @@
 #include "ShellWindowsFixture.h"
 
 #include "res/resource.h"
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -140,6 +143,59 @@ TEST_F(CShellWindowsTest, MakesOnlyTheToolbarOfItsExportTargetAtTheStart)
         aTargetImages.push_back(ButtonImages(aBars[0]));
     }
     EXPECT_NE(aTargetImages[0], aTargetImages[1]);
+}
+
+// The pictures are composed from an icon set: many colours each, the
+// toolbar's light grey (and the button face it is mapped to) masked out, and
+// no two commands alike.
+TEST_F(CShellWindowsTest, GivesEveryToolbarCommandAPictureOfItsOwn)
+{
+    for (int nExportTyp : {11, 12}) {
+        SCOPED_TRACE(nExportTyp);
+        RestartWithExportTarget(nExportTyp);
+        const std::vector<CControlBar*> aBars = ToolBars();
+        ASSERT_EQ(1u, aBars.size());
+        const std::vector<std::vector<COLORREF>> aImages = ButtonImages(aBars[0]);
+        ASSERT_EQ(23u, aImages.size());
+        for (size_t n = 0; n < aImages.size(); ++n) {
+            SCOPED_TRACE(n);
+            const std::set<COLORREF> colours(aImages[n].begin(), aImages[n].end());
+            EXPECT_GE(colours.size(), 12u);
+            EXPECT_EQ(0u, colours.count(RGB(192, 192, 192)));
+            EXPECT_EQ(0u, colours.count(::GetSysColor(COLOR_BTNFACE)));
+            for (size_t nOther = n + 1; nOther < aImages.size(); ++nOther)
+                EXPECT_NE(aImages[n], aImages[nOther]) << "the same picture as button " << nOther;
+        }
+    }
+}
+
+// A disabled button shows its own picture in shades of grey, with the
+// toolbar's light grey masked out as around the coloured one.
+TEST_F(CShellWindowsTest, GreysTheToolbarPicturesOfDisabledCommands)
+{
+    const std::vector<CControlBar*> aBars = ToolBars();
+    ASSERT_EQ(1u, aBars.size());
+    const std::vector<std::vector<COLORREF>> aImages = ButtonImages(aBars[0]);
+    const std::vector<std::vector<COLORREF>> aGreyed = ButtonImages(aBars[0], TB_GETDISABLEDIMAGELIST);
+    ASSERT_EQ(aImages.size(), aGreyed.size());
+    for (size_t n = 0; n < aGreyed.size(); ++n) {
+        SCOPED_TRACE(n);
+        std::set<COLORREF> shades;
+        for (size_t nPixel = 0; nPixel < aGreyed[n].size(); ++nPixel) {
+            const COLORREF pixel = aGreyed[n][nPixel];
+            EXPECT_TRUE(GetRValue(pixel) == GetGValue(pixel) && GetGValue(pixel) == GetBValue(pixel));
+            // White around it where the coloured one is; where that is drawn,
+            // white only for the coloured picture's own near-white.
+            const COLORREF coloured = aImages[n][nPixel];
+            if (coloured == RGB(255, 255, 255))
+                EXPECT_EQ(RGB(255, 255, 255), pixel) << nPixel;
+            else if (pixel == RGB(255, 255, 255))
+                EXPECT_GE(std::min({GetRValue(coloured), GetGValue(coloured), GetBValue(coloured)}), 240) << nPixel;
+            shades.insert(pixel);
+        }
+        EXPECT_GE(shades.size(), 4u);
+        EXPECT_EQ(0u, shades.count(RGB(192, 192, 192)));
+    }
 }
 
 // The frame is made for the Excel target, so the Word toolbar is made when

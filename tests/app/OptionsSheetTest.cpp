@@ -3,9 +3,13 @@
 // upper, a stored band outside 6.3 Hz to 20 kHz shown and kept as the
 // nearest offered one); the export folder's browser; a skin or pop-up
 // value the pages do not know; Cancel writing nothing; the toolbar of the
-// export target; a recalculation only after a new band range.
+// export target; a recalculation only after a new band range; F1 on a page
+// asking the help for that page's topic.
 
 #include "ShellWindowsFixture.h"
+
+#include "app/HelpTopics.h"
+#include "app/OptionsSheet.h"
 
 #include "res/resource.h"
 
@@ -362,6 +366,28 @@ TEST_F(COptionsSheetTest, RecalculatesOnlyAfterANewBandRange)
         });
         EXPECT_EQ(row.bRecalculated, App().m_bWorkspaceModified);
     }
+}
+
+// The system sends WM_HELP for F1 to the control with the focus, whose
+// default handling hands it up to the page and the sheet.
+TEST_F(COptionsSheetTest, F1AsksTheHelpForTheTopicOfThePageShown)
+{
+    COptionsSheet sheet(AfxGetMainWnd());
+    unsigned long dwContext = 0;
+    CModalDialogWatch watch([&](HWND hSheet) {
+        HWND hEdit = ::GetDlgItem(ShowPage(hSheet, kExportPage), IDC_TEMPLATE_DIR);
+        dwContext = sheet.GetHelpContext();
+        HELPINFO info = {sizeof(info), HELPINFO_WINDOW, IDC_TEMPLATE_DIR, hEdit, 0, {0, 0}};
+        ::SendMessage(hEdit, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        PropSheet_PressButton(hSheet, PSBTN_CANCEL);
+    });
+    sheet.DoModal();
+
+    EXPECT_EQ(HelpTopics::DialogContext(IDD_EXPORT_OPTION), dwContext);
+    EXPECT_STREQ("options-export.htm", HelpTopics::PageOf(dwContext));
+    // No help file lies beside the test: the help names it, so F1 reached it.
+    ASSERT_EQ(1u, m_boxes.m_boxes.size());
+    EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find("Vestolar.chm"));
 }
 
 } // namespace

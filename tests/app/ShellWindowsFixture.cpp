@@ -183,11 +183,12 @@ HIMAGELIST ToolBarImages(CControlBar* pToolBar)
 
 } // namespace
 
-std::vector<std::vector<COLORREF>> CShellWindowsTest::ButtonImages(CControlBar* pToolBar)
+std::vector<std::vector<COLORREF>> CShellWindowsTest::ButtonImages(CControlBar* pToolBar, UINT nListMessage)
 {
+    const auto hImages = reinterpret_cast<HIMAGELIST>(pToolBar->SendMessage(nListMessage));
     std::vector<std::vector<COLORREF>> aImages;
     for (const TBBUTTON& button : ImageButtons(pToolBar))
-        aImages.push_back(ImagePixels(ToolBarImages(pToolBar), button.iBitmap));
+        aImages.push_back(ImagePixels(hImages, button.iBitmap));
     return aImages;
 }
 

@@ -47,8 +47,10 @@ protected:
     static bool IsShown(CControlBar* pBar);
     // The export target as the profile holds it for the next start.
     void RestartWithExportTarget(int nExportTyp);
-    // Each image of the toolbar's buttons, drawn, in button order.
-    static std::vector<std::vector<COLORREF>> ButtonImages(CControlBar* pToolBar);
+    // The pictures of the buttons in button order, from the toolbar's image list (or the one
+    // that nListMessage asks for, e.g. TB_GETDISABLEDIMAGELIST), on white.
+    static std::vector<std::vector<COLORREF>> ButtonImages(CControlBar* pToolBar,
+                                                           UINT nListMessage = TB_GETIMAGELIST);
     // Each button of the toolbar gives its command's menu image.
     void ExpectMenuImagesOf(CControlBar* pToolBar);
     // A context menu asked for from the keyboard (WM_CONTEXTMENU at (0, 0))

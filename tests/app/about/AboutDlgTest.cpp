@@ -1,8 +1,8 @@
 // Behaviours of the About box and its version details, in a folder of their
-// own beside a library named Mestrel.dll (with a version) and none named
-// Filvex32.dll: the version line and copyright of the program's version
-// resource, the two contact links' actions, Details with one library found
-// and one missing.
+// own beside a stray library named Mestrel.dll (with a version of its own)
+// and none named Filvex32.dll: the version line and copyright of the
+// program's version resource, the two contact links' actions, Details with
+// the program's version for both built-in libraries, whatever lies beside it.
 
 #include "app/AboutDlg.h"
 #include "app/DetailsDlg.h"
@@ -52,7 +52,7 @@ TEST(CAboutDlg, ShowsTheProgramsVersionCopyrightAndContactLinks)
     EXPECT_STREQ("vestolar@example.com", dlg.m_wndMail.GetAction().m_sTarget);
 }
 
-TEST(CAboutDlg, DetailsShowTheBuildRemarksAndTheLibrariesVersionsEmptyForAMissingOne)
+TEST(CAboutDlg, DetailsShowTheBuildRemarksAndTheProgramsVersionForTheBuiltInLibraries)
 {
     CAboutDlg dlg;
     std::string sTitle, sDetails;
@@ -72,6 +72,6 @@ TEST(CAboutDlg, DetailsShowTheBuildRemarksAndTheLibrariesVersionsEmptyForAMissin
     EXPECT_EQ(2, watch.GetDialogCount());
     EXPECT_EQ("Version Details", sTitle);
     EXPECT_EQ("Version information:\r\n   3.0.0.0\r\n   Designed for Windows NT/Windows 2000\r\n"
-              "\r\n   Mestrel.dll: 7.1.0.3\r\n   Filvex32.dll: ",
+              "\r\n   Mestrel.dll: 3.0.0.0\r\n   Filvex32.dll: 3.0.0.0",
               sDetails);
 }
