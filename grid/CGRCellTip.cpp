@@ -13,6 +13,7 @@ INT_PTR CGRCellTip::HitTest(const CWnd* pWnd, int nCol, int nRow, TOOLINFO* pTI)
     if (nCol != m_nCol || nRow != m_nRow) {
         m_nCol = nCol;
         m_nRow = nRow;
+        m_bHit = true;
         CWnd::CancelToolTips();
         return -1;
     }
@@ -21,6 +22,18 @@ INT_PTR CGRCellTip::HitTest(const CWnd* pWnd, int nCol, int nRow, TOOLINFO* pTI)
     pTI->uFlags = TTF_IDISHWND | TTF_TRANSPARENT | TTF_ALWAYSTIP | TTF_NOTBUTTON;
     pTI->lpszText = LPSTR_TEXTCALLBACK;
     return 1;
+}
+
+// The tip asks for its text after a hit test found the pointer in the cell:
+// the cell is the one the hit test saw at the mouse message's point, not
+// wherever the pointer has gone since.
+bool CGRCellTip::GetCell(int& nCol, int& nRow) const
+{
+    if (!m_bHit)
+        return false;
+    nCol = m_nCol;
+    nRow = m_nRow;
+    return true;
 }
 
 void CGRCellTip::Supply(NMHDR* pNMHDR, const CString& sText)

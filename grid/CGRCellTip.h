@@ -12,9 +12,13 @@ public:
     // up); the next one in the same cell reports the window itself, whose
     // text comes by callback.
     INT_PTR HitTest(const CWnd* pWnd, int nCol, int nRow, TOOLINFO* pTI);
+    // The cell of the last hit, whose text the tip asks for; false before
+    // the first.
+    bool GetCell(int& nCol, int& nRow) const;
     static void Supply(NMHDR* pNMHDR, const CString& sText);
 
 private:
     int m_nCol = -1;
     int m_nRow = -1;
+    bool m_bHit = false;
 };

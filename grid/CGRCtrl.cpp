@@ -498,14 +498,27 @@ void CGRCtrl::OnDestroy()
         m_hint.DestroyWindow();
 }
 
+namespace {
+
+// A scroll message carries no point: while the thumb is dragged, the scroll
+// bar sends it for the mouse move it just took from the queue, whose point
+// is the message position.
+CPoint ScrollMessagePoint()
+{
+    const DWORD dwPos = ::GetMessagePos();
+    return CPoint(GET_X_LPARAM(dwPos), GET_Y_LPARAM(dwPos));
+}
+
+} // namespace
+
 void CGRCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 {
-    m_vScroll.OnScrollMessage(nSBCode, nPos);
+    m_vScroll.OnScrollMessage(nSBCode, nPos, ScrollMessagePoint());
 }
 
 void CGRCtrl::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*)
 {
-    m_hScroll.OnScrollMessage(nSBCode, nPos);
+    m_hScroll.OnScrollMessage(nSBCode, nPos, ScrollMessagePoint());
 }
 
 DROPEFFECT CGRCtrl::OnDragEnter(COleDataObject*)

@@ -754,19 +754,11 @@ BOOL CGRGrid::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {
     int nCol = -1, nRow = -1;
     CString sText;
-    if (!CellAtCursor(nCol, nRow) || m_pCtrl->OnHint(nCol, nRow, kSectionCellArea, &sText) != 1)
+    if (!m_tip.GetCell(nCol, nRow) || m_pCtrl->OnHint(nCol, nRow, kSectionCellArea, &sText) != 1)
         return FALSE;
     CGRCellTip::Supply(pNMHDR, sText);
     *pResult = 0;
     return TRUE;
-}
-
-bool CGRGrid::CellAtCursor(int& nCol, int& nRow)
-{
-    CPoint point;
-    ::GetCursorPos(&point);
-    ScreenToClient(&point);
-    return m_pCtrl->GetCellFromPoint(point.x, point.y, nCol, nRow) == kGridDone;
 }
 
 // The help context of the cell under the point (-1, -1 outside the cells).

@@ -75,7 +75,6 @@ private:
     void Clicked(UINT nFlags, CPoint point, bool bLeft, int nUpDown);
     void DragTo(int nCol, int nRow);
     void AutoScroll(CPoint point, bool bOverCell, int nCol, int nRow);
-    bool CellAtCursor(int& nCol, int& nRow);
     CGRCellType* CellTypeAt(int nCol, int nRow);
 
     CGRCtrl* m_pCtrl;

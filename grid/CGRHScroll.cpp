@@ -40,7 +40,7 @@ void CGRHScroll::ThumbReleased(int nPosition)
     m_pCtrl->SetLeftCol(CGRHScrollModel::ColumnAt(nPosition, *m_pCtrl->GetGridInfo()));
 }
 
-void CGRHScroll::ThumbDragged(int nPosition)
+void CGRHScroll::ThumbDragged(int nPosition, CPoint ptPointer)
 {
     const CGRGridInfo& info = *m_pCtrl->GetGridInfo();
     m_nTrackedCol = CGRHScrollModel::ColumnAt(nPosition, info);
@@ -51,6 +51,6 @@ void CGRHScroll::ThumbDragged(int nPosition)
     CString sText;
     if (!m_pCtrl->OnHScrollHint(m_nTrackedCol, &sText))
         return;
-    CPoint point(PointerInControl().x, info.m_componentRects[CGRGridInfo::kHScrollBar].top - 1);
+    CPoint point(ptPointer.x, info.m_componentRects[CGRGridInfo::kHScrollBar].top - 1);
     ShowHint(sText, kHintFlags, point, kHintMinWidth);
 }

@@ -22,7 +22,7 @@ public:
 protected:
     void MoveView(int nCode) override;
     void ThumbReleased(int nPosition) override;
-    void ThumbDragged(int nPosition) override;
+    void ThumbDragged(int nPosition, CPoint ptPointer) override;
     BOOL AreHintsOn() const override;
 
 private:

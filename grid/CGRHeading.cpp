@@ -554,15 +554,16 @@ INT_PTR CGRHeading::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
     return m_tip.HitTest(this, nCol, nRow, pTI);
 }
 
+// A joined heading cell asks for the text of its first cell.
 BOOL CGRHeading::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 {
-    CPoint point;
-    ::GetCursorPos(&point);
-    ScreenToClient(&point);
     int nCol = -1, nRow = -1;
+    if (!m_tip.GetCell(nCol, nRow))
+        return FALSE;
+    CRect rect;
+    GetCellRect(&nCol, &nRow, &rect);
     CString sText;
-    if (GetCellFromPoint(point, &nCol, &nRow, nullptr) != kGridDone
-        || m_pCtrl->OnHint(nCol, nRow, Section(), &sText) != 1)
+    if (m_pCtrl->OnHint(nCol, nRow, Section(), &sText) != 1)
         return FALSE;
     CGRCellTip::Supply(pNMHDR, sText);
     *pResult = 0;

@@ -27,7 +27,7 @@ int CGRScrollBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-void CGRScrollBar::OnScrollMessage(UINT nCode, UINT nPos)
+void CGRScrollBar::OnScrollMessage(UINT nCode, UINT nPos, CPoint ptPointer)
 {
     m_pCtrl->GetCellArea()->SetFocus();
     m_pCtrl->GetGridInfo()->m_nMoveReason = kMoveByScrollBar;
@@ -39,7 +39,7 @@ void CGRScrollBar::OnScrollMessage(UINT nCode, UINT nPos)
     case SB_TOP: MoveView(CGRCtrlCore::kMoveFirst); break;
     case SB_BOTTOM: MoveView(CGRCtrlCore::kMoveLast); break;
     case SB_THUMBPOSITION: ThumbReleased(static_cast<int>(nPos)); break;
-    case SB_THUMBTRACK: ThumbDragged(static_cast<int>(nPos)); break;
+    case SB_THUMBTRACK: ThumbDragged(static_cast<int>(nPos), InControl(ptPointer)); break;
     default: break;
     }
     AfterScroll();
@@ -80,12 +80,10 @@ void CGRScrollBar::HideHint()
     m_pCtrl->GetHint()->Hide();
 }
 
-CPoint CGRScrollBar::PointerInControl() const
+CPoint CGRScrollBar::InControl(CPoint ptScreen) const
 {
-    CPoint point;
-    ::GetCursorPos(&point);
-    m_pCtrl->ScreenToClient(&point);
-    return point;
+    m_pCtrl->ScreenToClient(&ptScreen);
+    return ptScreen;
 }
 
 void CGRScrollBar::OnRButtonDown(UINT nFlags, CPoint point)

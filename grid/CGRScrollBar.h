@@ -14,8 +14,10 @@ class CGRScrollBar : public CScrollBar {
 public:
     CGRScrollBar(CGRCtrl* pCtrl, int nSection);
 
-    // A WM_VSCROLL or WM_HSCROLL of the control: its code and position.
-    void OnScrollMessage(UINT nCode, UINT nPos);
+    // A WM_VSCROLL or WM_HSCROLL of the control: its code and position, and
+    // the pointer (screen coordinates) where the mouse message that moved
+    // the thumb put it.
+    void OnScrollMessage(UINT nCode, UINT nPos, CPoint ptPointer);
     // The range and position after the view or the sheet changed.
     virtual void Update() = 0;
 
@@ -23,7 +25,8 @@ protected:
     // Line and page steps and the ends: the control's move codes 0 to 5.
     virtual void MoveView(int nCode) = 0;
     virtual void ThumbReleased(int nPosition) = 0;
-    virtual void ThumbDragged(int nPosition) = 0;
+    // ptPointer: the pointer in the control's client coordinates.
+    virtual void ThumbDragged(int nPosition, CPoint ptPointer) = 0;
     virtual void AfterScroll();
     virtual BOOL AreHintsOn() const = 0;
 
@@ -31,8 +34,8 @@ protected:
     BOOL Apply(const GridScrollBarUpdate& update);
     void ShowHint(const CString& sText, int nFlags, CPoint point, int nMinWidth);
     void HideHint();
-    // The pointer in the control's client coordinates.
-    CPoint PointerInControl() const;
+    // A point of the screen in the control's client coordinates.
+    CPoint InControl(CPoint ptScreen) const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);

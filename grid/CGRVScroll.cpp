@@ -38,7 +38,7 @@ void CGRVScroll::ThumbReleased(int nPosition)
 
 // In mode 1 the view follows the thumb. With hints on, the hint names the
 // row the view would show first.
-void CGRVScroll::ThumbDragged(int nPosition)
+void CGRVScroll::ThumbDragged(int nPosition, CPoint ptPointer)
 {
     const CGRGridInfo& info = *m_pCtrl->GetGridInfo();
     if (info.m_nVScrollMode == CGRVScrollModel::kModeFollowThumb)
@@ -49,7 +49,7 @@ void CGRVScroll::ThumbDragged(int nPosition)
     CString sText;
     if (!m_pCtrl->OnVScrollHint(m_nTrackedRow, &sText))
         return;
-    CPoint point(info.m_componentRects[CGRGridInfo::kVScrollBar].left - 1, PointerInControl().y);
+    CPoint point(info.m_componentRects[CGRGridInfo::kVScrollBar].left - 1, ptPointer.y);
     ShowHint(sText, kHintFlags, point, kHintMinWidth);
 }
 

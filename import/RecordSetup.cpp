@@ -1,9 +1,12 @@
 #include "RecordSetup.h"
 
+#include "AfxCheckedInt.h"
+
 namespace
 {
 
 const int kNotGiven = -999;
+const int kFullScaleLimit = 1000;  // dB either way
 const int kLastUnsetYear = 1900;
 
 bool IsCalendarTime(const kel_time_t& time)
@@ -33,6 +36,15 @@ void CRecordSetup::SetNotGiven(CMeasSetup& setup)
         setup.SetPortInstrument(CString(), nChannel);
     }
     setup.SetInstrSWVersion(CString(), 2);
+}
+
+// The value is cut to whole decibels, as the set-up has always kept it.
+void CRecordSetup::SetFullScale(CMeasSetup& setup, double dFullScale)
+{
+    int nFullScale = kNotGiven;
+    AfxCheckedInt(dFullScale, -kFullScaleLimit, kFullScaleLimit, nFullScale);
+    setup.SetFullScale(nFullScale, 1);
+    setup.SetFullScale(nFullScale, 2);
 }
 
 CString CRecordSetup::VersionText(const CArray<int, int>& version)

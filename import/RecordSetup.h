@@ -22,5 +22,8 @@ public:
     static CTime TriggerTime(const kel_time_t& time);
 
     static void SetBandLimits(CMeasSetup& setup, const CReaderBandRange& range);
+    // Both channels' full scale, whole decibels; not given for a value no
+    // instrument has (not finite, or beyond 1000 dB either way).
+    static void SetFullScale(CMeasSetup& setup, double dFullScale);
     static void SetInstrument(CMeasSetup& setup, int nInstrument, int nChannel);
 };

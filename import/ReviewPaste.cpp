@@ -1,5 +1,7 @@
 #include "ReviewPaste.h"
 
+#include "RecordSetup.h"
+
 #include "model/ProjectDoc.h"
 #include "res/resource.h"
 
@@ -146,8 +148,8 @@ NBuildData CReviewPaste::RecordOf(const CReviewRecord& review) const
     setup.SetActivateChannel(review.m_nChannel);
     setup.SetSensMic1(review.m_dSensitivity);
     setup.SetSensMic2(review.m_dSensitivity);
+    CRecordSetup::SetFullScale(setup, review.m_dFullScale);
     for (int nChannel = 1; nChannel <= 2; ++nChannel) {
-        setup.SetFullScale(static_cast<int>(review.m_dFullScale), nChannel);
         setup.SetInstrSWVersion(review.m_sSWVersion, nChannel);
         setup.SetInstrumentType(review.m_nInstrumentType, nChannel);
     }

@@ -177,8 +177,7 @@ int CSpectrumReader::ReadSetup(NBuildData& record, const CReaderBandRange& range
     setup.SetSensMic2(fSensitivity);
     if (m_file.GetMeasFullscale(fFullscale) != 0)
         return -1;
-    setup.SetFullScale(int(fFullscale), 1);
-    setup.SetFullScale(int(fFullscale), 2);
+    CRecordSetup::SetFullScale(setup, fFullscale);
     if (m_file.GetInstrumentVersion(&version) != 0)
         return -1;
     setup.SetInstrSWVersion(CRecordSetup::VersionText(version), 1);

@@ -243,8 +243,7 @@ int CTableReader::FillSetup(NBuildData& work, const CTableRow& row, const CReade
     CRecordSetup::SetBandLimits(setup, range);
     setup.SetSensMic1(fSensitivity);
     setup.SetSensMic2(fSensitivity);
-    setup.SetFullScale(int(fFullscale), 1);
-    setup.SetFullScale(int(fFullscale), 2);
+    CRecordSetup::SetFullScale(setup, fFullscale);
     work.m_Time = CRecordSetup::TriggerTime(trigger);
     setup.SetDescription(row.m_nRole, 1);
     setup.SetDescription(row.m_nRole, 2);

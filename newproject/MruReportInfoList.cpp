@@ -1,8 +1,11 @@
 // CMruReportInfoList: loading, saving and reordering the recently used
 // methods. Each entry lives in a profile section of its own below
-// "MRU ReportInfo"; "nMaxMruRepInfo" in "Settings" bounds how many are read.
+// "MRU ReportInfo"; "nMaxMruRepInfo" in "Settings" bounds how many are read, up to the six
+// the dialog shows.
 
 #include "newproject/MruReportInfoList.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -17,6 +20,15 @@ bool IsStoredMethod(const CReportInfo& info)
     return info.m_sTreeTitle.GetLength() > 3;
 }
 
+// The maximum as the profile gives it, but never more entries than the
+// dialog shows: the list reads one profile section per entry at every start,
+// and a value near the integer limit would keep the start from finishing.
+int MaxEntries(CMruStore& store)
+{
+    return std::min(store.GetProfileInt(kSettingsSection, kMaxEntry, CMruReportInfoList::kDefaultMax),
+                    static_cast<int>(CMruReportInfoList::kDefaultMax));
+}
+
 } // namespace
 
 CString CMruReportInfoList::GetSectionName(int nEntry)
@@ -29,7 +41,7 @@ CString CMruReportInfoList::GetSectionName(int nEntry)
 void CMruReportInfoList::Load(CMruStore& store)
 {
     m_aEntries.clear();
-    const int nMax = store.GetProfileInt(kSettingsSection, kMaxEntry, kDefaultMax);
+    const int nMax = MaxEntries(store);
     for (int i = 0; i < nMax; i++)
     {
         CReportInfo info(true);
@@ -53,7 +65,7 @@ void CMruReportInfoList::Save(CMruStore& store) const
 // The maximum is then written back as the default, whatever was read.
 void CMruReportInfoList::PutFirst(const CReportInfo& chosen, CMruStore& store)
 {
-    const int nMax = store.GetProfileInt(kSettingsSection, kMaxEntry, kDefaultMax);
+    const int nMax = MaxEntries(store);
     std::vector<CReportInfo> aNew{chosen};
     for (const CReportInfo& info : m_aEntries)
     {

@@ -2,6 +2,9 @@
 
 #include "PastedNumber.h"
 
+#include "AfxCheckedInt.h"
+
+#include <climits>
 #include <cmath>
 #include <map>
 
@@ -127,7 +130,8 @@ CAnalyserExport::Status CAnalyserExport::ReadMeasurement(const CColumns& columns
 }
 
 // Band n has the centre frequency 10^(n/10) Hz, rounded to the nominal
-// frequency: 100 Hz is band 20, 1.25 kHz band 31.
+// frequency: 100 Hz is band 20, 1.25 kHz band 31. A field of some hundred
+// digits reads as an infinite frequency, which has no band.
 bool CAnalyserExport::BandOfEdge(const CString& sField, int& nBand)
 {
     CString sNumber = sField;
@@ -139,8 +143,7 @@ bool CAnalyserExport::BandOfEdge(const CString& sField, int& nBand)
         dFrequency *= 1000.0;
     if (!(dFrequency >= 1.0))
         return false;
-    nBand = static_cast<int>(std::floor(10.0 * std::log10(dFrequency) + 0.5));
-    return true;
+    return AfxCheckedInt(std::floor(10.0 * std::log10(dFrequency) + 0.5), 0, INT_MAX, nBand);
 }
 
 // Day at 0-1, month at 3-4, then a four-digit year at 6-9 with the time at

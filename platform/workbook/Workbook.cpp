@@ -74,6 +74,25 @@ void RemoveTag(std::string& sXml, const std::string& sLocalName, const std::stri
     }
 }
 
+// Whether the part's root element of that local name has its end tag: new
+// elements go in before it.
+bool HasRootEnd(const std::string& sXml, const std::string& sLocalName)
+{
+    CXmlTag root;
+    return CXmlTag::Find(sXml, sLocalName, 0, root) && !root.m_bEmpty &&
+           sXml.find("</" + root.m_sName, root.m_nEnd) != std::string::npos;
+}
+
+// Inserts sText at nPos, the place of an end tag found in the part; false
+// when none was found (a part whose root does not end).
+bool InsertAtEndTag(std::string& sXml, size_t nPos, const std::string& sText)
+{
+    if (nPos >= sXml.size())
+        return false;
+    sXml.insert(nPos, sText);
+    return true;
+}
+
 std::string SheetAttributeId(const CXmlTag& sheet)
 {
     for (const auto& attribute : sheet.m_aAttributes)
@@ -138,6 +157,10 @@ bool CWorkbook::ReadPackage()
         !m_Zip.Extract(RelsPartOf(m_sWorkbookPart), sWorkbookRels, m_sError) ||
         !ReadSharedStrings(sWorkbookRels, sFolder))
         return false;
+    if (!HasRootEnd(sWorkbook, "workbook")) {
+        m_sError = "the workbook's part " + m_sWorkbookPart + " is damaged (it does not end)";
+        return false;
+    }
     size_t nPos = 0;
     CXmlTag sheet;
     while (CXmlTag::Find(sWorkbook, "sheet", nPos, sheet)) {
@@ -210,9 +233,9 @@ void CWorkbook::SetPart(const std::string& sName, const std::string& sData, cons
     if (sContentType.empty() || !GetPart("[Content_Types].xml", sTypes))
         return;
     RemoveTag(sTypes, "Override", "PartName", "/" + sName);
-    const size_t nEnd = sTypes.rfind("</");
-    sTypes.insert(nEnd, "<Override PartName=\"/" + sName + "\" ContentType=\"" + sContentType + "\"/>");
-    m_Zip.Store("[Content_Types].xml", sTypes);
+    if (InsertAtEndTag(sTypes, sTypes.rfind("</"),
+                            "<Override PartName=\"/" + sName + "\" ContentType=\"" + sContentType + "\"/>"))
+        m_Zip.Store("[Content_Types].xml", sTypes);
 }
 
 // Edited cells invalidate the cached results of formulas that depend on
@@ -247,7 +270,7 @@ void CWorkbook::PrepareForSave()
             if (CXmlTag::Find(sWorkbook, pName, 0, after) && after.m_nBegin < nInsert)
                 nInsert = after.m_nBegin;
         }
-        sWorkbook.insert(nInsert, "<" + root.Prefix() + "calcPr fullCalcOnLoad=\"1\"/>");
+        InsertAtEndTag(sWorkbook, nInsert, "<" + root.Prefix() + "calcPr fullCalcOnLoad=\"1\"/>");
     }
     m_Zip.Store(m_sWorkbookPart, sWorkbook);
 

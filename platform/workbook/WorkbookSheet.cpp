@@ -57,9 +57,15 @@ bool CWorkbookSheet::Parse(const std::string& sXml, std::string& rsError)
     size_t nPos = 0;
     CXmlTag col;
     while (CXmlTag::Find(sXml, "col", nPos, col) && col.m_nBegin < sheetData.m_nBegin) {
-        if (col.HasAttribute("style"))
-            m_aColumnStyles.push_back({ToInt(col.Attribute("min")) - 1, ToInt(col.Attribute("max")) - 1,
-                                       ToInt(col.Attribute("style"))});
+        if (col.HasAttribute("style")) {
+            ColumnStyle column{0, 0, ToInt(col.Attribute("style"))};
+            if (!WorkbookText::ParseIndex(col.Attribute("min"), WorkbookText::kColumnCount, column.nFirst) ||
+                !WorkbookText::ParseIndex(col.Attribute("max"), WorkbookText::kColumnCount, column.nLast)) {
+                rsError = "a worksheet's column range is damaged";
+                return false;
+            }
+            m_aColumnStyles.push_back(column);
+        }
         nPos = col.m_nEnd;
     }
     if (sheetData.m_bEmpty) {
@@ -79,7 +85,9 @@ bool CWorkbookSheet::Parse(const std::string& sXml, std::string& rsError)
     return ParseRows(sXml, sheetData.m_nEnd, nClose, rsError);
 }
 
-// Rows and cells without a number of their own follow the one before.
+// Rows and cells without a number of their own follow the one before. A row
+// or cell outside the format's sheet makes the table damaged: spreadsheet
+// programs refuse a workbook that names one.
 bool CWorkbookSheet::ParseRows(const std::string& sXml, size_t nPos, size_t nEnd, std::string& rsError)
 {
     rsError = "a worksheet's cell table is damaged";
@@ -90,8 +98,10 @@ bool CWorkbookSheet::ParseRows(const std::string& sXml, size_t nPos, size_t nEnd
             return false;
         Row row;
         row.tag = tag;
-        row.nRow = tag.HasAttribute("r") ? ToInt(tag.Attribute("r")) - 1 : nLastRow + 1;
-        if (row.nRow <= nLastRow)
+        row.nRow = nLastRow + 1;
+        if (tag.HasAttribute("r") && !WorkbookText::ParseIndex(tag.Attribute("r"), WorkbookText::kRowCount, row.nRow))
+            return false;
+        if (row.nRow <= nLastRow || !WorkbookText::IsInSheet(row.nRow, 0))
             return false;
         nLastRow = row.nRow;
         int nLastCol = -1;
@@ -108,7 +118,7 @@ bool CWorkbookSheet::ParseRows(const std::string& sXml, size_t nPos, size_t nEnd
                 int nCol = nLastCol + 1;
                 if (cell.HasAttribute("r") && !WorkbookText::ParseCellAddress(cell.Attribute("r"), nRow, nCol))
                     return false;
-                if (nCol <= nLastCol)
+                if (nCol <= nLastCol || !WorkbookText::IsInSheet(nRow, nCol))
                     return false;
                 nLastCol = nCol;
                 size_t nCellEnd = cell.m_nEnd;
@@ -226,7 +236,7 @@ std::string CWorkbookSheet::CellStyleAttribute(const Cell& cell) const
 
 void CWorkbookSheet::WriteCell(int nRow, int nCol, const std::string& sType, const std::string& sContent)
 {
-    if (nRow < 0 || nCol < 0)
+    if (!WorkbookText::IsInSheet(nRow, nCol))
         return;
     Cell* pCell = FindCell(nRow, nCol, true);
     const std::string sName = m_sPrefix + "c";

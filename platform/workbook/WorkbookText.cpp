@@ -1,7 +1,7 @@
 #include "WorkbookText.h"
 
+#include <algorithm>
 #include <charconv>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +56,22 @@ char Cp1252Of(unsigned nCode)
 // Controls other than tab and line feed are not allowed in XML 1.0; a
 // carriage return would be read back as a line feed.
 bool NeedsHexForm(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n'; }
+
+// The signed exponent digits at rnPos, added to rnExponent. Beyond 99999
+// either way the number is zero or too large for a double whatever its
+// mantissa, so the exponent stops growing there and cannot overflow.
+bool AddExponent(const std::string& sText, size_t& rnPos, int& rnExponent)
+{
+    const bool bNegative = rnPos < sText.size() && sText[rnPos] == '-';
+    if (bNegative || (rnPos < sText.size() && sText[rnPos] == '+'))
+        ++rnPos;
+    const size_t nDigits = rnPos;
+    int nExponent = 0;
+    for (; rnPos < sText.size() && sText[rnPos] >= '0' && sText[rnPos] <= '9'; ++rnPos)
+        nExponent = std::min(nExponent * 10 + (sText[rnPos] - '0'), 99999);
+    rnExponent += bNegative ? -nExponent : nExponent;
+    return rnPos > nDigits;
+}
 
 }  // namespace
 
@@ -187,20 +203,23 @@ bool ParseNumber(const std::string& sText, double& rdValue)
     }
     if (!bDigits)
         return false;
-    if (i < sText.size() && (sText[i] == 'e' || sText[i] == 'E')) {
-        char* pEnd = nullptr;
-        nExponent += static_cast<int>(std::strtol(sText.c_str() + i + 1, &pEnd, 10));
-        i = static_cast<size_t>(pEnd - sText.c_str());
-    }
+    if (i < sText.size() && (sText[i] == 'e' || sText[i] == 'E') && !AddExponent(sText, ++i, nExponent))
+        return false;
     if (i != sText.size())
         return false;
     // The integer mantissa and a power of ten, joined by the C library's
     // exact conversion of a text without a decimal point.
     const std::string sExact = sMantissa + "e" + std::to_string(nExponent);
-    rdValue = std::strtod(sExact.c_str(), nullptr);
-    if (bNegative)
-        rdValue = -rdValue;
+    const double dValue = std::strtod(sExact.c_str(), nullptr);
+    if (!std::isfinite(dValue))
+        return false;
+    rdValue = bNegative ? -dValue : dValue;
     return true;
+}
+
+bool IsInSheet(int nRow, int nCol)
+{
+    return nRow >= 0 && nRow < kRowCount && nCol >= 0 && nCol < kColumnCount;
 }
 
 std::string CellAddress(int nRow, int nCol)
@@ -228,10 +247,21 @@ bool ParseCellAddress(const std::string& sAddress, int& rnRow, int& rnCol)
     const size_t nDigits = i;
     for (; i < sAddress.size() && sAddress[i] >= '0' && sAddress[i] <= '9' && nRow < 10000000; ++i)
         nRow = nRow * 10 + (sAddress[i] - '0');
-    if (i == nDigits || i != sAddress.size() || nRow == 0)
+    if (i == nDigits || i != sAddress.size() || !IsInSheet(nRow - 1, nCol - 1))
         return false;
     rnRow = nRow - 1;
     rnCol = nCol - 1;
+    return true;
+}
+
+bool ParseIndex(const std::string& sNumber, int nCount, int& rnIndex)
+{
+    if (sNumber.empty() || sNumber.size() > 9 || sNumber.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const int nNumber = std::atoi(sNumber.c_str());
+    if (nNumber < 1 || nNumber > nCount)
+        return false;
+    rnIndex = nNumber - 1;
     return true;
 }
 

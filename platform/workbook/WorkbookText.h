@@ -17,11 +17,21 @@ std::string XmlUnescape(const std::string& sXml);
 
 // The shortest text that reads back as the same double, always with a point.
 std::string FormatNumber(double dValue);
+// False for anything but a decimal number a double holds.
 bool ParseNumber(const std::string& sText, double& rdValue);
+
+// The format's sheet size: rows 1..1048576, columns A..XFD.
+const int kRowCount = 1048576;
+const int kColumnCount = 16384;
+bool IsInSheet(int nRow, int nCol);
 
 // "B39" for the 0-based row 38 and column 1.
 std::string CellAddress(int nRow, int nCol);
-// Row and column of "B39" or "$B$39", 0-based; false for anything else.
+// Row and column of "B39" or "$B$39", 0-based; false for anything else and
+// for a cell outside the sheet.
 bool ParseCellAddress(const std::string& sAddress, int& rnRow, int& rnCol);
+// A 1-based row or column number of an attribute, as a 0-based index below
+// nCount; false for anything else.
+bool ParseIndex(const std::string& sNumber, int nCount, int& rnIndex);
 
 }  // namespace WorkbookText

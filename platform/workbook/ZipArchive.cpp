@@ -16,6 +16,12 @@ const size_t kCentralHeaderSize = 46;
 const unsigned kFlagEncrypted = 0x0001;
 const unsigned kFlagSizesAfterData = 0x0008;
 const unsigned kFlagUtf8Names = 0x0800;
+// Deflate packs at most 1032 bytes into one (a run of one byte); a part that
+// claims more than that of its compressed size, or more than any part of a
+// workbook template holds, is damaged, and is refused before memory is set
+// aside for it.
+const size_t kDeflateMaxRatio = 1032;
+const size_t kMaxPartSize = 64 * 1024 * 1024;
 
 uint32_t ReadLE(const std::string& s, size_t nPos, int nBytes)
 {
@@ -67,6 +73,12 @@ bool Inflate(const std::string& sIn, size_t nSize, std::string& rsOut)
     const bool bComplete = nResult == Z_STREAM_END && zs.total_out == nSize;
     inflateEnd(&zs);
     return bComplete;
+}
+
+// The size a deflated part claims: what its compressed bytes can hold.
+bool IsPlausibleSize(size_t nCompressed, size_t nUncompressed)
+{
+    return nUncompressed <= kMaxPartSize && nUncompressed <= nCompressed * kDeflateMaxRatio;
 }
 
 }  // namespace
@@ -177,7 +189,10 @@ bool CZipArchive::Extract(const std::string& sName, std::string& rsData, std::st
     }
     if (pEntry->nMethod == 0)
         rsData = pEntry->sCompressed;
-    else if (!Inflate(pEntry->sCompressed, pEntry->nUncompressedSize, rsData)) {
+    else if (!IsPlausibleSize(pEntry->sCompressed.size(), pEntry->nUncompressedSize)) {
+        rsError = "the workbook is damaged (part " + sName + " claims more than it holds)";
+        return false;
+    } else if (!Inflate(pEntry->sCompressed, pEntry->nUncompressedSize, rsData)) {
         rsError = "the workbook is damaged (part " + sName + " does not unpack)";
         return false;
     }

@@ -7,6 +7,12 @@
 #include "app/WorkspaceFile.h"
 #include "grid/RecordingGrid.h"
 #include "import/MeasArchiveFile.h"
+#include "import/ReviewBlock.h"
+#include "model/ProjectHost.h"
+#include "newproject/MruReportInfoList.h"
+#include "newproject/ProfileMruStore.h"
+#include "platform/workbook/Workbook.h"
+#include "tables/AnalyserExportText.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectTestSupport.h"
 #include "platform/converter/CIniProjectWriter.h"
@@ -19,6 +25,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -151,6 +159,84 @@ void WriteRiroReplySeeds(const CSeedWriter& seeds)
     };
     for (const auto& reply : kReplies)
         seeds.WriteText("riro_reply", reply.first, reply.second);
+// A workbook with a text, a number, a formula and a style in each sheet.
+void WriteWorkbookSeeds(const CSeedWriter& seeds)
+{
+    CWorkbook book;
+    book.CreateNew({"Report", "Data"});
+    for (int nSheet = 0; nSheet < 2; ++nSheet) {
+        CWorkbookSheet* pSheet = book.GetSheet(nSheet);
+        pSheet->SetText(0, 0, "R'w (C;Ctr)");
+        pSheet->SetNumber(1, 1, 52.7);
+        pSheet->SetFormula(2, 1, "$B$2");
+        pSheet->SetStyle(1, 1, 2);
+    }
+    seeds.WriteText("workbook", "template.xlsx", book.SaveBytes());
+}
+
+void WritePasteSeeds(const CSeedWriter& seeds)
+{
+    const CExportedMeasurement first = {"03.04.2025 10:11:12", "Room 1", "100 Hz", "160 Hz", {"61.5", "62,5", ""}};
+    const CExportedMeasurement second = {"05.06.25 07:08:09", "", "1.25 kHz", "1.6 kHz", {"40.0", "x"}};
+    seeds.WriteText("analyser_export", "narrow", static_cast<LPCTSTR>(AnalyserExportText({first, second}, false)));
+    seeds.WriteText("analyser_export", "wide", static_cast<LPCTSTR>(AnalyserExportText({first}, true)));
+
+    ReviewRecordSpec wide;
+    wide.nUpper = 40;
+    wide.afLevels.assign(24, 60.0f);
+    const std::vector<std::uint8_t> block = ReviewBlock({ReviewRecordSpec(), wide});
+    seeds.WriteText("review_paste", "two-records", std::string(block.begin(), block.end()));
+}
+
+// The profile as INI text, each section's values in the order written.
+class CIniTextStore : public CMemorySettingsStore {
+public:
+    BOOL WriteInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue) override
+    {
+        return WriteString(lpszSection, lpszEntry, std::to_string(nValue).c_str());
+    }
+    BOOL WriteString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) override
+    {
+        m_sections[lpszSection] += std::string(lpszEntry) + "=" + (lpszValue ? lpszValue : "") + "\n";
+        return TRUE;
+    }
+    std::string Text() const
+    {
+        std::string sText;
+        for (const auto& section : m_sections)
+            sText += "[" + section.first + "]\n" + section.second;
+        return sText;
+    }
+
+private:
+    std::map<std::string, std::string> m_sections;
+};
+
+class CIniProfileHost : public CDefaultProjectHost {
+public:
+    CIniProfileHost() { CProjectHost::SetCurrent(this); }
+    ~CIniProfileHost() override { CProjectHost::SetCurrent(nullptr); }
+    CSettingsStore& GetProfile() override { return m_profile; }
+
+    CIniTextStore m_profile;
+};
+
+// Two recently used methods and the list's maximum, as the program keeps
+// them in its profile.
+void WriteProfileSeeds(const CSeedWriter& seeds)
+{
+    CIniProfileHost host;
+    CReportInfo field(true), lab(true);
+    field.m_bField = field.m_bAirborne = true;
+    field.m_sTreeTitle = "Airborne field";
+    lab.m_bLab = lab.m_bImpact = true;
+    lab.m_sTreeTitle = "Impact laboratory";
+    CMruReportInfoList list;
+    list.SetEntries({field, lab});
+    CProfileMruStore store;
+    list.Save(store);
+    store.WriteProfileInt("Settings", "nMaxMruRepInfo", CMruReportInfoList::kDefaultMax);
+    seeds.WriteText("mru_profile", "two-methods.ini", host.m_profile.Text());
 }
 
 } // namespace
@@ -166,5 +252,8 @@ int main(int argc, char** argv)
     WriteTextSeeds(seeds);
     WriteGridSeeds(seeds);
     WriteRiroReplySeeds(seeds);
+    WriteWorkbookSeeds(seeds);
+    WritePasteSeeds(seeds);
+    WriteProfileSeeds(seeds);
     return 0;
 }

@@ -278,6 +278,9 @@ TEST_F(CGRGridTips, TipShowsOnceThePointerRestsInACell)
     }
 }
 
+// The pointer rests where the mouse messages put it: the hit tests of the
+// tip control see it there, and the text is for that cell wherever the
+// screen's pointer is by the time the tip asks.
 TEST_F(CGRGridTips, TipTextComesFromOnHintForTheCellUnderThePointer)
 {
     struct Row {
@@ -288,9 +291,11 @@ TEST_F(CGRGridTips, TipTextComesFromOnHintForTheCellUnderThePointer)
     const Row rows[] = {{1, 3, true, "Col:1 Row:3"}, {2, 3, false, ""}, {0, 0, true, "Col:0 Row:0"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszText);
-        CPoint point(row.nCol * 75 + 30, row.nRow * 20 + 10);
-        Area()->ClientToScreen(&point);
-        ::SetCursorPos(point.x, point.y);
+        const CPoint point(row.nCol * 75 + 30, row.nRow * 20 + 10);
+        TOOLINFO info = {};
+        info.cbSize = sizeof(info);
+        Area()->OnToolHitTest(point, &info);
+        ASSERT_EQ(Area()->OnToolHitTest(point, &info), 1);
         NMTTDISPINFOA request = {};
         request.hdr.code = TTN_NEEDTEXTA;
         request.hdr.hwndFrom = nullptr;

@@ -11,12 +11,13 @@ namespace {
 
 class CGRScrollBarWindow : public CCompanionWindowTest {
 protected:
-    // The pointer at a point of the control.
-    void PointerAt(int x, int y)
+    // The thumb dragged to nPos with the pointer at a point of the control,
+    // as the scroll bar's mouse move carries it.
+    void DragThumb(CGRScrollBar* pBar, UINT nPos, int x, int y)
     {
         CPoint point(x, y);
         m_grid.ClientToScreen(&point);
-        ::SetCursorPos(point.x, point.y);
+        pBar->OnScrollMessage(SB_THUMBTRACK, nPos, point);
     }
     CRect HintRectInControl()
     {
@@ -176,8 +177,7 @@ TEST_F(CGRScrollBarWindow, DraggedThumbNamesItsRowInAHintLeftOfTheBar)
 {
     m_grid.GetGridInfo()->m_nVScrollHints = 1;
     CreateGrid();
-    PointerAt(200, 100);
-    VScroll(SB_THUMBTRACK, 30);
+    DragThumb(m_grid.GetVScrollBar(), 30, 200, 100);
     CGRHint* pHint = m_grid.GetHint();
     ASSERT_TRUE(pHint->IsWindowVisible());
     EXPECT_STREQ(pHint->GetText(), "Row 30");
@@ -198,8 +198,7 @@ TEST_F(CGRScrollBarWindow, DraggedThumbNamesItsColumnInAHintAboveTheBar)
     m_grid.GetGridInfo()->m_nHScrollHints = 1;
     CreateGrid();
     m_grid.LockColumns(2);
-    PointerAt(200, 100);
-    HScroll(SB_THUMBTRACK, 5);
+    DragThumb(m_grid.GetHScrollBar(), 5, 200, 100);
     CGRHint* pHint = m_grid.GetHint();
     ASSERT_TRUE(pHint->IsWindowVisible());
     EXPECT_STREQ(pHint->GetText(), "Column 7");

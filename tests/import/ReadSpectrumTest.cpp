@@ -131,6 +131,22 @@ TEST(ReadSpectrum, NumbersOctaveBandsEveryThirdBand)
     EXPECT_EQ(record.m_MeasSetup.GetUpperFreq(), 30);
 }
 
+// A full scale no instrument has is not given; the record is still read.
+TEST(ReadSpectrum, AFullScaleNoInstrumentHasIsNotGiven)
+{
+    for (float fFullscale : {1e10f, -3e9f, 2147483648.0f, 1001.0f}) {
+        SCOPED_TRACE(fFullscale);
+        CInstrumentData::CChannelData channel = Build::Channel(1, 0);
+        channel.m_fFullscale = fFullscale;
+        Build::AddLevelObject(channel, 0, 1, 50.0f);
+        CReaderFixture fixture;
+        NBuildData record;
+        ASSERT_EQ(Read(fixture, Build::File(12, {channel}), record, 1), 0);
+        EXPECT_EQ(record.m_MeasSetup.GetFullScale(1), -999);
+        EXPECT_EQ(record.m_MeasSetup.GetFullScale(2), -999);
+    }
+}
+
 TEST(ReadSpectrum, FillsTheSetUpOfTheChannelRead)
 {
     CInstrumentData::CChannelData first = Build::Channel(1, 0);

@@ -2,6 +2,7 @@
 // reading at a damaged record, and their paste into a project's tables.
 
 #include "ImportFixture.h"
+#include "ReviewBlock.h"
 
 #include "import/ReviewPaste.h"
 #include "res/resource.h"
@@ -9,59 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
-
-constexpr std::size_t kHeaderSize = 368;
-
-// One record as the review program writes it.
-struct ReviewRecordSpec {
-    const char* lpszTitle = "Leq";
-    std::int32_t nKind = 1;
-    std::int32_t nChannel = 1;
-    std::int32_t nLower = 17;
-    std::int32_t nUpper = 19;
-    std::vector<float> afLevels = {50.123456f, 51.0f, 52.5f};
-    std::uint32_t nValueOffset = kHeaderSize;
-    std::int16_t nSecond = 0;
-};
-
-template <class T>
-void Put(std::vector<std::uint8_t>& block, std::size_t nOffset, T value)
-{
-    std::memcpy(block.data() + nOffset, &value, sizeof value);
-}
-
-constexpr std::int32_t kCountOfSpecs = INT32_MIN;
-
-// The block of the records; the count in the first record is nCount, or
-// the number of records.
-std::vector<std::uint8_t> BlockOf(const std::vector<ReviewRecordSpec>& specs, std::int32_t nCount = kCountOfSpecs)
-{
-    std::vector<std::uint8_t> block;
-    for (const ReviewRecordSpec& spec : specs) {
-        const std::size_t nStart = block.size();
-        block.resize(nStart + std::max<std::size_t>(spec.nValueOffset, kHeaderSize) + 4 * spec.afLevels.size());
-        Put<std::uint32_t>(block, nStart, spec.nValueOffset);
-        Put<std::int32_t>(block, nStart + 4, nCount == kCountOfSpecs ? static_cast<std::int32_t>(specs.size()) : nCount);
-        std::strncpy(reinterpret_cast<char*>(block.data() + nStart + 8), spec.lpszTitle, 260);
-        Put<std::int32_t>(block, nStart + 268, spec.nKind);
-        std::strcpy(reinterpret_cast<char*>(block.data() + nStart + 272), "V2.1");
-        Put<double>(block, nStart + 304, 110.7);
-        Put<double>(block, nStart + 312, 49.5);
-        const std::int16_t aDate[] = {2024, 5, 6, 10, 20, spec.nSecond};
-        std::memcpy(block.data() + nStart + 320, aDate, sizeof aDate);
-        const std::int32_t aDuration[] = {1, 2, 3};
-        std::memcpy(block.data() + nStart + 336, aDuration, sizeof aDuration);
-        Put<std::int32_t>(block, nStart + 352, spec.nChannel);
-        Put<std::int32_t>(block, nStart + 360, spec.nLower);
-        Put<std::int32_t>(block, nStart + 364, spec.nUpper);
-        for (std::size_t i = 0; i < spec.afLevels.size(); ++i)
-            Put<float>(block, nStart + spec.nValueOffset + 4 * i, spec.afLevels[i]);
-    }
-    return block;
-}
 
 std::vector<CReviewRecord> Read(const std::vector<std::uint8_t>& block)
 {
@@ -75,7 +28,7 @@ TEST(ReviewRecords, ReadsEveryFieldOfARecord)
     ReviewRecordSpec spec;
     spec.nKind = 4;
     spec.nChannel = 2;
-    const std::vector<CReviewRecord> records = Read(BlockOf({spec}));
+    const std::vector<CReviewRecord> records = Read(ReviewBlock({spec}));
 
     ASSERT_EQ(records.size(), 1u);
     const CReviewRecord& rec = records[0];
@@ -98,7 +51,7 @@ TEST(ReviewRecords, ARecordOfBands17To40Carries24ValuesAndItsSuccessorFollowsThe
     wide.nValueOffset = 400;
     ReviewRecordSpec next = wide;
     next.lpszTitle = "next";
-    const std::vector<std::uint8_t> block = BlockOf({wide, next});
+    const std::vector<std::uint8_t> block = ReviewBlock({wide, next});
     ASSERT_EQ(block.size(), 2u * (400 + 96));
 
     const std::vector<CReviewRecord> records = Read(block);
@@ -133,21 +86,21 @@ TEST(ReviewRecords, StopsAtTheFirstDamagedRecordAndKeepsThoseBefore)
     bandsAbove.nUpper = 44;
     ReviewRecordSpec bandsBelow;
     bandsBelow.nLower = -1;
-    std::vector<std::uint8_t> cut = BlockOf({good, good});
+    std::vector<std::uint8_t> cut = ReviewBlock({good, good});
     cut.resize(cut.size() - 1);
     Row rows[] = {
-        {"whole", BlockOf({good, good}), 2},
-        {"count above the records", BlockOf({good, good}, 3), 2},
-        {"count negative", BlockOf({good}, -5), 0},
+        {"whole", ReviewBlock({good, good}), 2},
+        {"count above the records", ReviewBlock({good, good}, 3), 2},
+        {"count negative", ReviewBlock({good}, -5), 0},
         {"last value cut off", cut, 1},
-        {"unknown instrument", BlockOf({good, unknownKind, good}), 1},
-        {"value offset inside the header", BlockOf({good, offsetInHeader}), 1},
-        {"impossible time", BlockOf({good, badDate}), 1},
-        {"title without its end", BlockOf({good, longTitle}), 1},
-        {"bands reversed", BlockOf({bandsReversed}), 0},
-        {"bands above 43", BlockOf({bandsAbove}), 0},
-        {"bands below 0", BlockOf({bandsBelow}), 0},
-        {"shorter than a header", std::vector<std::uint8_t>(kHeaderSize - 1, 0), 0},
+        {"unknown instrument", ReviewBlock({good, unknownKind, good}), 1},
+        {"value offset inside the header", ReviewBlock({good, offsetInHeader}), 1},
+        {"impossible time", ReviewBlock({good, badDate}), 1},
+        {"title without its end", ReviewBlock({good, longTitle}), 1},
+        {"bands reversed", ReviewBlock({bandsReversed}), 0},
+        {"bands above 43", ReviewBlock({bandsAbove}), 0},
+        {"bands below 0", ReviewBlock({bandsBelow}), 0},
+        {"shorter than a header", std::vector<std::uint8_t>(kReviewHeaderSize - 1, 0), 0},
         {"empty", {}, 0},
     };
     for (const Row& row : rows) {
@@ -167,7 +120,7 @@ TEST(ReviewPaste, ThreeRecordsOnTheReceivingGroupOfAnImpactProjectAreFiledRounde
     CReviewPaste paste(fx.m_host);
 
     ASSERT_TRUE(paste.ChooseTable());
-    paste.Paste(Read(BlockOf(specs)));
+    paste.Paste(Read(ReviewBlock(specs)));
     paste.Finish();
 
     const std::vector<NBuildData> records = fx.RecordsOf(123);
@@ -221,7 +174,7 @@ TEST(ReviewPaste, TheTableComesFromTheGroupOrTheDialog)
 
         const bool bChosen = paste.ChooseTable();
         if (bChosen) {
-            paste.Paste(Read(BlockOf({ReviewRecordSpec()})));
+            paste.Paste(Read(ReviewBlock({ReviewRecordSpec()})));
             paste.Finish();
         }
 
@@ -231,5 +184,32 @@ TEST(ReviewPaste, TheTableComesFromTheGroupOrTheDialog)
             EXPECT_EQ(fx.RecordsOf(row.nTableId)[0].m_MeasSetup.GetDescription(1), row.nRole);
         }
         EXPECT_EQ(fx.m_host.m_aMessages.size(), row.bConflict ? 1u : 0u);
+    }
+}
+
+// The record keeps the full scale in whole decibels; a value no instrument
+// has (the review program's block trusts none of its numbers) is not given.
+TEST(ReviewPaste, AFullScaleNoInstrumentHasIsFiledAsNotGiven)
+{
+    struct Row {
+        double dFullScale;
+        int nFiled;
+    } rows[] = {
+        {110.7, 110}, {-20.5, -20}, {1e300, -999}, {-1e10, -999}, {1001.0, -999},
+        {std::numeric_limits<double>::infinity(), -999}, {std::nan(""), -999},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dFullScale);
+        CImportFixture fx;
+        fx.m_host.m_nGroup = 122;
+        ReviewRecordSpec spec;
+        spec.dFullScale = row.dFullScale;
+        CReviewPaste paste(fx.m_host);
+        ASSERT_TRUE(paste.ChooseTable());
+        paste.Paste(Read(ReviewBlock({spec})));
+        paste.Finish();
+        ASSERT_EQ(fx.RecordsOf(122).size(), 1u);
+        for (int nChannel = 1; nChannel <= 2; ++nChannel)
+            EXPECT_EQ(fx.RecordsOf(122)[0].m_MeasSetup.GetFullScale(nChannel), row.nFiled);
     }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <string>
 #include <utility>
@@ -121,7 +122,9 @@ TEST(MruReportInfoList, PutsTheChosenMethodFirstAndKeepsTheOrderOfTheOthers)
         {"ABCDEF", "G", -1, "GABCDEF"},
         {"ABCD", "A", 1, "A"},
         {"ABCD", "B", 1, "BACD"},
-        {"ABCDEFG", "H", 8, "HABCDEFG"},
+        // No more than the six the dialog shows, whatever the profile says.
+        {"ABCDEFG", "H", 8, "HABCDE"},
+        {"ABCDEFG", "H", INT_MAX, "HABCDE"},
     };
     for (const auto& row : rows)
     {
@@ -168,7 +171,8 @@ TEST(MruReportInfoList, LoadsUpToTheMaximumAndOnlyEntriesWithATreeTitleOfMoreTha
     } rows[] = {
         {"default maximum", 0, "ABD[ISO1]F"},
         {"maximum 3", 3, "AB"},
-        {"maximum 8", 8, "ABD[ISO1]FG"},
+        {"maximum 8, beyond what the dialog shows", 8, "ABD[ISO1]F"},
+        {"maximum at the integer limit", INT_MAX, "ABD[ISO1]F"},
         {"negative maximum", -5, ""},
     };
     for (const auto& row : rows)

@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 const CExportedMeasurement kFirst = {"03.04.2025 10:11:12", "Room 1", "100 Hz", "160 Hz", {"61.5", "62,5", ""}};
 const CExportedMeasurement kSecond = {"05.06.25 07:08:09", "", "1.25 kHz", "1.6 kHz", {"40.0", "x"}};
+// 310 digits: more than a double holds, read as an infinite frequency.
+const std::string kInfiniteEdge = "1" + std::string(309, '0') + " Hz";
 } // namespace
 
 TEST(AnalyserExport, ReadsBothLayoutsWithTheirBandsValuesTitlesAndTimes)
@@ -60,6 +64,8 @@ TEST(AnalyserExport, RefusesOctavesAndBandEdgesOutsideTheSpectrum)
         {"100 Hz", "0.5 Hz", 3, CAnalyserExport::kUpperEdgeError},
         {"100 Hz", "25 kHz", 3, CAnalyserExport::kUpperEdgeError},
         {"125 Hz", "100 Hz", 3, CAnalyserExport::kUpperEdgeError},  // upper below lower
+        {kInfiniteEdge.c_str(), "125 Hz", 3, CAnalyserExport::kLowerEdgeError},
+        {"100 Hz", kInfiniteEdge.c_str(), 3, CAnalyserExport::kUpperEdgeError},
     };
     for (const auto& row : aRows) {
         SCOPED_TRACE(std::string(row.lpszLower) + " " + row.lpszUpper);

@@ -307,3 +307,84 @@ TEST(Workbook, ChartSheetsCountButTakeNoCells)
     EXPECT_EQ("Chart", reread.GetSheetName(1));
     EXPECT_EQ(nullptr, reread.GetSheet(1));
 }
+
+namespace {
+
+// The template with a data sheet of these rows and columns.
+std::string TemplateWithSheet(const std::string& sCells, const std::string& sColumns = "")
+{
+    CWorkbook book;
+    book.LoadBytes(TemplateBytes());
+    book.SetPart("xl/worksheets/sheet2.xml",
+                 "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">" + sColumns +
+                     "<sheetData>" + sCells + "</sheetData></worksheet>");
+    return book.SaveBytes();
+}
+
+}  // namespace
+
+// Templates are files users copy around: whatever names a row, column or
+// part the format cannot have is a damaged workbook, refused whole at load.
+TEST(Workbook, RefusesRowsColumnsAndPartsTheFormatCannotHave)
+{
+    const std::string sGood = TemplateBytes();
+    const size_t nEnd = sGood.size() - 22;
+    const size_t nDirectory = nEnd - (static_cast<unsigned char>(sGood[nEnd + 12]) |
+                                      static_cast<unsigned char>(sGood[nEnd + 13]) << 8);
+    std::string sHugeEntry = sGood;  // the first part claims 4 GB
+    sHugeEntry.replace(nDirectory + 24, 4, "\xFE\xFF\xFF\xFF");
+    CWorkbook unended;
+    unended.LoadBytes(sGood);
+    std::string sWorkbook;
+    unended.GetPart("xl/workbook.xml", sWorkbook);
+    unended.SetPart("xl/workbook.xml", sWorkbook.substr(0, sWorkbook.rfind("</")));
+    struct { const char* pName; std::string sBytes; } kCases[] = {
+        {"part claiming 4 GB", sHugeEntry},
+        {"workbook part without end tag", unended.SaveBytes()},
+        {"row at the integer limit", TemplateWithSheet("<row r=\"-2147483648\"/>")},
+        {"row 0", TemplateWithSheet("<row r=\"0\"/>")},
+        {"row past the last", TemplateWithSheet("<row r=\"1048577\"/>")},
+        {"row number too long", TemplateWithSheet("<row r=\"2147483648\"/>")},
+        {"row after the last", TemplateWithSheet("<row r=\"1048576\"/><row/>")},
+        {"cell past the last row", TemplateWithSheet("<row r=\"5\"><c r=\"A1048577\"><v>1</v></c></row>")},
+        {"cell past the last column", TemplateWithSheet("<row r=\"5\"><c r=\"XFE5\"><v>1</v></c></row>")},
+        {"column range at the integer limit",
+         TemplateWithSheet("", "<cols><col min=\"-2147483648\" max=\"2\" style=\"1\"/></cols>")},
+        {"column range past the last", TemplateWithSheet("", "<cols><col min=\"1\" max=\"16385\" style=\"1\"/></cols>")},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.pName);
+        CWorkbook book;
+        EXPECT_EQ(CWorkbook::loadDamaged, book.LoadBytes(row.sBytes));
+        EXPECT_FALSE(book.GetError().empty());
+        EXPECT_EQ(0, book.GetSheetCount());
+    }
+}
+
+TEST(Workbook, TakesTheLastRowAndColumnAndWritesNothingPastThem)
+{
+    CWorkbook book;
+    CWorkbookSheet& sheet = LoadedSheet(
+        book, TemplateWithSheet("<row r=\"1048576\"><c r=\"XFD1048576\"><v>7</v></c></row>",
+                                "<cols><col min=\"16384\" max=\"16384\" style=\"2\"/></cols>"), 1);
+    EXPECT_EQ(7.0, sheet.GetCell(1048575, 16383).dNumber);
+    sheet.SetNumber(1048576, 0, 1.0);
+    sheet.SetNumber(0, 16384, 1.0);
+    EXPECT_FALSE(sheet.IsModified());
+    sheet.SetNumber(0, 16383, 2.0);
+    EXPECT_EQ(2, sheet.GetCell(0, 16383).nStyle);
+    CWorkbook reread;
+    EXPECT_EQ(2.0, LoadedSheet(reread, book.SaveBytes(), 1).GetCell(0, 16383).dNumber);
+}
+
+// A part whose root does not end gets no new element, and nothing throws.
+TEST(Workbook, SetPartLeavesAContentTypeListWithoutEndAsItIs)
+{
+    CWorkbook book;
+    book.LoadBytes(TemplateBytes());
+    book.SetPart("[Content_Types].xml", "<Types xmlns=\"t\">");
+    book.SetPart("xl/media/extra.bin", "x", "application/octet-stream");
+    std::string sTypes;
+    ASSERT_TRUE(book.GetPart("[Content_Types].xml", sTypes));
+    EXPECT_EQ("<Types xmlns=\"t\">", sTypes);
+}

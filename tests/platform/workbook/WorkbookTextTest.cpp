@@ -108,3 +108,48 @@ TEST(WorkbookText, CellAddressesAtTheEdges)
     for (const char* pBad : {"", "A0", "1A", "K", "$K$", "k32", "A1B"})
         EXPECT_FALSE(ParseCellAddress(pBad, nRow, nCol)) << pBad;
 }
+
+// Exponents of any length read without overflow; a number a double cannot
+// hold is no number.
+TEST(WorkbookText, NumbersWithExtremeExponents)
+{
+    struct { const char* pText; bool bNumber; double dValue; } kCases[] = {
+        {"0.1e-2147483648", true, 0.0},
+        {"1e-2147483649", true, 0.0},
+        {"-2.5e+2", true, -250.0},
+        {"1.7976931348623157e308", true, 1.7976931348623157e308},
+        {"1e2147483647", false, 0.0},
+        {"1e309", false, 0.0},
+        {"1e99999999999999999999", false, 0.0},
+        {"1e", false, 0.0},
+        {"1e-", false, 0.0},
+    };
+    for (const auto& row : kCases) {
+        SCOPED_TRACE(row.pText);
+        double dValue = 12345.0;
+        EXPECT_EQ(row.bNumber, ParseNumber(row.pText, dValue));
+        EXPECT_EQ(row.bNumber ? row.dValue : 12345.0, dValue);
+    }
+}
+
+TEST(WorkbookText, CellAddressesStopAtTheSheetsEdges)
+{
+    int nRow = -1, nCol = -1;
+    ASSERT_TRUE(ParseCellAddress("XFD1048576", nRow, nCol));
+    EXPECT_EQ(1048575, nRow);
+    EXPECT_EQ(16383, nCol);
+    for (const char* pBad : {"XFE1", "A1048577", "A2147483648", "A99999999999", "ZZZZZZZ1"})
+        EXPECT_FALSE(ParseCellAddress(pBad, nRow, nCol)) << pBad;
+
+    struct { const char* pText; int nCount; bool bIndex; int nIndex; } kIndexes[] = {
+        {"1", 16384, true, 0}, {"16384", 16384, true, 16383}, {"16385", 16384, false, 0}, {"0", 16384, false, 0},
+        {"-2147483648", 16384, false, 0}, {"2147483648", 1048576, false, 0}, {"", 10, false, 0},
+        {"1x", 10, false, 0}, {"+1", 10, false, 0},
+    };
+    for (const auto& row : kIndexes) {
+        SCOPED_TRACE(row.pText);
+        int nIndex = -7;
+        EXPECT_EQ(row.bIndex, ParseIndex(row.pText, row.nCount, nIndex));
+        EXPECT_EQ(row.bIndex ? row.nIndex : -7, nIndex);
+    }
+}

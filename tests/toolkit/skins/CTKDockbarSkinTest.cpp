@@ -64,8 +64,6 @@ struct DockbarSkinTest : ::testing::Test {
         ASSERT_TRUE(pFrame->Create(nullptr, "Docking", WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 400)));
         ASSERT_TRUE(bar.CreateEx(0, AfxDefaultWndClass(COLOR_BTNFACE), "Tree", WS_CHILD | WS_VISIBLE,
                                  CRect(0, 0, 200, 100), pFrame, 1));
-        // Far from every bar: the caption buttons show no hover look.
-        ::SetCursorPos(0, 0);
     }
     void TearDown() override { pFrame->DestroyWindow(); }
 

@@ -114,7 +114,7 @@ DWORD CTKTestSystem::GetComCtlVersion() const
 
 POINT CTKTestSystem::GetCursorPos() const
 {
-    return m_ptCursor ? *m_ptCursor : CTKSystem::GetCursorPos();
+    return m_ptCursor;
 }
 
 HWND CTKTestSystem::GetCapture() const

@@ -2,10 +2,10 @@
 // Classes in this file: CTKTestSystem, a system for the skins' tests with
 // pinned colours (the B8 set: W white, H RGB(10,36,106), F RGB(212,208,200),
 // S grey 128), a theme switched on or off with pinned theme colours,
-// Msimg32 present or not, and, where a test pins them, the cursor and the
-// mouse capture. It counts the theme data opened and closed, and the loads
-// of Msimg32. While
-// it lives it stands in for the real system.
+// Msimg32 present or not, the cursor (parked off every window unless a test
+// puts it somewhere) and, where a test pins it, the mouse capture. It counts
+// the theme data opened and closed, and the loads of Msimg32. While it
+// lives it stands in for the real system.
 
 #include "toolkit/skins/CTKSystem.h"
 
@@ -36,8 +36,11 @@ public:
     DWORD m_dwComCtlVersion = 0x00060000;
     mutable int m_nThemesOpen = 0;  // opened and not yet closed
     mutable int m_nMsimg32Loads = 0;
-    // Where the skins see the cursor and the capture; empty: the real ones.
-    std::optional<POINT> m_ptCursor;
+    // Where the skins see the cursor: parked off every window unless a test
+    // puts it somewhere, never the display's pointer, which other test
+    // programs move.
+    POINT m_ptCursor = {-10000, -10000};
+    // The capture the skins see; empty: the real one.
     std::optional<HWND> m_hCapture;
 
     static CTKTestSystem* s_pCurrent;
