@@ -55,6 +55,7 @@ const CLibreOfficeCase kCases[] = {
     {"tenths",
      [](CProjectDoc& doc, CExportSettings&) {
          doc.m_ReportInfo.m_bAbsorption = doc.m_ReportInfo.m_bAlpha_S = true;
+         doc.m_ReportInfo.m_nYear = 2003;
          doc.m_ReportInfo.m_dHumidity1 = 19.2;
      },
      {{"E32", "19.2"}}},
