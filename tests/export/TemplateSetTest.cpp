@@ -8,6 +8,7 @@
 #include "newproject/MethodCatalogue.h"
 
 #include <algorithm>
+#include <cstdio>
 
 TEST(TemplateSet, NamesEveryCatalogueTemplateWithItsMultiAndExtendedForms)
 {
@@ -50,7 +51,10 @@ TEST_F(TemplateSetTest, TheDataWorkbookTakesTheResultsOnItsFirstSheet)
     doc.m_ReportInfo.m_bField = doc.m_ReportInfo.m_bISO = doc.m_ReportInfo.m_bAirborne = true;
     doc.m_Calc.m_dRating = 48.0;
     ASSERT_TRUE(CTemplateSet::WriteDataWorkbook("tpl"));
-    m_aFiles.push_back("tpl\\Data.xls");
+    // The export asks for the template's path in lower case, as Windows
+    // finds it whatever the case; natively the file must take that name.
+    ASSERT_EQ(0, std::rename("tpl\\Data.xls", "tpl\\data.xls"));
+    m_aFiles.push_back("tpl\\data.xls");
     m_aFiles.push_back("Data2.xls");
     m_Host.m_Settings.m_nExportTyp = 12;
     CResultsExporter exporter(m_Host);
