@@ -2,7 +2,8 @@
 #   make run    builds the program and starts it under Wine, in a virtual desktop
 #   make test   builds both trees and runs both test suites
 #   make bench  runs the benchmarks of the native tree, then the win tree's
-#               timings of the grid's repaint and of the program's start
+#               timings of the grid's repaint and of the program's start,
+#               and the workspace timings in an optimised win tree
 #   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS
 
 BUILD      := $(CURDIR)/build
@@ -84,14 +85,25 @@ run: build-program
 # X resource file named, so that Xlib does not look for one at every drawing.
 WIN_TIMINGS := GridRepaintTiming StartupTiming
 
+# The workspace timings (open, close, save, idle processor and memory with
+# 6, 60 and 240 projects) run in an optimised win tree of their own.
+WIN_RELEASE_DIR := $(BUILD)/win-release
+WIN_RELEASE_TIMINGS := WorkspaceScaleTiming
+
 bench: deps configure-win
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTOLAR_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
 	@for b in $(BENCH_DIR)/bench/*_bench; do $$b; done
 	@cmake --build $(WIN_DIR) -j $(JOBS) --target $(WIN_TIMINGS)
+	@cmake -S . -B $(WIN_RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake --no-warn-unused-cli >/dev/null
+	@cmake --build $(WIN_RELEASE_DIR) -j $(JOBS) --target $(WIN_RELEASE_TIMINGS)
 	@test -d $(TEST_PREFIX) || tools/make-wineprefix.sh $(TEST_PREFIX)
 	@touch $(BUILD)/Xresources
 	@cd $(WIN_DIR)/bin && for t in $(WIN_TIMINGS); do \
+	    XENVIRONMENT=$(BUILD)/Xresources WINEPREFIX=$(TEST_PREFIX) \
+	    xvfb-run -a -s "-screen 0 1280x1024x24" wine $$t.exe; done
+	@cd $(WIN_RELEASE_DIR)/bin && for t in $(WIN_RELEASE_TIMINGS); do \
 	    XENVIRONMENT=$(BUILD)/Xresources WINEPREFIX=$(TEST_PREFIX) \
 	    xvfb-run -a -s "-screen 0 1280x1024x24" wine $$t.exe; done
 
