@@ -5,7 +5,8 @@
 #               one print through a private CUPS-PDF queue,
 #               tools/queue-print-test.sh)
 #   make bench  runs the benchmarks of the native tree, then the Release win
-#               tree's timings of the grid's repaint and of the program's start
+#               tree's timings of the grid's repaint, of the program's start and of
+#               workspaces of 6, 60 and 240 projects
 #   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS
 
 BUILD      := $(CURDIR)/build
@@ -36,6 +37,9 @@ export CMAKE_C_COMPILER_LAUNCHER ?= ccache
 export CMAKE_CXX_COMPILER_LAUNCHER ?= ccache
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Debug objects name their build folder; without this a clone in another
+# folder would miss every entry of the cache.
+export CCACHE_NOHASHDIR ?= 1
 endif
 
 TEST_PREFIX := $(BUILD)/wineprefix
@@ -99,7 +103,7 @@ run: build-program
 # program as users run it; they run under Xvfb in the test prefix (made if
 # missing), with an X resource file named, so that Xlib does not look for one
 # at every drawing.
-WIN_TIMINGS := GridRepaintTiming StartupTiming
+WIN_TIMINGS := GridRepaintTiming StartupTiming WorkspaceScaleTiming
 
 bench: deps configure-release
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTOLAR_BENCH=ON >/dev/null

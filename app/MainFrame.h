@@ -27,6 +27,8 @@ public:
     CMainFrame() = default;
 
     CTreeDlg& GetTreeBar() { return m_wndTreeBar; }
+    // The tab strip's rescan that changed nothing (CTKTabWorkspace).
+    BOOL IsQuietTabRescan(const MSG& msg) { return m_wndTabClient.GetWorkspace().IsQuietRescan(msg); }
 
     // Called again whenever the export target changes.
     void ShowExportToolBar();

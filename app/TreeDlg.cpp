@@ -132,8 +132,9 @@ int CTreeDlg::FillTree(CDocument* pDoc)
     CProjectDocument* pProject = CProjectDocument::FromDocument(pDoc);
     if (pProject == nullptr)
         return 0;
-    if (!m_wndTree.IsWindowVisible())
+    if (!m_bRedrawStopped && !m_wndTree.IsWindowVisible())
         StartWorkspace();
+    StopRedrawWhileHeld();
 
     const CReportInfo& info = pProject->GetProject().m_ReportInfo;
     HTREEITEM hProject = InsertItem(TVI_ROOT, info.m_sTreeTitle, kImageProject, kImageProject, TRUE,
@@ -304,7 +305,43 @@ void CTreeDlg::ClearTree()
             CProjectDocument::FromDocument(reinterpret_cast<CDocument*>(dwData))->GetTreeItems().Detach();
     }
     m_wndTree.DeleteAllItems();
+    ResumeRedraw();
     m_wndTree.ShowWindow(SW_HIDE);
+}
+
+void CTreeDlg::HoldRedraw()
+{
+    ++m_nRedrawHolds;
+    StopRedrawWhileHeld();
+}
+
+void CTreeDlg::ReleaseRedraw()
+{
+    if (m_nRedrawHolds == 0 || --m_nRedrawHolds > 0)
+        return;
+    ResumeRedraw();
+}
+
+// Only a shown tree is stopped: stopping the redraw may take the window's
+// visible flag away, and the tree must neither look hidden to FillTree nor
+// come back shown when it was cleared and hidden meanwhile (ClearTree resumes
+// the redraw before it hides the tree; the next FillTree stops it again).
+void CTreeDlg::StopRedrawWhileHeld()
+{
+    if (m_nRedrawHolds == 0 || m_bRedrawStopped || m_wndTree.GetSafeHwnd() == nullptr ||
+        !m_wndTree.IsWindowVisible())
+        return;
+    m_wndTree.SetRedraw(FALSE);
+    m_bRedrawStopped = true;
+}
+
+void CTreeDlg::ResumeRedraw()
+{
+    if (!m_bRedrawStopped)
+        return;
+    m_bRedrawStopped = false;
+    m_wndTree.SetRedraw(TRUE);
+    m_wndTree.Invalidate();
 }
 
 // Climbs from the item to its project node; the workspace item and the top

@@ -46,6 +46,11 @@ public:
     // workspace item again.
     void ClearTree();
     void RemoveProjectItem(HTREEITEM hProject);
+    // While held (holds nest), the shown tree does not redraw nor measure
+    // its items after each change: filling or emptying it for a whole
+    // workspace costs one layout, when the last hold ends.
+    void HoldRedraw();
+    void ReleaseRedraw();
 
 // Leaves of a project's measurements
     HTREEITEM InsertTableGroup(CDocument* pDoc, HTREEITEM hParent, int nTableId);
@@ -139,6 +144,8 @@ private:
     void InsertTableGroups(CDocument* pDoc, HTREEITEM hProject);
     void UpdateWorkspaceItem(CDocument* pDoc);
     void FitTreeToBar();
+    void StopRedrawWhileHeld();
+    void ResumeRedraw();
     HTREEITEM FindChild(HTREEITEM hParent, DWORD_PTR dwData);
     void ExpandGroup(HTREEITEM hGroup);
     bool IsDeletableLeaf(const CTreeItemRecord& item, CDocument* pDoc);
@@ -161,4 +168,6 @@ private:
     CTreeBarClipboardHost m_clipboardHost{*this};
     int m_nBatchDepth = 0;
     std::vector<HTREEITEM> m_aBatchGroups;
+    int m_nRedrawHolds = 0;
+    bool m_bRedrawStopped = false;
 };

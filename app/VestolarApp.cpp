@@ -150,6 +150,19 @@ int CVestolarApp::ExitInstance()
     return CTKSkinnedApp::ExitInstance();
 }
 
+// The tab strip rescans the windows twice a second. A rescan that changed no
+// tab sets off no idle update of the commands: that update walks every
+// window of the frame, the hidden frame of each open project included, and
+// with hundreds of projects open it kept a processor busy while nothing
+// happened.
+BOOL CVestolarApp::IsIdleMessage(MSG* pMsg)
+{
+    auto* pMainFrame = dynamic_cast<CMainFrame*>(m_pMainWnd);
+    if (pMainFrame != nullptr && pMainFrame->IsQuietTabRescan(*pMsg))
+        return FALSE;
+    return CTKSkinnedApp::IsIdleMessage(pMsg);
+}
+
 // OLE ends with the framework after ExitInstance. The message filter's busy
 // and not-responding dialogs stay off: the program's own messages and
 // recalculations must not have COM dialogs stacked on them.

@@ -57,6 +57,7 @@ public:
 // Start and end
     BOOL InitInstance() override;
     int ExitInstance() override;
+    BOOL IsIdleMessage(MSG* pMsg) override;
 
 // Settings and languages (VestolarAppSettings.cpp)
     void LoadSettings();

@@ -6,6 +6,7 @@
 #include "MainFrame.h"
 #include "TemplateWorkbook.h"
 #include "TreeDlg.h"
+#include "TreeRedrawHold.h"
 #include "VestolarDoc.h"
 
 #include "model/ProjectFile.h"
@@ -146,7 +147,11 @@ BOOL CVestolarApp::MayReplaceWorkspaceWith(const CString& sPath)
 // which still opens.
 CDocument* CVestolarApp::ReplaceWorkspace(const CString& sPath)
 {
-    CProjectDoc* pLast = ReadWorkspace(sPath);
+    CProjectDoc* pLast = nullptr;
+    {
+        CTreeRedrawHold hold(GetTreeBar());
+        pLast = ReadWorkspace(sPath);
+    }
     if (m_sWorkspacePath == sPath)
         SetMainCaption(CString(kProgramCaption) + " - " + m_sWorkspaceTitle);
     return pLast != nullptr ? CVestolarDoc::FromProject(*pLast) : nullptr;
@@ -173,6 +178,7 @@ BOOL CVestolarApp::OnOpenRecentWorkspace(UINT nID)
 
 int CVestolarApp::OpenWorkspace(LPCTSTR lpszPath)
 {
+    CTreeRedrawHold hold(GetTreeBar());
     return MergeWorkspace(lpszPath);
 }
 
@@ -291,11 +297,13 @@ void CVestolarApp::ProjectSaved(CProjectDoc& project, const CString& sPath, cons
     pDoc->SetTitle(sTitle);
 }
 
+// The tree is emptied first, in one step: the projects then close without
+// taking their items out of the tree one by one.
 void CVestolarApp::CloseAllProjects()
 {
-    m_pMainTemplate->CloseAllDocuments(FALSE);
     if (CTreeDlg* pTreeBar = GetTreeBar())
         pTreeBar->ClearTree();
+    m_pMainTemplate->CloseAllDocuments(FALSE);
 }
 
 // A workspace left without projects shows no tree, as a new one.

@@ -399,3 +399,24 @@ TEST_F(CShellWindowsTest, RestingThePointerOnAToolbarButtonShowsItsTip)
 }
 
 } // namespace
+
+// The tab strip's rescan ticks twice a second; one that changed no tab sets
+// off no idle update, which walks every window of the frame (each open
+// project has its hidden frame). Any other timer still does.
+TEST_F(CShellWindowsTest, AQuietTabRescanStartsNoIdleUpdate)
+{
+    NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    CWnd* pStrip = MainFrame().GetDlgItem(CTKTabClientWnd::kWorkspaceID);
+    ASSERT_NE(nullptr, pStrip);
+    PumpMessages();
+    pStrip->SendMessage(WM_TIMER, CTKTabWorkspace::kRescanTimer);
+    MSG tick = {};
+    tick.hwnd = pStrip->GetSafeHwnd();
+    tick.message = WM_TIMER;
+    tick.wParam = CTKTabWorkspace::kRescanTimer;
+    EXPECT_FALSE(App().IsIdleMessage(&tick));
+
+    MSG otherTimer = tick;
+    otherTimer.hwnd = MainFrame().GetSafeHwnd();
+    EXPECT_TRUE(App().IsIdleMessage(&otherTimer));
+}

@@ -178,6 +178,59 @@ TEST_F(CShellWindowsTest, StartsTheWorkspaceItemAgainAfterTheTreeWasCleared)
     EXPECT_EQ(kItemWorkspace, tree.GetItemData(tree.GetRootItem()));
 }
 
+// A workspace of hundreds of projects filled the shown tree with its redraw
+// on: every new item had the tree measure all its items again.
+TEST_F(CShellWindowsTest, HoldsTheTreesRedrawWhileAWholeWorkspaceFillsIt)
+{
+    NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+    tree.UpdateWindow();
+    CReportInfo method;
+    method.m_bField = method.m_bImpact = true;
+    method.m_sTreeTitle = "Method";
+
+    TreeBar().HoldRedraw();
+    TreeBar().HoldRedraw();
+    App().NewProject(method, TRUE);
+    App().NewProject(method, TRUE);
+    const bool bInvalidWhileHeld = ::GetUpdateRect(tree.GetSafeHwnd(), nullptr, FALSE) != FALSE;
+    TreeBar().ReleaseRedraw();
+    const bool bInvalidAfterInnerHold = ::GetUpdateRect(tree.GetSafeHwnd(), nullptr, FALSE) != FALSE;
+    TreeBar().ReleaseRedraw();
+
+    EXPECT_FALSE(bInvalidWhileHeld);
+    EXPECT_FALSE(bInvalidAfterInnerHold);
+    EXPECT_TRUE(::GetUpdateRect(tree.GetSafeHwnd(), nullptr, FALSE));
+    EXPECT_TRUE(tree.IsWindowVisible());
+    const std::vector<std::string> aTop = ChildTexts(TVI_ROOT);
+    ASSERT_EQ(4u, aTop.size());
+    EXPECT_EQ((std::vector<std::string>{"Project1 - Method", "Project2 - Method", "Project3 - Method"}),
+              std::vector<std::string>(aTop.begin() + 1, aTop.end()));
+}
+
+// Opening a workspace clears the tree inside the hold: the tree stays hidden
+// until a project fills it again, and shows its workspace item once.
+TEST_F(CShellWindowsTest, KeepsATreeClearedWhileHeldHiddenUntilAProjectFillsIt)
+{
+    NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+
+    TreeBar().HoldRedraw();
+    TreeBar().ClearTree();
+    TreeBar().ReleaseRedraw();
+    EXPECT_FALSE(tree.IsWindowVisible());
+
+    TreeBar().HoldRedraw();
+    TreeBar().ClearTree();
+    NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    NewProject({&CReportInfo::m_bField, &CReportInfo::m_bImpact});
+    TreeBar().ReleaseRedraw();
+    EXPECT_TRUE(tree.IsWindowVisible());
+    ASSERT_NE(nullptr, tree.GetRootItem());
+    EXPECT_EQ(kItemWorkspace, tree.GetItemData(tree.GetRootItem()));
+    EXPECT_EQ(3u, ChildTexts(TVI_ROOT).size());
+}
+
 // The closed projects' nodes carried the addresses of their documents: the
 // next walk over the projects read freed memory.
 TEST_F(CShellWindowsTest, DropsTheNodesOfClosedProjectsWhateverClosesThem)

@@ -236,11 +236,17 @@ void CTKTabWorkspace::UpdateContents(BOOL bAddNew, BOOL bUpdateIcons)
             bChanged |= UpdateTab(nTab, bUpdateIcons);
         }
     }
+    m_bLastRescanChanged = bChanged || nActiveTab != GetCurSel();
     if (nActiveTab != GetCurSel())
         SetCurSel(nActiveTab);
     if (bChanged)
         RecalcFrameLayout();
     m_pClientWnd->m_bLayoutNeeded = FALSE;
+}
+
+BOOL CTKTabWorkspace::IsQuietRescan(const MSG& msg) const
+{
+    return msg.hwnd == m_hWnd && msg.message == WM_TIMER && msg.wParam == kRescanTimer && !m_bLastRescanChanged;
 }
 
 void CTKTabWorkspace::RecalcFrameLayout()

@@ -28,6 +28,10 @@ public:
     // follows titles (and icons with bUpdateIcons) and selects the active
     // child's tab.
     void UpdateContents(BOOL bAddNew, BOOL bUpdateIcons);
+    // Whether the message is a rescan (the timer's tick or a posted one)
+    // that has run and changed no tab: there is nothing new for the idle
+    // update of the program's commands to follow.
+    BOOL IsQuietRescan(const MSG& msg) const;
     // The text a child's tab shows: its answer to the tab-text query, else
     // its window text.
     virtual CString GetTextForTab(CWnd* pChild);
@@ -68,6 +72,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     std::vector<CTabRecord> m_arrTabs;
+    BOOL m_bLastRescanChanged = TRUE;
     std::vector<HICON> m_arrIcons;  // in the image list's order
     CImageList m_imageList;
     CTKTabWorkspaceDropTarget m_dropTarget;

@@ -7,6 +7,7 @@
 
 #include "TKFrameTestFixture.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -94,6 +95,15 @@ protected:
             ::SendMessage(m_pFrame->m_hWndMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(pbMaximized)));
     }
 
+    static MSG TimerMessage(HWND hWnd, UINT_PTR nTimer)
+    {
+        MSG msg = {};
+        msg.hwnd = hWnd;
+        msg.message = WM_TIMER;
+        msg.wParam = nTimer;
+        return msg;
+    }
+
     std::vector<CMDIChildWnd*> m_children;
 };
 
@@ -138,6 +148,37 @@ TEST_F(CTKTabClientWndTest, AHiddenChildGetsItsTabAtTheEndWhenShown)
     pHidden->ShowWindow(SW_HIDE);
     Rescan();
     EXPECT_EQ(Tabs().FindTab(pHidden->m_hWnd), -1);
+}
+
+// The idle update of a program's commands walks all its windows; a rescan
+// tick that found nothing new gives it nothing to follow.
+TEST_F(CTKTabClientWndTest, ARescanIsQuietOnlyWhenItChangedNoTab)
+{
+    CMDIChildWnd* pChild = AddChild("Report");
+    const auto Tick = [this] {
+        Tabs().SendMessage(WM_TIMER, CTKTabWorkspace::kRescanTimer);
+        return TimerMessage(Tabs().GetSafeHwnd(), CTKTabWorkspace::kRescanTimer);
+    };
+    struct Row {
+        const char* lpszCase;
+        std::function<void()> change;
+        bool bQuiet;
+    };
+    const Row rows[] = {
+        {"nothing changed", [] {}, true},
+        {"new title", [pChild] { pChild->SetWindowText("Report 2"); }, false},
+        {"window hidden", [pChild] { pChild->ShowWindow(SW_HIDE); }, false},
+        {"shown again", [pChild] { pChild->ShowWindow(SW_SHOW); }, false},
+        {"nothing changed since", [] {}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        row.change();
+        const MSG tick = Tick();
+        EXPECT_EQ(row.bQuiet, Tabs().IsQuietRescan(tick) != FALSE);
+    }
+    EXPECT_FALSE(Tabs().IsQuietRescan(TimerMessage(Tabs().GetSafeHwnd(), CTKTabWorkspace::kRescanTimer + 1)));
+    EXPECT_FALSE(Tabs().IsQuietRescan(TimerMessage(m_pFrame->GetSafeHwnd(), CTKTabWorkspace::kRescanTimer)));
 }
 
 TEST_F(CTKTabClientWndTest, TheSpacerTabComesWithANarrowFrameAndGoesWithAWideOne)
