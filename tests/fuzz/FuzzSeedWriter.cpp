@@ -159,6 +159,8 @@ void WriteRiroReplySeeds(const CSeedWriter& seeds)
     };
     for (const auto& reply : kReplies)
         seeds.WriteText("riro_reply", reply.first, reply.second);
+}
+
 // A workbook with a text, a number, a formula and a style in each sheet.
 void WriteWorkbookSeeds(const CSeedWriter& seeds)
 {
