@@ -317,8 +317,9 @@ TEST_F(ExportCommandsTest, TheReportGeneratorGetsTheDataWorkbookAndTheWordTempla
 }
 
 // A data template that loads in the newer format (here "Data.xlsx", found
-// when "Data.xls" is no workbook the program reads) gives "Data2.xlsx": the
-// generator gets that file, and it is the one deleted afterwards.
+// when "Data.xls" is no workbook the program reads, which one box names)
+// gives "Data2.xlsx": the generator gets that file, and it is the one deleted
+// afterwards.
 TEST_F(ExportCommandsTest, TheReportGeneratorGetsTheDataWorkbookReallyWritten)
 {
     ReportProject();
@@ -330,7 +331,8 @@ TEST_F(ExportCommandsTest, TheReportGeneratorGetsTheDataWorkbookReallyWritten)
     ::CloseHandle(hOld);
     WriteTemplate(DataWorkbook("Data.xlsx"), 1);
     Run(ID_FILE_EXPORT);
-    EXPECT_EQ("", BoxTexts());
+    ASSERT_EQ(1u, m_boxes.m_boxes.size()) << BoxTexts();
+    EXPECT_NE(std::string::npos, BoxTexts().find("data.xls\n(the file is not a workbook)")) << BoxTexts();
     EXPECT_EQ(std::string(DataWorkbook("Data2.xlsx")), GeneratorValue("Data"));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(DataWorkbook("Data2.xlsx")));
     ::DeleteFileA(DataWorkbook("Data.xlsx"));
