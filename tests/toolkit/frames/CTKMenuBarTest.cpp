@@ -37,13 +37,17 @@ const LPARAM kKeyUp = static_cast<LPARAM>(0xC0000000);
 std::vector<std::function<void()>> s_ticks;
 size_t s_nTick = 0;
 std::vector<HMENU> s_openedPopups;
+size_t s_nPopupsBeforeDrop = 0;
 
-// Once the script has run, every tick ends the menu being tracked: a popup
-// that opens only after the last scripted tick (a loaded machine) is ended
-// by the next one, so the drop always returns. DropWithTicks kills the
-// timer.
+// A tick may come while the drop still dispatches what was pending, before
+// its first popup is tracked (a loaded machine): the script waits for that
+// popup. Once the script has run, every tick ends the menu being tracked: a
+// popup that opens only after the last scripted tick is ended by the next
+// one, so the drop always returns. DropWithTicks kills the timer.
 void CALLBACK RunTick(HWND, UINT, UINT_PTR, DWORD)
 {
+    if (s_openedPopups.size() == s_nPopupsBeforeDrop)
+        return;
     if (s_nTick >= s_ticks.size()) {
         ::EndMenu();
         return;
@@ -241,6 +245,7 @@ protected:
     {
         s_ticks = std::move(ticks);
         s_nTick = 0;
+        s_nPopupsBeforeDrop = s_openedPopups.size();
         HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, RecordOpenedPopup, nullptr, ::GetCurrentThreadId());
         const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, RunTick);
         Bar().PostMessage(kTKMenuDropItem, static_cast<WPARAM>(nIndex));
