@@ -1,8 +1,11 @@
 #include "RiroReply.h"
 
+#include "AfxCheckedInt.h"
+
 #include "res/resource.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -250,9 +253,10 @@ bool CRiroReply::ParseChannelInput(const CString& sReply, CChannelInput& rResult
 // for a frequency below band 0 (1 Hz) or no finite number at all
 int CRiroReply::FrequencyToBand(double dFrequency)
 {
-    if (!std::isfinite(dFrequency) || dFrequency < 1.0)
-        return kNoBand;
-    return static_cast<int>(10.0 * std::log10(dFrequency) + 0.5);
+    int nBand = kNoBand;
+    if (dFrequency >= 1.0)
+        AfxCheckedInt(10.0 * std::log10(dFrequency) + 0.5, 0, INT_MAX, nBand);
+    return nBand;
 }
 
 // "FLM?" as "<lower>,<upper>,<n>", each frequency written as mantissa, "e",
