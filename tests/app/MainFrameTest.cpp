@@ -378,15 +378,19 @@ TEST_F(CShellWindowsTest, RestingThePointerOnAToolbarButtonShowsItsTip)
     ASSERT_NE(nullptr, hTip);
     CRect rectButton;
     pToolBar->SendMessage(TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rectButton));
-    CPoint point = rectButton.CenterPoint();
-    pToolBar->ClientToScreen(&point);
-    ::SetCursorPos(point.x, point.y);
-    pToolBar->ScreenToClient(&point);
-    pToolBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
-    pToolBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x + 1, point.y));
+    const CPoint point = rectButton.CenterPoint();
+    CPoint pointOnScreen = point;
+    pToolBar->ClientToScreen(&pointOnScreen);
 
-    // The tip shows after its delay, on the tool tip's own timer.
+    // The tip shows after its delay, on the tool tip's own timer, while the
+    // pointer rests on the button; the pointer is put back there now and
+    // then, in case anything else on the display moved it meanwhile.
     for (int nWait = 0; nWait < 250 && !::IsWindowVisible(hTip); ++nWait) {
+        if (nWait % 50 == 0) {
+            ::SetCursorPos(pointOnScreen.x, pointOnScreen.y);
+            pToolBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+            pToolBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x + 1, point.y));
+        }
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
         PumpMessages(FALSE);
     }
