@@ -2,12 +2,16 @@
 // Classes in this file: CShellWindowsTest, the fixture of the tests that
 // drive the program's windows: it starts the application object as the
 // program does, records message boxes, and takes everything down again.
+// The skins see the cursor parked off every window: what the program draws
+// and shows does not follow the display's one pointer, which other test
+// programs move.
 
 #include "app/MainFrame.h"
 #include "app/VestolarApp.h"
 #include "app/VestolarDoc.h"
 
 #include "TestSupport.h"
+#include "tests/toolkit/skins/CTKParkedCursorSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -56,11 +60,13 @@ protected:
     // A context menu asked for from the keyboard (WM_CONTEXTMENU at (0, 0))
     // of pWnd with the cursor put at cursor, closed as soon as it shows:
     // where it came up ((-1, -1) when none did), and in cursorAtMenu where
-    // the cursor was then.
+    // the cursor was then. It moves the display's pointer: its test program
+    // joins the ScreenCursor lock.
     CPoint KeyboardContextMenuCorner(CWnd* pWnd, CPoint cursor, CPoint& cursorAtMenu);
 
     CMessageBoxRecorder m_boxes;
 
 private:
+    CTKParkedCursorSystem m_cursor;
     std::unique_ptr<CVestolarApp> m_pApp;
 };

@@ -7,8 +7,8 @@
 // cursor resting over the bar).
 
 #include "res/resource.h"
+#include "tests/toolkit/skins/CTKParkedCursorSystem.h"
 #include "toolkit/frames/CTKStatusBar.h"
-#include "toolkit/skins/CTKSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -37,20 +37,6 @@ protected:
 BEGIN_MESSAGE_MAP(CPaneClickFrame, CFrameWnd)
     ON_MESSAGE(kTKStatusPaneDblClk, OnPaneDblClk)
 END_MESSAGE_MAP()
-
-// The skins' system with the cursor where the test puts it (screen
-// coordinates), so that no test moves the display's one pointer.
-class CPinnedCursorSystem : public CTKSystem {
-public:
-    CPinnedCursorSystem() : m_pPrevious(CTKSystem::Replace(this)) {}
-    ~CPinnedCursorSystem() override { CTKSystem::Replace(m_pPrevious); }
-    POINT GetCursorPos() const override { return m_ptCursor; }
-
-    POINT m_ptCursor = {-1000, -1000};
-
-private:
-    const CTKSystem* m_pPrevious;
-};
 
 class StatusBarTest : public ::testing::Test {
 protected:
@@ -163,7 +149,7 @@ TEST_F(StatusBarTest, PaneDoubleClickSendsThePanesIdToTheParent)
 
 TEST_F(StatusBarTest, PaneCursorShowsOverItsPaneOnly)
 {
-    CPinnedCursorSystem system;
+    CTKParkedCursorSystem system;
     const HCURSOR hCross = ::LoadCursor(nullptr, IDC_CROSS);
     ASSERT_TRUE(m_bar.SetPaneCursor(1, hCross));
     EXPECT_FALSE(m_bar.SetPaneCursor(4, hCross));

@@ -51,15 +51,13 @@ CTKTestSystem::CTKTestSystem()
                   {COLOR_GRAYTEXT, RGB(128, 128, 128)}, {COLOR_BTNTEXT, RGB(0, 0, 0)},
                   {COLOR_CAPTIONTEXT, RGB(255, 255, 255)}, {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)},
                   {COLOR_WINDOWFRAME, RGB(0, 0, 0)}, {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},
-                  {COLOR_ACTIVECAPTION, RGB(10, 36, 106)}, {COLOR_INACTIVECAPTION, RGB(128, 128, 128)}},
-      m_pPrevious(CTKSystem::Replace(this))
+                  {COLOR_ACTIVECAPTION, RGB(10, 36, 106)}, {COLOR_INACTIVECAPTION, RGB(128, 128, 128)}}
 {
     s_pCurrent = this;
 }
 
 CTKTestSystem::~CTKTestSystem()
 {
-    CTKSystem::Replace(m_pPrevious);
     s_pCurrent = nullptr;
 }
 
@@ -110,11 +108,6 @@ CTKWindowsVersion CTKTestSystem::GetWindowsVersion() const
 DWORD CTKTestSystem::GetComCtlVersion() const
 {
     return m_dwComCtlVersion;
-}
-
-POINT CTKTestSystem::GetCursorPos() const
-{
-    return m_ptCursor;
 }
 
 HWND CTKTestSystem::GetCapture() const

@@ -7,12 +7,12 @@
 // the theme data opened and closed, and the loads of Msimg32. While it
 // lives it stands in for the real system.
 
-#include "toolkit/skins/CTKSystem.h"
+#include "CTKParkedCursorSystem.h"
 
 #include <map>
 #include <optional>
 
-class CTKTestSystem : public CTKSystem {
+class CTKTestSystem : public CTKParkedCursorSystem {
 public:
     CTKTestSystem();
     ~CTKTestSystem() override;
@@ -23,7 +23,6 @@ public:
     void FreeLibrary(HMODULE hModule) const override;
     CTKWindowsVersion GetWindowsVersion() const override;
     DWORD GetComCtlVersion() const override;
-    POINT GetCursorPos() const override;
     HWND GetCapture() const override;
 
     std::map<int, COLORREF> m_mapColors;
@@ -36,15 +35,8 @@ public:
     DWORD m_dwComCtlVersion = 0x00060000;
     mutable int m_nThemesOpen = 0;  // opened and not yet closed
     mutable int m_nMsimg32Loads = 0;
-    // Where the skins see the cursor: parked off every window unless a test
-    // puts it somewhere, never the display's pointer, which other test
-    // programs move.
-    POINT m_ptCursor = {-10000, -10000};
     // The capture the skins see; empty: the real one.
     std::optional<HWND> m_hCapture;
 
     static CTKTestSystem* s_pCurrent;
-
-private:
-    const CTKSystem* m_pPrevious;
 };
