@@ -15,6 +15,7 @@
 #include <shellapi.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,47 @@ private:
     }
 };
 
+// A drag source that holds the pointer on its place: while the display has
+// taken the pointer elsewhere (under load Wine takes a moved pointer back to
+// the display's when its desktop lacks the X focus) it puts it back and goes
+// on dragging, for some seconds; then the inner source decides, or without
+// one it drops at once, as a user letting go of the button.
+class CPointerHoldingSource : public IDropSource {
+public:
+    CPointerHoldingSource(CPoint place, IDropSource* pInner) : m_place(place), m_pInner(pInner) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override
+    {
+        *ppvObject = IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDropSource) ? this : nullptr;
+        return *ppvObject != nullptr ? S_OK : E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL bEscape, DWORD dwKeyState) override
+    {
+        CPoint cursor;
+        ::GetCursorPos(&cursor);
+        m_bHeld = cursor == m_place;
+        if (!m_bHeld && ++m_nPutBacks <= kMaxPutBacks) {
+            ::SetCursorPos(m_place.x, m_place.y);
+            return S_OK;
+        }
+        return m_pInner != nullptr ? m_pInner->QueryContinueDrag(bEscape, dwKeyState) : DRAGDROP_S_DROP;
+    }
+    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD dwEffect) override
+    {
+        return m_pInner != nullptr ? m_pInner->GiveFeedback(dwEffect) : DRAGDROP_S_USEDEFAULTCURSORS;
+    }
+
+    BOOL m_bHeld = FALSE;  // the pointer was on its place when the source last looked
+
+private:
+    static constexpr int kMaxPutBacks = 100;
+    const CPoint m_place;
+    IDropSource* const m_pInner;
+    int m_nPutBacks = 0;
+};
+
 class DropTargetTest : public OleTest {
 protected:
     void SetUp() override
@@ -297,24 +339,19 @@ protected:
         return {point.x, point.y};
     }
 
-    // Puts the display's pointer at ScreenPoint() and tells whether it
-    // stays there: a drag through OLE goes where the pointer is. Under load
-    // Wine takes a moved pointer back to the display's when its desktop
-    // lacks the X focus, so the window comes forward and the place is read
-    // back, for a while, after the pending messages.
-    bool PutPointerOnTheWindow()
+    // Drags the files through OLE from ScreenPoint(), the pointer held
+    // there, and lets go as pInner says (at once without one): the drop's
+    // effect, or none when the display kept its pointer elsewhere.
+    std::optional<DWORD> DragFilesOntoTheWindow(IDropSource* pInner = nullptr)
     {
         const POINTL pt = ScreenPoint();
-        for (int nTry = 0; nTry < 50; ++nTry) {
-            ::SetForegroundWindow(m_wnd.m_hWnd);
-            ::SetCursorPos(pt.x, pt.y);
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-            PumpMessages(FALSE);
-            POINT now = {};
-            if (::GetCursorPos(&now) && now.x == pt.x && now.y == pt.y)
-                return true;
-        }
-        return false;
+        CPointerHoldingSource source(CPoint(pt.x, pt.y), pInner);
+        ::SetCursorPos(pt.x, pt.y);
+        DWORD dwEffect = DROPEFFECT_NONE;
+        EXPECT_EQ(::DoDragDrop(Files(), &source, DROPEFFECT_COPY, &dwEffect), DRAGDROP_S_DROP);
+        if (!source.m_bHeld)
+            return std::nullopt;
+        return dwEffect;
     }
 
     IDataObject* Files() { return m_fileSource.GetInterface(); }
@@ -409,41 +446,14 @@ TEST_F(DropTargetTest, DestroyingTheWindowRevokesItsTarget)
     other.DestroyWindow();
 }
 
-// Drops at once where the cursor is, as a user letting go of the button, and
-// notes where the cursor was then.
-class CDropAtOnceSource : public IDropSource {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override
-    {
-        *ppvObject = IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDropSource) ? this : nullptr;
-        return *ppvObject != nullptr ? S_OK : E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-    HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override
-    {
-        ::GetCursorPos(&m_cursorAtDrop);
-        return DRAGDROP_S_DROP;
-    }
-    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
-
-    CPoint m_cursorAtDrop{-1, -1};
-};
-
 TEST_F(DropTargetTest, OleDeliversADragOverTheWindowToItsTarget)
 {
-    if (!PutPointerOnTheWindow())
+    const std::optional<DWORD> effect = DragFilesOntoTheWindow();
+    if (!effect)
         GTEST_SKIP() << "the display kept its pointer elsewhere";
-    const POINTL pt = ScreenPoint();
-    CDropAtOnceSource source;
-    DWORD dwEffect = DROPEFFECT_NONE;
-    EXPECT_EQ(::DoDragDrop(Files(), &source, DROPEFFECT_COPY, &dwEffect), DRAGDROP_S_DROP);
-    EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_COPY));
+    EXPECT_EQ(*effect, DWORD(DROPEFFECT_COPY));
     EXPECT_EQ(m_target.m_files, std::vector<std::string>{"C:\\data\\a.vsf"});
-    // Under load Wine can take a SetCursorPos back to the display's pointer
-    // when its desktop lacks the X focus; the place is then not ours to check.
-    if (source.m_cursorAtDrop == CPoint(pt.x, pt.y))
-        EXPECT_EQ(m_target.m_point, CPoint(10, 20));
+    EXPECT_EQ(m_target.m_point, CPoint(10, 20));
 }
 
 TEST_F(DropTargetTest, ATargetRegisteredWhileHeldTakesDropsOnceTheLastHoldEnds)
@@ -469,11 +479,9 @@ TEST_F(DropTargetTest, ATargetRegisteredWhileHeldTakesDropsOnceTheLastHoldEnds)
     hold.End();
     EXPECT_TRUE(OleHasDropTarget(m_wnd.m_hWnd));
     EXPECT_FALSE(goneTarget.IsRegistered());
-    if (!PutPointerOnTheWindow())
+    const std::optional<DWORD> effect = DragFilesOntoTheWindow();
+    if (!effect)
         GTEST_SKIP() << "the display kept its pointer elsewhere";
-    CDropAtOnceSource source;
-    DWORD dwEffect = DROPEFFECT_NONE;
-    EXPECT_EQ(::DoDragDrop(Files(), &source, DROPEFFECT_COPY, &dwEffect), DRAGDROP_S_DROP);
     EXPECT_EQ(m_target.m_files, std::vector<std::string>{"C:\\data\\a.vsf"});
 }
 
@@ -778,12 +786,11 @@ TEST_F(DropSourceTest, DropsOnTheReleaseOfItsButtonAndCancelsOnEscapeOrTheOtherB
 // which drops where the button is up, onto the window's target.
 TEST_F(DropSourceTest, ADragThatBeganDropsThroughOleOntoTheTarget)
 {
-    if (!PutPointerOnTheWindow())
-        GTEST_SKIP() << "the display kept its pointer elsewhere";
     ASSERT_TRUE(BeginDrag({Mouse(WM_MOUSEMOVE, 90, 90)}));
-    DWORD dwEffect = DROPEFFECT_NONE;
-    EXPECT_EQ(::DoDragDrop(Files(), m_source.GetInterface(), DROPEFFECT_COPY, &dwEffect), DRAGDROP_S_DROP);
-    EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_COPY));
+    const std::optional<DWORD> effect = DragFilesOntoTheWindow(m_source.GetInterface());
+    if (!effect)
+        GTEST_SKIP() << "the display kept its pointer elsewhere";
+    EXPECT_EQ(*effect, DWORD(DROPEFFECT_COPY));
     EXPECT_EQ(m_target.m_files, std::vector<std::string>{"C:\\data\\a.vsf"});
 }
 
