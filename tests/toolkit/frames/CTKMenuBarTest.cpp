@@ -63,6 +63,17 @@ LRESULT CALLBACK RecordOpenedPopup(int nCode, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
+// Looks at each popup as soon as the frame has made it ready.
+std::function<void(HMENU)> s_lookAtReadyPopup;
+
+LRESULT CALLBACK LookAtReadyPopup(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMessage->message == WM_INITMENUPOPUP && s_lookAtReadyPopup)
+        s_lookAtReadyPopup(reinterpret_cast<HMENU>(pMessage->wParam));
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
 // What the frame showed in context-help mode; then Escape.
 CTKTestMainFrame* s_pHelpFrame = nullptr;
 int s_nHelpModeSeen = -1;
@@ -253,6 +264,19 @@ protected:
         ::KillTimer(nullptr, nTimer);
         ::UnhookWindowsHookEx(hHook);
         return s_openedPopups;
+    }
+
+    // Drops item nIndex and hands each popup to look once the frame has
+    // handled its WM_INITMENUPOPUP, before it shows: no timer's tick has to
+    // find the menu still open, which a loaded display may end early by
+    // giving another program the focus.
+    void DropAndLook(int nIndex, std::function<void(HMENU)> look)
+    {
+        s_lookAtReadyPopup = std::move(look);
+        HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROCRET, LookAtReadyPopup, nullptr, ::GetCurrentThreadId());
+        DropWithTicks(nIndex, {});
+        ::UnhookWindowsHookEx(hHook);
+        s_lookAtReadyPopup = nullptr;
     }
 
     void TearDown() override
@@ -727,11 +751,13 @@ TEST_F(MenuBarTest, DroppedPopupIsTheOrganizersBitmapMenu)
     ASSERT_TRUE(organizer.ExcludeFromRecentlyUsed(kIdNew));
     CTKBitmapMenu* pTracked = nullptr;
     std::vector<UINT> shownIDs;
-    DropWithTicks(0, {[&] {
+    DropAndLook(0, [&](HMENU hPopup) {
+        if (hPopup != hFile)
+            return;
         pTracked = CTKBitmapMenu::GetTrackedBitmapMenu();
         for (int nPos = 0; nPos < ::GetMenuItemCount(hFile); ++nPos)
             shownIDs.push_back(::GetMenuItemID(hFile, nPos));
-    }});
+    });
     CTKBitmapMenu* pConverted = organizer.FindConvertedMenu(hFile);
     ASSERT_NE(nullptr, pConverted);
     EXPECT_EQ(pConverted, pTracked);
@@ -772,10 +798,10 @@ TEST_F(MenuBarTest, SystemMenuOpensAtTheMaximisedChildsIcon)
     rectExpected.InflateRect(3, 3);
     Bar().ClientToScreen(&rectExpected);
     CRect rectJoined;
-    DropWithTicks(Bar().GetItemCount(), {[&] {
+    DropAndLook(Bar().GetItemCount(), [&](HMENU) {
         if (CTKBitmapMenu* pTracked = CTKBitmapMenu::GetTrackedBitmapMenu())
             rectJoined = pTracked->m_rectButton;
-    }});
+    });
     EXPECT_EQ(rectExpected, rectJoined);
     pChild->DestroyWindow();
     PumpMessages();
