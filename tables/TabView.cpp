@@ -129,6 +129,10 @@ void CTabView::OnUpdate(CView*, LPARAM lHint, CObject*)
         RebuildGrid(*pList);
 }
 
+// The groups are laid out one after the other and the table closed once:
+// closing after each group set the widths of every column and joined the
+// legend rows anew each time, which made a rebuild grow with the square of
+// the measurements.
 void CTabView::RebuildGrid(CMeasurementList& list)
 {
     const bool bReverberation = CTableColumns::IsReverberationTable(TableId());
@@ -139,10 +143,12 @@ void CTabView::RebuildGrid(CMeasurementList& list)
         const NBuildData& rec = list.GetNext(pos);
         const int nMeasCount = m_pGrid->m_nMeasCount;
         m_pGrid->SetColCount(bReverberation ? nMeasCount * 3 + 8 : (nMeasCount + 2) * 5, FALSE);
-        m_pGrid->AddMeasurementColumns(rec.m_Spectrum.GetTitle());
+        m_pGrid->LayOutMeasurementColumns(rec.m_Spectrum.GetTitle());
     }
     const int nMeasCount = m_pGrid->m_nMeasCount;
     m_pGrid->SetColCount(bReverberation ? nMeasCount * 3 + 5 : (nMeasCount + 1) * 5, FALSE);
+    if (nMeasCount > 0)
+        m_pGrid->CloseMeasurementColumns();
     m_pGrid->m_nLastCol = m_pGrid->GetColCount() - (bReverberation ? 2 : 3);
     m_pGrid->SetColWidth(m_pGrid->GetColCount() - 1, 1);
     m_pGrid->FillValues(list);
