@@ -115,8 +115,7 @@ void CTabView::OnUpdate(CView*, LPARAM lHint, CObject*)
     CProjectDoc* pProject = GetProject();
     if (pProject == nullptr || m_pGrid == nullptr)
         return;
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->SetWindowText(CTableTitle::CaptionOf(pProject->m_sName, TableId(), pProject->m_ReportInfo));
+    SetFrameCaption(CTableTitle::CaptionOf(pProject->m_sName, TableId(), pProject->m_ReportInfo));
     m_pGrid->m_nMeasCount = 0;
     if (m_pGrid->m_arrAddedMeas.GetSize() > 0) {
         m_pGrid->m_nMeasCount = GetMeasList() != nullptr ? GetMeasList()->GetCount() - 1 : 0;
