@@ -5,8 +5,10 @@
 #               one print through a private CUPS-PDF queue,
 #               tools/queue-print-test.sh)
 #   make bench  runs the benchmarks of the native tree, then the Release win
-#               tree's timings of the grid's repaint, of the program's start and of
-#               workspaces of 6, 60 and 240 projects
+#               tree's timings of the grid's repaint, of the program's start, of
+#               workspaces of 6, 60 and 240 projects, and of the interactions
+#               (table rebuild, typed value, paste, result and report updates,
+#               a correction toggle with ten reports open)
 #   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS
 
 BUILD      := $(CURDIR)/build
@@ -103,7 +105,7 @@ run: build-program
 # program as users run it; they run under Xvfb in the test prefix (made if
 # missing), with an X resource file named, so that Xlib does not look for one
 # at every drawing.
-WIN_TIMINGS := GridRepaintTiming StartupTiming WorkspaceScaleTiming
+WIN_TIMINGS := GridRepaintTiming StartupTiming WorkspaceScaleTiming TableTiming ResultUpdateTiming ReportTiming
 
 bench: deps configure-release
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTOLAR_BENCH=ON >/dev/null

@@ -77,8 +77,18 @@ BOOL CProjectView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
 void CProjectView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->SetWindowText(WindowCaption());
+    SetFrameCaption(WindowCaption());
+}
+
+void CProjectView::SetFrameCaption(const CString& sCaption)
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame == nullptr)
+        return;
+    CString sShown;
+    pFrame->GetWindowText(sShown);
+    if (sShown != sCaption)
+        pFrame->SetWindowText(sCaption);
 }
 
 void CProjectView::OnDraw(CDC*)

@@ -50,6 +50,10 @@ protected:
     std::vector<std::pair<UINT, CToggleMark>> ToggleMarksOf(const CReportInfo& info) const;
     // Sets the main menu's check mark of a command.
     static void CheckMainMenuItem(UINT nID, bool bChecked);
+    // Titles the window's frame. The windows title it at every update; a
+    // title that stays is not set again, since each setting repaints the
+    // frame's caption (under Wine most of a typed value's update).
+    void SetFrameCaption(const CString& sCaption);
     // The context menu nMenuId at the point (at the cursor for a keyboard's
     // (0, 0)), its toggles marked for the window's project.
     void ShowContextMenu(UINT nMenuId, CPoint point);

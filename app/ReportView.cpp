@@ -103,8 +103,7 @@ void CReportView::OnUpdate(CView*, LPARAM, CObject*)
 {
     if (GetProject() == nullptr || m_pReportGrid == nullptr)
         return;
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->SetWindowText(Caption());
+    SetFrameCaption(Caption());
     UpdateGraph();
     m_pReportGrid->LoadFieldsFromReportInfo();
     if (!GetProject()->m_ReportInfo.m_bMultiplot) {

@@ -124,7 +124,7 @@ void CMultiplotTabGrid::LayOutCurveColumn(int nCol, const CString& sTitle)
     SetColWidth(nCol, kColWidth);
 }
 
-void CMultiplotTabGrid::AddMeasurementColumns(CString sTitle)
+void CMultiplotTabGrid::LayOutMeasurementColumns(CString sTitle)
 {
     LayOutCurveColumn(m_nMeasCount + 1, sTitle);
     ++m_nMeasCount;

@@ -18,7 +18,7 @@ public:
 // Table operations
     int AddMeasurement(CString sTitle, BOOL bAddToDocument, int nFlags) override;
     int DeleteMeasurement() override;
-    void AddMeasurementColumns(CString sTitle) override;
+    void LayOutMeasurementColumns(CString sTitle) override;
     void FillValues(CMeasurementList& list) override;
     void FillMeasurementColumns(int nCurve) override;
     void ShowColumnSet(int, BOOL) override {}

@@ -92,8 +92,7 @@ void CMultiplotTabView::OnUpdate(CView*, LPARAM lHint, CObject*)
         return;
     CString sMultiplot;
     sMultiplot.LoadString(IDS_TREE_MULTIPLOT);
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->SetWindowText(pProject->m_sName + " - " + sMultiplot);
+    SetFrameCaption(pProject->m_sName + " - " + sMultiplot);
     m_pGrid->m_nMeasCount = 0;
     if (m_pGrid->m_arrAddedMeas.GetSize() > 0) {
         for (INT_PTR i = 0; i < m_pGrid->m_arrAddedMeas.GetSize(); ++i)

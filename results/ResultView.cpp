@@ -147,8 +147,7 @@ void CResultView::OnUpdate(CView*, LPARAM, CObject*)
 {
     if (GetProject() == nullptr || m_pGrid == nullptr)
         return;
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->SetWindowText(Caption());
+    SetFrameCaption(Caption());
     UpdateGraphs();
     FillGrid();
     m_pGrid->RedrawAll();

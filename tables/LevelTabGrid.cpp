@@ -84,7 +84,7 @@ CString CLevelTabGrid::LegendText() const
     return sLegend;
 }
 
-void CLevelTabGrid::AddMeasurementColumns(CString sTitle)
+void CLevelTabGrid::LayOutMeasurementColumns(CString sTitle)
 {
     const int nPosition = m_nMeasCount + 1;
     const int nCol = CTableColumns(GetTableId()).FirstColOf(nPosition);
@@ -106,6 +106,10 @@ void CLevelTabGrid::AddMeasurementColumns(CString sTitle)
     LayOutGroupCells(nCol);
     ++m_nMeasCount;
     ShadeGroup(nPosition, CBandRows::kSumRow);
+}
+
+void CLevelTabGrid::CloseMeasurementColumns()
+{
     SetGroupWidths();
     JoinLegendRows();
     SetColWidth(GetColCount() - 1, 1);

@@ -18,7 +18,8 @@ public:
     int OnMenuStart(int nCol, int nRow, int nSection) override;
 
 // Table operations
-    void AddMeasurementColumns(CString sTitle) override;
+    void LayOutMeasurementColumns(CString sTitle) override;
+    void CloseMeasurementColumns() override;
     void FillValues(CMeasurementList& list) override;
     void FillMeasurementColumns(int nPosition) override;
     void ShowColumnSet(int nFirstCol, BOOL bHide) override;

@@ -43,7 +43,7 @@ void CReverbTabGrid::OnSetup()
     ShowColumnSet(5, !settings.m_bShowColSatus);
 }
 
-void CReverbTabGrid::AddMeasurementColumns(CString sTitle)
+void CReverbTabGrid::LayOutMeasurementColumns(CString sTitle)
 {
     const int nPosition = m_nMeasCount + 1;
     const int nCol = CTableColumns(GetTableId()).FirstColOf(nPosition);
@@ -79,6 +79,10 @@ void CReverbTabGrid::AddMeasurementColumns(CString sTitle)
     }
     ++m_nMeasCount;
     ShadeGroup(nPosition, m_nLastRow - 1);
+}
+
+void CReverbTabGrid::CloseMeasurementColumns()
+{
     SetGroupWidths();
     JoinLegendRows();
     SetColWidth(GetColCount() - 1, 1);

@@ -222,6 +222,12 @@ void CTabGrid::JoinLegendRows()
     JoinCells(-1, m_nLastRow, -1, nRows - 2);
 }
 
+void CTabGrid::AddMeasurementColumns(CString sTitle)
+{
+    LayOutMeasurementColumns(sTitle);
+    CloseMeasurementColumns();
+}
+
 int CTabGrid::SetFreqRange(int nLowBand, int nHighBand)
 {
     std::map<int, int> heights;

@@ -35,7 +35,14 @@ public:
     virtual CString GetStatusMark(NSpectrum spectrum, int nBand);
     virtual int AddMeasurement(CString sTitle, BOOL bAddToDocument, int nFlags);
     virtual int DeleteMeasurement();
-    virtual void AddMeasurementColumns(CString sTitle) = 0;
+    // The columns of the next measurement, and the table closed after them.
+    void AddMeasurementColumns(CString sTitle);
+    // The columns of the next measurement alone. What spans every group
+    // (column widths, legend rows, closing column) is left to
+    // CloseMeasurementColumns, so that a rebuild sets it once, after the
+    // last group, and not once per group.
+    virtual void LayOutMeasurementColumns(CString sTitle) = 0;
+    virtual void CloseMeasurementColumns() {}
     virtual void FillValues(CMeasurementList& list) = 0;
     virtual void FillMeasurementColumns(int nPosition) = 0;
     virtual void ShowColumnSet(int nFirstCol, BOOL bHide) = 0;

@@ -115,8 +115,7 @@ void CTabView::OnUpdate(CView*, LPARAM lHint, CObject*)
     CProjectDoc* pProject = GetProject();
     if (pProject == nullptr || m_pGrid == nullptr)
         return;
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->SetWindowText(CTableTitle::CaptionOf(pProject->m_sName, TableId(), pProject->m_ReportInfo));
+    SetFrameCaption(CTableTitle::CaptionOf(pProject->m_sName, TableId(), pProject->m_ReportInfo));
     m_pGrid->m_nMeasCount = 0;
     if (m_pGrid->m_arrAddedMeas.GetSize() > 0) {
         m_pGrid->m_nMeasCount = GetMeasList() != nullptr ? GetMeasList()->GetCount() - 1 : 0;
@@ -129,6 +128,10 @@ void CTabView::OnUpdate(CView*, LPARAM lHint, CObject*)
         RebuildGrid(*pList);
 }
 
+// The groups are laid out one after the other and the table closed once:
+// closing after each group set the widths of every column and joined the
+// legend rows anew each time, which made a rebuild grow with the square of
+// the measurements.
 void CTabView::RebuildGrid(CMeasurementList& list)
 {
     const bool bReverberation = CTableColumns::IsReverberationTable(TableId());
@@ -139,10 +142,12 @@ void CTabView::RebuildGrid(CMeasurementList& list)
         const NBuildData& rec = list.GetNext(pos);
         const int nMeasCount = m_pGrid->m_nMeasCount;
         m_pGrid->SetColCount(bReverberation ? nMeasCount * 3 + 8 : (nMeasCount + 2) * 5, FALSE);
-        m_pGrid->AddMeasurementColumns(rec.m_Spectrum.GetTitle());
+        m_pGrid->LayOutMeasurementColumns(rec.m_Spectrum.GetTitle());
     }
     const int nMeasCount = m_pGrid->m_nMeasCount;
     m_pGrid->SetColCount(bReverberation ? nMeasCount * 3 + 5 : (nMeasCount + 1) * 5, FALSE);
+    if (nMeasCount > 0)
+        m_pGrid->CloseMeasurementColumns();
     m_pGrid->m_nLastCol = m_pGrid->GetColCount() - (bReverberation ? 2 : 3);
     m_pGrid->SetColWidth(m_pGrid->GetColCount() - 1, 1);
     m_pGrid->FillValues(list);

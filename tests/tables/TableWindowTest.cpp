@@ -396,6 +396,33 @@ TEST_F(CTableWindowTest, FilledTableJoinsTheLastTitleOverTheClosingColumn)
     EXPECT_EQ(1, grid.GetColWidth(nClosingCol));
 }
 
+// A refill of a table that gained a measurement lays out the groups and
+// closes the table once: every group, the new one too, has its level width
+// and a hidden signal-to-noise column, the legend rows span every column
+// but the closing one, and the closing column is one pixel wide.
+TEST_F(CTableWindowTest, RefillGivesEveryGroupItsWidthsAndTheLegendEveryColumn)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    CTabView* pView = OpenSourceRoomOfTwo(pDoc);
+    ASSERT_NE(nullptr, pView);
+    AddMeasurement(pDoc, 122, "C", {{kBand100Hz, 62.0}});
+    pView->OnUpdate(nullptr, 0, nullptr);
+    CTabGrid& grid = *pView->m_pGrid;
+    ASSERT_EQ(20, grid.GetColCount());
+    for (int nLevelCol : {4, 9, 14}) {
+        SCOPED_TRACE(nLevelCol);
+        EXPECT_EQ(45, grid.GetColWidth(nLevelCol));
+        EXPECT_EQ(0, grid.GetColWidth(nLevelCol + 4));
+    }
+    for (int nRow : {grid.m_nLastRow, grid.m_nLastRow + 1, grid.GetRowCount() - 1}) {
+        SCOPED_TRACE(nRow);
+        int nCol = 0, nStartRow = nRow, nEndCol = 0, nEndRow = 0;
+        ASSERT_EQ(0, grid.GetJoinRange(nCol, nStartRow, nEndCol, nEndRow));
+        EXPECT_EQ(18, nEndCol);
+    }
+    EXPECT_EQ(1, grid.GetColWidth(19));
+}
+
 // "Print Setup..." in a table window opens the multiple print, not the
 // printer set-up.
 TEST_F(CTableWindowTest, PrintSetupOpensTheMultiplePrint)
