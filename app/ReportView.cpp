@@ -111,6 +111,7 @@ void CReportView::OnUpdate(CView*, LPARAM, CObject*)
         m_pReportGrid->FillSpectrumTable();
         m_pReportGrid->FillSingleNumberResults();
     }
+    m_pReportGrid->FitFixedTextsToCells();
     m_pReportGrid->RedrawAll();
 }
 

@@ -56,14 +56,10 @@ void CMultiplotTabGrid::OnSetup()
 {
     SetUpTableGrid(kLastRow, kLastRow + 1, 2);
 
-    CGRCell cell;
     const int nBandFont = AddFont("Arial", 15, 500);
     for (int nBand = kMultiplotTabGridFirstBand; nBand <= kMultiplotTabGridLastBand; ++nBand) {
         const int nRow = CBandRows::RowOfBand(nBand);
-        SetCellNumber(0, nRow, NSpectrum::IndexToFreq(nBand));
-        GetCell(0, nRow, &cell);
-        cell.SetNumberDecimals(nBand < 17 ? 1 : 0);
-        SetCell(0, nRow, &cell);
+        SetCellText(0, nRow, CBandRows::Label(nBand, m_cDecimal));
         SetCellFontIndex(0, nRow, nBandFont);
     }
     SetRowHeight(0, kMultiplotTabGridHeadingRowHeight);

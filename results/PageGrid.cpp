@@ -149,6 +149,62 @@ void CPageGrid::FitRowsToText(const CFieldPos& field)
         SetRowHeight(nEndRow, GetRowHeight(nEndRow) + nNeeded - nHeight);
 }
 
+void CPageGrid::FitFixedTextsToCells()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    CClientDC dc(this);
+    for (int nRow = 0; nRow < GetRowCount(); ++nRow) {
+        for (int nCol = 0; nCol < GetColCount(); ++nCol) {
+            LPCTSTR lpszText = GetCellText(nCol, nRow);
+            if (lpszText != nullptr && *lpszText != '\0')
+                FitTextToCell(dc, nCol, nRow);
+        }
+    }
+}
+
+// Plain cells of the page only: the other cell types and the wrapped texts
+// lay themselves out. As the cell draws it, a text that starts at the text
+// margin must end inside the cell, a centred one needs the cell's width.
+void CPageGrid::FitTextToCell(CDC& dc, int nCol, int nRow)
+{
+    constexpr int kSmallestHeight = 8;
+    int nFirstCol = nCol, nFirstRow = nRow, nEndCol = nCol, nEndRow = nRow;
+    GetJoinRange(nFirstCol, nFirstRow, nEndCol, nEndRow);
+    CGRCell cell;
+    GetCellIndirect(nCol, nRow, &cell);
+    CString sText = cell.GetText();
+    sText.TrimRight();
+    const bool bPlain = cell.GetCellType() == 0 && cell.GetCellTypeEx() == 0 && !IsEditableCell(nCol, nRow) &&
+                        sText.Find('\n') < 0;
+    if (nFirstCol != nCol || nFirstRow != nRow || !bPlain || sText.IsEmpty())
+        return;
+    int nWidth = 0;
+    for (int n = nCol; n <= nEndCol; ++n)
+        nWidth += GetColWidth(n);
+    if ((cell.GetAlignment() & kAlignCenter) == 0)
+        nWidth -= GetGridInfo()->m_nTextMargin;
+    CFont* pFont = cell.GetFont() != nullptr ? cell.GetFont() : GetGridInfo()->m_pDefFont;
+    LOGFONT logFont = {};
+    if (nWidth <= 0 || pFont == nullptr || !pFont->GetLogFont(&logFont))
+        return;
+    auto fits = [&](CFont* pTried) {
+        CFont* pOld = dc.SelectObject(pTried);
+        const bool bFits = dc.GetTextExtent(sText).cx <= nWidth;
+        dc.SelectObject(pOld);
+        return bFits;
+    };
+    if (fits(pFont))
+        return;
+    const int nSign = logFont.lfHeight < 0 ? -1 : 1;
+    int nIndex = -1;
+    do {
+        logFont.lfHeight -= nSign;
+        nIndex = AddFontIndirect(logFont);
+    } while (nSign * logFont.lfHeight > kSmallestHeight && !fits(GetFont(nIndex)));
+    SetCellFontIndex(nCol, nRow, nIndex);
+}
+
 void CPageGrid::SetCellReadOnly(int nCol, int nRow, BOOL bReadOnly)
 {
     CGRCell cell;

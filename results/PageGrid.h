@@ -46,6 +46,11 @@ public:
     // row grows until every line shows, as a wrapped field's does.
     void SetMultiLineTextField(const CFieldPos& field, const CString& sText);
     virtual bool IsEditableCell(int nCol, int nRow) const;
+    // The page's own one-line texts (labels, headings, units) that run out
+    // of their cell in its font take that font a size smaller, and smaller,
+    // until they fit: a translation's longer words show whole on the screen
+    // and on paper. The user's fields keep their font.
+    void FitFixedTextsToCells();
 
 // Clipboard
     // Distributes text over the cells from the current one and selects them.
@@ -90,4 +95,5 @@ protected:
 private:
     bool IsInsideGrid(CWnd* pWnd);
     void FitRowsToText(const CFieldPos& field);
+    void FitTextToCell(CDC& dc, int nCol, int nRow);
 };

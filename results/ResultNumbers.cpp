@@ -1,8 +1,7 @@
 #include "ResultNumbers.h"
 
+#include "tables/BandRows.h"
 #include "tables/TypedNumber.h"
-
-#include "NSpectrum.h"
 
 #include <cmath>
 
@@ -59,7 +58,5 @@ CString CResultNumbers::WithSeparator(CString sText, char cDecimal)
 
 CString CResultNumbers::FrequencyText(int nBand)
 {
-    CString sText;
-    sText.Format("%.0f", NSpectrum::IndexToFreq(nBand));
-    return sText;
+    return CBandRows::Label(nBand, '.');
 }

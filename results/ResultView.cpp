@@ -177,6 +177,7 @@ void CResultView::FillGrid()
             pGrid->AppendPositionPage(i);
         m_nPrintPages = nSets + 2;
     }
+    pGrid->FitFixedTextsToCells();
 }
 
 // Setting the grid up again drops the set blocks of an earlier update; a

@@ -1,5 +1,7 @@
 #include "BandRows.h"
 
+#include "NSpectrum.h"
+
 // Bands outside the range, and the legend's first row, get no height; the
 // rows after the bands come back below the range.
 bool CBandRows::HeightsFor(int nLowBand, int nHighBand, int nTableId, std::map<int, int>& heights)
@@ -16,4 +18,14 @@ bool CBandRows::HeightsFor(int nLowBand, int nHighBand, int nTableId, std::map<i
         heights[kSumRow] = kBandHeight;
     heights[kLastRow] = kBandHeight;
     return true;
+}
+
+CString CBandRows::Label(int nBand, char cDecimal)
+{
+    constexpr int kFirstWholeBand = 17;  // 50 Hz
+    CString sLabel;
+    sLabel.Format("%.*f", nBand < kFirstWholeBand ? 1 : 0, NSpectrum::IndexToFreq(nBand));
+    if (cDecimal != '.')
+        sLabel.Replace('.', cDecimal);
+    return sLabel;
 }

@@ -1,5 +1,6 @@
 #include "BgnCorrGrid.h"
 
+#include "BandRows.h"
 #include "GridSelectionHooks.h"
 #include "TabGrid.h"
 
@@ -159,8 +160,7 @@ void CBgnCorrGrid::LayOutFrequencies()
     for (int nBand = kFirstBand; nBand < kBandCount; ++nBand) {
         CGRCell cell;
         GetCell(0, BandRow(nBand), &cell);
-        cell.SetNumber(NSpectrum::IndexToFreq(nBand));
-        cell.SetNumberDecimals(0);
+        cell.SetText(CBandRows::Label(nBand, m_cDecimal));
         cell.SetAlignment(kAlignRight);
         cell.SetFont(GetFont(nFont));
         SetCell(0, BandRow(nBand), &cell);

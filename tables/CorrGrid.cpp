@@ -1,5 +1,6 @@
 #include "CorrGrid.h"
 
+#include "BandRows.h"
 #include "CorrectionText.h"
 #include "GridSelectionHooks.h"
 #include "InitCorrDlg.h"
@@ -88,8 +89,7 @@ void CCorrGrid::LayOutFrequencyColumn()
     for (int nRow = kFirstBandRow; nRow <= kLastBandRow; ++nRow) {
         CGRCell cell;
         GetCell(0, nRow, &cell);
-        cell.SetNumber(NSpectrum::IndexToFreq(nRow + kBandOffset));
-        cell.SetNumberDecimals(0);
+        cell.SetText(CBandRows::Label(nRow + kBandOffset, m_cDecimal));
         cell.SetAlignment(kAlignRight);
         cell.SetFont(GetFont(nFont));
         SetCell(0, nRow, &cell);

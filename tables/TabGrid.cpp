@@ -154,8 +154,7 @@ void CTabGrid::LayOutFrequencyColumn()
         const int nRow = CBandRows::RowOfBand(nBand);
         CGRCell cell;
         GetCell(0, nRow, &cell);
-        cell.SetNumber(NSpectrum::IndexToFreq(nBand));
-        cell.SetNumberDecimals(nBand < 17 ? 1 : 0);
+        cell.SetText(CBandRows::Label(nBand, m_cDecimal));
         cell.SetAlignment(kAlignRight);
         cell.SetFont(GetFont(nFont));
         SetCell(0, nRow, &cell);

@@ -79,6 +79,7 @@ CGraphTextPainter::CPlot CGraphTextPainter::ReadPlot()
     plot.W = info(4);
     plot.H = info(5);
     plot.T = plot.B + plot.H;
+    plot.nPoints = static_cast<int>(info(0));
     plot.k = info(0) != 0.0 ? plot.W / info(0) : 0.0;
     plot.u = info(2) != info(3) ? plot.H / (info(2) - info(3)) : 0.0;
     plot.dAxisLow = info(3);
@@ -150,17 +151,29 @@ void CGraphTextPainter::DrawUpwards(const char* lpszFace, int nSize, double x, d
 
 // Plot strip, inner area, frame, the two bands of the rating range and the
 // frame with its extents exchanged (a code the component leaves undrawn).
+// Of the standard bands, 50 Hz to 5 kHz, the rating range is 100 Hz (the
+// fourth point) to 3.15 kHz (the third from last), where the reference
+// curve begins and ends.
 void CGraphTextPainter::DrawFrame(const CPlot& p, int nExchangedKind, bool bRangeBands)
 {
+    constexpr int kPointsBelowRange = 3;
+    constexpr int kPointsAboveRange = 2;
     m_graph.SelWin();
     GraphBox(p.L, p.B, p.W, 0.01 * p.H, 20, 6, 0, 0);
     GraphBox(p.L + p.k, p.B, p.W - 2 * p.k, p.H, 6, 0, 0, 0);
     GraphBox(p.L, p.B, p.W, p.H, 2, 0, 0, 0);
     if (bRangeBands) {
-        GraphBox(p.L + 2 * p.k, p.B, 2 * p.k, p.H, 2, 6, 2, 0);
-        GraphBox(p.L + p.W - 3 * p.k, p.B, 2 * p.k, p.H, 2, 6, 2, 0);
+        DrawRangeBand(p, kPointsBelowRange);
+        DrawRangeBand(p, p.nPoints - 1 - kPointsAboveRange);
     }
     GraphBox(p.L, p.B, p.H, p.W, nExchangedKind, 1, 0, 0);
+}
+
+// A dashed band two steps wide about an end of the rating range: its lines
+// stand on the curve's points one band either side of the end's point.
+void CGraphTextPainter::DrawRangeBand(const CPlot& p, int nEndPoint)
+{
+    GraphBox(p.PointX(nEndPoint - 1), p.B, 2 * p.k, p.H, 2, 6, 2, 0);
 }
 
 // The axis along the plot's lower edge, the frame, and the frame with its
@@ -174,11 +187,13 @@ void CGraphTextPainter::DrawOutline(const CPlot& p, int nAxisKind, int nExchange
 }
 
 // The DIN chart runs from 80 Hz to 6.3 kHz; the dashed frame marks the
-// evaluated range, 100 Hz to 5 kHz, one band in from either end.
+// evaluated range, 100 Hz to 5 kHz, one band in from either end: its lines
+// stand on the points of those two bands.
 void CGraphTextPainter::DrawDinRange(const CPlot& p)
 {
     m_graph.SelWin();
-    GraphBox(p.L + p.k, p.B, p.W - 2 * p.k, p.H, 2, 6, 2, 0);
+    const double dFirst = p.PointX(1);
+    GraphBox(dFirst, p.B, p.PointX(p.nPoints - 2) - dFirst, p.H, 2, 6, 2, 0);
 }
 
 void CGraphTextPainter::DrawBandLabels(const CPlot& p, const std::vector<CString>& aLabels, int nSize)

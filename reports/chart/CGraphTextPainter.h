@@ -44,6 +44,10 @@ public:
 private:
     struct CPlot {
         double L, B, W, H, T, k, u, dAxisLow, dAxisHigh;
+        int nPoints;
+        // Where the chart draws point p of its curves: in the middle of
+        // the point's step across the plot.
+        double PointX(int p) const { return L + (p + 0.5) * k; }
     };
     // The value-axis numbers: the first (the axis's lower end) centred on
     // dFirstY, then one every dSpacing units, dStep apart.
@@ -55,6 +59,7 @@ private:
     CPlot PlotFromAxisBottom();
     double ZeroExtent();
     void DrawFrame(const CPlot& plot, int nExchangedKind, bool bRangeBands);
+    void DrawRangeBand(const CPlot& plot, int nEndPoint);
     void DrawOutline(const CPlot& plot, int nAxisKind, int nExchangedKind);
     void DrawDinRange(const CPlot& plot);
     void DrawBandLabels(const CPlot& plot, const std::vector<CString>& aLabels, int nSize);

@@ -87,7 +87,7 @@ TEST_F(CMultiplotPrintTest, PagesChosenFromTwoOnPrintThosePages)
     EXPECT_EQ(nPages, m_script.m_offeredMaxPages.back());
     EXPECT_EQ(nPages - 1, m_script.m_printer.GetPageCount());
     EXPECT_FALSE(m_script.Printed("50")) << "the first band is on page 1";
-    EXPECT_TRUE(m_script.Printed("20,000"));
+    EXPECT_TRUE(m_script.Printed("20000"));
     EXPECT_TRUE(pView->m_bPrintPrepared);
 }
 

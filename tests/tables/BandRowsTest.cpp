@@ -31,3 +31,18 @@ TEST(BandRows, RefusesBandsOutsideTheTable)
         EXPECT_TRUE(heights.empty());
     }
 }
+
+// One spelling of a band in every table and page: no thousands separator,
+// one decimal below 50 Hz in the table's decimal mark.
+TEST(BandRows, LabelsABandWithoutGrouping)
+{
+    struct {
+        int nBand;
+        char cDecimal;
+        const char* pszLabel;
+    } const aCases[] = {
+        {8, '.', "6.3"}, {16, ',', "40,0"}, {17, ',', "50"}, {30, '.', "1000"}, {31, ',', "1250"}, {43, '.', "20000"},
+    };
+    for (const auto& c : aCases)
+        EXPECT_EQ(CString(c.pszLabel), CBandRows::Label(c.nBand, c.cDecimal)) << "band " << c.nBand;
+}

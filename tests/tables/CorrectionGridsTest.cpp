@@ -99,6 +99,8 @@ TEST_F(CCorrectionGridsTest, ShowsHeadingsAndEmptyValuesWithTheCorrectionOff)
         EXPECT_EQ(CString("[dB]"), Text(grid, 2 + i, 3));
         EXPECT_EQ(CString(), Text(grid, 2 + i, kBandRow));
     }
+    // The band label as on the result pages, without a thousands separator.
+    EXPECT_EQ(CString("1000"), Text(grid, 0, 4 + 30 - CBgnCorrGrid::kFirstBand));
     EXPECT_EQ(CString("Legend:"), Text(grid, 0, 40));
     EXPECT_EQ(CString("Lb:      Background noise level"), Text(grid, 0, 41));
     EXPECT_EQ(CString(), Text(grid, 6, kBandRow));

@@ -64,6 +64,10 @@ TEST_F(CTableWindowTest, ShowsBandsOfTheSettingsRangeWithAveragesMarksAndSum)
 
     EXPECT_EQ(14, grid.GetColCount() - 1);
     EXPECT_EQ(CString("L avg"), CellText(grid, 1, 1));
+    // Band labels as on the result pages: no thousands separator.
+    EXPECT_EQ(CString("6.3"), CellText(grid, 0, 2));
+    EXPECT_EQ(CString("1000"), CellText(grid, 0, 24));
+    EXPECT_EQ(CString("20000"), CellText(grid, 0, 37));
     EXPECT_EQ(CString("Sum A"), CellText(grid, 0, 38));
     EXPECT_EQ(CString("Pos 1"), CellText(grid, 4, 0));
     EXPECT_EQ(CString("Pos 2"), CellText(grid, 9, 0));

@@ -304,13 +304,14 @@ TEST_F(CGraphTextPainterTest, StandardChartFollowsItsPlacementTable)
     const double w1 = WidthIn(75, ", dB"), w2 = WidthIn(60, "nT");
     auto whole = [](double v) { return static_cast<double>(static_cast<int>(v)); };
     auto rounded = [](double v) { return static_cast<double>(std::lround(v)); };
+    auto point = [&](int p) { return L + (p + 0.5) * k; };
     const auto kLine = ChartItemKind::Line, kFrame = ChartItemKind::Frame, kText = ChartItemKind::Text;
     std::vector<CPlaced> expected = {
         {kLine, {{L, B}, {L + W, B}}, ""},
         {kFrame, {{L + k, B}, {L + W - k, T}}, ""},
         {kFrame, {{L, B}, {L + W, T}}, ""},
-        {kFrame, {{L + 2 * k, B}, {L + 4 * k, T}}, ""},
-        {kFrame, {{L + W - 3 * k, B}, {L + W - k, T}}, ""},
+        {kFrame, {{point(2), B}, {point(4), T}}, ""},
+        {kFrame, {{point(17), B}, {point(19), T}}, ""},
     };
     const char* const kLabels[] = {"63", "125", "250", "500", "1000", "2000", "4000"};
     for (int i = 0; i < 7; ++i)
@@ -342,6 +343,63 @@ TEST_F(CGraphTextPainterTest, StandardChartFollowsItsPlacementTable)
     EXPECT_EQ(range.nPenStyle, kChartDash);
     EXPECT_FALSE(items[items.size() - nLegendTexts].bOpaque);
     EXPECT_TRUE(items.back().bOpaque);
+}
+
+// The dashed range marks against the curve the chart draws: the rating
+// range's bands stand a band either side of the reference curve's first
+// and last point (100 Hz, 3.15 kHz); the DIN chart's frame lines stand on
+// its evaluated range's first and last point (100 Hz, 5 kHz).
+TEST_F(CGraphTextPainterTest, RangeMarksStandOnTheCurvesBandPositions)
+{
+    // The left and right line of each dashed mark, in bands from the
+    // curve's first point (f) or last point (l).
+    struct CMarkLines {
+        char cLeftEnd;
+        double dLeft;
+        char cRightEnd;
+        double dRight;
+    };
+    struct {
+        const char* lpszCase;
+        bool bDin;
+        int nPoints, nSet, nFirst, nLast;
+        std::vector<CMarkLines> marks;
+    } const rows[] = {
+        {"standard chart, reference curve", false, 21, 1, 3, 18, {{'f', -1, 'f', 1}, {'l', -1, 'l', 1}}},
+        {"DIN reverberation chart", true, 20, 0, 1, 18, {{'f', 0, 'l', 0}}},
+    };
+    Graph().MissingData.SetInt(2);
+    Graph().LimitLowValue.SetDouble(-998.0);
+    Graph().ClipGraph.SetInt(1);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        m_info.m_bReverberation = m_info.m_bDIN = row.bDin;
+        SetAxis(row.nPoints, row.bDin ? 2.0 : 60.0, 0.0);
+        for (int s = 0; s < 2; ++s)
+            for (int p = 0; p < row.nPoints; ++p) {
+                const bool bOnCurve = s == row.nSet && p >= row.nFirst && p <= row.nLast;
+                Graph().GraphData.AtRow(s).At(p).SetDouble(bOnCurve ? 1.0 : -999.0);
+            }
+        PaintItems([&](CGraphTextPainter& painter) {
+            row.bDin ? painter.DrawGraphTextsReverberation() : painter.DrawGraphTexts(false);
+        });
+        std::vector<CChartPoint> curve;
+        std::vector<CChartItem> marks;
+        for (const CChartItem& item : GraphDrawList(Graph().GetHandle())->Items()) {
+            if (item.kind == ChartItemKind::Line && item.bClipToPlot)
+                curve = item.points;
+            if (item.kind == ChartItemKind::Frame && item.nPenStyle == kChartDash)
+                marks.push_back(item);
+        }
+        ASSERT_EQ(curve.size(), static_cast<size_t>(row.nLast - row.nFirst + 1));
+        ASSERT_EQ(marks.size(), row.marks.size());
+        const double k = Info(4) / Info(0);
+        auto x = [&](char cEnd, double dBands) { return (cEnd == 'f' ? curve.front().x : curve.back().x) + dBands * k; };
+        for (size_t i = 0; i < marks.size(); ++i) {
+            EXPECT_NEAR(marks[i].points[0].x, x(row.marks[i].cLeftEnd, row.marks[i].dLeft), 1e-9) << "mark " << i;
+            EXPECT_NEAR(marks[i].points[1].x, x(row.marks[i].cRightEnd, row.marks[i].dRight), 1e-9) << "mark " << i;
+        }
+    }
 }
 
 TEST_F(CGraphTextPainterTest, EmptySubscriptTakesNoRoom)
