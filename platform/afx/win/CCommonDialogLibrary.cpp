@@ -4,6 +4,8 @@
 #include "AfxFormatString.h"
 #include "res/resource.h"
 
+#include <oledlg.h>
+
 #include <type_traits>
 
 CCommonDialogLibrary::CCommonDialogLibrary(LPCTSTR lpszSystemLibrary, UINT nMissingPrompt)
@@ -90,7 +92,7 @@ HWND CCommonDialogLibrary::ReplaceTextA(FINDREPLACEA* pFr)
     return Call<decltype(::ReplaceTextA)>("ReplaceTextA", pFr);
 }
 
-UINT CCommonDialogLibrary::OleUIInsertObjectA(LPOLEUIINSERTOBJECTA pIo)
+UINT CCommonDialogLibrary::OleUIInsertObjectA(tagOLEUIINSERTOBJECTA* pIo)
 {
     return Call<decltype(::OleUIInsertObjectA)>("OleUIInsertObjectA", pIo);
 }

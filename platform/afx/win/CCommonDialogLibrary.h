@@ -13,7 +13,7 @@
 
 #include "afx.h"
 
-#include <oledlg.h>
+struct tagOLEUIINSERTOBJECTA;
 
 class CCommonDialogLibrary {
 public:
@@ -28,7 +28,7 @@ public:
     BOOL PrintDlgA(PRINTDLGA* pPd);
     HWND FindTextA(FINDREPLACEA* pFr);
     HWND ReplaceTextA(FINDREPLACEA* pFr);
-    UINT OleUIInsertObjectA(LPOLEUIINSERTOBJECTA pIo);
+    UINT OleUIInsertObjectA(tagOLEUIINSERTOBJECTA* pIo);
 
 // Attributes
     // For tests: the library the next call loads (null: the system's again).
