@@ -37,22 +37,19 @@ bool CActiveDocServerDoc::CreateItemFromFile(LPCTSTR lpszPath)
     return CreateItem([&](CActiveDocServerItem& item) { return item.CreateFromFile(lpszPath); });
 }
 
-// The item replaces any earlier one; it is shown in the first view, or,
-// while the view is not ready yet, by the view's initial update.
+// The item replaces the earlier one once its object is made: an object that
+// cannot be made leaves the earlier one shown. The new one is shown in the
+// first view, or, while the view is not ready yet, by the view's initial
+// update.
 template <class Create>
 bool CActiveDocServerDoc::CreateItem(Create create)
 {
     BeginWaitCursor();
-    m_pItem.reset();
     auto pItem = std::make_unique<CActiveDocServerItem>(this);
-    POSITION pos = GetFirstViewPosition();
-    auto* pView = pos != nullptr ? static_cast<CActiveDocServerView*>(GetNextView(pos)) : nullptr;
     bool bCreated = create(*pItem) != FALSE;
-    if (bCreated && pView != nullptr) {
-        pView->m_pSelection = pItem.get();
-        bCreated = pItem->Activate(OLEIVERB_SHOW, pView) != FALSE;
-        if (!bCreated)
-            pView->m_pSelection = nullptr;
+    if (bCreated) {
+        m_pItem.reset();
+        bCreated = ShowInFirstView(*pItem);
     }
     EndWaitCursor();
     if (!bCreated) {
@@ -62,6 +59,19 @@ bool CActiveDocServerDoc::CreateItem(Create create)
     m_pItem = std::move(pItem);
     TakeLookOfObject();
     return true;
+}
+
+bool CActiveDocServerDoc::ShowInFirstView(CActiveDocServerItem& item)
+{
+    POSITION pos = GetFirstViewPosition();
+    auto* pView = pos != nullptr ? static_cast<CActiveDocServerView*>(GetNextView(pos)) : nullptr;
+    if (pView == nullptr)
+        return true;
+    pView->m_pSelection = &item;
+    if (item.Activate(OLEIVERB_SHOW, pView))
+        return true;
+    pView->m_pSelection = nullptr;
+    return false;
 }
 
 // The window shows the object's registered icon, and the window and the

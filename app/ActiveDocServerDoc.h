@@ -38,6 +38,7 @@ protected:
 private:
     template <class Create>
     bool CreateItem(Create create);
+    bool ShowInFirstView(CActiveDocServerItem& item);
     void TakeLookOfObject();
     void DestroyIcons();
 

@@ -3,11 +3,14 @@
 #include "ActiveDocServerDoc.h"
 #include "ActiveDocServerItem.h"
 
+#include "COleInsertDialog.h"
+
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CActiveDocServerView, CView)
 
 BEGIN_MESSAGE_MAP(CActiveDocServerView, CView)
+    ON_COMMAND(ID_OLE_INSERT_NEW, OnInsertObject)
     ON_COMMAND(ID_CANCEL_EDIT, OnCancelEditCntr)
     ON_WM_SETFOCUS()
     ON_WM_SIZE()
@@ -34,6 +37,18 @@ void CActiveDocServerView::OnInitialUpdate()
 
 // The embedded document draws itself in its own window.
 void CActiveDocServerView::OnDraw(CDC*) {}
+
+// The document shows message 102 when the object cannot be made.
+void CActiveDocServerView::OnInsertObject()
+{
+    COleInsertDialog dlg(COleInsertDialog::DocObjectsOnly, this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    if (dlg.GetSelectionType() == COleInsertDialog::insertFromFile)
+        GetDocument()->CreateItemFromFile(dlg.GetPathName());
+    else
+        GetDocument()->CreateItemFromClass(dlg.GetClassID());
+}
 
 COleClientItem* CActiveDocServerView::InPlaceActiveItem() const
 {

@@ -1,7 +1,8 @@
 #pragma once
 // Classes in this file: CActiveDocServerView, the window that shows the
 // embedded document: its item fills the view, takes the focus the view
-// gets, and Escape ends its in-place editing.
+// gets, and Escape ends its in-place editing. Insert New Object embeds an
+// active document chosen in the insert-object dialog in place of the item.
 
 #include "afxwin.h"
 
@@ -22,6 +23,7 @@ public:
     void OnDraw(CDC* pDC) override;
 
 protected:
+    afx_msg void OnInsertObject();
     afx_msg void OnCancelEditCntr();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnSize(UINT nType, int cx, int cy);

@@ -1,7 +1,9 @@
 #pragma once
 // Classes in this file: CVestolarView, the view of a project's own hidden
 // frame. It draws nothing and keeps no state: it only keeps the project's
-// document alive while no other window of the project is open.
+// document alive while no other window of the project is open. Printing it
+// goes to the objects embedded in the document that print themselves, if
+// any, else to the view's own (blank) page.
 
 #include "afxwin.h"
 
@@ -11,4 +13,8 @@ public:
     CVestolarView() = default;
 
     void OnDraw(CDC* pDC) override {}
+
+protected:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 };

@@ -412,6 +412,7 @@
 #define ID_FILE_PRINT 57607
 #define ID_FILE_PRINT_DIRECT 57608
 #define ID_FILE_PRINT_PREVIEW 57609
+#define ID_OLE_INSERT_NEW 57856
 #define ID_FILE_MRU_FILE1 57616
 #define ID_FILE_MRU_FILE2 57617
 #define ID_FILE_MRU_FILE3 57618
@@ -1156,4 +1157,5 @@
 // ---- end of the toolbar pictures ----
 // ---- framework, common dialogs loaded at first use (platform/afx/win) ----
 #define AFX_IDP_COMMON_DIALOGS_MISSING 61720
+#define AFX_IDP_OLE_DIALOGS_MISSING 61721
 // ---- end of the framework's common dialogs ----

@@ -2,27 +2,34 @@
 // explorer's stand-in (tools/siblings) registered under the class ids each
 // case needs: the explorer's document embedded in a window of the program,
 // the module call that depends on the document's class, the boxes of the
-// failures, and the embedded window's focus, size and Escape.
+// failures, the embedded window's focus, size, Escape and Insert New Object,
+// and the project's main view printing through an embedded document.
 //
 // Not tested here: Kelcheck's set-up sequence (the serial link's tests).
 
+#include "PrintScript.h"
 #include "ShellWindowsFixture.h"
 #include "StandInRegistration.h"
 
 #include "app/ActiveDocServerDoc.h"
 #include "app/ActiveDocServerItem.h"
 #include "app/ActiveDocServerView.h"
+#include "app/VestolarView.h"
 #include "res/resource.h"
 #include "tools/siblings/KelscopeIds.h"
 
 #include "AfxOleLock.h"
 #include "AfxOleText.h"
+#include "COleDocObjectItem.h"
+#include "COleInsertDialog.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 const char kLastCallValue[] = "LastCall";
+const char kLastPrintValue[] = "LastPrint";
 const char kFailedToCreate[] = "Failed to create object.  Make sure the object is entered in the system registry.";
 
 // The stand-in's classes, registered as its installer would and removed
@@ -48,11 +55,13 @@ protected:
         const DWORD dwCode = static_cast<DWORD>(hr);
         ::RegSetKeyValueA(HKEY_CURRENT_USER, kKelscopeStandInKey, "FailWith", REG_DWORD, &dwCode, sizeof(dwCode));
     }
-    static std::string LastModuleCall()
+    static std::string LastModuleCall() { return LastCall(kLastCallValue); }
+    static std::string LastPrint() { return LastCall(kLastPrintValue); }
+    static std::string LastCall(const char* lpszValue)
     {
         char szCall[256] = {};
         DWORD cbCall = sizeof(szCall);
-        if (::RegGetValueA(HKEY_CURRENT_USER, kKelscopeStandInKey, kLastCallValue, RRF_RT_REG_SZ, nullptr, szCall,
+        if (::RegGetValueA(HKEY_CURRENT_USER, kKelscopeStandInKey, lpszValue, RRF_RT_REG_SZ, nullptr, szCall,
                            &cbCall) != ERROR_SUCCESS)
             return "(none)";
         return szCall;
@@ -81,6 +90,35 @@ protected:
     static HWND InPlaceWindow(CActiveDocServerDoc* pDoc)
     {
         return pDoc->GetItem() != nullptr ? pDoc->GetItem()->GetInPlaceWindow() : nullptr;
+    }
+
+    static void AddClassKey(REFCLSID clsid, const char* lpszSubKey)
+    {
+        const std::string sKey = "CLSID\\" + std::string(AfxGuidText(clsid)) + "\\" + lpszSubKey;
+        ::RegSetKeyValueA(HKEY_CLASSES_ROOT, sKey.c_str(), nullptr, REG_SZ, "", 1);
+    }
+    static CVestolarView* MainViewOf(CVestolarDoc* pDoc)
+    {
+        for (POSITION pos = pDoc->GetFirstViewPosition(); pos != nullptr;) {
+            if (auto* pView = dynamic_cast<CVestolarView*>(pDoc->GetNextView(pos)))
+                return pView;
+        }
+        return nullptr;
+    }
+    // Insert New Object in the embedded window, the dialog answered by
+    // answer; returns what the dialog offered to leave out.
+    static std::vector<CLSID> InsertObject(CActiveDocServerView* pView,
+                                           const std::function<INT_PTR(OLEUIINSERTOBJECTA&)>& answer)
+    {
+        std::vector<CLSID> excluded;
+        AfxSetCommonDialogHook([&](CCommonDialog& dlg) {
+            OLEUIINSERTOBJECTA& io = static_cast<COleInsertDialog&>(dlg).m_io;
+            excluded.assign(io.lpClsidExclude, io.lpClsidExclude + io.cClsidExclude);
+            return answer(io);
+        });
+        pView->SendMessage(WM_COMMAND, ID_OLE_INSERT_NEW);
+        AfxSetCommonDialogHook({});
+        return excluded;
     }
 
     // The command needs a project; the boxes of its recalculation are not
@@ -294,6 +332,126 @@ TEST_F(CSiblingsTest, OpeningAnExplorerFileEmbedsIt)
     EXPECT_EQ(nullptr, ActiveDocTemplate()->OpenDocumentFile(sPath.c_str()));
     ASSERT_EQ(1u, m_boxes.m_boxes.size());
     EXPECT_EQ(kFailedToCreate, m_boxes.m_boxes[0].sText);
+}
+
+// The project's main view prints through the objects embedded in its
+// document that print themselves, on the printer and pages chosen, and
+// without an object on its own (blank) page.
+TEST_F(CSiblingsTest, TheProjectsMainViewPrintsThroughAnEmbeddedDocument)
+{
+    const struct {
+        const char* lpszCase;
+        bool bEmbedded;
+        int nFrom, nTo;
+        const char* lpszPrint;
+        int nOwnPages;
+    } cases[] = {
+        {"no embedded document", false, 0, 0, "(none)", 1},
+        {"all pages", true, 0, 0, "Vestolar Virtual A4: pages 1-3", 0},
+        {"pages 2 to 3", true, 2, 3, "Vestolar Virtual A4: pages 2-3", 0},
+    };
+    RegisterExplorer(CLSID_KelscopeDocument);
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    m_boxes.m_boxes.clear();
+    CVestolarView* pView = MainViewOf(pDoc);
+    ASSERT_NE(nullptr, pView);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.lpszCase);
+        ::RegDeleteTreeA(HKEY_CURRENT_USER, kKelscopeStandInKey);
+        CPrintScript script;
+        script.AnswerPrintDialog(IDOK, row.nFrom, row.nTo);
+        COleDocObjectItem item(pDoc);
+        if (row.bEmbedded)
+            ASSERT_TRUE(item.CreateNewItem(CLSID_KelscopeDocument));
+
+        pView->OnFilePrint();
+
+        EXPECT_EQ(1, script.m_nDialogs);
+        EXPECT_EQ(row.lpszPrint, LastPrint());
+        EXPECT_EQ(row.nOwnPages, script.m_printer.GetPageCount());
+    }
+    EXPECT_TRUE(m_boxes.m_boxes.empty());
+}
+
+TEST_F(CSiblingsTest, AnEmbeddedDocumentThatCannotPrintGivesThePrintFailedBox)
+{
+    RegisterExplorer(CLSID_KelscopeDocument);
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    m_boxes.m_boxes.clear();
+    FailModuleCallsWith(E_FAIL);
+    CPrintScript script;
+    COleDocObjectItem item(pDoc);
+    ASSERT_TRUE(item.CreateNewItem(CLSID_KelscopeDocument));
+
+    MainViewOf(pDoc)->OnFilePrint();
+
+    ASSERT_EQ(1u, m_boxes.m_boxes.size());
+    EXPECT_EQ("The print job could not be started.", m_boxes.m_boxes[0].sText);
+    EXPECT_EQ(0, script.m_printer.GetPageCount());
+}
+
+// The object chosen in the dialog replaces the embedded one; a class that
+// cannot be made gives message 102 and, like a cancelled dialog, leaves the
+// embedded one as it was.
+TEST_F(CSiblingsTest, InsertNewObjectEmbedsTheChosenDocument)
+{
+    const CLSID kUnregistered = {0x4b454c56, 0x4152, 0x4f4e, {0x00, 0x09, 0, 0, 0, 0, 0, 0}};
+    const struct {
+        const char* lpszCase;
+        INT_PTR nAnswer;
+        const CLSID* pChosen;
+        bool bReplaced;
+        size_t nBoxes;
+    } cases[] = {
+        {"an active document", IDOK, &CLSID_KelscopeDocument, true, 0},
+        {"a class without a server", IDOK, &kUnregistered, false, 1},
+        {"cancelled", IDCANCEL, &CLSID_KelscopeDocument, false, 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.lpszCase);
+        RestartApplication();
+        RegisterExplorer(CLSID_KelscopeDocument);
+        StartKelport();
+        CActiveDocServerDoc* pDoc = EmbeddedDocument();
+        ASSERT_NE(nullptr, pDoc);
+        const CActiveDocServerItem* pEmbedded = pDoc->GetItem();
+
+        InsertObject(ViewOf(pDoc), [&](OLEUIINSERTOBJECTA& io) {
+            io.clsid = *row.pChosen;
+            return row.nAnswer;
+        });
+
+        EXPECT_EQ(row.nBoxes, m_boxes.m_boxes.size());
+        if (row.nBoxes != 0)
+            EXPECT_EQ(kFailedToCreate, m_boxes.m_boxes[0].sText);
+        ASSERT_NE(nullptr, pDoc->GetItem());
+        EXPECT_EQ(row.bReplaced, pEmbedded != pDoc->GetItem());
+        EXPECT_NE(nullptr, InPlaceWindow(pDoc));
+        EXPECT_EQ(pDoc->GetItem(), ViewOf(pDoc)->m_pSelection);
+    }
+}
+
+// The dialog offers the classes that can be inserted as active documents
+// only.
+TEST_F(CSiblingsTest, InsertNewObjectOffersActiveDocumentsOnly)
+{
+    const CLSID kPlainObject = {0x4b454c56, 0x4152, 0x4f4e, {0x00, 0x09, 0, 0, 0, 0, 0, 1}};
+    RegisterExplorer(CLSID_KelscopeDocument);
+    AddClassKey(CLSID_KelscopeDocument, "Insertable");
+    AddClassKey(CLSID_KelscopeDocument, "DocObject");
+    AddClassKey(kPlainObject, "Insertable");
+    StartKelport();
+    CActiveDocServerDoc* pDoc = EmbeddedDocument();
+    ASSERT_NE(nullptr, pDoc);
+
+    const std::vector<CLSID> excluded = InsertObject(ViewOf(pDoc), [](OLEUIINSERTOBJECTA&) { return IDCANCEL; });
+    CStandInRegistration::Unregister("Vestolar.PlainObject", kPlainObject);
+
+    auto isExcluded = [&](REFCLSID clsid) {
+        return std::any_of(excluded.begin(), excluded.end(), [&](const CLSID& other) { return other == clsid; });
+    };
+    EXPECT_TRUE(isExcluded(kPlainObject));
+    EXPECT_FALSE(isExcluded(CLSID_KelscopeDocument));
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "KelscopeDocument.h"
 
+#include "KelscopeRequests.h"
+
+#include <string>
+
 extern HINSTANCE g_hKelscopeInstance;
 
 namespace {
 
 const wchar_t kApplicationName[] = L"Kelport";
+const LONG kPageCount = 3;
 
 LPOLESTR CoTaskText(const wchar_t* lpszText)
 {
@@ -61,6 +66,8 @@ HRESULT CKelscopeDocument::QueryInterface(REFIID riid, void** ppvObject)
         *ppvObject = static_cast<IPersistStorage*>(this);
     else if (IsEqualIID(riid, IID_IPersistFile))
         *ppvObject = static_cast<IPersistFile*>(this);
+    else if (IsEqualIID(riid, IID_IPrint))
+        *ppvObject = static_cast<IPrint*>(this);
     else
         return E_NOINTERFACE;
     AddRef();
@@ -539,4 +546,53 @@ HRESULT CKelscopeDocument::GetCurFile(LPOLESTR* ppszFileName)
     if (ppszFileName != nullptr)
         *ppszFileName = nullptr;
     return E_NOTIMPL;
+}
+
+// --- IPrint: the printer's name and the pages, written down -------------------
+
+namespace {
+
+std::string DeviceNameOf(const DVTARGETDEVICE* pDevice)
+{
+    std::string sName;
+    if (pDevice == nullptr)
+        return sName;
+    const auto* lpszName = reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(pDevice) +
+                                                            pDevice->tdDeviceNameOffset);
+    for (; *lpszName != 0; ++lpszName)
+        sName += static_cast<char>(*lpszName);
+    return sName;
+}
+
+} // namespace
+
+HRESULT CKelscopeDocument::SetInitialPageNum(LONG nFirstPage)
+{
+    m_nFirstPage = nFirstPage;
+    return S_OK;
+}
+
+HRESULT CKelscopeDocument::GetPageInfo(LONG* pnFirstPage, LONG* pcPages)
+{
+    if (pnFirstPage != nullptr)
+        *pnFirstPage = m_nFirstPage;
+    if (pcPages != nullptr)
+        *pcPages = kPageCount;
+    return S_OK;
+}
+
+HRESULT CKelscopeDocument::Print(DWORD, DVTARGETDEVICE** pptd, PAGESET** ppPageSet, STGMEDIUM*, IContinueCallback*,
+                                 LONG, LONG* pcPagesPrinted, LONG* pnLastPage)
+{
+    if (pptd == nullptr || ppPageSet == nullptr || *ppPageSet == nullptr || (*ppPageSet)->cPageRange != 1)
+        return E_INVALIDARG;
+    const PAGERANGE range = (*ppPageSet)->rgPages[0];
+    KelscopeRecordCall("LastPrint", DeviceNameOf(*pptd) + ": pages " + std::to_string(range.nFromPage) + "-" +
+                                        std::to_string(range.nToPage));
+    const HRESULT hr = KelscopeRequestedFailure();
+    if (pcPagesPrinted != nullptr)
+        *pcPagesPrinted = SUCCEEDED(hr) ? range.nToPage - range.nFromPage + 1 : 0;
+    if (pnLastPage != nullptr)
+        *pnLastPage = range.nToPage;
+    return hr;
 }

@@ -3,7 +3,8 @@
 // active document: asked to show itself it has its container make a
 // document view of it, and that view is a read-only text window inside the
 // container's window that says "Kelport". It loads from a file or starts
-// empty; it stores nothing.
+// empty; it stores nothing. It prints itself (three pages) by writing down
+// the printer and pages it was given.
 
 #include <docobj.h>
 #include <ole2.h>
@@ -14,7 +15,8 @@ class CKelscopeDocument : public IOleObject,
                           public IOleInPlaceObject,
                           public IOleInPlaceActiveObject,
                           public IPersistStorage,
-                          public IPersistFile {
+                          public IPersistFile,
+                          public IPrint {
 public:
     explicit CKelscopeDocument(REFCLSID clsid) : m_clsid(clsid) {}
     virtual ~CKelscopeDocument();
@@ -97,6 +99,13 @@ public:
     HRESULT STDMETHODCALLTYPE SaveCompleted(LPCOLESTR pszFileName) override;
     HRESULT STDMETHODCALLTYPE GetCurFile(LPOLESTR* ppszFileName) override;
 
+// IPrint
+    HRESULT STDMETHODCALLTYPE SetInitialPageNum(LONG nFirstPage) override;
+    HRESULT STDMETHODCALLTYPE GetPageInfo(LONG* pnFirstPage, LONG* pcPages) override;
+    HRESULT STDMETHODCALLTYPE Print(DWORD grfFlags, DVTARGETDEVICE** pptd, PAGESET** ppPageSet,
+                                    STGMEDIUM* pstgmOptions, IContinueCallback* pcallback, LONG nFirstPage,
+                                    LONG* pcPagesPrinted, LONG* pnLastPage) override;
+
 private:
     HRESULT ActivateInPlace();
     void SetSite(IOleInPlaceSite* pSite);
@@ -109,4 +118,5 @@ private:
     IOleInPlaceFrame* m_pFrame = nullptr;
     HWND m_hWnd = nullptr;
     bool m_bUIActive = false;
+    LONG m_nFirstPage = 1;
 };

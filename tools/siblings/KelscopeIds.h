@@ -11,6 +11,8 @@ inline const CLSID CLSID_KelscopeDocumentOld = {0x4b454c56, 0x4152, 0x4f4e, {0x0
 inline const CLSID CLSID_KscApplication = {0x4b454c56, 0x4152, 0x4f4e, {0x00, 0x03, 0x4b, 0x53, 0x43, 0x41, 0x50, 0x50}};
 
 // Under HKEY_CURRENT_USER: "LastCall" holds the last module call as
-// "<method>(<argument>, <module>)"; a DWORD "FailWith" makes the module
-// calls fail with that result code and an error object.
+// "<method>(<argument>, <module>)", "LastPrint" the last print of the
+// document as "<device>: pages <from>-<to>"; a DWORD "FailWith" makes the
+// module calls (with an error object) and printing fail with that result
+// code.
 const char kKelscopeStandInKey[] = "Software\\Kelvaron\\Kelscope stand-in";

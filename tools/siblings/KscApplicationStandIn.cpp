@@ -1,6 +1,6 @@
 #include "KscApplicationStandIn.h"
 
-#include "KelscopeIds.h"
+#include "KelscopeRequests.h"
 
 #include <string>
 
@@ -12,17 +12,6 @@ std::string NarrowOf(BSTR bstrText)
     for (const wchar_t* p = bstrText; p != nullptr && *p != 0; ++p)
         sText += static_cast<char>(*p);
     return sText;
-}
-
-// The failure the test asked for; S_OK when none.
-HRESULT RequestedFailure()
-{
-    DWORD dwFailure = 0;
-    DWORD cbFailure = sizeof(dwFailure);
-    if (::RegGetValueA(HKEY_CURRENT_USER, kKelscopeStandInKey, "FailWith", RRF_RT_REG_DWORD, nullptr, &dwFailure,
-                       &cbFailure) != ERROR_SUCCESS)
-        return S_OK;
-    return static_cast<HRESULT>(dwFailure);
 }
 
 void SetErrorObject()
@@ -133,9 +122,8 @@ HRESULT CKscApplicationStandIn::InterfaceSupportsErrorInfo(REFIID riid)
 HRESULT CKscApplicationStandIn::RecordCall(const char* lpszMethod, BSTR bstrArgument, BSTR bstrModule)
 {
     const std::string sCall = std::string(lpszMethod) + "(" + NarrowOf(bstrArgument) + ", " + NarrowOf(bstrModule) + ")";
-    ::RegSetKeyValueA(HKEY_CURRENT_USER, kKelscopeStandInKey, "LastCall", REG_SZ, sCall.c_str(),
-                      static_cast<DWORD>(sCall.size() + 1));
-    const HRESULT hr = RequestedFailure();
+    KelscopeRecordCall("LastCall", sCall);
+    const HRESULT hr = KelscopeRequestedFailure();
     if (FAILED(hr))
         SetErrorObject();
     return hr;

@@ -4,22 +4,28 @@
 #include "AfxFormatString.h"
 #include "res/resource.h"
 
+#include <oledlg.h>
+
 #include <type_traits>
 
-namespace {
-
-const char kSystemCommonDialogs[] = "comdlg32.dll";
-
-}  // namespace
+CCommonDialogLibrary::CCommonDialogLibrary(LPCTSTR lpszSystemLibrary, UINT nMissingPrompt)
+    : m_sSystemLibrary(lpszSystemLibrary), m_nMissingPrompt(nMissingPrompt), m_sLibraryName(lpszSystemLibrary)
+{
+}
 
 // Importing comdlg32.dll would load it, and the printing system beneath it
 // (winspool.drv, whose start-up under Wine takes some 11 ms), before the
 // program's first line runs, for dialogs that no start needs.
-CCommonDialogLibrary::CCommonDialogLibrary() : m_sLibraryName(kSystemCommonDialogs) {}
-
 CCommonDialogLibrary& CCommonDialogLibrary::Get()
 {
-    static CCommonDialogLibrary library;
+    static CCommonDialogLibrary library("comdlg32.dll", AFX_IDP_COMMON_DIALOGS_MISSING);
+    return library;
+}
+
+// Loaded at first use as well: no start needs the OLE dialogs.
+CCommonDialogLibrary& CCommonDialogLibrary::GetOleDialogs()
+{
+    static CCommonDialogLibrary library("oledlg.dll", AFX_IDP_OLE_DIALOGS_MISSING);
     return library;
 }
 
@@ -28,7 +34,7 @@ CCommonDialogLibrary& CCommonDialogLibrary::Get()
 // same start-up again.
 void CCommonDialogLibrary::SetLibraryName(LPCTSTR lpszName)
 {
-    m_sLibraryName = lpszName != nullptr ? lpszName : kSystemCommonDialogs;
+    m_sLibraryName = lpszName != nullptr ? CString(lpszName) : m_sSystemLibrary;
     m_hLibrary = nullptr;
 }
 
@@ -47,7 +53,7 @@ FARPROC CCommonDialogLibrary::FindFunction(LPCSTR lpszName)
 void CCommonDialogLibrary::ReportMissing() const
 {
     CString sPrompt;
-    AfxFormatString1(sPrompt, AFX_IDP_COMMON_DIALOGS_MISSING, m_sLibraryName);
+    AfxFormatString1(sPrompt, m_nMissingPrompt, m_sLibraryName);
     AfxMessageBox(sPrompt, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -84,4 +90,9 @@ HWND CCommonDialogLibrary::FindTextA(FINDREPLACEA* pFr)
 HWND CCommonDialogLibrary::ReplaceTextA(FINDREPLACEA* pFr)
 {
     return Call<decltype(::ReplaceTextA)>("ReplaceTextA", pFr);
+}
+
+UINT CCommonDialogLibrary::OleUIInsertObjectA(tagOLEUIINSERTOBJECTA* pIo)
+{
+    return Call<decltype(::OleUIInsertObjectA)>("OleUIInsertObjectA", pIo);
 }

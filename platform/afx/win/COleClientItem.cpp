@@ -37,11 +37,17 @@ bool ReadDefaultIcon(REFCLSID clsid, CString& rsPath, int& rnIndex)
 
 } // namespace
 
-COleClientItem::COleClientItem(COleDocument* pContainerDoc) : m_pDocument(pContainerDoc) {}
+COleClientItem::COleClientItem(COleDocument* pContainerDoc) : m_pDocument(pContainerDoc)
+{
+    if (m_pDocument != nullptr)
+        m_pDocument->AddItem(this);
+}
 
 COleClientItem::~COleClientItem()
 {
     Release();
+    if (m_pDocument != nullptr)
+        m_pDocument->RemoveItem(this);
 }
 
 HWND COleClientItem::GetInPlaceWindow() const

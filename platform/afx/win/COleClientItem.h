@@ -2,7 +2,7 @@
 // Classes in this file: COleClientItem, one embedded OLE object of a
 // COleDocument: it creates the object (new from its class, or from a file),
 // gives it the item's site, activates it in a view and closes and releases
-// it again. The container document owns its items.
+// it again. It is listed in its container document while it exists.
 
 #include "CCmdTarget.h"
 #include "COleClientSite.h"

@@ -21,6 +21,23 @@ COleDocument::~COleDocument()
     AfxOleUnlockApp();
 }
 
+void COleDocument::AddItem(COleClientItem* pItem)
+{
+    m_items.AddTail(pItem);
+}
+
+void COleDocument::RemoveItem(COleClientItem* pItem)
+{
+    POSITION pos = m_items.Find(pItem);
+    if (pos != nullptr)
+        m_items.RemoveAt(pos);
+}
+
+COleClientItem* COleDocument::GetNextClientItem(POSITION& pos) const
+{
+    return static_cast<COleClientItem*>(m_items.GetNext(pos));
+}
+
 namespace {
 
 BOOL IsRegisteredFormatAvailable(LPCTSTR lpszFormat)

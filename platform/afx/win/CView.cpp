@@ -205,6 +205,12 @@ void CView::OnFilePrint()
     dcPrint.Attach(printInfo.m_pPD->m_pd.hDC);
     printInfo.m_pPD->m_pd.hDC = nullptr;  // the CDC deletes it
     dcPrint.m_bPrinting = TRUE;
+    if (printInfo.m_bDocObject) {
+        // Objects embedded in the document print the job themselves, on the
+        // printer chosen, with no pages of the view's own.
+        OnPrint(&dcPrint, &printInfo);
+        return;
+    }
 
     OnBeginPrinting(&dcPrint, &printInfo);
     CString sDocName = m_pDocument ? m_pDocument->GetTitle() : CString();

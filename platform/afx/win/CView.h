@@ -50,7 +50,8 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     // The print command (57607, 57608): the whole job, pages from the print
-    // information's range.
+    // information's range; an active-document job (m_bDocObject) is one
+    // OnPrint, in which the embedded objects print.
     afx_msg void OnFilePrint();
 
 protected:

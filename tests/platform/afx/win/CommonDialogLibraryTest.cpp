@@ -1,11 +1,13 @@
-// CCommonDialogLibrary: the system's common dialogs loaded at their first
-// use. Each of the five functions is found in the system's library; a
-// library that cannot be loaded is named to the user, and every dialog then
-// fails as a cancelled one does.
+// CCommonDialogLibrary: the system's common dialogs and its insert-object
+// dialog loaded at their first use. Each of the six functions is found in
+// the system's libraries; a library that cannot be loaded is named to the
+// user, and every dialog then fails as a cancelled one does.
 //
 // The dialogs themselves through the loader: FileDialogTest (save, find),
 // PrintTest (the default printer).
 #include "TestSupport.h"
+
+#include "COleInsertDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +18,19 @@ namespace {
 
 const char kUnloadableDialogLibrary[] = "NoSuchCommonDialogs.dll";
 
-// The loader points at a library that is not there while the scope lasts.
+// The loaders point at a library that is not there while the scope lasts.
 class CUnloadableDialogLibrary {
 public:
-    CUnloadableDialogLibrary() { CCommonDialogLibrary::Get().SetLibraryName(kUnloadableDialogLibrary); }
-    ~CUnloadableDialogLibrary() { CCommonDialogLibrary::Get().SetLibraryName(nullptr); }
+    CUnloadableDialogLibrary()
+    {
+        CCommonDialogLibrary::Get().SetLibraryName(kUnloadableDialogLibrary);
+        CCommonDialogLibrary::GetOleDialogs().SetLibraryName(kUnloadableDialogLibrary);
+    }
+    ~CUnloadableDialogLibrary()
+    {
+        CCommonDialogLibrary::Get().SetLibraryName(nullptr);
+        CCommonDialogLibrary::GetOleDialogs().SetLibraryName(nullptr);
+    }
     CUnloadableDialogLibrary(const CUnloadableDialogLibrary&) = delete;
     CUnloadableDialogLibrary& operator=(const CUnloadableDialogLibrary&) = delete;
 };
@@ -51,12 +61,15 @@ TEST(CCommonDialogLibrary, FindsEachFunctionInTheSystemLibrary)
     OPENFILENAMEA ofn = {};
     PRINTDLGA pd = {};
     FINDREPLACEA fr = {};
+    OLEUIINSERTOBJECTA io = {};
     const DialogCase cases[] = {
         {"GetOpenFileNameA", [&] { return library.GetOpenFileNameA(&ofn); }},
         {"GetSaveFileNameA", [&] { return library.GetSaveFileNameA(&ofn); }},
         {"PrintDlgA", [&] { return library.PrintDlgA(&pd); }},
         {"FindTextA", [&] { return static_cast<BOOL>(library.FindTextA(&fr) != nullptr); }},
         {"ReplaceTextA", [&] { return static_cast<BOOL>(library.ReplaceTextA(&fr) != nullptr); }},
+        {"OleUIInsertObjectA",
+         [&] { return static_cast<BOOL>(CCommonDialogLibrary::GetOleDialogs().OleUIInsertObjectA(&io) == OLEUI_OK); }},
     };
     for (const DialogCase& row : cases) {
         SCOPED_TRACE(row.pszDialog);
@@ -77,6 +90,7 @@ TEST(CCommonDialogLibrary, NamesALibraryThatCannotLoadAndEachDialogEndsAsCancell
         {"default printer", [] { return CPrintDialog(TRUE).GetDefaults(); }},
         {"find", [] { return CreateFindDialog(TRUE); }},
         {"replace", [] { return CreateFindDialog(FALSE); }},
+        {"insert object", [] { return static_cast<BOOL>(COleInsertDialog().DoModal() == IDOK); }},
     };
     for (const DialogCase& row : cases) {
         SCOPED_TRACE(row.pszDialog);
