@@ -17,9 +17,12 @@ constexpr int kTreeDlgTreeBarSizeStyle = 4;  // the bar's own context menu
 constexpr int kImageCallback = I_IMAGECALLBACK;
 constexpr COLORREF kMaskWhite = RGB(255, 255, 255);
 // The tree as a dialog template made it: its border became the sunken
-// client edge, and it tells the bar nothing of its clicks.
-constexpr DWORD kMeasurementTreeStyle =
-    WS_CHILD | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS;
+// client edge, and it tells the bar nothing of its clicks. Its labels keep
+// to the bar's width: a label wider than the bar is clipped at its edge
+// rather than giving the tree a horizontal scroll bar, which the vertical
+// one would bring as soon as it took its width from the labels.
+constexpr DWORD kMeasurementTreeStyle = WS_CHILD | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                                        TVS_EDITLABELS | TVS_SHOWSELALWAYS | TVS_NOHSCROLL;
 constexpr DWORD kMeasurementTreeExStyle = WS_EX_CLIENTEDGE | WS_EX_NOPARENTNOTIFY;
 
 // A kind of project that has no table groups says so with four beeps.

@@ -1,8 +1,10 @@
 // Times one rescan of the MDI tab strip, which its timer runs every 500 ms:
 // an MDI frame with the tab client attached and 40 visible child windows,
-// each with its tab. Timed twice: a rescan that finds nothing changed (the
-// common case: every child is compared with its tab), and one after a
-// child's title changed (its tab text is set and the frame laid out anew).
+// each with its tab. Timed three times: a rescan that finds nothing changed
+// (the common case: every child is compared with its tab), one after a
+// child's title changed (its tab text is set and the frame laid out anew),
+// and a rescan that finds nothing changed once 240 hidden children (the
+// frames of a large workspace's projects) lie beside the shown ones.
 #include "BatchTiming.h"
 
 #include "toolkit/frames/CTKTabClientWnd.h"
@@ -13,6 +15,7 @@
 namespace {
 
 const int kChildren = 40;
+const int kHiddenChildren = 240;
 const int kBatches = 5;
 const int kRescansPerBatch = 100;
 
@@ -72,6 +75,19 @@ int main()
         ::SetWindowText(pLast->m_hWnd, sTitle);
         workspace.UpdateContents(TRUE, FALSE);
     }, "rescan");
+
+    for (int i = 0; i < kHiddenChildren; ++i) {
+        auto* pChild = new CMDIChildWnd;  // deletes itself with its window
+        if (!pChild->Create(nullptr, "Hidden project", WS_CHILD | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), pFrame))
+            return 1;
+    }
+    pFrame->MDIActivate(pLast);
+    PumpPending();
+    workspace.UpdateContents(TRUE, FALSE);
+    std::printf("%d hidden child windows besides\n", kHiddenChildren);
+    PrintBatchTiming(
+        "rescan, nothing changed", kBatches, kRescansPerBatch, [&] { workspace.UpdateContents(TRUE, FALSE); },
+        "rescan");
 
     tabClient.Detach();
     pFrame->DestroyWindow();

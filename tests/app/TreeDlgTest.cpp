@@ -163,6 +163,38 @@ TEST_F(CShellWindowsTest, MarksOnlyTheActiveProject)
     EXPECT_EQ(kImageWorkspace, nImage);
 }
 
+// A workspace longer than the bar gives the tree its vertical scroll bar,
+// which takes its width from the labels' room. The labels keep to the
+// tree's client width: one wider than that is clipped at the bar's edge,
+// and the tree neither shows a horizontal scroll bar nor scrolls sideways.
+TEST_F(CShellWindowsTest, KeepsItsLabelsToTheBarsWidthWhenTheVerticalScrollBarComes)
+{
+    const int kMostProjects = 40;
+    CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+    CVestolarDoc* pFirst = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    for (int i = 1; i < kMostProjects && (tree.GetStyle() & WS_VSCROLL) == 0; ++i)
+        NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    PumpMessages();
+    ASSERT_NE(0u, tree.GetStyle() & WS_VSCROLL);
+    CRect rectBar;
+    TreeBar().GetClientRect(&rectBar);
+    CRect rectTree;
+    tree.GetWindowRect(&rectTree);
+    EXPECT_EQ(rectBar.Size(), rectTree.Size());
+    CRect rectClient;
+    tree.GetClientRect(&rectClient);
+    const HTREEITEM hData = ChildWithText(pFirst->GetTreeItems().GetProjectItem(), "Measurement data");
+    CRect rectLabel;
+    ASSERT_TRUE(tree.GetItemRect(hData, &rectLabel, TRUE));
+    ASSERT_GT(rectLabel.right, rectClient.right);  // the bar is narrower than this label
+
+    EXPECT_EQ(0u, tree.GetStyle() & WS_HSCROLL);
+    tree.SendMessage(WM_HSCROLL, SB_PAGERIGHT);
+    CRect rectAfter;
+    tree.GetItemRect(hData, &rectAfter, TRUE);
+    EXPECT_EQ(rectLabel, rectAfter);
+}
+
 TEST_F(CShellWindowsTest, StartsTheWorkspaceItemAgainAfterTheTreeWasCleared)
 {
     NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});

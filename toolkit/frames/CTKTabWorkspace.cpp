@@ -29,6 +29,11 @@ CString TabText(const CString& sTitle)
     return sText;
 }
 
+BOOL IsVisibleStyle(HWND hWnd)
+{
+    return (::GetWindowLong(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 // Within one rectangle edge pair: inset by the border when there is room
 // for two borders, else collapsed to its start.
 void InsetSpan(LONG& nLow, LONG& nHigh, int nBorder)
@@ -66,6 +71,7 @@ void CTKTabWorkspace::OnDestroy()
     m_imageList.DeleteImageList();
     KillTimer(kRescanTimer);
     m_arrTabs.clear();
+    m_arrChildren.clear();
     m_arrIcons.clear();
     CTKSkinnedTabCtrl::OnDestroy();
 }
@@ -141,8 +147,7 @@ int CTKTabWorkspace::GetIconIndex(HICON hIcon)
 
 BOOL CTKTabWorkspace::AddTab(HWND hWnd, int nTab, BOOL bVisibleOnly)
 {
-    if ((::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_MDICHILD) == 0 ||
-        (bVisibleOnly && (::GetWindowLong(hWnd, GWL_STYLE) & WS_VISIBLE) == 0))
+    if ((::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_MDICHILD) == 0 || (bVisibleOnly && !IsVisibleStyle(hWnd)))
         return FALSE;
     CTabRecord record = {GetTextForTab(CWnd::FromHandle(hWnd)), ClassNameOf(hWnd), hWnd};
     CString sText = TabText(record.m_sTitle);
@@ -216,8 +221,8 @@ void CTKTabWorkspace::UpdateContents(BOOL bAddNew, BOOL bUpdateIcons)
     BOOL bChanged = m_pClientWnd->m_bLayoutNeeded || nTabsBefore != static_cast<int>(m_arrTabs.size());
     const auto hActive = reinterpret_cast<HWND>(::SendMessage(pFrame->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
     int nActiveTab = -1;
-    for (HWND hChild = hActive != nullptr ? ::GetWindow(hActive, GW_HWNDFIRST) : nullptr; hChild != nullptr;
-         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+    for (const CChildRecord& child : ChildrenFrom(pFrame->m_hWndMDIClient, hActive)) {
+        const HWND hChild = child.m_hWnd;
         const int nTab = FindTab(hChild);
         if (nTab < 0) {
             if (bAddNew && AddTab(hChild, static_cast<int>(m_arrTabs.size()), TRUE)) {
@@ -225,7 +230,7 @@ void CTKTabWorkspace::UpdateContents(BOOL bAddNew, BOOL bUpdateIcons)
                 if (hChild == hActive)
                     nActiveTab = static_cast<int>(m_arrTabs.size()) - 1;
             }
-        } else if ((::GetWindowLong(hChild, GWL_STYLE) & WS_VISIBLE) == 0) {
+        } else if (!IsVisibleStyle(hChild)) {
             RemoveTab(nTab, FALSE);
             bChanged = TRUE;
             if (nActiveTab > nTab)
@@ -242,6 +247,37 @@ void CTKTabWorkspace::UpdateContents(BOOL bAddNew, BOOL bUpdateIcons)
     if (bChanged)
         RecalcFrameLayout();
     m_pClientWnd->m_bLayoutNeeded = FALSE;
+}
+
+// The MDI client's children in z-order, from the first sibling of the
+// active child; none without an active child. Walking them costs a round
+// trip to the window server per child, so the last walk's list serves
+// while it still holds.
+std::vector<CTKTabWorkspace::CChildRecord> CTKTabWorkspace::ChildrenFrom(HWND hClient, HWND hActive)
+{
+    const HWND hFirst = hActive != nullptr ? ::GetWindow(hActive, GW_HWNDFIRST) : nullptr;
+    if (hFirst == nullptr) {
+        m_arrChildren.clear();
+    } else if (!IsChildListCurrent(hClient, hFirst)) {
+        m_arrChildren.clear();
+        for (HWND hChild = hFirst; hChild != nullptr; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+            m_arrChildren.push_back({hChild, IsVisibleStyle(hChild)});
+    }
+    return m_arrChildren;
+}
+
+// A child made, activated or brought into the client comes first; one
+// destroyed or taken out is no longer the client's. The parent and the
+// style of the process's own windows are read without the window server.
+BOOL CTKTabWorkspace::IsChildListCurrent(HWND hClient, HWND hFirst) const
+{
+    if (m_arrChildren.empty() || m_arrChildren.front().m_hWnd != hFirst)
+        return FALSE;
+    for (const CChildRecord& child : m_arrChildren) {
+        if (::GetParent(child.m_hWnd) != hClient || IsVisibleStyle(child.m_hWnd) != child.m_bVisible)
+            return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL CTKTabWorkspace::IsQuietRescan(const MSG& msg) const

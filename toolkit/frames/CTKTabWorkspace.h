@@ -3,7 +3,9 @@
 // windows: one tab per visible MDI child, with its title and small icon.
 // A click activates the child, a double click maximises or restores it, an
 // object dragged over a tab activates its child. A timer rescans the
-// children every 500 ms.
+// children every 500 ms; while none came, went or was shown or hidden, a
+// rescan goes over the children its last walk found instead of walking
+// them again, so the hidden frames of a large workspace cost it little.
 
 #include "afxwin.h"
 
@@ -51,10 +53,17 @@ protected:
         CString m_sClassName;
         HWND m_hWnd;
     };
+    // A child of the MDI client as the last walk over the children found it.
+    struct CChildRecord {
+        HWND m_hWnd;
+        BOOL m_bVisible;
+    };
 
     BOOL AddTab(HWND hWnd, int nTab, BOOL bVisibleOnly);
     BOOL UpdateTab(int nTab, BOOL bUpdateIcons);
     void RemoveLostTabs();
+    std::vector<CChildRecord> ChildrenFrom(HWND hClient, HWND hActive);
+    BOOL IsChildListCurrent(HWND hClient, HWND hFirst) const;
     int GetIconIndex(HICON hIcon);
     static HICON FindIcon(HWND hWnd);
     static CString ClassNameOf(HWND hWnd);
@@ -72,6 +81,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     std::vector<CTabRecord> m_arrTabs;
+    std::vector<CChildRecord> m_arrChildren;  // in z-order, as last walked
     BOOL m_bLastRescanChanged = TRUE;
     std::vector<HICON> m_arrIcons;  // in the image list's order
     CImageList m_imageList;

@@ -150,6 +150,33 @@ TEST_F(CTKTabClientWndTest, AHiddenChildGetsItsTabAtTheEndWhenShown)
     EXPECT_EQ(Tabs().FindTab(pHidden->m_hWnd), -1);
 }
 
+// A child made straight into the MDI client (not through the client's
+// WM_MDICREATE) among hidden ones is found all the same.
+TEST_F(CTKTabClientWndTest, AChildMadeWithoutTheClientsCreateMessageGetsItsTab)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = ::DefMDIChildProcA;
+    wc.hInstance = ::GetModuleHandle(nullptr);
+    wc.lpszClassName = "TKRawMDIChild";
+    ::RegisterClassA(&wc);
+    AddChild("First");
+    for (int i = 0; i < 3; ++i)
+        AddChild("Hidden", FALSE);
+
+    const HWND hRaw = ::CreateWindowExA(WS_EX_MDICHILD, wc.lpszClassName, "Raw",
+                                        WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, 0, 0, 200, 150,
+                                        m_pFrame->m_hWndMDIClient, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(hRaw, nullptr);
+    Rescan();
+    EXPECT_EQ(Tabs().FindTab(hRaw), 1);
+    EXPECT_EQ(TabText(1), CString("Raw"));
+
+    ::DestroyWindow(hRaw);
+    Rescan();
+    EXPECT_EQ(Tabs().FindTab(hRaw), -1);
+    EXPECT_EQ(Tabs().GetItemCount(), 1);
+}
+
 // The idle update of a program's commands walks all its windows; a rescan
 // tick that found nothing new gives it nothing to follow.
 TEST_F(CTKTabClientWndTest, ARescanIsQuietOnlyWhenItChangedNoTab)
