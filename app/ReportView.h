@@ -6,7 +6,7 @@
 // the correction toggles (CProjectView) and the context menu; it prints
 // portrait (CGridPageView). Export comes with its own windows.
 
-#include "ChartPageView.h"
+#include "views/ChartPageView.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 // templates; it runs the start-up and shut-down of the program and the
 // workspace commands of the File menu.
 
-#include "AppSettings.h"
+#include "settings/AppSettings.h"
 #include "HtmlHelpLibrary.h"
 #include "ProjectWindows.h"
 #include "Workspace.h"

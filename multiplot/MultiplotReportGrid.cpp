@@ -4,7 +4,7 @@
 
 #include "app/VestolarApp.h"
 #include "model/ProjectDoc.h"
-#include "reports/chart/GraphFolder.h"
+#include "figures/chart/GraphFolder.h"
 
 #include "CMetaFileDC.h"
 

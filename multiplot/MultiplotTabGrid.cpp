@@ -3,15 +3,15 @@
 #include "MultiplotBandValue.h"
 #include "MultiplotTabView.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "app/VestolarApp.h"
 #include "reports/MultiplotChartData.h"
 #include "res/resource.h"
-#include "tables/BandRows.h"
-#include "tables/GridSelectionHooks.h"
+#include "editing/BandRows.h"
+#include "editing/GridSelectionHooks.h"
 #include "tables/NewMeasurement.h"
-#include "tables/PastedText.h"
-#include "tables/TypedNumber.h"
+#include "editing/PastedText.h"
+#include "editing/TypedNumber.h"
 
 #include <algorithm>
 

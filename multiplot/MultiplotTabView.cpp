@@ -2,8 +2,8 @@
 
 #include "MultiplotTabGrid.h"
 
-#include "app/AppSettings.h"
-#include "reports/PageHeaderFooter.h"
+#include "settings/AppSettings.h"
+#include "views/PageHeaderFooter.h"
 
 #include "res/resource.h"
 

@@ -6,7 +6,7 @@
 // It prints the whole table in landscape with the measurement tables' page
 // set-up (CGridPageView).
 
-#include "app/GridPageView.h"
+#include "views/GridPageView.h"
 
 #include "model/ProjectDoc.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/VestolarApp.h"
 #include "model/ProjectDoc.h"
-#include "reports/chart/GraphFolder.h"
+#include "figures/chart/GraphFolder.h"
 #include "tables/TabGrid.h"
 
 #include <algorithm>

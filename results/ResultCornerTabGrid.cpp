@@ -4,7 +4,7 @@
 
 #include "CornerBandTexts.h"
 
-#include "app/ProjectView.h"
+#include "views/ProjectView.h"
 #include "app/VestolarApp.h"
 #include "model/ProjectDoc.h"
 #include "res/resource.h"

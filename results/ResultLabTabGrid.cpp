@@ -3,8 +3,8 @@
 #include "ResultLines.h"
 #include "ResultNumbers.h"
 
-#include "app/DocumentCommands.h"
-#include "app/ProjectView.h"
+#include "views/DocumentCommands.h"
+#include "views/ProjectView.h"
 #include "app/VestolarApp.h"
 #include "model/ProjectDoc.h"
 #include "res/resource.h"

@@ -1,6 +1,6 @@
 #include "ResultNumbers.h"
 
-#include "tables/TypedNumber.h"
+#include "editing/TypedNumber.h"
 
 #include "NSpectrum.h"
 

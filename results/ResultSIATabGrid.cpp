@@ -2,7 +2,7 @@
 
 #include "SiaLines.h"
 
-#include "app/ProjectView.h"
+#include "views/ProjectView.h"
 #include "app/VestolarApp.h"
 #include "res/resource.h"
 

@@ -3,10 +3,10 @@
 #include "ResultLines.h"
 #include "ResultNumbers.h"
 
-#include "app/ProjectView.h"
+#include "views/ProjectView.h"
 #include "app/VestolarApp.h"
 #include "model/ProjectDoc.h"
-#include "reports/chart/GraphFolder.h"
+#include "figures/chart/GraphFolder.h"
 #include "res/resource.h"
 
 namespace {

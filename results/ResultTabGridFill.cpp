@@ -6,7 +6,7 @@
 #include "ResultLines.h"
 #include "ResultNumbers.h"
 
-#include "app/ProjectView.h"
+#include "views/ProjectView.h"
 #include "app/VestolarApp.h"
 #include "grid/GridPrintEngine.h"
 #include "model/ProjectDoc.h"

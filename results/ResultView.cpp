@@ -8,12 +8,12 @@
 #include "ResultTabGrid.h"
 #include "ResultTitle.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "tables/FlankingTransCorrGrid.h"
 #include "model/ProjectDoc.h"
 #include "model/ViewKinds.h"
-#include "reports/chart/CGraphTextPainter.h"
-#include "reports/chart/GraphSetup.h"
+#include "figures/chart/CGraphTextPainter.h"
+#include "figures/chart/GraphSetup.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CResultView, CChartPageView)

@@ -7,7 +7,7 @@
 // The correction tables of background noise print landscape, the others
 // portrait (CGridPageView).
 
-#include "app/ChartPageView.h"
+#include "views/ChartPageView.h"
 
 class CBgnCorrGrid;
 class CGRCtrl;

@@ -1,10 +1,10 @@
 #include "BgnCorrGrid.h"
 
-#include "GridSelectionHooks.h"
+#include "editing/GridSelectionHooks.h"
 #include "TabGrid.h"
 
-#include "app/AppSettings.h"
-#include "app/ProjectView.h"
+#include "settings/AppSettings.h"
+#include "views/ProjectView.h"
 #include "model/ProjectDoc.h"
 #include "res/resource.h"
 

@@ -8,9 +8,9 @@
 #include "grid/CGRCtrl.h"
 #include "grid/CGRNoteType.h"
 
-#include "PastedNumber.h"
-#include "PastedText.h"
-#include "TypedKey.h"
+#include "editing/PastedNumber.h"
+#include "editing/PastedText.h"
+#include "editing/TypedKey.h"
 
 #include "model/ProjectDoc.h"
 

@@ -6,11 +6,11 @@
 #include "TabGrid.h"
 
 #include "AnalyserExport.h"
-#include "BandRows.h"
+#include "editing/BandRows.h"
 #include "NewMeasurement.h"
 #include "TabView.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "app/VestolarApp.h"
 #include "model/FilingBatch.h"
 #include "res/resource.h"

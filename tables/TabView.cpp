@@ -1,13 +1,13 @@
 #include "TabView.h"
 
-#include "BandRows.h"
+#include "editing/BandRows.h"
 #include "LevelTabGrid.h"
 #include "ReverbTabGrid.h"
 #include "StatusMark.h"
 #include "TableColumns.h"
 #include "TableTitle.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "app/VestolarApp.h"
 #include "res/resource.h"
 

@@ -2,10 +2,10 @@
 
 #include "PageSetupDlg.h"
 #include "PrinterOrientation.h"
-#include "VestolarApp.h"
+#include "app/VestolarApp.h"
 
 #include "grid/CGRCtrl.h"
-#include "reports/PageHeaderFooter.h"
+#include "views/PageHeaderFooter.h"
 #include "results/PageGrid.h"
 
 #include "res/resource.h"

@@ -1,8 +1,8 @@
 #include "ProjectView.h"
 
-#include "MainFrame.h"
-#include "ProjectDocument.h"
-#include "VestolarApp.h"
+#include "app/MainFrame.h"
+#include "app/ProjectDocument.h"
+#include "app/VestolarApp.h"
 #include "ViewToggleRules.h"
 
 #include "grid/CGRCtrl.h"
@@ -13,7 +13,7 @@
 #include "model/ViewKinds.h"
 #include "platform/measdata/DateToStr.h"
 #include "platform/version/VersionReader.h"
-#include "reports/PageText.h"
+#include "views/PageText.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CProjectView, CView)
