@@ -42,7 +42,7 @@ CGRCtrl* CReportView::GetPrintedGrid() const
     return m_pReportGrid;
 }
 
-CPageGrid* CReportView::GetHighlightedGrid() const
+CEditableHighlight* CReportView::GetHighlightedGrid() const
 {
     return m_pReportGrid;
 }

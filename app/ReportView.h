@@ -38,7 +38,7 @@ public:
 protected:
     BOOL CreateContent(int nViewKind) override;
     CGRCtrl* GetPrintedGrid() const override;
-    CPageGrid* GetHighlightedGrid() const override;
+    CEditableHighlight* GetHighlightedGrid() const override;
     CString Caption() const;
     CMultiplotReportGrid* GetMultiplotGrid() const;
 

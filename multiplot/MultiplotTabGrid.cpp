@@ -4,7 +4,7 @@
 #include "MultiplotTabView.h"
 
 #include "settings/AppSettings.h"
-#include "app/VestolarApp.h"
+#include "views/ViewHost.h"
 #include "reports/MultiplotChartData.h"
 #include "res/resource.h"
 #include "editing/BandRows.h"
@@ -352,7 +352,7 @@ int CMultiplotTabGrid::CopySelection()
     CMeasurementList* pList = pView != nullptr ? pView->GetMeasList() : nullptr;
     if (m_arrSelMeas.GetSize() == 0 || pList == nullptr)
         return 0;
-    CMeasurementList& buffer = GetVestolarApp().m_lCopyBuffer;
+    CMeasurementList& buffer = CViewHost::Get().MeasurementCopyBuffer();
     buffer.RemoveAll();
     for (INT_PTR i = 0; i < m_arrSelMeas.GetSize(); ++i) {
         const int nCurve = static_cast<int>(m_arrSelMeas[i]);
@@ -420,7 +420,7 @@ int CMultiplotTabGrid::PasteValueColumn(const CString& sText)
 // some did not fit.
 int CMultiplotTabGrid::InsertMeasurements()
 {
-    const CMeasurementList& buffer = GetVestolarApp().m_lCopyBuffer;
+    const CMeasurementList& buffer = CViewHost::Get().MeasurementCopyBuffer();
     CProjectDoc* pProject = GetProject();
     if (pProject == nullptr)
         return 1;

@@ -63,7 +63,7 @@ CWnd* CMultiplotTabView::GetContentWindow()
     return m_pGrid;
 }
 
-CTabGrid* CMultiplotTabView::GetTableGrid() const
+CTableGridCommands* CMultiplotTabView::GetTableGrid() const
 {
     return m_pGrid;
 }

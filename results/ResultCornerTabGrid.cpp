@@ -5,7 +5,7 @@
 #include "CornerBandTexts.h"
 
 #include "views/ProjectView.h"
-#include "app/VestolarApp.h"
+#include "settings/AppSettings.h"
 #include "model/ProjectDoc.h"
 #include "res/resource.h"
 

@@ -3,7 +3,7 @@
 #include "SiaLines.h"
 
 #include "views/ProjectView.h"
-#include "app/VestolarApp.h"
+#include "settings/AppSettings.h"
 #include "res/resource.h"
 
 void CResultSIATabGrid::FillSingleNumberResults(int nResult)

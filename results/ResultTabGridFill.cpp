@@ -7,7 +7,7 @@
 #include "ResultNumbers.h"
 
 #include "views/ProjectView.h"
-#include "app/VestolarApp.h"
+#include "settings/AppSettings.h"
 #include "grid/GridPrintEngine.h"
 #include "model/ProjectDoc.h"
 #include "res/resource.h"

@@ -52,7 +52,7 @@ CGRCtrl* CResultView::GetPrintedGrid() const
 }
 
 // Only the result table has editable fields with a grey highlight.
-CPageGrid* CResultView::GetHighlightedGrid() const
+CEditableHighlight* CResultView::GetHighlightedGrid() const
 {
     return GetResultGrid();
 }

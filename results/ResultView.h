@@ -40,7 +40,7 @@ protected:
     BOOL CreateContent(int nViewKind) override;
 // Printing
     CGRCtrl* GetPrintedGrid() const override;
-    CPageGrid* GetHighlightedGrid() const override;
+    CEditableHighlight* GetHighlightedGrid() const override;
     short GetPrintOrientation() const override;
     void PrintGridPage(CDC* pDC, UINT nPage) override;
     // "<project> - <window title>".

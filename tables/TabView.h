@@ -53,7 +53,7 @@ public:
 protected:
     BOOL CreateContent(int nViewKind) override;
     CWnd* GetContentWindow() override;
-    CTabGrid* GetTableGrid() const override { return m_pGrid; }
+    CTableGridCommands* GetTableGrid() const override;
 
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;

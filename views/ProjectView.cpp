@@ -1,12 +1,10 @@
 #include "ProjectView.h"
 
-#include "app/MainFrame.h"
-#include "app/ProjectDocument.h"
-#include "app/VestolarApp.h"
+#include "TableGridCommands.h"
+#include "ViewHost.h"
 #include "ViewToggleRules.h"
 
 #include "grid/CGRCtrl.h"
-#include "tables/TabGrid.h"
 
 #include "import/TreeLayout.h"
 #include "model/ProjectDoc.h"
@@ -14,6 +12,7 @@
 #include "platform/measdata/DateToStr.h"
 #include "platform/version/VersionReader.h"
 #include "views/PageText.h"
+#include "settings/AppSettings.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CProjectView, CView)
@@ -37,13 +36,12 @@ END_MESSAGE_MAP()
 
 CProjectDoc* CProjectView::GetProject() const
 {
-    CProjectDocument* pProject = CProjectDocument::FromDocument(m_pDocument);
-    return pProject != nullptr ? &pProject->GetProject() : nullptr;
+    return CViewHost::Get().ProjectOf(m_pDocument);
 }
 
 CAppSettings& CProjectView::GetSettings()
 {
-    return GetVestolarApp();
+    return CViewHost::Get().Settings();
 }
 
 // The document names the kind it is opening just before it makes the view.
@@ -108,8 +106,7 @@ CWnd* CProjectView::GetContentWindow()
 
 BOOL CProjectView::OnToggleCorrection(UINT nID)
 {
-    if (auto* pMainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
-        pMainFrame->OnToggleCorrection(nID);
+    CViewHost::Get().ToggleCorrection(nID);
     return TRUE;
 }
 
@@ -174,19 +171,19 @@ void CProjectView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)
 
 void CProjectView::OnDeleteMeasurement()
 {
-    if (CTabGrid* pGrid = GetTableGrid())
+    if (CTableGridCommands* pGrid = GetTableGrid())
         pGrid->DeleteMeasurement();
 }
 
 void CProjectView::OnEditCopy()
 {
-    if (CTabGrid* pGrid = GetTableGrid())
+    if (CTableGridCommands* pGrid = GetTableGrid())
         pGrid->CopySelection();
 }
 
 void CProjectView::OnEditPaste()
 {
-    if (CTabGrid* pGrid = GetTableGrid())
+    if (CTableGridCommands* pGrid = GetTableGrid())
         pGrid->PasteText();
 }
 
@@ -194,19 +191,18 @@ void CProjectView::OnEditPaste()
 // their headings.
 void CProjectView::OnUpdateSelectedMeasurements(CCmdUI* pCmdUI)
 {
-    const CTabGrid* pGrid = GetTableGrid();
-    pCmdUI->Enable(pGrid != nullptr && pGrid->m_bMeasSelected && pGrid->m_arrSelMeas.GetSize() > 0);
+    const CTableGridCommands* pGrid = GetTableGrid();
+    pCmdUI->Enable(pGrid != nullptr && pGrid->HasSelectedMeasurements());
 }
 
 void CProjectView::OnCloseAll()
 {
-    GetVestolarApp().OnCloseAll();
+    CViewHost::Get().CloseAllWindows();
 }
 
 void CProjectView::CheckMainMenuItem(UINT nID, bool bChecked)
 {
-    if (auto* pMainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
-        pMainFrame->CheckMenuCommand(nID, bChecked);
+    CViewHost::Get().CheckMainMenuCommand(nID, bChecked);
 }
 
 // "<project> - <table or page>", with the names the tree shows.
@@ -225,11 +221,11 @@ CString CProjectView::WindowCaption() const
 // version resource, whatever the command line holds.
 CPageTextValues CProjectView::PageTextValues() const
 {
-    CVestolarApp& app = GetVestolarApp();
+    const CViewHost& host = CViewHost::Get();
     CPageTextValues values;
     values.sDate = DateToStr(CTime::GetCurrentTime(), false);
-    values.sWorkspaceTitle = app.m_sWorkspaceTitle;
-    values.sWorkspacePath = app.m_sWorkspacePath;
+    values.sWorkspaceTitle = host.WorkspaceTitle();
+    values.sWorkspacePath = host.WorkspacePath();
     values.sVersion.LoadString(IDS_APP_PROGRAM_VERSION);
     values.sVersion += VersionReader(VersionReader::GetProgramPath())
                            .GetVersionText(VersionReader::kFileVersion, VersionReader::kShorten);
@@ -254,5 +250,5 @@ void CProjectView::ApplyPrintMargins(CGRCtrl& grid, const CPageSetup& setup)
 
 void CProjectView::OnMultiplePrint()
 {
-    GetVestolarApp().OnMultiplePrint();
+    CViewHost::Get().PrintMultiple();
 }
