@@ -137,6 +137,7 @@ protected:
     CString WorkspaceTitle() const override;
     CString WorkspacePath() const override;
     CProjectDoc* ProjectOf(CDocument* pDocument) override;
+    bool TreeBarActive() const override;
     void CloseAllWindows() override;
     void PrintMultiple() override;
     void ToggleCorrection(UINT nID) override;

@@ -35,6 +35,12 @@ CProjectDoc* CVestolarApp::ProjectOf(CDocument* pDocument)
     return pProject != nullptr ? &pProject->GetProject() : nullptr;
 }
 
+bool CVestolarApp::TreeBarActive() const
+{
+    auto* pMainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    return pMainFrame != nullptr && pMainFrame->GetTreeBar().m_bActive;
+}
+
 void CVestolarApp::CloseAllWindows()
 {
     OnCloseAll();

@@ -66,8 +66,7 @@ BOOL CProjectView::CreateContent(int nViewKind)
 // declines every command and its update.
 BOOL CProjectView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    auto* pMainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    if (pMainFrame != nullptr && pMainFrame->GetTreeBar().m_bActive)
+    if (CViewHost::Get().TreeBarActive())
         return FALSE;
     return CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
