@@ -3,8 +3,8 @@
 // holds the settings (CAppSettings) and is the workspace (CWorkspace), the
 // project model's host (CProjectHost, with the engine's result pass of
 // the default host), the project windows' host (CViewHost) and the owner
-// of the document templates; it runs the start-up and shut-down of the program and the
-// workspace commands of the File menu.
+// of the document templates; it runs the start-up and shut-down of the
+// program and the workspace commands of the File menu.
 
 #include "settings/AppSettings.h"
 #include "HtmlHelpLibrary.h"
