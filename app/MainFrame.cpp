@@ -1,6 +1,6 @@
 #include "MainFrame.h"
 
-#include "FrameCommandRules.h"
+#include "views/FrameCommandRules.h"
 #include "MeasurementPush.h"
 #include "OptionsSheet.h"
 #include "ProjectDocument.h"

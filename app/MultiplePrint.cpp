@@ -1,8 +1,8 @@
 #include "MultiplePrint.h"
 
-#include "PrintableView.h"
+#include "views/PrintableView.h"
 #include "ProjectDocument.h"
-#include "ProjectView.h"
+#include "views/ProjectView.h"
 #include "ProjectWindows.h"
 
 #include "model/ProjectDoc.h"

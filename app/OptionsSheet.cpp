@@ -1,6 +1,6 @@
 #include "OptionsSheet.h"
 
-#include "AppSettings.h"
+#include "settings/AppSettings.h"
 #include "HelpTopics.h"
 
 #include <utility>

@@ -2,6 +2,7 @@
 
 #include "AfxMessageBox.h"
 #include "CWinApp.h"
+#include "CWnd.h"
 
 // The framework's box would add a warning icon to a box that names none.
 void ShowPlainMessage(const CString& sText)

@@ -1,6 +1,6 @@
 #include "ReportView.h"
 
-#include "AppSettings.h"
+#include "settings/AppSettings.h"
 
 #include "multiplot/MultiplotReportGrid.h"
 #include "reports/MultiplotChartData.h"
@@ -13,8 +13,8 @@
 #include "reports/ReportLossGrid.h"
 #include "reports/ReportPageChoice.h"
 #include "reports/ReportSIAGrid.h"
-#include "reports/chart/CGraphTextPainter.h"
-#include "reports/chart/GraphSetup.h"
+#include "figures/chart/CGraphTextPainter.h"
+#include "figures/chart/GraphSetup.h"
 
 #include "model/ProjectDoc.h"
 #include "res/resource.h"
@@ -42,7 +42,7 @@ CGRCtrl* CReportView::GetPrintedGrid() const
     return m_pReportGrid;
 }
 
-CPageGrid* CReportView::GetHighlightedGrid() const
+CEditableHighlight* CReportView::GetHighlightedGrid() const
 {
     return m_pReportGrid;
 }

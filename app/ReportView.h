@@ -6,7 +6,7 @@
 // the correction toggles (CProjectView) and the context menu; it prints
 // portrait (CGridPageView). Export comes with its own windows.
 
-#include "ChartPageView.h"
+#include "views/ChartPageView.h"
 
 #include <vector>
 
@@ -38,7 +38,7 @@ public:
 protected:
     BOOL CreateContent(int nViewKind) override;
     CGRCtrl* GetPrintedGrid() const override;
-    CPageGrid* GetHighlightedGrid() const override;
+    CEditableHighlight* GetHighlightedGrid() const override;
     CString Caption() const;
     CMultiplotReportGrid* GetMultiplotGrid() const;
 

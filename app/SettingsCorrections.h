@@ -2,7 +2,7 @@
 // Functions in this file: the correction spectra of the settings as the
 // imports add them.
 
-#include "AppSettings.h"
+#include "settings/AppSettings.h"
 
 #include "import/TreeImportHost.h"
 

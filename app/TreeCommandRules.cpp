@@ -1,6 +1,6 @@
 #include "TreeCommandRules.h"
 
-#include "DocumentCommands.h"
+#include "views/DocumentCommands.h"
 
 #include "import/TreeItemData.h"
 

@@ -4,7 +4,7 @@
 
 #include "TreeDlg.h"
 
-#include "DocumentCommands.h"
+#include "views/DocumentCommands.h"
 #include "ProjectDocument.h"
 #include "TreeCommandRules.h"
 #include "VestolarDoc.h"

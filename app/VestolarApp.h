@@ -2,14 +2,15 @@
 // Classes in this file: CVestolarApp, the program's application object. It
 // holds the settings (CAppSettings) and is the workspace (CWorkspace), the
 // project model's host (CProjectHost, with the engine's result pass of
-// the default host) and the owner of the document
-// templates; it runs the start-up and shut-down of the program and the
-// workspace commands of the File menu.
+// the default host), the project windows' host (CViewHost) and the owner
+// of the document templates; it runs the start-up and shut-down of the
+// program and the workspace commands of the File menu.
 
-#include "AppSettings.h"
+#include "settings/AppSettings.h"
 #include "HtmlHelpLibrary.h"
 #include "ProjectWindows.h"
 #include "Workspace.h"
+#include "views/ViewHost.h"
 
 #include "model/ProjectHost.h"
 
@@ -25,7 +26,8 @@ class CActiveDocServerDoc;
 class CTreeDlg;
 class CVestolarDoc;
 
-class CVestolarApp : public CTKSkinnedApp, public CAppSettings, public CWorkspace, public CDefaultProjectHost {
+class CVestolarApp : public CTKSkinnedApp, public CAppSettings, public CWorkspace, public CDefaultProjectHost,
+                     public CViewHost {
 public:
     CVestolarApp();
     ~CVestolarApp() override;
@@ -127,6 +129,19 @@ protected:
     void MarkActiveProject(int nProjectNumber) override;
     void WorkspaceFileUsed(const CString& sPath) override;
     void ShowError(const CString& sMessage) override;
+
+// The project windows' host (VestolarAppViewHost.cpp)
+    CAppSettings& Settings() override;
+    CList<NBuildData, NBuildData&>& MeasurementCopyBuffer() override;
+    CString ProgramFolder() override;
+    CString WorkspaceTitle() const override;
+    CString WorkspacePath() const override;
+    CProjectDoc* ProjectOf(CDocument* pDocument) override;
+    bool TreeBarActive() const override;
+    void CloseAllWindows() override;
+    void PrintMultiple() override;
+    void ToggleCorrection(UINT nID) override;
+    void CheckMainMenuCommand(UINT nID, bool bChecked) override;
 
     DECLARE_MESSAGE_MAP()
 

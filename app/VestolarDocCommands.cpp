@@ -2,7 +2,7 @@
 
 #include "VestolarDoc.h"
 
-#include "DocumentCommands.h"
+#include "views/DocumentCommands.h"
 #include "TreeDlg.h"
 #include "VestolarApp.h"
 

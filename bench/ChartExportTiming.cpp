@@ -2,8 +2,8 @@
 // sets x 21 points exported as a metafile file (render, custom drawing,
 // recording, writing), and a graph cell's first drawing of that file
 // (loading, deleting, playing into a bitmap). Prints the mean of each.
-#include "reports/cells/CKelWmfCellType.h"
-#include "reports/chart/CGraphProps.h"
+#include "figures/cells/CKelWmfCellType.h"
+#include "figures/chart/CGraphProps.h"
 
 #include "grid/CGRCell.h"
 

@@ -6,7 +6,13 @@
 #    its library links that library, directly or through others.
 # A header found by its bare name needs the library's include folder, which
 # only linking brings, so the links cover those includes already.
+# The folders of the top library (the program's windows and shell) stand in
+# layers of their own, VESTOLAR_FOLDER_LAYERS from the bottom up: a file in
+# one of them includes by path only headers of its own folder, of a folder
+# below it, or of a folder outside the list (the libraries below them all).
 # Any breach stops the configure step with the list of what is wrong.
+
+set(VESTOLAR_FOLDER_LAYERS editing settings figures views tables results reports multiplot app)
 
 # _vestolar_layer_links(<out> <target>): the project libraries <target> links
 # directly.
@@ -77,6 +83,32 @@ function(_vestolar_layer_sources out target)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# _vestolar_folder_layer_errors(): records in VESTOLAR_LAYER_ERRORS every
+# include by path from a folder of VESTOLAR_FOLDER_LAYERS into a folder above
+# it in that list.
+function(_vestolar_folder_layer_errors)
+  set(rank 0)
+  foreach(folder IN LISTS VESTOLAR_FOLDER_LAYERS)
+    set(rank_${folder} ${rank})
+    math(EXPR rank "${rank} + 1")
+  endforeach()
+  foreach(folder IN LISTS VESTOLAR_FOLDER_LAYERS)
+    file(GLOB_RECURSE files RELATIVE ${VESTOLAR_ROOT}
+      ${VESTOLAR_ROOT}/${folder}/*.h ${VESTOLAR_ROOT}/${folder}/*.cpp)
+    foreach(file IN LISTS files)
+      file(STRINGS ${VESTOLAR_ROOT}/${file} includes REGEX "^#include \"[^\"]+/[^\"]+\"")
+      foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+        string(REGEX REPLACE "/.*" "" top "${header}")
+        if(DEFINED rank_${top} AND rank_${top} GREATER rank_${folder})
+          set_property(GLOBAL APPEND PROPERTY VESTOLAR_LAYER_ERRORS
+            "${file} (folder ${folder}/) includes ${header} of ${top}/, a folder above it")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+
 function(vestolar_check_layering)
   get_property(libraries GLOBAL PROPERTY VESTOLAR_LIBRARIES)
   set_property(GLOBAL PROPERTY VESTOLAR_LAYER_ERRORS "")
@@ -132,9 +164,11 @@ function(vestolar_check_layering)
     endforeach()
   endforeach()
 
+  _vestolar_folder_layer_errors()
+
   get_property(errors GLOBAL PROPERTY VESTOLAR_LAYER_ERRORS)
   if(errors)
     list(JOIN errors "\n  " text)
-    message(FATAL_ERROR "The libraries break their layering (docs/layering.md):\n  ${text}")
+    message(FATAL_ERROR "The libraries or folders break their layering (docs/layering.md):\n  ${text}")
   endif()
 endfunction()

@@ -1,6 +1,6 @@
 #include "MultiplotBandValue.h"
 
-#include "tables/PastedNumber.h"
+#include "editing/PastedNumber.h"
 
 namespace {
 constexpr double kMissingLimit = -499.5;

@@ -7,7 +7,7 @@
 #include "MultiplotScaleLists.h"
 #include "MultiplotSetupGrid.h"
 
-#include "app/MultiplotSetup.h"
+#include "multiplot/MultiplotSetup.h"
 #include "res/resource.h"
 
 #include "afxwin.h"

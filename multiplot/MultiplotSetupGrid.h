@@ -3,7 +3,7 @@
 // set-up: per curve its line sample (width or style, spun 0..4), its colour
 // (spun through the sixteen line colours) and its title.
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "grid/CGRCtrl.h"
 #include "grid/CGRSpinButtonType.h"
 

@@ -3,15 +3,15 @@
 #include "MultiplotBandValue.h"
 #include "MultiplotTabView.h"
 
-#include "app/AppSettings.h"
-#include "app/VestolarApp.h"
+#include "settings/AppSettings.h"
+#include "views/ViewHost.h"
 #include "reports/MultiplotChartData.h"
 #include "res/resource.h"
-#include "tables/BandRows.h"
-#include "tables/GridSelectionHooks.h"
+#include "editing/BandRows.h"
+#include "editing/GridSelectionHooks.h"
 #include "tables/NewMeasurement.h"
-#include "tables/PastedText.h"
-#include "tables/TypedNumber.h"
+#include "editing/PastedText.h"
+#include "editing/TypedNumber.h"
 
 #include <algorithm>
 
@@ -348,7 +348,7 @@ int CMultiplotTabGrid::CopySelection()
     CMeasurementList* pList = pView != nullptr ? pView->GetMeasList() : nullptr;
     if (m_arrSelMeas.GetSize() == 0 || pList == nullptr)
         return 0;
-    CMeasurementList& buffer = GetVestolarApp().m_lCopyBuffer;
+    CMeasurementList& buffer = CViewHost::Get().MeasurementCopyBuffer();
     buffer.RemoveAll();
     for (INT_PTR i = 0; i < m_arrSelMeas.GetSize(); ++i) {
         const int nCurve = static_cast<int>(m_arrSelMeas[i]);
@@ -416,7 +416,7 @@ int CMultiplotTabGrid::PasteValueColumn(const CString& sText)
 // some did not fit.
 int CMultiplotTabGrid::InsertMeasurements()
 {
-    const CMeasurementList& buffer = GetVestolarApp().m_lCopyBuffer;
+    const CMeasurementList& buffer = CViewHost::Get().MeasurementCopyBuffer();
     CProjectDoc* pProject = GetProject();
     if (pProject == nullptr)
         return 1;

@@ -2,8 +2,8 @@
 
 #include "MultiplotTabGrid.h"
 
-#include "app/AppSettings.h"
-#include "reports/PageHeaderFooter.h"
+#include "settings/AppSettings.h"
+#include "views/PageHeaderFooter.h"
 
 #include "res/resource.h"
 
@@ -63,7 +63,7 @@ CWnd* CMultiplotTabView::GetContentWindow()
     return m_pGrid;
 }
 
-CTabGrid* CMultiplotTabView::GetTableGrid() const
+CTableGridCommands* CMultiplotTabView::GetTableGrid() const
 {
     return m_pGrid;
 }

@@ -6,7 +6,7 @@
 // It prints the whole table in landscape with the measurement tables' page
 // set-up (CGridPageView).
 
-#include "app/GridPageView.h"
+#include "views/GridPageView.h"
 
 #include "model/ProjectDoc.h"
 
@@ -35,11 +35,11 @@ public:
 protected:
     BOOL CreateContent(int nViewKind) override;
     CWnd* GetContentWindow() override;
-    CTabGrid* GetTableGrid() const override;
+    CTableGridCommands* GetTableGrid() const override;
 
 // Printing
     CGRCtrl* GetPrintedGrid() const override;
-    CPageGrid* GetHighlightedGrid() const override { return nullptr; }
+    CEditableHighlight* GetHighlightedGrid() const override { return nullptr; }
     short GetPrintOrientation() const override { return DMORIENT_LANDSCAPE; }
     CPageSetup& GetPageSetup() const override;
     int GetHeaderWeight() const override;

@@ -115,10 +115,5 @@ void CMultiplotChartData::ScaleReverberation(const CMultiplotSettings& settings)
 // The trailing blanks keep the title off the axis's end mark.
 CString CMultiplotChartData::AxisTitle(const CString& sAxisText, int nGraphType)
 {
-    static const char* const kUnits[] = {"dB  ", "s  ", "  "};
-    if (nGraphType < kLevelType || nGraphType > kAbsorptionType)
-        return sAxisText;
-    if (sAxisText.IsEmpty() || nGraphType == kAbsorptionType)
-        return sAxisText + kUnits[nGraphType];
-    return sAxisText + ", " + kUnits[nGraphType];
+    return CGraphAxisTitle::Of(sAxisText, nGraphType);
 }

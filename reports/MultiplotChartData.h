@@ -6,6 +6,8 @@
 // project's range. Missing bands stay missing, and no value can make the
 // axis count up without end.
 
+#include "figures/chart/GraphAxisTitle.h"
+
 #include "NBuildData.h"
 
 #include <vector>
@@ -19,9 +21,9 @@ struct CMultiplotSettings {
 
 class CMultiplotChartData {
 public:
-    static constexpr int kLevelType = 0;
-    static constexpr int kReverberationType = 1;
-    static constexpr int kAbsorptionType = 2;
+    static constexpr int kLevelType = CGraphAxisTitle::kLevelType;
+    static constexpr int kReverberationType = CGraphAxisTitle::kReverberationType;
+    static constexpr int kAbsorptionType = CGraphAxisTitle::kAbsorptionType;
 
     // Absorption curves typed as octave values: some curve holds equal
     // values in the three bands around 250 Hz and around 1 kHz, all present.
@@ -29,8 +31,7 @@ public:
 
     void Fill(const CMultiplotSettings& settings, const std::vector<const NBuildData*>& aCurves);
 
-    // The value axis's title: the user's axis text, then the unit of the
-    // graph type after a comma; the unit alone without an axis text.
+    // The value axis's title (CGraphAxisTitle).
     static CString AxisTitle(const CString& sAxisText, int nGraphType);
 
     int m_nPoints = 0;

@@ -2,8 +2,8 @@
 
 #include "results/ResultLines.h"
 
-#include "app/AppSettings.h"
-#include "app/ProjectView.h"
+#include "settings/AppSettings.h"
+#include "views/ProjectView.h"
 #include "model/ProjectDoc.h"
 #include "res/resource.h"
 

@@ -4,9 +4,9 @@
 
 #include "grid/CGRMultiSelect.h"
 
-#include "app/VestolarApp.h"
+#include "views/ViewHost.h"
 #include "model/ProjectDoc.h"
-#include "reports/chart/GraphFolder.h"
+#include "figures/chart/GraphFolder.h"
 #include "tables/TabGrid.h"
 
 #include <algorithm>
@@ -98,7 +98,7 @@ void CReportGrid::SetPageGeometry()
 void CReportGrid::SetGraphCellFile()
 {
     const CFieldPos& g = m_fields.m_graph;
-    m_graphType.SetGraphFile(GetGraphFolder(GetVestolarApp().GetAppDirectory()) + "\\vestolargraph.wmf");
+    m_graphType.SetGraphFile(GetGraphFolder(CViewHost::Get().ProgramFolder()) + "\\vestolargraph.wmf");
     JoinCells(g.nCol, g.nRow, m_fields.m_graphEnd.nCol, m_fields.m_graphEnd.nRow);
     m_nGraphType = AddCellType(&m_graphType);
     SetCellCellType(g.nCol, g.nRow, m_nGraphType);

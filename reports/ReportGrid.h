@@ -13,8 +13,8 @@
 
 #include "results/PageGrid.h"
 
-#include "reports/cells/CKelMultiFontType.h"
-#include "reports/cells/CKelWmfCellType.h"
+#include "figures/cells/CKelMultiFontType.h"
+#include "figures/cells/CKelWmfCellType.h"
 
 #include "model/ReportInfo.h"
 

@@ -8,8 +8,8 @@
 #include "results/ResultLines.h"
 #include "results/ResultNumbers.h"
 
-#include "app/AppSettings.h"
-#include "app/ProjectView.h"
+#include "settings/AppSettings.h"
+#include "views/ProjectView.h"
 #include "model/ProjectDoc.h"
 #include "res/resource.h"
 

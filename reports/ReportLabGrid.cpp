@@ -5,9 +5,9 @@
 #include "results/ResultLines.h"
 #include "results/ResultNumbers.h"
 
-#include "app/AppSettings.h"
-#include "app/DocumentCommands.h"
-#include "app/ProjectView.h"
+#include "settings/AppSettings.h"
+#include "views/DocumentCommands.h"
+#include "views/ProjectView.h"
 #include "model/ProjectDoc.h"
 #include "model/ProjectHost.h"
 #include "res/resource.h"

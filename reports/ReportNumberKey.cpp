@@ -1,6 +1,6 @@
 #include "ReportNumberKey.h"
 
-#include "tables/TypedNumber.h"
+#include "editing/TypedNumber.h"
 
 namespace {
 

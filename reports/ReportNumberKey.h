@@ -4,7 +4,7 @@
 // and one decimal separator, at most 7 characters (8 with two decimals),
 // no more decimals than the field keeps and no value above 9999.99.
 
-#include "tables/TypedKey.h"
+#include "editing/TypedKey.h"
 
 class CReportNumberKey {
 public:

@@ -4,9 +4,9 @@
 #include "PagePaste.h"
 #include "ResultNumbers.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "grid/GridPrintEngine.h"
-#include "app/ProjectView.h"
+#include "views/ProjectView.h"
 
 #include "model/ProjectDoc.h"
 #include "model/ProjectHost.h"

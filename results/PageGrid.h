@@ -8,6 +8,7 @@
 // stores them into its project, and which pasted fields recalculate it.
 
 #include "grid/CGRCtrl.h"
+#include "views/EditableHighlight.h"
 
 #include "ResultLayout.h"
 
@@ -15,7 +16,7 @@
 
 class CProjectDoc;
 
-class CPageGrid : public CGRCtrl {
+class CPageGrid : public CGRCtrl, public CEditableHighlight {
 public:
     CPageGrid();
     ~CPageGrid() override;
@@ -37,7 +38,7 @@ public:
     CString GetTextField(const CFieldPos& field);
     void SetCellReadOnly(int nCol, int nRow, BOOL bReadOnly);
     // Grey editable fields on screen, white while printing.
-    void SetEditableHighlight(BOOL bOn);
+    void SetEditableHighlight(BOOL bOn) override;
     // A multi-line field's text, wrapped within the field's width: the
     // field's last row grows until the whole text shows; a field that holds
     // its text keeps its rows.

@@ -4,8 +4,8 @@
 
 #include "CornerBandTexts.h"
 
-#include "app/ProjectView.h"
-#include "app/VestolarApp.h"
+#include "views/ProjectView.h"
+#include "settings/AppSettings.h"
 #include "model/ProjectDoc.h"
 #include "res/resource.h"
 

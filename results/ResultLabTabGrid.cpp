@@ -3,9 +3,9 @@
 #include "ResultLines.h"
 #include "ResultNumbers.h"
 
-#include "app/DocumentCommands.h"
-#include "app/ProjectView.h"
-#include "app/VestolarApp.h"
+#include "views/DocumentCommands.h"
+#include "views/ProjectView.h"
+#include "settings/AppSettings.h"
 #include "model/ProjectDoc.h"
 #include "res/resource.h"
 

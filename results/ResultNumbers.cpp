@@ -1,7 +1,7 @@
 #include "ResultNumbers.h"
 
-#include "tables/BandRows.h"
-#include "tables/TypedNumber.h"
+#include "editing/BandRows.h"
+#include "editing/TypedNumber.h"
 
 #include <cmath>
 

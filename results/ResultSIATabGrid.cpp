@@ -2,8 +2,8 @@
 
 #include "SiaLines.h"
 
-#include "app/ProjectView.h"
-#include "app/VestolarApp.h"
+#include "views/ProjectView.h"
+#include "settings/AppSettings.h"
 #include "res/resource.h"
 
 void CResultSIATabGrid::FillSingleNumberResults(int nResult)

@@ -3,10 +3,10 @@
 #include "ResultLines.h"
 #include "ResultNumbers.h"
 
-#include "app/ProjectView.h"
-#include "app/VestolarApp.h"
+#include "views/ProjectView.h"
+#include "views/ViewHost.h"
 #include "model/ProjectDoc.h"
-#include "reports/chart/GraphFolder.h"
+#include "figures/chart/GraphFolder.h"
 #include "res/resource.h"
 
 namespace {
@@ -74,7 +74,7 @@ CString CResultTabGrid::GraphFilePath() const
 {
     CString sPath;
     const CProjectDoc* pProject = GetProject();
-    sPath.Format("%s\\resultgraph%1d.wmf", static_cast<LPCTSTR>(GetGraphFolder(GetVestolarApp().GetAppDirectory())),
+    sPath.Format("%s\\resultgraph%1d.wmf", static_cast<LPCTSTR>(GetGraphFolder(CViewHost::Get().ProgramFolder())),
                  pProject != nullptr ? pProject->m_nProjectNumber : 0);
     return sPath;
 }

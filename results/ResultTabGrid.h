@@ -9,8 +9,8 @@
 #include "PageGrid.h"
 #include "ResultBandTexts.h"
 
-#include "reports/cells/CKelMultiFontType.h"
-#include "reports/cells/CKelWmfCellType.h"
+#include "figures/cells/CKelMultiFontType.h"
+#include "figures/cells/CKelWmfCellType.h"
 
 #include "model/ReportInfo.h"
 

@@ -6,8 +6,8 @@
 #include "ResultLines.h"
 #include "ResultNumbers.h"
 
-#include "app/ProjectView.h"
-#include "app/VestolarApp.h"
+#include "views/ProjectView.h"
+#include "settings/AppSettings.h"
 #include "grid/GridPrintEngine.h"
 #include "model/ProjectDoc.h"
 #include "res/resource.h"

@@ -8,12 +8,12 @@
 #include "ResultTabGrid.h"
 #include "ResultTitle.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "tables/FlankingTransCorrGrid.h"
 #include "model/ProjectDoc.h"
 #include "model/ViewKinds.h"
-#include "reports/chart/CGraphTextPainter.h"
-#include "reports/chart/GraphSetup.h"
+#include "figures/chart/CGraphTextPainter.h"
+#include "figures/chart/GraphSetup.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CResultView, CChartPageView)
@@ -52,7 +52,7 @@ CGRCtrl* CResultView::GetPrintedGrid() const
 }
 
 // Only the result table has editable fields with a grey highlight.
-CPageGrid* CResultView::GetHighlightedGrid() const
+CEditableHighlight* CResultView::GetHighlightedGrid() const
 {
     return GetResultGrid();
 }

@@ -7,7 +7,7 @@
 // The correction tables of background noise print landscape, the others
 // portrait (CGridPageView).
 
-#include "app/ChartPageView.h"
+#include "views/ChartPageView.h"
 
 class CBgnCorrGrid;
 class CGRCtrl;
@@ -40,7 +40,7 @@ protected:
     BOOL CreateContent(int nViewKind) override;
 // Printing
     CGRCtrl* GetPrintedGrid() const override;
-    CPageGrid* GetHighlightedGrid() const override;
+    CEditableHighlight* GetHighlightedGrid() const override;
     short GetPrintOrientation() const override;
     void PrintGridPage(CDC* pDC, UINT nPage) override;
     // "<project> - <window title>".

@@ -1,6 +1,6 @@
 #include "AnalyserExport.h"
 
-#include "PastedNumber.h"
+#include "editing/PastedNumber.h"
 
 #include "AfxCheckedInt.h"
 

@@ -5,7 +5,7 @@
 // measurement takes one column per band (two in the wide layout) from its
 // first column on. The layout is written down in docs/tables.md.
 
-#include "PastedText.h"
+#include "editing/PastedText.h"
 
 #include "NBuildData.h"
 

@@ -1,11 +1,11 @@
 #include "BgnCorrGrid.h"
 
-#include "BandRows.h"
-#include "GridSelectionHooks.h"
+#include "editing/BandRows.h"
+#include "editing/GridSelectionHooks.h"
 #include "TabGrid.h"
 
-#include "app/AppSettings.h"
-#include "app/ProjectView.h"
+#include "settings/AppSettings.h"
+#include "views/ProjectView.h"
 #include "model/ProjectDoc.h"
 #include "res/resource.h"
 

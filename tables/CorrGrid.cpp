@@ -1,13 +1,13 @@
 #include "CorrGrid.h"
 
-#include "BandRows.h"
+#include "editing/BandRows.h"
 #include "CorrectionText.h"
-#include "GridSelectionHooks.h"
+#include "editing/GridSelectionHooks.h"
 #include "InitCorrDlg.h"
 #include "TabGrid.h"
 
-#include "app/AppSettings.h"
-#include "app/ProjectView.h"
+#include "settings/AppSettings.h"
+#include "views/ProjectView.h"
 #include "res/resource.h"
 
 #include "MeasValue.h"

@@ -1,6 +1,6 @@
 #include "CorrectionText.h"
 
-#include "PastedNumber.h"
+#include "editing/PastedNumber.h"
 
 #include "MeasValue.h"
 

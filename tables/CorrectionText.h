@@ -4,7 +4,7 @@
 // form a typed correction is brought to when the cell is left, and the value
 // stored from a cell's text.
 
-#include "TypedKey.h"
+#include "editing/TypedKey.h"
 
 class CCorrectionText {
 public:

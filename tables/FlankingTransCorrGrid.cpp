@@ -2,8 +2,8 @@
 
 #include "TabGrid.h"
 
-#include "app/AppSettings.h"
-#include "app/DocumentCommands.h"
+#include "settings/AppSettings.h"
+#include "views/DocumentCommands.h"
 #include "model/ProjectDoc.h"
 #include "res/resource.h"
 

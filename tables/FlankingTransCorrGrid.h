@@ -6,7 +6,7 @@
 
 #include "BgnCorrGrid.h"
 
-#include "reports/cells/CKelMultiFontType.h"
+#include "figures/cells/CKelMultiFontType.h"
 
 class CFlankingTransCorrGrid : public CBgnCorrGrid {
 public:

@@ -1,14 +1,14 @@
 #include "LevelTabGrid.h"
 
-#include "BandRows.h"
-#include "GridSelectionHooks.h"
+#include "editing/BandRows.h"
+#include "editing/GridSelectionHooks.h"
 #include "StatusMark.h"
 #include "TabView.h"
 #include "TableColumns.h"
-#include "TypedKey.h"
-#include "TypedNumber.h"
+#include "editing/TypedKey.h"
+#include "editing/TypedNumber.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "res/resource.h"
 
 #include "grid/CGRDropListType.h"

@@ -2,7 +2,7 @@
 
 #include "TableColumns.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "model/NeutralSetup.h"
 #include "model/ReportInfo.h"
 

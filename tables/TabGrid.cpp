@@ -1,15 +1,15 @@
 #include "TabGrid.h"
 
-#include "BandRows.h"
-#include "GridSelectionHooks.h"
+#include "editing/BandRows.h"
+#include "editing/GridSelectionHooks.h"
 #include "NewMeasurement.h"
 #include "StatusMark.h"
 #include "TabView.h"
 #include "TableColumns.h"
 #include "TableKeyMove.h"
-#include "TypedNumber.h"
+#include "editing/TypedNumber.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "res/resource.h"
 
 #include "MultiLineGraph.h"

@@ -7,10 +7,11 @@
 
 #include "grid/CGRCtrl.h"
 #include "grid/CGRNoteType.h"
+#include "views/TableGridCommands.h"
 
-#include "PastedNumber.h"
-#include "PastedText.h"
-#include "TypedKey.h"
+#include "editing/PastedNumber.h"
+#include "editing/PastedText.h"
+#include "editing/TypedKey.h"
 
 #include "model/ProjectDoc.h"
 
@@ -20,7 +21,7 @@ class CAppSettings;
 class CTabView;
 class CTableColumns;
 
-class CTabGrid : public CGRCtrl {
+class CTabGrid : public CGRCtrl, public CTableGridCommands {
 public:
     // The text and selection of an in-cell edit.
     static CTypedKey::CEditState EditStateOf(CWnd* pEdit);
@@ -34,7 +35,7 @@ public:
     virtual int SetFreqRange(int nLowBand, int nHighBand);
     virtual CString GetStatusMark(NSpectrum spectrum, int nBand);
     virtual int AddMeasurement(CString sTitle, BOOL bAddToDocument, int nFlags);
-    virtual int DeleteMeasurement();
+    int DeleteMeasurement() override;
     // The columns of the next measurement, and the table closed after them.
     void AddMeasurementColumns(CString sTitle);
     // The columns of the next measurement alone. What spans every group
@@ -53,8 +54,10 @@ public:
     // text, and the measurements selected through their headings into the
     // application's copy buffer; pasting a table copy, an analyser export,
     // a column of values or a title.
-    virtual int PasteText();
-    virtual int CopySelection();
+    int PasteText() override;
+    int CopySelection() override;
+    // Whole measurements are selected through their headings.
+    bool HasSelectedMeasurements() const override { return m_bMeasSelected && m_arrSelMeas.GetSize() > 0; }
     virtual int InsertMeasurements();
     virtual int PasteInstrumentText(const CPastedText& text);
     virtual void SelectAll();

@@ -6,12 +6,12 @@
 #include "TabGrid.h"
 
 #include "AnalyserExport.h"
-#include "BandRows.h"
+#include "editing/BandRows.h"
 #include "NewMeasurement.h"
 #include "TabView.h"
 
-#include "app/AppSettings.h"
-#include "app/VestolarApp.h"
+#include "settings/AppSettings.h"
+#include "views/ViewHost.h"
 #include "model/FilingBatch.h"
 #include "res/resource.h"
 
@@ -58,7 +58,7 @@ int CTabGrid::Refuse(UINT nIDPrompt)
 int CTabGrid::CopySelection()
 {
     CopySelected();
-    CMeasurementList& buffer = GetVestolarApp().m_lCopyBuffer;
+    CMeasurementList& buffer = CViewHost::Get().MeasurementCopyBuffer();
     buffer.RemoveAll();
     for (INT_PTR i = 0; i < m_arrSelMeas.GetSize(); ++i) {
         if (NBuildData* pRec = RecordAt(static_cast<int>(m_arrSelMeas[i])))
@@ -130,7 +130,7 @@ int CTabGrid::PasteValueColumn(const CPastedText& text, int nCol, int nRow)
 // else; the table is then refilled from its list.
 int CTabGrid::InsertMeasurements()
 {
-    const CMeasurementList& buffer = GetVestolarApp().m_lCopyBuffer;
+    const CMeasurementList& buffer = CViewHost::Get().MeasurementCopyBuffer();
     CTabView* pView = GetTabView();
     CMeasurementList* pList = pView != nullptr ? pView->GetMeasList() : nullptr;
     CProjectDoc* pProject = GetProject();

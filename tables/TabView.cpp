@@ -1,14 +1,13 @@
 #include "TabView.h"
 
-#include "BandRows.h"
+#include "editing/BandRows.h"
 #include "LevelTabGrid.h"
 #include "ReverbTabGrid.h"
 #include "StatusMark.h"
 #include "TableColumns.h"
 #include "TableTitle.h"
 
-#include "app/AppSettings.h"
-#include "app/VestolarApp.h"
+#include "settings/AppSettings.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CTabView, CProjectView)
@@ -73,6 +72,11 @@ BOOL CTabView::CreateContent(int nViewKind)
     const UINT nID = static_cast<UINT>(nViewKind);
     return m_pGrid->CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, nID) &&
         m_pPrintGrid->CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, nID);
+}
+
+CTableGridCommands* CTabView::GetTableGrid() const
+{
+    return m_pGrid;
 }
 
 CWnd* CTabView::GetContentWindow()

@@ -5,8 +5,8 @@
 // the grid when the project changes, carries the table commands, and writes
 // single edits back into the measurement records.
 
-#include "app/PrintableView.h"
-#include "app/ProjectView.h"
+#include "views/PrintableView.h"
+#include "views/ProjectView.h"
 
 #include "model/ProjectDoc.h"
 
@@ -53,7 +53,7 @@ public:
 protected:
     BOOL CreateContent(int nViewKind) override;
     CWnd* GetContentWindow() override;
-    CTabGrid* GetTableGrid() const override { return m_pGrid; }
+    CTableGridCommands* GetTableGrid() const override;
 
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;

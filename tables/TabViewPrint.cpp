@@ -6,17 +6,17 @@
 
 #include "TabView.h"
 
-#include "BandRows.h"
+#include "editing/BandRows.h"
 #include "LevelTabGrid.h"
 #include "TablePrintRanges.h"
 #include "TableColumns.h"
 
-#include "app/AppSettings.h"
-#include "app/PageSetupDlg.h"
-#include "app/PrinterOrientation.h"
+#include "settings/AppSettings.h"
+#include "views/PageSetupDlg.h"
+#include "views/PrinterOrientation.h"
 #include "grid/CGRCell.h"
 #include "grid/GridCodes.h"
-#include "reports/PageHeaderFooter.h"
+#include "views/PageHeaderFooter.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 // back, the correction spectra and the multiplot defaults read at their first
 // use, the multiplot range, and the recently used methods.
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "model/ProjectHost.h"
 
 #include "CMemorySettingsStore.h"

@@ -2,7 +2,7 @@
 // tables with their leaves, and the rules of the swap, the tree's commands
 // and the flanking correction.
 
-#include "app/DocumentCommands.h"
+#include "views/DocumentCommands.h"
 
 #include "model/ProjectTestSupport.h"
 #include "res/resource.h"

@@ -1,7 +1,7 @@
 // Behaviours of the main frame's rules by project kind: the toggles a kind
 // refuses, the check marks it shows, and the open commands it offers.
 
-#include "app/FrameCommandRules.h"
+#include "views/FrameCommandRules.h"
 
 #include "model/ProjectTestSupport.h"
 #include "model/ReportInfo.h"

@@ -3,7 +3,7 @@
 // curve), stored into the project and its curves (not their titles), and
 // into the application's defaults for all ten slots.
 
-#include "app/MultiplotSetup.h"
+#include "multiplot/MultiplotSetup.h"
 
 #include "model/ProjectDoc.h"
 #include "platform/afx/ArchiveBytes.h"

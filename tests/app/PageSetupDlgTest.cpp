@@ -6,9 +6,9 @@
 #include "PrintScript.h"
 #include "ShellWindowsFixture.h"
 
-#include "app/AppSettings.h"
-#include "app/PageSetup.h"
-#include "app/PageSetupDlg.h"
+#include "settings/AppSettings.h"
+#include "settings/PageSetup.h"
+#include "views/PageSetupDlg.h"
 #include "app/ProjectWindows.h"
 #include "app/ReportView.h"
 #include "model/ProjectDoc.h"

@@ -4,7 +4,7 @@
 // page is shown, Cancel leaving the setting alone, and the page made from
 // its runtime class.
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "app/RevCalcPage.h"
 
 #include "TestSupport.h"

@@ -3,7 +3,7 @@
 // template workbook of a new project.
 
 #include "app/RegistrationSwitch.h"
-#include "app/SettingsNumber.h"
+#include "settings/SettingsNumber.h"
 #include "app/TemplateWorkbook.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Behaviours of the correction toggles in a project's own window: the kinds
 // that refuse each toggle and the check marks the window shows.
 
-#include "app/ViewToggleRules.h"
+#include "views/ViewToggleRules.h"
 
 #include "model/ReportInfo.h"
 

@@ -2,7 +2,7 @@
 // A parent window for chart tests: it counts the chart's WM_GRAPHPAINT
 // notices and, in each, draws the texts it was given through the chart.
 
-#include "reports/chart/CGraphProps.h"
+#include "figures/chart/CGraphProps.h"
 
 #include "afxwin.h"
 

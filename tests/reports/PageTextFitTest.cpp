@@ -8,7 +8,7 @@
 #include "app/PrintScript.h"
 #include "app/ShellWindowsFixture.h"
 
-#include "app/ProjectView.h"
+#include "views/ProjectView.h"
 #include "app/ProjectWindows.h"
 #include "app/ReportView.h"
 #include "grid/CGRCtrl.h"

@@ -1,6 +1,6 @@
 // The codes of the printed pages' header and footer parts.
 
-#include "reports/PageText.h"
+#include "views/PageText.h"
 
 #include <gtest/gtest.h>
 

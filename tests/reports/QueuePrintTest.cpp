@@ -6,7 +6,7 @@
 
 #include "app/ShellWindowsFixture.h"
 
-#include "app/GridPageView.h"
+#include "views/GridPageView.h"
 #include "app/ProjectWindows.h"
 #include "model/ViewKinds.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/ShellWindowsFixture.h"
 
-#include "app/AppSettings.h"
-#include "app/ProjectView.h"
+#include "settings/AppSettings.h"
+#include "views/ProjectView.h"
 #include "app/ProjectWindows.h"
 #include "app/ReportView.h"
 #include "model/ViewKinds.h"

@@ -1,6 +1,6 @@
 // Behaviours of the band rows: the heights that show a band range.
 
-#include "tables/BandRows.h"
+#include "editing/BandRows.h"
 
 #include <gtest/gtest.h>
 

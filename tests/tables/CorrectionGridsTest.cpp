@@ -10,7 +10,7 @@
 #include "tables/BgnCorrGrid.h"
 #include "tables/FlankingTransCorrGrid.h"
 
-#include "app/ProjectView.h"
+#include "views/ProjectView.h"
 #include "res/resource.h"
 
 #include <functional>

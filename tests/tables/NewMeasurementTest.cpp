@@ -4,7 +4,7 @@
 
 #include "tables/NewMeasurement.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "model/MeasurementRouting.h"
 #include "model/ReportInfo.h"
 

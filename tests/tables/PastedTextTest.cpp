@@ -2,8 +2,8 @@
 // lines, the refusal of the other quantity, and pasted band values read with
 // a point and kept only inside the range of their cell kind.
 
-#include "tables/PastedNumber.h"
-#include "tables/PastedText.h"
+#include "editing/PastedNumber.h"
+#include "editing/PastedText.h"
 
 #include "MeasValue.h"
 

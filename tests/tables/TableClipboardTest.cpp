@@ -8,7 +8,7 @@
 #include "CountingViewSink.h"
 #include "TableWindowFixture.h"
 
-#include "tables/BandRows.h"
+#include "editing/BandRows.h"
 #include "tables/TableColumns.h"
 
 #include "res/resource.h"

@@ -14,7 +14,7 @@
 #include "grid/GridWindowPixels.h"
 
 #include "app/RecordingGraphHost.h"
-#include "app/ViewToggleRules.h"
+#include "views/ViewToggleRules.h"
 #include "res/resource.h"
 
 #include "AfxShell.h"

@@ -6,7 +6,7 @@
 // times, the multiplot's reverberation form and the channel corrections.
 
 #include "tables/CorrectionText.h"
-#include "tables/TypedKey.h"
+#include "editing/TypedKey.h"
 
 #include <gtest/gtest.h>
 

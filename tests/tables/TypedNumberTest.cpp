@@ -2,7 +2,7 @@
 // table's separator whatever the runtime locale, and the forms of level,
 // correction and reverberation-time cells when the cell is left.
 
-#include "tables/TypedNumber.h"
+#include "editing/TypedNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // CKelMetaFile: the three formats read with their frames, device sizes and
 // descriptions; damaged files refused while the held picture stays; the
 // file dialog for an empty name.
-#include "reports/cells/CKelMetaFile.h"
+#include "figures/cells/CKelMetaFile.h"
 
 #include "CFileDialog.h"
 

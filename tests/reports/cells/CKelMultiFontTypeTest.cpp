@@ -1,7 +1,7 @@
 // CKelMultiFontType on a metafile DC (screen, or flagged as printing):
 // font, colour and script tags, the subscript baseline, lower-case tags,
 // an unclosed tag, the measured size, and fonts deleted after many draws.
-#include "reports/cells/CKelMultiFontType.h"
+#include "figures/cells/CKelMultiFontType.h"
 
 #include "grid/CGRCell.h"
 #include "grid/CGRCtrlCore.h"

@@ -2,7 +2,7 @@
 // picture drawn again; no file, the background only; on the screen the
 // picture at its pixel size on the cell's bottom-left corner, on paper
 // over the whole cell.
-#include "reports/cells/CKelWmfCellType.h"
+#include "figures/cells/CKelWmfCellType.h"
 
 #include "grid/CGRCell.h"
 

@@ -1,6 +1,6 @@
 // CMetaFileBits: the three formats told apart, and every file whose
 // offsets or sizes point past its end, or whose inch is 0, refused.
-#include "reports/cells/CMetaFileBits.h"
+#include "figures/cells/CMetaFileBits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // CMultiFontText and CMultiFontTag: a cell text cut into characters and
 // tags, an unclosed tag, fields and their defaults, the exact baseline tags.
-#include "reports/cells/CMultiFontTag.h"
-#include "reports/cells/CMultiFontText.h"
+#include "figures/cells/CMultiFontTag.h"
+#include "figures/cells/CMultiFontText.h"
 
 #include <gtest/gtest.h>
 

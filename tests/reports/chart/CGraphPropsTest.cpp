@@ -2,7 +2,7 @@
 // index, read-only properties, creation, drawing a text; the result chart
 // made, filled and exported by its sequence: the placeable metafile's
 // header and records, its picture's pixels, the custom drawing's texts.
-#include "reports/chart/CGraphProps.h"
+#include "figures/chart/CGraphProps.h"
 
 #include "platform/charting/CChartDrawList.h"
 #include "platform/charting/ChartStyle.h"

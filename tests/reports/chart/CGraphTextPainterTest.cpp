@@ -3,13 +3,13 @@
 // font's own spacing and legends inside the frame, an empty subscript, the SIA facade angle, the reduction charts'
 // values below 0, the legends by project kind, the multiplot graph types,
 // no texts for the result chart of an absorption project.
-#include "reports/chart/CGraphTextPainter.h"
+#include "figures/chart/CGraphTextPainter.h"
 
 #include "platform/charting/CChartDrawList.h"
 #include "platform/charting/CChartGdiPainter.h"
 #include "platform/charting/CChartMetafileExport.h"
 #include "platform/charting/ChartFont.h"
-#include "reports/cells/CKelMetaFile.h"
+#include "figures/cells/CKelMetaFile.h"
 
 #include "CBitmap.h"
 #include "CDC.h"

@@ -1,6 +1,6 @@
 // GetGraphFolder: the program's folder when it can be written, else the
 // temporary folder; never a trailing backslash.
-#include "reports/chart/GraphFolder.h"
+#include "figures/chart/GraphFolder.h"
 
 #include <windows.h>
 

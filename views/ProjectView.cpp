@@ -1,19 +1,18 @@
 #include "ProjectView.h"
 
-#include "MainFrame.h"
-#include "ProjectDocument.h"
-#include "VestolarApp.h"
+#include "TableGridCommands.h"
+#include "ViewHost.h"
 #include "ViewToggleRules.h"
 
 #include "grid/CGRCtrl.h"
-#include "tables/TabGrid.h"
 
 #include "import/TreeLayout.h"
 #include "model/ProjectDoc.h"
 #include "model/ViewKinds.h"
 #include "platform/measdata/DateToStr.h"
 #include "platform/version/VersionReader.h"
-#include "reports/PageText.h"
+#include "views/PageText.h"
+#include "settings/AppSettings.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CProjectView, CView)
@@ -37,13 +36,12 @@ END_MESSAGE_MAP()
 
 CProjectDoc* CProjectView::GetProject() const
 {
-    CProjectDocument* pProject = CProjectDocument::FromDocument(m_pDocument);
-    return pProject != nullptr ? &pProject->GetProject() : nullptr;
+    return CViewHost::Get().ProjectOf(m_pDocument);
 }
 
 CAppSettings& CProjectView::GetSettings()
 {
-    return GetVestolarApp();
+    return CViewHost::Get().Settings();
 }
 
 // The document names the kind it is opening just before it makes the view.
@@ -68,8 +66,7 @@ BOOL CProjectView::CreateContent(int nViewKind)
 // declines every command and its update.
 BOOL CProjectView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    auto* pMainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-    if (pMainFrame != nullptr && pMainFrame->GetTreeBar().m_bActive)
+    if (CViewHost::Get().TreeBarActive())
         return FALSE;
     return CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
@@ -118,8 +115,7 @@ CWnd* CProjectView::GetContentWindow()
 
 BOOL CProjectView::OnToggleCorrection(UINT nID)
 {
-    if (auto* pMainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
-        pMainFrame->OnToggleCorrection(nID);
+    CViewHost::Get().ToggleCorrection(nID);
     return TRUE;
 }
 
@@ -184,19 +180,19 @@ void CProjectView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)
 
 void CProjectView::OnDeleteMeasurement()
 {
-    if (CTabGrid* pGrid = GetTableGrid())
+    if (CTableGridCommands* pGrid = GetTableGrid())
         pGrid->DeleteMeasurement();
 }
 
 void CProjectView::OnEditCopy()
 {
-    if (CTabGrid* pGrid = GetTableGrid())
+    if (CTableGridCommands* pGrid = GetTableGrid())
         pGrid->CopySelection();
 }
 
 void CProjectView::OnEditPaste()
 {
-    if (CTabGrid* pGrid = GetTableGrid())
+    if (CTableGridCommands* pGrid = GetTableGrid())
         pGrid->PasteText();
 }
 
@@ -204,19 +200,18 @@ void CProjectView::OnEditPaste()
 // their headings.
 void CProjectView::OnUpdateSelectedMeasurements(CCmdUI* pCmdUI)
 {
-    const CTabGrid* pGrid = GetTableGrid();
-    pCmdUI->Enable(pGrid != nullptr && pGrid->m_bMeasSelected && pGrid->m_arrSelMeas.GetSize() > 0);
+    const CTableGridCommands* pGrid = GetTableGrid();
+    pCmdUI->Enable(pGrid != nullptr && pGrid->HasSelectedMeasurements());
 }
 
 void CProjectView::OnCloseAll()
 {
-    GetVestolarApp().OnCloseAll();
+    CViewHost::Get().CloseAllWindows();
 }
 
 void CProjectView::CheckMainMenuItem(UINT nID, bool bChecked)
 {
-    if (auto* pMainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
-        pMainFrame->CheckMenuCommand(nID, bChecked);
+    CViewHost::Get().CheckMainMenuCommand(nID, bChecked);
 }
 
 // "<project> - <table or page>", with the names the tree shows.
@@ -235,11 +230,11 @@ CString CProjectView::WindowCaption() const
 // version resource, whatever the command line holds.
 CPageTextValues CProjectView::PageTextValues() const
 {
-    CVestolarApp& app = GetVestolarApp();
+    const CViewHost& host = CViewHost::Get();
     CPageTextValues values;
     values.sDate = DateToStr(CTime::GetCurrentTime(), false);
-    values.sWorkspaceTitle = app.m_sWorkspaceTitle;
-    values.sWorkspacePath = app.m_sWorkspacePath;
+    values.sWorkspaceTitle = host.WorkspaceTitle();
+    values.sWorkspacePath = host.WorkspacePath();
     values.sVersion.LoadString(IDS_APP_PROGRAM_VERSION);
     values.sVersion += VersionReader(VersionReader::GetProgramPath())
                            .GetVersionText(VersionReader::kFileVersion, VersionReader::kShorten);
@@ -264,5 +259,5 @@ void CProjectView::ApplyPrintMargins(CGRCtrl& grid, const CPageSetup& setup)
 
 void CProjectView::OnMultiplePrint()
 {
-    GetVestolarApp().OnMultiplePrint();
+    CViewHost::Get().PrintMultiple();
 }

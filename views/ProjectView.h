@@ -17,11 +17,11 @@
 
 class CAppSettings;
 class CGRCtrl;
-class CTabGrid;
 class CProjectDoc;
 struct CPageSetup;
 struct CPageTextValues;
 class CReportInfo;
+class CTableGridCommands;
 
 class CProjectView : public CView {
     DECLARE_DYNAMIC(CProjectView)
@@ -42,7 +42,7 @@ protected:
     // The child that takes the keyboard when the window gets the focus.
     virtual CWnd* GetContentWindow();
     // The grid of a measurement or multiplot table; none in other windows.
-    virtual CTabGrid* GetTableGrid() const { return nullptr; }
+    virtual CTableGridCommands* GetTableGrid() const { return nullptr; }
     // The correction toggles (command, application flag).
     static std::vector<std::pair<UINT, bool>> ToggleFlags();
     // The correction toggles (command, mark) as this window shows them for

@@ -6,7 +6,7 @@
 
 #include "GridPageView.h"
 
-#include "reports/chart/CGraphProps.h"
+#include "figures/chart/CGraphProps.h"
 
 class CChartPageView : public CGridPageView {
     DECLARE_DYNAMIC(CChartPageView)

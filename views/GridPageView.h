@@ -10,8 +10,8 @@
 #include "PrintableView.h"
 #include "ProjectView.h"
 
+class CEditableHighlight;
 class CGRCtrl;
-class CPageGrid;
 struct CPageSetup;
 
 class CGridPageView : public CProjectView, public CPrintableView {
@@ -30,7 +30,7 @@ protected:
     // The grid that is printed; null while the window has none.
     virtual CGRCtrl* GetPrintedGrid() const = 0;
     // The grid whose editable fields lose their grey on paper; null for none.
-    virtual CPageGrid* GetHighlightedGrid() const = 0;
+    virtual CEditableHighlight* GetHighlightedGrid() const = 0;
     // DMORIENT_PORTRAIT or DMORIENT_LANDSCAPE.
     virtual short GetPrintOrientation() const { return DMORIENT_PORTRAIT; }
     // The page set-up the window prints with and its page set-up edits.

@@ -1,6 +1,7 @@
 #include "CGraphTextPainter.h"
 
-#include "reports/MultiplotChartData.h"
+#include "GraphAxisTitle.h"
+
 #include "res/resource.h"
 
 #include <cmath>
@@ -472,7 +473,7 @@ void CGraphTextPainter::DrawGraphTextsMultiplot(int nGraphType, bool bOctaveData
                                   AbsorptionScale(p, dFirstY)};
     DrawValueAxis(p, scales[nGraphType], 0.2 * p.L, h);
     DrawUpwards("Arial", bAbsorption ? 75 : 80, 0.4 * p.L, p.T - 0.09 * p.H, kAlignUpwardsFromEnd,
-                CMultiplotChartData::AxisTitle(m_info.m_sGraphTitle, nGraphType));
+                CGraphAxisTitle::Of(m_info.m_sGraphTitle, nGraphType));
 }
 
 // The result table shows no chart for these kinds.

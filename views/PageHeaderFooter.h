@@ -3,8 +3,8 @@
 // printed report, result or table page: three parts each (left, centre,
 // right) from a page set-up, their codes expanded, in Arial 3 mm.
 
-#include "app/PageSetup.h"
-#include "reports/PageText.h"
+#include "settings/PageSetup.h"
+#include "views/PageText.h"
 
 #include "afxwin.h"
 

@@ -6,7 +6,7 @@
 // the slots without a curve) and stores into the project (Apply) and, after
 // OK, into the application's defaults as well.
 
-#include "AppSettings.h"
+#include "settings/AppSettings.h"
 
 #include "afx.h"
 

@@ -1,6 +1,6 @@
 #include "PageSetupDlg.h"
 
-#include "PageSetup.h"
+#include "settings/PageSetup.h"
 
 namespace {
 

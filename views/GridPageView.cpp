@@ -1,12 +1,12 @@
 #include "GridPageView.h"
 
+#include "EditableHighlight.h"
 #include "PageSetupDlg.h"
 #include "PrinterOrientation.h"
-#include "VestolarApp.h"
 
 #include "grid/CGRCtrl.h"
-#include "reports/PageHeaderFooter.h"
-#include "results/PageGrid.h"
+#include "views/PageHeaderFooter.h"
+#include "settings/AppSettings.h"
 
 #include "res/resource.h"
 
@@ -91,7 +91,7 @@ int CGridPageView::PaginateGrid(CDC* pDC)
 
 void CGridPageView::SetEditableHighlight(BOOL bOn) const
 {
-    if (CPageGrid* pGrid = GetHighlightedGrid())
+    if (CEditableHighlight* pGrid = GetHighlightedGrid())
         pGrid->SetEditableHighlight(bOn);
 }
 

@@ -1,0 +1,6 @@
+#include "ViewHost.h"
+
+CViewHost& CViewHost::Get()
+{
+    return dynamic_cast<CViewHost&>(*AfxGetApp());
+}
