@@ -154,11 +154,18 @@ void CPageGrid::FitFixedTextsToCells()
     if (GetSafeHwnd() == nullptr)
         return;
     CClientDC dc(this);
+    CGRCell cell;
     for (int nRow = 0; nRow < GetRowCount(); ++nRow) {
+        if (GetRowHeight(nRow) == 0)
+            continue;
         for (int nCol = 0; nCol < GetColCount(); ++nCol) {
-            LPCTSTR lpszText = GetCellText(nCol, nRow);
-            if (lpszText != nullptr && *lpszText != '\0')
-                FitTextToCell(dc, nCol, nRow);
+            // The cell's own properties first: most cells hold no text.
+            GetCell(nCol, nRow, &cell);
+            if (cell.GetText() == nullptr || *cell.GetText() == '\0')
+                continue;
+            cell.ClearAll();
+            GetCellIndirect(nCol, nRow, &cell);
+            FitTextToCell(dc, nCol, nRow, cell);
         }
     }
 }
@@ -166,13 +173,11 @@ void CPageGrid::FitFixedTextsToCells()
 // Plain cells of the page only: the other cell types and the wrapped texts
 // lay themselves out. As the cell draws it, a text that starts at the text
 // margin must end inside the cell, a centred one needs the cell's width.
-void CPageGrid::FitTextToCell(CDC& dc, int nCol, int nRow)
+void CPageGrid::FitTextToCell(CDC& dc, int nCol, int nRow, CGRCell& cell)
 {
     constexpr int kSmallestHeight = 8;
     int nFirstCol = nCol, nFirstRow = nRow, nEndCol = nCol, nEndRow = nRow;
     GetJoinRange(nFirstCol, nFirstRow, nEndCol, nEndRow);
-    CGRCell cell;
-    GetCellIndirect(nCol, nRow, &cell);
     CString sText = cell.GetText();
     sText.TrimRight();
     const bool bPlain = cell.GetCellType() == 0 && cell.GetCellTypeEx() == 0 && !IsEditableCell(nCol, nRow) &&

@@ -96,5 +96,5 @@ protected:
 private:
     bool IsInsideGrid(CWnd* pWnd);
     void FitRowsToText(const CFieldPos& field);
-    void FitTextToCell(CDC& dc, int nCol, int nRow);
+    void FitTextToCell(CDC& dc, int nCol, int nRow, CGRCell& cell);
 };
