@@ -92,6 +92,21 @@ protected:
         return pDoc->GetItem() != nullptr ? pDoc->GetItem()->GetInPlaceWindow() : nullptr;
     }
 
+    // A file of the explorer, which names its class inside; empty when it
+    // cannot be written.
+    static std::string WriteExplorerFile()
+    {
+        char szFolder[MAX_PATH] = {};
+        ::GetTempPathA(MAX_PATH, szFolder);
+        const std::string sPath = std::string(szFolder) + "siblings-test.ksc";
+        IStorage* pStorage = nullptr;
+        if (FAILED(::StgCreateDocfile(AfxWideOf(sPath.c_str()).c_str(),
+                                      STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &pStorage)))
+            return std::string();
+        ::WriteClassStg(pStorage, CLSID_KelscopeDocument);
+        pStorage->Release();
+        return sPath;
+    }
     static void AddClassKey(REFCLSID clsid, const char* lpszSubKey)
     {
         const std::string sKey = "CLSID\\" + std::string(AfxGuidText(clsid)) + "\\" + lpszSubKey;
@@ -313,14 +328,8 @@ TEST_F(CSiblingsTest, AFailingModuleCallShowsTheComErrorBox)
 TEST_F(CSiblingsTest, OpeningAnExplorerFileEmbedsIt)
 {
     RegisterExplorer(CLSID_KelscopeDocument);
-    char szFolder[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, szFolder);
-    const std::string sPath = std::string(szFolder) + "siblings-test.ksc";
-    IStorage* pStorage = nullptr;
-    ASSERT_EQ(S_OK, ::StgCreateDocfile(AfxWideOf(sPath.c_str()).c_str(),
-                                       STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &pStorage));
-    ::WriteClassStg(pStorage, CLSID_KelscopeDocument);
-    pStorage->Release();
+    const std::string sPath = WriteExplorerFile();
+    ASSERT_FALSE(sPath.empty());
 
     CDocument* pDoc = ActiveDocTemplate()->OpenDocumentFile(sPath.c_str());
 
@@ -396,16 +405,20 @@ TEST_F(CSiblingsTest, AnEmbeddedDocumentThatCannotPrintGivesThePrintFailedBox)
 TEST_F(CSiblingsTest, InsertNewObjectEmbedsTheChosenDocument)
 {
     const CLSID kUnregistered = {0x4b454c56, 0x4152, 0x4f4e, {0x00, 0x09, 0, 0, 0, 0, 0, 0}};
+    const std::string sFile = WriteExplorerFile();
+    ASSERT_FALSE(sFile.empty());
     const struct {
         const char* lpszCase;
         INT_PTR nAnswer;
         const CLSID* pChosen;
+        const char* lpszFile;  // chosen in place of a class
         bool bReplaced;
         size_t nBoxes;
     } cases[] = {
-        {"an active document", IDOK, &CLSID_KelscopeDocument, true, 0},
-        {"a class without a server", IDOK, &kUnregistered, false, 1},
-        {"cancelled", IDCANCEL, &CLSID_KelscopeDocument, false, 0},
+        {"an active document", IDOK, &CLSID_KelscopeDocument, nullptr, true, 0},
+        {"an explorer file", IDOK, &CLSID_NULL, sFile.c_str(), true, 0},
+        {"a class without a server", IDOK, &kUnregistered, nullptr, false, 1},
+        {"cancelled", IDCANCEL, &CLSID_KelscopeDocument, nullptr, false, 0},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.lpszCase);
@@ -418,6 +431,10 @@ TEST_F(CSiblingsTest, InsertNewObjectEmbedsTheChosenDocument)
 
         InsertObject(ViewOf(pDoc), [&](OLEUIINSERTOBJECTA& io) {
             io.clsid = *row.pChosen;
+            if (row.lpszFile != nullptr) {
+                io.dwFlags = (io.dwFlags & ~IOF_SELECTCREATENEW) | IOF_SELECTCREATEFROMFILE;
+                lstrcpynA(io.lpszFile, row.lpszFile, static_cast<int>(io.cchFile));
+            }
             return row.nAnswer;
         });
 
@@ -429,6 +446,7 @@ TEST_F(CSiblingsTest, InsertNewObjectEmbedsTheChosenDocument)
         EXPECT_NE(nullptr, InPlaceWindow(pDoc));
         EXPECT_EQ(pDoc->GetItem(), ViewOf(pDoc)->m_pSelection);
     }
+    ::DeleteFileA(sFile.c_str());
 }
 
 // The dialog offers the classes that can be inserted as active documents
