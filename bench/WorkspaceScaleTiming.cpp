@@ -194,12 +194,14 @@ public:
 
     // The processor time the program takes while nothing happens, in percent
     // of one core: the framework's message loop, with its idle processing,
-    // for the given time.
+    // for the given time. The loop starts waiting, as the framework's does
+    // once its idle processing is done (ShowLastReport ends with it): the
+    // next idle processing runs after the next message that asks for it.
     double IdleProcessorPercent(DWORD nMilliseconds)
     {
         const double dStartProcessor = ProcessorMilliseconds();
         CStopwatch watch;
-        BOOL bIdle = TRUE;
+        BOOL bIdle = FALSE;
         LONG nIdleCount = 0;
         MSG msg;
         for (double dElapsed = 0.0; dElapsed < nMilliseconds; dElapsed = watch.Milliseconds()) {

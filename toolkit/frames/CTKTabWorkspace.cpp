@@ -221,8 +221,11 @@ void CTKTabWorkspace::UpdateContents(BOOL bAddNew, BOOL bUpdateIcons)
     BOOL bChanged = m_pClientWnd->m_bLayoutNeeded || nTabsBefore != static_cast<int>(m_arrTabs.size());
     const auto hActive = reinterpret_cast<HWND>(::SendMessage(pFrame->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
     int nActiveTab = -1;
-    for (const CChildRecord& child : ChildrenFrom(pFrame->m_hWndMDIClient, hActive)) {
-        const HWND hChild = child.m_hWnd;
+    ListChildren(pFrame->m_hWndMDIClient, hActive);
+    // By index: a child's answer to a message of this loop may run a rescan
+    // of its own, which lists the children anew.
+    for (size_t i = 0; i < m_arrChildren.size(); ++i) {
+        const HWND hChild = m_arrChildren[i].m_hWnd;
         const int nTab = FindTab(hChild);
         if (nTab < 0) {
             if (bAddNew && AddTab(hChild, static_cast<int>(m_arrTabs.size()), TRUE)) {
@@ -253,7 +256,7 @@ void CTKTabWorkspace::UpdateContents(BOOL bAddNew, BOOL bUpdateIcons)
 // active child; none without an active child. Walking them costs a round
 // trip to the window server per child, so the last walk's list serves
 // while it still holds.
-std::vector<CTKTabWorkspace::CChildRecord> CTKTabWorkspace::ChildrenFrom(HWND hClient, HWND hActive)
+void CTKTabWorkspace::ListChildren(HWND hClient, HWND hActive)
 {
     const HWND hFirst = hActive != nullptr ? ::GetWindow(hActive, GW_HWNDFIRST) : nullptr;
     if (hFirst == nullptr) {
@@ -263,7 +266,6 @@ std::vector<CTKTabWorkspace::CChildRecord> CTKTabWorkspace::ChildrenFrom(HWND hC
         for (HWND hChild = hFirst; hChild != nullptr; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
             m_arrChildren.push_back({hChild, IsVisibleStyle(hChild)});
     }
-    return m_arrChildren;
 }
 
 // A child made, activated or brought into the client comes first; one

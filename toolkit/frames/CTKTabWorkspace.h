@@ -62,7 +62,7 @@ protected:
     BOOL AddTab(HWND hWnd, int nTab, BOOL bVisibleOnly);
     BOOL UpdateTab(int nTab, BOOL bUpdateIcons);
     void RemoveLostTabs();
-    std::vector<CChildRecord> ChildrenFrom(HWND hClient, HWND hActive);
+    void ListChildren(HWND hClient, HWND hActive);
     BOOL IsChildListCurrent(HWND hClient, HWND hFirst) const;
     int GetIconIndex(HICON hIcon);
     static HICON FindIcon(HWND hWnd);
