@@ -318,7 +318,7 @@ void CTabView::OnUpdateColumnToggle(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(IsColumnShown(ColumnOfToggle(pCmdUI->m_nID)) ? 1 : 0);
 }
 
-// Opened from the keyboard (no point) the menu comes up at the cursor.
+// Opened from the keyboard the menu comes up at the cursor.
 void CTabView::OnContextMenu(CWnd*, CPoint point)
 {
     CMenu menu;
@@ -330,8 +330,6 @@ void CTabView::OnContextMenu(CWnd*, CPoint point)
         const bool bChecked = !bRefused && IsColumnShown(ColumnOfToggle(nID));
         pPopup->CheckMenuItem(nID, MF_BYCOMMAND | (bChecked ? MF_CHECKED : MF_UNCHECKED));
     }
-    if (point.x == 0 && point.y == 0)
-        ::GetCursorPos(&point);
-    pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());
+    TrackContextMenu(pPopup, point);
     menu.DestroyMenu();
 }

@@ -6,7 +6,9 @@ set -uo pipefail
 build_dir="$1"; jobs="$2"
 wineserver -p
 wine cmd /c exit >/dev/null 2>&1 </dev/null
-cd "$build_dir" && ctest -j "$jobs" --timeout 300 --output-on-failure
+# A window test program takes several minutes on a loaded machine; the
+# time limit is there to end one that hangs, not to judge its speed.
+cd "$build_dir" && ctest -j "$jobs" --timeout 900 --output-on-failure
 status=$?
 wineserver -k
 exit $status

@@ -167,10 +167,16 @@ void CProjectView::ShowContextMenu(UINT nMenuId, CPoint point)
         const bool bChecked = ContextToggleChecked(toggle.first, info, toggle.second, ToggleWindowOf(m_nViewKind));
         pPopup->CheckMenuItem(toggle.first, MF_BYCOMMAND | (bChecked ? MF_CHECKED : MF_UNCHECKED));
     }
-    if (point.x == 0 && point.y == 0)
+    TrackContextMenu(pPopup, point);
+    menu.DestroyMenu();
+}
+
+void CProjectView::TrackContextMenu(CMenu* pPopup, CPoint point)
+{
+    const bool bFromKeyboard = point == CPoint(0, 0) || point == CPoint(-1, -1);
+    if (bFromKeyboard)
         ::GetCursorPos(&point);
     pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());
-    menu.DestroyMenu();
 }
 
 void CProjectView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)

@@ -54,9 +54,14 @@ protected:
     // title that stays is not set again, since each setting repaints the
     // frame's caption (under Wine most of a typed value's update).
     void SetFrameCaption(const CString& sCaption);
-    // The context menu nMenuId at the point (at the cursor for a keyboard's
-    // (0, 0)), its toggles marked for the window's project.
+    // The context menu nMenuId at the point (at the cursor when opened from
+    // the keyboard), its toggles marked for the window's project.
     void ShowContextMenu(UINT nMenuId, CPoint point);
+    // Tracks a context menu at the point of its message. A menu opened from
+    // the keyboard has no point: the system sends (-1, -1) for Shift+F10 and
+    // the menu key, and our own windows forward (0, 0); either comes up at
+    // the cursor, never at the screen's corner.
+    static void TrackContextMenu(CMenu* pPopup, CPoint point);
 
 // Printing, shared by the printed windows
     // What the codes of this window's printed header and footer stand for.

@@ -1,5 +1,7 @@
 #include "ShellWindowsFixture.h"
 
+#include <climits>
+
 // Each test is a fresh start of the program: no profile, no project made.
 void CShellWindowsTest::SetUp()
 {
@@ -210,8 +212,8 @@ void CShellWindowsTest::ExpectMenuImagesOf(CControlBar* pToolBar)
 
 namespace {
 
-CPoint g_menuCorner(-1, -1);
-CPoint g_cursorAtMenu(-1, -1);
+CPoint g_menuCorner;
+CPoint g_cursorAtMenu;
 
 void CALLBACK RecordAndCloseMenu(HWND, UINT, UINT_PTR nTimer, DWORD)
 {
@@ -228,12 +230,15 @@ void CALLBACK RecordAndCloseMenu(HWND, UINT, UINT_PTR nTimer, DWORD)
 
 } // namespace
 
-CPoint CShellWindowsTest::KeyboardContextMenuCorner(CWnd* pWnd, CPoint cursor, CPoint& cursorAtMenu)
+const CPoint CShellWindowsTest::kNoMenu(INT_MIN, INT_MIN);
+
+CPoint CShellWindowsTest::KeyboardContextMenuCorner(CWnd* pWnd, LPARAM lKeyboardPoint, CPoint cursor,
+                                                    CPoint& cursorAtMenu)
 {
-    g_menuCorner = g_cursorAtMenu = CPoint(-1, -1);
+    g_menuCorner = g_cursorAtMenu = kNoMenu;
     ::SetCursorPos(cursor.x, cursor.y);
     ::SetTimer(nullptr, 0, 1, RecordAndCloseMenu);
-    pWnd->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pWnd->GetSafeHwnd()), 0);
+    pWnd->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pWnd->GetSafeHwnd()), lKeyboardPoint);
     PumpMessages();
     cursorAtMenu = g_cursorAtMenu;
     return g_menuCorner;

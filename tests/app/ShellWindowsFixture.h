@@ -57,12 +57,14 @@ protected:
                                                            UINT nListMessage = TB_GETIMAGELIST);
     // Each button of the toolbar gives its command's menu image.
     void ExpectMenuImagesOf(CControlBar* pToolBar);
-    // A context menu asked for from the keyboard (WM_CONTEXTMENU at (0, 0))
-    // of pWnd with the cursor put at cursor, closed as soon as it shows:
-    // where it came up ((-1, -1) when none did), and in cursorAtMenu where
-    // the cursor was then. It moves the display's pointer: its test program
-    // joins the ScreenCursor lock.
-    CPoint KeyboardContextMenuCorner(CWnd* pWnd, CPoint cursor, CPoint& cursorAtMenu);
+    // A context menu asked for from the keyboard (WM_CONTEXTMENU with
+    // lKeyboardPoint: the system's -1 for Shift+F10 and the menu key, or the
+    // 0 our own windows forward) of pWnd with the cursor put at cursor,
+    // closed as soon as it shows: where it came up (kNoMenu when none did),
+    // and in cursorAtMenu where the cursor was then. It moves the display's
+    // pointer: its test program joins the ScreenCursor lock.
+    static const CPoint kNoMenu;
+    CPoint KeyboardContextMenuCorner(CWnd* pWnd, LPARAM lKeyboardPoint, CPoint cursor, CPoint& cursorAtMenu);
 
     CMessageBoxRecorder m_boxes;
 

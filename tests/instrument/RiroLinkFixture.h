@@ -17,8 +17,15 @@
 
 // Every failure ends well within this, the slow ones included: a silent or
 // trickling analyser costs the byte time-out of the tests (0.4 s) and the
-// reply's bound, not a wait per byte.
-constexpr unsigned long kFailureBoundMs = 6000;
+// reply's bound, not a wait per byte. A loaded machine stretches those
+// seconds, so the bound is generous and the trickles are made to last
+// twice as long (kTrickle): a link that waited for every byte ends past it.
+constexpr unsigned long kFailureBoundMs = 15000;
+// A reply trickling one byte each 150 ms, 30 s in all and no line end.
+inline std::string TrickleReply(char chByte)
+{
+    return "@trickle:150:" + std::string(200, chByte);
+}
 
 class CRiroLinkFixture : public ::testing::Test {
 protected:

@@ -131,7 +131,7 @@ TEST_F(CRiroReadTest, EachFailureEndsWithItsMessageAndNothingRead)
 {
     // 80 bytes, one each 150 ms, without a line end: 12 s, far beyond the
     // reply's time (0.4 s for the first byte, then 20 ms per expected byte)
-    const std::string sTrickle = "@trickle:150:" + std::string(80, '1');
+    const std::string sTrickle = TrickleReply('1');
     const struct {
         const char* pszName;
         CRiroSimulator::CRules rules;

@@ -100,7 +100,7 @@ TEST_F(CRiroSetupDialogsTest, TheStartStopsWithItsMessageAtEachFailure)
          {"EST?", "TRM 0", "MST?", "GCM?", "EST?", "SMM 2", "MOD 1", "BAW 2;UFR 20000;LFR 50;UFR 5000",
           "CHN 0;HPF 2;INP 1", "IAS? 0,1,1", "EST?"}},
         {"trickling sensitivities",
-         {{"IAS? 0,1,1", "@trickle:150:" + std::string(80, '1')}},
+         {{"IAS? 0,1,1", TrickleReply('1')}},
          IDS_RIRO_SENSITIVITY,
          {"EST?", "TRM 0", "MST?", "GCM?", "EST?", "SMM 2", "MOD 1", "BAW 2;UFR 20000;LFR 50;UFR 5000",
           "CHN 0;HPF 2;INP 1", "IAS? 0,1,1", "EST?"}},
