@@ -53,7 +53,9 @@ struct DialogCase {
 }  // namespace
 
 // A structure of size 0 is refused by each function before any window
-// shows, so the call proves the function was found without a dialog.
+// shows, so the call proves the function was found without a dialog. The
+// insert-object dialog is left out: it shows its window even then, and
+// nothing would close it.
 TEST(CCommonDialogLibrary, FindsEachFunctionInTheSystemLibrary)
 {
     CMessageBoxRecorder boxes;
@@ -61,15 +63,12 @@ TEST(CCommonDialogLibrary, FindsEachFunctionInTheSystemLibrary)
     OPENFILENAMEA ofn = {};
     PRINTDLGA pd = {};
     FINDREPLACEA fr = {};
-    OLEUIINSERTOBJECTA io = {};
     const DialogCase cases[] = {
         {"GetOpenFileNameA", [&] { return library.GetOpenFileNameA(&ofn); }},
         {"GetSaveFileNameA", [&] { return library.GetSaveFileNameA(&ofn); }},
         {"PrintDlgA", [&] { return library.PrintDlgA(&pd); }},
         {"FindTextA", [&] { return static_cast<BOOL>(library.FindTextA(&fr) != nullptr); }},
         {"ReplaceTextA", [&] { return static_cast<BOOL>(library.ReplaceTextA(&fr) != nullptr); }},
-        {"OleUIInsertObjectA",
-         [&] { return static_cast<BOOL>(CCommonDialogLibrary::GetOleDialogs().OleUIInsertObjectA(&io) == OLEUI_OK); }},
     };
     for (const DialogCase& row : cases) {
         SCOPED_TRACE(row.pszDialog);
