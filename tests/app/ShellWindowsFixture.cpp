@@ -243,3 +243,20 @@ CPoint CShellWindowsTest::KeyboardContextMenuCorner(CWnd* pWnd, LPARAM lKeyboard
     cursorAtMenu = g_cursorAtMenu;
     return g_menuCorner;
 }
+
+void CShellWindowsTest::ExpectKeyboardContextMenusAtTheCursor(CWnd* pWnd, CPoint cursor)
+{
+    CRect rect;
+    pWnd->GetWindowRect(&rect);
+    for (LPARAM lKeyboardPoint : {LPARAM(0), LPARAM(-1)}) {
+        SCOPED_TRACE(lKeyboardPoint);
+        CPoint cursorAtMenu;
+        const CPoint menuCorner = KeyboardContextMenuCorner(pWnd, lKeyboardPoint, cursor, cursorAtMenu);
+        ASSERT_NE(kNoMenu, menuCorner) << "no menu came up";
+        EXPECT_NE(CPoint(0, 0), menuCorner);
+        EXPECT_NE(CPoint(-1, -1), menuCorner);
+        EXPECT_NE(rect.TopLeft(), menuCorner);
+        if (cursorAtMenu == cursor)
+            EXPECT_EQ(cursor, menuCorner);
+    }
+}

@@ -65,6 +65,12 @@ protected:
     // pointer: its test program joins the ScreenCursor lock.
     static const CPoint kNoMenu;
     CPoint KeyboardContextMenuCorner(CWnd* pWnd, LPARAM lKeyboardPoint, CPoint cursor, CPoint& cursorAtMenu);
+    // Both keyboard points of pWnd's context menu bring it up at the cursor
+    // put at cursor, never at the screen's or the window's corner. Wine
+    // takes a moved cursor back to the display's pointer when its desktop
+    // lacks the X focus (other test programs' desktops can take it), so the
+    // exact place is checked only when the cursor stayed where it was put.
+    void ExpectKeyboardContextMenusAtTheCursor(CWnd* pWnd, CPoint cursor);
 
     CMessageBoxRecorder m_boxes;
 

@@ -509,18 +509,7 @@ TEST_F(CReportWindowTest, OpensItsContextMenuAtTheCursorFromTheKeyboard)
     CRect rect;
     pView->GetWindowRect(&rect);
     const CPoint cursor(rect.left + 60, rect.top + 70);
-    // Wine may take the cursor back to the display's pointer (see the table
-    // window's test): the exact place counts only when the cursor stayed.
-    for (LPARAM lKeyboardPoint : {LPARAM(0), LPARAM(-1)}) {
-        SCOPED_TRACE(lKeyboardPoint);
-        CPoint cursorAtMenu;
-        const CPoint menuCorner = KeyboardContextMenuCorner(pView, lKeyboardPoint, cursor, cursorAtMenu);
-        ASSERT_NE(kNoMenu, menuCorner) << "no menu came up";
-        EXPECT_NE(CPoint(0, 0), menuCorner);
-        EXPECT_NE(CPoint(-1, -1), menuCorner);
-        if (cursorAtMenu == cursor)
-            EXPECT_EQ(cursor, menuCorner);
-    }
+    ExpectKeyboardContextMenusAtTheCursor(pView, cursor);
 }
 
 TEST_F(CReportWindowTest, ShowsTheShiftedCurveCheckedForAstm)

@@ -713,21 +713,7 @@ TEST_F(CTableWindowTest, OpensItsContextMenuAtTheCursorFromTheKeyboard)
     CRect rect;
     pView->GetWindowRect(&rect);
     const CPoint cursor(rect.left + 40, rect.top + 50);
-    // The keyboard's point is no place: never the screen's or the window's
-    // corner. Wine takes a moved cursor back to the display's pointer when
-    // its desktop lacks the X focus (other test programs' desktops can take
-    // it), so the exact place is checked only when the cursor stayed.
-    for (LPARAM lKeyboardPoint : {LPARAM(0), LPARAM(-1)}) {
-        SCOPED_TRACE(lKeyboardPoint);
-        CPoint cursorAtMenu;
-        const CPoint menuCorner = KeyboardContextMenuCorner(pView, lKeyboardPoint, cursor, cursorAtMenu);
-        ASSERT_NE(kNoMenu, menuCorner) << "no menu came up";
-        EXPECT_NE(CPoint(0, 0), menuCorner);
-        EXPECT_NE(CPoint(-1, -1), menuCorner);
-        EXPECT_NE(rect.TopLeft(), menuCorner);
-        if (cursorAtMenu == cursor)
-            EXPECT_EQ(cursor, menuCorner);
-    }
+    ExpectKeyboardContextMenusAtTheCursor(pView, cursor);
 }
 
 TEST_F(CTableWindowTest, CommitsReverberationTimesWithTheirDecimals)
