@@ -3,9 +3,10 @@
 // application that shows them: its settings, the measurements copied
 // between tables, the folder the program runs from, the open workspace's
 // title and path, the project a window's document holds, whether the tree
-// bar holds the commands, and the commands that reach past one window (close all, multiple print, the main menu's
-// correction toggles and check marks). The application implements it; a
-// window finds it through the running application.
+// bar holds the commands, and the commands that reach past one window
+// (close all, multiple print, the main menu's correction toggles and check
+// marks). The application implements it; a window finds it through the
+// running application.
 
 #include "afxwin.h"
 
