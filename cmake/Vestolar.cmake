@@ -100,6 +100,15 @@ function(vestolar_test name)
     ENVIRONMENT "VESTOLAR_TEST_DATA=${VESTOLAR_ROOT}/tests/data")
 endfunction()
 
+# vestolar_tests_use_clipboard(<test>...): the win tests all run in one
+# Wine session, whose clipboard they share: a test that puts text or a
+# picture there and reads it back takes turns with the others that do.
+function(vestolar_tests_use_clipboard)
+  if(VESTOLAR_WIN)
+    set_property(TEST ${ARGN} APPEND PROPERTY RESOURCE_LOCK Clipboard)
+  endif()
+endfunction()
+
 # What a window test of the program links: the program's libraries and its
 # resources, the virtual desktop and the test application's support; with the
 # shell fixture (`CShellWindowsTest`), which starts the program's main window.

@@ -266,7 +266,7 @@ int CPageGrid::CopyPictureOrSelection(const CFieldPos& pictureCell, HENHMETAFILE
 {
     if (GetCurrentCol() != pictureCell.nCol || GetCurrentRow() != pictureCell.nRow)
         return CopySelected();
-    if (hPicture == nullptr || !::OpenClipboard(GetSafeHwnd()))
+    if (hPicture == nullptr || !OpenClipboard())
         return 1;
     ::EmptyClipboard();
     ::SetClipboardData(CF_ENHMETAFILE, ::CopyEnhMetaFile(hPicture, nullptr));

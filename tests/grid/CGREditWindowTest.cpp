@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -296,6 +297,29 @@ TEST_F(CGREditWindow, AClipboardHeldElsewhereIsReportedAndKeepsItsText)
     CString sText;
     ASSERT_EQ(m_grid.GetClipboardText(sText), 0);
     EXPECT_STREQ(sText, "kept");
+}
+
+// A program that holds the clipboard for a moment (here a thread of our own,
+// as a clipboard viewer would) delays the copy; it does not fail it.
+TEST_F(CGREditWindow, ACopyWaitsForAClipboardHeldForAMoment)
+{
+    HANDLE hHeld = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    std::thread holder([hHeld] {
+        if (::OpenClipboard(nullptr)) {
+            ::SetEvent(hHeld);
+            ::Sleep(150);
+            ::CloseClipboard();
+        }
+        ::SetEvent(hHeld);
+    });
+    ::WaitForSingleObject(hHeld, 5000);
+
+    EXPECT_EQ(m_grid.SetClipboardText("copied"), 0);
+    holder.join();
+    ::CloseHandle(hHeld);
+    CString sText;
+    ASSERT_EQ(m_grid.GetClipboardText(sText), 0);
+    EXPECT_STREQ(sText, "copied");
 }
 
 TEST_F(CGREditWindow, TheFindMessageFindsTextInAnotherColumn)

@@ -991,7 +991,21 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
     }
     return AfxShowMessageBox(m_hWnd, lpszText, lpszCaption, nType);
 }
-BOOL CWnd::OpenClipboard() { return ::OpenClipboard(m_hWnd); }
+// Another program may hold the clipboard for a moment (a clipboard viewer
+// reading what was just put there): a copy or paste waits a little for it
+// rather than failing at once.
+BOOL CWnd::OpenClipboard()
+{
+    constexpr int kTries = 20;
+    constexpr DWORD kPauseMs = 25;
+    for (int nTry = 1;; ++nTry) {
+        if (::OpenClipboard(m_hWnd))
+            return TRUE;
+        if (nTry == kTries)
+            return FALSE;
+        ::Sleep(kPauseMs);
+    }
+}
 
 // --- scroll bars ----------------------------------------------------------
 
