@@ -1,9 +1,12 @@
 #pragma once
 // Classes in this file: CWindowPixels, a window's client area as 32-bit
-// pixels: either as the screen shows it (copied from the desktop's DC, so a
-// window left white or drawn in the wrong place shows so) or as the window
-// paints itself on request (WM_PRINT). A window that is drawn right shows on
-// screen what it paints.
+// pixels: either as the screen shows it (copied from the window's own DC,
+// which reads the surface its top-level window is shown from, so a window
+// left white shows so) or as the window paints itself on request
+// (WM_PRINT). A window that is drawn right shows on screen what it paints.
+// The window's surface, not the desktop's DC: every test program's desktop
+// lies on the one display of the test session, and the display's pixels
+// where this window is may be another program's desktop drawn over it.
 
 #include "afxwin.h"
 
@@ -16,11 +19,9 @@ public:
     static CWindowPixels FromScreen(HWND hWnd)
     {
         CWindowPixels pixels(hWnd);
-        POINT origin = {0, 0};
-        ::ClientToScreen(hWnd, &origin);
-        const HDC hScreen = ::GetDC(nullptr);
-        ::BitBlt(pixels.m_hMemory, 0, 0, pixels.m_size.cx, pixels.m_size.cy, hScreen, origin.x, origin.y, SRCCOPY);
-        ::ReleaseDC(nullptr, hScreen);
+        const HDC hShown = ::GetDC(hWnd);
+        ::BitBlt(pixels.m_hMemory, 0, 0, pixels.m_size.cx, pixels.m_size.cy, hShown, 0, 0, SRCCOPY);
+        ::ReleaseDC(hWnd, hShown);
         pixels.Read();
         return pixels;
     }
