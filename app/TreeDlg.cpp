@@ -243,8 +243,8 @@ void CTreeDlg::EndBatch()
     m_aBatchGroups.clear();
 }
 
-// An item open already is left alone: under Wine expanding it again lays out
-// the tree anew (5 to 8 ms), and its new leaves show without it.
+// An item open already is left alone: its new leaves show without it, and
+// under Wine expanding it again still cost 5 to 8 ms.
 void CTreeDlg::ExpandGroup(HTREEITEM hGroup)
 {
     for (HTREEITEM hItem : {m_wndTree.GetParentItem(hGroup), hGroup}) {
