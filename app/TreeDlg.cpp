@@ -243,10 +243,14 @@ void CTreeDlg::EndBatch()
     m_aBatchGroups.clear();
 }
 
+// An item open already is left alone: its new leaves show without it, and
+// under Wine expanding it again still cost 5 to 8 ms.
 void CTreeDlg::ExpandGroup(HTREEITEM hGroup)
 {
-    m_wndTree.Expand(m_wndTree.GetParentItem(hGroup), TVE_EXPAND);
-    m_wndTree.Expand(hGroup, TVE_EXPAND);
+    for (HTREEITEM hItem : {m_wndTree.GetParentItem(hGroup), hGroup}) {
+        if ((m_wndTree.GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) == 0)
+            m_wndTree.Expand(hItem, TVE_EXPAND);
+    }
 }
 
 // The item after the removed leaf takes the selection, or the group when the

@@ -181,6 +181,7 @@ public:
 
 // Layout and redraw
     void AdjustComponentSizes();
+    int EnableUpdate(int nOn);
     int SetPaintMode(int nMode);
     int GetPaintMode() const;
     virtual int RedrawAll();

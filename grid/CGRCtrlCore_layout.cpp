@@ -137,6 +137,19 @@ void CGRCtrlCore::ComputeLayout()
     info.m_nLastLeftCol = info.m_nLeftCol;
 }
 
+// Off: the grid neither places its parts, nor sets its scroll bars, nor asks
+// the cell types about new sizes, while a caller rebuilds many cells. On
+// again: the parts are laid out and repainted once, as they stand then.
+int CGRCtrlCore::EnableUpdate(int nOn)
+{
+    CGRGridInfo& info = *m_pGridInfo;
+    const bool bTurnedOn = nOn && !info.m_bUpdateEnabled;
+    info.m_bUpdateEnabled = nOn ? 1 : 0;
+    if (bTurnedOn)
+        AdjustComponentSizes();
+    return kGridDone;
+}
+
 int CGRCtrlCore::SetPaintMode(int nMode)
 {
     m_nPaintMode = nMode;

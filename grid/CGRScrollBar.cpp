@@ -49,6 +49,9 @@ void CGRScrollBar::AfterScroll()
 {
 }
 
+// The bar is drawn anew with the next paint, not at once: a refill that
+// changes the range and then moves the view drew the bar once for each
+// change and once more with the paint (under Wine 4 to 5 ms a drawing).
 BOOL CGRScrollBar::Apply(const GridScrollBarUpdate& update)
 {
     if (!GetSafeHwnd())
@@ -60,10 +63,12 @@ BOOL CGRScrollBar::Apply(const GridScrollBarUpdate& update)
         info.nMin = update.nMin;
         info.nMax = update.nMax;
         info.nPage = static_cast<UINT>(update.nPage);
-        SetScrollInfo(&info, TRUE);
+        SetScrollInfo(&info, FALSE);
     }
     if (update.bSetPosition)
-        SetScrollPos(update.nPosition, TRUE);
+        SetScrollPos(update.nPosition, FALSE);
+    if (update.bSetRange || update.bSetPosition)
+        Invalidate(FALSE);
     return update.bSetPosition;
 }
 

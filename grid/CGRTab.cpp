@@ -92,13 +92,17 @@ void CGRTab::Update()
 }
 
 // The scroll bar serves as a pair of arrows; its thumb shows the offset.
+// It is drawn with the next paint: a grid without tabs sizes the strip to
+// nothing whenever its horizontal bar comes or goes, and drawing the arrows
+// at once cost 3 ms there for a bar no one sees.
 void CGRTab::CalcScrollRange()
 {
     m_strip.CalcScrollRange(ClientWidth());
     if (!m_scrollBar.GetSafeHwnd())
         return;
     m_scrollBar.SetScrollRange(0, std::max(1, m_strip.GetMaxOffset()), FALSE);
-    m_scrollBar.SetScrollPos(m_strip.GetOffset());
+    m_scrollBar.SetScrollPos(m_strip.GetOffset(), FALSE);
+    m_scrollBar.Invalidate(FALSE);
 }
 
 void CGRTab::OnSize(UINT nType, int cx, int cy)

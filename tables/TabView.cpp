@@ -7,6 +7,8 @@
 #include "TableColumns.h"
 #include "TableTitle.h"
 
+#include "grid/CGRUpdateHold.h"
+
 #include "settings/AppSettings.h"
 #include "res/resource.h"
 
@@ -135,9 +137,12 @@ void CTabView::OnUpdate(CView*, LPARAM lHint, CObject*)
 // The groups are laid out one after the other and the table closed once:
 // closing after each group set the widths of every column and joined the
 // legend rows anew each time, which made a rebuild grow with the square of
-// the measurements.
+// the measurements. The grid's updates are held meanwhile: it lays itself
+// out and sets its scroll bars once, at the end, and no width set on the way
+// asks the cell types in view about it.
 void CTabView::RebuildGrid(CMeasurementList& list)
 {
+    const CGRUpdateHold hold(*m_pGrid);
     const bool bReverberation = CTableColumns::IsReverberationTable(TableId());
     POSITION pos = list.GetHeadPosition();
     if (pos != nullptr)

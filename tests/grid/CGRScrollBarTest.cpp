@@ -2,8 +2,10 @@
 // the view and tell the control, the scroll messages move the view, a large
 // sheet is scaled onto 1000 positions, the three-position mode, the dragged
 // thumb with and without following and its hint, the popup menu and
-// context help.
+// context help, and the range set once after held updates.
 #include "CompanionGrid.h"
+
+#include "grid/CGRUpdateHold.h"
 
 #include <string>
 
@@ -50,6 +52,32 @@ TEST_F(CGRScrollBarWindow, BarsSitBesideTheCellsAndTheirThumbsEndAtTheLastView)
     SCROLLINFO horizontal = BarInfo(m_grid.GetHScrollBar());
     EXPECT_EQ(static_cast<int>(horizontal.nPage), info.m_nAreaWidth / 75);
     EXPECT_EQ(horizontal.nMax - static_cast<int>(horizontal.nPage) + 1, info.m_nMaxLeftCol);
+}
+
+// Columns added while the updates are held leave the bar as it was; when
+// the last hold ends the bar takes the new range and waits for the next
+// paint to be drawn.
+TEST_F(CGRScrollBarWindow, HeldUpdatesSetTheBarOnceTheLastHoldEnds)
+{
+    CreateGrid();
+    CGRScrollBar* pBar = m_grid.GetHScrollBar();
+    pBar->UpdateWindow();
+    const int nMaxBefore = BarInfo(pBar).nMax;
+    {
+        const CGRUpdateHold outer(m_grid);
+        {
+            const CGRUpdateHold inner(m_grid);
+            m_grid.SetColCount(200, 1);
+        }
+        EXPECT_EQ(nMaxBefore, BarInfo(pBar).nMax);
+        EXPECT_EQ(0, m_grid.GetGridInfo()->m_bUpdateEnabled);
+    }
+    const SCROLLINFO after = BarInfo(pBar);
+    EXPECT_GT(after.nMax, nMaxBefore);
+    EXPECT_EQ(after.nMax - static_cast<int>(after.nPage) + 1, m_grid.GetGridInfo()->m_nMaxLeftCol);
+    EXPECT_TRUE(::GetUpdateRect(pBar->GetSafeHwnd(), nullptr, FALSE));
+    pBar->UpdateWindow();
+    EXPECT_FALSE(::GetUpdateRect(pBar->GetSafeHwnd(), nullptr, FALSE));
 }
 
 TEST_F(CGRScrollBarWindow, PositionsFollowAMoveAndTellTheControl)

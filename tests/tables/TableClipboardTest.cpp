@@ -1,8 +1,8 @@
 // Behaviours of the table clipboard: copying whole measurements into another
 // table or project, the conflict, locked-cell, format and duplicate
-// messages, columns of values and titles, and the analyser export, each
-// through the table window's Copy and Paste commands with the real
-// clipboard.
+// messages, columns of values and titles, the analyser export, and the tree
+// and the table after a paste of many measurements, each through the table
+// window's Copy and Paste commands with the real clipboard.
 
 #include "AnalyserExportText.h"
 #include "CountingViewSink.h"
@@ -12,6 +12,8 @@
 #include "tables/TableColumns.h"
 
 #include "res/resource.h"
+
+#include <string>
 
 namespace {
 
@@ -78,6 +80,14 @@ protected:
         CString sText;
         pView->m_pGrid->GetClipboardText(sText);
         return sText;
+    }
+    static SCROLLINFO ScrollInfoOf(CWnd* pBar)
+    {
+        SCROLLINFO scroll = {};
+        scroll.cbSize = sizeof(scroll);
+        scroll.fMask = SIF_ALL;
+        EXPECT_TRUE(::GetScrollInfo(pBar->GetSafeHwnd(), SB_CTL, &scroll));
+        return scroll;
     }
     static INT_PTR CountOf(CVestolarDoc* pDoc, int nTableId)
     {
@@ -167,6 +177,45 @@ TEST_F(CTableClipboardTest, FilesCopiesIntoTheTableTheyArePastedInto)
         EXPECT_TRUE(BoxTexts().empty());
         m_boxes.m_boxes.clear();
     }
+}
+
+// More measurements than the window shows, pasted into an empty table: the
+// tree opens the table's group with a leaf for each, the table moves to the
+// last measurement's title behind its horizontal scroll bar, and once the
+// messages are handled both scroll bars are drawn at the view's position.
+TEST_F(CTableClipboardTest, PastedMeasurementsShowInTheTreeAndAtTheTablesEnd)
+{
+    const int kCopies = 12;
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    std::vector<std::string> aTitles{"Average"};
+    for (int i = 1; i <= kCopies; ++i) {
+        aTitles.push_back("Pos " + std::to_string(i));
+        App().m_lCopyBuffer.AddTail(AddTimedMeasurement(pDoc, 122, aTitles.back().c_str(), i));
+    }
+    CTabView* pTarget = OpenTable(pDoc, 123);
+    ASSERT_NE(nullptr, pTarget);
+    PutOnClipboard(pTarget, "\tS\tN");
+    PasteInto(pTarget, 1, 0);
+    ASSERT_EQ(kCopies, CountOf(pDoc, 123));
+
+    CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+    HTREEITEM hGroup = pDoc->GetTreeItems().GetTableItem(123);
+    for (HTREEITEM hItem : {tree.GetParentItem(hGroup), hGroup})
+        EXPECT_EQ(static_cast<UINT>(TVIS_EXPANDED), tree.GetItemState(hItem, TVIS_EXPANDED));
+    EXPECT_EQ(aTitles, ChildTexts(hGroup));
+
+    CTabGrid& grid = *pTarget->m_pGrid;
+    const CGRGridInfo& info = *grid.GetGridInfo();
+    EXPECT_EQ(CTableColumns(123).FirstColOf(kCopies), grid.GetCurrentCol());
+    EXPECT_GT(info.m_nLeftCol, info.m_nLockedCols);
+    EXPECT_GT(info.m_componentRects[CGRGridInfo::kHScrollBar].Height(), 0);
+    SCROLLINFO hScroll = ScrollInfoOf(grid.GetHScrollBar());
+    EXPECT_EQ(info.m_nLeftCol - info.m_nLockedCols, hScroll.nPos);
+    EXPECT_GT(hScroll.nPos, hScroll.nMin);
+    SCROLLINFO vScroll = ScrollInfoOf(grid.GetVScrollBar());
+    EXPECT_EQ(vScroll.nMin, vScroll.nPos);
+    for (CWnd* pBar : {static_cast<CWnd*>(grid.GetHScrollBar()), static_cast<CWnd*>(grid.GetVScrollBar())})
+        EXPECT_FALSE(::GetUpdateRect(pBar->GetSafeHwnd(), nullptr, FALSE)) << pBar->GetDlgCtrlID();
 }
 
 TEST_F(CTableClipboardTest, RefusesTheOtherQuantity)
