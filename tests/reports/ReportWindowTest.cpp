@@ -444,6 +444,7 @@ TEST_F(CReportWindowTest, TheChartsPictureReachesThePageAndTheClipboardWithoutAF
     ASSERT_NE(nullptr, hViaFile);
     EXPECT_EQ(written, pView->GetGraph().ExportPicture());
     const CKelMetaFile& taken = grid.GetGraphCellType().GetMetaFile();
+    ASSERT_FALSE(taken.m_rcDevice.IsRectEmpty());
     EXPECT_EQ(viaFile.m_rcDevice, taken.m_rcDevice);
     EXPECT_TRUE(PlayedPixels(viaFile) == PlayedPixels(taken));
 
