@@ -293,17 +293,10 @@ bool CReportView::IsMultiplotOctaveData()
     return CMultiplotChartData::IsOctaveData(GetProject()->m_nMultiplotGraphType, MultiplotCurves());
 }
 
-// Writes the report graph file and has the page's graph cell take the
-// picture at once: every report writes the same file, so a cell that read
-// it only when it next paints could show another project's graph.
+// The page's graph cell takes the chart's picture in the same update.
 void CReportView::ExportGraph()
 {
-    CGraphProps& g = m_Graph;
-    g.DrawMode.SetInt(3);
-    g.ImageFile.SetString(m_pReportGrid->GetGraphCellType().GetGraphFile());
-    g.DrawMode.SetInt(2);
-    g.DrawMode.SetInt(6);
-    m_pReportGrid->GetGraphCellType().LoadGraphFile();
+    m_pReportGrid->GetGraphCellType().TakePicture(m_Graph.ExportPicture());
 }
 
 LRESULT CReportView::OnGraphPaint(WPARAM, LPARAM)

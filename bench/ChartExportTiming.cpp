@@ -1,7 +1,7 @@
 // Times the result table's graph under the window system: a chart of 10
-// sets x 21 points exported as a metafile file (render, custom drawing,
-// recording, writing), and a graph cell's first drawing of that file
-// (loading, deleting, playing into a bitmap). Prints the mean of each.
+// sets x 21 points exported in memory (render, custom drawing, recording)
+// and taken by a graph cell (the enhanced metafile made from it), and the
+// cell's drawing (playing into a bitmap). Prints the mean of each.
 #include "figures/cells/CKelWmfCellType.h"
 #include "figures/chart/CGraphProps.h"
 
@@ -61,9 +61,6 @@ void FillResultChart(CGraphProps& graph)
 
 int main()
 {
-    char szTemp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, szTemp);
-    const CString sFile = CString(szTemp) + "resultgraph1.wmf";
     CChartParent parent;
     if (!parent.CreateEx(0, AfxRegisterWndClass(0), "Chart timing", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0))
         return 1;
@@ -71,7 +68,6 @@ int main()
         return 1;
     FillResultChart(parent.m_graph);
     CKelWmfCellType cellType;
-    cellType.SetGraphFile(sFile);
     CGRCell cell;
     cell.SetBackColor(RGB(255, 255, 255));
     HDC hScreen = ::GetDC(nullptr);
@@ -82,26 +78,23 @@ int main()
 
     LARGE_INTEGER frequency, start, end;
     ::QueryPerformanceFrequency(&frequency);
-    double dExport = 0.0, dFirstDraw = 0.0;
+    double dExport = 0.0, dDraw = 0.0;
     for (int i = 0; i < kRounds; ++i) {
         ::QueryPerformanceCounter(&start);
-        parent.m_graph.DrawMode.SetInt(3);
-        parent.m_graph.ImageFile.SetString(sFile);
-        parent.m_graph.DrawMode.SetInt(2);
-        parent.m_graph.DrawMode.SetInt(6);
+        cellType.TakePicture(parent.m_graph.ExportPicture());
         ::QueryPerformanceCounter(&end);
         dExport += Milliseconds(start, end, frequency);
         CRect rect(0, 0, 470, 950);
         ::QueryPerformanceCounter(&start);
         cellType.OnDraw(&memory, &rect, 1, 1, &cell, 0, 0);
         ::QueryPerformanceCounter(&end);
-        dFirstDraw += Milliseconds(start, end, frequency);
+        dDraw += Milliseconds(start, end, frequency);
     }
     ::SelectObject(memory.m_hDC, hOld);
     ::DeleteObject(hBitmap);
     ::ReleaseDC(nullptr, hScreen);
     parent.DestroyWindow();
-    printf("result chart %d x %d: export %.2f ms, first drawing in the cell %.2f ms (mean of %d)\n", kSets,
-           kPoints, dExport / kRounds, dFirstDraw / kRounds, kRounds);
+    printf("result chart %d x %d: export taken by the cell %.2f ms, drawing in the cell %.2f ms (mean of %d)\n",
+           kSets, kPoints, dExport / kRounds, dDraw / kRounds, kRounds);
     return cellType.GetMetaFile().GetHandle() ? 0 : 1;
 }

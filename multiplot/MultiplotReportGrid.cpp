@@ -2,9 +2,7 @@
 
 #include "reports/MultiplotChartData.h"
 
-#include "views/ViewHost.h"
 #include "model/ProjectDoc.h"
-#include "figures/chart/GraphFolder.h"
 
 #include "CMetaFileDC.h"
 
@@ -78,7 +76,6 @@ void CMultiplotReportGrid::OnSetup()
         SetCellReadOnly(field.nCol, field.nRow, FALSE);
     }
     // Registered once: each update joins the graph cell anew but keeps the type.
-    m_graphType.SetGraphFile(GetGraphFolder(CViewHost::Get().ProgramFolder()) + "\\vestolargraph.wmf");
     m_nGraphType = AddCellType(&m_graphType);
     SetGraphCell();
     for (int nEntry = 0; nEntry < kLegendEntries; ++nEntry)

@@ -4,9 +4,7 @@
 
 #include "grid/CGRMultiSelect.h"
 
-#include "views/ViewHost.h"
 #include "model/ProjectDoc.h"
-#include "figures/chart/GraphFolder.h"
 #include "tables/TabGrid.h"
 
 #include <algorithm>
@@ -51,7 +49,7 @@ void CReportGrid::OnSetup()
         SetCellReadOnly(field.nCol, field.nRow, FALSE);
     for (const CFieldPos& field : MultiLineFields())
         SetCellCellTypeEx(field.nCol, field.nRow, kDescriptionStyle);
-    SetGraphCellFile();
+    SetGraphCellType();
     SetMultiFontCells();
 }
 
@@ -95,10 +93,9 @@ void CReportGrid::SetPageGeometry()
 }
 
 // The graph cell plays the picture the report's chart exported.
-void CReportGrid::SetGraphCellFile()
+void CReportGrid::SetGraphCellType()
 {
     const CFieldPos& g = m_fields.m_graph;
-    m_graphType.SetGraphFile(GetGraphFolder(CViewHost::Get().ProgramFolder()) + "\\vestolargraph.wmf");
     JoinCells(g.nCol, g.nRow, m_fields.m_graphEnd.nCol, m_fields.m_graphEnd.nRow);
     m_nGraphType = AddCellType(&m_graphType);
     SetCellCellType(g.nCol, g.nRow, m_nGraphType);

@@ -138,7 +138,7 @@ protected:
     void AddBorder(int nCol, int nRow, short nBits);
     virtual void SetMultiFontCells();
     void SetNoteColumn();
-    void SetGraphCellFile();
+    void SetGraphCellType();
     const CCalc* Result() const;
     void PutRow(const CLabeledField& row, const CRowTexts& texts);
     // The number field whose typed keys are checked at the cell, or null.

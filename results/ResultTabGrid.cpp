@@ -4,9 +4,7 @@
 #include "ResultNumbers.h"
 
 #include "views/ProjectView.h"
-#include "views/ViewHost.h"
 #include "model/ProjectDoc.h"
-#include "figures/chart/GraphFolder.h"
 #include "res/resource.h"
 
 namespace {
@@ -57,7 +55,6 @@ void CResultTabGrid::OnSetup()
 
     if (!HasChartCell())
         return;
-    m_graphType.SetGraphFile(GraphFilePath());
     JoinCells(kGraphCellCol, kGraphCellRow, kGraphLastCol, kGraphLastRow);
     m_nGraphType = AddCellType(&m_graphType);
     SetCellCellType(kGraphCellCol, kGraphCellRow, m_nGraphType);
@@ -70,14 +67,6 @@ bool CResultTabGrid::HasChartCell() const
     return !m_info.m_bSingleLoudspeaker;
 }
 
-CString CResultTabGrid::GraphFilePath() const
-{
-    CString sPath;
-    const CProjectDoc* pProject = GetProject();
-    sPath.Format("%s\\resultgraph%1d.wmf", static_cast<LPCTSTR>(GetGraphFolder(CViewHost::Get().ProgramFolder())),
-                 pProject != nullptr ? pProject->m_nProjectNumber : 0);
-    return sPath;
-}
 
 void CResultTabGrid::InitLayout(int nFirstRow)
 {

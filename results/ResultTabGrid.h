@@ -110,7 +110,6 @@ protected:
     virtual void FillGroupHeadings();
     void AlignBandValues();
     virtual bool ShowsSeparatingArea() const;
-    CString GraphFilePath() const;
 
     CKelWmfCellType m_graphType;
     CKelMultiFontType m_multiFontType;

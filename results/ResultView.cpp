@@ -259,12 +259,7 @@ void CResultView::UpdateGraphs()
     const double dTop = chart.AxisTop();
     g.YAxisMax.At(0).SetDouble(dTop);
     g.YAxisMin.At(0).SetDouble(dTop - 100.0);
-    g.DrawMode.SetInt(3);
-    CResultTabGrid* pGrid = GetResultGrid();
-    g.ImageFile.SetString(pGrid->GetGraphCellType().GetGraphFile());
-    g.DrawMode.SetInt(2);
-    g.DrawMode.SetInt(6);
-    pGrid->GetGraphCellType().LoadGraphFile();
+    GetResultGrid()->GetGraphCellType().TakePicture(g.ExportPicture());
 }
 
 LRESULT CResultView::OnGraphPaint(WPARAM, LPARAM)

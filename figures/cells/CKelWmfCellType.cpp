@@ -6,26 +6,20 @@
 
 CKelWmfCellType::~CKelWmfCellType() = default;
 
-// A missing file is the normal state between two exports. A file that is
-// there but no metafile is deleted too, so it is not tried at every draw;
-// the picture held before stays.
-BOOL CKelWmfCellType::LoadGraphFile()
+// The picture goes from the chart to the cell in memory: through a file,
+// its writing, flushing to the disk, mapping and deleting took about 40 % of
+// a report's update under Wine. Bytes that are no metafile keep the picture
+// held before.
+BOOL CKelWmfCellType::TakePicture(const std::vector<BYTE>& picture)
 {
-    if (m_sGraphFile.IsEmpty() || ::GetFileAttributesA(m_sGraphFile) == INVALID_FILE_ATTRIBUTES)
-        return FALSE;
-    const BOOL bLoaded = m_MetaFile.Load(m_sGraphFile) != nullptr;
-    ::DeleteFileA(m_sGraphFile);
-    return bLoaded;
+    return !picture.empty() && m_MetaFile.LoadFromBits(picture.data(), picture.size()) != nullptr;
 }
 
 // On the screen the picture keeps its own pixel size, standing on the
 // cell's bottom-left corner; on paper it fills the cell.
 void CKelWmfCellType::OnDraw(CDC* pDC, CRect* pRect, int, int, CGRCell* pCell, int nSelected, int)
 {
-    if (m_sGraphFile.IsEmpty())
-        return;
     pDC->FillSolidRect(pRect, nSelected ? pCell->GetHighlightBackColor() : pCell->GetBackColor());
-    LoadGraphFile();
     if (!m_MetaFile.GetHandle())
         return;
     CRect target = *pRect;

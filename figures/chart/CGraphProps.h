@@ -6,6 +6,8 @@
 
 #include "CGraphProperty.h"
 
+#include <vector>
+
 class CWnd;
 
 class CGraphProps {
@@ -22,6 +24,8 @@ public:
     void SelWin();
     // TRUE when the text was drawn.
     BOOL DrawTextAt(int x, int y, int nMode, int nAlign, int nFlag, LPCSTR lpszText);
+    // The chart rendered and exported in memory, as a metafile file's bytes.
+    std::vector<BYTE> ExportPicture() const { return GraphExportPicture(m_hGraph); }
 
 #define VESTOLAR_CHART_PROPERTY(name, dims, access, kind) CGraphProperty name;
     VESTOLAR_CHART_PROPERTIES

@@ -71,11 +71,23 @@ void CChart::OnDrawMode(int nMode)
         if (m_wnd.GetSafeHwnd())
             m_wnd.Invalidate(FALSE);
     } else if (nMode == kDrawModeExport) {
-        Render();
+        RenderForExport();
         CChartMetafileExport(m_list).Write(m_store.GetText(ChartPropertyId::ImageFile));
-        if (m_wnd.GetSafeHwnd())
-            m_wnd.Invalidate(FALSE);
     }
+}
+
+// The window shows the exported render at its next paint.
+void CChart::RenderForExport()
+{
+    Render();
+    if (m_wnd.GetSafeHwnd())
+        m_wnd.Invalidate(FALSE);
+}
+
+std::vector<BYTE> CChart::ExportPicture()
+{
+    RenderForExport();
+    return CChartMetafileExport(m_list).Bytes();
 }
 
 CSize CChart::ChartSize() const

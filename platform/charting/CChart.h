@@ -3,13 +3,16 @@
 // its window and the drawing list of its last render. Setting DrawMode 2
 // asks the window to draw again; DrawMode 6 renders at once and writes
 // ImageFile, without waiting for a paint (charts lie off the screen or in
-// hidden windows). Every render sends WM_GRAPHPAINT to the window named by
+// hidden windows); ExportPicture renders the same way and hands the picture
+// over in memory. Every render sends WM_GRAPHPAINT to the window named by
 // EnableEnhancedEvents while SDKPaint is 1, so the owner's custom drawing
 // joins the render.
 
 #include "CChartDrawList.h"
 #include "CChartStore.h"
 #include "CChartWnd.h"
+
+#include <vector>
 
 class CChartPrimitives;
 class CDC;
@@ -32,12 +35,15 @@ public:
 // Drawing
     void Render();
     void Paint(CDC& dc);
+    // The bytes DrawMode 6 writes to ImageFile, rendered at once.
+    std::vector<BYTE> ExportPicture();
     // Directs the drawing calls to this chart's list.
     void SelectForDrawing();
     const CChartDrawList& GetDrawList() const { return m_list; }
 
 private:
     void OnDrawMode(int nMode);
+    void RenderForExport();
     CSize ChartSize() const;
 
     int m_nHandle;

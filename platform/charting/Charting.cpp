@@ -167,6 +167,12 @@ int GraphEndPass(int)
     return 0;
 }
 
+std::vector<BYTE> GraphExportPicture(HGRAPH hGraph)
+{
+    CChart* pChart = FindChart(hGraph);
+    return pChart ? pChart->ExportPicture() : std::vector<BYTE>();
+}
+
 const CChartDrawList* GraphDrawList(HGRAPH hGraph)
 {
     CChart* pChart = FindChart(hGraph);

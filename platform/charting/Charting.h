@@ -18,6 +18,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 using HGRAPH = int;
 
 // Sent to the window given to EnableEnhancedEvents when custom drawing is due.
@@ -72,6 +74,11 @@ int GraphArrow(double x1, double y1, double x2, double y2, double dHeadSize, int
 int GraphValueNumbers(double x, double y, double dSpacing, double dWidth, double dHeight, double dFirst,
                       double dStep, int nDecimals, int nCount, int nReserved1, int nReserved2, int nReserved3);
 int GraphEndPass(int nReserved);
+
+// The chart rendered at once and exported in memory: the bytes of the
+// placeable metafile that DrawMode 6 writes to ImageFile; empty when no
+// picture could be recorded.
+std::vector<BYTE> GraphExportPicture(HGRAPH hGraph);
 
 // The drawing list of a chart's last render (for the tests of its users).
 const class CChartDrawList* GraphDrawList(HGRAPH hGraph);

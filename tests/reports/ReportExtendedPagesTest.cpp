@@ -95,7 +95,7 @@ TEST_F(CReportExtendedPagesTest, OpensTheExtendedPageByTheOptionAndTheSiaPageAlw
             continue;
         EXPECT_EQ(CReportEXTGrid::kRows, pGrid->GetRowCount());
         EXPECT_EQ(16, pGrid->GetFields().m_graph.nRow);
-        EXPECT_FALSE(pGrid->GetGraphCellType().GetGraphFile().IsEmpty());
+        EXPECT_NE(nullptr, pGrid->GetGraphCellType().GetMetaFile().GetHandle());
         EXPECT_STREQ("Source room:", Cell(*pGrid, 0, 12));
         EXPECT_STREQ("Receiving room:", Cell(*pGrid, 35, 12));
         EXPECT_STREQ("Location:", Cell(*pGrid, 35, 15));

@@ -84,7 +84,7 @@ TEST_F(CReportLabPageTest, ShowsTheSpecimenAndTheConditionsOfEachKind)
         CReportLabGrid* pGrid = OpenPage(c.aFlags);
         ASSERT_NE(nullptr, pGrid);
         EXPECT_EQ(CReportLabGrid::kRows, pGrid->GetRowCount());
-        EXPECT_FALSE(pGrid->GetGraphCellType().GetGraphFile().IsEmpty());
+        EXPECT_NE(nullptr, pGrid->GetGraphCellType().GetMetaFile().GetHandle());
         EXPECT_EQ(16, pGrid->GetFields().m_graph.nRow);
         for (int k = 0; k < 7; ++k)
             EXPECT_STREQ(c.aLabels[k], Cell(*pGrid, 0, 15 + k)) << "row " << 15 + k;

@@ -2,7 +2,7 @@
 // the printer's orientation, one font size for labels and note whatever
 // their rows' heights, the header and footer texts and their places,
 // the dialog's page count before the first pagination, Cancel, and a
-// machine without any printer.
+// machine without any printer; the chart's curves on the printed page.
 
 #include "app/PrintScript.h"
 #include "app/ScreenPixels.h"
@@ -179,6 +179,31 @@ TEST_F(CReportPrintTest, EditableFieldsPrintWhiteAndAreGreyAgainAfterwards)
         m_script.PrintGridPage(grid);
         EXPECT_TRUE(m_script.HasShadedArea(nPrinted));
     }
+}
+
+// The graph cell prints the picture the chart handed over in memory: its
+// reference curve in red.
+TEST_F(CReportPrintTest, PrintsTheChartsCurvesOnThePage)
+{
+    m_pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    CProjectDoc& project = m_pDoc->GetProject();
+    project.m_Calc.m_dRating = 52.0;
+    project.m_Calc.m_aSpec[0].InsertSpecLine(20, 41.26, 1, 1);
+    m_pDoc->ShowView(kViewKindReport, FALSE, TRUE);
+    PumpMessages();
+    auto* pView = dynamic_cast<CReportView*>(CProjectWindows::FindView(m_pDoc, kViewKindReport));
+    ASSERT_NE(nullptr, pView);
+
+    m_script.PrintGridPage(*pView->GetReportGrid());
+
+    ASSERT_EQ(1, m_script.m_printer.GetPageCount());
+    const CSize size = m_script.m_printer.GetPageSize(0);
+    int nRed = 0;
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x)
+            nRed += m_script.m_printer.GetPagePixel(0, x, y) == RGB(255, 0, 0) ? 1 : 0;
+    }
+    EXPECT_GT(nRed, 50);
 }
 
 // One font prints in one size whatever the row: the labels beside the graph,

@@ -11,6 +11,10 @@
 #include "tests/grid/GridWindowPixels.h"
 #include "tests/results/WrappedFieldFit.h"
 
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 constexpr int kReceivingVolumeCol = 16, kReceivingVolumeRow = 17;
@@ -382,6 +386,87 @@ TEST_F(CReportWindowTest, ShowsEachReportsOwnGraph)
     Refill(pFirst);
     EXPECT_EQ(nFirstSize, ::GetEnhMetaFileBits(Picture(pFirst), 0, nullptr));
     EXPECT_NE(nFirstSize, ::GetEnhMetaFileBits(Picture(pSecond), 0, nullptr));
+}
+
+// The pixels of a picture played into a white bitmap of its screen size.
+std::vector<COLORREF> PlayedPixels(const CKelMetaFile& picture)
+{
+    const CSize size = picture.m_rcDevice.Size();
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HDC hMemory = ::CreateCompatibleDC(nullptr);
+    HBITMAP hBitmap = ::CreateDIBSection(hMemory, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+    const RECT target = {0, 0, size.cx, size.cy};
+    ::FillRect(hMemory, &target, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ::PlayEnhMetaFile(hMemory, picture.GetHandle(), &target);
+    ::GdiFlush();
+    const COLORREF* pPixels = static_cast<const COLORREF*>(pBits);
+    std::vector<COLORREF> aPixels(pPixels, pPixels + size.cx * size.cy);
+    ::SelectObject(hMemory, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMemory);
+    return aPixels;
+}
+
+// The chart hands its picture to the page in memory: its bytes are those of
+// its file export, the picture held plays as the one loaded from that file,
+// is drawn in the graph cell, and copied as it is held.
+TEST_F(CReportWindowTest, TheChartsPictureReachesThePageAndTheClipboardWithoutAFile)
+{
+    CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO}, [](CProjectDoc& p) { Rate(p, 52.0); });
+    ASSERT_NE(nullptr, pView);
+    CReportGrid& grid = *pView->GetReportGrid();
+    const HENHMETAFILE hTaken = grid.GetGraphCellType().GetMetaFile().GetHandle();
+    ASSERT_NE(nullptr, hTaken);
+    const auto Bits = [](HENHMETAFILE hPicture) {
+        std::vector<BYTE> bits(::GetEnhMetaFileBits(hPicture, 0, nullptr));
+        ::GetEnhMetaFileBits(hPicture, static_cast<UINT>(bits.size()), bits.data());
+        return bits;
+    };
+
+    char szTemp[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, szTemp);
+    const CString sFile = CString(szTemp) + "reportchartpicture.wmf";
+    pView->GetGraph().ImageFile.SetString(sFile);
+    pView->GetGraph().DrawMode.SetInt(6);
+    std::ifstream file(static_cast<LPCTSTR>(sFile), std::ios::binary);
+    const std::vector<BYTE> written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    file.close();
+    CKelMetaFile viaFile;
+    const HENHMETAFILE hViaFile = viaFile.Load(sFile);
+    ::DeleteFileA(sFile);
+    ASSERT_NE(nullptr, hViaFile);
+    EXPECT_EQ(written, pView->GetGraph().ExportPicture());
+    const CKelMetaFile& taken = grid.GetGraphCellType().GetMetaFile();
+    ASSERT_FALSE(taken.m_rcDevice.IsRectEmpty());
+    EXPECT_EQ(viaFile.m_rcDevice, taken.m_rcDevice);
+    EXPECT_TRUE(PlayedPixels(viaFile) == PlayedPixels(taken));
+
+    // The reference curve, in red.
+    grid.RedrawAll();
+    const CGridSnapshot page(grid);
+    const CRect graph = grid.GetGraphRect();
+    int nRed = 0;
+    for (int y = graph.top; y < graph.bottom; ++y) {
+        for (int x = graph.left; x < graph.right; ++x)
+            nRed += page.Pixel(x, y) == RGB(255, 0, 0) ? 1 : 0;
+    }
+    EXPECT_GT(nRed, 50);
+
+    const CFieldPos& cell = grid.GetFields().m_graph;
+    grid.GotoCell(cell.nCol, cell.nRow);
+    ASSERT_EQ(0, grid.CopyGraphToClipboard());
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    const HANDLE hCopied = ::GetClipboardData(CF_ENHMETAFILE);
+    const std::vector<BYTE> copied = hCopied ? Bits(static_cast<HENHMETAFILE>(hCopied)) : std::vector<BYTE>();
+    ::CloseClipboard();
+    EXPECT_EQ(Bits(hTaken), copied);
 }
 
 TEST_F(CReportWindowTest, ScalesTheGraphAboveTheHighestLevel)

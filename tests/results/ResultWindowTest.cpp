@@ -593,22 +593,19 @@ TEST_F(CResultWindowTest, ScalesTheChartAboveTheHighestLevel)
     }
 }
 
-// Each project writes its own graph file, and its chart cell takes the
-// picture in the same update.
+// The chart cell takes the picture its chart exports in the same update,
+// in memory: the chart exported again gives a picture of the same size.
 TEST_F(CResultWindowTest, ShowsTheChartExportedInTheSameUpdate)
 {
-    for (int nNumber : {1, 11}) {
-        SCOPED_TRACE(nNumber);
-        CProjectDoc::SetProjectCounter(nNumber - 1);
-        CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
-        ASSERT_NE(nullptr, pView);
-        ASSERT_EQ(nNumber, Project().m_nProjectNumber);
-        CKelWmfCellType& cell = pView->GetResultGrid()->GetGraphCellType();
-        CString sName;
-        sName.Format("\\resultgraph%d.wmf", nNumber);
-        EXPECT_EQ(cell.GetGraphFile().GetLength() - sName.GetLength(), cell.GetGraphFile().Find(sName));
-        EXPECT_NE(nullptr, cell.GetMetaFile().GetHandle());
-    }
+    CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    ASSERT_NE(nullptr, pView);
+    const HENHMETAFILE hTaken = pView->GetResultGrid()->GetGraphCellType().GetMetaFile().GetHandle();
+    ASSERT_NE(nullptr, hTaken);
+    const std::vector<BYTE> exported = pView->GetGraph().ExportPicture();
+    CKelMetaFile again;
+    ASSERT_NE(nullptr, again.LoadFromBits(exported.data(), exported.size()));
+    EXPECT_EQ(::GetEnhMetaFileBits(again.GetHandle(), 0, nullptr), ::GetEnhMetaFileBits(hTaken, 0, nullptr));
+    EXPECT_EQ(again.m_rcDevice, pView->GetResultGrid()->GetGraphCellType().GetMetaFile().m_rcDevice);
 }
 
 TEST_F(CResultWindowTest, CopiesTheChartAsAPicture)

@@ -1,7 +1,7 @@
-// CKelWmfCellType: the exported file loaded once and deleted, the held
-// picture drawn again; no file, the background only; on the screen the
-// picture at its pixel size on the cell's bottom-left corner, on paper
-// over the whole cell.
+// CKelWmfCellType: the exported picture taken from memory and drawn again,
+// bytes that are no picture keeping the held one; no picture, the
+// background only; on the screen the picture at its pixel size on the
+// cell's bottom-left corner, on paper over the whole cell.
 #include "figures/cells/CKelWmfCellType.h"
 
 #include "grid/CGRCell.h"
@@ -46,19 +46,14 @@ class CKelWmfCellTypeTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_sPath = TempFile("vestolargraph.wmf");
-        ::DeleteFileA(m_sPath.c_str());
-        m_type.SetGraphFile(m_sPath.c_str());
         m_cell.SetBackColor(kGreen);
         m_cell.SetHighlightBackColor(RGB(0, 0, 255));
     }
-    void TearDown() override { ::DeleteFileA(m_sPath.c_str()); }
     void Draw(CCellBitmap& bitmap)
     {
         CRect rect = m_rect;
         m_type.OnDraw(&bitmap.m_dc, &rect, 1, 1, &m_cell, 0, 0);
     }
-    std::string m_sPath;
     CKelWmfCellType m_type;
     CGRCell m_cell;
     const CRect m_rect{10, 10, 210, 160};
@@ -66,33 +61,42 @@ protected:
 
 }
 
-TEST_F(CKelWmfCellTypeTest, ExportIsLoadedOnceAndTheFileDeleted)
+TEST_F(CKelWmfCellTypeTest, TakesThePictureFromMemoryAndDrawsItAgain)
 {
-    WriteFixture(m_sPath, PlaceableFixture(50, 40, 96));
+    ASSERT_TRUE(m_type.TakePicture(PlaceableFixture(50, 40, 96)));
+    const HENHMETAFILE hTaken = m_type.GetMetaFile().GetHandle();
+    ASSERT_NE(hTaken, nullptr);
     CCellBitmap first;
     Draw(first);
-    EXPECT_FALSE(FileExists(m_sPath));
-    const HENHMETAFILE hLoaded = m_type.GetMetaFile().GetHandle();
-    ASSERT_NE(hLoaded, nullptr);
     CCellBitmap second;
     Draw(second);
-    EXPECT_EQ(m_type.GetMetaFile().GetHandle(), hLoaded);
+    EXPECT_EQ(m_type.GetMetaFile().GetHandle(), hTaken);
+    EXPECT_EQ(first.Pixel(12, 157), kRed);
     EXPECT_EQ(second.Pixel(12, 157), kRed);
-    EXPECT_FALSE(m_type.LoadGraphFile());
 }
 
-TEST_F(CKelWmfCellTypeTest, WithoutAFileOnlyTheBackgroundIsDrawn)
+TEST_F(CKelWmfCellTypeTest, BytesThatAreNoPictureKeepTheHeldOne)
+{
+    ASSERT_TRUE(m_type.TakePicture(PlaceableFixture(50, 40, 96)));
+    const HENHMETAFILE hTaken = m_type.GetMetaFile().GetHandle();
+    const struct {
+        const char* lpszCase;
+        std::vector<BYTE> bytes;
+    } rows[] = {{"nothing", {}}, {"no metafile", {1, 2, 3, 4, 5, 6, 7, 8}}, {"placeable, zero box", PlaceableFixture(0, 0, 96)}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        EXPECT_FALSE(m_type.TakePicture(row.bytes));
+        EXPECT_EQ(m_type.GetMetaFile().GetHandle(), hTaken);
+    }
+}
+
+TEST_F(CKelWmfCellTypeTest, WithoutAPictureOnlyTheBackgroundIsDrawn)
 {
     CCellBitmap bitmap;
     Draw(bitmap);
     EXPECT_EQ(m_type.GetMetaFile().GetHandle(), nullptr);
     for (CPoint point : {CPoint(12, 12), CPoint(12, 157), CPoint(207, 157)})
         EXPECT_EQ(bitmap.Pixel(point.x, point.y), kGreen);
-    CKelWmfCellType unnamed;
-    CCellBitmap untouched;
-    CRect rect = m_rect;
-    unnamed.OnDraw(&untouched.m_dc, &rect, 1, 1, &m_cell, 0, 0);
-    EXPECT_EQ(untouched.Pixel(12, 12), RGB(255, 255, 255));
 }
 
 TEST_F(CKelWmfCellTypeTest, ScreenShowsPixelSizeAtBottomLeftPaperFillsTheCell)
@@ -105,7 +109,7 @@ TEST_F(CKelWmfCellTypeTest, ScreenShowsPixelSizeAtBottomLeftPaperFillsTheCell)
     const Row rows[] = {{"screen", FALSE, kGreen, kRed, kGreen}, {"printing", TRUE, kRed, kRed, kRed}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
-        WriteFixture(m_sPath, PlaceableFixture(50, 40, 96));
+        ASSERT_TRUE(m_type.TakePicture(PlaceableFixture(50, 40, 96)));
         CCellBitmap bitmap;
         bitmap.m_dc.m_bPrinting = row.bPrinting;
         Draw(bitmap);
