@@ -15,16 +15,24 @@
 #include <string>
 #include <vector>
 
-// Every failure ends well within this, the slow ones included: a silent or
-// trickling analyser costs the byte time-out of the tests (0.4 s) and the
-// reply's bound, not a wait per byte. A loaded machine stretches those
-// seconds, so the bound is generous and the trickles are made to last
-// twice as long (kTrickle): a link that waited for every byte ends past it.
-constexpr unsigned long kFailureBoundMs = 15000;
-// A reply trickling one byte each 150 ms, 30 s in all and no line end.
+// A reply trickling one byte each 150 ms, 30 s in all and no line end. It
+// costs the link the byte time-out of the tests (0.4 s) and the reply's
+// bound, not a wait per byte: when the link has given up, the analyser is
+// still trickling and the rest of the reply is still due (a loaded machine
+// stretches the link's seconds and the trickle's alike).
 inline std::string TrickleReply(char chByte)
 {
     return "@trickle:150:" + std::string(200, chByte);
+}
+
+// Whether one of the rules trickles its reply.
+inline bool Trickles(const CRiroSimulator::CRules& rules)
+{
+    for (const auto& rule : rules) {
+        if (rule.second.rfind("@trickle:", 0) == 0)
+            return true;
+    }
+    return false;
 }
 
 class CRiroLinkFixture : public ::testing::Test {

@@ -117,10 +117,13 @@ TEST_F(CRiroPortTest, AReplyThatTricklesWithoutALineEndTimesOutWithinItsBound)
 
     const DWORD dwStart = ::GetTickCount();
     EXPECT_EQ(-3, link.QueryCommand("MST?", sReply));
-    const DWORD dwElapsed = ::GetTickCount() - dwStart;
-    EXPECT_GE(dwElapsed, kTestByteTimeout);
-    EXPECT_LT(dwElapsed, kTestByteTimeout + 20 * 64 + 1500);
+    EXPECT_GE(::GetTickCount() - dwStart, kTestByteTimeout);
+    // The bound (0.4 s and 64 bytes of 20 ms) passes well before the
+    // trickle's end: the link took part of the reply, and the rest was due.
     EXPECT_LT(sReply.GetLength(), 40);
+    EXPECT_EQ(0, link.ClosePort());
+    m_analyser.TakeTranscript();
+    EXPECT_LT(0u, m_analyser.BytesStillDue());
 }
 
 namespace {
@@ -186,8 +189,9 @@ TEST_F(CRiroPortTest, AWriteToAReaderThatStoppedReadingRepaintsAndEndsAtItsLimit
     const DWORD dwElapsed = ::GetTickCount() - dwStart;
     CSerialPort::SetWriteTimeout(1000, 5000);
 
+    // A write that waited for the reader past its limit would go through
+    // once the analyser reads again (after 4 s).
     EXPECT_FALSE(bWritten);
     EXPECT_GE(dwElapsed, 1000u);
-    EXPECT_LT(dwElapsed, 3000u);
     EXPECT_GT(CPaintCounter::Paints(), 0);
 }

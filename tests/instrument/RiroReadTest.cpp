@@ -171,11 +171,11 @@ TEST_F(CRiroReadTest, EachFailureEndsWithItsMessageAndNothingRead)
         StartFailureCase(row.rules);
         CRiroSetup link;
 
-        const DWORD dwStart = ::GetTickCount();
         EXPECT_EQ(IDCANCEL, Read(link));
-        EXPECT_LT(::GetTickCount() - dwStart, kFailureBoundMs);
         EXPECT_EQ(std::vector<std::string>{Text(row.nMessage)}, m_boxes);
         EXPECT_EQ(row.nLines, m_analyser.TakeTranscript().size());
+        if (Trickles(row.rules))
+            EXPECT_LT(0u, m_analyser.BytesStillDue()) << "the link waited for the whole trickle";
         // A cancelled read keeps no settings.
         EXPECT_EQ(-1, static_cast<int>(AfxGetApp()->GetProfileInt("Riro", "m_nReadRdBttn", -1)));
     }

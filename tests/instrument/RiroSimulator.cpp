@@ -80,6 +80,10 @@ std::vector<std::string> CRiroSimulator::TakeTranscript()
     port.Close();
     CSerialPort::SetByteTimeout(kTestByteTimeout);
 
+    std::ifstream dropped(Folder() + "\\dropped.txt");
+    m_nBytesStillDue = 0;
+    dropped >> m_nBytesStillDue;
+
     const std::string sPath = Folder() + "\\transcript.txt";
     std::vector<std::string> lines;
     std::ifstream transcript(sPath);

@@ -1,7 +1,7 @@
 #pragma once
 // Classes in this file: CRiroSimulator, the tests' hand on the simulated
 // analyser (tools/riro-sim) that tools/with-riro-sim.sh starts on COM17:
-// its script, and the lines it received.
+// its script, the lines it received, and what it had still to send.
 
 #include <string>
 #include <utility>
@@ -24,10 +24,14 @@ public:
     // The lines received since the last call, once the simulator has
     // written down all that reached it.
     std::vector<std::string> TakeTranscript();
+    // The bytes of replies the analyser still had to send when the last
+    // transcript was taken (they were dropped then).
+    size_t BytesStillDue() const { return m_nBytesStillDue; }
 
 private:
     static std::string Folder();
     void Write() const;
 
     CRules m_rules;
+    size_t m_nBytesStillDue = 0;
 };

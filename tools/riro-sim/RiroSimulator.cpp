@@ -24,7 +24,9 @@
 // line is passed over. Every line received is appended to
 // <folder>/transcript.txt before the reply goes out, but "SYNC?", which a
 // test sends to learn that the lines before it are all written down, and
-// which is answered "SYNC" after every reply still due is dropped.
+// which is answered "SYNC" after every reply still due is dropped; how many
+// bytes were still due then goes to <folder>/dropped.txt (a link that gave
+// up on a trickling reply leaves the rest of it there).
 // SIGTERM removes the link and ends the program,
 // but for a part of it that keeps the terminal open as long as it is a
 // session's controlling terminal: the wineserver takes the COM port as its
@@ -175,6 +177,10 @@ void Answer(const std::string& sFolder, const std::string& sLine)
     if (sLine.empty())
         return;
     if (sLine == "SYNC?") {
+        size_t nDropped = 0;
+        for (const CPending& pending : g_pending)
+            nDropped += pending.sBytes.size();
+        std::ofstream(sFolder + "/dropped.txt", std::ios::trunc) << nDropped << '\n';
         g_pending.clear();
         Queue(0, "SYNC\n");
         return;
