@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages named on the command line that are missing;
-# quick when nothing is missing.
+# quick when nothing is missing. While another package installation holds
+# the package manager's lock it waits, saying so, for at most ten minutes.
 set -euo pipefail
+readonly lock_wait_seconds=600
 missing=()
 for pkg in "$@"; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
@@ -9,8 +11,32 @@ for pkg in "$@"; do
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+
+# Runs apt-get quietly. A run refused because another installation (or
+# another update of the package lists) holds a lock is tried again every few
+# seconds until the wait's end; any other failure ends it at once.
+apt_get() {
+  local errors deadline told=""
+  errors=$(mktemp)
+  deadline=$((SECONDS + lock_wait_seconds))
+  until $sudo env DEBIAN_FRONTEND=noninteractive apt-get -qq "$@" >/dev/null 2>"$errors"; do
+    if ! grep -q "Could not get lock" "$errors" || [ "$SECONDS" -ge "$deadline" ]; then
+      cat "$errors" >&2
+      rm -f "$errors"
+      return 100
+    fi
+    if [ -z "$told" ]; then
+      echo "Another package installation holds the package manager's lock; waiting for it to finish (at most $((lock_wait_seconds / 60)) minutes)..."
+      told=yes
+    fi
+    sleep 5
+  done
+  cat "$errors" >&2
+  rm -f "$errors"
+}
+
+echo "Installing: ${missing[*]}"
+apt_get update
+apt_get install -y "${missing[@]}"
