@@ -38,7 +38,7 @@ public:
 };
 
 // The host of a program without an application object: default settings,
-// an in-memory profile, and a result pass that only clears the results.
+// an in-memory profile, and the engine's result pass.
 class CDefaultProjectHost : public CProjectHost {
 public:
     CCalcSettings GetCalcSettings() const override { return CCalcSettings(); }
