@@ -1,9 +1,37 @@
 #include "PastedText.h"
 
+#include <algorithm>
+
 namespace {
 // The heading row of a table copy and the unit line of an analyser export.
 constexpr int kCopyHeadingLine = 1;
 constexpr int kExportUnitLine = 17;
+constexpr const char* kTimeHead = "T";
+
+std::vector<CString> FieldsOf(CString sLine)
+{
+    sLine.TrimRight("\r");
+    std::vector<CString> aFields;
+    int nStart = 0;
+    for (int nTab = sLine.Find('\t'); nTab >= 0; nTab = sLine.Find('\t', nStart)) {
+        aFields.push_back(sLine.Mid(nStart, nTab - nStart));
+        nStart = nTab + 1;
+    }
+    aFields.push_back(sLine.Mid(nStart));
+    return aFields;
+}
+
+// The head before each "S", "N" pair of a table copy's heading line.
+std::vector<CString> GroupHeadsOf(const CString& sHeadingLine)
+{
+    const std::vector<CString> aFields = FieldsOf(sHeadingLine);
+    std::vector<CString> aHeads;
+    for (size_t i = 0; i + 2 < aFields.size(); ++i) {
+        if (aFields[i + 1] == "S" && aFields[i + 2] == "N")
+            aHeads.push_back(aFields[i]);
+    }
+    return aHeads;
+}
 } // namespace
 
 CPastedText::CPastedText(const CString& sText) : m_sText(sText)
@@ -32,14 +60,22 @@ CString CPastedText::Line(int n) const
     return n >= 0 && n < LineCount() ? m_aLines[static_cast<size_t>(n)] : CString();
 }
 
-// A table copy names its columns in its second line ("T" only in a
-// reverberation table, "Corr" only in a level table); an analyser export
-// gives its unit in line 17 ("Pa" for levels, "s" for times).
+// A table copy names its columns in its second line. Each measurement's
+// group of columns there is its value's head followed by "S" and "N" (status
+// and number of averages): "T" in a reverberation table, "L", "R" or the
+// position in a level table. These heads read the same in every language;
+// the translated heads of the averages and the correction are not looked
+// at. An analyser export gives its unit in line 17 ("Pa" for levels, "s"
+// for times).
 bool CPastedText::IsOtherQuantity(bool bReverberationTable) const
 {
     switch (GetKind()) {
-    case kTableCopy:
-        return Line(kCopyHeadingLine).Find(bReverberationTable ? "Corr" : "T") >= 0;
+    case kTableCopy: {
+        const std::vector<CString> aHeads = GroupHeadsOf(Line(kCopyHeadingLine));
+        const auto isTime = [](const CString& sHead) { return sHead == kTimeHead; };
+        return bReverberationTable ? !std::all_of(aHeads.begin(), aHeads.end(), isTime)
+                                   : std::any_of(aHeads.begin(), aHeads.end(), isTime);
+    }
     case kAnalyserExport:
         return Line(kExportUnitLine).Find(bReverberationTable ? "Pa" : "s") >= 0;
     default:

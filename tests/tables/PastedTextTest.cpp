@@ -56,8 +56,15 @@ TEST(PastedText, RefusesTheOtherQuantity)
         bool bOtherForLevelTable;
         bool bOtherForReverberationTable;
     } const aRows[] = {
-        {"Pos 1\n[Hz]\tL avg\tSD\tN\tL\tS\tN\tCorr.\n", false, true},
+        {"Pos 1\n[Hz]\tL avg\tSD\tN\tL\tS\tN\tCorr.\tS/N\n", false, true},
         {"Pos 1\n[Hz]\tT avg\tSD\tN\tT\tS\tN\n", true, false},
+        // Translated heads of the averages and the correction, with a
+        // capital T and without "Corr": the measurements' heads decide.
+        {"Pos 1\n[Hz]\tL moy\tET\tN\tL\tS\tN\tKorr.\tS/N\n", false, true},
+        {"Pos 1\n[Hz]\tTm\tDS\tN\tT\tS\tN\tT\tS\tN\r\n", true, false},
+        {"A\n[Hz]\tR avg\tSD\tN\tL#A\tS\tN\tCorr.\tS/N\tR\tS\tN\tCorr.\tS/N\n", false, true},
+        {"Title T\nTT\tS\tN\n", false, true},  // a title line is not read
+        {"Partial\t\tS\tN\n", false, false},  // no heading line: not known
         {sExportLevels, false, true},
         {sExportTimes, true, false},
         {"T\nCorr\n", false, false},  // plain values are not checked

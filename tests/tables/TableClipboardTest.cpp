@@ -238,6 +238,69 @@ TEST_F(CTableClipboardTest, RefusesTheOtherQuantity)
     }
 }
 
+// The window's texts from a language library beside the test program for
+// the scope's lifetime; none for the program's own English texts.
+class CLanguageTexts {
+public:
+    explicit CLanguageTexts(const char* lpszLibrary)
+        : m_hBuiltIn(AfxGetResourceHandle()), m_hLibrary(lpszLibrary != nullptr ? ::LoadLibraryA(lpszLibrary) : nullptr)
+    {
+        if (m_hLibrary != nullptr)
+            AfxSetResourceHandle(m_hLibrary);
+    }
+    CLanguageTexts(const CLanguageTexts&) = delete;
+    CLanguageTexts& operator=(const CLanguageTexts&) = delete;
+    ~CLanguageTexts()
+    {
+        AfxSetResourceHandle(m_hBuiltIn);
+        if (m_hLibrary != nullptr)
+            ::FreeLibrary(m_hLibrary);
+    }
+    bool IsLoaded() const { return m_hLibrary != nullptr; }
+
+private:
+    HINSTANCE m_hBuiltIn;
+    HINSTANCE m_hLibrary;
+};
+
+// The copied quantity is told alike in every language: copied levels paste
+// into another project's level table and are refused by its reverberation
+// table, copied times the other way round, with the German, French and
+// Italian tables' heads as with the English ones.
+TEST_F(CTableClipboardTest, TellsTheCopiedQuantityInEveryLanguage)
+{
+    for (const char* lpszLibrary : {static_cast<const char*>(nullptr), "VestolarGer.dll", "VestolarFra.dll",
+                                    "VestolarIta.dll"}) {
+        SCOPED_TRACE(lpszLibrary != nullptr ? lpszLibrary : "English");
+        const CLanguageTexts language(lpszLibrary);
+        ASSERT_TRUE(lpszLibrary == nullptr || language.IsLoaded());
+        CVestolarDoc* pSource = FieldAirborneProject();
+        AddTimedMeasurement(pSource, 122, "Level", 1);
+        AddTimedMeasurement(pSource, 124, "Time", 2);
+        CVestolarDoc* pTarget = FieldAirborneProject();
+        CTabView* pTargetLevels = OpenTable(pTarget, 122);
+        CTabView* pTargetTimes = OpenTable(pTarget, 124);
+        ASSERT_NE(nullptr, pTargetLevels);
+        ASSERT_NE(nullptr, pTargetTimes);
+        const std::vector<std::string> conflict{static_cast<LPCTSTR>(LoadedText(IDS_DATA_TYPE_CONFLICT))};
+        for (int nFrom : {122, 124}) {
+            SCOPED_TRACE(nFrom);
+            CTabView* pFrom = OpenTable(pSource, nFrom);
+            ASSERT_NE(nullptr, pFrom);
+            SelectMeasurements(pFrom, {1});
+            CopyIn(pFrom);
+            m_boxes.m_boxes.clear();
+            PasteInto(nFrom == 122 ? pTargetTimes : pTargetLevels, 1, 0);
+            EXPECT_EQ(conflict, BoxTexts());
+            m_boxes.m_boxes.clear();
+            PasteInto(nFrom == 122 ? pTargetLevels : pTargetTimes, 1, 0);
+            EXPECT_TRUE(BoxTexts().empty());
+        }
+        EXPECT_EQ(1, CountOf(pTarget, 122));
+        EXPECT_EQ(1, CountOf(pTarget, 124));
+    }
+}
+
 // A copy of cells (no measurement heading selected) empties the copy
 // buffer: pasting its text, which carries the table copy's marker, inserts
 // nothing of an earlier measurement copy.
