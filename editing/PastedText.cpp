@@ -8,23 +8,9 @@ constexpr int kCopyHeadingLine = 1;
 constexpr int kExportUnitLine = 17;
 constexpr const char* kTimeHead = "T";
 
-std::vector<CString> FieldsOf(CString sLine)
-{
-    sLine.TrimRight("\r");
-    std::vector<CString> aFields;
-    int nStart = 0;
-    for (int nTab = sLine.Find('\t'); nTab >= 0; nTab = sLine.Find('\t', nStart)) {
-        aFields.push_back(sLine.Mid(nStart, nTab - nStart));
-        nStart = nTab + 1;
-    }
-    aFields.push_back(sLine.Mid(nStart));
-    return aFields;
-}
-
 // The head before each "S", "N" pair of a table copy's heading line.
-std::vector<CString> GroupHeadsOf(const CString& sHeadingLine)
+std::vector<CString> GroupHeadsOf(const std::vector<CString>& aFields)
 {
-    const std::vector<CString> aFields = FieldsOf(sHeadingLine);
     std::vector<CString> aHeads;
     for (size_t i = 0; i + 2 < aFields.size(); ++i) {
         if (aFields[i + 1] == "S" && aFields[i + 2] == "N")
@@ -60,6 +46,20 @@ CString CPastedText::Line(int n) const
     return n >= 0 && n < LineCount() ? m_aLines[static_cast<size_t>(n)] : CString();
 }
 
+std::vector<CString> CPastedText::Fields(int n) const
+{
+    CString sLine = Line(n);
+    sLine.TrimRight("\r");
+    std::vector<CString> aFields;
+    int nStart = 0;
+    for (int nTab = sLine.Find('\t'); nTab >= 0; nTab = sLine.Find('\t', nStart)) {
+        aFields.push_back(sLine.Mid(nStart, nTab - nStart));
+        nStart = nTab + 1;
+    }
+    aFields.push_back(sLine.Mid(nStart));
+    return aFields;
+}
+
 // A table copy names its columns in its second line. Each measurement's
 // group of columns there is its value's head followed by "S" and "N" (status
 // and number of averages): "T" in a reverberation table, "L", "R" or the
@@ -71,7 +71,7 @@ bool CPastedText::IsOtherQuantity(bool bReverberationTable) const
 {
     switch (GetKind()) {
     case kTableCopy: {
-        const std::vector<CString> aHeads = GroupHeadsOf(Line(kCopyHeadingLine));
+        const std::vector<CString> aHeads = GroupHeadsOf(Fields(kCopyHeadingLine));
         const auto isTime = [](const CString& sHead) { return sHead == kTimeHead; };
         return bReverberationTable ? !std::all_of(aHeads.begin(), aHeads.end(), isTime)
                                    : std::any_of(aHeads.begin(), aHeads.end(), isTime);

@@ -18,6 +18,8 @@ public:
     // Line n without its "\n" (a carriage return stays); empty past the end.
     CString Line(int n) const;
     int LineCount() const { return static_cast<int>(m_aLines.size()); }
+    // The tab-separated fields of line n, without a carriage return at its end.
+    std::vector<CString> Fields(int n) const;
     // A table copy or an analyser export of levels pasted into a
     // reverberation table, or of times pasted into a level table.
     bool IsOtherQuantity(bool bReverberationTable) const;

@@ -18,18 +18,6 @@ constexpr int kValueLine = 28;
 constexpr int kLastBand = 43;
 const char* const kDefaultTitle = "01dB";
 
-std::vector<CString> FieldsOf(const CString& sLine)
-{
-    std::vector<CString> aFields;
-    int nStart = 0;
-    for (int nTab = sLine.Find('\t'); nTab >= 0; nTab = sLine.Find('\t', nStart)) {
-        aFields.push_back(sLine.Mid(nStart, nTab - nStart));
-        nStart = nTab + 1;
-    }
-    aFields.push_back(sLine.Mid(nStart));
-    return aFields;
-}
-
 int CountOf(const CString& sText, const char* lpszSub)
 {
     int nCount = 0;
@@ -64,7 +52,7 @@ public:
     explicit CColumns(const CPastedText& text)
     {
         for (int nLine : {kDateLine, kTitleLine, kLowerEdgeLine, kUpperEdgeLine, kValueLine}) {
-            std::vector<CString> aFields = FieldsOf(text.Line(nLine));
+            std::vector<CString> aFields = text.Fields(nLine);
             aFields.erase(aFields.begin());
             m_lines[nLine] = std::move(aFields);
         }
