@@ -59,7 +59,7 @@ void CKelXlsxWriter::SelectSheet(int nSheet)
 
 // Values measured in single precision (instrument files, their correction
 // tables and room data) reach the exporter widened to double: 48.7 read as
-// a float arrives as 48.700000047683716. Such a value is written as the
+// a float arrives as 48.70000076293945. Such a value is written as the
 // float it was, so the cell reads 48.7 as the page shows it; every other
 // value as a double with at most 15 significant digits.
 void CKelXlsxWriter::WriteNumber(int nRow, int nCol, double dValue)

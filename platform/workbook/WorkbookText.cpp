@@ -186,7 +186,7 @@ std::string FormatNumber(double dValue)
 }
 
 // The shortest text that reads back as the same float: 48.7, not the
-// 48.700000047683716 of the double that holds it.
+// 48.70000076293945 of the double it widens to.
 std::string FormatNumber(float fValue)
 {
     return NumberText(fValue);
