@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 namespace {
 
@@ -183,6 +184,28 @@ std::vector<std::string> NumberTexts(const std::string& sXml)
     return aNumbers;
 }
 
+// Writes each formula cell of the sheet's first 60 rows and 30 columns
+// that names a cell of another sheet, with that cell (sheet, cell, sheet,
+// cell); the number written.
+int WriteReferences(CWorkbook& book, int nSheet, std::ostream& out)
+{
+    int nReferences = 0;
+    for (int nRow = 0; nRow < 60; ++nRow) {
+        for (int nCol = 0; nCol < 30; ++nCol) {
+            std::string sFormula = book.GetSheet(nSheet)->GetCell(nRow, nCol).sFormula;
+            const auto quoteOrDollar = [](char c) { return c == '\'' || c == '$'; };
+            sFormula.erase(std::remove_if(sFormula.begin(), sFormula.end(), quoteOrDollar), sFormula.end());
+            const size_t nMark = sFormula.find('!');
+            if (nMark == std::string::npos)
+                continue;
+            out << book.GetSheetName(nSheet) << "\t" << WorkbookText::CellAddress(nRow, nCol) << "\t"
+                << sFormula.substr(0, nMark) << "\t" << sFormula.substr(nMark + 1) << "\n";
+            ++nReferences;
+        }
+    }
+    return nReferences;
+}
+
 }  // namespace
 
 // The template carries the cached results of its formulas; the export fills
@@ -223,22 +246,8 @@ TEST_F(LibreOfficeFixtures, ExportIntoATemplateASpreadsheetProgramSaved)
     }
     std::ofstream same("libreoffice/resaved.same", std::ios::binary);
     int nReferences = 0;
-    for (int nSheet = 0; nSheet + 1 < nResults; ++nSheet) {
-        for (int nRow = 0; nRow < 60; ++nRow) {
-            for (int nCol = 0; nCol < 30; ++nCol) {
-                std::string sFormula = book.GetSheet(nSheet)->GetCell(nRow, nCol).sFormula;
-                sFormula.erase(std::remove_if(sFormula.begin(), sFormula.end(),
-                                              [](char c) { return c == '\'' || c == '$'; }),
-                               sFormula.end());
-                const size_t nMark = sFormula.find('!');
-                if (nMark == std::string::npos)
-                    continue;
-                same << book.GetSheetName(nSheet) << "\t" << WorkbookText::CellAddress(nRow, nCol) << "\t"
-                     << sFormula.substr(0, nMark) << "\t" << sFormula.substr(nMark + 1) << "\n";
-                ++nReferences;
-            }
-        }
-    }
+    for (int nSheet = 0; nSheet + 1 < nResults; ++nSheet)
+        nReferences += WriteReferences(book, nSheet, same);
     EXPECT_EQ(2 * (nResults - 1), nReferences);  // the rating and the client on each report sheet
     std::ofstream expected("libreoffice/resaved.expected", std::ios::binary);
     for (const char* pLine : {"Results\tB39\t52", "Results\tB33\tAcme Flats", "Results\tD5\t48.7",
