@@ -5,6 +5,8 @@
 #include "res/resource.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 // The kind of a file is told by its content, whatever its extension says.
 // A file that exists but is no workbook we can fill (Excel 97-2003, damaged,
@@ -55,10 +57,26 @@ void CKelXlsxWriter::SelectSheet(int nSheet)
     m_pSheet = m_pBook->GetSheet(n >= 1 ? n - 1 : 0);
 }
 
+// Values measured in single precision (instrument files, their correction
+// tables and room data) reach the exporter widened to double: 48.7 read as
+// a float arrives as 48.70000076293945. Such a value is written as the
+// float it was, so the cell reads 48.7 as the page shows it; every other
+// value as a double with at most 15 significant digits.
 void CKelXlsxWriter::WriteNumber(int nRow, int nCol, double dValue)
 {
-    if (m_pSheet)
+    if (!m_pSheet)
+        return;
+    if (IsWidenedFloat(dValue))
+        m_pSheet->SetNumber(LibraryIndex(nRow), LibraryIndex(nCol), static_cast<float>(dValue));
+    else
         m_pSheet->SetNumber(LibraryIndex(nRow), LibraryIndex(nCol), dValue);
+}
+
+// A whole number is never the noise of a float, and stays written whole.
+bool CKelXlsxWriter::IsWidenedFloat(double dValue)
+{
+    return std::isfinite(dValue) && std::fabs(dValue) <= std::numeric_limits<float>::max() &&
+           dValue != std::trunc(dValue) && static_cast<double>(static_cast<float>(dValue)) == dValue;
 }
 
 void CKelXlsxWriter::WriteString(int nRow, int nCol, const CString& sText)

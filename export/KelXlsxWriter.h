@@ -37,6 +37,8 @@ public:
 
 private:
     static int LibraryIndex(int nOneBased) { return nOneBased >= 1 ? nOneBased - 1 : 0; }
+    // Whether the double holds exactly a float that is not a whole number.
+    static bool IsWidenedFloat(double dValue);
 
     CExportHost* m_pHost;
     std::unique_ptr<CWorkbook> m_pBook;

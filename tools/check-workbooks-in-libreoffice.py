@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Opens every exported workbook of a folder in LibreOffice Calc and compares
 the cells its <name>.expected file lists (sheet, cell, text per line, tab
-separated) with what LibreOffice shows. LibreOffice converts each sheet to
-CSV with a private profile that recalculates every formula on load, so a
-stale cached formula value cannot pass."""
+separated) with what LibreOffice shows, and the pairs of cells its
+<name>.same file lists (sheet, cell, sheet, cell per line), a report cell
+and the results cell its formula names, with each other. LibreOffice runs
+with a private profile but its settings as installed: it trusts the cached
+formula results a workbook carries, as a user's copy does, so a stale cached
+value shows as it would to the user."""
 
 import csv
 import glob
@@ -13,14 +16,6 @@ import subprocess
 import sys
 import tempfile
 
-RECALCULATE_ON_LOAD = """<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry"
-           xmlns:xs="http://www.w3.org/2001/XMLSchema"
-           xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Office.Calc/Formula/Load">
-  <prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
-</oor:items>
-"""
 # Comma separated, quoted texts, UTF-8, numbers as stored, every sheet.
 CSV_FILTER = "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1"
 
@@ -34,10 +29,6 @@ def cell_index(address):
 
 
 def convert(workbooks, out_dir, home):
-    profile = os.path.join(home, ".config", "libreoffice", "4", "user")
-    os.makedirs(profile, exist_ok=True)
-    with open(os.path.join(profile, "registrymodifications.xcu"), "w") as xcu:
-        xcu.write(RECALCULATE_ON_LOAD)
     env = dict(os.environ, HOME=home)
     subprocess.run(["soffice", "--headless", "--convert-to", CSV_FILTER, "--outdir", out_dir] + workbooks,
                    env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600)
@@ -55,6 +46,29 @@ def shown(out_dir, book, sheet, address):
     return rows[row][column]
 
 
+def lines_of(path, fields):
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8", newline="\n") as f:
+        return [line.split("\t", fields - 1) for line in f.read().split("\n") if line]
+
+
+def differences(out_dir, folder, book):
+    found = []
+    for sheet, address, expected in lines_of(os.path.join(folder, book + ".expected"), 3):
+        expected = expected.replace("\\n", "\n")
+        actual = shown(out_dir, book, sheet, address)
+        if actual != expected:
+            found.append("%s %s!%s: expected %r, LibreOffice shows %r" % (book, sheet, address, expected, actual))
+    for sheet, address, source_sheet, source_address in lines_of(os.path.join(folder, book + ".same"), 4):
+        actual = shown(out_dir, book, sheet, address)
+        source = shown(out_dir, book, source_sheet, source_address)
+        if actual != source:
+            found.append("%s %s!%s shows %r, its source %s!%s %r" %
+                         (book, sheet, address, actual, source_sheet, source_address, source))
+    return found
+
+
 def main(folder):
     workbooks = sorted(glob.glob(os.path.join(folder, "*.xlsx")))
     if not workbooks:
@@ -64,18 +78,9 @@ def main(folder):
     with tempfile.TemporaryDirectory() as home, tempfile.TemporaryDirectory() as out_dir:
         convert(workbooks, out_dir, home)
         for workbook in workbooks:
-            book = os.path.splitext(os.path.basename(workbook))[0]
-            with open(os.path.join(folder, book + ".expected"), encoding="utf-8", newline="\n") as f:
-                lines = f.read().split("\n")
-            for line in lines:
-                if not line:
-                    continue
-                sheet, address, expected = line.split("\t", 2)
-                expected = expected.replace("\\n", "\n")
-                actual = shown(out_dir, book, sheet, address)
-                if actual != expected:
-                    failures += 1
-                    print("%s %s!%s: expected %r, LibreOffice shows %r" % (book, sheet, address, expected, actual))
+            for difference in differences(out_dir, folder, os.path.splitext(os.path.basename(workbook))[0]):
+                failures += 1
+                print(difference)
     print("%d workbooks checked, %d cells differ" % (len(workbooks), failures))
     return 1 if failures else 0
 

@@ -7,6 +7,8 @@
 #include "CFile.h"
 #include "CFileException.h"
 
+#include <algorithm>
+
 namespace {
 
 const char kOleSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
@@ -239,20 +241,32 @@ void CWorkbook::SetPart(const std::string& sName, const std::string& sData, cons
 }
 
 // Edited cells invalidate the cached results of formulas that depend on
-// them: the workbook asks to be recalculated when opened, and the
-// calculation chain, which would list stale cells, goes.
+// them, on any sheet: every formula loses its cached result, the workbook
+// asks to be recalculated when opened, and the calculation chain, which
+// would list stale cells, goes. A workbook nobody edited is saved as read.
 void CWorkbook::PrepareForSave()
 {
-    bool bModified = false;
-    for (const SheetEntry& entry : m_aSheets) {
-        if (entry.pSheet && entry.pSheet->IsModified()) {
-            m_Zip.Store(entry.sPart, entry.pSheet->ToXml());
-            bModified = true;
-        }
-    }
-    if (!bModified)
+    const bool bEdited = std::any_of(m_aSheets.begin(), m_aSheets.end(), [](const SheetEntry& entry) {
+        return entry.pSheet && entry.pSheet->IsModified();
+    });
+    if (!bEdited)
         return;
-    std::string sWorkbook, sRels, sTypes;
+    for (SheetEntry& entry : m_aSheets) {
+        if (!entry.pSheet)
+            continue;
+        entry.pSheet->DropFormulaResults();
+        if (entry.pSheet->IsModified())
+            m_Zip.Store(entry.sPart, entry.pSheet->ToXml());
+    }
+    AskForRecalculation();
+    RemoveCalculationChain();
+}
+
+// fullCalcOnLoad in the calculation properties, which are made when the
+// workbook has none, before the elements the format puts after them.
+void CWorkbook::AskForRecalculation()
+{
+    std::string sWorkbook;
     GetPart(m_sWorkbookPart, sWorkbook);
     CXmlTag calcPr;
     if (CXmlTag::Find(sWorkbook, "calcPr", 0, calcPr)) {
@@ -273,18 +287,23 @@ void CWorkbook::PrepareForSave()
         InsertAtEndTag(sWorkbook, nInsert, "<" + root.Prefix() + "calcPr fullCalcOnLoad=\"1\"/>");
     }
     m_Zip.Store(m_sWorkbookPart, sWorkbook);
+}
 
+// The chain part, its relationship and its content type.
+void CWorkbook::RemoveCalculationChain()
+{
+    std::string sRels, sTypes;
     const std::string sRelsPart = RelsPartOf(m_sWorkbookPart);
     CXmlTag chain;
-    if (GetPart(sRelsPart, sRels) && FindRelationship(sRels, "/calcChain", "", chain)) {
-        const std::string sChainPart = ResolveTarget(FolderOf(m_sWorkbookPart), chain.Attribute("Target"));
-        sRels.erase(chain.m_nBegin, chain.m_nEnd - chain.m_nBegin);
-        m_Zip.Store(sRelsPart, sRels);
-        m_Zip.Remove(sChainPart);
-        if (GetPart("[Content_Types].xml", sTypes)) {
-            RemoveTag(sTypes, "Override", "PartName", "/" + sChainPart);
-            m_Zip.Store("[Content_Types].xml", sTypes);
-        }
+    if (!GetPart(sRelsPart, sRels) || !FindRelationship(sRels, "/calcChain", "", chain))
+        return;
+    const std::string sChainPart = ResolveTarget(FolderOf(m_sWorkbookPart), chain.Attribute("Target"));
+    sRels.erase(chain.m_nBegin, chain.m_nEnd - chain.m_nBegin);
+    m_Zip.Store(sRelsPart, sRels);
+    m_Zip.Remove(sChainPart);
+    if (GetPart("[Content_Types].xml", sTypes)) {
+        RemoveTag(sTypes, "Override", "PartName", "/" + sChainPart);
+        m_Zip.Store("[Content_Types].xml", sTypes);
     }
 }
 

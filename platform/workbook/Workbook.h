@@ -2,11 +2,13 @@
 // Classes in this file: CWorkbook, a workbook file (.xlsx, .xlsm) read whole
 // into memory, whose worksheets are edited cell by cell and which is saved
 // whole again. Parts it does not edit (styles, charts, drawings, macros,
-// shared strings) are written back byte for byte. The kind of a file is told
-// by its content: an Excel 97-2003 file is recognised and refused, and so is
-// anything that is not a workbook. A save goes through a file beside the
-// target, so a failed save leaves the old file as it was, and the source
-// may be the target.
+// shared strings) are written back byte for byte. Once a sheet has been
+// edited, the saved workbook holds no cached formula result on any sheet
+// and no calculation chain, and asks to be recalculated when opened. The
+// kind of a file is told by its content: an Excel 97-2003 file is
+// recognised and refused, and so is anything that is not a workbook. A
+// save goes through a file beside the target, so a failed save leaves the
+// old file as it was, and the source may be the target.
 
 #include "WorkbookSheet.h"
 #include "ZipArchive.h"
@@ -57,6 +59,8 @@ private:
     bool ReadSharedStrings(const std::string& sRelsXml, const std::string& sFolder);
     LoadResult Fail(LoadResult nResult, const std::string& sError);
     void PrepareForSave();
+    void AskForRecalculation();
+    void RemoveCalculationChain();
 
     CZipArchive m_Zip;
     std::string m_sWorkbookPart;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -21,6 +22,50 @@ bool ElementText(const std::string& sXml, const std::string& sLocalName, std::st
     if (nClose == std::string::npos)
         return false;
     rsText = sXml.substr(tag.m_nEnd, nClose - tag.m_nEnd);
+    return true;
+}
+
+// The end of the element whose start tag is given: past its end tag, or
+// past the tag itself when it is empty; npos when it does not end.
+size_t ElementEnd(const std::string& sXml, const CXmlTag& start)
+{
+    if (start.m_bEmpty)
+        return start.m_nEnd;
+    const std::string sEndTag = "</" + start.m_sName + ">";
+    const size_t nClose = sXml.find(sEndTag, start.m_nEnd);
+    return nClose == std::string::npos ? nClose : nClose + sEndTag.size();
+}
+
+// The type of a formula cell names the type of its cached result: a
+// number, a text, an error or a truth value. Without the result it goes
+// too, and the cell is a formula whose result the reader computes.
+void RemoveResultType(std::string& sCellXml)
+{
+    static const char* const kResultTypes[] = {"n", "str", "e", "b"};
+    CXmlTag cell;
+    size_t nPos = 0;
+    if (!CXmlTag::Next(sCellXml, nPos, cell) ||
+        std::find(std::begin(kResultTypes), std::end(kResultTypes), cell.Attribute("t")) == std::end(kResultTypes))
+        return;
+    cell.RemoveAttribute("t");
+    sCellXml.replace(cell.m_nBegin, cell.m_nEnd - cell.m_nBegin, cell.ToString());
+}
+
+// A template saved by a spreadsheet program carries the result of every
+// formula as it was computed from the template's own cells. Once the
+// program has written other values those results are stale, and a reader
+// that trusts them would show the template's old values: the value element
+// goes, the formula stays untouched.
+bool DropFormulaResult(std::string& sCellXml)
+{
+    CXmlTag formula, value;
+    if (!CXmlTag::Find(sCellXml, "f", 0, formula) || !CXmlTag::Find(sCellXml, "v", 0, value))
+        return false;
+    const size_t nValueEnd = ElementEnd(sCellXml, value);
+    if (nValueEnd == std::string::npos)
+        return false;
+    sCellXml.erase(value.m_nBegin, nValueEnd - value.m_nBegin);
+    RemoveResultType(sCellXml);
     return true;
 }
 
@@ -246,9 +291,19 @@ void CWorkbookSheet::WriteCell(int nRow, int nCol, const std::string& sType, con
     m_bModified = true;
 }
 
+void CWorkbookSheet::WriteNumberText(int nRow, int nCol, const std::string& sNumber)
+{
+    WriteCell(nRow, nCol, "", "<" + m_sPrefix + "v>" + sNumber + "</" + m_sPrefix + "v>");
+}
+
 void CWorkbookSheet::SetNumber(int nRow, int nCol, double dValue)
 {
-    WriteCell(nRow, nCol, "", "<" + m_sPrefix + "v>" + WorkbookText::FormatNumber(dValue) + "</" + m_sPrefix + "v>");
+    WriteNumberText(nRow, nCol, WorkbookText::FormatNumber(dValue));
+}
+
+void CWorkbookSheet::SetNumber(int nRow, int nCol, float fValue)
+{
+    WriteNumberText(nRow, nCol, WorkbookText::FormatNumber(fValue));
 }
 
 // A cell holds at most 32,767 characters; readers refuse or cut a longer
@@ -264,19 +319,7 @@ void CWorkbookSheet::SetText(int nRow, int nCol, const std::string& sCp1252)
 
 void CWorkbookSheet::SetFormula(int nRow, int nCol, const std::string& sFormula)
 {
-    int nRefRow = 0, nRefCol = 0;
-    CellInfo cached;
-    if (WorkbookText::ParseCellAddress(sFormula, nRefRow, nRefCol))
-        cached = GetCell(nRefRow, nRefCol);
-    const std::string f = "<" + m_sPrefix + "f>" + WorkbookText::XmlEscape(sFormula) + "</" + m_sPrefix + "f>";
-    const std::string v = "<" + m_sPrefix + "v>";
-    const std::string vEnd = "</" + m_sPrefix + "v>";
-    if (cached.nType == cellText || (cached.nType == cellFormula && !cached.sText.empty()))
-        WriteCell(nRow, nCol, "str", f + v + WorkbookText::XmlEscape(WorkbookText::Cp1252ToUtf8(cached.sText)) + vEnd);
-    else if (cached.nType == cellNumber || cached.nType == cellFormula)
-        WriteCell(nRow, nCol, "", f + v + WorkbookText::FormatNumber(cached.dNumber) + vEnd);
-    else
-        WriteCell(nRow, nCol, "", f);
+    WriteCell(nRow, nCol, "", "<" + m_sPrefix + "f>" + WorkbookText::XmlEscape(sFormula) + "</" + m_sPrefix + "f>");
 }
 
 void CWorkbookSheet::SetStyle(int nRow, int nCol, int nStyle)
@@ -288,6 +331,16 @@ void CWorkbookSheet::SetStyle(int nRow, int nCol, int nStyle)
     tag.SetAttribute("s", std::to_string(nStyle));
     pCell->sXml.replace(tag.m_nBegin, tag.m_nEnd - tag.m_nBegin, tag.ToString());
     m_bModified = true;
+}
+
+bool CWorkbookSheet::DropFormulaResults()
+{
+    bool bDropped = false;
+    for (Row& row : m_aRows)
+        for (Cell& cell : row.aCells)
+            bDropped = DropFormulaResult(cell.sXml) || bDropped;
+    m_bModified = m_bModified || bDropped;
+    return bDropped;
 }
 
 CWorkbookSheet::CellInfo CWorkbookSheet::GetCell(int nRow, int nCol) const

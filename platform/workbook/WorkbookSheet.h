@@ -31,13 +31,18 @@ public:
     bool IsModified() const { return m_bModified; }
 
 // Writing
+    // A double with at most 15 significant digits, a float as its shortest
+    // text (WorkbookText::FormatNumber).
     void SetNumber(int nRow, int nCol, double dValue);
+    void SetNumber(int nRow, int nCol, float fValue);
     // A text longer than kMaxTextLength is cut there.
     void SetText(int nRow, int nCol, const std::string& sCp1252);
-    // The cached value is that of the referenced cell of this sheet, so that
-    // a reader that does not recalculate shows the right value.
+    // The formula alone, without a cached result: the reader computes it.
     void SetFormula(int nRow, int nCol, const std::string& sFormula);
     void SetStyle(int nRow, int nCol, int nStyle);
+    // Removes the cached result of every formula cell (its formula, shared
+    // and array formulas included, stays); false when there was none.
+    bool DropFormulaResults();
 
 // Reading
     CellInfo GetCell(int nRow, int nCol) const;
@@ -63,6 +68,7 @@ private:
     const Cell* FindCell(int nRow, int nCol) const;
     int DefaultStyle(const Row& row, int nCol) const;
     void WriteCell(int nRow, int nCol, const std::string& sType, const std::string& sContent);
+    void WriteNumberText(int nRow, int nCol, const std::string& sNumber);
     std::string CellStyleAttribute(const Cell& cell) const;
     std::string Dimension() const;
     std::string CellText(const std::string& sCellXml, const std::string& sType) const;

@@ -73,6 +73,17 @@ bool AddExponent(const std::string& sText, size_t& rnPos, int& rnExponent)
     return rnPos > nDigits;
 }
 
+// to_chars writes without regard to the locale: always a point.
+template <class Number, class... Format>
+std::string NumberText(Number value, Format... format)
+{
+    if (!std::isfinite(value))
+        return "0";
+    char sText[40];
+    const std::to_chars_result result = std::to_chars(sText, sText + sizeof sText, value, format...);
+    return std::string(sText, result.ptr);
+}
+
 }  // namespace
 
 namespace WorkbookText {
@@ -165,16 +176,20 @@ std::string XmlUnescape(const std::string& sXml)
     return s;
 }
 
-// to_chars writes the shortest text that a correct reader turns into the
-// same double, whatever the locale: 19.2 stays "19.2" instead of carrying
-// the noise of its 17th digit into the cell.
+// Spreadsheet programs keep and show 15 significant digits: a double is
+// rounded to them, so 30.400000000000006 is written as the 30.4 a page
+// shows. A double of fewer digits keeps its shortest exact text.
 std::string FormatNumber(double dValue)
 {
-    if (!std::isfinite(dValue))
-        return "0";
-    char sText[40];
-    const std::to_chars_result result = std::to_chars(sText, sText + sizeof sText, dValue);
-    return std::string(sText, result.ptr);
+    const int kSpreadsheetDigits = 15;
+    return NumberText(dValue, std::chars_format::general, kSpreadsheetDigits);
+}
+
+// The shortest text that reads back as the same float: 48.7, not the
+// 48.70000076293945 of the double it widens to.
+std::string FormatNumber(float fValue)
+{
+    return NumberText(fValue);
 }
 
 // Reads digits itself: strtod would follow the locale's decimal separator.

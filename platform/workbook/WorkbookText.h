@@ -15,8 +15,12 @@ std::string Utf8ToCp1252(const std::string& sText);
 std::string XmlEscape(const std::string& sUtf8);
 std::string XmlUnescape(const std::string& sXml);
 
-// The shortest text that reads back as the same double, always with a point.
+// Numbers always with a point. A double with at most the 15 significant
+// digits spreadsheet programs keep (30.400000000000006 as "30.4"); a float
+// as the shortest text that reads back as the same float (48.7f as "48.7").
+// The caller's type picks the form.
 std::string FormatNumber(double dValue);
+std::string FormatNumber(float fValue);
 // False for anything but a decimal number a double holds.
 bool ParseNumber(const std::string& sText, double& rdValue);
 

@@ -1,11 +1,14 @@
 // Tests of CKelXlsxWriter: sheet clamps, 1-based cells, texts that keep or
-// clear a cell, and files that are not workbooks of the format it fills.
+// clear a cell, the texts of numbers, and files that are not workbooks of
+// the format it fills.
 
 #include "ExportFixture.h"
 
 #include "export/KelXlsxWriter.h"
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 using Cell = CWorkbookSheet;
 
@@ -51,7 +54,36 @@ TEST_F(KelXlsxWriterTest, WritesAtOneBasedCellsAndSkipsEmptyTexts)
                                                 {"A1", Cell::cellNumber, 1.5, ""},
                                                 {"B5", Cell::cellEmpty, 0, ""},
                                                 {"B6", Cell::cellFormula, 0, "$A$1"}});
-    EXPECT_DOUBLE_EQ(1.5, ReadBack("cells-out.xlsx", 0).GetCell(5, 1).dNumber);
+    std::string sSheet;
+    ASSERT_TRUE(m_Readback.GetPart("xl/worksheets/sheet1.xml", sSheet));
+    EXPECT_NE(std::string::npos, sSheet.find("<f>$A$1</f></c>")) << "a formula without a cached result";
+}
+
+// A value read in single precision arrives widened to double and is written
+// as the float it was; any other double with at most 15 significant digits;
+// whole numbers whole, also where a float holds them exactly.
+TEST_F(KelXlsxWriterTest, WritesNumbersAsThePageShowsThem)
+{
+    struct { double dValue; const char* pText; } kCases[] = {
+        {static_cast<double>(48.7f), "48.7"}, {static_cast<double>(-0.1f), "-0.1"},
+        {static_cast<double>(1e-5f), "1e-05"}, {static_cast<double>(0.83f), "0.83"},
+        {30.400000000000006, "30.4"}, {0.1 + 0.2, "0.3"}, {1.0 / 3.0, "0.333333333333333"}, {52.7, "52.7"},
+        {0.5, "0.5"}, {-999.0, "-999"}, {1073741824.0, "1073741824"}, {4e15, "4e+15"},
+    };
+    WriteTemplate("numbers.xlsx", 1);
+    CKelXlsxWriter writer(&m_Host);
+    ASSERT_TRUE(writer.Load("numbers.xlsx"));
+    for (size_t i = 0; i < std::size(kCases); ++i)
+        writer.WriteNumber(static_cast<int>(i) + 1, 1, kCases[i].dValue);
+    m_aFiles.push_back("numbers-out.xlsx");
+    ASSERT_TRUE(writer.Save("numbers-out.xlsx"));
+    ReadBack("numbers-out.xlsx", 0);
+    std::string sSheet;
+    ASSERT_TRUE(m_Readback.GetPart("xl/worksheets/sheet1.xml", sSheet));
+    for (size_t i = 0; i < std::size(kCases); ++i)
+        EXPECT_NE(std::string::npos, sSheet.find("<c r=\"A" + std::to_string(i + 1) + "\"><v>" + kCases[i].pText +
+                                                 "</v></c>"))
+            << kCases[i].pText << " in " << sSheet;
 }
 
 TEST_F(KelXlsxWriterTest, DoesNothingWithoutABook)

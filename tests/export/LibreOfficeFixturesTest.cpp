@@ -1,7 +1,9 @@
 // Writes one exported workbook per sheet writer and variant into the folder
 // "libreoffice", each with the cells it must show in a reader we did not
 // write (<name>.expected: sheet, cell and text per line, a line break in
-// the text written as backslash and n). The ctest test
+// the text written as backslash and n), and the export into a template a
+// spreadsheet program saved, with the report cells that must show what the
+// results cells they refer to show (<name>.same). The ctest test
 // ExportedWorkbooksInLibreOffice opens them in LibreOffice and compares.
 
 #include "ExportFixture.h"
@@ -9,9 +11,17 @@
 #include "CorrectionRules.h"
 #include "ReportInfo.h"
 #include "TableIds.h"
+#include "WorkbookText.h"
+#include "XmlTag.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 namespace {
 
@@ -112,4 +122,136 @@ TEST_F(LibreOfficeFixtures, WriteExportedWorkbooksWithTheirExpectedCells)
             expected << "Data\t" << cell.first << "\t" << sText << "\n";
         }
     }
+}
+
+namespace {
+
+// A field project's template as the template tool writes it (three report
+// sheets whose formulas show results cells, then the results sheet), opened
+// and saved again by LibreOffice ("soffice --headless --convert-to xlsx"):
+// every formula carries its cached result, 0.
+const char kResavedTemplate[] = "resaved-app_sri_iso16283_1.xlsx";
+
+std::string TestDataPath(const std::string& sName)
+{
+    const char* pszData = std::getenv("VESTOLAR_TEST_DATA");
+    return std::string(pszData ? pszData : "tests/data") + "/export/" + sName;
+}
+
+// The digits of a number text from its first non-zero one to its last
+// non-zero one, before any exponent.
+size_t SignificantDigits(const std::string& sNumber)
+{
+    std::string sDigits;
+    for (char c : sNumber.substr(0, sNumber.find_first_of("eE")))
+        if (c >= '0' && c <= '9')
+            sDigits += c;
+    const size_t nFirst = sDigits.find_first_not_of('0');
+    return nFirst == std::string::npos ? 0 : sDigits.find_last_not_of('0') - nFirst + 1;
+}
+
+// A number a spreadsheet would show with noise: more significant digits
+// than the 15 it keeps, or a float widened to double written with the
+// digits of the double (48.70000076293945 for 48.7).
+bool IsNoisy(const std::string& sNumber)
+{
+    double dValue = 0.0;
+    if (!WorkbookText::ParseNumber(sNumber, dValue) || SignificantDigits(sNumber) > 15)
+        return true;
+    if (std::fabs(dValue) > FLT_MAX || static_cast<double>(static_cast<float>(dValue)) != dValue)
+        return false;
+    char sFloat[32];
+    const std::to_chars_result result = std::to_chars(sFloat, sFloat + sizeof sFloat, static_cast<float>(dValue));
+    return SignificantDigits(sNumber) > SignificantDigits(std::string(sFloat, result.ptr));
+}
+
+// The texts of the numbers a worksheet part holds: cells of no type or of
+// the number type.
+std::vector<std::string> NumberTexts(const std::string& sXml)
+{
+    std::vector<std::string> aNumbers;
+    size_t nPos = 0;
+    CXmlTag cell, value;
+    while (CXmlTag::Find(sXml, "c", nPos, cell)) {
+        nPos = cell.m_nEnd;
+        const std::string sType = cell.Attribute("t");
+        const size_t nCellEnd = sXml.find("</" + cell.m_sName + ">", nPos);
+        if (cell.m_bEmpty || !(sType.empty() || sType == "n") || !CXmlTag::Find(sXml, "v", nPos, value) ||
+            value.m_nBegin > nCellEnd || value.m_bEmpty)
+            continue;
+        aNumbers.push_back(sXml.substr(value.m_nEnd, sXml.find('<', value.m_nEnd) - value.m_nEnd));
+    }
+    return aNumbers;
+}
+
+// Writes each formula cell of the sheet's first 60 rows and 30 columns
+// that names a cell of another sheet, with that cell (sheet, cell, sheet,
+// cell); the number written.
+int WriteReferences(CWorkbook& book, int nSheet, std::ostream& out)
+{
+    int nReferences = 0;
+    for (int nRow = 0; nRow < 60; ++nRow) {
+        for (int nCol = 0; nCol < 30; ++nCol) {
+            std::string sFormula = book.GetSheet(nSheet)->GetCell(nRow, nCol).sFormula;
+            const auto quoteOrDollar = [](char c) { return c == '\'' || c == '$'; };
+            sFormula.erase(std::remove_if(sFormula.begin(), sFormula.end(), quoteOrDollar), sFormula.end());
+            const size_t nMark = sFormula.find('!');
+            if (nMark == std::string::npos)
+                continue;
+            out << book.GetSheetName(nSheet) << "\t" << WorkbookText::CellAddress(nRow, nCol) << "\t"
+                << sFormula.substr(0, nMark) << "\t" << sFormula.substr(nMark + 1) << "\n";
+            ++nReferences;
+        }
+    }
+    return nReferences;
+}
+
+}  // namespace
+
+// The template carries the cached results of its formulas; the export fills
+// the results sheet with values held in single precision (48.7 as a float)
+// and sums whose doubles carry noise (20.6 + 9.8). LibreOffice must show
+// every report cell as the results cell it refers to, and each number as
+// the page shows it; no number in any sheet carries noise.
+TEST_F(LibreOfficeFixtures, ExportIntoATemplateASpreadsheetProgramSaved)
+{
+    std::filesystem::create_directory("libreoffice");
+    const CString sTemplate = "libreoffice/resaved-template.xlsx";
+    std::filesystem::copy_file(TestDataPath(kResavedTemplate), static_cast<LPCTSTR>(sTemplate),
+                               std::filesystem::copy_options::overwrite_existing);
+    m_aFiles.push_back(sTemplate);
+    CProjectDoc& doc = NewProject();
+    doc.m_ReportInfo.m_bField = doc.m_ReportInfo.m_bISO = doc.m_ReportInfo.m_bAirborne = true;
+    doc.m_ReportInfo.m_sClient = "Acme Flats";
+    m_Host.m_Settings.m_bBgnCorrection = true;
+    doc.m_Calc.m_dRating = 52.7;
+    CExportFixture::SetBand(doc.m_Calc.m_aSpec[0], 20, static_cast<double>(48.7f));
+    CExportFixture::SetBand(doc.m_Calc.m_aSpec[4], 20, 9.8, kStatusCorrected);
+    CExportFixture::AddSummary(doc, kTableSource, 20, static_cast<double>(61.3f));
+    CExportFixture::AddSummary(doc, kTableReverb, 20, static_cast<double>(0.83f));
+    CExportFixture::AddSummary(doc, kTableReceiving, 20, 20.6);
+    CExportFixture::AddSummary(doc, kTableBackground, 20, 1.0 / 3.0);
+    const int nResults = CResultsExporter::SheetOf(doc.m_ReportInfo);
+    CResultsExporter exporter(m_Host);
+    ASSERT_TRUE(exporter.ExportResults(&doc, "libreoffice/resaved.xlsx", sTemplate, nResults));
+
+    CWorkbook book;
+    ASSERT_EQ(CWorkbook::loadOk, book.Load("libreoffice/resaved.xlsx")) << book.GetError();
+    ASSERT_EQ(nResults, book.GetSheetCount());
+    for (int nSheet = 0; nSheet < nResults; ++nSheet) {
+        std::string sXml;
+        ASSERT_TRUE(book.GetPart("xl/worksheets/sheet" + std::to_string(nSheet + 1) + ".xml", sXml));
+        for (const std::string& sNumber : NumberTexts(sXml))
+            EXPECT_FALSE(IsNoisy(sNumber)) << sNumber << " on " << book.GetSheetName(nSheet);
+    }
+    std::ofstream same("libreoffice/resaved.same", std::ios::binary);
+    int nReferences = 0;
+    for (int nSheet = 0; nSheet + 1 < nResults; ++nSheet)
+        nReferences += WriteReferences(book, nSheet, same);
+    EXPECT_EQ(2 * (nResults - 1), nReferences);  // the rating and the client on each report sheet
+    std::ofstream expected("libreoffice/resaved.expected", std::ios::binary);
+    for (const char* pLine : {"Results\tB39\t52", "Results\tB33\tAcme Flats", "Results\tD5\t48.7",
+                              "Results\tE5\t61.3", "Results\tG5\t0.83", "Results\tF5\t30.4",
+                              "Results\tK5\t20.6", "Results\tL5\t0.333333333333333"})
+        expected << pLine << "\n";
 }

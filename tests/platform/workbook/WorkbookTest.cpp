@@ -94,7 +94,7 @@ TEST(Workbook, WrittenCellsReadBackWithTheirTypes)
         {31, 10, CWorkbookSheet::cellNumber, 52.7, ""},
         {38, 1, CWorkbookSheet::cellText, 0, "52"},
         {36, 4, CWorkbookSheet::cellText, 0, "m\xB3 & <\"x\">\nline \x01"},
-        {4, 26, CWorkbookSheet::cellFormula, 52.7, ""},
+        {4, 26, CWorkbookSheet::cellFormula, 0, ""},  // no cached result: the reader computes it
         {39, 1, CWorkbookSheet::cellText, 0, " "},
         {0, 0, CWorkbookSheet::cellText, 0, "Rating"},
         {2, 1, CWorkbookSheet::cellText, 0, "Volume m\xB3"},
@@ -387,4 +387,67 @@ TEST(Workbook, SetPartLeavesAContentTypeListWithoutEndAsItIs)
     std::string sTypes;
     ASSERT_TRUE(book.GetPart("[Content_Types].xml", sTypes));
     EXPECT_EQ("<Types xmlns=\"t\">", sTypes);
+}
+
+namespace {
+
+// A report sheet as a spreadsheet program saves it: every formula with its
+// cached result, a text, an error and a truth value among them, a shared
+// and an array formula, and a constant in the array's range.
+const char kReportCells[] =
+    "<row r=\"1\"><c r=\"A1\" s=\"1\"><f>Data!B39</f><v>0</v></c>"
+    "<c r=\"B1\"><f t=\"shared\" ref=\"B1:B2\" si=\"0\">Data!C1*2</f><v>25</v></c>"
+    "<c r=\"C1\"><f t=\"array\" ref=\"C1:C2\">Data!C1:C2</f><v>12.5</v></c><c r=\"D1\"><v>7</v></c></row>"
+    "<row r=\"2\"><c r=\"A2\" t=\"str\"><f>Data!A1</f><v>Rating</v></c>"
+    "<c r=\"B2\"><f t=\"shared\" si=\"0\"/><v>0</v></c><c r=\"C2\"><v>0</v></c></row>"
+    "<row r=\"3\"><c r=\"A3\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>"
+    "<c r=\"B3\" t=\"b\"><f>Data!C1&gt;1</f><v>1</v></c><c r=\"C3\" t=\"str\"><f>Data!A1</f><v/></c></row>";
+
+std::string SheetPart(CWorkbook& book, const std::string& sPart)
+{
+    std::string sXml;
+    EXPECT_TRUE(book.GetPart(sPart, sXml)) << sPart;
+    return sXml;
+}
+
+}  // namespace
+
+// Once the program has written cells, every cached formula result in the
+// book is stale, on the sheets it did not write too: they all go, and the
+// formulas stay as they were. A book saved without edits keeps them.
+TEST(Workbook, AnEditedBookKeepsNoCachedFormulaResult)
+{
+    CWorkbook source;
+    source.LoadBytes(TemplateBytes());
+    source.SetPart("xl/worksheets/sheet1.xml",
+                   "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
+                       std::string(kReportCells) + "</sheetData></worksheet>");
+    const std::string sTemplate = source.SaveBytes();
+
+    CWorkbook unedited;
+    unedited.LoadBytes(sTemplate);
+    CWorkbook uneditedReread;
+    uneditedReread.LoadBytes(unedited.SaveBytes());
+    EXPECT_NE(std::string::npos, SheetPart(uneditedReread, "xl/worksheets/sheet1.xml").find(kReportCells));
+
+    CWorkbook book;
+    LoadedSheet(book, sTemplate, 1).SetNumber(0, 2, 3.0);
+    CWorkbook reread;
+    LoadedSheet(reread, book.SaveBytes(), 0);
+    const std::string sReport = SheetPart(reread, "xl/worksheets/sheet1.xml");
+    const char* const kCells[] = {
+        "<c r=\"A1\" s=\"1\"><f>Data!B39</f></c>",
+        "<c r=\"B1\"><f t=\"shared\" ref=\"B1:B2\" si=\"0\">Data!C1*2</f></c>",
+        "<c r=\"C1\"><f t=\"array\" ref=\"C1:C2\">Data!C1:C2</f></c><c r=\"D1\"><v>7</v></c>",
+        "<c r=\"A2\"><f>Data!A1</f></c>",
+        "<c r=\"B2\"><f t=\"shared\" si=\"0\"/></c><c r=\"C2\"><v>0</v></c>",
+        "<c r=\"A3\"><f>1/0</f></c>",
+        "<c r=\"B3\"><f>Data!C1&gt;1</f></c>",
+        "<c r=\"C3\"><f>Data!A1</f></c>",
+    };
+    for (const char* pCell : kCells)
+        EXPECT_NE(std::string::npos, sReport.find(pCell)) << pCell << " in " << sReport;
+    std::string sChain;
+    EXPECT_FALSE(reread.GetPart("xl/calcChain.xml", sChain));
+    EXPECT_NE(std::string::npos, SheetPart(reread, "xl/workbook.xml").find("fullCalcOnLoad=\"1\""));
 }

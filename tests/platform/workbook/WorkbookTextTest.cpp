@@ -34,58 +34,95 @@ TEST(WorkbookText, EscapesMarkupAndControlCharacters)
     EXPECT_EQ("bell\x07 cr\r&", XmlUnescape("bell_x0007_ cr_x000D_&amp;"));
 }
 
-TEST(WorkbookText, NumbersAreShortestAndLocaleFree)
+// A double keeps at most the 15 significant digits a spreadsheet program
+// shows: the noise of its 16th and 17th digits goes, a double of fewer
+// digits reads back exactly. A float widened to double is no float here:
+// the caller who holds a float says so.
+TEST(WorkbookText, DoublesHaveAtMostFifteenSignificantDigits)
 {
-    struct { double dValue; const char* pText; } kCases[] = {
-        {52.7, "52.7"}, {-0.6, "-0.6"}, {1.0, "1"}, {0.1 + 0.2, "0.30000000000000004"}, {1e-7, "1e-07"},
+    struct { double dValue; const char* pText; bool bExact; } kCases[] = {
+        {52.7, "52.7", true}, {-0.6, "-0.6", true}, {1.0, "1", true}, {19.2, "19.2", true}, {199.9, "199.9", true},
+        {0.1, "0.1", true}, {-0.0, "-0", true}, {-999.0, "-999", true}, {1e-7, "1e-07", true},
+        {-1e-7, "-1e-07", true}, {1e300, "1e+300", true}, {123456789012.0, "123456789012", true},
+        {123456789012345.0, "123456789012345", true}, {1e15, "1e+15", true},
+        {30.400000000000006, "30.4", false}, {20.6 + 9.8, "30.4", false}, {0.1 + 0.2, "0.3", false},
+        {0.1 * 3, "0.3", false}, {1.0 / 3.0, "0.333333333333333", false}, {-2.0 / 3.0, "-0.666666666666667", false},
+        {1234567890123456.0, "1.23456789012346e+15", false}, {5e-324, "4.94065645841247e-324", true},
+        {static_cast<double>(48.7f), "48.7000007629395", false}, {-5.8 + 4.9, "-0.899999999999999", false},
     };
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.pText);
         EXPECT_EQ(row.pText, FormatNumber(row.dValue));
         double dBack = 0.0;
         ASSERT_TRUE(ParseNumber(row.pText, dBack));
-        EXPECT_EQ(row.dValue, dBack);
+        EXPECT_EQ(row.bExact, row.dValue == dBack);
     }
     double dIgnored = 0.0;
     EXPECT_FALSE(ParseNumber("5,2", dIgnored));
     EXPECT_FALSE(ParseNumber("", dIgnored));
 }
 
-// Each text reads back (by a correct reader) as the same double.
-TEST(WorkbookText, AwkwardNumbersAreShortestAndExact)
+// A float is written as the shortest text that reads back as the same
+// float, whatever double it would widen to.
+TEST(WorkbookText, FloatsAreTheirShortestText)
 {
-    struct { double dValue; const char* pText; } kCases[] = {
-        {19.2, "19.2"}, {27.8, "27.8"}, {30.5, "30.5"}, {-999.0, "-999"}, {123456789012.0, "123456789012"},
-        {1e300, "1e+300"}, {-1e-7, "-1e-07"}, {5e-324, "5e-324"}, {0.1, "0.1"}, {-0.0, "-0"},
-        {0.1 * 3, "0.30000000000000004"}, {199.9, "199.9"}, {1.0 / 3.0, "0.3333333333333333"},
+    struct { float fValue; const char* pText; } kCases[] = {
+        {48.7f, "48.7"}, {-48.7f, "-48.7"}, {0.1f, "0.1"}, {1e-5f, "1e-05"}, {-1e-5f, "-1e-05"},
+        {123.456f, "123.456"}, {16777216.0f, "16777216"}, {3.4028235e38f, "3.4028235e+38"},
+        {1.17549435e-38f, "1.1754944e-38"}, {0.0f, "0"}, {-99.0f, "-99"}, {59.99f, "59.99"},
     };
     for (const auto& row : kCases) {
         SCOPED_TRACE(row.pText);
-        const std::string sText = FormatNumber(row.dValue);
+        const std::string sText = FormatNumber(row.fValue);
         EXPECT_EQ(row.pText, sText);
-        double dBack = 1.0;
-        std::from_chars(sText.data(), sText.data() + sText.size(), dBack);
-        EXPECT_EQ(row.dValue, dBack);
+        float fBack = 1.0f;
+        std::from_chars(sText.data(), sText.data() + sText.size(), fBack);
+        EXPECT_EQ(row.fValue, fBack);
     }
 }
 
+namespace {
+
+std::string TenthsText(int nTenths)
+{
+    std::string sText = (nTenths < 0 ? "-" : "") + std::to_string(std::abs(nTenths) / 10);
+    if (nTenths % 10 != 0)
+        sText += "." + std::to_string(std::abs(nTenths) % 10);
+    return sText;
+}
+
+}  // namespace
+
 // Levels and times in 0.1 steps, as the export writes them, carry no digit
-// beyond the first decimal, and each text reads back as the same double.
+// beyond the first decimal, held as a double or as a float; each text reads
+// back as the same value.
 TEST(WorkbookText, TenthsAreWrittenWithOneDecimal)
 {
     for (int nTenths = -2000; nTenths <= 2000; ++nTenths) {
+        const std::string sExpected = TenthsText(nTenths);
         const double dValue = nTenths / 10.0;
-        const int nWhole = std::abs(nTenths) / 10;
-        const int nTenth = std::abs(nTenths) % 10;
-        std::string sExpected = (nTenths < 0 ? "-" : "") + std::to_string(nWhole);
-        if (nTenth != 0)
-            sExpected += "." + std::to_string(nTenth);
-        const std::string sText = FormatNumber(dValue);
-        ASSERT_EQ(sExpected, sText) << nTenths << " tenths";
+        const float fValue = nTenths / 10.0f;
+        ASSERT_EQ(sExpected, FormatNumber(dValue)) << nTenths << " tenths";
+        ASSERT_EQ(sExpected, FormatNumber(fValue)) << nTenths << " tenths as a float";
         double dBack = 0.0;
-        std::from_chars(sText.data(), sText.data() + sText.size(), dBack);
-        ASSERT_EQ(dValue, dBack) << sText;
+        float fBack = 0.0f;
+        std::from_chars(sExpected.data(), sExpected.data() + sExpected.size(), dBack);
+        std::from_chars(sExpected.data(), sExpected.data() + sExpected.size(), fBack);
+        ASSERT_EQ(dValue, dBack) << sExpected;
+        ASSERT_EQ(fValue, fBack) << sExpected;
     }
+}
+
+// A level of 10 dB or more plus a correction of up to 5 dB, both of one
+// decimal, is written with one decimal too, whatever noise the sum of the
+// two doubles carries. (Where a difference cancels most digits, as 4.9 less
+// 5.8, the noise reaches the 15th digit and stays, as a spreadsheet keeps it.)
+TEST(WorkbookText, SumsOfTenthsAreWrittenWithOneDecimal)
+{
+    for (int nLevel = 100; nLevel <= 2000; ++nLevel)
+        for (int nCorrection = -50; nCorrection <= 50; ++nCorrection)
+            ASSERT_EQ(TenthsText(nLevel + nCorrection), FormatNumber(nLevel / 10.0 + nCorrection / 10.0))
+                << nLevel << " + " << nCorrection << " tenths";
 }
 
 TEST(WorkbookText, CellAddressesAtTheEdges)
