@@ -1,0 +1,216 @@
+// What each reader of files says of a damaged input, in every language of
+// the program: the message names the file and says what the file should
+// have been (for the import: which kinds of file it reads), and never names
+// a record or class of the program. The win tree reads the texts of the
+// three language libraries beside the test as well as the English ones.
+
+#include "ImportFixture.h"
+
+#include "app/WorkspaceFile.h"
+#include "import/MeasArchiveFile.h"
+#include "model/ProjectFile.h"
+#include "platform/afx/ArchiveBytes.h"
+#include "res/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Names of the program's records and readers that no message may show.
+const char* const kInternalNames[] = {"NSpectrum", "NMeasCtrlData", "NBuildData", "CProjectDoc", "CReportInfo",
+                                      "CVestolarApp", "CCalc", "Kel270Converter", "CReadKelFile", "CArchive"};
+
+// 64 bytes of the middle of the file overwritten.
+void DamageTheMiddle(const std::string& sPath)
+{
+    Bytes bytes = ReadFileBytes(sPath.c_str());
+    ASSERT_GT(bytes.size(), 128u);
+    std::fill(bytes.begin() + bytes.size() / 2 - 32, bytes.begin() + bytes.size() / 2 + 32, BYTE(0xA5));
+    WriteFileBytes(sPath.c_str(), bytes);
+}
+
+void CutInHalf(const std::string& sPath)
+{
+    Bytes bytes = ReadFileBytes(sPath.c_str());
+    bytes.resize(bytes.size() / 2);
+    WriteFileBytes(sPath.c_str(), bytes);
+}
+
+// The text of the file or archive error that read throws.
+std::string ErrorOf(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const CException& e) {
+        return static_cast<LPCTSTR>(e.GetErrorText());
+    }
+    return "(read without error)";
+}
+
+// An archive of measurements of one record a room, with its header.
+void WriteMeasurementArchive(const std::string& sPath)
+{
+    CMeasCtrlList records;
+    for (int nRoom = 1; nRoom <= 4; ++nRoom) {
+        NMeasCtrlData control;
+        control.m_MeasSetup.SetActivateChannel(1);
+        control.m_MeasSetup.SetDescription(kRoleSource, nRoom);
+        control.m_aLevel[0].InsertData(20, 75.0);
+        records.AddTail(control);
+    }
+    ASSERT_TRUE(CMeasArchiveFile::Write(sPath.c_str(), TRUE, records));
+}
+
+// A saved project whose levels came from a measurement archive.
+void WriteProjectFile(CImportFixture& fixture, const std::string& sPath)
+{
+    WriteMeasurementArchive(fixture.PathOf("levels.zuz"));
+    fixture.Import({"levels.zuz"});
+    CProjectFile::Save(fixture.m_doc, sPath.c_str());
+}
+
+// A damaged input of one reader, and the message it gives for it.
+struct CReaderCase {
+    const char* lpszCase;
+    const char* lpszFile;
+    UINT nIdMessage;       // the message, "%1" the file's path
+    bool bTellsTheFormats;  // an import message lists the kinds of file the import reads
+    std::function<std::string(CImportFixture& fixture, const std::string& sPath)> read;
+};
+
+std::string ImportMessage(CImportFixture& fixture, const char* lpszFile)
+{
+    fixture.Import({lpszFile});
+    return fixture.m_host.m_aMessages.empty() ? "(no message)" : fixture.m_host.m_aMessages.front();
+}
+
+const CReaderCase kReaderCases[] = {
+    {"project file with 64 damaged bytes", "site.vsp.001", IDS_DAMAGED_PROJECT_FILE, false,
+     [](CImportFixture& fixture, const std::string& sPath) {
+         WriteProjectFile(fixture, sPath);
+         DamageTheMiddle(sPath);
+         CProjectDoc doc;
+         return ErrorOf([&] { CProjectFile::Load(doc, sPath.c_str()); });
+     }},
+    {"project file cut short", "site.vsp.002", IDS_DAMAGED_PROJECT_FILE, false,
+     [](CImportFixture& fixture, const std::string& sPath) {
+         WriteProjectFile(fixture, sPath);
+         CutInHalf(sPath);
+         CProjectDoc doc;
+         return ErrorOf([&] { CProjectFile::Load(doc, sPath.c_str()); });
+     }},
+    {"project file that is a text", "notes.vsp.001", IDS_DAMAGED_PROJECT_FILE, false,
+     [](CImportFixture&, const std::string& sPath) {
+         std::ofstream(sPath) << "a letter, not a project\n";
+         CProjectDoc doc;
+         return ErrorOf([&] { CProjectFile::Load(doc, sPath.c_str()); });
+     }},
+    {"workspace file of a later version", "site.vsp", IDS_DAMAGED_WORKSPACE_FILE, false,
+     [](CImportFixture&, const std::string& sPath) {
+         WriteFileBytes(sPath.c_str(), Bytes{1, 0, 4} + ".001" + Bytes{0xFF, 0xFF, 7, 0, 12, 0} + "CVestolarApp" +
+                                           Bytes{2} + "ws");
+         return ErrorOf([&] { CWorkspaceFile::Load(sPath.c_str()); });
+     }},
+    {"workspace file cut in its list of projects", "cut.vsp", IDS_DAMAGED_WORKSPACE_FILE, false,
+     [](CImportFixture&, const std::string& sPath) {
+         WriteFileBytes(sPath.c_str(), Bytes{3, 0, 4} + ".001" + Bytes{4} + ".0");
+         return ErrorOf([&] { CWorkspaceFile::Load(sPath.c_str()); });
+     }},
+    {"measurement archive with 64 damaged bytes", "site.zuz", IDS_DAMAGED_MEASUREMENT_ARCHIVE, false,
+     [](CImportFixture& fixture, const std::string& sPath) {
+         WriteMeasurementArchive(sPath);
+         DamageTheMiddle(sPath);
+         return ImportMessage(fixture, "site.zuz");
+     }},
+    {"measurement archive of another program", "other.kcd", IDS_DAMAGED_MEASUREMENT_ARCHIVE, false,
+     [](CImportFixture& fixture, const std::string& sPath) {
+         std::ofstream(sPath) << "\x10Other.Document and more";
+         return ImportMessage(fixture, "other.kcd");
+     }},
+    {"analyser file that is a text", "level.sdf", IDS_NOT_A_MEASUREMENT_FILE, true,
+     [](CImportFixture& fixture, const std::string& sPath) {
+         std::ofstream(sPath) << "not an instrument file\n";
+         return ImportMessage(fixture, "level.sdf");
+     }},
+    {"building-acoustics file that is a text", "room.vsf", IDS_NOT_A_MEASUREMENT_FILE, true,
+     [](CImportFixture& fixture, const std::string& sPath) {
+         std::ofstream(sPath) << "not an instrument file\n";
+         return ImportMessage(fixture, "room.vsf");
+     }},
+    {"INI project of another program", "p.prj", IDS_NOT_A_MEASUREMENT_FILE, true,
+     [](CImportFixture& fixture, const std::string& sPath) {
+         std::ofstream(sPath) << "[GENERAL]\nFile Type=Spreadsheet\nFile Version=3.0\n";
+         return ImportMessage(fixture, "p.prj");
+     }},
+    {"converter file that is a text", "field.config", IDS_NOT_A_MEASUREMENT_FILE, true,
+     [](CImportFixture& fixture, const std::string& sPath) {
+         std::ofstream(sPath) << "<settings/>\n";
+         return ImportMessage(fixture, "field.config");
+     }},
+    {"file of an extension the import does not read", "notes.txt", IDS_UNKNOWN_IMPORT_EXTENSION, true,
+     [](CImportFixture& fixture, const std::string& sPath) {
+         std::ofstream(sPath) << "notes\n";
+         return ImportMessage(fixture, "notes.txt");
+     }},
+};
+
+std::string Formatted(UINT nId, const std::string& sPath)
+{
+    CString sText;
+    AfxFormatString1(sText, nId, sPath.c_str());
+    return static_cast<LPCTSTR>(sText);
+}
+
+// The message of every reader case, checked in the language whose texts
+// the string table gives now.
+void ExpectEveryReaderNamesTheFileAndWhatItExpected()
+{
+    for (const CReaderCase& c : kReaderCases) {
+        SCOPED_TRACE(c.lpszCase);
+        CImportFixture fixture;
+        const std::string sPath = fixture.PathOf(c.lpszFile);
+
+        const std::string sMessage = c.read(fixture, sPath);
+
+        EXPECT_EQ(0u, sMessage.rfind(Formatted(c.nIdMessage, sPath), 0)) << sMessage;
+        EXPECT_EQ(c.bTellsTheFormats, sMessage.find(StringOf(IDS_IMPORTED_FORMATS)) != std::string::npos)
+            << sMessage;
+        for (const char* lpszName : kInternalNames)
+            EXPECT_EQ(std::string::npos, sMessage.find(lpszName)) << sMessage;
+    }
+}
+
+TEST(ReaderMessages, EveryReaderNamesTheDamagedFileAndWhatItShouldHaveBeen)
+{
+    ExpectEveryReaderNamesTheFileAndWhatItExpected();
+}
+
+#ifdef _WIN32
+// The same in each language library: its own texts, not the English ones.
+TEST(ReaderMessages, EveryReaderNamesTheDamagedFileInEveryLanguage)
+{
+    const HINSTANCE hBuiltIn = AfxGetResourceHandle();
+    const UINT aIds[] = {IDS_DAMAGED_PROJECT_FILE, IDS_DAMAGED_WORKSPACE_FILE, IDS_DAMAGED_MEASUREMENT_ARCHIVE,
+                         IDS_NOT_A_MEASUREMENT_FILE, IDS_UNKNOWN_IMPORT_EXTENSION, IDS_IMPORTED_FORMATS};
+    std::vector<std::string> aEnglish;
+    for (UINT nId : aIds)
+        aEnglish.push_back(StringOf(nId));
+    for (const char* lpszLibrary : {"VestolarGer.dll", "VestolarFra.dll", "VestolarIta.dll"}) {
+        SCOPED_TRACE(lpszLibrary);
+        const HINSTANCE hLanguage = ::LoadLibraryA(lpszLibrary);
+        ASSERT_NE(nullptr, hLanguage);
+        AfxSetResourceHandle(hLanguage);
+        for (size_t i = 0; i < aEnglish.size(); ++i)
+            EXPECT_NE(aEnglish[i], StringOf(aIds[i]));
+        ExpectEveryReaderNamesTheFileAndWhatItExpected();
+        AfxSetResourceHandle(hBuiltIn);
+        ::FreeLibrary(hLanguage);
+    }
+}
+#endif
+
+} // namespace
