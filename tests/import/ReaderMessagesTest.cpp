@@ -73,89 +73,89 @@ void WriteProjectFile(CImportFixture& fixture, const std::string& sPath)
     CProjectFile::Save(fixture.m_doc, sPath.c_str());
 }
 
+void WriteDamagedProjectFile(CImportFixture& fixture, const std::string& sPath)
+{
+    WriteProjectFile(fixture, sPath);
+    DamageTheMiddle(sPath);
+}
+
+void WriteCutProjectFile(CImportFixture& fixture, const std::string& sPath)
+{
+    WriteProjectFile(fixture, sPath);
+    CutInHalf(sPath);
+}
+
+void WriteWorkspaceOfALaterVersion(CImportFixture&, const std::string& sPath)
+{
+    WriteFileBytes(sPath.c_str(),
+                   Bytes{1, 0, 4} + ".001" + Bytes{0xFF, 0xFF, 7, 0, 12, 0} + "CVestolarApp" + Bytes{2} + "ws");
+}
+
+void WriteWorkspaceCutInItsList(CImportFixture&, const std::string& sPath)
+{
+    WriteFileBytes(sPath.c_str(), Bytes{3, 0, 4} + ".001" + Bytes{4} + ".0");
+}
+
+void WriteDamagedArchive(CImportFixture&, const std::string& sPath)
+{
+    WriteMeasurementArchive(sPath);
+    DamageTheMiddle(sPath);
+}
+
+std::string LoadProject(CImportFixture&, const std::string& sPath)
+{
+    CProjectDoc doc;
+    return ErrorOf([&] { CProjectFile::Load(doc, sPath.c_str()); });
+}
+
+std::string LoadWorkspace(CImportFixture&, const std::string& sPath)
+{
+    return ErrorOf([&] { CWorkspaceFile::Load(sPath.c_str()); });
+}
+
+// The import's first message for the file.
+std::string ImportTheFile(CImportFixture& fixture, const std::string& sPath)
+{
+    fixture.Import({sPath.substr(sPath.find_last_of("/\\") + 1)});
+    return fixture.m_host.m_aMessages.empty() ? "(no message)" : fixture.m_host.m_aMessages.front();
+}
+
 // A damaged input of one reader, and the message it gives for it.
 struct CReaderCase {
     const char* lpszCase;
     const char* lpszFile;
-    UINT nIdMessage;       // the message, "%1" the file's path
-    bool bTellsTheFormats;  // an import message lists the kinds of file the import reads
-    std::function<std::string(CImportFixture& fixture, const std::string& sPath)> read;
+    const char* lpszText;  // the file's text, or null: write makes the file
+    void (*write)(CImportFixture& fixture, const std::string& sPath);
+    std::string (*read)(CImportFixture& fixture, const std::string& sPath);
+    UINT nIdMessage;        // the message, "%1" the file's path
+    bool bTellsTheFormats;  // the message lists the kinds of file the import reads
 };
 
-std::string ImportMessage(CImportFixture& fixture, const char* lpszFile)
-{
-    fixture.Import({lpszFile});
-    return fixture.m_host.m_aMessages.empty() ? "(no message)" : fixture.m_host.m_aMessages.front();
-}
-
 const CReaderCase kReaderCases[] = {
-    {"project file with 64 damaged bytes", "site.vsp.001", IDS_DAMAGED_PROJECT_FILE, false,
-     [](CImportFixture& fixture, const std::string& sPath) {
-         WriteProjectFile(fixture, sPath);
-         DamageTheMiddle(sPath);
-         CProjectDoc doc;
-         return ErrorOf([&] { CProjectFile::Load(doc, sPath.c_str()); });
-     }},
-    {"project file cut short", "site.vsp.002", IDS_DAMAGED_PROJECT_FILE, false,
-     [](CImportFixture& fixture, const std::string& sPath) {
-         WriteProjectFile(fixture, sPath);
-         CutInHalf(sPath);
-         CProjectDoc doc;
-         return ErrorOf([&] { CProjectFile::Load(doc, sPath.c_str()); });
-     }},
-    {"project file that is a text", "notes.vsp.001", IDS_DAMAGED_PROJECT_FILE, false,
-     [](CImportFixture&, const std::string& sPath) {
-         std::ofstream(sPath) << "a letter, not a project\n";
-         CProjectDoc doc;
-         return ErrorOf([&] { CProjectFile::Load(doc, sPath.c_str()); });
-     }},
-    {"workspace file of a later version", "site.vsp", IDS_DAMAGED_WORKSPACE_FILE, false,
-     [](CImportFixture&, const std::string& sPath) {
-         WriteFileBytes(sPath.c_str(), Bytes{1, 0, 4} + ".001" + Bytes{0xFF, 0xFF, 7, 0, 12, 0} + "CVestolarApp" +
-                                           Bytes{2} + "ws");
-         return ErrorOf([&] { CWorkspaceFile::Load(sPath.c_str()); });
-     }},
-    {"workspace file cut in its list of projects", "cut.vsp", IDS_DAMAGED_WORKSPACE_FILE, false,
-     [](CImportFixture&, const std::string& sPath) {
-         WriteFileBytes(sPath.c_str(), Bytes{3, 0, 4} + ".001" + Bytes{4} + ".0");
-         return ErrorOf([&] { CWorkspaceFile::Load(sPath.c_str()); });
-     }},
-    {"measurement archive with 64 damaged bytes", "site.zuz", IDS_DAMAGED_MEASUREMENT_ARCHIVE, false,
-     [](CImportFixture& fixture, const std::string& sPath) {
-         WriteMeasurementArchive(sPath);
-         DamageTheMiddle(sPath);
-         return ImportMessage(fixture, "site.zuz");
-     }},
-    {"measurement archive of another program", "other.kcd", IDS_DAMAGED_MEASUREMENT_ARCHIVE, false,
-     [](CImportFixture& fixture, const std::string& sPath) {
-         std::ofstream(sPath) << "\x10Other.Document and more";
-         return ImportMessage(fixture, "other.kcd");
-     }},
-    {"analyser file that is a text", "level.sdf", IDS_NOT_A_MEASUREMENT_FILE, true,
-     [](CImportFixture& fixture, const std::string& sPath) {
-         std::ofstream(sPath) << "not an instrument file\n";
-         return ImportMessage(fixture, "level.sdf");
-     }},
-    {"building-acoustics file that is a text", "room.vsf", IDS_NOT_A_MEASUREMENT_FILE, true,
-     [](CImportFixture& fixture, const std::string& sPath) {
-         std::ofstream(sPath) << "not an instrument file\n";
-         return ImportMessage(fixture, "room.vsf");
-     }},
-    {"INI project of another program", "p.prj", IDS_NOT_A_MEASUREMENT_FILE, true,
-     [](CImportFixture& fixture, const std::string& sPath) {
-         std::ofstream(sPath) << "[GENERAL]\nFile Type=Spreadsheet\nFile Version=3.0\n";
-         return ImportMessage(fixture, "p.prj");
-     }},
-    {"converter file that is a text", "field.config", IDS_NOT_A_MEASUREMENT_FILE, true,
-     [](CImportFixture& fixture, const std::string& sPath) {
-         std::ofstream(sPath) << "<settings/>\n";
-         return ImportMessage(fixture, "field.config");
-     }},
-    {"file of an extension the import does not read", "notes.txt", IDS_UNKNOWN_IMPORT_EXTENSION, true,
-     [](CImportFixture& fixture, const std::string& sPath) {
-         std::ofstream(sPath) << "notes\n";
-         return ImportMessage(fixture, "notes.txt");
-     }},
+    {"project file with 64 damaged bytes", "site.vsp.001", nullptr, WriteDamagedProjectFile, LoadProject,
+     IDS_DAMAGED_PROJECT_FILE, false},
+    {"project file cut short", "site.vsp.002", nullptr, WriteCutProjectFile, LoadProject, IDS_DAMAGED_PROJECT_FILE,
+     false},
+    {"project file that is a text", "notes.vsp.001", "a letter, not a project\n", nullptr, LoadProject,
+     IDS_DAMAGED_PROJECT_FILE, false},
+    {"workspace file of a later version", "site.vsp", nullptr, WriteWorkspaceOfALaterVersion, LoadWorkspace,
+     IDS_DAMAGED_WORKSPACE_FILE, false},
+    {"workspace file cut in its list of projects", "cut.vsp", nullptr, WriteWorkspaceCutInItsList, LoadWorkspace,
+     IDS_DAMAGED_WORKSPACE_FILE, false},
+    {"measurement archive with 64 damaged bytes", "site.zuz", nullptr, WriteDamagedArchive, ImportTheFile,
+     IDS_DAMAGED_MEASUREMENT_ARCHIVE, false},
+    {"measurement archive of another program", "other.kcd", "\x10Other.Document and more", nullptr, ImportTheFile,
+     IDS_DAMAGED_MEASUREMENT_ARCHIVE, false},
+    {"analyser file that is a text", "level.sdf", "not an instrument file\n", nullptr, ImportTheFile,
+     IDS_NOT_A_MEASUREMENT_FILE, true},
+    {"building-acoustics file that is a text", "room.vsf", "not an instrument file\n", nullptr, ImportTheFile,
+     IDS_NOT_A_MEASUREMENT_FILE, true},
+    {"INI project of another program", "p.prj", "[GENERAL]\nFile Type=Spreadsheet\nFile Version=3.0\n", nullptr,
+     ImportTheFile, IDS_NOT_A_MEASUREMENT_FILE, true},
+    {"converter file that is a text", "field.config", "<settings/>\n", nullptr, ImportTheFile,
+     IDS_NOT_A_MEASUREMENT_FILE, true},
+    {"file of an extension the import does not read", "notes.txt", "notes\n", nullptr, ImportTheFile,
+     IDS_UNKNOWN_IMPORT_EXTENSION, true},
 };
 
 std::string Formatted(UINT nId, const std::string& sPath)
@@ -174,11 +174,15 @@ void ExpectEveryReaderNamesTheFileAndWhatItExpected()
         CImportFixture fixture;
         const std::string sPath = fixture.PathOf(c.lpszFile);
 
+        if (c.lpszText != nullptr)
+            std::ofstream(sPath) << c.lpszText;
+        else
+            c.write(fixture, sPath);
+
         const std::string sMessage = c.read(fixture, sPath);
 
         EXPECT_EQ(0u, sMessage.rfind(Formatted(c.nIdMessage, sPath), 0)) << sMessage;
-        EXPECT_EQ(c.bTellsTheFormats, sMessage.find(StringOf(IDS_IMPORTED_FORMATS)) != std::string::npos)
-            << sMessage;
+        EXPECT_EQ(c.bTellsTheFormats, sMessage.find(StringOf(IDS_IMPORTED_FORMATS)) != std::string::npos) << sMessage;
         for (const char* lpszName : kInternalNames)
             EXPECT_EQ(std::string::npos, sMessage.find(lpszName)) << sMessage;
     }
