@@ -743,7 +743,14 @@ TEST_F(ShellApp, SaveAsOntoTheWorkspacesOwnFileAsksNothing)
     CVestolarApp& app = StartProgram();
     AddProject();
     ASSERT_TRUE(app.SaveWorkspaceTo(sMine.c_str(), TRUE));
-    CModalDialogWatch watch([&](HWND hDlg) { TypeFileName(hDlg, sMine); });
+    bool bTyped = false;
+    CModalDialogWatch watch([&](HWND hDlg) {
+        if (bTyped)
+            ::PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+        else
+            TypeFileName(hDlg, sMine);
+        bTyped = true;
+    });
 
     app.OnFileSaveAs();
 
