@@ -81,9 +81,7 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath, BOOL bRemoveDeletedFiles)
         ProjectSaved(GetProject(i), CProjectFile::PathOf(sPath, GetProject(i).m_nProjectNumber), m_sWorkspaceTitle);
     if (!bRemoveDeletedFiles)
         m_saDeletedProjectFiles.RemoveAll();
-    // The save removed them; one it could not remove is told and tried again.
-    m_saDeletedProjectFiles.Append(saReplacedFiles);
-    RemoveDeletedProjectFiles();
+    RemoveProjectFilesLeft(saReplacedFiles);
     m_bWorkspaceModified = false;
     WorkspaceFileUsed(sPath);
     return TRUE;
@@ -142,6 +140,17 @@ void CWorkspace::ReplacedProjectFiles(const CString& sPath, const CWorkspaceFile
 CString CWorkspace::JournalPathOf(const CString& sPath)
 {
     return sPath + ".~save";
+}
+
+// The save removed the replaced workspace's files; one it could not remove
+// is told here and tried again by the next save, as a deleted project's.
+void CWorkspace::RemoveProjectFilesLeft(const CStringArray& saReplacedFiles)
+{
+    for (int i = 0; i < saReplacedFiles.GetSize(); ++i) {
+        if (!Contains(m_saDeletedProjectFiles, saReplacedFiles[i]))
+            m_saDeletedProjectFiles.Add(saReplacedFiles[i]);
+    }
+    RemoveDeletedProjectFiles();
 }
 
 // Runs once the new workspace file is in place: until then the old

@@ -78,6 +78,7 @@ private:
     BOOL WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile& file, CStringArray& rsReplacedFiles);
     static void ReplacedProjectFiles(const CString& sPath, const CWorkspaceFile& file, CStringArray& rsFiles);
     static CString JournalPathOf(const CString& sPath);
+    void RemoveProjectFilesLeft(const CStringArray& saReplacedFiles);
     void RemoveDeletedProjectFiles();
     CProjectDoc* TryOpenProject(const CString& sPath);
     BOOL OpenProjectsBesideTheOpenOnes(const CString& sPath, const CStringArray& saSuffixes);
