@@ -101,7 +101,7 @@ void CImportDispatcher::ImportConverterFile(const CString& sPath)
             m_host.ShowImportText(CImportMessage::NotAMeasurementFile(sPath));
             break;
         case Kel270Converter::CKel270Converter::kCannotWrite:
-            ShowConverterMessage(IDS_CONVERTER_CANNOT_WRITE, sScratch);
+            ShowConverterMessage(IDS_CONVERTER_CANNOT_WRITE, sPath);
             break;
         default: ShowConverterMessage(IDS_CONVERTER_UNKNOWN_ERROR, sPath); break;
         }
