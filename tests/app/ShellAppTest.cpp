@@ -39,6 +39,19 @@ namespace {
 
 const int kFileNameCombo = 0x47C;  // cmb13 of the system's file dialogs
 
+// The save dialog makes the folder it shows the current one; the test's
+// files lie in the working folder, which this puts back.
+class CWorkingFolderKept {
+public:
+    CWorkingFolderKept() { ::GetCurrentDirectoryA(MAX_PATH, m_szFolder); }
+    ~CWorkingFolderKept() { ::SetCurrentDirectoryA(m_szFolder); }
+    CWorkingFolderKept(const CWorkingFolderKept&) = delete;
+    CWorkingFolderKept& operator=(const CWorkingFolderKept&) = delete;
+
+private:
+    char m_szFolder[MAX_PATH] = {};
+};
+
 // Types a file name into the save dialog and presses its OK button.
 void TypeFileName(HWND hDlg, const std::string& sPath)
 {
@@ -700,6 +713,7 @@ TEST_F(ShellApp, SavingOntoAnotherWorkspaceAsksBeforeReplacingIt)
         for (const std::string& sFile : aFiles)
             aBefore.push_back(FileBytes(sFile));
         m_Boxes.Answer({row.nAnswer});
+        const CWorkingFolderKept kept;
         CModalDialogWatch watch([&](HWND hDlg) {
             if (m_Boxes.m_boxes.empty())
                 TypeFileName(hDlg, sOther);
@@ -743,6 +757,7 @@ TEST_F(ShellApp, SaveAsOntoTheWorkspacesOwnFileAsksNothing)
     CVestolarApp& app = StartProgram();
     AddProject();
     ASSERT_TRUE(app.SaveWorkspaceTo(sMine.c_str(), TRUE));
+    const CWorkingFolderKept kept;
     bool bTyped = false;
     CModalDialogWatch watch([&](HWND hDlg) {
         if (bTyped)
