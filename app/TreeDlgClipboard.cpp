@@ -165,7 +165,7 @@ void CTreeDlg::PasteText(const CString& sText)
         PasteProjectDescription();
         break;
     case EPasteTextAction::Invalid:
-        m_clipboardHost.ShowTreeMessage(IDS_INVALID_DATA_FORMAT);
+        m_clipboardHost.ShowTreeMessage(IDS_PASTED_TEXT_NOT_READABLE);
         break;
     }
 }

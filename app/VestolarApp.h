@@ -165,6 +165,8 @@ private:
     CTreeDlg* GetTreeBar() const;
     void SetMainCaption(const CString& sCaption);
     BOOL PromptWorkspacePath(CString& rsPath);
+    BOOL IsAnotherFile(const CString& sPath) const;
+    static BOOL AskToReplace(const CString& sPath);
     BOOL SaveWorkspaceCommand(BOOL bAlwaysAsk);
     BOOL MayReplaceWorkspaceWith(const CString& sPath);
     CDocument* ReplaceWorkspace(const CString& sPath);

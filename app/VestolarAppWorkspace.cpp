@@ -97,13 +97,35 @@ BOOL CVestolarApp::SaveWorkspaceTo(const CString& sPath, BOOL bRemoveDeletedFile
 }
 
 // The save-file dialog starts from the workspace's file, or from a name made
-// of its title.
+// of its title. A file chosen that is not the workspace's own is replaced
+// only when the user says so; No goes back to the dialog.
 BOOL CVestolarApp::PromptWorkspacePath(CString& rsPath)
 {
     CString sExtension;
     m_pMainTemplate->GetDocString(sExtension, CDocTemplate::filterExt);
     rsPath = !m_sWorkspacePath.IsEmpty() ? m_sWorkspacePath : ProposedFileName(m_sWorkspaceTitle, sExtension);
-    return DoPromptFileName(rsPath, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pMainTemplate);
+    for (;;) {
+        if (!DoPromptFileName(rsPath, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pMainTemplate))
+            return FALSE;
+        if (!IsAnotherFile(rsPath) || AskToReplace(rsPath))
+            return TRUE;
+    }
+}
+
+// A file that exists and is not the open workspace's (file names do not
+// tell upper from lower case).
+BOOL CVestolarApp::IsAnotherFile(const CString& sPath) const
+{
+    CFileStatus status;
+    return sPath.CompareNoCase(m_sWorkspacePath) != 0 && CFile::GetStatus(sPath, status);
+}
+
+// No is the default: a name mistyped and Enter pressed replace nothing.
+BOOL CVestolarApp::AskToReplace(const CString& sPath)
+{
+    CString sPrompt;
+    AfxFormatString1(sPrompt, IDS_REPLACE_WORKSPACE_FILE, sPath);
+    return AfxMessageBox(sPrompt, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 void CVestolarApp::OnUpdateWorkspaceCommand(CCmdUI* pCmdUI)

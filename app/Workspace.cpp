@@ -35,6 +35,15 @@ CString FileErrorOf(const std::function<void()>& action)
     return CString();
 }
 
+bool Contains(const CStringArray& saTexts, const CString& sText)
+{
+    for (int i = 0; i < saTexts.GetSize(); ++i) {
+        if (saTexts[i] == sText)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void CWorkspace::ClearWorkspace(const CString& sUntitled)
@@ -61,7 +70,8 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath, BOOL bRemoveDeletedFiles)
     // The workspace takes the name of its file, as its project files show it.
     file.m_sWorkspaceTitle = GetProjectCount() > 0 ? FileNameOf(sPath) : m_sWorkspaceTitle;
     file.m_nActiveProject = m_nActiveProject;
-    if (!WriteWorkspaceFiles(sPath, file))
+    CStringArray saReplacedFiles;
+    if (!WriteWorkspaceFiles(sPath, file, saReplacedFiles))
         return FALSE;
 
     m_sWorkspacePath = sPath;
@@ -69,26 +79,30 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath, BOOL bRemoveDeletedFiles)
     m_saProjectSuffixes.Copy(file.m_saProjectSuffixes);
     for (int i = 0; i < GetProjectCount(); ++i)
         ProjectSaved(GetProject(i), CProjectFile::PathOf(sPath, GetProject(i).m_nProjectNumber), m_sWorkspaceTitle);
-    if (bRemoveDeletedFiles)
-        RemoveDeletedProjectFiles();
-    else
+    if (!bRemoveDeletedFiles)
         m_saDeletedProjectFiles.RemoveAll();
+    RemoveProjectFilesLeft(saReplacedFiles);
     m_bWorkspaceModified = false;
     WorkspaceFileUsed(sPath);
     return TRUE;
 }
 
 // The message names the file that could not be written; for a project
-// file it adds that the workspace was not saved.
-BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile& file)
+// file it adds that the workspace was not saved. The project files of a
+// workspace file that the save replaces go with the save, unless the save
+// writes them anew; rsReplacedFiles receives them.
+BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile& file, CStringArray& rsReplacedFiles)
 {
     try {
         CAtomicFileSet save(JournalPathOf(sPath));
+        ReplacedProjectFiles(sPath, file, rsReplacedFiles);
         for (int i = 0; i < GetProjectCount(); ++i) {
             CProjectDoc& project = GetProject(i);
             CProjectFile::Write(project, save.Add(CProjectFile::PathOf(sPath, project.m_nProjectNumber)));
         }
         file.Write(save.Add(sPath));
+        for (int i = 0; i < rsReplacedFiles.GetSize(); ++i)
+            save.Remove(rsReplacedFiles[i]);
         save.Commit();
     } catch (const CFileException& e) {
         CString sMessage = e.GetErrorText();
@@ -106,10 +120,37 @@ BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile&
     return TRUE;
 }
 
+// The project files that the workspace file at sPath lists and the new file
+// does not. A file there that is no workspace file lists none; a name that is
+// no project file's suffix (one that leads out of the folder, say) is never
+// taken.
+void CWorkspace::ReplacedProjectFiles(const CString& sPath, const CWorkspaceFile& file, CStringArray& rsFiles)
+{
+    CWorkspaceFile replaced;
+    if (!FileErrorOf([&] { replaced = CWorkspaceFile::Load(sPath); }).IsEmpty())
+        return;
+    for (int i = 0; i < replaced.m_saProjectSuffixes.GetSize(); ++i) {
+        const CString& sSuffix = replaced.m_saProjectSuffixes[i];
+        if (CWorkspaceFile::IsProjectSuffix(sSuffix) && !Contains(file.m_saProjectSuffixes, sSuffix))
+            rsFiles.Add(sPath + sSuffix);
+    }
+}
+
 // The journal of a workspace's save, beside its file.
 CString CWorkspace::JournalPathOf(const CString& sPath)
 {
     return sPath + ".~save";
+}
+
+// The save removed the replaced workspace's files; one it could not remove
+// is told here and tried again by the next save, as a deleted project's.
+void CWorkspace::RemoveProjectFilesLeft(const CStringArray& saReplacedFiles)
+{
+    for (int i = 0; i < saReplacedFiles.GetSize(); ++i) {
+        if (!Contains(m_saDeletedProjectFiles, saReplacedFiles[i]))
+            m_saDeletedProjectFiles.Add(saReplacedFiles[i]);
+    }
+    RemoveDeletedProjectFiles();
 }
 
 // Runs once the new workspace file is in place: until then the old
@@ -147,7 +188,9 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
     CloseProjects(0, nOpenBefore);
 
     m_sWorkspacePath = sPath;
-    m_sWorkspaceTitle = file.m_sWorkspaceTitle;
+    // The workspace shows the name of the file opened: a copy made outside
+    // the program still holds the title of the file it was copied from.
+    m_sWorkspaceTitle = FileNameOf(sPath);
     m_saProjectSuffixes.Copy(file.m_saProjectSuffixes);
     // Files of projects removed from the workspace closed here are not this
     // workspace's to delete.

@@ -12,7 +12,8 @@
 //   - a save writes the project files and the workspace file beside their
 //     targets and replaces them as one, so that after a failure or a kill
 //     the workspace opens as it was or as saved (docs/saving.md); the files
-//     of removed projects go only after the new workspace file is in place;
+//     of removed projects go only after the new workspace file is in place,
+//     and so do the project files of another workspace the save replaces;
 //   - a merge never touches the open workspace's path, title, suffixes or
 //     active project, and leaves the project counter above every number it
 //     handed out.
@@ -74,8 +75,10 @@ protected:
 
 private:
     BOOL ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile);
-    BOOL WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile& file);
+    BOOL WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile& file, CStringArray& rsReplacedFiles);
+    static void ReplacedProjectFiles(const CString& sPath, const CWorkspaceFile& file, CStringArray& rsFiles);
     static CString JournalPathOf(const CString& sPath);
+    void RemoveProjectFilesLeft(const CStringArray& saReplacedFiles);
     void RemoveDeletedProjectFiles();
     CProjectDoc* TryOpenProject(const CString& sPath);
     BOOL OpenProjectsBesideTheOpenOnes(const CString& sPath, const CStringArray& saSuffixes);

@@ -1,5 +1,8 @@
 #include "WorkspaceFile.h"
 
+#include "model/DamagedFileException.h"
+#include "res/resource.h"
+
 namespace {
 
 const UINT kCurrentSchema = 2;
@@ -26,25 +29,13 @@ static const AFX_CLASSINIT afxInitCWorkspaceFile(RUNTIME_CLASS(CWorkspaceFile));
 
 void CWorkspaceFile::Serialize(CArchive& ar)
 {
-    SerializeSuffixes(ar);
+    m_saProjectSuffixes.Serialize(ar);
     if (ar.IsStoring()) {
         ar.WriteClass(RUNTIME_CLASS(CWorkspaceFile));
         ar << m_sWorkspaceTitle;
         ar << m_nActiveProject;
     } else {
         LoadRecord(ar);
-    }
-}
-
-// A damaged suffix list (a file that ends inside it, say) is reported as an
-// invalid file of that name.
-void CWorkspaceFile::SerializeSuffixes(CArchive& ar)
-{
-    try {
-        m_saProjectSuffixes.Serialize(ar);
-    } catch (const CArchiveException&) {
-        CFile* pFile = ar.GetFile();
-        AfxThrowArchiveException(CArchiveException::badIndex, pFile != nullptr ? pFile->GetFilePath() : CString());
     }
 }
 
@@ -62,12 +53,14 @@ void CWorkspaceFile::LoadRecord(CArchive& ar)
         ar >> m_nActiveProject;
 }
 
+// A file that cannot be read whole is told by its name, not by the record
+// that was damaged.
 CWorkspaceFile CWorkspaceFile::Load(LPCTSTR lpszPath)
 {
     CWorkspaceFile workspace;
     CFile file(lpszPath, CFile::modeRead | CFile::shareExclusive);
     CArchive ar(&file, CArchive::load, kArchiveBufferSize);
-    workspace.Serialize(ar);
+    CDamagedFileException::Naming(lpszPath, IDS_DAMAGED_WORKSPACE_FILE, [&] { workspace.Serialize(ar); });
     return workspace;
 }
 
@@ -91,4 +84,10 @@ CString CWorkspaceFile::SuffixOf(int nProjectNumber)
     CString sSuffix;
     sSuffix.Format(".%03d", nProjectNumber);
     return sSuffix;
+}
+
+bool CWorkspaceFile::IsProjectSuffix(const CString& sSuffix)
+{
+    const CString sNumber = sSuffix.Mid(1);
+    return sSuffix.Left(1) == "." && sNumber.GetLength() >= 3 && sNumber.SpanIncluding("0123456789") == sNumber;
 }

@@ -8,7 +8,7 @@
 //   3. the title,
 //   4. the active project's number (schema 2 only; -1 after schema 1).
 // Reading goes into a fresh object that the caller takes over only when the
-// whole file was read.
+// whole file was read; a file that cannot be read is told by its name.
 
 #include "afx.h"
 
@@ -32,8 +32,9 @@ public:
 
 // The suffix of a project file: ".%03d" of the project number.
     static CString SuffixOf(int nProjectNumber);
+    // A point and at least three digits, as SuffixOf makes them.
+    static bool IsProjectSuffix(const CString& sSuffix);
 
 private:
-    void SerializeSuffixes(CArchive& ar);
     void LoadRecord(CArchive& ar);
 };

@@ -5,6 +5,7 @@
 
 #include "ImportDispatcher.h"
 
+#include "ImportMessage.h"
 #include "IniProjectImport.h"
 #include "InstrumentImport.h"
 #include "InstrumentPath.h"
@@ -20,14 +21,6 @@ namespace {
 const int kShortExtension = 4;
 const int kLongExtension = 7;
 const char kScratchProject[] = "\\kelX70.prj";
-const char kConverterPrefix[] = "Kel270Converter: ";
-
-CString StringFromTable(UINT nId)
-{
-    CString sText;
-    sText.LoadString(nId);
-    return sText;
-}
 
 } // namespace
 
@@ -72,7 +65,7 @@ void CImportDispatcher::ImportFile(const CString& sPath)
     else if (sExtension == ".vsp")
         m_host.OpenWorkspace(sPath);
     else if (sExtension != ".dat")
-        m_host.ShowImportText(StringFromTable(IDS_UNKNOWN_EXTENSION) + "\n" + sPath);
+        m_host.ShowImportText(CImportMessage::UnknownExtension(sPath));
 }
 
 int CImportDispatcher::ImportIniProject(const CString& sPath)
@@ -81,9 +74,9 @@ int CImportDispatcher::ImportIniProject(const CString& sPath)
     return ini.ImportIniProject(sPath);
 }
 
-void CImportDispatcher::ShowConverterMessage(UINT nIdText)
+void CImportDispatcher::ShowConverterMessage(UINT nIdText, const CString& sPath)
 {
-    m_host.ShowImportText(kConverterPrefix + StringFromTable(nIdText));
+    m_host.ShowImportText(CImportMessage::ConverterFailed(nIdText, sPath));
 }
 
 // Building-acoustics and intensity files are converted into an INI project
@@ -101,18 +94,22 @@ void CImportDispatcher::ImportConverterFile(const CString& sPath)
         }
         switch (converter.ConvertFile(sScratch)) {
         case Kel270Converter::CKel270Converter::kConverted: ImportIniProject(sScratch); break;
-        case Kel270Converter::CKel270Converter::kCannotOpen: ShowConverterMessage(IDS_CONVERTER_CANNOT_OPEN); break;
-        case Kel270Converter::CKel270Converter::kUnknownFormat:
-            ShowConverterMessage(IDS_CONVERTER_UNKNOWN_FORMAT);
+        case Kel270Converter::CKel270Converter::kCannotOpen:
+            ShowConverterMessage(IDS_CONVERTER_CANNOT_OPEN, sPath);
             break;
-        case Kel270Converter::CKel270Converter::kCannotWrite: ShowConverterMessage(IDS_CONVERTER_CANNOT_WRITE); break;
-        default: ShowConverterMessage(IDS_CONVERTER_UNKNOWN_ERROR); break;
+        case Kel270Converter::CKel270Converter::kUnknownFormat:
+            m_host.ShowImportText(CImportMessage::NotAMeasurementFile(sPath));
+            break;
+        case Kel270Converter::CKel270Converter::kCannotWrite:
+            ShowConverterMessage(IDS_CONVERTER_CANNOT_WRITE, sPath);
+            break;
+        default: ShowConverterMessage(IDS_CONVERTER_UNKNOWN_ERROR, sPath); break;
         }
     } else if (converter.IsGeneralAnalyzer()) {
         CInstrumentImport instrument(m_host);
         instrument.ImportConverterAnalyserFile(sPath);
     } else {
-        ShowConverterMessage(IDS_CONVERTER_UNKNOWN_FORMAT);
+        m_host.ShowImportText(CImportMessage::NotAMeasurementFile(sPath));
     }
 }
 

@@ -39,7 +39,7 @@ private:
     void ImportConverterFile(const CString& sPath);
     void ImportArchive(const CString& sPath, BOOL bHeader);
     int ImportIniProject(const CString& sPath);
-    void ShowConverterMessage(UINT nIdText);
+    void ShowConverterMessage(UINT nIdText, const CString& sPath);
 
     CTreeImportHost& m_host;
 };

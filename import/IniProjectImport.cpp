@@ -5,6 +5,7 @@
 
 #include "IniProjectImport.h"
 
+#include "ImportMessage.h"
 #include "InstrumentPath.h"
 #include "ReadKelFile.h"
 
@@ -28,12 +29,10 @@ void ReadNumber(const char* szKey, double& dField, const CString& sPath)
 } // namespace
 
 // After a drop of many files the user must know which one to look at: the
-// file's path follows on a line of its own.
+// message names the file.
 void CIniProjectImport::ShowInvalidFormat(const CString& sPath)
 {
-    CString sText;
-    sText.LoadString(IDS_INVALID_DATA_FORMAT);
-    m_host.ShowImportText(sText + "\n" + sPath);
+    m_host.ShowImportText(CImportMessage::NotAMeasurementFile(sPath));
 }
 
 int CIniProjectImport::ImportIniProjectTable(int nTable, CString sPath)

@@ -4,12 +4,12 @@
 
 #include "InstrumentImport.h"
 
+#include "ImportMessage.h"
 #include "InstrumentPath.h"
 #include "ReadKelFile.h"
 #include "TableAssignment.h"
 
 #include "model/ProjectDoc.h"
-#include "res/resource.h"
 
 #include <initializer_list>
 
@@ -26,35 +26,25 @@ bool IsOneOf(int nValue, std::initializer_list<int> aValues)
     return false;
 }
 
-CString InstrumentImportStringFromTable(UINT nId)
-{
-    CString sText;
-    sText.LoadString(nId);
-    return sText;
-}
-
 } // namespace
 
-void CInstrumentImport::ShowInvalidFormat()
+// In a batch of many files the user must know which one failed: every
+// message names the file.
+void CInstrumentImport::ShowInvalidFormat(const CString& sPath)
 {
-    m_host.ShowImportMessage(IDS_INVALID_DATA_FORMAT);
+    m_host.ShowImportText(CImportMessage::NotAMeasurementFile(sPath));
 }
 
-// An open error names the reader's code and the file on a line of its own,
-// "Invalid data format.\nError code: n\n<path>": in a batch of many files the
-// code alone does not tell the user which one failed.
+// An open error keeps the reader's code on a line of its own.
 bool CInstrumentImport::OpenChecked(CReadKelFile& reader, const CString& sPath, bool bConverter)
 {
     const int nResult = bConverter ? reader.OpenConverterFile(sPath) : reader.OpenFile(sPath);
     if (nResult != 0) {
-        CString sText;
-        sText.Format("%s\n%s %1d\n%s", static_cast<LPCTSTR>(InstrumentImportStringFromTable(IDS_INVALID_DATA_FORMAT)),
-                     static_cast<LPCTSTR>(InstrumentImportStringFromTable(IDS_ERROR_CODE)), nResult, static_cast<LPCTSTR>(sPath));
-        m_host.ShowImportText(sText);
+        m_host.ShowImportText(CImportMessage::NotAMeasurementFile(sPath, nResult));
         return false;
     }
     if (!reader.IsBandwidthOk()) {
-        ShowInvalidFormat();
+        ShowInvalidFormat(sPath);
         return false;
     }
     return true;
@@ -72,7 +62,7 @@ int CInstrumentImport::ImportBuildingFile(CString sPath)
         return ImportSurveyFile(sPath);
     NBuildData record;
     if (reader.ReadSpectrum(record, 1, pDoc->m_ReportInfo) != 0) {
-        ShowInvalidFormat();
+        ShowInvalidFormat(sPath);
         return -1;
     }
     return AssignChannelRecords(1, record.m_Spectrum.GetType(), record, NBuildData(), sPath);
@@ -104,7 +94,7 @@ int CInstrumentImport::ImportChannelFile(const CString& sPath, bool bConverter, 
         if (nChannelUse != 0 && nChannelUse != nChannel)
             continue;
         if ((reader.*read)(records[nChannel - 1], nChannel, pDoc->m_ReportInfo) != 0) {
-            ShowInvalidFormat();
+            ShowInvalidFormat(sPath);
             return -1;
         }
         nSpectrumType = records[nChannel - 1].m_Spectrum.GetType();
@@ -272,7 +262,7 @@ int CInstrumentImport::ImportTable(int nTable, const CString& sPath, bool bSurve
     const int nResult = bSurvey ? reader.ReadSurveyTables(records, nTable, pDoc->m_ReportInfo)
                                 : reader.ReadProjectTable(records, nTable, pDoc->m_ReportInfo);
     if (nResult != 0) {
-        ShowInvalidFormat();
+        ShowInvalidFormat(sPath);
         return -1;
     }
     for (POSITION pos = records.GetHeadPosition(); pos != nullptr;) {

@@ -40,7 +40,7 @@ private:
     bool ChooseAbsorptionTable(const CReportInfo& info, const CString& sPath, int& rnTable);
     int ImportTable(int nTable, const CString& sPath, bool bSurvey);
     void TakeRoomDataAndName(CProjectDoc& doc, const CString& sPath, bool bSurvey);
-    void ShowInvalidFormat();
+    void ShowInvalidFormat(const CString& sPath);
 
     CTreeImportHost& m_host;
 };

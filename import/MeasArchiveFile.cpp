@@ -1,10 +1,12 @@
 // CMeasArchiveFile: the archive is read record by record, so whatever was
 // read before a damaged record is kept. A file that does not exist is
-// reported as such and never created.
+// reported as such and never created; a damaged one by its name.
 
 #include "MeasArchiveFile.h"
 
 #include "CAtomicFile.h"
+#include "model/DamagedFileException.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -30,14 +32,16 @@ void CMeasArchiveFile::Read(const CString& sPath, BOOL bHeader, CMeasCtrlList& r
 {
     CFile file(sPath, CFile::modeRead | CFile::shareExclusive);
     CArchive ar(&file, CArchive::load, kBufferSize);
-    if (bHeader)
-        CheckHeader(ar, sPath);
-    const DWORD nCount = ar.ReadCount();
-    for (DWORD i = 0; i < nCount; ++i) {
-        NMeasCtrlData record;
-        SerializeElements<NMeasCtrlData>(ar, &record, 1);
-        rRecords.AddTail(record);
-    }
+    CDamagedFileException::Naming(sPath, IDS_DAMAGED_MEASUREMENT_ARCHIVE, [&] {
+        if (bHeader)
+            CheckHeader(ar, sPath);
+        const DWORD nCount = ar.ReadCount();
+        for (DWORD i = 0; i < nCount; ++i) {
+            NMeasCtrlData record;
+            SerializeElements<NMeasCtrlData>(ar, &record, 1);
+            rRecords.AddTail(record);
+        }
+    });
     ar.Close();
 }
 

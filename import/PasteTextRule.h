@@ -9,7 +9,7 @@ enum class EPasteTextAction {
     DescriptionThenRecords,
     Records,
     Description,
-    Invalid,  // message "Invalid data format."
+    Invalid,  // the tree says what the pasted text lacks
 };
 
 // bDescriptionCopied: a project's description went into the copy buffer in

@@ -1,6 +1,9 @@
 #include "ProjectFile.h"
 
+#include "DamagedFileException.h"
 #include "ProjectDoc.h"
+
+#include "res/resource.h"
 
 namespace {
 
@@ -34,10 +37,11 @@ void CProjectFile::Write(CProjectDoc& doc, CAtomicFile& save)
     save.Store([&](CArchive& ar) { doc.Serialize(ar); }, kArchiveBufferSize);
 }
 
-// A file that cannot be read whole leaves the document as it was.
+// A file that cannot be read whole leaves the document as it was; its
+// message names the file, not the record that was damaged.
 void CProjectFile::Load(CProjectDoc& doc, LPCTSTR lpszPath)
 {
     CFile file(lpszPath, CFile::modeRead | CFile::shareDenyWrite);
     CArchive ar(&file, CArchive::load, kArchiveBufferSize);
-    doc.Serialize(ar);
+    CDamagedFileException::Naming(lpszPath, IDS_DAMAGED_PROJECT_FILE, [&] { doc.Serialize(ar); });
 }

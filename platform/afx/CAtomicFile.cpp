@@ -12,12 +12,6 @@ const char kTempSuffix[] = ".~tmp";
 
 CAtomicFile::SaveStepHook g_pSaveStepHook = nullptr;
 
-void ReportStep(CAtomicFile::SaveStep nStep, const CString& sTarget)
-{
-    if (g_pSaveStepHook != nullptr)
-        g_pSaveStepHook(nStep, sTarget);
-}
-
 }
 
 // An uncommitted save is abandoned; the target is untouched.
@@ -34,6 +28,12 @@ CString CAtomicFile::TempPathOf(LPCTSTR lpszTargetPath)
 void CAtomicFile::SetSaveStepHook(SaveStepHook pHook)
 {
     g_pSaveStepHook = pHook;
+}
+
+void CAtomicFile::ReportSaveStep(SaveStep nStep, const CString& sTargetPath)
+{
+    if (g_pSaveStepHook != nullptr)
+        g_pSaveStepHook(nStep, sTargetPath);
 }
 
 BOOL CAtomicFile::Open(LPCTSTR lpszTargetPath, CFileException* pError)
@@ -75,13 +75,13 @@ void CAtomicFile::Prepare()
         m_file.Commit();
         m_file.Close();
     });
-    ReportStep(stepWrittenBeside, m_strTarget);
+    ReportSaveStep(stepWrittenBeside, m_strTarget);
 }
 
 void CAtomicFile::Replace()
 {
     assert(!m_strTemp.IsEmpty());
-    ReportStep(stepBeforeReplace, m_strTarget);
+    ReportSaveStep(stepBeforeReplace, m_strTarget);
     NamingTheTarget([&] {
         AfxFileError error;
         if (!AfxReplaceFile(m_strTemp, m_strTarget, error))

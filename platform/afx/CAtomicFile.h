@@ -42,10 +42,11 @@ public:
     void Release();
 
 // The steps of a save, reported to a hook that tests use to stop the
-// process between them.
-    enum SaveStep { stepWrittenBeside, stepBeforeReplace };
+// process between them. A set of files also removes files (CAtomicFileSet).
+    enum SaveStep { stepWrittenBeside, stepBeforeReplace, stepBeforeRemove };
     typedef void (*SaveStepHook)(SaveStep nStep, const CString& sTargetPath);
     static void SetSaveStepHook(SaveStepHook pHook);
+    static void ReportSaveStep(SaveStep nStep, const CString& sTargetPath);
 
 private:
     void NamingTheTarget(const std::function<void()>& action);

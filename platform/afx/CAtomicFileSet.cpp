@@ -9,6 +9,9 @@ namespace {
 
 const char kPending[] = "pending";
 const char kCommit[] = "commit";
+// A journal line of a file the save removes starts with a character no file
+// name holds.
+const char kRemovedMark = '*';
 
 // The folder part of a path, with its last separator; empty for a bare name.
 CString FolderOf(const CString& sPath)
@@ -44,6 +47,15 @@ void RemoveIfThere(const CString& sPath)
         AfxThrowFileException(error.m_nCause, error.m_lOsError, sPath);
 }
 
+// A file that cannot be removed (a folder in its place, say) stays: it is no
+// part of the saved state, and must not keep the save from standing.
+void RemoveOfTheSave(const CString& sPath)
+{
+    CAtomicFile::ReportSaveStep(CAtomicFile::stepBeforeRemove, sPath);
+    AfxFileError ignored;
+    AfxRemoveFile(sPath, ignored);
+}
+
 } // namespace
 
 // A save that an earlier process left unfinished is finished (or undone)
@@ -69,14 +81,24 @@ CAtomicFileSet::~CAtomicFileSet()
 CAtomicFile& CAtomicFileSet::Add(LPCTSTR lpszTargetPath)
 {
     const CString sTarget = lpszTargetPath;
-    assert(FolderOf(sTarget) == FolderOf(m_sJournal));
-    m_saNames.Add(sTarget.Mid(FolderOf(sTarget).GetLength()));
+    m_saNames.Add(NameInFolderOf(m_sJournal, sTarget));
     WriteJournal(kPending);
     m_aFiles.push_back(std::make_unique<CAtomicFile>());
     CFileException error;
     if (!m_aFiles.back()->Open(sTarget, &error))
         throw error;
     return *m_aFiles.back();
+}
+
+void CAtomicFileSet::Remove(LPCTSTR lpszPath)
+{
+    m_saRemoved.Add(NameInFolderOf(m_sJournal, lpszPath));
+}
+
+CString CAtomicFileSet::NameInFolderOf(const CString& sJournal, const CString& sPath)
+{
+    assert(FolderOf(sPath) == FolderOf(sJournal));
+    return sPath.Mid(FolderOf(sPath).GetLength());
 }
 
 // Every file is complete on the disk before the journal says "commit"; a
@@ -90,6 +112,7 @@ void CAtomicFileSet::Commit()
     WriteJournal(kCommit);
     ReplaceAll();
     m_aFiles.clear();
+    RemoveAll();
     AfxFileError error;
     if (!AfxRemoveFile(m_sJournal, error))
         AfxThrowFileException(error.m_nCause, error.m_lOsError, m_sJournal);
@@ -120,11 +143,20 @@ void CAtomicFileSet::ReplaceAll()
     }
 }
 
+// The files are removed once every target is replaced.
+void CAtomicFileSet::RemoveAll() const
+{
+    for (int i = 0; i < m_saRemoved.GetSize(); ++i)
+        RemoveOfTheSave(FolderOf(m_sJournal) + m_saRemoved[i]);
+}
+
 void CAtomicFileSet::WriteJournal(LPCTSTR lpszState) const
 {
     CString sText = CString(lpszState) + "\n";
     for (int i = 0; i < m_saNames.GetSize(); ++i)
         sText += m_saNames[i] + "\n";
+    for (int i = 0; i < m_saRemoved.GetSize(); ++i)
+        sText += CString(kRemovedMark) + m_saRemoved[i] + "\n";
     CAtomicFile journal;
     CFileException error;
     if (!journal.Open(m_sJournal, &error))
@@ -133,24 +165,39 @@ void CAtomicFileSet::WriteJournal(LPCTSTR lpszState) const
     journal.Commit();
 }
 
-// Replacing is done again for every file still beside its target: a kill
-// during a recovery is finished by the next one.
+// Replacing and removing are done again for every file the journal names: a
+// kill during a recovery is finished by the next one.
 void CAtomicFileSet::Recover(LPCTSTR lpszJournalPath)
 {
     const CString sJournal = lpszJournalPath;
     if (Exists(sJournal)) {
         const std::vector<CString> aLines = ReadLines(sJournal);
         const bool bCommitted = !aLines.empty() && aLines.front() == kCommit;
-        for (size_t i = 1; i < aLines.size(); ++i) {
-            const CString sTarget = FolderOf(sJournal) + aLines[i];
-            const CString sBeside = CAtomicFile::TempPathOf(sTarget);
-            AfxFileError error;
-            if (bCommitted && Exists(sBeside) && !AfxReplaceFile(sBeside, sTarget, error))
-                AfxThrowFileException(error.m_nCause, error.m_lOsError, sTarget);
-            if (!bCommitted)
-                RemoveIfThere(sBeside);
-        }
+        for (size_t i = 1; i < aLines.size(); ++i)
+            RecoverLine(FolderOf(sJournal), aLines[i], bCommitted);
         RemoveIfThere(sJournal);
     }
     RemoveIfThere(CAtomicFile::TempPathOf(sJournal));
+}
+
+// A committed save replaces the target with the file still beside it and
+// removes what it removes; a pending one removes the file beside only. A
+// journal only ever names files of its own folder: a line that leads out of
+// it (a journal made by hand) is passed over.
+void CAtomicFileSet::RecoverLine(const CString& sFolder, const CString& sLine, bool bCommitted)
+{
+    if (sLine.FindOneOf("\\/") >= 0)
+        return;
+    if (sLine.Left(1) == CString(kRemovedMark)) {
+        if (bCommitted)
+            RemoveOfTheSave(sFolder + sLine.Mid(1));
+        return;
+    }
+    const CString sTarget = sFolder + sLine;
+    const CString sBeside = CAtomicFile::TempPathOf(sTarget);
+    AfxFileError error;
+    if (bCommitted && Exists(sBeside) && !AfxReplaceFile(sBeside, sTarget, error))
+        AfxThrowFileException(error.m_nCause, error.m_lOsError, sTarget);
+    if (!bCommitted)
+        RemoveIfThere(sBeside);
 }

@@ -6,13 +6,15 @@
 //     CAtomicFileSet save(journalPath);      // finishes an earlier save
 //     save.Add(path1).Store(...);
 //     save.Add(path2).Store(...);
+//     save.Remove(path3);                    // goes with the save
 //     save.Commit();
 //
 // A journal file records the save (docs/saving.md): "pending" with the
-// names of the files being written beside their targets, then, once every
-// one is complete on the disk, "commit": from then on the save stands and
-// any later reader finishes the replacing. Recover() completes a committed
-// save and removes the files beside the targets of a pending one.
+// names of the files being written beside their targets and of the files
+// the save removes, then, once every one is complete on the disk, "commit":
+// from then on the save stands and any later reader finishes the replacing
+// and the removing. Recover() completes a committed save and removes the
+// files beside the targets of a pending one.
 
 #include "CAtomicFile.h"
 #include "CStringArray.h"
@@ -30,6 +32,9 @@ public:
 // Operations. Failures throw CFileException naming the target.
     // The file beside a target in the journal's folder, open for writing.
     CAtomicFile& Add(LPCTSTR lpszTargetPath);
+    // A file of the journal's folder that goes once the save is committed,
+    // and stays when it is not. A file that cannot be removed then stays.
+    void Remove(LPCTSTR lpszPath);
     void Commit();
 
     static void Recover(LPCTSTR lpszJournalPath);
@@ -38,8 +43,12 @@ private:
     void WriteJournal(LPCTSTR lpszState) const;
     void CheckTargetsReplaceable() const;
     void ReplaceAll();
+    void RemoveAll() const;
+    static CString NameInFolderOf(const CString& sJournal, const CString& sPath);
+    static void RecoverLine(const CString& sFolder, const CString& sLine, bool bCommitted);
 
     CString m_sJournal;
     CStringArray m_saNames;
+    CStringArray m_saRemoved;
     std::vector<std::unique_ptr<CAtomicFile>> m_aFiles;
 };

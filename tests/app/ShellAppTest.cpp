@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <algorithm>
@@ -35,6 +36,29 @@
 #include <vector>
 
 namespace {
+
+const int kFileNameCombo = 0x47C;  // cmb13 of the system's file dialogs
+
+// The save dialog makes the folder it shows the current one; the test's
+// files lie in the working folder, which this puts back.
+class CWorkingFolderKept {
+public:
+    CWorkingFolderKept() { ::GetCurrentDirectoryA(MAX_PATH, m_szFolder); }
+    ~CWorkingFolderKept() { ::SetCurrentDirectoryA(m_szFolder); }
+    CWorkingFolderKept(const CWorkingFolderKept&) = delete;
+    CWorkingFolderKept& operator=(const CWorkingFolderKept&) = delete;
+
+private:
+    char m_szFolder[MAX_PATH] = {};
+};
+
+// Types a file name into the save dialog and presses its OK button.
+void TypeFileName(HWND hDlg, const std::string& sPath)
+{
+    HWND hNameEdit = reinterpret_cast<HWND>(::SendDlgItemMessageA(hDlg, kFileNameCombo, CBEM_GETEDITCONTROL, 0, 0));
+    ::SetWindowTextA(hNameEdit, sPath.c_str());
+    ::PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
+}
 
 const char kProfileKey[] = "Software\\Kelvaron\\Vestolar";
 const char kMachineKey[] = "Software\\Kelvaron\\Vestolar";
@@ -528,7 +552,8 @@ TEST_F(ShellApp, ACorruptWorkspaceFileGivesItsMessageAndChangesNothingOpen)
     EXPECT_EQ(nullptr, app.OpenDocumentFile(sCorrupt.c_str()));
 
     ASSERT_EQ(1u, m_Boxes.m_boxes.size());
-    EXPECT_EQ("The file holds data in a version this program cannot read (CVestolarApp).", m_Boxes.m_boxes[0].sText);
+    EXPECT_EQ(sCorrupt + " cannot be read: it is damaged, or it is not a workspace file of this program.",
+              m_Boxes.m_boxes[0].sText);
     EXPECT_EQ((std::vector<int>{1, 2, 3}), ProjectNumbers());
     EXPECT_EQ(CString(sPath.c_str()), app.m_sWorkspacePath);
     EXPECT_EQ(CString("Open.vsp"), app.m_sWorkspaceTitle);
@@ -555,6 +580,8 @@ TEST_F(ShellApp, AWorkspaceWithADamagedProjectFileLeavesTheOpenWorkspaceAsItWas)
     EXPECT_EQ(nullptr, app.OpenDocumentFile(sBroken.c_str()));
 
     ASSERT_EQ(1u, m_Boxes.m_boxes.size());
+    EXPECT_EQ(sBroken + ".002 cannot be read: it is damaged, or it is not a project file of this program.",
+              m_Boxes.m_boxes[0].sText);
     EXPECT_EQ((std::vector<int>{1, 2}), ProjectNumbers());
     EXPECT_EQ((std::vector<std::string>{"Project1 - ", "Project2 - "}), ProjectItems());
     EXPECT_EQ(CString(sOpen.c_str()), app.m_sWorkspacePath);
@@ -650,6 +677,121 @@ TEST_F(ShellApp, OpeningAndLeavingATestReportLeavesTheWorkspaceUnmodified)
 
     EXPECT_TRUE(m_Boxes.m_boxes.empty());
     EXPECT_FALSE(::IsWindow(hMainWnd));
+}
+
+// Save As onto another workspace, and Save of a new workspace onto an
+// existing file, ask first. No goes back to the save dialog and leaves both
+// workspaces as they were; Yes replaces the other workspace, and none of its
+// project files stays behind.
+TEST_F(ShellApp, SavingOntoAnotherWorkspaceAsksBeforeReplacingIt)
+{
+    struct Row {
+        const char* lpszCase;
+        bool bSaveAs;  // of a saved workspace; else Save of a new one
+        int nAnswer;
+    };
+    const Row rows[] = {
+        {"Save As, No", true, IDNO},
+        {"Save As, Yes", true, IDYES},
+        {"Save of a new workspace, No", false, IDNO},
+        {"Save of a new workspace, Yes", false, IDYES},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        const std::string sOther = Workspace("Other.vsp");
+        const std::string sMine = Workspace("Mine.vsp");
+        CVestolarApp& app = StartProgram();
+        SaveThreeProjects(sOther);
+        app.OnFileClose();
+        AddProject();
+        if (row.bSaveAs)
+            ASSERT_TRUE(app.SaveWorkspaceTo(sMine.c_str(), TRUE));
+        const CString sPathBefore = app.m_sWorkspacePath;
+        const std::vector<std::string> aFiles = {sOther, sOther + ".001", sOther + ".002", sOther + ".003",
+                                                 sMine, sMine + ".001"};
+        std::vector<std::vector<char>> aBefore;
+        for (const std::string& sFile : aFiles)
+            aBefore.push_back(FileBytes(sFile));
+        m_Boxes.Answer({row.nAnswer});
+        const CWorkingFolderKept kept;
+        CModalDialogWatch watch([&](HWND hDlg) {
+            if (m_Boxes.m_boxes.empty())
+                TypeFileName(hDlg, sOther);
+            else
+                ::PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+        });
+
+        if (row.bSaveAs)
+            app.OnFileSaveAs();
+        else
+            app.OnFileSave();
+
+        ASSERT_EQ(1u, m_Boxes.m_boxes.size());
+        EXPECT_EQ(sOther + " already exists.\nDo you want to replace it and its project files?",
+                  m_Boxes.m_boxes[0].sText);
+        if (row.nAnswer == IDNO) {
+            EXPECT_EQ(2, watch.GetDialogCount());
+            for (size_t i = 0; i < aFiles.size(); ++i)
+                EXPECT_EQ(aBefore[i], FileBytes(aFiles[i])) << aFiles[i];
+            EXPECT_EQ(sPathBefore, app.m_sWorkspacePath);
+        } else {
+            EXPECT_EQ(1, watch.GetDialogCount());
+            EXPECT_EQ(CString(sOther.c_str()), app.m_sWorkspacePath);
+            EXPECT_EQ("Vestolar - Other.vsp", Caption());
+            EXPECT_FALSE(FileBytes(sOther + ".001").empty());
+            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA((sOther + ".002").c_str()));
+            EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA((sOther + ".003").c_str()));
+            for (size_t i = 4; i < aFiles.size(); ++i)
+                EXPECT_EQ(aBefore[i], FileBytes(aFiles[i])) << aFiles[i];
+        }
+        EndProgram();
+        m_Boxes.m_boxes.clear();
+    }
+}
+
+// Save As onto the workspace's own file replaces nothing of another: no
+// question comes.
+TEST_F(ShellApp, SaveAsOntoTheWorkspacesOwnFileAsksNothing)
+{
+    const std::string sMine = Workspace("Mine.vsp");
+    CVestolarApp& app = StartProgram();
+    AddProject();
+    ASSERT_TRUE(app.SaveWorkspaceTo(sMine.c_str(), TRUE));
+    const CWorkingFolderKept kept;
+    bool bTyped = false;
+    CModalDialogWatch watch([&](HWND hDlg) {
+        if (bTyped)
+            ::PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+        else
+            TypeFileName(hDlg, sMine);
+        bTyped = true;
+    });
+
+    app.OnFileSaveAs();
+
+    EXPECT_EQ(1, watch.GetDialogCount());
+    EXPECT_TRUE(m_Boxes.m_boxes.empty());
+    EXPECT_EQ(CString(sMine.c_str()), app.m_sWorkspacePath);
+}
+
+// A copy of a workspace made outside the program, its files renamed, opens
+// under the copy's name in the caption and the tree.
+TEST_F(ShellApp, ARenamedCopyOfAWorkspaceOpensUnderTheCopysName)
+{
+    const std::string sPlant = Workspace("Plant.vsp");
+    const std::string sCopy = Workspace("Site2.vsp");
+    CVestolarApp& app = StartProgram();
+    SaveThreeProjects(sPlant);
+    app.OnFileClose();
+    for (const char* lpszSuffix : {"", ".001", ".002", ".003"})
+        ASSERT_TRUE(::CopyFileA((sPlant + lpszSuffix).c_str(), (sCopy + lpszSuffix).c_str(), FALSE));
+
+    ASSERT_NE(nullptr, app.OpenDocumentFile(sCopy.c_str()));
+
+    EXPECT_EQ("Vestolar - Site2.vsp", Caption());
+    EXPECT_EQ(CString("Site2.vsp"), Tree().GetItemText(Tree().GetRootItem()));
+    for (CVestolarDoc* pDoc : Projects())
+        EXPECT_EQ(CString("Site2.vsp"), pDoc->GetTitle());
 }
 
 std::string LowerCase(std::string sText)

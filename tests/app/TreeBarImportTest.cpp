@@ -192,8 +192,8 @@ TEST_F(CTreeBarImportTest, NamesAFileThatCannotBeReadAndImportsTheOthers)
 
     ASSERT_EQ(1u, m_boxes.m_boxes.size()) << ::testing::PrintToString(BoxTexts());
     const std::string& sText = m_boxes.m_boxes[0].sText;
-    EXPECT_EQ(0u, sText.rfind("Invalid data format.\nError code: ", 0)) << sText;
-    EXPECT_EQ(sText.size() - sBad.size(), sText.rfind("\n" + sBad) + 1) << sText;
+    EXPECT_EQ(0u, sText.rfind(sBad + " cannot be imported: ", 0)) << sText;
+    EXPECT_NE(std::string::npos, sText.find("\nError code: ")) << sText;
     EXPECT_EQ(static_cast<UINT>(MB_ICONINFORMATION), m_boxes.m_boxes[0].nType & MB_ICONMASK);
     EXPECT_EQ(1, RecordCount(123));
     EXPECT_EQ(1, m_pCounter->m_nResultPasses);

@@ -93,7 +93,8 @@ TEST_F(CTreeClipboardBarTest, CopiesAMeasurementAsTextAndPastesItIntoAnotherProj
               Boxes()[0].sText);
 }
 
-TEST_F(CTreeClipboardBarTest, ATextThatIsNoMeasurementIsAnInvalidFormat)
+// The message says what the pasted text lacks.
+TEST_F(CTreeClipboardBarTest, ATextThatIsNoMeasurementIsRefusedSayingWhatThePastedTextLacks)
 {
     CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
     PutOnClipboard({{CF_TEXT, TextBlock("Client:\tsomeone\r\n")}});
@@ -102,7 +103,9 @@ TEST_F(CTreeClipboardBarTest, ATextThatIsNoMeasurementIsAnInvalidFormat)
     Command(ID_EDIT_PASTE);
 
     ASSERT_EQ(1u, Boxes().size());
-    EXPECT_EQ("Invalid data format.", Boxes()[0].sText);
+    EXPECT_EQ("The pasted text cannot be pasted into the tree: it holds no measurement records and no project "
+              "description copied from this program.",
+              Boxes()[0].sText);
     EXPECT_EQ(static_cast<UINT>(MB_ICONINFORMATION), Boxes()[0].nType & MB_ICONMASK);
 }
 

@@ -41,6 +41,8 @@ std::ostream& operator<<(std::ostream& out, const CSavedState& state)
 // third renamed, a fourth added.
 const CSavedState kBefore = {{"Hall", "Stairs", "Roof"}, {1, 2, 3}};
 const CSavedState kSaved = {{"Hall 2", "Roof 2", "Cellar"}, {1, 3, 4}};
+// Saved as: another workspace of two projects in place of the three.
+const CSavedState kSavedOver = {{"Cellar", "Attic"}, {1, 2}};
 
 std::string SaveBefore(CTestFiles& files)
 {
@@ -63,6 +65,25 @@ void ChangeToSaved(CTestWorkspace& workspace, const std::string& sPath)
     workspace.m_saDeletedProjectFiles.Add((sPath + ".002").c_str());
     workspace.AddProject("Cellar");
 }
+
+// Another workspace, saved as the file sPath.
+void MakeAnotherWorkspace(CTestWorkspace& workspace, const std::string&)
+{
+    for (const std::string& sName : kSavedOver.m_aNames)
+        workspace.AddProject(sName.c_str());
+}
+
+// A save of a workspace that a kill interrupts: the user's changes, Save
+// (the files of deleted projects go) or Save As, and what the save leaves.
+struct CKilledSave {
+    void (*change)(CTestWorkspace& workspace, const std::string& sPath);
+    BOOL bRemoveDeletedFiles;
+    CSavedState saved;
+    const char* lpszLeftOver;  // the project file that goes with the save
+};
+
+const CKilledSave kSaveOfChanges = {ChangeToSaved, TRUE, kSaved, ".002"};
+const CKilledSave kSaveAsOverTheWorkspace = {MakeAnotherWorkspace, FALSE, kSavedOver, ".003"};
 
 CSavedState Open(const std::string& sPath)
 {
@@ -94,17 +115,18 @@ void KillAtChosenStep(CAtomicFile::SaveStep, const CString&)
         std::raise(SIGKILL);
 }
 
-// Saves the changed workspace in a child process that is killed at step
-// nStep of the save. False when the save ended before that step.
-bool SaveKilledAtStep(const std::string& sPath, int nStep)
+// Saves in a child process that is killed at step nStep of the save. False
+// when the save ended before that step.
+bool SaveKilledAtStep(const CKilledSave& save, const std::string& sPath, int nStep)
 {
     const pid_t pid = fork();
     if (pid == 0) {
         g_nKillAtStep = nStep;
         CAtomicFile::SetSaveStepHook(KillAtChosenStep);
         CTestWorkspace workspace;
-        ChangeToSaved(workspace, sPath);
-        const bool bSaved = !::testing::Test::HasFailure() && workspace.SaveWorkspace(sPath.c_str(), TRUE);
+        save.change(workspace, sPath);
+        const bool bSaved =
+            !::testing::Test::HasFailure() && workspace.SaveWorkspace(sPath.c_str(), save.bRemoveDeletedFiles);
         _exit(bSaved ? 0 : 1);
     }
     int nStatus = 0;
@@ -115,19 +137,21 @@ bool SaveKilledAtStep(const std::string& sPath, int nStep)
     return false;
 }
 
-} // namespace
-
-TEST(CWorkspaceSaveFaults, OpensAsBeforeOrAsSavedWhenKilledAtAnyStepOfASave)
+// After each kill the workspace opens as before or as saved, the project
+// file that goes with the save is there exactly when the workspace opens as
+// before, and a following save leaves nothing beside the files.
+void ExpectBeforeOrSavedAtEveryKill(const CKilledSave& save)
 {
     std::vector<CSavedState> aOpened;
     for (int nStep = 1;; ++nStep) {
         SCOPED_TRACE("killed at step " + std::to_string(nStep));
         CTestFiles files;
         const std::string sPath = SaveBefore(files);
-        const bool bKilled = SaveKilledAtStep(sPath, nStep);
+        const bool bKilled = SaveKilledAtStep(save, sPath, nStep);
 
         aOpened.push_back(Open(sPath));
-        EXPECT_TRUE(aOpened.back() == kBefore || aOpened.back() == kSaved) << aOpened.back();
+        EXPECT_TRUE(aOpened.back() == kBefore || aOpened.back() == save.saved) << aOpened.back();
+        EXPECT_EQ(aOpened.back() == kBefore, FileExists(sPath + save.lpszLeftOver));
         CTestWorkspace workspace;
         ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
         ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str(), TRUE));
@@ -138,7 +162,21 @@ TEST(CWorkspaceSaveFaults, OpensAsBeforeOrAsSavedWhenKilledAtAnyStepOfASave)
     // The first kill comes before anything is decided, the save that ran
     // through wrote the changes.
     EXPECT_EQ(kBefore, aOpened.front());
-    EXPECT_EQ(kSaved, aOpened.back());
+    EXPECT_EQ(save.saved, aOpened.back());
+}
+
+} // namespace
+
+TEST(CWorkspaceSaveFaults, OpensAsBeforeOrAsSavedWhenKilledAtAnyStepOfASave)
+{
+    ExpectBeforeOrSavedAtEveryKill(kSaveOfChanges);
+}
+
+// Save As onto another workspace's file: its project file that the save
+// does not write goes with the save, never before it stands.
+TEST(CWorkspaceSaveFaults, OpensAsBeforeOrAsSavedWhenKilledAtAnyStepOfASaveOverAnotherWorkspace)
+{
+    ExpectBeforeOrSavedAtEveryKill(kSaveAsOverTheWorkspace);
 }
 
 // The projects' files outgrow what the disk takes: the message names the file

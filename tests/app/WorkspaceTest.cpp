@@ -112,7 +112,8 @@ TEST(CWorkspace, LeavesTheOpenWorkspaceAsItWasWhenTheFileCannotBeRead)
     EXPECT_EQ(Texts{".001"}, workspace.Suffixes());
     EXPECT_EQ(1, workspace.m_nActiveProject);
     ASSERT_EQ(1u, workspace.m_aErrors.size());
-    EXPECT_NE(std::string::npos, workspace.m_aErrors[0].find("CVestolarApp"));
+    EXPECT_NE(std::string::npos, workspace.m_aErrors[0].find(sPath + " cannot be read")) << workspace.m_aErrors[0];
+    EXPECT_EQ(std::string::npos, workspace.m_aErrors[0].find("CVestolarApp")) << workspace.m_aErrors[0];
     EXPECT_TRUE(workspace.m_aRecentFiles.empty());
 }
 
@@ -239,6 +240,120 @@ TEST(CWorkspace, SaveUnderANewNameLeavesTheFilesOfDeletedProjectsAlone)
     EXPECT_TRUE(FileExists(sPath + ".002"));
     EXPECT_TRUE(FileExists(sNewPath + ".005"));
     EXPECT_EQ(0, workspace.m_saDeletedProjectFiles.GetSize());
+}
+
+// Saving onto another workspace's file: the project files that file listed
+// and the save does not write go with the save; nothing else beside it does.
+TEST(CWorkspace, SavingOverAnotherWorkspaceRemovesOnlyTheProjectFilesItListed)
+{
+    struct Row {
+        const char* lpszCase;
+        Texts aListed;      // the suffixes the replaced file lists; none: no workspace file
+        Texts aRemoved;
+        Texts aKept;
+    };
+    const Row rows[] = {
+        {"projects 1, 2 and 5", {".001", ".002", ".005"}, {".005"}, {}},
+        {"a project numbered above 999", {".001", ".1000"}, {".1000"}, {}},
+        {"names that are no project file's", {".txt", ".05", ".005x", "/../x.005"}, {}, {".txt", ".05", ".005x"}},
+        {"no workspace file in the place", {}, {}, {".005"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = files.Workspace("other");
+        for (const Texts& aSuffixes : {row.aKept, row.aRemoved}) {
+            for (const std::string& sSuffix : aSuffixes) {
+                files.Track(sPath + sSuffix);
+                WriteFileBytes((sPath + sSuffix).c_str(), Bytes{} + "a file of the other workspace");
+            }
+        }
+        CWorkspaceFile replaced;
+        for (const std::string& sSuffix : row.aListed)
+            replaced.m_saProjectSuffixes.Add(sSuffix.c_str());
+        if (row.aListed.empty())
+            WriteFileBytes(sPath.c_str(), Bytes{} + "no workspace file");
+        else
+            replaced.Save(sPath.c_str());
+        CTestWorkspace workspace;
+        workspace.AddProject("Hall");
+        workspace.AddProject("Stairs");
+
+        ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str(), FALSE));
+
+        for (const std::string& sSuffix : row.aRemoved)
+            EXPECT_FALSE(FileExists(sPath + sSuffix)) << sSuffix;
+        for (const std::string& sSuffix : row.aKept)
+            EXPECT_TRUE(FileExists(sPath + sSuffix)) << sSuffix;
+        EXPECT_TRUE(workspace.m_aErrors.empty());
+        EXPECT_FALSE(FileExists(sPath + ".~save"));
+        CTestWorkspace reopened;
+        ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
+        EXPECT_EQ((Texts{"Hall", "Stairs"}), reopened.Names());
+    }
+}
+
+// A file of the replaced workspace that cannot be removed stays, is told,
+// and is tried again by the next save; the save itself stands.
+TEST(CWorkspace, AReplacedProjectFileThatCannotBeRemovedIsToldAndTriedAgain)
+{
+    CTestFiles files;
+    const std::string sPath = SaveThreeProjects(files, "other");
+    std::remove((sPath + ".005").c_str());
+    MakeFolder(sPath + ".005");
+    CTestWorkspace workspace;
+    workspace.AddProject("Hall");
+
+    ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str(), FALSE));
+
+    EXPECT_FALSE(FileExists(sPath + ".002"));
+    EXPECT_TRUE(FileExists(sPath + ".005"));
+    ASSERT_EQ(1u, workspace.m_aErrors.size());
+    EXPECT_NE(std::string::npos, workspace.m_aErrors[0].find(sPath + ".005")) << workspace.m_aErrors[0];
+    ASSERT_EQ(1, workspace.m_saDeletedProjectFiles.GetSize());
+    EXPECT_EQ(CString((sPath + ".005").c_str()), workspace.m_saDeletedProjectFiles[0]);
+    EXPECT_FALSE(FileExists(sPath + ".~save"));
+}
+
+// A committed save that a kill left unfinished removes, at the next open,
+// the files it removes; a line that names a file of another folder (a
+// journal made by hand) removes nothing.
+TEST(CWorkspace, AnUnfinishedSaveRemovesOnlyFilesOfTheWorkspacesFolder)
+{
+    CTestFiles files;
+    const std::string sPath = SaveThreeProjects(files, "ws");
+    const std::string sFolder = sPath + "_folder";
+    files.Track(sFolder + "/victim");
+    files.Track(sFolder);
+    MakeFolder(sFolder);
+    WriteFileBytes((sFolder + "/victim").c_str(), Bytes{} + "kept");
+    WriteFileBytes((sPath + ".009").c_str(), Bytes{} + "removed");
+    files.Track(sPath + ".~save");
+    WriteFileBytes((sPath + ".~save").c_str(), Bytes{} + "commit\n*" + sPath + ".009\n*" + sFolder + "/victim\n");
+    CTestWorkspace workspace;
+
+    ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
+
+    EXPECT_FALSE(FileExists(sPath + ".009"));
+    EXPECT_TRUE(FileExists(sFolder + "/victim"));
+    EXPECT_FALSE(FileExists(sPath + ".~save"));
+}
+
+// A copy of a workspace made outside the program (its files renamed) shows
+// the name of the file opened, not the one its file was saved under.
+TEST(CWorkspace, ARenamedCopyShowsTheNameOfTheFileOpened)
+{
+    CTestFiles files;
+    const std::string sPlant = SaveThreeProjects(files, "Plant");
+    const std::string sCopy = files.Workspace("Site2");
+    for (const char* lpszSuffix : {"", ".001", ".002", ".005"})
+        WriteFileBytes((sCopy + lpszSuffix).c_str(), ReadFileBytes((sPlant + lpszSuffix).c_str()));
+    CTestWorkspace workspace;
+
+    ASSERT_NE(nullptr, workspace.ReadWorkspace(sCopy.c_str()));
+
+    EXPECT_EQ(CString(sCopy.c_str()), workspace.m_sWorkspaceTitle);
+    EXPECT_EQ((Texts{sCopy, sCopy, sCopy}), workspace.m_aTitles);
 }
 
 TEST(CWorkspace, MergedProjectsTakeTheNextNumbersAndLeaveTheOpenWorkspaceAsItWas)

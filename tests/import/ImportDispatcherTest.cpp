@@ -41,8 +41,8 @@ TEST(ImportDispatcher, NamesAnUnknownExtensionSkipsDatFilesAndRecalculatesOnce)
     CImportFixture fixture;
     EXPECT_EQ(fixture.Import({"a.dat", "b.sdf1", "c.DAT", "d.txt"}), 0);
     EXPECT_EQ(fixture.m_host.m_aMessages,
-              (std::vector<std::string>{StringOf(IDS_UNKNOWN_EXTENSION) + "\n" + fixture.PathOf("b.sdf1"),
-                                        StringOf(IDS_UNKNOWN_EXTENSION) + "\n" + fixture.PathOf("d.txt")}));
+              (std::vector<std::string>{UnknownExtension(fixture.PathOf("b.sdf1")),
+                                        UnknownExtension(fixture.PathOf("d.txt"))}));
     EXPECT_EQ(fixture.Recalculations(), 1);
 }
 
@@ -125,8 +125,8 @@ TEST(ImportDispatcher, ImportsAMixedBatchWithOneRecalculation)
     EXPECT_EQ(fixture.Import(aBatch), 0);
     EXPECT_EQ(fixture.Recalculations(), 1);
     ASSERT_EQ(fixture.m_host.m_aMessages.size(), 2u);
-    EXPECT_EQ(fixture.m_host.m_aMessages[0], StringOf(IDS_UNKNOWN_EXTENSION) + "\n" + fixture.PathOf("notes.txt"));
-    EXPECT_EQ(fixture.m_host.m_aMessages[1].rfind(StringOf(IDS_INVALID_DATA_FORMAT) + "\n", 0), 0u);
+    EXPECT_EQ(fixture.m_host.m_aMessages[0], UnknownExtension(fixture.PathOf("notes.txt")));
+    EXPECT_NE(fixture.m_host.m_aMessages[1].find(fixture.PathOf("bad.sdf")), std::string::npos);
     // Each file files what it files alone; the batch adds them up.
     for (int nTable : {122, 123, 125, 124}) {
         SCOPED_TRACE(nTable);

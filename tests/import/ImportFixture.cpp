@@ -1,5 +1,7 @@
 #include "ImportFixture.h"
 
+#include "import/ImportMessage.h"
+
 void CScriptedImportHost::ShowImportMessage(UINT nIdPrompt)
 {
     m_aMessages.push_back(StringOf(nIdPrompt));
@@ -70,4 +72,14 @@ std::string StringOf(UINT nId)
     CString sText;
     sText.LoadString(nId);
     return static_cast<LPCTSTR>(sText);
+}
+
+std::string NotAMeasurementFile(const std::string& sPath)
+{
+    return static_cast<LPCTSTR>(CImportMessage::NotAMeasurementFile(sPath.c_str()));
+}
+
+std::string UnknownExtension(const std::string& sPath)
+{
+    return static_cast<LPCTSTR>(CImportMessage::UnknownExtension(sPath.c_str()));
 }

@@ -66,3 +66,7 @@ public:
 
 // The text of a string-table entry.
 std::string StringOf(UINT nId);
+// The import's messages of a file that it cannot read, and of one whose
+// extension it does not know.
+std::string NotAMeasurementFile(const std::string& sPath);
+std::string UnknownExtension(const std::string& sPath);

@@ -66,7 +66,7 @@ TEST(IniProjectImport, AcceptsTheProjectTypeFromVersionThreeOn)
         EXPECT_EQ(fixture.CountOf(122), row.bAccepted ? 1 : 0);
         EXPECT_EQ(fixture.m_host.m_aMessages,
                   row.bAccepted ? std::vector<std::string>{}
-                                : std::vector<std::string>{StringOf(IDS_INVALID_DATA_FORMAT) + "\n" + fixture.PathOf("p.prj")});
+                                : std::vector<std::string>{NotAMeasurementFile(fixture.PathOf("p.prj"))});
     }
 }
 
@@ -260,7 +260,7 @@ TEST(IniProjectImport, StopsAtADamagedTableNamingTheFileAndKeepsTheTablesFiledBe
     EXPECT_EQ(fixture.CountOf(123), 1);
     EXPECT_EQ(fixture.CountOf(124), 0);
     EXPECT_EQ(fixture.m_host.m_aMessages,
-              std::vector<std::string>{StringOf(IDS_INVALID_DATA_FORMAT) + "\n" + fixture.PathOf("p.prj")});
+              std::vector<std::string>{NotAMeasurementFile(fixture.PathOf("p.prj"))});
     EXPECT_EQ(std::string(fixture.m_doc.m_sName), "Mine");
     EXPECT_LT(fixture.m_doc.m_ReportInfo.m_dVolume, 0.0);
 }

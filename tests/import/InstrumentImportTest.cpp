@@ -5,6 +5,7 @@
 #include "ImportFixture.h"
 #include "TableFixtures.h"
 
+#include "import/ImportMessage.h"
 #include "import/ReadKelFile.h"
 #include "res/resource.h"
 #include "tools/fixtures/CInstrumentFileBuilder.h"
@@ -73,8 +74,7 @@ TEST(InstrumentImport, ReportsEachCorruptFileByNameWithTheReadersCodeAndFilesNot
         std::ofstream(fixture.PathOf(lpszName)) << "not an instrument file\n";
         const int nCode = CReadKelFile().OpenFile(fixture.PathOf(lpszName).c_str());
         ASSERT_NE(nCode, 0);
-        aExpected.push_back(StringOf(IDS_INVALID_DATA_FORMAT) + "\n" + StringOf(IDS_ERROR_CODE) + " " +
-                            std::to_string(nCode) + "\n" + fixture.PathOf(lpszName));
+        aExpected.push_back(static_cast<LPCTSTR>(CImportMessage::NotAMeasurementFile(fixture.PathOf(lpszName).c_str(), nCode)));
     }
     EXPECT_EQ(fixture.Import({"first.vsf", "second.sdf"}), 0);
     EXPECT_EQ(fixture.m_host.m_aMessages, aExpected);

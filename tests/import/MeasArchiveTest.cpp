@@ -4,6 +4,7 @@
 
 #include "ImportFixture.h"
 
+#include "model/DamagedFileException.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,7 @@ TEST(MeasArchive, RefusesAForeignHeaderOrVersionWithoutRenamingTheProject)
         WriteForeignHeader(fixture.PathOf("a.kcd"), row.szHeader, row.nVersion);
         EXPECT_EQ(fixture.Import({"a.kcd"}), 0);
         ASSERT_EQ(fixture.m_host.m_aMessages.size(), 1u);
-        CArchiveException expected(CArchiveException::badIndex, fixture.PathOf("a.kcd").c_str());
+        CDamagedFileException expected(fixture.PathOf("a.kcd").c_str(), IDS_DAMAGED_MEASUREMENT_ARCHIVE);
         EXPECT_EQ(fixture.m_host.m_aMessages[0], std::string(expected.GetErrorText()));
         EXPECT_TRUE(fixture.m_host.m_aNodeTexts.empty());
         EXPECT_EQ(std::string(fixture.m_doc.m_sName), "Hall");

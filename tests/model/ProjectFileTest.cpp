@@ -83,7 +83,12 @@ TEST(CProjectFile, RefusesAFileThatIsNoProject)
     CProjectDoc doc;
     doc.m_sName = "Kept";
 
-    EXPECT_EQ(CArchiveException::endOfFile, ArchiveCause([&] { CProjectFile::Load(doc, path.Get()); }));
+    try {
+        CProjectFile::Load(doc, path.Get());
+        ADD_FAILURE() << "read without error";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(CString(path.Get()), e.m_strFileName);
+    }
     EXPECT_EQ(CString("Kept"), doc.m_sName);
 }
 

@@ -1,0 +1,24 @@
+#include "DamagedFileException.h"
+
+CDamagedFileException::CDamagedFileException(LPCTSTR lpszPath, UINT nIdMessage)
+    : CArchiveException(badIndex, lpszPath), m_nIdMessage(nIdMessage)
+{
+}
+
+CString CDamagedFileException::GetErrorText() const
+{
+    CString sText;
+    AfxFormatString1(sText, m_nIdMessage, m_strFileName);
+    return sText;
+}
+
+void CDamagedFileException::Naming(LPCTSTR lpszPath, UINT nIdMessage, const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const CDamagedFileException&) {
+        throw;
+    } catch (const CArchiveException&) {
+        throw CDamagedFileException(lpszPath, nIdMessage);
+    }
+}
