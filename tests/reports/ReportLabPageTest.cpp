@@ -3,6 +3,8 @@
 // single-number texts, the footnote lines written anew on every fill,
 // the type of reference floor's keys, and what is stored in the project.
 
+#include "TypedField.h"
+
 #include "app/ShellWindowsFixture.h"
 
 #include "settings/AppSettings.h"
@@ -240,9 +242,9 @@ TEST_F(CReportLabPageTest, TheReferenceFloorTakesOneDigitFromOneToThree)
     EXPECT_TRUE(pGrid->IsEditableCell(floor.nCol, floor.nRow));
 }
 
-// Leaving a number the calculation uses after typing, or a test condition,
+// Leaving a number the calculation uses, or a test condition, after typing
 // stores the fields and recalculates (the hand-set rating gives way);
-// leaving the client does not.
+// leaving one untouched, or the client, does not.
 TEST_F(CReportLabPageTest, RecalculatesWhenAConditionIsLeft)
 {
     const struct {
@@ -254,18 +256,22 @@ TEST_F(CReportLabPageTest, RecalculatesWhenAConditionIsLeft)
     } aCases[] = {
         {"test opening typed", kPlain, 16, 16, true, true},
         {"test opening untouched", kPlain, 16, 16, false, false},
-        {"curing time", kImpact, 16, 18, false, true},
-        {"reference floor", kLightweight, 16, 16, false, true},
+        {"curing time typed", kImpact, 16, 18, true, true},
+        {"curing time untouched", kImpact, 16, 18, false, false},
+        {"reference floor typed", kLightweight, 16, 16, true, true},
+        {"reference floor untouched", kLightweight, 16, 16, false, false},
         {"client", kPlain, 16, 4, true, false},
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.lpszCase);
         CReportLabGrid* pGrid = OpenPage(c.aFlags);
         ASSERT_NE(nullptr, pGrid);
-        pGrid->GotoCell(c.nCol, c.nRow);
-        pGrid->SetCellText(c.nCol, c.nRow, "2");
-        pGrid->m_bPasted = c.bTyped ? TRUE : FALSE;
-        pGrid->GotoCell(5, 30);
+        if (c.bTyped) {
+            TypeIntoField(*pGrid, {c.nRow, c.nCol}, "2");
+        } else {
+            pGrid->GotoCell(c.nCol, c.nRow);
+            pGrid->GotoCell(5, 30);
+        }
         EXPECT_EQ(c.bRecalculated, Project().m_Calc.m_dRating != 12.8);
     }
 }
