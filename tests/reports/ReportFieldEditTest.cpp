@@ -141,10 +141,11 @@ TEST_F(CReportFieldEditTest, ATypedFieldStoresWhatWasTypedAndRecalculates)
         CReportGrid* pGrid = OpenPage(c.aFlags);
         ASSERT_NE(nullptr, pGrid);
         TypeIntoField(*pGrid, c.fieldOf(*pGrid), c.lpszTyped);
-        if (c.pNumber != nullptr)
+        if (c.pNumber != nullptr) {
             EXPECT_DOUBLE_EQ(c.dStored, Project().m_ReportInfo.*c.pNumber);
-        else
+        } else {
             EXPECT_STREQ(c.lpszTyped, Project().m_ReportInfo.m_sReportNo);
+        }
         EXPECT_TRUE(Recalculated());
         EXPECT_TRUE(App().m_bWorkspaceModified);
     }

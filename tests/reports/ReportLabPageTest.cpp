@@ -187,21 +187,23 @@ TEST_F(CReportLabPageTest, LightweightFloorShowsTheHumidityAndKeepsTheSourceVolu
     EXPECT_STREQ("55.0", Project().m_ReportInfo.m_sSourceRoomVolume);
 }
 
+// A field left as it was keeps the project's value, a zero too; a typed
+// text that is no number stores no value.
 TEST_F(CReportLabPageTest, AClimateValueNeverGivenIsNotStoredAsZero)
 {
     const struct {
         double dInProject;
         const char* lpszShown;
-        const char* lpszTyped;
+        const char* lpszTyped;  // null: left untouched
         double dStored;
     } aCases[] = {
-        {-999.0, "", "", -999.0},
-        {0.0, "", "", -999.0},
+        {-999.0, "", nullptr, -999.0},
+        {0.0, "", nullptr, 0.0},
         {21.46, "21.5", "21.5", 21.5},
         {-999.0, "", "abc", -999.0},
     };
     for (const auto& c : aCases) {
-        SCOPED_TRACE(c.lpszTyped);
+        SCOPED_TRACE(c.dInProject);
         CReportLabGrid* pGrid = OpenPage(kPlain, [&c](CProjectDoc& project) {
             project.m_ReportInfo.m_dTemperature1 = c.dInProject;
             project.m_ReportInfo.m_dPressure1 = c.dInProject;
@@ -209,7 +211,8 @@ TEST_F(CReportLabPageTest, AClimateValueNeverGivenIsNotStoredAsZero)
         ASSERT_NE(nullptr, pGrid);
         for (C condition : {C::kTemperature, C::kPressure}) {
             EXPECT_STREQ(c.lpszShown, Cell(*pGrid, pGrid->ConditionPos(condition)));
-            pGrid->SetConditionText(condition, c.lpszTyped);
+            if (c.lpszTyped != nullptr)
+                TypeIntoField(*pGrid, pGrid->ConditionPos(condition), c.lpszTyped);
         }
         pGrid->StoreFieldsToReportInfo();
         EXPECT_DOUBLE_EQ(c.dStored, Project().m_ReportInfo.m_dTemperature1);

@@ -414,6 +414,9 @@ TEST_F(CResultWindowTest, TheEvaluationNoteFlowsWithinItsField)
     EXPECT_NE(-1, sNote.Find("results obtained in one-third-octave bands")) << sNote;
 }
 
+// A field the user did not edit reads the value the page wrote, with the
+// decimals it does not show; a text the user pastes there reads as that
+// text (zero is no value), even the one the page showed.
 TEST_F(CResultWindowTest, ShowsAndReadsTheNumberFields)
 {
     CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction});
@@ -422,14 +425,19 @@ TEST_F(CResultWindowTest, ShowsAndReadsTheNumberFields)
     const struct {
         double dValue;
         const char* lpszText;
-        double dRead;
-    } aCases[] = {{-499.5, "", -999.0}, {-500.0, "", -999.0}, {-499.4, "-499.4", -499.4}, {0.0, "0.0", -999.0},
-                  {54.25, "54.2", 54.2}};
+    } aCases[] = {{-499.5, ""}, {-500.0, ""}, {-499.4, "-499.4"}, {0.0, "0.0"}, {54.25, "54.2"}};
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.dValue);
         grid.SetReceivingRoomVolume(c.dValue);
         EXPECT_STREQ(c.lpszText, Cell(grid, 18, 40));
-        EXPECT_DOUBLE_EQ(c.dRead, grid.GetReceivingRoomVolume());
+        EXPECT_DOUBLE_EQ(c.dValue, grid.GetReceivingRoomVolume());
+    }
+    for (const auto& pasted : {std::make_pair("54.2", 54.2), std::make_pair("0.0", -999.0)}) {
+        SCOPED_TRACE(pasted.first);
+        grid.SetReceivingRoomVolume(54.25);
+        grid.GotoCell(18, 40);
+        grid.PasteText(pasted.first);
+        EXPECT_DOUBLE_EQ(pasted.second, grid.GetReceivingRoomVolume());
     }
 }
 
