@@ -441,6 +441,35 @@ TEST_F(CResultWindowTest, ShowsAndReadsTheNumberFields)
     }
 }
 
+// The focus leaving a result page nobody typed into stores back every
+// number as the project holds it, with the decimals the page does not show,
+// and leaves the workspace unmodified.
+TEST_F(CResultWindowTest, APageLeftUntouchedKeepsEveryDecimal)
+{
+    const CFlags aKinds[] = {
+        {&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction},
+        {&R::m_bLab, &R::m_bAirborne},
+    };
+    for (const CFlags& aFlags : aKinds) {
+        CResultView* pView = ShowResult(aFlags, [](CProjectDoc& project) {
+            CReportInfo& info = project.m_ReportInfo;
+            info.m_dVolume = 50.123;
+            info.m_dArea = 10.1249;
+            info.m_dTemperature1 = 20.2499;
+            info.m_dPressure1 = 101.325;
+        });
+        ASSERT_NE(nullptr, pView);
+        SCOPED_TRACE(Caption(pView));
+        App().m_bWorkspaceModified = false;
+        const CReportInfo before = Project().m_ReportInfo;
+        pView->GetResultGrid()->OnKillFocus(0, &MainFrame());
+        EXPECT_TRUE(Project().m_ReportInfo.HoldsTheSameAs(before));
+        EXPECT_DOUBLE_EQ(50.123, Project().m_ReportInfo.m_dVolume);
+        EXPECT_DOUBLE_EQ(10.1249, Project().m_ReportInfo.m_dArea);
+        EXPECT_FALSE(App().m_bWorkspaceModified);
+    }
+}
+
 TEST_F(CResultWindowTest, PastesOverCellsAndStoresWhenTheFieldIsLeft)
 {
     CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction});
