@@ -382,8 +382,9 @@ int CReportGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
     return 1;
 }
 
-int CReportGrid::OnEditFinish(int nCol, int nRow, CWnd*, LPCTSTR lpszText, BOOL bCancelled)
+int CReportGrid::OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, BOOL bCancelled)
 {
+    CPageGrid::OnEditFinish(nCol, nRow, pEdit, lpszText, bCancelled);
     if (bCancelled)
         return 1;
     SetCellText(nCol, nRow, lpszText);
@@ -403,17 +404,20 @@ int CReportGrid::OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow
     return 0;
 }
 
-// Leaving a number the calculation uses after typing recalculates with the
-// page's id; leaving the report number, the source room or the humidity
-// recalculates with 0 (the export and the tree read them).
-void CReportGrid::OnCellChange(int nOldCol, int, int nOldRow, int)
+// Leaving an edited number the calculation uses recalculates with the
+// page's id; leaving an edited report number, source room or humidity
+// recalculates with 0 (the export and the tree read them). A field the
+// cursor only passed through recalculates nothing: the workspace stays
+// as it was.
+void CReportGrid::OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow)
 {
-    const bool bTyped = m_bPasted != FALSE;
-    m_bPasted = FALSE;
-    if (bTyped && Contains(RecalculatingNumberFields(), nOldCol, nOldRow))
-        StoreAndRecalculate(GetDlgCtrlID());
-    else if (Contains(RecalculatingTextFields(), nOldCol, nOldRow))
-        StoreAndRecalculate(0);
+    if (IsFieldEdited()) {
+        if (Contains(RecalculatingNumberFields(), nOldCol, nOldRow))
+            StoreAndRecalculate(GetDlgCtrlID());
+        else if (Contains(RecalculatingTextFields(), nOldCol, nOldRow))
+            StoreAndRecalculate(0);
+    }
+    CPageGrid::OnCellChange(nOldCol, nNewCol, nOldRow, nNewRow);
 }
 
 void CReportGrid::StoreAndRecalculate(int nHint)
@@ -449,7 +453,7 @@ void CReportGrid::ClearSelectedCells()
             GetCellIndirect(nCol, nRow, &cell);
             if (cell.GetReadOnly() || (bBlocks && !IsSelected(nCol, nRow, nullptr)))
                 continue;
-            SetCellText(nCol, nRow, "");
+            SetUserText(nCol, nRow, "");
             bCleared = true;
         }
     }

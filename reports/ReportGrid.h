@@ -86,8 +86,8 @@ public:
     std::vector<CFieldPos> EditableFields() const override;
     // The number fields whose typed keys are checked, with their decimals.
     virtual std::vector<CNumberField> TypedNumberFields() const;
-    // Fields whose leaving after typing recalculates with the page's id,
-    // and those whose leaving always recalculates with 0.
+    // Fields whose leaving after an edit recalculates with the page's id,
+    // and those whose leaving after an edit recalculates with 0.
     virtual std::vector<CFieldPos> RecalculatingNumberFields() const;
     virtual std::vector<CFieldPos> RecalculatingTextFields() const;
     // Fields of several rows, whose pasted text stays whole.

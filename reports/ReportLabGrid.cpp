@@ -3,7 +3,6 @@
 #include "ReportLabBandTexts.h"
 
 #include "results/ResultLines.h"
-#include "results/ResultNumbers.h"
 
 #include "settings/AppSettings.h"
 #include "views/DocumentCommands.h"
@@ -344,14 +343,16 @@ CString CReportLabGrid::GetAirHumidity()
 
 void CReportLabGrid::SetClimate(ELabCondition condition, double dValue)
 {
+    if (!m_conditions.Shows(condition))
+        return;
     CString sText;
     sText.Format("%.1f", dValue);
-    SetConditionText(condition, CLabLines::ConditionText(sText, m_cDecimal));
+    SetNumberText(ConditionPos(condition), CLabLines::ConditionText(sText, m_cDecimal), dValue);
 }
 
 double CReportLabGrid::GetClimate(ELabCondition condition)
 {
-    return CResultNumbers::FieldValue(GetConditionText(condition), m_cDecimal);
+    return m_conditions.Shows(condition) ? GetNumberField(ConditionPos(condition)) : -999.0;
 }
 
 void CReportLabGrid::SetTestOpening(double dValue)
@@ -447,18 +448,10 @@ bool CReportLabGrid::IsEditableCell(int nCol, int nRow) const
     return ReportLabGridContains(aFields, nCol, nRow);
 }
 
-bool CReportLabGrid::IsConditionAt(std::initializer_list<ELabCondition> aConditions, int nCol, int nRow) const
-{
-    return std::any_of(aConditions.begin(), aConditions.end(), [&](ELabCondition condition) {
-        const CFieldPos& pos = ConditionPos(condition);
-        return m_conditions.Shows(condition) && pos.nCol == nCol && pos.nRow == nRow;
-    });
-}
-
 // The type of reference floor is one digit, 1 to 3, typed over the last.
 int CReportLabGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
 {
-    if (!IsConditionAt({Cond::kReferenceFloor}, nCol, nRow))
+    if (!ReportLabGridContains(ShownConditions({Cond::kReferenceFloor}), nCol, nRow))
         return CReportGrid::OnEditVerify(nCol, nRow, pEdit, pnKey);
     if (*pnKey < '1' || *pnKey > '3') {
         AfxMessageBeep(MB_OK);
@@ -469,22 +462,30 @@ int CReportLabGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
     return 1;
 }
 
-// Leaving the receiving volume or the test opening after typing
-// recalculates with the page's id; leaving the report number or a test
-// condition the export and the tree read recalculates with 0.
-void CReportLabGrid::OnCellChange(int nOldCol, int, int nOldRow, int)
+std::vector<CFieldPos> CReportLabGrid::ShownConditions(std::initializer_list<ELabCondition> aConditions) const
 {
-    const bool bTyped = m_bPasted != FALSE;
-    m_bPasted = FALSE;
-    if (bTyped && IsConditionAt({Cond::kReceivingVolume, Cond::kTestOpening}, nOldCol, nOldRow)) {
-        StoreAndRecalculate(GetDlgCtrlID());
-        return;
+    std::vector<CFieldPos> aFields;
+    for (ELabCondition condition : aConditions) {
+        if (m_conditions.Shows(condition))
+            aFields.push_back(ConditionPos(condition));
     }
-    const bool bReportNo = ReportLabGridContains({m_fields.m_reportNoLabel, m_fields.m_reportNo}, nOldCol, nOldRow);
-    if (bReportNo || IsConditionAt({Cond::kAirHumidity, Cond::kCuringTime, Cond::kTemperature, Cond::kPressure,
-                                    Cond::kSourceVolume, Cond::kMass, Cond::kReferenceFloor},
-                                   nOldCol, nOldRow))
-        StoreAndRecalculate(0);
+    return aFields;
+}
+
+std::vector<CFieldPos> CReportLabGrid::RecalculatingNumberFields() const
+{
+    return ShownConditions({Cond::kReceivingVolume, Cond::kTestOpening});
+}
+
+// The report number and the conditions the export and the tree read.
+std::vector<CFieldPos> CReportLabGrid::RecalculatingTextFields() const
+{
+    std::vector<CFieldPos> aFields = ShownConditions({Cond::kAirHumidity, Cond::kCuringTime, Cond::kTemperature,
+                                                      Cond::kPressure, Cond::kSourceVolume, Cond::kMass,
+                                                      Cond::kReferenceFloor});
+    aFields.push_back(m_fields.m_reportNoLabel);
+    aFields.push_back(m_fields.m_reportNo);
+    return aFields;
 }
 
 // ---------------------------------------------------------------------------

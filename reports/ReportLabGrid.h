@@ -16,7 +16,6 @@ public:
     static constexpr int kRows = 62;
 
     void OnSetup() override;
-    void OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow) override;
     int OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey) override;
     void InitFieldPositions() override;
     void JoinFieldCells() override;
@@ -33,13 +32,17 @@ public:
     void StoreFieldsToReportInfo() override;
     bool IsEditableCell(int nCol, int nRow) const override;
     std::vector<CFieldPos> EditableFields() const override;
+    // Leaving the receiving volume or the test opening after an edit
+    // recalculates with the page's id.
+    std::vector<CFieldPos> RecalculatingNumberFields() const override;
+    std::vector<CFieldPos> RecalculatingTextFields() const override;
 
     void SetSpecimenText(ESpecimenText nText, const CString& sText);
     CString GetSpecimenText(ESpecimenText nText);
     void SetConditionText(ELabCondition condition, const CString& sText);
     CString GetConditionText(ELabCondition condition);
-    // Temperature and pressure: empty when missing or zero; -999.0 for an
-    // empty cell, so a value never given is not stored as 0.
+    // Temperature and pressure: empty when missing or zero; an emptied
+    // cell reads -999.0, so a value never given is not stored as 0.
     void SetClimate(ELabCondition condition, double dValue);
     double GetClimate(ELabCondition condition);
     void SetTestOpening(double dValue);
@@ -58,7 +61,8 @@ private:
     void WriteVariantHeads();
     CString LightweightHead() const;
     void SetImprovementCells();
-    bool IsConditionAt(std::initializer_list<ELabCondition> aConditions, int nCol, int nRow) const;
+    // Where those of the conditions stand that the page shows.
+    std::vector<CFieldPos> ShownConditions(std::initializer_list<ELabCondition> aConditions) const;
 
     CReportLabConditions m_conditions{CReportInfo(false)};
     CLabeledField m_aCondition[CReportLabConditions::kCount];

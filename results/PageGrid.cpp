@@ -89,12 +89,31 @@ bool CPageGrid::RecalculatesAfterPaste(int, int) const
 
 void CPageGrid::SetNumberField(const CFieldPos& field, double dValue, int nDecimals)
 {
-    SetCellText(field.nCol, field.nRow, CResultNumbers::FieldText(dValue, nDecimals, m_cDecimal));
+    SetNumberText(field, CResultNumbers::FieldText(dValue, nDecimals, m_cDecimal), dValue);
 }
 
+void CPageGrid::SetNumberText(const CFieldPos& field, const CString& sText, double dValue)
+{
+    SetCellText(field.nCol, field.nRow, sText);
+    m_shownNumbers[{field.nCol, field.nRow}] = {sText, dValue};
+}
+
+// The text the page wrote reads as the value it was written for: stored
+// back as its text reads, a volume of 50.123 shown as 50.1 would become
+// 50.1 without anybody touching it.
 double CPageGrid::GetNumberField(const CFieldPos& field)
 {
-    return CResultNumbers::FieldValue(GetTextField(field), m_cDecimal);
+    const CString sText = GetTextField(field);
+    const auto shown = m_shownNumbers.find({field.nCol, field.nRow});
+    if (shown != m_shownNumbers.end() && shown->second.sText == sText)
+        return shown->second.dValue;
+    return CResultNumbers::FieldValue(sText, m_cDecimal);
+}
+
+void CPageGrid::SetUserText(int nCol, int nRow, const CString& sText)
+{
+    SetCellText(nCol, nRow, sText);
+    m_shownNumbers.erase({nCol, nRow});
 }
 
 void CPageGrid::SetTextField(const CFieldPos& field, const CString& sText)
@@ -244,7 +263,8 @@ int CPageGrid::PasteText(const CString& sText)
         ? paste.IntoField(sText, nStartCol, nStartRow)
         : paste.Split(sText, nStartCol, nStartRow);
     for (const CCellText& cell : cells)
-        SetCellText(cell.nCol, cell.nRow, cell.sText);
+        SetUserText(cell.nCol, cell.nRow, cell.sText);
+    m_bFieldEdited = true;
     ClearSelections();
     SelectRange(nStartCol, nStartRow, paste.m_nLastCol, paste.m_nLastRow);
     RedrawAll();
@@ -316,11 +336,24 @@ void CPageGrid::OnKeyDown(UINT* pnKey, int)
     GotoCell(target.m_nCol, target.m_nRow);
 }
 
+// The edit's own mark tells a typed key (the same text typed again is
+// the user's too); the text tells a change made otherwise.
+int CPageGrid::OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, BOOL bCancelled)
+{
+    const bool bTyped = pEdit != nullptr && pEdit->SendMessage(EM_GETMODIFY) != 0;
+    if (bCancelled || (!bTyped && GetTextField({nRow, nCol}) == lpszText))
+        return 1;
+    m_shownNumbers.erase({nCol, nRow});
+    m_bFieldEdited = true;
+    return 1;
+}
+
 void CPageGrid::OnCellChange(int nOldCol, int, int nOldRow, int)
 {
     if (m_bPasted && RecalculatesAfterPaste(nOldCol, nOldRow))
         CommitFields(true);
     m_bPasted = FALSE;
+    m_bFieldEdited = false;
 }
 
 bool CPageGrid::IsInsideGrid(CWnd* pWnd)

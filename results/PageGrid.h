@@ -2,9 +2,11 @@
 // Classes in this file: CPageGrid, the editing of a fixed page grid, shared
 // by the result tables and the test report pages: the page's decimal
 // separator, number and text fields (a missing number shows empty, an empty
-// or zero field reads -999.0), the shading of the editable fields, editing
-// started by a double click or a typed key, the page keys, paste and the
-// store when the focus leaves the grid. A page says which fields it edits,
+// or zero field reads -999.0, a field left unedited reads the value the
+// page wrote, not the rounding it shows), the shading of the editable
+// fields, editing started by a double click or a typed key, which field
+// the user edited, the page keys, paste and the store when the focus
+// leaves the grid. A page says which fields it edits,
 // stores them into its project, and which pasted fields recalculate it.
 
 #include "grid/CGRCtrl.h"
@@ -12,6 +14,8 @@
 
 #include "ResultLayout.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 class CProjectDoc;
@@ -33,6 +37,10 @@ public:
 
 // Fields
     void SetNumberField(const CFieldPos& field, double dValue, int nDecimals);
+    // Writes sText, the page's text of dValue, into a number field: as long
+    // as the user does not edit the field it reads as dValue, with all the
+    // decimals the text does not show.
+    void SetNumberText(const CFieldPos& field, const CString& sText, double dValue);
     double GetNumberField(const CFieldPos& field);
     void SetTextField(const CFieldPos& field, const CString& sText);
     CString GetTextField(const CFieldPos& field);
@@ -67,6 +75,10 @@ public:
     void OnKeyDown(UINT* pnKey, int nProcessed) override;
     void OnCharDown(UINT* pnKey, int nProcessed) override;
     int OnMenuStart(int nCol, int nRow, int nSection) override;
+    // An edit that ends with keys typed, or with a text other than the
+    // field's, edits the field; one left as it was changes nothing.
+    int OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, BOOL bCancelled) override;
+    // Clears the typing and editing marks of the field left.
     void OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow) override;
     void OnKillFocus(int nSection, CWnd* pNewFocus) override;
     using CGRCtrl::OnKillFocus;
@@ -90,11 +102,26 @@ protected:
     // Stores the fields and, with bRecalculate, recalculates the project
     // with the grid's id as hint.
     void CommitFields(bool bRecalculate);
+    // Whether the field the cursor is in was edited or pasted into since
+    // the cursor entered it.
+    bool IsFieldEdited() const { return m_bFieldEdited; }
+    // A text the user put into a cell (paste, Delete): the cell reads as
+    // that text, no longer as the number the page wrote there.
+    void SetUserText(int nCol, int nRow, const CString& sText);
 
     CPen m_borderPen;
 
 private:
+    // A number field's text as the page wrote it and the value behind it.
+    struct CShownNumber {
+        CString sText;
+        double dValue = 0.0;
+    };
+
     bool IsInsideGrid(CWnd* pWnd);
     void FitRowsToText(const CFieldPos& field);
     void FitTextToCell(CDC& dc, int nCol, int nRow, CGRCell& cell);
+
+    std::map<std::pair<int, int>, CShownNumber> m_shownNumbers;
+    bool m_bFieldEdited = false;
 };

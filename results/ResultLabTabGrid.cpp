@@ -221,23 +221,20 @@ void CResultLabTabGrid::SetSeparatingArea(double dValue)
 
 void CResultLabTabGrid::SetTemperature(double dValue)
 {
-    SetTemperatureText(CResultNumbers::FieldText(dValue, 1, m_cDecimal));
+    SetConditionNumber(m_conditions.temperature.value, dValue, 1);
 }
 
-// An empty or zero field is a temperature not given (-999.0), never 0 °C.
+// An emptied or zero field is a temperature not given (-999.0), never 0 °C.
 double CResultLabTabGrid::GetTemperature()
 {
-    return CResultNumbers::FieldValue(GetTemperatureText(), m_cDecimal);
+    return GetNumberField(m_conditions.temperature.value);
 }
 
-void CResultLabTabGrid::SetTemperatureText(const CString& sText)
+// A condition's number shows empty when missing or 0, as a missing one.
+void CResultLabTabGrid::SetConditionNumber(const CFieldPos& field, double dValue, int nDecimals)
 {
-    SetTextField(m_conditions.temperature.value, CLabLines::ConditionText(sText, m_cDecimal));
-}
-
-void CResultLabTabGrid::SetPressureText(const CString& sText)
-{
-    SetTextField(m_conditions.pressure.value, CLabLines::ConditionText(sText, m_cDecimal));
+    SetNumberText(field, CLabLines::ConditionText(CResultNumbers::FieldText(dValue, nDecimals, m_cDecimal), m_cDecimal),
+                  dValue);
 }
 
 void CResultLabTabGrid::SetMassPerAreaText(const CString& sText)
@@ -253,18 +250,7 @@ void CResultLabTabGrid::SetCuringTimeText(const CString& sText)
 // An opening of 0 is no size: the field shows empty, as a missing one.
 void CResultLabTabGrid::SetTestOpeningSize(double dValue)
 {
-    SetTextField(m_conditions.openingOrCuring.value,
-                 CLabLines::ConditionText(CResultNumbers::FieldText(dValue, 2, m_cDecimal), m_cDecimal));
-}
-
-CString CResultLabTabGrid::GetTemperatureText()
-{
-    return CLabLines::ConditionText(GetTextField(m_conditions.temperature.value), m_cDecimal);
-}
-
-CString CResultLabTabGrid::GetPressureText()
-{
-    return CLabLines::ConditionText(GetTextField(m_conditions.pressure.value), m_cDecimal);
+    SetConditionNumber(m_conditions.openingOrCuring.value, dValue, 2);
 }
 
 CString CResultLabTabGrid::GetMassPerAreaText()
@@ -371,7 +357,7 @@ void CResultLabTabGrid::LoadEditableTexts()
     const CReportInfo& doc = pProject->m_ReportInfo;
     SetMassPerAreaText(doc.m_sMassPerUnit);
     SetTemperature(doc.m_dTemperature1);
-    SetPressureText(CResultNumbers::FieldText(doc.m_dPressure1, 1, m_cDecimal));
+    SetConditionNumber(m_conditions.pressure.value, doc.m_dPressure1, 1);
     SetHumidityText(doc.m_sHumidity);
     if (HasCuringTime())
         SetCuringTimeText(doc.m_sCuringTime);
@@ -391,6 +377,6 @@ void CResultLabTabGrid::StoreEditableTexts()
         doc.m_sCuringTime = GetEditFieldText();
     doc.m_sMassPerUnit = GetMassPerAreaText();
     doc.m_dTemperature1 = GetTemperature();
-    doc.m_dPressure1 = CResultNumbers::FieldValue(GetPressureText(), m_cDecimal);
+    doc.m_dPressure1 = GetNumberField(m_conditions.pressure.value);
     doc.m_sHumidity = GetHumidityText();
 }

@@ -28,13 +28,9 @@ public:
     double GetTemperature() override;
 
 // The test conditions
-    void SetTemperatureText(const CString& sText);
-    void SetPressureText(const CString& sText);
     void SetMassPerAreaText(const CString& sText);
     void SetCuringTimeText(const CString& sText);
     void SetTestOpeningSize(double dValue);
-    CString GetTemperatureText();
-    CString GetPressureText();
     CString GetMassPerAreaText();
     // The curing time.
     CString GetEditFieldText();
@@ -65,6 +61,7 @@ private:
     void JoinImprovementBlock();
     void JoinBandTable();
     void FillConditionLabels();
+    void SetConditionNumber(const CFieldPos& field, double dValue, int nDecimals);
     CLabSources LabSourcesOf(const CCalc& calc) const;
 
     CConditionFields m_conditions;

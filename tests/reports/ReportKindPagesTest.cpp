@@ -29,14 +29,6 @@ protected:
         });
     }
     bool Recalculated() { return Project().m_Calc.m_dRating != kHandRating; }
-    // Types into the cell and leaves it for the cell (5, 30).
-    void TypeAndLeave(CReportGrid& grid, const CFieldPos& field, const char* lpszText)
-    {
-        grid.GotoCell(field.nCol, field.nRow);
-        grid.SetCellText(field.nCol, field.nRow, lpszText);
-        grid.m_bPasted = TRUE;
-        grid.GotoCell(5, 30);
-    }
 
     static constexpr double kHandRating = 0.55;
 };
@@ -167,9 +159,9 @@ TEST_F(CReportKindPageTest, ChecksTheKeysTypedIntoTheAbsorptionConditions)
     EXPECT_TRUE(TypeKey(grid, layout.m_volume.value.nCol, layout.m_volume.value.nRow, "200.5", '3'));
 }
 
-// Leaving a condition the calculation uses after typing recalculates (the
-// hand-set rating gives way), leaving it untouched does not; leaving the
-// humidity text always does, for the exported report.
+// Leaving a condition the calculation uses, or the humidity text of the
+// exported report, after typing recalculates (the hand-set rating gives
+// way); leaving it untouched does not.
 TEST_F(CReportKindPageTest, RecalculatesWhenAnAbsorptionConditionIsLeftAfterTyping)
 {
     const struct {
@@ -182,7 +174,8 @@ TEST_F(CReportKindPageTest, RecalculatesWhenAnAbsorptionConditionIsLeftAfterTypi
         {"typed area", false, &CReportAbsLayout::m_area, true, true},
         {"untouched area", false, &CReportAbsLayout::m_area, false, false},
         {"typed volume", false, &CReportAbsLayout::m_volume, true, true},
-        {"untouched humidity text", false, &CReportAbsLayout::m_humidity, false, true},
+        {"typed humidity text", false, &CReportAbsLayout::m_humidity, true, true},
+        {"untouched humidity text", false, &CReportAbsLayout::m_humidity, false, false},
         {"typed second pressure", true, &CReportAbsLayout::m_pressure2, true, true},
         {"untouched second humidity", true, &CReportAbsLayout::m_humidity2, false, false},
     };
@@ -192,17 +185,17 @@ TEST_F(CReportKindPageTest, RecalculatesWhenAnAbsorptionConditionIsLeftAfterTypi
         ASSERT_NE(nullptr, pView);
         auto& grid = dynamic_cast<CReportAbsGrid&>(*pView->GetReportGrid());
         const CFieldPos field = (grid.GetLayout().*c.pRow).value;
-        grid.GotoCell(field.nCol, field.nRow);
         if (c.bTyped) {
-            grid.SetCellText(field.nCol, field.nRow, "10.25");
-            grid.m_bPasted = TRUE;
+            TypeIntoField(grid, field, "10.25");
+        } else {
+            grid.GotoCell(field.nCol, field.nRow);
+            grid.GotoCell(5, 30);
         }
-        grid.GotoCell(5, 30);
         EXPECT_EQ(c.bRecalculated, Recalculated());
     }
     CReportView* pView = ShowRated(kThirdOctave);
     ASSERT_NE(nullptr, pView);
-    TypeAndLeave(*pView->GetReportGrid(), {4, 8}, "Client A");
+    TypeIntoField(*pView->GetReportGrid(), {4, 8}, "Client A");
     EXPECT_FALSE(Recalculated());
 }
 
@@ -313,7 +306,7 @@ TEST_F(CReportKindPageTest, RecalculatesTheLossFactorOnlyForTheReportNumber)
         SCOPED_TRACE(c.lpszCase);
         CReportView* pView = ShowRated(kLossFactor);
         ASSERT_NE(nullptr, pView);
-        TypeAndLeave(*pView->GetReportGrid(), c.field, "12");
+        TypeIntoField(*pView->GetReportGrid(), c.field, "12");
         EXPECT_EQ(c.bRecalculated, Recalculated());
     }
 }

@@ -3,6 +3,8 @@
 // single-number texts, the footnote lines written anew on every fill,
 // the type of reference floor's keys, and what is stored in the project.
 
+#include "TypedField.h"
+
 #include "app/ShellWindowsFixture.h"
 
 #include "settings/AppSettings.h"
@@ -185,21 +187,23 @@ TEST_F(CReportLabPageTest, LightweightFloorShowsTheHumidityAndKeepsTheSourceVolu
     EXPECT_STREQ("55.0", Project().m_ReportInfo.m_sSourceRoomVolume);
 }
 
+// A field left as it was keeps the project's value, a zero too; a typed
+// text that is no number stores no value.
 TEST_F(CReportLabPageTest, AClimateValueNeverGivenIsNotStoredAsZero)
 {
     const struct {
         double dInProject;
         const char* lpszShown;
-        const char* lpszTyped;
+        const char* lpszTyped;  // null: left untouched
         double dStored;
     } aCases[] = {
-        {-999.0, "", "", -999.0},
-        {0.0, "", "", -999.0},
+        {-999.0, "", nullptr, -999.0},
+        {0.0, "", nullptr, 0.0},
         {21.46, "21.5", "21.5", 21.5},
         {-999.0, "", "abc", -999.0},
     };
     for (const auto& c : aCases) {
-        SCOPED_TRACE(c.lpszTyped);
+        SCOPED_TRACE(c.dInProject);
         CReportLabGrid* pGrid = OpenPage(kPlain, [&c](CProjectDoc& project) {
             project.m_ReportInfo.m_dTemperature1 = c.dInProject;
             project.m_ReportInfo.m_dPressure1 = c.dInProject;
@@ -207,7 +211,8 @@ TEST_F(CReportLabPageTest, AClimateValueNeverGivenIsNotStoredAsZero)
         ASSERT_NE(nullptr, pGrid);
         for (C condition : {C::kTemperature, C::kPressure}) {
             EXPECT_STREQ(c.lpszShown, Cell(*pGrid, pGrid->ConditionPos(condition)));
-            pGrid->SetConditionText(condition, c.lpszTyped);
+            if (c.lpszTyped != nullptr)
+                TypeIntoField(*pGrid, pGrid->ConditionPos(condition), c.lpszTyped);
         }
         pGrid->StoreFieldsToReportInfo();
         EXPECT_DOUBLE_EQ(c.dStored, Project().m_ReportInfo.m_dTemperature1);
@@ -240,9 +245,9 @@ TEST_F(CReportLabPageTest, TheReferenceFloorTakesOneDigitFromOneToThree)
     EXPECT_TRUE(pGrid->IsEditableCell(floor.nCol, floor.nRow));
 }
 
-// Leaving a number the calculation uses after typing, or a test condition,
+// Leaving a number the calculation uses, or a test condition, after typing
 // stores the fields and recalculates (the hand-set rating gives way);
-// leaving the client does not.
+// leaving one untouched, or the client, does not.
 TEST_F(CReportLabPageTest, RecalculatesWhenAConditionIsLeft)
 {
     const struct {
@@ -254,18 +259,22 @@ TEST_F(CReportLabPageTest, RecalculatesWhenAConditionIsLeft)
     } aCases[] = {
         {"test opening typed", kPlain, 16, 16, true, true},
         {"test opening untouched", kPlain, 16, 16, false, false},
-        {"curing time", kImpact, 16, 18, false, true},
-        {"reference floor", kLightweight, 16, 16, false, true},
+        {"curing time typed", kImpact, 16, 18, true, true},
+        {"curing time untouched", kImpact, 16, 18, false, false},
+        {"reference floor typed", kLightweight, 16, 16, true, true},
+        {"reference floor untouched", kLightweight, 16, 16, false, false},
         {"client", kPlain, 16, 4, true, false},
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.lpszCase);
         CReportLabGrid* pGrid = OpenPage(c.aFlags);
         ASSERT_NE(nullptr, pGrid);
-        pGrid->GotoCell(c.nCol, c.nRow);
-        pGrid->SetCellText(c.nCol, c.nRow, "2");
-        pGrid->m_bPasted = c.bTyped ? TRUE : FALSE;
-        pGrid->GotoCell(5, 30);
+        if (c.bTyped) {
+            TypeIntoField(*pGrid, {c.nRow, c.nCol}, "2");
+        } else {
+            pGrid->GotoCell(c.nCol, c.nRow);
+            pGrid->GotoCell(5, 30);
+        }
         EXPECT_EQ(c.bRecalculated, Project().m_Calc.m_dRating != 12.8);
     }
 }

@@ -2,6 +2,8 @@
 // The report window test's fixture: a project of a kind opened in its
 // report window, its cells, and keys typed into its fields.
 
+#include "TypedField.h"
+
 #include "app/ShellWindowsFixture.h"
 
 #include "app/ProjectWindows.h"
@@ -44,6 +46,5 @@ protected:
         edit.DestroyWindow();
         return bAccepted;
     }
-
     CVestolarDoc* m_pDoc = nullptr;
 };

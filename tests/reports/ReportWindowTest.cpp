@@ -254,7 +254,8 @@ TEST_F(CReportWindowTest, ChecksTheKeysTypedIntoTheReceivingVolume)
 }
 
 // Leaving a number the calculation uses after typing stores the fields and
-// recalculates (the hand-set rating gives way); leaving the client does not.
+// recalculates (the hand-set rating gives way); the typed client is stored
+// and recalculates nothing.
 TEST_F(CReportWindowTest, RecalculatesWhenANumberFieldIsLeftAfterTyping)
 {
     const struct {
@@ -269,15 +270,12 @@ TEST_F(CReportWindowTest, RecalculatesWhenANumberFieldIsLeftAfterTyping)
         ASSERT_NE(nullptr, pView);
         CReportGrid& grid = *pView->GetReportGrid();
         grid.m_cDecimal = ',';
-        grid.GotoCell(c.nCol, c.nRow);
-        grid.SetCellText(c.nCol, c.nRow, c.lpszText);
-        grid.m_bPasted = TRUE;
-        grid.GotoCell(5, 30);
+        TypeIntoField(grid, {c.nRow, c.nCol}, c.lpszText);
         EXPECT_EQ(c.bRecalculated, Project().m_Calc.m_dRating != 52.0);
         if (c.bRecalculated)
             EXPECT_DOUBLE_EQ(12.5, Project().m_ReportInfo.m_dVolume);
         else
-            EXPECT_STREQ("", Project().m_ReportInfo.m_sClient);
+            EXPECT_STREQ("Client A", Project().m_ReportInfo.m_sClient);
     }
 }
 

@@ -414,6 +414,9 @@ TEST_F(CResultWindowTest, TheEvaluationNoteFlowsWithinItsField)
     EXPECT_NE(-1, sNote.Find("results obtained in one-third-octave bands")) << sNote;
 }
 
+// A field the user did not edit reads the value the page wrote, with the
+// decimals it does not show; a text the user pastes there reads as that
+// text (zero is no value), even the one the page showed.
 TEST_F(CResultWindowTest, ShowsAndReadsTheNumberFields)
 {
     CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction});
@@ -422,14 +425,48 @@ TEST_F(CResultWindowTest, ShowsAndReadsTheNumberFields)
     const struct {
         double dValue;
         const char* lpszText;
-        double dRead;
-    } aCases[] = {{-499.5, "", -999.0}, {-500.0, "", -999.0}, {-499.4, "-499.4", -499.4}, {0.0, "0.0", -999.0},
-                  {54.25, "54.2", 54.2}};
+    } aCases[] = {{-499.5, ""}, {-500.0, ""}, {-499.4, "-499.4"}, {0.0, "0.0"}, {54.25, "54.2"}};
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.dValue);
         grid.SetReceivingRoomVolume(c.dValue);
         EXPECT_STREQ(c.lpszText, Cell(grid, 18, 40));
-        EXPECT_DOUBLE_EQ(c.dRead, grid.GetReceivingRoomVolume());
+        EXPECT_DOUBLE_EQ(c.dValue, grid.GetReceivingRoomVolume());
+    }
+    for (const auto& pasted : {std::make_pair("54.2", 54.2), std::make_pair("0.0", -999.0)}) {
+        SCOPED_TRACE(pasted.first);
+        grid.SetReceivingRoomVolume(54.25);
+        grid.GotoCell(18, 40);
+        grid.PasteText(pasted.first);
+        EXPECT_DOUBLE_EQ(pasted.second, grid.GetReceivingRoomVolume());
+    }
+}
+
+// The focus leaving a result page nobody typed into stores back every
+// number as the project holds it, with the decimals the page does not show,
+// and leaves the workspace unmodified.
+TEST_F(CResultWindowTest, APageLeftUntouchedKeepsEveryDecimal)
+{
+    const CFlags aKinds[] = {
+        {&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction},
+        {&R::m_bLab, &R::m_bAirborne},
+    };
+    for (const CFlags& aFlags : aKinds) {
+        CResultView* pView = ShowResult(aFlags, [](CProjectDoc& project) {
+            CReportInfo& info = project.m_ReportInfo;
+            info.m_dVolume = 50.123;
+            info.m_dArea = 10.1249;
+            info.m_dTemperature1 = 20.2499;
+            info.m_dPressure1 = 101.325;
+        });
+        ASSERT_NE(nullptr, pView);
+        SCOPED_TRACE(Caption(pView));
+        App().m_bWorkspaceModified = false;
+        const CReportInfo before = Project().m_ReportInfo;
+        pView->GetResultGrid()->OnKillFocus(0, &MainFrame());
+        EXPECT_TRUE(Project().m_ReportInfo.HoldsTheSameAs(before));
+        EXPECT_DOUBLE_EQ(50.123, Project().m_ReportInfo.m_dVolume);
+        EXPECT_DOUBLE_EQ(10.1249, Project().m_ReportInfo.m_dArea);
+        EXPECT_FALSE(App().m_bWorkspaceModified);
     }
 }
 
