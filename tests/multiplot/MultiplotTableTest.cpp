@@ -1,7 +1,8 @@
 // Tests of the multiplot table window (CMultiplotTabView, CMultiplotTabGrid)
 // under Wine: caption and refills by hint, typing by graph type, titles,
 // Delete, the Add limit, heading selection with the delete question, value
-// columns pasted and copied curves inserted up to the limit, and the way
+// columns pasted (either decimal mark, a line with two refused) and copied
+// curves inserted up to the limit, and the way
 // from the tree to a typed curve.
 // Not yet tested: the context menu's position.
 
@@ -162,6 +163,33 @@ TEST_F(CMultiplotTableTest, PastedValueColumnFillsBandsDownAndStoresMissingForEm
     Command(ID_EDIT_PASTE);
     ASSERT_LT(nBoxes, m_boxes.m_boxes.size());
     EXPECT_EQ("Locked cells can not be modified.", m_boxes.m_boxes.back().sText);
+}
+
+// Pasted values take either decimal mark; a line with two marks refuses the
+// column, named in the message, and nothing of it is written.
+TEST_F(CMultiplotTableTest, PastedValuesTakeEitherDecimalMarkAndAnUnclearLineRefusesTheColumn)
+{
+    CVestolarDoc* pDoc = MultiplotProject(0);
+    AddMeasurement(pDoc, kMultiplotTableId, "A", {});
+    CMultiplotTabView* pView = OpenMultiplot(pDoc);
+    ASSERT_NE(nullptr, pView);
+    CMultiplotTabGrid& grid = *pView->m_pGrid;
+    FocusCell(grid, 1, kRowOfBand14);
+    grid.SetClipboardText("60,8\r\n61.5\r\n");
+    Command(ID_EDIT_PASTE);
+    const NSpectrum& spectrum = Curves(pDoc).GetHead().m_Spectrum;
+    EXPECT_EQ(60.8, spectrum.GetSpecLine(14));
+    EXPECT_EQ(61.5, spectrum.GetSpecLine(15));
+
+    const size_t nBoxes = m_boxes.m_boxes.size();
+    grid.SetClipboardText("50\r\n51\r\n1.234,5\r\n");
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(60.8, spectrum.GetSpecLine(14));
+    EXPECT_EQ(kMissingValue, spectrum.GetSpecLine(16));
+    ASSERT_EQ(nBoxes + 1, m_boxes.m_boxes.size());
+    EXPECT_EQ("Line 3 of the pasted text holds no clear number: \"1.234,5\".\n"
+              "A number has one decimal mark only, a point or a comma. Nothing was pasted.",
+              m_boxes.m_boxes.back().sText);
 }
 
 TEST_F(CMultiplotTableTest, CopiedCurvesFillTheTableUpToTenAndSayWhenSomeDidNotFit)
