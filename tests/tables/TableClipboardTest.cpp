@@ -387,6 +387,10 @@ TEST_F(CTableClipboardTest, PastedValuesTakeEitherDecimalMarkAndAnUnclearLineRef
         EXPECT_EQ(60.8, spectrum.GetSpecLine(21));
         EXPECT_EQ(61.5, spectrum.GetSpecLine(22));
         EXPECT_EQ(CString("61") + lpszSeparator + "5", CellText(*pView->m_pGrid, 4, CBandRows::RowOfBand(22)));
+        PutOnClipboard(pView, "-1,5\r\n0.5\r\n");
+        PasteInto(pView, 7, kRow100Hz);  // the corrections
+        EXPECT_EQ(-1.5, RecordAt(pDoc, 122, 1).m_CorrSpectrum.GetSpecLine(20));
+        EXPECT_EQ(0.5, RecordAt(pDoc, 122, 1).m_CorrSpectrum.GetSpecLine(21));
         EXPECT_TRUE(BoxTexts().empty());
 
         const NSpectrum before = spectrum;
