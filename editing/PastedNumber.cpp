@@ -13,36 +13,51 @@ bool IsDigit(char ch)
 }
 } // namespace
 
-bool CPastedNumber::ReadLeading(const CString& sText, double& dValue)
+// The leading run of digits and marks is the number; with more than one
+// mark in it the number is unclear, and none of it is read, so that a line
+// is never taken for the part before its second mark.
+CPastedNumber::Reading CPastedNumber::ReadLeading(const CString& sText, double& dValue)
 {
     const int nLength = sText.GetLength();
     int nStart = 0;
     while (nStart < nLength && (sText[nStart] == ' ' || sText[nStart] == '\t'))
         ++nStart;
-    int nEnd = nStart;
-    if (nEnd < nLength && (sText[nEnd] == '-' || sText[nEnd] == '+'))
-        ++nEnd;
-    const int nDigitsStart = nEnd;
-    bool bPoint = false;
+    const bool bSigned = nStart < nLength && (sText[nStart] == '-' || sText[nStart] == '+');
+    const int nDigitsStart = bSigned ? nStart + 1 : nStart;
+    int nEnd = nDigitsStart;
+    int nMarks = 0;
+    char cMark = '.';
+    bool bDigits = false;
     for (; nEnd < nLength; ++nEnd) {
         const char ch = sText[nEnd];
-        if (ch == '.' && !bPoint)
-            bPoint = true;
-        else if (!IsDigit(ch))
+        if (ch == '.' || ch == ',') {
+            ++nMarks;
+            cMark = ch;
+        } else if (IsDigit(ch)) {
+            bDigits = true;
+        } else {
             break;
+        }
     }
-    CString sNumber = sText.Mid(nDigitsStart, nEnd - nDigitsStart);
-    if (!CTypedNumber::Parse(sNumber, '.', dValue))
-        return false;
-    if (nDigitsStart > nStart && sText[nStart] == '-')
+    if (nMarks > 1 && bDigits)
+        return Reading::kUnclear;
+    if (!CTypedNumber::Parse(sText.Mid(nDigitsStart, nEnd - nDigitsStart), cMark, dValue))
+        return Reading::kNoNumber;
+    if (bSigned && sText[nStart] == '-')
         dValue = -dValue;
-    return true;
+    return Reading::kNumber;
+}
+
+bool CPastedNumber::IsUnclear(const CString& sText)
+{
+    double dValue = 0.0;
+    return ReadLeading(sText, dValue) == Reading::kUnclear;
 }
 
 double CPastedNumber::BandValueOf(const CString& sLine, Kind kind)
 {
     double dValue = 0.0;
-    if (!ReadLeading(sLine, dValue) || !IsInRange(dValue, kind))
+    if (ReadLeading(sLine, dValue) != Reading::kNumber || !IsInRange(dValue, kind))
         return kMissingValue;
     return dValue;
 }

@@ -1,19 +1,24 @@
 #pragma once
-// Classes in this file: CPastedNumber, the numbers of pasted texts: read
-// with a point whatever the runtime locale, and a pasted band value kept
-// only inside the range of its cell kind.
+// Classes in this file: CPastedNumber, the numbers of pasted texts: read as
+// typed, with either decimal mark and whatever the runtime locale, and a
+// pasted band value kept only inside the range of its cell kind.
 
 #include "afx.h"
 
 class CPastedNumber {
 public:
     enum class Kind { kLevel, kCorrection, kReverberationTime };
+    // What the start of a pasted text holds. A number with two decimal
+    // marks ("1,234.5", "60,8,2") is unclear: it might be read either way.
+    enum class Reading { kNumber, kNoNumber, kUnclear };
 
-    // The number at the start of sText (after blanks), read with a point;
-    // false when the text does not start with one. "12.5 dB" gives 12.5.
-    static bool ReadLeading(const CString& sText, double& dValue);
+    // The number at the start of sText (after blanks), its decimal mark a
+    // point or a comma, whichever it has: "12.5 dB" and "12,5 dB" give 12.5.
+    static Reading ReadLeading(const CString& sText, double& dValue);
+    static bool IsUnclear(const CString& sText);
     // A pasted line as a band value of a cell of that kind: the missing
-    // value when the line holds no number or one outside the kind's range.
+    // value when the line holds no clear number or one outside the kind's
+    // range.
     static double BandValueOf(const CString& sLine, Kind kind);
     static bool IsInRange(double dValue, Kind kind);
 };

@@ -1,5 +1,7 @@
 #include "PastedText.h"
 
+#include "PastedNumber.h"
+
 #include <algorithm>
 
 namespace {
@@ -81,6 +83,15 @@ bool CPastedText::IsOtherQuantity(bool bReverberationTable) const
     default:
         return false;
     }
+}
+
+int CPastedText::FirstUnclearNumberLine(int nLineCount) const
+{
+    for (int n = 0; n < nLineCount && n < LineCount(); ++n) {
+        if (CPastedNumber::IsUnclear(Line(n)))
+            return n;
+    }
+    return -1;
 }
 
 CString CPastedText::PlainText() const

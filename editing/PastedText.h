@@ -23,6 +23,9 @@ public:
     // A table copy or an analyser export of levels pasted into a
     // reverberation table, or of times pasted into a level table.
     bool IsOtherQuantity(bool bReverberationTable) const;
+    // The first of lines 0 to nLineCount - 1 whose number is unclear (two
+    // decimal marks); -1 when each is clear or holds none.
+    int FirstUnclearNumberLine(int nLineCount) const;
     // The text without the final line end, as plain values are read.
     CString PlainText() const;
 

@@ -1,39 +1,56 @@
 #include "TypedNumber.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
 
-// Read by hand rather than with atof or strtod: both follow the runtime
-// locale, and under a locale whose point differs from the table's separator
-// "12.5" would be stored as 12.
-bool CTypedNumber::Parse(const CString& sText, char cDecimal, double& dValue)
+namespace {
+
+// The text with a point for cDecimal, as from_chars reads it; false unless
+// it is a minus (in front only), digits and at most one cDecimal, with one
+// digit at least.
+bool PointForm(const CString& sText, char cDecimal, std::string& sPoint)
 {
     const int nLength = sText.GetLength();
-    int i = 0;
-    const bool bNegative = nLength > 0 && sText[0] == '-';
-    if (bNegative)
-        i = 1;
-    double dWhole = 0.0;
-    double dScale = 0.0;
+    sPoint.clear();
     bool bDigits = false;
-    for (; i < nLength; ++i) {
+    bool bMark = false;
+    for (int i = 0; i < nLength; ++i) {
         const char ch = sText[i];
         if (std::isdigit(static_cast<unsigned char>(ch))) {
             bDigits = true;
-            if (dScale == 0.0) {
-                dWhole = dWhole * 10.0 + (ch - '0');
-            } else {
-                dWhole += (ch - '0') * dScale;
-                dScale /= 10.0;
-            }
-        } else if (ch == cDecimal && dScale == 0.0) {
-            dScale = 0.1;
+            sPoint += ch;
+        } else if (ch == '-' && i == 0) {
+            sPoint += ch;
+        } else if (ch == cDecimal && !bMark) {
+            bMark = true;
+            sPoint += '.';
         } else {
             return false;
         }
     }
-    if (!bDigits)
+    return bDigits;
+}
+
+} // namespace
+
+// Read with from_chars rather than atof or strtod: those follow the runtime
+// locale, and under a locale whose point differs from the table's separator
+// "12.5" would be stored as 12. from_chars gives the double nearest to the
+// text, so "0.3" is stored as the same double a file or the workbook reads
+// for 0.3. A number too large for a double reads as infinite, one too small
+// as zero, as strtod reads them.
+bool CTypedNumber::Parse(const CString& sText, char cDecimal, double& dValue)
+{
+    std::string sPoint;
+    if (!PointForm(sText, cDecimal, sPoint))
         return false;
-    dValue = bNegative ? -dWhole : dWhole;
+    const std::from_chars_result result = std::from_chars(sPoint.data(), sPoint.data() + sPoint.size(), dValue);
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool bLarge = sPoint.find_first_of("123456789") < sPoint.find('.');
+        dValue = std::copysign(bLarge ? HUGE_VAL : 0.0, sPoint[0] == '-' ? -1.0 : 1.0);
+    }
     return true;
 }
 

@@ -8,8 +8,9 @@
 
 class CTypedNumber {
 public:
-    // The value of a text such as "-12,5" with cDecimal as its point;
-    // false for an empty text or one that is no plain decimal number.
+    // The value of a text such as "-12,5" with cDecimal as its point: the
+    // double nearest to the text; false for an empty text or one that is no
+    // plain decimal number.
     static bool Parse(const CString& sText, char cDecimal, double& dValue);
     // The value, 0.0 for a text that is no number.
     static double ValueOf(const CString& sText, char cDecimal);

@@ -388,7 +388,8 @@ int CMultiplotTabGrid::PasteText()
 }
 
 // Line k goes to the band k rows below the current one, up to the upper
-// band of the settings; the project recalculates once at the end.
+// band of the settings; the project recalculates once at the end. A line
+// whose number is unclear refuses the whole column.
 int CMultiplotTabGrid::PasteValueColumn(const CString& sText)
 {
     const int nCol = GetCurrentCol();
@@ -402,6 +403,8 @@ int CMultiplotTabGrid::PasteValueColumn(const CString& sText)
     const CPastedText text(sText);
     const int nGraphType = GraphType();
     const int nUpperBand = GetSettings().m_nUpperFreq;
+    if (RefusesUnclearNumbers(text, nUpperBand - CBandRows::BandOfRow(nRow) + 1))
+        return 1;
     for (int nLine = 0; nLine < text.LineCount(); ++nLine) {
         const int nBand = CBandRows::BandOfRow(nRow) + nLine;
         if (nBand > nUpperBand)

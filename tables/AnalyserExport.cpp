@@ -14,7 +14,6 @@ constexpr int kTitleLine = 15;
 constexpr int kBandKindLine = 22;
 constexpr int kLowerEdgeLine = 24;
 constexpr int kUpperEdgeLine = 25;
-constexpr int kValueLine = 28;
 constexpr int kLastBand = 43;
 const char* const kDefaultTitle = "01dB";
 
@@ -67,7 +66,8 @@ private:
     std::map<int, std::vector<CString>> m_lines;
 };
 
-CAnalyserExport::Status CAnalyserExport::Read(const CPastedText& text, std::vector<CMeasurement>& aMeasurements)
+CAnalyserExport::Status CAnalyserExport::Read(const CPastedText& text, std::vector<CMeasurement>& aMeasurements,
+                                              CString& sUnclearValue)
 {
     aMeasurements.clear();
     const int nCount = CountOf(text.Line(kBandKindLine), "\t3");
@@ -79,7 +79,7 @@ CAnalyserExport::Status CAnalyserExport::Read(const CPastedText& text, std::vect
     int nColsPerBand = 1;
     for (int i = 0; i < nCount; ++i) {
         CMeasurement meas;
-        const Status status = ReadMeasurement(columns, nFirstCol, meas);
+        const Status status = ReadMeasurement(columns, nFirstCol, meas, sUnclearValue);
         if (status != kRead) {
             aMeasurements.clear();
             return status;
@@ -95,7 +95,8 @@ CAnalyserExport::Status CAnalyserExport::Read(const CPastedText& text, std::vect
     return kRead;
 }
 
-CAnalyserExport::Status CAnalyserExport::ReadMeasurement(const CColumns& columns, int nFirstCol, CMeasurement& meas)
+CAnalyserExport::Status CAnalyserExport::ReadMeasurement(const CColumns& columns, int nFirstCol, CMeasurement& meas,
+                                                         CString& sUnclearValue)
 {
     if (!BandOfEdge(columns.Field(kLowerEdgeLine, nFirstCol), meas.m_nLowerBand) || meas.m_nLowerBand > kLastBand)
         return kLowerEdgeError;
@@ -106,12 +107,14 @@ CAnalyserExport::Status CAnalyserExport::ReadMeasurement(const CColumns& columns
     if (meas.m_sTitle.IsEmpty())
         meas.m_sTitle = kDefaultTitle;
     for (int nBand = meas.m_nLowerBand; nBand <= meas.m_nUpperBand; ++nBand) {
-        CString sValue = columns.Field(kValueLine, nFirstCol + nBand - meas.m_nLowerBand);
-        sValue.Replace(',', '.');
+        const CString sValue = columns.Field(kValueLine, nFirstCol + nBand - meas.m_nLowerBand);
         double dValue = kMissingValue;
-        if (!CPastedNumber::ReadLeading(sValue, dValue))
-            dValue = kMissingValue;
-        meas.m_aValues.push_back(dValue);
+        const CPastedNumber::Reading reading = CPastedNumber::ReadLeading(sValue, dValue);
+        if (reading == CPastedNumber::Reading::kUnclear) {
+            sUnclearValue = sValue;
+            return kUnclearValue;
+        }
+        meas.m_aValues.push_back(reading == CPastedNumber::Reading::kNumber ? dValue : kMissingValue);
     }
     meas.m_bTimed = TimeOf(columns.Field(kDateLine, nFirstCol), meas.m_Time);
     return kRead;
@@ -122,10 +125,8 @@ CAnalyserExport::Status CAnalyserExport::ReadMeasurement(const CColumns& columns
 // digits reads as an infinite frequency, which has no band.
 bool CAnalyserExport::BandOfEdge(const CString& sField, int& nBand)
 {
-    CString sNumber = sField;
-    sNumber.Replace(',', '.');
     double dFrequency = 0.0;
-    if (!CPastedNumber::ReadLeading(sNumber, dFrequency))
+    if (CPastedNumber::ReadLeading(sField, dFrequency) != CPastedNumber::Reading::kNumber)
         return false;
     if (sField.Find("kHz") >= 0)
         dFrequency *= 1000.0;

@@ -13,7 +13,9 @@
 
 class CAnalyserExport {
 public:
-    enum Status { kRead, kOctaveBands, kLowerEdgeError, kUpperEdgeError };
+    enum Status { kRead, kOctaveBands, kLowerEdgeError, kUpperEdgeError, kUnclearValue };
+    // The line of the band values (counted from 0).
+    static constexpr int kValueLine = 28;
 
     struct CMeasurement {
         CString m_sTitle;
@@ -29,7 +31,9 @@ public:
     };
 
     // Reads every measurement, or none: a refusal leaves aMeasurements empty.
-    static Status Read(const CPastedText& text, std::vector<CMeasurement>& aMeasurements);
+    // A band value with two decimal marks ("1,234.5") refuses the export
+    // (kUnclearValue), its text in sUnclearValue.
+    static Status Read(const CPastedText& text, std::vector<CMeasurement>& aMeasurements, CString& sUnclearValue);
 
     // The band of a band-edge field such as "100 Hz" or "1.25 kHz"; false
     // below 1 Hz.
@@ -43,5 +47,5 @@ public:
 
 private:
     class CColumns;
-    static Status ReadMeasurement(const CColumns& columns, int nFirstCol, CMeasurement& meas);
+    static Status ReadMeasurement(const CColumns& columns, int nFirstCol, CMeasurement& meas, CString& sUnclearValue);
 };

@@ -20,7 +20,7 @@ bool ReadNumber(const CString& sText, char cDecimal, double& dValue)
     CString sNumber = sText;
     if (cDecimal != '.')
         sNumber.Replace(cDecimal, '.');
-    return CPastedNumber::ReadLeading(sNumber, dValue);
+    return CPastedNumber::ReadLeading(sNumber, dValue) == CPastedNumber::Reading::kNumber;
 }
 
 // The number of a text without its sign, 0 for none.

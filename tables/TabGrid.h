@@ -148,6 +148,10 @@ protected:
     virtual CPastedNumber::Kind PastedKindOf(long lParam) const = 0;
     // The form a typed number of such a cell is brought to when it is left.
     virtual CString NormalizedNumber(long lParam, const CString& sText) const = 0;
+    // A column of nLineCount pasted values is refused when one of its
+    // lines holds an unclear number (two decimal marks): the message names
+    // the first such line, and nothing is written.
+    static bool RefusesUnclearNumbers(const CPastedText& text, int nLineCount);
     // A number text of the measurement data (with a point) as the table
     // shows and edits it, with the table's separator.
     CString Shown(CString sNumber) const;
@@ -169,6 +173,8 @@ private:
     // before the closing one current.
     void ShowInsertedMeasurements();
     static int Refuse(UINT nIDPrompt);
+    // "Line n of the pasted text holds no clear number", nLine counted from 0.
+    static void ShowUnclearNumber(int nLine, const CString& sNumber);
 
     int m_nNoteType = -1;
 };

@@ -106,7 +106,8 @@ int CTabGrid::PastePlainText(const CPastedText& text)
 
 // Line i goes to the band i rows below the current one, up to the upper band
 // of the settings; only band rows take values. The table recalculates once,
-// with the last value.
+// with the last value. A line whose number is unclear refuses the whole
+// column before any value is written.
 int CTabGrid::PasteValueColumn(const CPastedText& text, int nCol, int nRow)
 {
     CGRCell cell;
@@ -118,11 +119,34 @@ int CTabGrid::PasteValueColumn(const CPastedText& text, int nCol, int nRow)
     const CPastedNumber::Kind kind = PastedKindOf(cell.GetParam());
     const int nFirstBand = CBandRows::BandOfRow(nRow);
     const int nLastBand = std::min(GetSettings().m_nUpperFreq, nFirstBand + text.LineCount() - 1);
+    if (RefusesUnclearNumbers(text, nLastBand - nFirstBand + 1))
+        return 1;
     for (int nBand = nFirstBand; nBand <= nLastBand; ++nBand) {
         const double dValue = CPastedNumber::BandValueOf(text.Line(nBand - nFirstBand), kind);
         pView->SetBandValue(nCol, dValue, nBand, FALSE, nBand == nLastBand);
     }
     return 0;
+}
+
+bool CTabGrid::RefusesUnclearNumbers(const CPastedText& text, int nLineCount)
+{
+    const int nLine = text.FirstUnclearNumberLine(nLineCount);
+    if (nLine < 0)
+        return false;
+    CString sLine = text.Line(nLine);
+    sLine.TrimRight();
+    ShowUnclearNumber(nLine, sLine);
+    return true;
+}
+
+// The message names the line as the user counts it, from 1.
+void CTabGrid::ShowUnclearNumber(int nLine, const CString& sNumber)
+{
+    CString sLineNumber;
+    sLineNumber.Format("%d", nLine + 1);
+    CString sMessage;
+    AfxFormatString2(sMessage, IDS_TABLE_PASTED_NUMBER_UNCLEAR, sLineNumber, sNumber);
+    AfxMessageBox(sMessage, MB_OK);
 }
 
 // Each record of the copy buffer not yet in the table is filed into it with
@@ -161,13 +185,17 @@ int CTabGrid::PasteInstrumentText(const CPastedText& text)
     if (pProject == nullptr)
         return 1;
     std::vector<CAnalyserExport::CMeasurement> aMeasurements;
-    switch (CAnalyserExport::Read(text, aMeasurements)) {
+    CString sUnclearValue;
+    switch (CAnalyserExport::Read(text, aMeasurements, sUnclearValue)) {
     case CAnalyserExport::kOctaveBands:
         return Refuse(IDS_OCTAVE_BANDS_NOT_PROCESSED);
     case CAnalyserExport::kLowerEdgeError:
         return Refuse(IDS_TABLE_LOWER_FREQ_ERROR);
     case CAnalyserExport::kUpperEdgeError:
         return Refuse(IDS_TABLE_UPPER_FREQ_ERROR);
+    case CAnalyserExport::kUnclearValue:
+        ShowUnclearNumber(CAnalyserExport::kValueLine, sUnclearValue);
+        return 1;
     case CAnalyserExport::kRead:
         break;
     }

@@ -8,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     std::vector<CAnalyserExport::CMeasurement> aMeasurements;
-    CAnalyserExport::Read(CPastedText(CFuzzInput(pData, nSize).Text().c_str()), aMeasurements);
+    CString sUnclearValue;
+    CAnalyserExport::Read(CPastedText(CFuzzInput(pData, nSize).Text().c_str()), aMeasurements, sUnclearValue);
     for (const CAnalyserExport::CMeasurement& meas : aMeasurements) {
         NBuildData record;
         meas.CompleteRecord(record);

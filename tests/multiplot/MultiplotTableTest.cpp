@@ -1,7 +1,8 @@
 // Tests of the multiplot table window (CMultiplotTabView, CMultiplotTabGrid)
 // under Wine: caption and refills by hint, typing by graph type, titles,
 // Delete, the Add limit, heading selection with the delete question, value
-// columns pasted and copied curves inserted up to the limit, and the way
+// columns pasted (either decimal mark, a line with two refused) and copied
+// curves inserted up to the limit, and the way
 // from the tree to a typed curve.
 // Not yet tested: the context menu's position.
 
@@ -141,6 +142,8 @@ TEST_F(CMultiplotTableTest, HeadingSelectionDeletesOnlyAfterYes)
     EXPECT_EQ(3, grid.GetColCount());
 }
 
+// Values take either decimal mark; a line with two marks refuses the whole
+// column, named in the message, and nothing of it is written.
 TEST_F(CMultiplotTableTest, PastedValueColumnFillsBandsDownAndStoresMissingForEmptyLines)
 {
     CVestolarDoc* pDoc = MultiplotProject(0);
@@ -149,18 +152,27 @@ TEST_F(CMultiplotTableTest, PastedValueColumnFillsBandsDownAndStoresMissingForEm
     ASSERT_NE(nullptr, pView);
     CMultiplotTabGrid& grid = *pView->m_pGrid;
     FocusCell(grid, 1, kRowOfBand14);
-    grid.SetClipboardText("41.5\r\n\r\n43\r\n");
+    grid.SetClipboardText("60,8\r\n\r\n43\r\n");
     Command(ID_EDIT_PASTE);
     const NSpectrum& spectrum = Curves(pDoc).GetHead().m_Spectrum;
-    EXPECT_DOUBLE_EQ(41.5, spectrum.GetSpecLine(14));
-    EXPECT_DOUBLE_EQ(kMissingValue, spectrum.GetSpecLine(15));
-    EXPECT_DOUBLE_EQ(43.0, spectrum.GetSpecLine(16));
-    EXPECT_EQ(CString("41.5"), CellText(grid, 1, kRowOfBand14));
+    EXPECT_EQ(60.8, spectrum.GetSpecLine(14));
+    EXPECT_EQ(kMissingValue, spectrum.GetSpecLine(15));
+    EXPECT_EQ(43.0, spectrum.GetSpecLine(16));
+    EXPECT_EQ(CString("60.8"), CellText(grid, 1, kRowOfBand14));
+
+    const size_t nBoxes = m_boxes.m_boxes.size();
+    grid.SetClipboardText("50\r\n51\r\n1.234,5\r\n");
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(60.8, spectrum.GetSpecLine(14));
+    EXPECT_EQ(kMissingValue, spectrum.GetSpecLine(15));
+    ASSERT_EQ(nBoxes + 1, m_boxes.m_boxes.size());
+    EXPECT_EQ("Line 3 of the pasted text holds no clear number: \"1.234,5\".\n"
+              "A number has one decimal mark only, a point or a comma. Nothing was pasted.",
+              m_boxes.m_boxes.back().sText);
 
     FocusCell(grid, 0, kRowOfBand14);
-    const size_t nBoxes = m_boxes.m_boxes.size();
     Command(ID_EDIT_PASTE);
-    ASSERT_LT(nBoxes, m_boxes.m_boxes.size());
+    ASSERT_EQ(nBoxes + 2, m_boxes.m_boxes.size());
     EXPECT_EQ("Locked cells can not be modified.", m_boxes.m_boxes.back().sText);
 }
 

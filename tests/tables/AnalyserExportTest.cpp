@@ -1,6 +1,6 @@
 // Behaviours of the analyser-export import: both layouts, both date forms,
 // band edges in Hz and kHz, missing and comma values, the default title, and
-// the refusals that read nothing.
+// the refusals that read nothing, among them a value with two decimal marks.
 
 #include "AnalyserExportText.h"
 
@@ -15,6 +15,12 @@ const CExportedMeasurement kFirst = {"03.04.2025 10:11:12", "Room 1", "100 Hz", 
 const CExportedMeasurement kSecond = {"05.06.25 07:08:09", "", "1.25 kHz", "1.6 kHz", {"40.0", "x"}};
 // 310 digits: more than a double holds, read as an infinite frequency.
 const std::string kInfiniteEdge = "1" + std::string(309, '0') + " Hz";
+
+CAnalyserExport::Status ReadExport(const CString& sText, std::vector<CAnalyserExport::CMeasurement>& aMeas)
+{
+    CString sUnclearValue;
+    return CAnalyserExport::Read(CPastedText(sText), aMeas, sUnclearValue);
+}
 } // namespace
 
 TEST(AnalyserExport, ReadsBothLayoutsWithTheirBandsValuesTitlesAndTimes)
@@ -23,7 +29,7 @@ TEST(AnalyserExport, ReadsBothLayoutsWithTheirBandsValuesTitlesAndTimes)
         SCOPED_TRACE(bWide ? "wide" : "narrow");
         std::vector<CAnalyserExport::CMeasurement> aMeas;
         ASSERT_EQ(CAnalyserExport::kRead,
-                  CAnalyserExport::Read(CPastedText(AnalyserExportText({kFirst, kSecond}, bWide)), aMeas));
+                  ReadExport(AnalyserExportText({kFirst, kSecond}, bWide), aMeas));
         ASSERT_EQ(2u, aMeas.size());
         EXPECT_EQ(CString("Room 1"), aMeas[0].m_sTitle);
         EXPECT_EQ(20, aMeas[0].m_nLowerBand);
@@ -45,7 +51,7 @@ TEST(AnalyserExport, ReadsValuesPastTheLineEndAsMissing)
     meas.aValues = {"50.0"};
     meas.lpszUpperEdge = "160 Hz";
     std::vector<CAnalyserExport::CMeasurement> aMeas;
-    ASSERT_EQ(CAnalyserExport::kRead, CAnalyserExport::Read(CPastedText(AnalyserExportText({meas}, false)), aMeas));
+    ASSERT_EQ(CAnalyserExport::kRead, ReadExport(AnalyserExportText({meas}, false), aMeas));
     EXPECT_EQ((std::vector<double>{50.0, kMissingValue, kMissingValue}), aMeas[0].m_aValues);
 }
 
@@ -74,8 +80,25 @@ TEST(AnalyserExport, RefusesOctavesAndBandEdgesOutsideTheSpectrum)
         bad.lpszUpperEdge = row.lpszUpper;
         std::vector<CAnalyserExport::CMeasurement> aMeas;
         EXPECT_EQ(row.status,
-                  CAnalyserExport::Read(CPastedText(AnalyserExportText({kFirst, bad}, false, row.nBandKind)), aMeas));
+                  ReadExport(AnalyserExportText({kFirst, bad}, false, row.nBandKind), aMeas));
         EXPECT_TRUE(aMeas.empty());
+    }
+}
+
+// "1,234.5" is no value cut at its second mark: the export is refused and
+// the value named.
+TEST(AnalyserExport, RefusesAValueWithTwoDecimalMarks)
+{
+    for (const char* lpszValue : {"1,234.5", "60,8,2", "60.8."}) {
+        SCOPED_TRACE(lpszValue);
+        CExportedMeasurement unclear = kSecond;
+        unclear.aValues = {"40.0", lpszValue};
+        std::vector<CAnalyserExport::CMeasurement> aMeas;
+        CString sUnclearValue;
+        EXPECT_EQ(CAnalyserExport::kUnclearValue,
+                  CAnalyserExport::Read(CPastedText(AnalyserExportText({kFirst, unclear}, false)), aMeas, sUnclearValue));
+        EXPECT_TRUE(aMeas.empty());
+        EXPECT_EQ(CString(lpszValue), sUnclearValue);
     }
 }
 
@@ -120,7 +143,7 @@ TEST(AnalyserExport, ReadsBothDateFormsAndNoTimeWithoutARealDate)
 TEST(AnalyserExport, CompletesARecordAsAnAnalyserMeasurementOnChannel1)
 {
     std::vector<CAnalyserExport::CMeasurement> aMeas;
-    ASSERT_EQ(CAnalyserExport::kRead, CAnalyserExport::Read(CPastedText(AnalyserExportText({kFirst}, false)), aMeas));
+    ASSERT_EQ(CAnalyserExport::kRead, ReadExport(AnalyserExportText({kFirst}, false), aMeas));
     NBuildData rec;
     rec.m_MeasSetup.SetActivateChannel(2);
     rec.m_MeasSetup.SetDelay(3);

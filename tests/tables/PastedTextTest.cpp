@@ -1,6 +1,7 @@
 // Behaviours of pasted texts in the measurement tables: their kind, their
-// lines, the refusal of the other quantity, and pasted band values read with
-// a point and kept only inside the range of their cell kind.
+// lines, the refusal of the other quantity, and pasted band values read as
+// typed (either decimal mark, none of an unclear number) and kept only
+// inside the range of their cell kind.
 
 #include "editing/PastedNumber.h"
 #include "editing/PastedText.h"
@@ -77,27 +78,45 @@ TEST(PastedText, RefusesTheOtherQuantity)
     }
 }
 
-TEST(PastedNumber, ReadsTheLeadingNumberWithAPointInAnyLocale)
+// A pasted number is read as typed, with whichever decimal mark it has, in
+// any runtime locale; with two marks it is unclear and not read at all.
+TEST(PastedNumber, ReadsTheLeadingNumberWithEitherDecimalMarkInAnyLocale)
 {
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    using R = CPastedNumber::Reading;
     struct {
         const char* lpszText;
-        bool bNumber;
+        R reading;
         double dValue;
     } const aRows[] = {
-        {"12.5", true, 12.5},  {" -3.25 dB", true, -3.25}, {"+4\r", true, 4.0}, {"7,5", true, 7.0},
-        {".5", true, 0.5},     {"", false, 0.0},           {"dB", false, 0.0},  {"-", false, 0.0},
-        {"-.", false, 0.0},    {"1.2.3", true, 1.2},
+        {"12.5", R::kNumber, 12.5},     {" -3.25 dB", R::kNumber, -3.25}, {"+4\r", R::kNumber, 4.0},
+        {"60,8", R::kNumber, 60.8},     {"61,5\r", R::kNumber, 61.5},     {"\t-0,25 s", R::kNumber, -0.25},
+        {".5", R::kNumber, 0.5},        {",5", R::kNumber, 0.5},          {"7.", R::kNumber, 7.0},
+        {"", R::kNoNumber, 0.0},        {"dB", R::kNoNumber, 0.0},        {"-", R::kNoNumber, 0.0},
+        {"-.", R::kNoNumber, 0.0},      {"..", R::kNoNumber, 0.0},        {"1.2.3", R::kUnclear, 0.0},
+        {"1,234.5", R::kUnclear, 0.0},  {"1.234,5", R::kUnclear, 0.0},    {"60,8,2", R::kUnclear, 0.0},
+        {"60.8. dB", R::kUnclear, 0.0}, {"60.8 61,5", R::kNumber, 60.8},
     };
-    for (const auto& row : aRows) {
-        SCOPED_TRACE(row.lpszText);
-        double dValue = -1.0;
-        EXPECT_EQ(row.bNumber, CPastedNumber::ReadLeading(row.lpszText, dValue));
-        if (row.bNumber) {
-            EXPECT_DOUBLE_EQ(row.dValue, dValue);
+    for (const char* lpszLocale : {"C", "de_DE.UTF-8"}) {
+        std::setlocale(LC_NUMERIC, lpszLocale);
+        for (const auto& row : aRows) {
+            SCOPED_TRACE(testing::Message() << '"' << row.lpszText << "\" in " << lpszLocale);
+            double dValue = -1.0;
+            EXPECT_EQ(row.reading, CPastedNumber::ReadLeading(row.lpszText, dValue));
+            if (row.reading == R::kNumber) {
+                EXPECT_EQ(row.dValue, dValue);
+            }
+            EXPECT_EQ(row.reading == R::kUnclear, CPastedNumber::IsUnclear(row.lpszText));
         }
     }
     std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(PastedText, FindsTheFirstLineWithAnUnclearNumber)
+{
+    const CPastedText text("60,8\r\n61.5\r\nnone\r\n1,234.5\r\n60,8,2\r\n");
+    EXPECT_EQ(3, text.FirstUnclearNumberLine(text.LineCount()));
+    EXPECT_EQ(-1, text.FirstUnclearNumberLine(3));  // the lines a paste reaches
+    EXPECT_EQ(-1, CPastedText("60,8\n61,5").FirstUnclearNumberLine(10));
 }
 
 TEST(PastedNumber, KeepsBandValuesInsideTheirKindsRangeOnly)
@@ -114,6 +133,7 @@ TEST(PastedNumber, KeepsBandValuesInsideTheirKindsRangeOnly)
         {"100", K::kCorrection, kMissingValue}, {"-100", K::kCorrection, kMissingValue},
         {"0.001", K::kReverberationTime, 0.001}, {"0.0005", K::kReverberationTime, kMissingValue},
         {"60", K::kReverberationTime, kMissingValue}, {"59.99", K::kReverberationTime, 59.99},
+        {"60,8", K::kLevel, 60.8},           {"1,234.5", K::kLevel, kMissingValue},
     };
     for (const auto& row : aRows) {
         SCOPED_TRACE(row.lpszLine);

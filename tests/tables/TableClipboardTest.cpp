@@ -1,6 +1,7 @@
 // Behaviours of the table clipboard: copying whole measurements into another
-// table or project, the conflict, locked-cell, format and duplicate
-// messages, columns of values and titles, the analyser export, and the tree
+// table or project, the conflict, locked-cell, format, duplicate and
+// unclear-number messages, columns of values (with either decimal mark) and
+// titles, the analyser export, and the tree
 // and the table after a paste of many measurements, each through the table
 // window's Copy and Paste commands with the real clipboard.
 
@@ -362,6 +363,63 @@ TEST_F(CTableClipboardTest, PastesAValueColumnUpToTheUpperBandWithOneRecalculati
     EXPECT_DOUBLE_EQ(kMissingValue, spectrum.GetSpecLine(38));
     EXPECT_EQ(CString("57.5"), CellText(*pView->m_pGrid, 4, CBandRows::RowOfBand(37)));
     EXPECT_TRUE(BoxTexts().empty());
+}
+
+// A pasted value is read as typed, with either decimal mark, whichever mark
+// the system uses. A line with two marks refuses the whole column with a
+// message naming it; nothing of the column is written, nothing is cut.
+TEST_F(CTableClipboardTest, PastedValuesTakeEitherDecimalMarkAndAnUnclearLineRefusesTheColumn)
+{
+    const std::string sUnclearLine2 = "Line 2 of the pasted text holds no clear number: \"1,234.5\".\n"
+                                      "A number has one decimal mark only, a point or a comma. Nothing was pasted.";
+    for (const char* lpszSeparator : {".", ","}) {
+        SCOPED_TRACE(testing::Message() << "system mark " << lpszSeparator);
+        UseDecimalSeparator(lpszSeparator);
+        m_boxes.m_boxes.clear();
+        CVestolarDoc* pDoc = FieldAirborneProject();
+        AddTimedMeasurement(pDoc, 122, "A", 1);
+        CTabView* pView = OpenTable(pDoc, 122);
+        ASSERT_NE(nullptr, pView);
+        PutOnClipboard(pView, "60,8\r\n60.8\r\n61,5\r\n");
+        PasteInto(pView, 4, kRow100Hz);
+        const NSpectrum& spectrum = RecordAt(pDoc, 122, 1).m_Spectrum;
+        EXPECT_EQ(60.8, spectrum.GetSpecLine(20));
+        EXPECT_EQ(60.8, spectrum.GetSpecLine(21));
+        EXPECT_EQ(61.5, spectrum.GetSpecLine(22));
+        EXPECT_EQ(CString("61") + lpszSeparator + "5", CellText(*pView->m_pGrid, 4, CBandRows::RowOfBand(22)));
+        PutOnClipboard(pView, "-1,5\r\n0.5\r\n");
+        PasteInto(pView, 7, kRow100Hz);  // the corrections
+        EXPECT_EQ(-1.5, RecordAt(pDoc, 122, 1).m_CorrSpectrum.GetSpecLine(20));
+        EXPECT_EQ(0.5, RecordAt(pDoc, 122, 1).m_CorrSpectrum.GetSpecLine(21));
+        EXPECT_TRUE(BoxTexts().empty());
+
+        const NSpectrum before = spectrum;
+        for (const char* lpszColumn : {"50.5\r\n1,234.5\r\n", "50.5\n1,234.5\n60,8,2\n"}) {
+            SCOPED_TRACE(lpszColumn);
+            m_boxes.m_boxes.clear();
+            PutOnClipboard(pView, lpszColumn);
+            PasteInto(pView, 4, kRow100Hz);
+            EXPECT_TRUE(before == RecordAt(pDoc, 122, 1).m_Spectrum);
+            EXPECT_EQ(std::vector<std::string>{sUnclearLine2}, BoxTexts());
+        }
+    }
+}
+
+// The analyser export's values take either mark too; one with two marks
+// refuses the whole export, named in the message with its line.
+TEST_F(CTableClipboardTest, AnAnalyserExportWithAnUnclearValueIsRefused)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    CTabView* pView = OpenTable(pDoc, 123);
+    ASSERT_NE(nullptr, pView);
+    PutOnClipboard(pView, AnalyserExportText({{"03.04.2025 10:11:12", "Good", "100 Hz", "125 Hz", {"50,5", "51.5"}},
+                                              {"03.04.2025 10:11:13", "Bad", "100 Hz", "125 Hz", {"1,234.5", "1"}}},
+                                             false));
+    PasteInto(pView, 1, 0);
+    EXPECT_EQ(0, CountOf(pDoc, 123));
+    EXPECT_EQ(std::vector<std::string>{"Line 29 of the pasted text holds no clear number: \"1,234.5\".\n"
+                                       "A number has one decimal mark only, a point or a comma. Nothing was pasted."},
+              BoxTexts());
 }
 
 TEST_F(CTableClipboardTest, PastedReverberationTimesOutsideTheirRangeAreMissing)
