@@ -238,6 +238,15 @@ void CReportDINReverbGrid::FillSingleNumberResults()
                  "    " + m_info.m_sIndexStr + "<:S,-1>" + m_info.m_sSubscript + "<:S,0> = " + sValue + " s");
 }
 
+namespace {
+
+bool IsRemarksPlaceholder(const CString& sRemarks)
+{
+    return sRemarks == CResultLines::Text(IDS_REMARKS_LABEL);
+}
+
+} // namespace
+
 // The remarks' placeholder "Remarks:" shows as an empty field.
 void CReportDINReverbGrid::LoadFieldsFromReportInfo()
 {
@@ -247,8 +256,7 @@ void CReportDINReverbGrid::LoadFieldsFromReportInfo()
     const CReportInfo& doc = pProject->m_ReportInfo;
     LoadReportTexts(doc);
     SetSourceVolumeText(doc.m_sSourceRoomVolume);
-    const bool bPlaceholder = doc.m_sRemarksLabel == CResultLines::Text(IDS_REMARKS_LABEL);
-    SetTextField(m_remarks, bPlaceholder ? CString() : doc.m_sRemarksLabel);
+    SetTextField(m_remarks, IsRemarksPlaceholder(doc.m_sRemarksLabel) ? CString() : doc.m_sRemarksLabel);
     SetTextField(m_noiseType.value, doc.m_sNoiseType);
     if (!IsIsoForm())
         return;
@@ -264,12 +272,20 @@ void CReportDINReverbGrid::StoreFieldsToReportInfo()
     CReportInfo& doc = pProject->m_ReportInfo;
     StoreReportTexts(doc);
     doc.m_sSourceRoomVolume = GetTextField(m_volume.value);
-    doc.m_sRemarksLabel = GetTextField(m_remarks);
+    doc.m_sRemarksLabel = RemarksToStore(doc.m_sRemarksLabel);
     doc.m_sNoiseType = GetTextField(m_noiseType.value);
     if (!IsIsoForm())
         return;
     doc.m_sHumidity = GetTextField(m_fields.m_humidity.value);
     doc.m_dTemperature1 = ReadNumber(m_fields.m_temperature.value, 1);
+}
+
+// The placeholder, shown as an empty field, stays while the field is empty:
+// a page nobody wrote remarks into leaves the project as it was.
+CString CReportDINReverbGrid::RemarksToStore(const CString& sHeld)
+{
+    const CString sShown = GetTextField(m_remarks);
+    return sShown.IsEmpty() && IsRemarksPlaceholder(sHeld) ? sHeld : sShown;
 }
 
 bool CReportDINReverbGrid::IsEditableCell(int nCol, int nRow) const

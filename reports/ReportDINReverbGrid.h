@@ -28,6 +28,7 @@ public:
     std::vector<CFieldPos> MultiLineFields() const override;
     std::vector<CNumberField> TypedNumberFields() const override;
     std::vector<CFieldPos> RecalculatingNumberFields() const override;
+    CFieldPos RemarksPos() const { return m_remarks; }
 
 protected:
     void SetPageGeometry() override;
@@ -38,6 +39,7 @@ private:
     void JoinIsoForm();
     void JoinDinForm();
     CFieldPos OctaveCell(int nOctave) const;
+    CString RemarksToStore(const CString& sHeld);
 
     CFieldPos m_roomLabel, m_remarksLabel, m_remarks, m_singleFigureNote, m_timeUnit;
     CLabeledField m_noiseType, m_volume;

@@ -7,7 +7,9 @@
 
 #include "ReportWindowFixture.h"
 
+#include "reports/ReportDINReverbGrid.h"
 #include "reports/ReportLabGrid.h"
+#include "res/resource.h"
 
 #include <functional>
 
@@ -18,6 +20,7 @@ using C = ELabCondition;
 constexpr double kHandSetRating = 52.0;
 const CFlags kFieldPage = {&R::m_bField, &R::m_bAirborne, &R::m_bISO};
 const CFlags kLabPage = {&R::m_bLab, &R::m_bAirborne};
+const CFlags kReverberationPage = {&R::m_bLab, &R::m_bReverberation, &R::m_bISO};
 
 // What the user does at a field: the cursor passes through it, an edit
 // opens and Enter ends it, an edit opens and a click into another window
@@ -36,6 +39,12 @@ CFieldPos ReportNumber(CReportGrid& grid)
     return grid.GetFields().m_reportNo;
 }
 
+// Shown empty while the project holds the placeholder "Remarks:".
+CFieldPos ReverberationRemarks(CReportGrid& grid)
+{
+    return dynamic_cast<CReportDINReverbGrid&>(grid).RemarksPos();
+}
+
 CFieldOf LabCondition(C condition)
 {
     return [condition](CReportGrid& grid) { return dynamic_cast<CReportLabGrid&>(grid).ConditionPos(condition); };
@@ -52,6 +61,7 @@ void HoldMoreDecimalsThanShown(CProjectDoc& project)
     info.m_dTemperature1 = 20.2499;
     info.m_dPressure1 = 101.325;
     info.m_sReportNo = "R-1";
+    info.m_sRemarksLabel.LoadString(IDS_REMARKS_LABEL);
 }
 
 } // namespace
@@ -99,6 +109,10 @@ TEST_F(CReportFieldEditTest, AFieldLeftWithoutTypingChangesNothing)
         {"test opening", kLabPage, LabCondition(C::kTestOpening)},
         {"temperature", kLabPage, LabCondition(C::kTemperature)},
         {"pressure", kLabPage, LabCondition(C::kPressure)},
+        {"reverberation remarks", kReverberationPage, ReverberationRemarks},
+        {"reverberation temperature", kReverberationPage, [](CReportGrid& grid) {
+             return grid.GetFields().m_temperature.value;
+         }},
     };
     for (const auto& f : aFields) {
         for (EAction action : {EAction::kPass, EAction::kEnter, EAction::kFocusAway}) {
