@@ -864,7 +864,8 @@ TEST_F(MenuBarTest, MaximisedChildsButtonsShowAndWorkInEveryLook)
             Bar().GetWindowRect(&rectWindow);
             CPoint ptScreen = rectButton.CenterPoint();
             ptScreen.Offset(rectWindow.left, rectWindow.top);
-            Bar().SendMessage(WM_NCLBUTTONDOWN, HTBORDER, PointParam(ptScreen));
+            const LRESULT nHitTest = Bar().SendMessage(WM_NCHITTEST, 0, PointParam(ptScreen));
+            Bar().SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(nHitTest), PointParam(ptScreen));
             Bar().SendMessage(WM_LBUTTONUP, 0, PointParam(ClientPointOf(Bar(), rectButton)));
             PumpMessages();
         };
@@ -889,6 +890,9 @@ TEST_F(MenuBarTest, MaximisedChildsButtonsShowAndWorkInEveryLook)
             CPoint ptScreen = button.rect.CenterPoint();
             ptScreen.Offset(rectWindow.left, rectWindow.top);
             EXPECT_EQ(button.nHit, Bar().HitTest(ptScreen, 1));
+            // The mouse reaches the button as the bar's own non-client part.
+            const LRESULT nHitTest = Bar().SendMessage(WM_NCHITTEST, 0, PointParam(ptScreen));
+            EXPECT_TRUE(nHitTest != HTCLIENT && nHitTest != HTTRANSPARENT && nHitTest != HTNOWHERE) << nHitTest;
         }
 
         click(Bar().m_rectRestoreBtn);
