@@ -12,6 +12,7 @@
 #include "CTKTestMainFrame.h"
 #include "TKFrameTestFixture.h"
 
+#include "tests/toolkit/skins/CTKTestCanvas.h"
 #include "tests/toolkit/skins/CTKTestSystem.h"
 #include "tests/toolkit/skins/TKMenuItemRecordBytes.h"
 #include "toolkit/frames/CTKBitmapMenu.h"
@@ -190,9 +191,9 @@ HWND CreatePlainMDIChild(HWND hWndClient)
                               AfxGetInstanceHandle(), 0);
 }
 
-// The button of the bar's window drawn alone into a picture of the bar,
-// first filled with a colour no look paints: whether the whole button was
-// painted and shows a dark glyph.
+// The buttons of the bar's window drawn alone into a picture of the bar
+// (the canvas's sentinel colour where nothing was drawn): whether the whole
+// button was painted and shows a dark glyph.
 struct CDrawnButton {
     bool bCovered = true;
     bool bGlyph = false;
@@ -200,26 +201,19 @@ struct CDrawnButton {
 
 CDrawnButton DrawnSystemButton(CTKMenuBar& bar, const CRect& rectButton)
 {
-    const COLORREF kUnpainted = RGB(255, 0, 255);
     CRect rectWindow;
     bar.GetWindowRect(&rectWindow);
-    CWindowDC screen(nullptr);
-    CDC dc;
-    dc.CreateCompatibleDC(&screen);
-    CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&screen, rectWindow.Width(), rectWindow.Height());
-    CBitmap* pOld = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, rectWindow.Width(), rectWindow.Height(), kUnpainted);
-    bar.DrawSystemButtons(&dc);
+    CTKTestCanvas canvas(rectWindow.Width(), rectWindow.Height());
+    bar.DrawSystemButtons(&canvas.m_dc);
     CDrawnButton drawn;
     for (int y = rectButton.top; y < rectButton.bottom; ++y) {
         for (int x = rectButton.left; x < rectButton.right; ++x) {
-            const COLORREF cr = dc.GetPixel(x, y);
-            drawn.bCovered = drawn.bCovered && cr != kUnpainted;
-            drawn.bGlyph = drawn.bGlyph || (GetRValue(cr) < 96 && GetGValue(cr) < 96 && GetBValue(cr) < 96);
+            const COLORREF cr = canvas.m_dc.GetPixel(x, y);
+            drawn.bCovered = drawn.bCovered && cr != CTKTestCanvas::kSentinel;
+            drawn.bGlyph = drawn.bGlyph || (GetRValue(cr) < 96 && GetGValue(cr) < 96 && GetBValue(cr) < 96 &&
+                                            cr != CTKTestCanvas::kSentinel);
         }
     }
-    dc.SelectObject(pOld);
     return drawn;
 }
 
