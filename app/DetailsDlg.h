@@ -1,8 +1,8 @@
 #pragma once
 // Classes in this file: CDetailsDlg, the version details of the About box:
-// the program's version with its build remarks and the versions of the
-// measurement-data and instrument-file libraries, which are built into the
-// program and so carry its version.
+// the program's version with its build remarks and the file versions of the
+// measurement-data and instrument-file libraries as the program has them
+// loaded; a library it has not loaded shows as not present.
 
 #include "afxwin.h"
 #include "res/resource.h"
@@ -17,4 +17,9 @@ public:
 
     // The text the dialog shows.
     static CString GetDetailsText();
+
+private:
+    // "   <name>: <file version>" of the loaded library, or its name and
+    // "not present".
+    static CString LibraryLine(LPCTSTR lpszName);
 };

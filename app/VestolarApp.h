@@ -37,7 +37,6 @@ public:
     CComModule m_module;          // the automation class's server
     COleTemplateServer m_server;  // the document server of the main template
     HINSTANCE m_hLangResource = nullptr;
-    int m_nCurrentViewKind = 0;
 
 // The copy buffer of measurements between tables and projects
     CList<NBuildData, NBuildData&> m_lCopyBuffer;
@@ -114,7 +113,6 @@ public:
     void GetCurveDefaults(int nCurve, int& rnColor, int& rnStyle, int& rnSize) const override;
     CSettingsStore& GetProfile() override;
     void SetWorkspaceModified() override { m_bWorkspaceModified = true; }
-    int GetCurrentViewKind() const override { return m_nCurrentViewKind; }
     CString GetUntitledText() const override;
 
 protected:

@@ -19,12 +19,11 @@ BEGIN_MESSAGE_MAP(CVestolarDoc, COleDocument)
     ON_UPDATE_COMMAND_UI(ID_FILE_EXPORT_ALL, OnUpdateExport)
 END_MESSAGE_MAP()
 
-// Each project holds the application: a server started for a client stays
-// while the client's projects are open.
+// Each project holds the application through its base, an OLE document: a
+// server started for a client stays while the client's projects are open.
 CVestolarDoc::CVestolarDoc()
 {
     EnableAutomation();
-    AfxOleLockApp();
     m_Project.SetTreeSink(&m_TreeItems);
     m_Project.SetViewSink(this);
 }
@@ -33,7 +32,6 @@ CVestolarDoc::~CVestolarDoc()
 {
     m_Project.SetTreeSink(nullptr);
     m_Project.SetViewSink(nullptr);
-    AfxOleUnlockApp();
 }
 
 // A new project shows the untitled text until the workspace names it.

@@ -29,6 +29,9 @@ public:
 
 // Operations
     int InitProjectTitles();
+    // Finds or opens the project's window of the kind and brings it forward
+    // (bVisible FALSE: keeps it hidden, for printing).
+    void ShowView(int nViewKind, BOOL bTable, BOOL bVisible);
     // The document of a project, or null for a project of no open document.
     static CVestolarDoc* FromProject(const CProjectDoc& project);
 
@@ -39,7 +42,6 @@ public:
 // The project's views as the project sees them
     using CDocument::UpdateAllViews;
     void UpdateAllViews(int nHint) override;
-    void ShowView(int nViewKind, BOOL bTable, BOOL bVisible) override;
     void ShowMessage(UINT nIdPrompt) override;
 
 // Document commands (VestolarDocCommands.cpp)

@@ -315,13 +315,15 @@ void CGRCellType::DrawText(CDC* pDC, CRect* pRect, int nOffset, int nCol, int nR
         pPass->SetTextAlign(bRightEdge ? TA_RIGHT | TA_TOP : pPass->GetFormerTextAlign());
 
     if (lStyle & kStyleWordWrap) {
+        // The lines keep the text margin on both sides: a line wrapped up to
+        // the column line would meet the next column's text, and a printer
+        // whose glyphs come out a little wider than measured cuts it there.
         UINT nFormat = DT_NOPREFIX | DT_WORDBREAK;
         if (nAlignment & kAlignCenter)
             nFormat |= DT_CENTER;
         else if (nAlignment & kAlignRight)
             nFormat |= DT_RIGHT;
-        if (nAlignment & (kAlignCenter | kAlignRight))
-            rect.right -= nMargin + nOffset;
+        rect.right -= (nAlignment & (kAlignCenter | kAlignRight)) ? nMargin + nOffset : nMargin;
         if (!(nAlignment & kAlignRight))
             rect.left += nMargin + nOffset;
         if (nAlignment & (kAlignVCenter | kAlignBottom)) {

@@ -94,7 +94,6 @@ private:
     void AverageSummary(CMeasurementList* pList, Accumulate accumulate);
     void FinishSummary(NBuildData& summary) const;
     void UpdateViews(int nHint);
-    void ReshowView(int nHint, bool bResultTable);
     void SetWorkspaceModified();
     void Store(CArchive& ar);
     void Load(CArchive& ar);

@@ -3,6 +3,9 @@
 // or a view kind). The lists the hint names are re-averaged into their
 // summary records, in a fixed order, then the result pass runs and the views
 // are told. The averaging routines are the only writers of summary records.
+// A recalculation changes no window's place: a project recalculated with
+// others (a correction toggle) neither brings its windows forward nor opens
+// one.
 
 #include "ProjectDoc.h"
 
@@ -53,7 +56,6 @@ int CProjectDoc::Recalculate(int nHint)
 {
     if (m_ReportInfo.m_bMultiplot) {
         UpdateViews(nHint);
-        ReshowView(nHint, false);
         SetWorkspaceModified();
         return 0;
     }
@@ -62,7 +64,6 @@ int CProjectDoc::Recalculate(int nHint)
             AverageList(GetMeasurementList(kReverbTableId));
         CalculateResults();
         UpdateViews(nHint);
-        ReshowView(nHint, false);
         SetWorkspaceModified();
         return 0;
     }
@@ -73,19 +74,7 @@ int CProjectDoc::Recalculate(int nHint)
     CalculateResults();
     UpdateViews(nHint);
     SetWorkspaceModified();
-    ReshowView(nHint, true);
     return 0;
-}
-
-// The report, or in ordinary projects the result table, comes forward again
-// when it is the window the user looked at last.
-void CProjectDoc::ReshowView(int nHint, bool bResultTable)
-{
-    if (m_pViews == nullptr || !HintApplies(nHint, kViewKindReport))
-        return;
-    const int nViewKind = CProjectHost::GetCurrent().GetCurrentViewKind();
-    if (nViewKind == kViewKindReport || (bResultTable && nViewKind == kViewKindResultTable))
-        m_pViews->ShowView(nViewKind, FALSE, TRUE);
 }
 
 int CProjectDoc::CalculateResults()

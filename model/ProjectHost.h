@@ -1,9 +1,9 @@
 #pragma once
 // Classes in this file: CProjectHost, what the project model needs of the
 // application: the settings the calculation reads, the default display of
-// multiplot curves, the workspace-modified flag, the view kind last
-// activated, the untitled-document text, the per-user profile and the result
-// pass of the calculation engine. The application installs its own host;
+// multiplot curves, the workspace-modified flag, the untitled-document text,
+// the per-user profile and the result pass of the calculation engine. The
+// application installs its own host;
 // tests install one that records. Without one, a default host with the
 // settings' defaults and an in-memory profile serves.
 
@@ -25,7 +25,6 @@ public:
 
 // Workspace state
     virtual void SetWorkspaceModified() = 0;
-    virtual int GetCurrentViewKind() const = 0;
     virtual CString GetUntitledText() const = 0;
 
 // The calculation engine's result pass: resets the working result, empties
@@ -45,7 +44,6 @@ public:
     void GetCurveDefaults(int nCurve, int& rnColor, int& rnStyle, int& rnSize) const override;
     CSettingsStore& GetProfile() override { return m_Profile; }
     void SetWorkspaceModified() override {}
-    int GetCurrentViewKind() const override { return 0; }
     CString GetUntitledText() const override;
     void CalculateResults(CCalcDocument& doc, CCalc& calc) override;
 

@@ -1158,6 +1158,7 @@
 #define IDS_APP_DISPATCH_ERROR 27236
 #define IDS_APP_UNKNOWN_ERROR 27237
 #define IDS_NEWPROJECT_ADVANCED 27238
+#define IDS_APP_MODULE_NOT_PRESENT 27239
 // ---- end of the code's display texts ----
 // ---- toolbar pictures: the greyed forms of the two toolbars' bitmaps ----
 #define IDB_TOOLBAR_DISABLED 164

@@ -155,11 +155,11 @@ void CPageGrid::FitRowsToText(const CFieldPos& field)
     int nHeight = 0;
     for (int n = nRow; n <= nEndRow; ++n)
         nHeight += GetRowHeight(n);
-    // As the cell draws it: inside its border line, after the text margin.
+    // As the cell draws it: inside its border line, within the text margins.
     CClientDC dc(this);
     CFont* pFont = cell.GetFont() != nullptr ? cell.GetFont() : GetGridInfo()->m_pDefFont;
     CFont* pOldFont = pFont != nullptr ? dc.SelectObject(pFont) : nullptr;
-    CRect rectText(0, 0, nWidth - GetGridInfo()->m_nTextMargin - 2, 0);
+    CRect rectText(0, 0, nWidth - 2 * GetGridInfo()->m_nTextMargin - 2, 0);
     const int nTextHeight = dc.DrawText(cell.GetText(), -1, &rectText, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     if (pOldFont != nullptr)
         dc.SelectObject(pOldFont);

@@ -4,6 +4,7 @@
 
 #include "grid/CGRCtrl.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -78,6 +79,31 @@ std::vector<std::string> CPrintScript::CutTexts(int nPage) const
             aCut.push_back(Described(text, bounds));
     }
     return aCut;
+}
+
+std::vector<std::string> CPrintScript::CrowdedWrappedTexts(int nPage, int nGap) const
+{
+    const std::vector<CPrintedText> texts = CVirtualPrinterTexts::GetPageTexts(m_printer, nPage);
+    std::vector<std::string> aCrowded;
+    for (const CPrintedText& wrapped : texts) {
+        if (!wrapped.bWrapped || wrapped.rectExtent.IsRectEmpty())
+            continue;
+        for (const CPrintedText& other : texts) {
+            CString sOther = other.sText;
+            sOther.TrimLeft();
+            sOther.TrimRight();
+            const CRect& rect = other.rectExtent;
+            // A pixel shared with the row above or below is rounding.
+            const bool bSameLines = rect.top + 1 < wrapped.rectExtent.bottom && rect.bottom > wrapped.rectExtent.top + 1;
+            const int nGapRight = rect.left - wrapped.rectExtent.right;
+            const int nGapLeft = wrapped.rectExtent.left - rect.right;
+            if (&other == &wrapped || sOther.IsEmpty() || !bSameLines)
+                continue;
+            if (std::max(nGapRight, nGapLeft) < nGap)
+                aCrowded.push_back(Described(wrapped, wrapped.rectBounds) + " beside " + Described(other, rect));
+        }
+    }
+    return aCrowded;
 }
 
 std::vector<std::string> CPrintScript::PageTexts(int nPage) const

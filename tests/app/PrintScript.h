@@ -34,6 +34,10 @@ public:
     // were drawn into (the page, for a text drawn without one), each with
     // both rectangles in device pixels; blank texts are not looked at.
     std::vector<std::string> CutTexts(int nPage) const;
+    // The texts of a page wrapped into lines that come closer than nGap
+    // device pixels to another text beside them, on the same lines: the
+    // text margins of both cells belong between them.
+    std::vector<std::string> CrowdedWrappedTexts(int nPage, int nGap) const;
     // Whether a page holds an area (not a line) of the editable fields' grey.
     bool HasShadedArea(int nPage) const;
     // Prints the grid's first page as a job of its own, as the grid is now.

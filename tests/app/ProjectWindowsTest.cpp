@@ -2,8 +2,10 @@
 // by the control id of its child, hidden windows for printing, the
 // multiplot table for multiplot projects, the child frames' remembered
 // size, the project's hidden frame, the hidden windows shown minimised when
-// the project closes, and the multiplot set-up confirmed
-// without a change (what it stores is tested in MultiplotSetupTest).
+// the project closes, the multiplot set-up confirmed
+// without a change (what it stores is tested in MultiplotSetupTest), the
+// window in front kept there by recalculations, and the one hold an open
+// project keeps on the application.
 
 #include "ShellWindowsFixture.h"
 
@@ -12,6 +14,7 @@
 #include "multiplot/MultiplotTabView.h"
 #include "results/ResultView.h"
 #include "tables/TabView.h"
+#include "views/FrameCommandRules.h"
 
 #include "CModalDialogWatch.h"
 #include "platform/afx/ArchiveBytes.h"
@@ -193,6 +196,46 @@ TEST_F(CShellWindowsTest, NeverShowsAProjectsOwnFrame)
     pHidden->ActivateFrame(SW_SHOW);
 
     EXPECT_FALSE(pHidden->IsWindowVisible());
+}
+
+// A correction toggle recalculates every project, each in turn: the report
+// in front stays in front, another project's report stays behind it, and a
+// project without a report gets none.
+TEST_F(CShellWindowsTest, RecalculatingEveryProjectLeavesTheWindowInFrontWhereItIs)
+{
+    const std::vector<bool CReportInfo::*> kField = {&CReportInfo::m_bField, &CReportInfo::m_bAirborne};
+    CVestolarDoc* pBehind = NewProject(kField);
+    pBehind->ShowView(kViewKindReport, FALSE, TRUE);
+    CVestolarDoc* pWithout = NewProject(kField);
+    CVestolarDoc* pFront = NewProject(kField);
+    pFront->ShowView(kViewKindReport, FALSE, TRUE);
+    PumpMessages();
+    CFrameWnd* pFrontReport = FrameOf(pFront, kViewKindReport);
+    ASSERT_EQ(pFrontReport, MainFrame().MDIGetActive());
+    const int nViewsWithout = ViewCount(pWithout);
+
+    for (int nToggle = 0; nToggle < 2; ++nToggle) {
+        Command(kToggleBgnCorrection);
+        PumpMessages();
+        EXPECT_EQ(pFrontReport, MainFrame().MDIGetActive()) << nToggle;
+        EXPECT_EQ(pFrontReport->m_hWnd, ::GetWindow(FrameOf(pBehind, kViewKindReport)->m_hWnd, GW_HWNDFIRST))
+            << nToggle;
+        EXPECT_EQ(nViewsWithout, ViewCount(pWithout)) << nToggle;
+    }
+}
+
+// A server started for a client stays while a project is open: the project
+// holds the application once, and lets go when it closes.
+TEST_F(CShellWindowsTest, AnOpenProjectHoldsTheApplicationOnce)
+{
+    const LONG nBefore = AfxOleGetLockCount();
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    EXPECT_EQ(nBefore + 1, AfxOleGetLockCount());
+
+    pDoc->OnCloseDocument();
+    PumpMessages();
+
+    EXPECT_EQ(nBefore, AfxOleGetLockCount());
 }
 
 } // namespace

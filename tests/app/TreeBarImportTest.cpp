@@ -37,7 +37,6 @@ public:
     }
     CSettingsStore& GetProfile() override { return m_app.GetProfile(); }
     void SetWorkspaceModified() override { m_app.SetWorkspaceModified(); }
-    int GetCurrentViewKind() const override { return m_app.GetCurrentViewKind(); }
     CString GetUntitledText() const override { return m_app.GetUntitledText(); }
     void CalculateResults(CCalcDocument& doc, CCalc& calc) override
     {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-// Records the calls as short texts ("results", "modified", "update 123",
-// "show 102") in the order they come. Installed for its lifetime.
+// Records the calls as short texts ("results", "modified", "update 123")
+// in the order they come. Installed for its lifetime.
 class CRecordingHost : public CDefaultProjectHost {
 public:
     CRecordingHost() { CProjectHost::SetCurrent(this); }
@@ -22,7 +22,6 @@ public:
 
     CCalcSettings GetCalcSettings() const override { return m_Settings; }
     void SetWorkspaceModified() override { m_aEvents.push_back("modified"); }
-    int GetCurrentViewKind() const override { return m_nCurrentViewKind; }
     // Records the pass without running the engine, whose method selection
     // has tests of its own: these tests follow the document's order of steps.
     void CalculateResults(CCalcDocument& doc, CCalc& calc) override
@@ -33,7 +32,6 @@ public:
     }
 
     CCalcSettings m_Settings;
-    int m_nCurrentViewKind = 0;
     std::vector<std::string> m_aEvents;
 };
 
@@ -54,10 +52,6 @@ public:
         m_rEvents.push_back("rename " + std::to_string(nTableId) + " " + static_cast<LPCTSTR>(sText));
     }
     void UpdateAllViews(int nHint) override { m_rEvents.push_back("update " + std::to_string(nHint)); }
-    void ShowView(int nViewKind, BOOL bTable, BOOL bVisible) override
-    {
-        m_rEvents.push_back("show " + std::to_string(nViewKind));
-    }
     void ShowMessage(UINT nIdPrompt) override { m_rEvents.push_back("message " + std::to_string(nIdPrompt)); }
 
 private:

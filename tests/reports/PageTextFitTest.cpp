@@ -1,7 +1,8 @@
 // Every page kind of the test report and of the result table, shown and
 // printed on the virtual printer with a filled project in English and in
 // the German, French and Italian language libraries: each text lies whole
-// inside the field it is drawn into, on the screen and on paper, and the
+// inside the field it is drawn into, on the screen and on paper, a text
+// wrapped into lines keeps the text margins from the texts beside it, and the
 // window prints the pages it has and no more (a test report on one sheet,
 // a result table on its table and chart sheets).
 
@@ -223,8 +224,13 @@ TEST_F(CPageTextFitTest, EveryTextFitsItsFieldOnPagesThatDoNotSpill)
             pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
 
             EXPECT_EQ(kind.nPages, m_script.m_printer.GetPageCount());
-            for (int nPage = 0; nPage < m_script.m_printer.GetPageCount(); ++nPage)
+            // Both cells' text margins lie between a wrapped line and the
+            // text beside it (a pixel less for rounding).
+            const int nGap = 2 * static_cast<int>(pGrid->GetGridInfo()->m_nTextMargin * pGrid->GetPrintScale()) - 1;
+            for (int nPage = 0; nPage < m_script.m_printer.GetPageCount(); ++nPage) {
                 EXPECT_EQ(std::vector<std::string>(), m_script.CutTexts(nPage)) << "page " << nPage + 1;
+                EXPECT_EQ(std::vector<std::string>(), m_script.CrowdedWrappedTexts(nPage, nGap)) << "page " << nPage + 1;
+            }
             pView->GetParentFrame()->DestroyWindow();
             PumpMessages();
         }

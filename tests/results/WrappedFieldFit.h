@@ -1,7 +1,8 @@
 #pragma once
 // How much of a multi-line page field's text fits: the height its text
-// needs, wrapped within the field's width in the field's font, less the
-// height of the field's joined rows. Zero or less when the text shows whole.
+// needs, wrapped within the field's width less its two text margins in the
+// field's font, less the height of the field's joined rows. Zero or less
+// when the text shows whole.
 
 #include "grid/CGRCtrl.h"
 #include "grid/CGRGridInfo.h"
@@ -20,7 +21,7 @@ inline int WrappedFieldOverflow(CGRCtrl& grid, int nCol, int nRow)
     CClientDC dc(&grid);
     CFont* pFont = cell.GetFont() != nullptr ? cell.GetFont() : grid.GetGridInfo()->m_pDefFont;
     CFont* pOld = dc.SelectObject(pFont);
-    CRect rect(0, 0, nWidth - grid.GetGridInfo()->m_nTextMargin, 0);
+    CRect rect(0, 0, nWidth - 2 * grid.GetGridInfo()->m_nTextMargin, 0);
     const int nTextHeight = dc.DrawText(cell.GetText(), -1, &rect, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     dc.SelectObject(pOld);
     return nTextHeight + 1 - nHeight;

@@ -120,6 +120,7 @@ void CTKDockTabCtrl::RemoveBar(CControlBar* pBar)
     if (GetTabCount() == 0)
         return;
     CTKSizeControlBar* pOther = m_pDockBar->GetOtherSizeBar(pBar);
+    CControlBar* pSelected = GetBar(GetCurSel());
     int nOthers = 0;
     for (int i = 0; i < m_pDockBar->m_arrBars.GetSize(); ++i) {
         CControlBar* pDocked = m_pDockBar->GetDockedControlBar(i);
@@ -135,10 +136,20 @@ void CTKDockTabCtrl::RemoveBar(CControlBar* pBar)
     if (m_pLastSelectedBar == pBar)
         m_pLastSelectedBar = nullptr;
     if (GetItemCount() >= 2) {
-        SetCurSel(std::max(0, nTab - 1));
+        const int nKept = pSelected != pBar ? FindBar(pSelected) : -1;
+        SetCurSel(nKept >= 0 ? nKept : std::max(0, nTab - 1));
         ShowSelectedBar();
     }
     PlaceStrip();
+}
+
+void CTKDockTabCtrl::SelectBar(CControlBar* pBar)
+{
+    const int nTab = FindBar(pBar);
+    if (nTab < 0)
+        return;
+    SetCurSel(nTab);
+    ShowSelectedBar();
 }
 
 // On a side edge the selected bar fills the dock bar above the strip; on

@@ -25,9 +25,14 @@ public:
     // Groups a bar at tab nIndex, with every other sizable bar of the dock
     // bar that has no tab yet in front.
     void InsertBar(CControlBar* pBar, int nIndex, BOOL bSelect);
-    // Ungroups a bar; the last bar left alone loses its tab too.
+    // Ungroups a bar; the last bar left alone loses its tab too. The
+    // selected bar stays selected; when it is the one that goes, the tab
+    // before it (or the first) is selected.
     void RemoveBar(CControlBar* pBar);
     void ShowSelectedBar();
+    // Selects the tab of a grouped bar and shows it; a bar without a tab
+    // changes nothing.
+    void SelectBar(CControlBar* pBar);
     // The tab position for a drop at a screen point (0 over the strip's
     // zone but no tab), or -1 outside the zone.
     int HitTestDrop(CPoint point, CControlBar* pBar) const;

@@ -21,6 +21,7 @@ BEGIN_MESSAGE_MAP(CTKMenuBar, CTKCoolToolBar)
     ON_WM_KILLFOCUS()
     ON_WM_SIZE()
     ON_WM_SETTINGCHANGE()
+    ON_WM_NCHITTEST()
     ON_WM_NCLBUTTONDOWN()
     ON_WM_NCLBUTTONDBLCLK()
     ON_WM_NCPAINT()
@@ -481,6 +482,17 @@ void CTKMenuBar::SetPressedSysBtn(int nPressed)
         return;
     m_nPressedSysBtn = nPressed;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+}
+
+// A maximised child's icon and buttons lie outside the client area: the
+// mouse reaches them as the bar's own non-client parts, never passed on
+// to the window below as the toolbar control's edge is.
+LRESULT CTKMenuBar::OnNcHitTest(CPoint point)
+{
+    // The icon and the system buttons hit below -1 (kHitIcon ... kSysBtnMinimize).
+    if (m_hChildIcon != nullptr && HitTest(point, 1) < -1)
+        return HTBORDER;
+    return CTKCoolToolBar::OnNcHitTest(point);
 }
 
 void CTKMenuBar::OnNcLButtonDown(UINT nHitTest, CPoint point)

@@ -568,8 +568,7 @@ void CTKSizeControlBar::ShowBar(BOOL bShow)
         return;
     if (bShow) {
         if (CTKDockTabCtrl* pTabs = GetDockTabCtrl()) {
-            pTabs->SetCurSel(pTabs->FindBar(this));
-            pTabs->ShowSelectedBar();
+            pTabs->SelectBar(this);
             return;
         }
         pFrame->ShowControlBar(this, TRUE, TRUE);

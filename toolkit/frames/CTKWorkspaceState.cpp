@@ -279,12 +279,14 @@ void CTKWorkspaceState::ApplyBars(CFrameWnd* pFrame)
 }
 
 // A bar with a stored tab goes into the strip of its stored dock bar; a
-// bar without one leaves every strip that holds it.
+// bar without one leaves every strip that holds it. Once every group is
+// made, the tab stored as selected in each is selected again.
 BOOL CTKWorkspaceState::ApplyDockTabPositions(const CPtrArray& arrBarInfo)
 {
     CFrameWnd* pFrame = MainFrame();
     if (pFrame == nullptr)
         return TRUE;
+    std::vector<CTKSizeControlBar*> arrSelectedBars;
     for (int i = 0; i < arrBarInfo.GetSize(); ++i) {
         CTKSizeControlBar* pBar = FindSizeBar(pFrame, BarInfo(arrBarInfo, i));
         if (pBar == nullptr)
@@ -302,6 +304,12 @@ BOOL CTKWorkspaceState::ApplyDockTabPositions(const CPtrArray& arrBarInfo)
             else if (!bTabbed && bHeld)
                 pDockBar->UngroupBar(pBar);
         }
+        if (bTabbed && position.bSelected)
+            arrSelectedBars.push_back(pBar);
+    }
+    for (CTKSizeControlBar* pBar : arrSelectedBars) {
+        if (CTKDockTabCtrl* pTabs = pBar->GetDockTabCtrl())
+            pTabs->SelectBar(pBar);
     }
     return TRUE;
 }

@@ -102,10 +102,12 @@ void CTKMenuSkinXP::DrawBackground(CDC* pDC, UINT nState, const CTKImageInfo* /*
     FillItemGutter(pDC, rectItem, (nState & kTKMenuHiddenItem) != 0, pMenu);
 }
 
+// A disabled item gets no box: its greyed image or check mark shows the
+// state, and the outlined box is the look of an enabled item.
 void CTKMenuSkinXP::DrawButton(CDC* pDC, UINT nState, const CTKImageInfo* /*pImage*/, const CRect& rectButton,
                                CTKBitmapMenu* /*pMenu*/)
 {
-    if (!(nState & ODS_CHECKED))
+    if (!(nState & ODS_CHECKED) || (nState & ODS_DISABLED))
         return;
     CPen pen(PS_SOLID, 1, m_pSkin->GetHotItemBorderColor());
     CBrush brush((nState & ODS_SELECTED) ? m_pSkin->GetCheckedHotItemColor() : m_pSkin->GetCheckedItemColor());

@@ -1,5 +1,6 @@
 #include "CTKSkin2003.h"
 
+#include "CTKCoolToolBar.h"
 #include "CTKMenuSkin2003.h"
 #include "CTKFrameSkin2003.h"
 #include "CTKDockbarSkin2003.h"
@@ -391,11 +392,17 @@ void CTKSkin2003::DrawGripperDots(CDC* pDC, const CRect& rect, BOOL bHorizontal)
     pDC->SelectObject(pOldPen);
 }
 
-// Behind a 2003 frame button lies the caption gradient of the sizable bar
-// it sits on; on other windows the 2003 skin draws no frame buttons.
+// Behind a 2003 frame button lies what its window shows there: the caption
+// gradient of the sizable bar it sits on, or the band of the menu bar that
+// holds a maximised child's buttons. Other windows get no frame buttons.
 BOOL CTKSkin2003::FillFrameButtonBackground(CDC* pDC, const CRect& rectButton, const CRect& rectOnWindow,
                                             COLORREF, CWnd* pWnd) const
 {
+    if (auto* pToolBar = dynamic_cast<CTKCoolToolBar*>(pWnd)) {
+        CTKToolbarSkin2003::FillBarSurface(this, pDC, rectButton, pToolBar,
+                                           rectButton.left - rectOnWindow.left);
+        return TRUE;
+    }
     auto* pBar = dynamic_cast<CTKSizeControlBar*>(pWnd);
     if (pBar == nullptr)
         return FALSE;

@@ -25,7 +25,7 @@ void CTKToolbarSkin2003::DrawGripper(CDC* pDC, CRect* pRect, CTKCoolToolBar* pBa
     m_pSkin2003->DrawGripperDots(pDC, PlaceGripper(*pRect, pBar, kShape), IsHorizontalBar(pBar));
 }
 
-void CTKToolbarSkin2003::FillMenuBarBand(CTKSkin2003* pSkin, CDC* pDC, const CRect& rect, int x0, int nWidth)
+void CTKToolbarSkin2003::FillMenuBarBand(const CTKSkin2003* pSkin, CDC* pDC, const CRect& rect, int x0, int nWidth)
 {
     const int xMiddle = (nWidth + 2 * x0) / 2;
     pSkin->GradientFillRect(pDC, CRect(x0, rect.top, xMiddle, rect.bottom), pSkin->GetMenuBarDarkColor(),
@@ -35,7 +35,7 @@ void CTKToolbarSkin2003::FillMenuBarBand(CTKSkin2003* pSkin, CDC* pDC, const CRe
 
 // Every bar of a frame starts its band at the frame's left edge and runs it
 // at least a screen wide, so bars side by side continue one band.
-void CTKToolbarSkin2003::FillFrameBand(CTKSkin2003* pSkin, CDC* pDC, const CRect& rect, CWnd* pWnd,
+void CTKToolbarSkin2003::FillFrameBand(const CTKSkin2003* pSkin, CDC* pDC, const CRect& rect, CWnd* pWnd,
                                        int xWindowInDC)
 {
     CRect rectWindow;
@@ -52,13 +52,19 @@ void CTKToolbarSkin2003::FillBarBand(CDC* pDC, const CRect& rect, int xBarInWind
     FillFrameBand(m_pSkin2003, pDC, rect, pBar, xBarInWindow - 2);
 }
 
+void CTKToolbarSkin2003::FillBarSurface(const CTKSkin2003* pSkin, CDC* pDC, const CRect& rect, CTKCoolToolBar* pBar,
+                                        int xWindowInDC)
+{
+    if (pBar->IsFloating())
+        pDC->FillSolidRect(&rect, pSkin->GetDockbarBackgroundColor());
+    else
+        FillFrameBand(pSkin, pDC, rect, pBar, xWindowInDC - 2);
+}
+
 void CTKToolbarSkin2003::DrawNonClientArea(CDC* pDC, CRect* pRect, CTKCoolToolBar* pBar)
 {
     const CRect rect = *pRect;
-    if (pBar->IsFloating())
-        pDC->FillSolidRect(&rect, m_pSkin2003->GetDockbarBackgroundColor());
-    else
-        FillBarBand(pDC, rect, 0, pBar);
+    FillBarSurface(m_pSkin2003, pDC, rect, pBar, 0);
     if (dynamic_cast<CTKMenuBar*>(pBar) != nullptr)
         return;
     // The bar's own gradient inside, with the band's pixels kept in its

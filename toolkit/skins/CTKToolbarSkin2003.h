@@ -20,11 +20,16 @@ public:
     // The band behind the frame's docked bars over the rows of rect: from x0
     // (the frame's left edge in the DC's coordinates) a gradient from the dark
     // to the light menu-bar colour up to the middle of nWidth, light after it.
-    static void FillMenuBarBand(CTKSkin2003* pSkin, CDC* pDC, const CRect& rect, int x0, int nWidth);
+    static void FillMenuBarBand(const CTKSkin2003* pSkin, CDC* pDC, const CRect& rect, int x0, int nWidth);
     // The band as pWnd, a window docked in a frame, shows it: laid out from
     // the frame's left edge over at least the screen's width; xWindowInDC is
     // where pWnd's window begins in the DC.
-    static void FillFrameBand(CTKSkin2003* pSkin, CDC* pDC, const CRect& rect, CWnd* pWnd, int xWindowInDC);
+    static void FillFrameBand(const CTKSkin2003* pSkin, CDC* pDC, const CRect& rect, CWnd* pWnd, int xWindowInDC);
+    // What a bar shows behind its non-client parts (its edge, a maximised
+    // child's buttons on the menu bar): the band when docked, the dock bar's
+    // colour when floating; xWindowInDC is where the bar's window begins.
+    static void FillBarSurface(const CTKSkin2003* pSkin, CDC* pDC, const CRect& rect, CTKCoolToolBar* pBar,
+                               int xWindowInDC);
 
 protected:
     void FillButtonBox(CDC* pDC, const CRect& rect, ButtonLook look) override;

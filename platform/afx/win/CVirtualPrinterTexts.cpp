@@ -127,6 +127,7 @@ void CVirtualPrinterTexts::OnDrawText(const CVirtualPrinter& printer, HDC hDC, L
     text.rectExtent = ToDevice(hDC, DrawnBox(hDC, lpszString, nCount, rect, nFormat));
     if (!(nFormat & DT_NOCLIP))
         text.rectBounds = ToDevice(hDC, rect);
+    text.bWrapped = (nFormat & DT_WORDBREAK) != 0 && !(nFormat & DT_SINGLELINE);
     AddText(printer, text);
 }
 

@@ -19,6 +19,7 @@ struct CPrintedText {
     CPoint ptDevice;
     CRect rectExtent;  // what the text covers: its lines' width and height
     CRect rectBounds;  // the rectangle the text was drawn into; empty when drawn without one
+    bool bWrapped = false;  // DrawText broke it into lines at word ends
 };
 
 class CVirtualPrinterTexts {

@@ -5,13 +5,14 @@
 // popup is open, the MDI client's menus, the menu bar's row, context help,
 // the stored menus with their window list and damaged values, items from
 // a packed buffer, the organizer's bitmap menu under a dropped item, and
-// the maximised child's system menu at its icon.
+// the maximised child's system menu at its icon and its buttons in every look.
 // Popups are tracked for real and ended by a timer calling EndMenu; hook
 // events are handed to the frame's handlers as built records.
 
 #include "CTKTestMainFrame.h"
 #include "TKFrameTestFixture.h"
 
+#include "tests/toolkit/skins/CTKTestCanvas.h"
 #include "tests/toolkit/skins/CTKTestSystem.h"
 #include "tests/toolkit/skins/TKMenuItemRecordBytes.h"
 #include "toolkit/frames/CTKBitmapMenu.h"
@@ -188,6 +189,32 @@ HWND CreatePlainMDIChild(HWND hWndClient)
     ::RegisterClassA(&wc);
     return ::CreateMDIWindowA(kClassName, "Plain", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, 200, 150, hWndClient,
                               AfxGetInstanceHandle(), 0);
+}
+
+// The buttons of the bar's window drawn alone into a picture of the bar
+// (the canvas's sentinel colour where nothing was drawn): whether the whole
+// button was painted and shows a dark glyph.
+struct CDrawnButton {
+    bool bCovered = true;
+    bool bGlyph = false;
+};
+
+CDrawnButton DrawnSystemButton(CTKMenuBar& bar, const CRect& rectButton)
+{
+    CRect rectWindow;
+    bar.GetWindowRect(&rectWindow);
+    CTKTestCanvas canvas(rectWindow.Width(), rectWindow.Height());
+    bar.DrawSystemButtons(&canvas.m_dc);
+    CDrawnButton drawn;
+    for (int y = rectButton.top; y < rectButton.bottom; ++y) {
+        for (int x = rectButton.left; x < rectButton.right; ++x) {
+            const COLORREF cr = canvas.m_dc.GetPixel(x, y);
+            drawn.bCovered = drawn.bCovered && cr != CTKTestCanvas::kSentinel;
+            drawn.bGlyph = drawn.bGlyph || (GetRValue(cr) < 96 && GetGValue(cr) < 96 && GetBValue(cr) < 96 &&
+                                            cr != CTKTestCanvas::kSentinel);
+        }
+    }
+    return drawn;
 }
 
 }  // namespace
@@ -805,4 +832,73 @@ TEST_F(MenuBarTest, SystemMenuOpensAtTheMaximisedChildsIcon)
     EXPECT_EQ(rectExpected, rectJoined);
     pChild->DestroyWindow();
     PumpMessages();
+}
+
+// In every look a maximised child's close, restore and minimise buttons sit
+// at the bar's far end, drawn over their whole rectangle with their glyphs;
+// a click on restore restores the child, a click on close closes it.
+TEST_F(MenuBarTest, MaximisedChildsButtonsShowAndWorkInEveryLook)
+{
+    for (const char* pszSkin : {"Classic", "Office XP", "Office 2003"}) {
+        SCOPED_TRACE(pszSkin);
+        ASSERT_TRUE(static_cast<CTKSkinnedApp*>(m_pApp.get())->SetCurrentSkin(pszSkin));
+        auto* pChild = new CMDIChildWnd;
+        ASSERT_TRUE(pChild->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                   CRect(0, 0, 200, 150), m_pFrame));
+        const HWND hChild = pChild->m_hWnd;
+        auto maximise = [&] {
+            pChild->MDIMaximize();
+            m_pFrame->SendMessage(WM_IDLEUPDATECMDUI);
+            Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+            PumpMessages();
+        };
+        // Down on the button, up where it went down (the bar holds the capture).
+        auto click = [&](const CRect& rectButton) {
+            CRect rectWindow;
+            Bar().GetWindowRect(&rectWindow);
+            CPoint ptScreen = rectButton.CenterPoint();
+            ptScreen.Offset(rectWindow.left, rectWindow.top);
+            const LRESULT nHitTest = Bar().SendMessage(WM_NCHITTEST, 0, PointParam(ptScreen));
+            Bar().SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(nHitTest), PointParam(ptScreen));
+            Bar().SendMessage(WM_LBUTTONUP, 0, PointParam(ClientPointOf(Bar(), rectButton)));
+            PumpMessages();
+        };
+
+        maximise();
+        ASSERT_TRUE(pChild->IsZoomed());
+        const struct {
+            const char* pszButton;
+            const CRect& rect;
+            int nHit;
+        } buttons[] = {{"close", Bar().m_rectCloseBtn, CTKMenuBar::kSysBtnClose},
+                       {"restore", Bar().m_rectRestoreBtn, CTKMenuBar::kSysBtnRestore},
+                       {"minimise", Bar().m_rectMinimizeBtn, CTKMenuBar::kSysBtnMinimize}};
+        for (const auto& button : buttons) {
+            SCOPED_TRACE(button.pszButton);
+            ASSERT_FALSE(button.rect.IsRectEmpty());
+            const CDrawnButton drawn = DrawnSystemButton(Bar(), button.rect);
+            EXPECT_TRUE(drawn.bCovered);
+            EXPECT_TRUE(drawn.bGlyph);
+            CRect rectWindow;
+            Bar().GetWindowRect(&rectWindow);
+            CPoint ptScreen = button.rect.CenterPoint();
+            ptScreen.Offset(rectWindow.left, rectWindow.top);
+            EXPECT_EQ(button.nHit, Bar().HitTest(ptScreen, 1));
+            // The mouse reaches the button as the bar's own non-client part.
+            const LRESULT nHitTest = Bar().SendMessage(WM_NCHITTEST, 0, PointParam(ptScreen));
+            EXPECT_TRUE(nHitTest != HTCLIENT && nHitTest != HTTRANSPARENT && nHitTest != HTNOWHERE) << nHitTest;
+        }
+
+        click(Bar().m_rectRestoreBtn);
+        EXPECT_FALSE(pChild->IsZoomed());
+        EXPECT_EQ(-1, Bar().m_nPressedSysBtn);
+
+        maximise();
+        ASSERT_TRUE(pChild->IsZoomed());
+        click(Bar().m_rectCloseBtn);
+        EXPECT_FALSE(::IsWindow(hChild));
+        if (::IsWindow(hChild))
+            pChild->DestroyWindow();
+        PumpMessages();
+    }
 }

@@ -3,7 +3,7 @@
 // splitters and fitted lengths, expanding, the splitter drag, the outline
 // drag into rows (a third of the width beside two bars, Ctrl floating, a
 // release in place), a sizable toolbar laid out as a toolbar, the tab strip (made by the first grouping, grouping,
-// removal, the drop zone), the dock bar found under a dragged point, and a
+// removal with the selection kept, the drop zone), the dock bar found under a dragged point, and a
 // tabbed bar leaving its dock bar.
 //
 // Not tested: dragging a tab off the strip (it hands the bar to the bar's
@@ -351,6 +351,46 @@ TEST_F(CTKSizeDockBarTest, GroupingTwoBarsMakesTwoTabsAndRemovingOneRemovesBoth)
     EXPECT_EQ(tabs.GetItemCount(), 0);
     EXPECT_TRUE(row[0]->IsWindowVisible());
     EXPECT_EQ(pBottom->GetTabHeight(), 0);
+}
+
+// Four bars grouped, the last tab selected: a bar leaving the group from
+// before it leaves the selection where it was; the selected bar hidden by
+// its close button (ShowBar) selects the tab before it; shown again, it
+// takes its tab back, selected.
+TEST_F(CTKSizeDockBarTest, ABarLeavingAGroupLeavesTheSelectedTabSelected)
+{
+    CTKSizeDockBar* pBottom = DockBar(AFX_IDW_DOCKBAR_BOTTOM);
+    std::vector<CTKTestTreeBar*> row =
+        AddRow(AFX_IDW_DOCKBAR_BOTTOM, {CSize(180, 100), CSize(180, 100), CSize(180, 100), CSize(180, 100)});
+    CTKDockTabCtrl& tabs = pBottom->MakeDockTabCtrl();
+    tabs.InsertBar(row[3], 3, TRUE);
+    PumpMessages();
+    ASSERT_EQ(tabs.GetItemCount(), 4);
+    ASSERT_EQ(tabs.GetCurSel(), 3);
+    std::vector<CControlBar*> tabbed;
+    for (int nTab = 0; nTab < 4; ++nTab)
+        tabbed.push_back(tabs.GetBar(nTab));
+    auto* pSelected = static_cast<CTKSizeControlBar*>(tabbed[3]);
+    auto expectShown = [&](CControlBar* pShown, const char* pszStep) {
+        SCOPED_TRACE(pszStep);
+        m_pFrame->RecalcLayout();
+        PumpMessages();
+        EXPECT_EQ(tabs.GetBar(tabs.GetCurSel()), pShown);
+        for (int nTab = 0; nTab < tabs.GetItemCount(); ++nTab)
+            EXPECT_EQ(tabs.GetBar(nTab)->IsWindowVisible(), tabs.GetBar(nTab) == pShown) << nTab;
+    };
+
+    pBottom->UngroupBar(tabbed[0]);
+    ASSERT_EQ(tabs.GetItemCount(), 3);
+    expectShown(pSelected, "the first tab's bar left");
+
+    pSelected->ShowBar(FALSE);
+    ASSERT_EQ(tabs.FindBar(pSelected), -1);
+    expectShown(tabbed[2], "the selected bar hidden");
+
+    pSelected->ShowBar(TRUE);
+    EXPECT_EQ(tabs.FindBar(pSelected), 2);
+    expectShown(pSelected, "shown again");
 }
 
 // Two bars share the bottom row without a strip; the second dropped onto

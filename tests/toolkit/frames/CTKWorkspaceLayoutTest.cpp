@@ -2,7 +2,8 @@
 // "Main" after the dock state (child frames, dock-tab map, splitter panes),
 // bars put back at the next start, dock-tab positions (floating bars
 // skipped, a bar without tab taken out of its strip, tabs grouped again at
-// the next start), and a layout that fails while it is put back.
+// the next start with their selected tab), and a layout that fails while it
+// is put back.
 
 #include "toolkit/frames/CTKWorkspaceState.h"
 
@@ -10,6 +11,7 @@
 #include "TKWorkspaceValue.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -92,6 +94,7 @@ protected:
     static constexpr UINT kSecondBarID = 0x8100;
     CTKTestTreeBar m_wndSecondBar;
     CTKTestTreeBar m_wndSecondBarAfterRestart;
+    std::vector<std::unique_ptr<CTKTestTreeBar>> m_restartedBars;  // second bars of later starts
 };
 
 }  // namespace
@@ -185,9 +188,7 @@ TEST_F(CTKWorkspaceLayoutTest, ABarStoredWithATabJoinsTheStripAndOneStoredWithou
 }
 
 // The dock bars of the next start have no strip until the restore groups
-// the bars again, in their order, only the selected one showing. (Which
-// tab is selected the restore does not take from the state: the last bar
-// grouped is.)
+// the bars again, in their order, only the selected one showing.
 TEST_F(CTKWorkspaceLayoutTest, BarsStoredAsTabsAreTabsAgainAtTheNextStart)
 {
     DockSecondBar(m_wndSecondBar);
@@ -209,6 +210,35 @@ TEST_F(CTKWorkspaceLayoutTest, BarsStoredAsTabsAreTabsAgainAtTheNextStart)
     for (int nTab = 0; nTab < 2; ++nTab)
         EXPECT_EQ(tabs.GetBar(nTab)->IsWindowVisible(), nTab == tabs.GetSelectedTab()) << nTab;
     EXPECT_EQ(DockBar(AFX_IDW_DOCKBAR_LEFT).GetTabHeight(), 28);
+}
+
+// The tab selected when the layout was stored is selected again at the next
+// start, whichever of the group's tabs it is, and only its bar shows.
+TEST_F(CTKWorkspaceLayoutTest, TheSelectedTabIsSelectedAgainAtTheNextStart)
+{
+    DockSecondBar(m_wndSecondBar);
+    DockBar(AFX_IDW_DOCKBAR_LEFT).GroupBar(&m_wndSecondBar, 0, TRUE);
+    PumpMessages();
+    for (int nSelected : {0, 1}) {
+        SCOPED_TRACE(nSelected);
+        CTKDockTabCtrl& tabs = DockBar(AFX_IDW_DOCKBAR_LEFT).MakeDockTabCtrl();
+        ASSERT_EQ(tabs.GetTabCount(), 2);
+        tabs.SelectBar(tabs.GetBar(nSelected));
+        PumpMessages();
+        ASSERT_TRUE(Store());
+
+        Restart();
+        m_restartedBars.push_back(std::make_unique<CTKTestTreeBar>());
+        DockSecondBar(*m_restartedBars.back());
+        ASSERT_TRUE(CTKWorkspaceState().LoadFromRegistry());
+        PumpMessages();
+
+        const CTKDockTabCtrl& restored = DockBar(AFX_IDW_DOCKBAR_LEFT).GetDockTabCtrl();
+        ASSERT_EQ(restored.GetTabCount(), 2);
+        EXPECT_EQ(restored.GetSelectedTab(), nSelected);
+        for (int nTab = 0; nTab < 2; ++nTab)
+            EXPECT_EQ(restored.GetBar(nTab)->IsWindowVisible(), nTab == nSelected) << nTab;
+    }
 }
 
 TEST_F(CTKWorkspaceLayoutTest, ALayoutThatFailsWhilePutBackEndsTheLoadAndTheStartGoesOn)

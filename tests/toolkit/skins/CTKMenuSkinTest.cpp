@@ -463,6 +463,11 @@ TEST_F(MenuSkinTest, ButtonsBehindImages)
         {"XP checked", XP(), ODS_CHECKED, FALSE, TRUE, m_xp.GetCheckedItemColor()},
         {"XP checked, selected", XP(), ODS_CHECKED | ODS_SELECTED, FALSE, TRUE, m_xp.GetCheckedHotItemColor()},
         {"XP selected", XP(), ODS_SELECTED, FALSE, FALSE, 0},
+        // A disabled item shows no box: its greyed check mark or image tells
+        // the state, never the outline and fill of an enabled one.
+        {"XP checked, disabled", XP(), ODS_CHECKED | ODS_DISABLED, TRUE, FALSE, 0},
+        {"XP checked, selected, disabled", XP(), ODS_CHECKED | ODS_SELECTED | ODS_DISABLED, FALSE, FALSE, 0},
+        {"2003 checked, disabled", Skin2003(), ODS_CHECKED | ODS_DISABLED, TRUE, FALSE, 0},
         {"classic checked", Classic(), ODS_CHECKED, FALSE, TRUE, 0},
         {"classic selected", Classic(), ODS_SELECTED, FALSE, TRUE, 0},
         {"classic selected, disabled", Classic(), ODS_SELECTED | ODS_DISABLED, FALSE, FALSE, 0},
