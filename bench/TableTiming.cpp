@@ -75,12 +75,9 @@ public:
             CTabView* pTarget = OpenTable(pTargetDoc, kPasteTable);
             pTarget->m_pGrid->SetClipboardText("\tS\tN");
             FocusCell(*pTarget->m_pGrid, 1, 0);
-            CCountingViewSink updates(pTargetDoc);
-            CInteractionTimer timer;
-            Command(ID_EDIT_PASTE);
-            samples.Add(timer.UntilAtRest());
+            const int nUpdates = TimedPaste(pTargetDoc, samples);
             if (i == 0) {
-                nRecalculations = updates.m_nUpdates;
+                nRecalculations = nUpdates;
                 nPasted = pTargetDoc->GetProject().GetMeasurementList(kPasteTable)->GetCount() - 1;
             }
             pTargetDoc->OnCloseDocument();
@@ -90,6 +87,16 @@ public:
     }
 
 private:
+    // The recalculations of the paste into the project's focused table.
+    int TimedPaste(CVestolarDoc* pDoc, CTimingSamples& samples)
+    {
+        CCountingViewSink updates(pDoc);
+        CInteractionTimer timer;
+        Command(ID_EDIT_PASTE);
+        samples.Add(timer.UntilAtRest());
+        return updates.m_nUpdates;
+    }
+
     void FillCopyBuffer()
     {
         CMeasurementList& buffer = App().m_lCopyBuffer;
