@@ -1,5 +1,6 @@
 #include "ChildFrame.h"
 
+#include "ReportView.h"
 #include "VestolarApp.h"
 
 namespace {
@@ -18,6 +19,7 @@ IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_WM_SYSCOMMAND()
+    ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 // The views write their own captions, so the document title stays out of it.
@@ -47,4 +49,17 @@ void CChildFrame::OnSysCommand(UINT nID, LPARAM lParam)
     else if (nCommand == SC_RESTORE)
         WindowSizeSetting() = kWindowSizeNormal;
     CMDIChildWnd::OnSysCommand(nID, lParam);
+}
+
+void CChildFrame::OnSize(UINT nType, int cx, int cy)
+{
+    CMDIChildWnd::OnSize(nType, cx, cy);
+    if (nType == SIZE_MAXIMIZED)
+        return;
+    for (CWnd* pSibling = GetParent()->GetWindow(GW_CHILD); pSibling != nullptr;
+         pSibling = pSibling->GetWindow(GW_HWNDNEXT)) {
+        auto* pFrame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(pSibling->m_hWnd));
+        if (auto* pReport = pFrame != nullptr ? dynamic_cast<CReportView*>(pFrame->GetActiveView()) : nullptr)
+            pReport->UpdateIfUncovered();
+    }
 }

@@ -2,7 +2,9 @@
 // Classes in this file: CChildFrame, the frame of every visible project
 // window. It opens maximised while the user works with maximised windows and
 // remembers the choice (the application's m_nWindowSize: 2 maximised, 0
-// normal) whenever a window is maximised or restored.
+// normal) whenever a window is maximised or restored. A window that leaves
+// the maximised state uncovers the windows behind it: their reports are
+// brought up to date (CReportView).
 
 #include "afxwin.h"
 
@@ -16,6 +18,7 @@ public:
 
 protected:
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -92,14 +92,67 @@ CString CReportView::Caption() const
     return project.m_sName + " - " + sTitle;
 }
 
-// The framework's first update fills the page and sets the caption.
+// The first update fills the page and sets the caption, wherever the
+// window opens.
 void CReportView::OnInitialUpdate()
 {
     SetupGraph();
-    CView::OnInitialUpdate();
+    FillPage();
 }
 
+// Behind a maximised window only the caption follows (the Window menu and
+// the tabs show it).
 void CReportView::OnUpdate(CView*, LPARAM, CObject*)
+{
+    if (GetProject() == nullptr || m_pReportGrid == nullptr)
+        return;
+    m_bOutOfDate = IsBehindMaximisedWindow();
+    if (m_bOutOfDate)
+        SetFrameCaption(Caption());
+    else
+        FillPage();
+}
+
+void CReportView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    if (bActivate)
+        UpdateIfOutOfDate();
+    CChartPageView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+void CReportView::UpdateIfUncovered()
+{
+    if (!IsBehindMaximisedWindow())
+        UpdateIfOutOfDate();
+}
+
+BOOL CReportView::PrintJob(BOOL bShowPrintDialog)
+{
+    UpdateIfOutOfDate();
+    return CChartPageView::PrintJob(bShowPrintDialog);
+}
+
+void CReportView::UpdateIfOutOfDate()
+{
+    if (!m_bOutOfDate)
+        return;
+    m_bOutOfDate = false;
+    FillPage();
+}
+
+// A visible window that is not the active one while the active one is
+// maximised lies wholly behind it.
+bool CReportView::IsBehindMaximisedWindow() const
+{
+    auto* pFrame = dynamic_cast<CMDIChildWnd*>(GetParentFrame());
+    if (pFrame == nullptr || !pFrame->IsWindowVisible())
+        return false;
+    BOOL bMaximized = FALSE;
+    const CMDIChildWnd* pActive = pFrame->GetMDIFrame()->MDIGetActive(&bMaximized);
+    return bMaximized && pActive != nullptr && pActive != pFrame;
+}
+
+void CReportView::FillPage()
 {
     if (GetProject() == nullptr || m_pReportGrid == nullptr)
         return;

@@ -5,6 +5,11 @@
 // refills both on every update of the project and carries copy, paste,
 // the correction toggles (CProjectView) and the context menu; it prints
 // portrait (CGridPageView). Export comes with its own windows.
+// A report behind a maximised window cannot be seen: an update then only
+// marks the page out of date, and the page is refilled when the window
+// comes forward (activated, or uncovered by the maximised window's
+// restoring, CChildFrame) or is printed. A toggle with many reports open
+// so refills only the one in front.
 
 #include "views/ChartPageView.h"
 
@@ -23,6 +28,11 @@ public:
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    BOOL PrintJob(BOOL bShowPrintDialog) override;
+
+    // Refills a page left out of date once the window is no longer behind
+    // a maximised one.
+    void UpdateIfUncovered();
 
     // The page of the project's kind: the one place where it is chosen.
     static CReportGrid* NewReportGrid(const CReportInfo& info, bool bExtendedReport);
@@ -41,6 +51,7 @@ protected:
     CEditableHighlight* GetHighlightedGrid() const override;
     CString Caption() const;
     CMultiplotReportGrid* GetMultiplotGrid() const;
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 // The chart
     void SetupGraph();
@@ -63,4 +74,10 @@ protected:
 
 private:
     bool HasChart() const { return m_Graph.GetHandle() != 0; }
+    bool IsBehindMaximisedWindow() const;
+    // The page, chart and caption filled from the project.
+    void FillPage();
+    void UpdateIfOutOfDate();
+
+    bool m_bOutOfDate = false;
 };

@@ -228,10 +228,13 @@ int CTreeDlg::AddMeasurementItem(HTREEITEM hGroup, int nTableId, POSITION pos, c
 
 // Expanding a group costs the tree a layout of all its items, even when it
 // is open already: a batch of leaves expands each group it filled once, at
-// its end.
+// its end. The tree's redraw is held meanwhile (HoldRedraw), so that it
+// neither lays out nor sets its scroll bar for each new leaf; it does both
+// once, and paints once, when the redraw comes back.
 void CTreeDlg::BeginBatch()
 {
-    ++m_nBatchDepth;
+    if (m_nBatchDepth++ == 0)
+        HoldRedraw();
 }
 
 void CTreeDlg::EndBatch()
@@ -241,6 +244,7 @@ void CTreeDlg::EndBatch()
     for (HTREEITEM hGroup : m_aBatchGroups)
         ExpandGroup(hGroup);
     m_aBatchGroups.clear();
+    ReleaseRedraw();
 }
 
 // An item open already is left alone: its new leaves show without it, and

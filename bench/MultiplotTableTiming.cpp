@@ -1,7 +1,8 @@
 // Times the table window of a multiplot project with ten curves, in the
 // running application: a full refill of the table (an update with hint 0),
-// and one typed band value from its commit to the repaint of the window.
-// The mean time of each over repeated runs is printed in milliseconds.
+// and one typed band value from its commit, each until the application is
+// at rest again (window repainted, idle pass run). The median, 95th
+// percentile and slowest of many runs are printed in milliseconds.
 //
 // The application is started, the project made and the window driven as the
 // multiplot table's tests do, through the table window's fixture.
@@ -16,8 +17,8 @@
 namespace {
 
 const int kCurves = 10;
-const int kRefills = 20;
-const int kTypedValues = 20;
+const int kRefills = 40;
+const int kTypedValues = 50;
 
 class CMultiplotTableTiming : public CTableWindowTiming {
 public:
@@ -38,10 +39,10 @@ public:
         return m_pView != nullptr;
     }
 
-    double MeanRefill() { return MeanFullUpdate(*m_pView, kRefills); }
+    CTimingSamples Refills() { return FullUpdates(*m_pView, kRefills); }
 
     // The first curve's 100 Hz band.
-    double MeanTypedValue() { return CTableWindowTiming::MeanTypedValue(*m_pView->m_pGrid, 1, kTypedValues); }
+    CTimingSamples TypedValues() { return CTableWindowTiming::TypedValues(*m_pView->m_pGrid, 1, kTypedValues); }
 
     bool LastValueCommitted() const
     {
@@ -65,11 +66,11 @@ int main()
         timing.Stop();
         return 1;
     }
-    const double dRefill = timing.MeanRefill();
-    const double dTyped = timing.MeanTypedValue();
+    const CTimingSamples refills = timing.Refills();
+    const CTimingSamples typedValues = timing.TypedValues();
     printf("multiplot table with %d curves\n", kCurves);
-    printf("full refill (update with hint 0): %.2f ms, mean of %d\n", dRefill, kRefills);
-    printf("one typed value, commit to repaint: %.2f ms, mean of %d\n", dTyped, kTypedValues);
+    refills.Print("full refill (update with hint 0)");
+    typedValues.Print("one typed value, commit to repaint");
     const bool bCommitted = timing.LastValueCommitted();
     if (!bCommitted)
         printf("the typed values did not reach the curve\n");

@@ -1,8 +1,11 @@
 // Times the test report window in the running application: one update of
 // a field report (the page filled, the graph exported and taken by its
 // cell, the page redrawn), and one correction toggle with ten reports open
-// (every project recalculated and every report updated). The mean time of
-// each over repeated runs is printed in milliseconds.
+// (every project recalculated and every report updated), with the windows
+// as they open (cascaded) and with the last one maximised, each until the
+// application is at rest again (windows repainted, idle pass run). The
+// median, 95th percentile and slowest of many runs are printed in
+// milliseconds.
 //
 // The application is started and the projects made as the window tests do,
 // through their fixture.
@@ -14,25 +17,28 @@
 #include "reports/ReportGrid.h"
 #include "res/resource.h"
 
+#include "InteractionTimer.h"
+#include "TimingSamples.h"
+
 #include <cstdio>
 #include <functional>
 
 namespace {
 
-const int kUpdates = 20;
+const int kUpdates = 40;
 const int kReports = 10;
-const int kToggles = 10;
+const int kToggles = 40;
 
-// The mean time of nRounds calls of run, in milliseconds.
-double MeanMilliseconds(int nRounds, const std::function<void()>& run)
+// nRuns runs of run, each until the application is at rest again.
+CTimingSamples Runs(int nRuns, const std::function<void()>& run)
 {
-    LARGE_INTEGER frequency, start, end;
-    ::QueryPerformanceFrequency(&frequency);
-    ::QueryPerformanceCounter(&start);
-    for (int i = 0; i < nRounds; ++i)
+    CTimingSamples samples;
+    for (int i = 0; i < nRuns; ++i) {
+        CInteractionTimer timer;
         run();
-    ::QueryPerformanceCounter(&end);
-    return 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart) / nRounds;
+        samples.Add(timer.UntilAtRest());
+    }
+    return samples;
 }
 
 class CReportTiming : public CShellWindowsTest {
@@ -55,17 +61,21 @@ public:
     }
     void Stop() { TearDown(); }
 
-    double MeanUpdate()
+    CTimingSamples Updates()
     {
-        return MeanMilliseconds(kUpdates, [this] {
-            m_pView->OnUpdate(nullptr, 0, nullptr);
-            m_pView->GetReportGrid()->UpdateWindow();
-        });
+        return Runs(kUpdates, [this] { m_pView->OnUpdate(nullptr, 0, nullptr); });
     }
 
-    double MeanToggle()
+    CTimingSamples Toggles()
     {
-        return MeanMilliseconds(kToggles, [this] { Command(ID_EXTRAS_BGN_CORRECTION); });
+        return Runs(kToggles, [this] { Command(ID_EXTRAS_BGN_CORRECTION); });
+    }
+
+    // The last report's window fills the main window, the others behind it.
+    void MaximiseLast()
+    {
+        MainFrame().MDIMaximize(m_pView->GetParentFrame());
+        PumpMessages();
     }
 
     bool HasPicture() const { return m_pView->GetReportGrid()->GetGraphCellType().GetMetaFile().GetHandle() != nullptr; }
@@ -88,8 +98,13 @@ int main()
         timing.Stop();
         return 1;
     }
-    printf("one report update (fill, export, load, redraw): %.2f ms, mean of %d\n", timing.MeanUpdate(), kUpdates);
-    printf("one correction toggle with %d reports open: %.2f ms, mean of %d\n", kReports, timing.MeanToggle(), kToggles);
+    timing.Updates().Print("one report update (fill, chart, redraw)");
+    char szToggle[80];
+    snprintf(szToggle, sizeof(szToggle), "one correction toggle with %d reports open, cascaded", kReports);
+    timing.Toggles().Print(szToggle);
+    timing.MaximiseLast();
+    snprintf(szToggle, sizeof(szToggle), "one correction toggle with %d reports open, one maximised", kReports);
+    timing.Toggles().Print(szToggle);
     const bool bPicture = timing.HasPicture();
     if (!bPicture)
         printf("the report's graph cell holds no picture\n");

@@ -1,7 +1,9 @@
 // Times one update of the result window of a field airborne project that
 // averages three loudspeaker positions, in the running application: the
 // caption, the chart and its export, the page with its three set pages.
-// The mean time over repeated updates is printed in milliseconds.
+// Each update is timed until the application is at rest again (window
+// repainted, idle pass run); the median, 95th percentile and slowest of
+// many updates are printed in milliseconds.
 //
 // The application is started and the project made as the result window's
 // tests do, through the shell's test fixture.
@@ -12,14 +14,15 @@
 #include "model/ViewKinds.h"
 #include "results/ResultView.h"
 
-#include "Stopwatch.h"
+#include "InteractionTimer.h"
+#include "TimingSamples.h"
 
 #include <cstdio>
 
 namespace {
 
 const int kSets = 3;
-const int kUpdates = 20;
+const int kUpdates = 40;
 
 class CResultUpdateTiming : public CShellWindowsTest {
 public:
@@ -43,15 +46,15 @@ public:
     }
     void Stop() { TearDown(); }
 
-    double MeanUpdate()
+    CTimingSamples Updates()
     {
-        double dTotal = 0.0;
+        CTimingSamples samples;
         for (int i = 0; i < kUpdates; ++i) {
-            CStopwatch watch;
+            CInteractionTimer timer;
             m_pView->OnUpdate(nullptr, 0, nullptr);
-            dTotal += watch.Milliseconds();
+            samples.Add(timer.UntilAtRest());
         }
-        return dTotal / kUpdates;
+        return samples;
     }
 
     int RowCount() const { return m_pView->GetGrid()->GetRowCount(); }
@@ -87,9 +90,9 @@ int main()
         timing.Stop();
         return 1;
     }
-    const double dUpdate = timing.MeanUpdate();
-    printf("result window of %d set results (%d rows): one update %.2f ms, mean of %d\n", kSets, timing.RowCount(),
-           dUpdate, kUpdates);
+    const CTimingSamples updates = timing.Updates();
+    printf("result window of %d set results (%d rows)\n", kSets, timing.RowCount());
+    updates.Print("one result window update");
     timing.Stop();
     return 0;
 }

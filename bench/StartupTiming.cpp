@@ -2,19 +2,19 @@
 // screen, against a bare Win32 program's start to its one window, in the
 // same run under the same window system. Each start is a new process; the
 // time runs until a visible, unowned window with a caption of that process
-// exists, then the window is closed and the process waited for. The bare
-// program is this one, started with "--bare". Prints the median of the
-// starts of each and their ratio.
+// exists and is painted, and the process has gone through its idle pass;
+// then the window is closed and the process waited for. The bare program
+// is this one, started with "--bare". Prints the median, 95th percentile
+// and slowest of the starts of each, and the ratio of the medians.
 #include "Stopwatch.h"
+#include "TimingSamples.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
-const int kStarts = 7;
+const int kStarts = 15;
 const DWORD kWindowTimeoutMs = 30000;
 const char kBareSwitch[] = "--bare";
 
@@ -70,8 +70,50 @@ BOOL CALLBACK FindMainWindow(HWND hWnd, LPARAM lParam)
     return FALSE;
 }
 
-// Milliseconds from the process's creation to its main window; a negative
-// figure when it did not start or showed no window in time.
+BOOL CALLBACK FindPartLeftToPaint(HWND hWnd, LPARAM lParam)
+{
+    if (!::IsWindowVisible(hWnd) || !::GetUpdateRect(hWnd, nullptr, FALSE))
+        return TRUE;
+    *reinterpret_cast<bool*>(lParam) = true;
+    return FALSE;
+}
+
+// Whether the window or a visible child still waits for its paint.
+bool HasPartLeftToPaint(HWND hWnd)
+{
+    bool bLeft = ::GetUpdateRect(hWnd, nullptr, FALSE) != FALSE;
+    if (!bLeft)
+        ::EnumChildWindows(hWnd, FindPartLeftToPaint, reinterpret_cast<LPARAM>(&bLeft));
+    return bLeft;
+}
+
+// Waits until the window's program has painted it and run its idle pass.
+// Once nothing is left to paint, a message sent to the window is answered
+// when the paint under way is over, a second one when the idle pass that
+// follows is over; a repaint that pass asked for is waited for again.
+// FALSE when the program stopped answering.
+BOOL WaitUntilPaintedAndIdle(HWND hWnd, HANDLE hProcess)
+{
+    const int kMaxRounds = 10;
+    for (int nRound = 0; nRound < kMaxRounds; ++nRound) {
+        while (HasPartLeftToPaint(hWnd)) {
+            if (::WaitForSingleObject(hProcess, 1) == WAIT_OBJECT_0)
+                return FALSE;
+        }
+        for (int nAnswer = 0; nAnswer < 2; ++nAnswer) {
+            DWORD_PTR nResult = 0;
+            if (!::SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kWindowTimeoutMs, &nResult))
+                return FALSE;
+        }
+        if (!HasPartLeftToPaint(hWnd))
+            return TRUE;
+    }
+    return TRUE;
+}
+
+// Milliseconds from the process's creation to its main window painted and
+// the idle pass after it; a negative figure when it did not start or showed
+// no window in time.
 double TimeStart(const std::string& sCommandLine)
 {
     STARTUPINFOA startup = {};
@@ -86,7 +128,8 @@ double TimeStart(const std::string& sCommandLine)
     while (stopwatch.Milliseconds() < kWindowTimeoutMs) {
         ::EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&search));
         if (search.hFound != nullptr) {
-            dMs = stopwatch.Milliseconds();
+            if (WaitUntilPaintedAndIdle(search.hFound, process.hProcess))
+                dMs = stopwatch.Milliseconds();
             break;
         }
         if (::WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0)
@@ -99,12 +142,6 @@ double TimeStart(const std::string& sCommandLine)
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
     return dMs;
-}
-
-double Median(std::vector<double> aValues)
-{
-    std::sort(aValues.begin(), aValues.end());
-    return aValues[aValues.size() / 2];
 }
 
 std::string Quoted(const std::string& sPath)
@@ -122,18 +159,20 @@ int main(int argc, char* argv[])
     ::GetModuleFileNameA(nullptr, szSelf, MAX_PATH);
     const std::string sSelf = szSelf;
     const std::string sProgram = sSelf.substr(0, sSelf.rfind('\\')) + "\\Vestolar.exe";
-    std::vector<double> aBare, aProgram;
+    CTimingSamples bare, program;
     // Alternating, so that a slower phase of the machine weighs on both.
     for (int i = 0; i < kStarts; ++i) {
-        aBare.push_back(TimeStart(Quoted(sSelf) + " " + kBareSwitch));
-        aProgram.push_back(TimeStart(Quoted(sProgram)));
-        if (aBare.back() < 0 || aProgram.back() < 0) {
-            printf("start %d: no window (bare %.1f ms, program %.1f ms)\n", i + 1, aBare.back(), aProgram.back());
+        const double dBare = TimeStart(Quoted(sSelf) + " " + kBareSwitch);
+        const double dProgram = TimeStart(Quoted(sProgram));
+        if (dBare < 0 || dProgram < 0) {
+            printf("start %d: no window (bare %.1f ms, program %.1f ms)\n", i + 1, dBare, dProgram);
             return 1;
         }
+        bare.Add(dBare);
+        program.Add(dProgram);
     }
-    const double dBare = Median(aBare), dProgram = Median(aProgram);
-    printf("start to window, median of %d: bare Win32 window %.1f ms, Vestolar main window %.1f ms (%.2fx)\n",
-           kStarts, dBare, dProgram, dProgram / dBare);
+    bare.Print("start to a bare Win32 window painted");
+    program.Print("start to the Vestolar main window painted");
+    printf("ratio of the medians: %.2fx\n", program.Median() / bare.Median());
     return 0;
 }

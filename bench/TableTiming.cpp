@@ -1,10 +1,12 @@
 // Times the level table window of a field airborne project with 50
 // measurements in the source-room table (122), in the running application:
 // a full rebuild of the table (an update with hint 0), and one typed band
-// value from its commit to the repaint of the window. The mean time of each
-// over repeated runs is printed in milliseconds. Then the 50 measurements,
-// copied, are pasted into the receiving-room table (123) once: its time and
-// the number of recalculations it took.
+// value from its commit. Then the 50 measurements, copied, are pasted into
+// the receiving-room table (123) of a new project, again and again; the
+// first paste's number of recalculations is printed. Each
+// time runs until the application is at rest again (windows repainted,
+// idle pass run); the median, 95th percentile and slowest of many runs are
+// printed in milliseconds.
 //
 // The application is started, the project made and the window driven as the
 // table window's tests do, through their fixture.
@@ -12,8 +14,9 @@
 
 #include "res/resource.h"
 
-#include "Stopwatch.h"
+#include "InteractionTimer.h"
 #include "TableWindowTiming.h"
+#include "TimingSamples.h"
 
 #include <cstdio>
 
@@ -22,8 +25,9 @@ namespace {
 const int kTable = 122;
 const int kPasteTable = 123;
 const int kMeasurements = 50;
-const int kRebuilds = 20;
-const int kTypedValues = 20;
+const int kRebuilds = 40;
+const int kTypedValues = 50;
+const int kPastes = 30;
 // The first measurement's level column.
 const int kFirstLevelCol = 4;
 
@@ -41,12 +45,12 @@ public:
         return m_pView != nullptr;
     }
 
-    double MeanRebuild() { return MeanFullUpdate(*m_pView, kRebuilds); }
+    CTimingSamples Rebuilds() { return FullUpdates(*m_pView, kRebuilds); }
 
     // Each commit recalculates the averages too.
-    double MeanTypedValue()
+    CTimingSamples TypedValues()
     {
-        return CTableWindowTiming::MeanTypedValue(*m_pView->m_pGrid, kFirstLevelCol, kTypedValues);
+        return CTableWindowTiming::TypedValues(*m_pView->m_pGrid, kFirstLevelCol, kTypedValues);
     }
 
     // Whether the last typed value reached the first measurement's record.
@@ -58,9 +62,42 @@ public:
 
     int ColumnCount() const { return m_pView->m_pGrid->GetColCount(); }
 
-    // The measurements of the table in the copy buffer, each with its own
-    // time, pasted into table 123 through the window's Paste.
-    double PasteOfCopies(int& nRecalculations, INT_PTR& nPasted)
+    // kPastes pastes of the table's measurements, each with its own time,
+    // from the copy buffer into table 123 of a new project through the
+    // window's Paste; the project is closed after each paste. The first
+    // paste's recalculations and measurements pasted are counted.
+    CTimingSamples PastesOfCopies(int& nRecalculations, INT_PTR& nPasted)
+    {
+        FillCopyBuffer();
+        CTimingSamples samples;
+        for (int i = 0; i < kPastes; ++i) {
+            CVestolarDoc* pTargetDoc = FieldAirborneProject();
+            CTabView* pTarget = OpenTable(pTargetDoc, kPasteTable);
+            pTarget->m_pGrid->SetClipboardText("\tS\tN");
+            FocusCell(*pTarget->m_pGrid, 1, 0);
+            const int nUpdates = TimedPaste(pTargetDoc, samples);
+            if (i == 0) {
+                nRecalculations = nUpdates;
+                nPasted = pTargetDoc->GetProject().GetMeasurementList(kPasteTable)->GetCount() - 1;
+            }
+            pTargetDoc->OnCloseDocument();
+            PumpMessages();
+        }
+        return samples;
+    }
+
+private:
+    // The recalculations of the paste into the project's focused table.
+    int TimedPaste(CVestolarDoc* pDoc, CTimingSamples& samples)
+    {
+        CCountingViewSink updates(pDoc);
+        CInteractionTimer timer;
+        Command(ID_EDIT_PASTE);
+        samples.Add(timer.UntilAtRest());
+        return updates.m_nUpdates;
+    }
+
+    void FillCopyBuffer()
     {
         CMeasurementList& buffer = App().m_lCopyBuffer;
         buffer.RemoveAll();
@@ -69,19 +106,8 @@ public:
             rec.m_Time = CTime(2024, 1, 1, 0, 0, 0) + CTimeSpan(0, 0, 0, i);
             buffer.AddTail(rec);
         }
-        CTabView* pTarget = OpenTable(m_pDoc, kPasteTable);
-        pTarget->m_pGrid->SetClipboardText("\tS\tN");
-        FocusCell(*pTarget->m_pGrid, 1, 0);
-        CCountingViewSink updates(m_pDoc);
-        CStopwatch watch;
-        Command(ID_EDIT_PASTE);
-        const double dTime = watch.Milliseconds();
-        nRecalculations = updates.m_nUpdates;
-        nPasted = m_pDoc->GetProject().GetMeasurementList(kPasteTable)->GetCount() - 1;
-        return dTime;
     }
 
-private:
     static CString MeasurementTitle(int i)
     {
         CString sTitle;
@@ -104,19 +130,21 @@ int main()
         timing.Stop();
         return 1;
     }
-    const double dRebuild = timing.MeanRebuild();
-    const double dTyped = timing.MeanTypedValue();
+    const CTimingSamples rebuilds = timing.Rebuilds();
+    const CTimingSamples typedValues = timing.TypedValues();
     printf("table %d with %d measurements (%d columns)\n", kTable, kMeasurements, timing.ColumnCount());
-    printf("full rebuild (update with hint 0): %.2f ms, mean of %d\n", dRebuild, kRebuilds);
-    printf("one typed value, commit to repaint: %.2f ms, mean of %d\n", dTyped, kTypedValues);
+    rebuilds.Print("full rebuild (update with hint 0)");
+    typedValues.Print("one typed value, commit to repaint");
     const bool bCommitted = timing.LastValueCommitted();
     if (!bCommitted)
         printf("the typed values did not reach the measurement\n");
     int nRecalculations = 0;
     INT_PTR nPasted = 0;
-    const double dPaste = timing.PasteOfCopies(nRecalculations, nPasted);
-    printf("paste of %d copied measurements: %.2f ms, %d recalculation(s), %d pasted\n", kMeasurements, dPaste,
-           nRecalculations, static_cast<int>(nPasted));
+    const CTimingSamples pastes = timing.PastesOfCopies(nRecalculations, nPasted);
+    char szPaste[80];
+    snprintf(szPaste, sizeof(szPaste), "paste of %d copied measurements", kMeasurements);
+    pastes.Print(szPaste);
+    printf("first paste: %d recalculation(s), %d pasted\n", nRecalculations, static_cast<int>(nPasted));
     timing.Stop();
     return bCommitted && nPasted == kMeasurements ? 0 : 1;
 }

@@ -2,12 +2,13 @@
 // Classes in this file: CTableWindowTiming, the base of the timing programs
 // that drive a table window (measurement or multiplot) in the running
 // application through the table window tests' fixture: the application's
-// start and stop, a full update and a typed band value timed, and a level
-// for every band of a table.
+// start and stop, a full update and a typed band value timed, each until
+// the application is at rest again, and a level for every band of a table.
 
 #include "tables/TableWindowFixture.h"
 
-#include "Stopwatch.h"
+#include "InteractionTimer.h"
+#include "TimingSamples.h"
 
 #include <utility>
 #include <vector>
@@ -24,34 +25,34 @@ protected:
         return !HasFatalFailure();
     }
 
-    // The mean time of nRuns full updates (hint 0) of the window, in ms.
-    static double MeanFullUpdate(CView& view, int nRuns)
+    // nRuns full updates (hint 0) of the window, each until the window is
+    // repainted and the idle pass run.
+    static CTimingSamples FullUpdates(CView& view, int nRuns)
     {
-        double dTotal = 0.0;
+        CTimingSamples samples;
         for (int i = 0; i < nRuns; ++i) {
-            CStopwatch watch;
+            CInteractionTimer timer;
             view.OnUpdate(nullptr, 0, nullptr);
-            dTotal += watch.Milliseconds();
-            PumpMessages();
+            samples.Add(timer.UntilAtRest());
         }
-        return dTotal / nRuns;
+        return samples;
     }
 
-    // The mean time, in ms, from the commit (Tab) of a level typed at 100 Hz
-    // in column nCol to the repaint of the grid. Each level differs from the
-    // one before, so each commit changes the record and recalculates.
-    static double MeanTypedValue(CTabGrid& grid, int nCol, int nRuns)
+    // nRuns levels typed at 100 Hz in column nCol, each from its commit
+    // (Tab) until the window is repainted and the idle pass run. Each level
+    // differs from the one before, so each commit changes the record and
+    // recalculates.
+    static CTimingSamples TypedValues(CTabGrid& grid, int nCol, int nRuns)
     {
-        double dTotal = 0.0;
+        CTimingSamples samples;
         for (int i = 0; i < nRuns; ++i) {
             FocusCell(grid, nCol, kRow100Hz);
             Chars(TypedLevel(i).lpszTyped);
-            CStopwatch watch;
+            CInteractionTimer timer;
             KeyDown(VK_TAB);
-            grid.GetCellArea()->UpdateWindow();
-            dTotal += watch.Milliseconds();
+            samples.Add(timer.UntilAtRest());
         }
-        return dTotal / nRuns;
+        return samples;
     }
 
     // The level stored by the last of nRuns typed values.

@@ -585,6 +585,45 @@ TEST_F(CReportWindowTest, RecalculatesEveryProjectOnAToggle)
     Command(ID_EXTRAS_BGN_CORRECTION);
 }
 
+// A report behind a maximised window shows the toggle's figures once it
+// comes forward: activated, or uncovered when the window in front is
+// restored or minimised.
+TEST_F(CReportWindowTest, AReportBehindAMaximisedWindowShowsTheToggleWhenItComesForward)
+{
+    const struct {
+        const char* lpszWay;
+        std::function<void(CMDIFrameWnd&, CFrameWnd& behind, CFrameWnd& front)> bringForward;
+    } aCases[] = {
+        {"activated", [](CMDIFrameWnd& main, CFrameWnd& behind, CFrameWnd&) { main.MDIActivate(&behind); }},
+        {"front restored", [](CMDIFrameWnd& main, CFrameWnd&, CFrameWnd& front) { main.MDIRestore(&front); }},
+        {"front minimised", [](CMDIFrameWnd&, CFrameWnd&, CFrameWnd& front) { front.ShowWindow(SW_MINIMIZE); }},
+    };
+    const auto Rated = [](CProjectDoc& project) { Rate(project, 52.0); };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.lpszWay);
+        CReportView* pBehind = ShowReport({&R::m_bField, &R::m_bAirborne}, Rated);
+        CReportView* pFront = ShowReport({&R::m_bField, &R::m_bAirborne}, Rated);
+        ASSERT_NE(nullptr, pBehind);
+        ASSERT_NE(nullptr, pFront);
+        MainFrame().MDIMaximize(pFront->GetParentFrame());
+        PumpMessages();
+        BOOL bMaximized = FALSE;
+        ASSERT_EQ(pFront->GetParentFrame(), MainFrame().MDIGetActive(&bMaximized));
+        ASSERT_TRUE(bMaximized);
+        ASSERT_NE(-1, Cell(*pBehind->GetReportGrid(), 2, 49).Find("= 52"));
+
+        Command(ID_EXTRAS_BGN_CORRECTION);
+        EXPECT_EQ(-1, Cell(*pFront->GetReportGrid(), 2, 49).Find("= 52"));
+        c.bringForward(MainFrame(), *pBehind->GetParentFrame(), *pFront->GetParentFrame());
+        PumpMessages();
+        EXPECT_EQ(-1, Cell(*pBehind->GetReportGrid(), 2, 49).Find("= 52"));
+        EXPECT_EQ(Cell(*pFront->GetReportGrid(), 2, 49), Cell(*pBehind->GetReportGrid(), 2, 49));
+        Command(ID_EXTRAS_BGN_CORRECTION);
+        App().CloseAllDocuments(FALSE);
+        PumpMessages();
+    }
+}
+
 TEST_F(CReportWindowTest, OpensItsContextMenuAtTheCursorFromTheKeyboard)
 {
     CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO});

@@ -1,6 +1,7 @@
 #include "CWinThread.h"
 
 #include "AfxHandleMap.h"
+#include "AfxIdleUpdate.h"
 #include "CWinApp.h"
 #include "CWnd.h"
 
@@ -76,10 +77,8 @@ BOOL CWinThread::OnIdle(LONG lCount)
 {
     if (lCount == 0) {
         CWnd* pMainWnd = GetMainWnd();
-        if (pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && pMainWnd->IsWindowVisible()) {
-            AfxCallWndProc(pMainWnd, pMainWnd->m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
-            pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
-        }
+        if (pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && pMainWnd->IsWindowVisible())
+            AfxSendIdleUpdate(*pMainWnd);
     } else if (lCount == 1) {
         AfxDeleteTempMaps();
     }

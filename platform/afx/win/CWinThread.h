@@ -22,7 +22,8 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual BOOL PumpMessage();
     // lCount counts the calls since the last activity. Count 0 updates the
-    // command UI of the main window's bars, count 1 frees temporary objects.
+    // command UI of the main window's bars and of the active child frame
+    // (AfxSendIdleUpdate), count 1 frees temporary objects.
     virtual BOOL OnIdle(LONG lCount);
     // Mouse moves that move nothing, paints and the caret blink are no
     // activity: they do not restart idle processing.

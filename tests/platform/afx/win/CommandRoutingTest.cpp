@@ -51,6 +51,24 @@ BEGIN_MESSAGE_MAP(CTestBar, CWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
+// Counts the idle updates it is sent.
+class CIdleUpdateCounter : public CWnd {
+public:
+    int m_nUpdates = 0;
+
+protected:
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM)
+    {
+        ++m_nUpdates;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CIdleUpdateCounter, CWnd)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
 // Remembers what the update decided (-1: nothing).
 class CEnableRecorder : public CCmdUI {
 public:
@@ -243,4 +261,37 @@ TEST_F(CommandRouting, ABarsControlsAreUpdatedWhenTheApplicationIsIdle)
     PumpMessages();
     EXPECT_FALSE(::IsWindowEnabled(hWndViewOnly)) << "no view handles it any more";
     bar.DestroyWindow();
+}
+
+// The idle update reaches the main frame's bars and everything in the active
+// child frame; a child frame behind it still runs its delayed layout, but
+// nothing inside it is sent the update.
+TEST_F(CommandRouting, TheIdleUpdatePassesOverTheInsideOfTheFramesBehindTheActiveOne)
+{
+    CIdleUpdateCounter mainBar, behindInside, frontInside;
+    ASSERT_TRUE(mainBar.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 30, 30), &MainFrame(), 100));
+    CTestView* pBehind = ShowTableView(NewDocument());
+    CTestView* pFront = ShowTableView(NewDocument());
+    ASSERT_TRUE(behindInside.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 30, 30), pBehind, 101));
+    ASSERT_TRUE(frontInside.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 30, 30), pFront, 101));
+    PumpMessages();
+    ASSERT_EQ(pFront->GetParentFrame(), MainFrame().MDIGetActive());
+    CFrameWnd* pBehindFrame = pBehind->GetParentFrame();
+    pBehind->MoveWindow(0, 0, 10, 10);
+    pBehindFrame->DelayRecalcLayout();
+    mainBar.m_nUpdates = behindInside.m_nUpdates = frontInside.m_nUpdates = 0;
+
+    App().OnIdle(0);
+
+    EXPECT_EQ(1, mainBar.m_nUpdates);
+    EXPECT_EQ(1, frontInside.m_nUpdates);
+    EXPECT_EQ(0, behindInside.m_nUpdates);
+    CRect behindView, behindClient;
+    pBehind->GetWindowRect(&behindView);
+    pBehindFrame->GetClientRect(&behindClient);
+    EXPECT_EQ(behindClient.Size(), behindView.Size()) << "the delayed layout of the frame behind ran";
+
+    App().CloseAllDocuments(FALSE);
+    PumpMessages();
+    mainBar.DestroyWindow();
 }

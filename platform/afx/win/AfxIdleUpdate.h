@@ -1,0 +1,13 @@
+#pragma once
+// AfxSendIdleUpdate: the idle pass's command-state update (WM_IDLEUPDATECMDUI)
+// of the main window and the windows under it whose state can have changed:
+// the main window's bars and the active child frame with everything in it.
+// A child frame behind the active one gets the update itself (its delayed
+// layout, caption and menu) and so do its own bars, but the windows inside
+// it, its view with the view's controls, are passed over: none of them
+// takes the update, and their number grows with every window open. A window
+// that comes forward is the active one at the next idle pass.
+
+class CWnd;
+
+void AfxSendIdleUpdate(CWnd& mainWnd);
