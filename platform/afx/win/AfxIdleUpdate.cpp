@@ -7,6 +7,10 @@
 
 namespace {
 
+// The MDI client and its active child while an idle pass runs.
+HWND s_hWndIdleClient = nullptr;
+HWND s_hWndIdleActive = nullptr;
+
 // Only windows with an object of their own take the update.
 void SendIdleUpdate(HWND hWnd)
 {
@@ -31,7 +35,7 @@ void SendIdleUpdateBelow(HWND hWndParent, HWND hWndMDIClient)
 {
     HWND hWndActiveChild = nullptr;
     if (hWndParent == hWndMDIClient)
-        hWndActiveChild = reinterpret_cast<HWND>(::SendMessage(hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+        AfxIdleActiveChild(hWndMDIClient, &hWndActiveChild);
     for (HWND hWnd = ::GetTopWindow(hWndParent); hWnd != nullptr; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
         if (hWndParent == hWndMDIClient && hWnd != hWndActiveChild) {
             SendIdleUpdateToFrameBehind(hWnd);
@@ -47,7 +51,21 @@ void SendIdleUpdateBelow(HWND hWndParent, HWND hWndMDIClient)
 
 void AfxSendIdleUpdate(CWnd& mainWnd)
 {
-    AfxCallWndProc(&mainWnd, mainWnd.m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
     auto* pMDIFrame = dynamic_cast<CMDIFrameWnd*>(&mainWnd);
-    SendIdleUpdateBelow(mainWnd.m_hWnd, pMDIFrame != nullptr ? pMDIFrame->m_hWndMDIClient : nullptr);
+    HWND hWndMDIClient = pMDIFrame != nullptr ? pMDIFrame->m_hWndMDIClient : nullptr;
+    if (hWndMDIClient != nullptr)
+        s_hWndIdleActive = reinterpret_cast<HWND>(::SendMessage(hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+    s_hWndIdleClient = hWndMDIClient;
+    AfxCallWndProc(&mainWnd, mainWnd.m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+    SendIdleUpdateBelow(mainWnd.m_hWnd, hWndMDIClient);
+    s_hWndIdleClient = nullptr;
+    s_hWndIdleActive = nullptr;
+}
+
+BOOL AfxIdleActiveChild(HWND hWndMDIClient, HWND* phWndActive)
+{
+    if (hWndMDIClient == nullptr || hWndMDIClient != s_hWndIdleClient)
+        return FALSE;
+    *phWndActive = s_hWndIdleActive;
+    return TRUE;
 }

@@ -7,7 +7,18 @@
 // it, its view with the view's controls, are passed over: none of them
 // takes the update, and their number grows with every window open. A window
 // that comes forward is the active one at the next idle pass.
+//
+// AfxIdleActiveChild: no window is activated while the pass runs, so the
+// MDI client's active child is asked once for the whole pass; the route of
+// each of the bars' command updates takes it from here instead of sending
+// the client a message of its own (over a hundred in one pass).
+
+#include <windows.h>
 
 class CWnd;
 
 void AfxSendIdleUpdate(CWnd& mainWnd);
+
+// The active child of hWndMDIClient as the running idle pass found it, in
+// *phWndActive; FALSE outside the pass or for another client.
+BOOL AfxIdleActiveChild(HWND hWndMDIClient, HWND* phWndActive);

@@ -1,5 +1,6 @@
 #include "CMDIFrameWnd.h"
 
+#include "AfxIdleUpdate.h"
 #include "AfxMessageBox.h"
 #include "AfxWindowMessages.h"
 #include "CCmdUI.h"
@@ -79,8 +80,10 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
 {
     if (m_hWndMDIClient == nullptr)
         return nullptr;
-    auto hWnd = reinterpret_cast<HWND>(
-        ::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(pbMaximized)));
+    HWND hWnd = nullptr;
+    if (pbMaximized != nullptr || !AfxIdleActiveChild(m_hWndMDIClient, &hWnd))
+        hWnd = reinterpret_cast<HWND>(
+            ::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(pbMaximized)));
     CWnd* pWnd = FromHandlePermanent(hWnd);
     if (pWnd == nullptr || !pWnd->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)))
         return nullptr;

@@ -291,6 +291,11 @@ TEST_F(CommandRouting, TheIdleUpdatePassesOverTheInsideOfTheFramesBehindTheActiv
     pBehindFrame->GetClientRect(&behindClient);
     EXPECT_EQ(behindClient.Size(), behindView.Size()) << "the delayed layout of the frame behind ran";
 
+    MainFrame().MDIActivate(pBehindFrame);
+    EXPECT_EQ(pBehindFrame, MainFrame().MDIGetActive()) << "the active child read for the pass ends with it";
+    App().OnIdle(0);
+    EXPECT_EQ(1, behindInside.m_nUpdates) << "the frame that came forward is updated inside";
+
     App().CloseAllDocuments(FALSE);
     PumpMessages();
     mainBar.DestroyWindow();
