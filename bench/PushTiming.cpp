@@ -54,7 +54,6 @@ public:
         SetUp();
         if (HasFatalFailure())
             return FALSE;
-        App().m_nPopupWindow = 0;  // no report window after each recalculation
         CMeasCtrlList list;
         for (int i = 0; i < kRecords; ++i) {
             NMeasCtrlData record = ArchiveRecord(i);
