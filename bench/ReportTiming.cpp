@@ -68,7 +68,9 @@ public:
 
     CTimingSamples Toggles()
     {
-        return Runs(kToggles, [this] { Command(ID_EXTRAS_BGN_CORRECTION); });
+        // Sent, not given to the fixture's Command: that pumps the messages
+        // and runs an idle pass itself, and the timer would run a second.
+        return Runs(kToggles, [this] { MainFrame().SendMessage(WM_COMMAND, ID_EXTRAS_BGN_CORRECTION, 0); });
     }
 
     // The last report's window fills the main window, the others behind it.

@@ -87,12 +87,14 @@ public:
     }
 
 private:
-    // The recalculations of the paste into the project's focused table.
+    // The recalculations of the paste into the project's focused table. The
+    // command is sent, not given to the fixture's Command, which pumps the
+    // messages and runs an idle pass itself: the timer would run a second.
     int TimedPaste(CVestolarDoc* pDoc, CTimingSamples& samples)
     {
         CCountingViewSink updates(pDoc);
         CInteractionTimer timer;
-        Command(ID_EDIT_PASTE);
+        MainFrame().SendMessage(WM_COMMAND, ID_EDIT_PASTE, 0);
         samples.Add(timer.UntilAtRest());
         return updates.m_nUpdates;
     }

@@ -49,10 +49,20 @@ protected:
             FocusCell(grid, nCol, kRow100Hz);
             Chars(TypedLevel(i).lpszTyped);
             CInteractionTimer timer;
-            KeyDown(VK_TAB);
+            PressTab();
             samples.Add(timer.UntilAtRest());
         }
         return samples;
+    }
+
+    // The Tab key to the focused window, its messages left to the timer:
+    // the fixture's KeyDown pumps them and runs an idle pass itself, and the
+    // timer would run a second.
+    static void PressTab()
+    {
+        HWND hFocus = ::GetFocus();
+        ::SendMessageA(hFocus, WM_KEYDOWN, VK_TAB, 1);
+        ::SendMessageA(hFocus, WM_KEYUP, VK_TAB, 0xC0000001);
     }
 
     // The level stored by the last of nRuns typed values.
