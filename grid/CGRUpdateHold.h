@@ -1,9 +1,13 @@
 #pragma once
 // Classes in this file: CGRUpdateHold, a grid's updates held for the life of
 // the object (CGRCtrlCore::EnableUpdate), then laid out and repainted once;
-// a grid held already stays held.
+// a grid held already stays held. The cells made and written meanwhile share
+// one read of the system colours: a rebuild writes thousands of cells, each
+// reading four colours, and under Wine each read is a call into the window
+// system.
 
 #include "CGRCtrlCore.h"
+#include "CGRSysColorsSnapshot.h"
 
 class CGRUpdateHold {
 public:
@@ -16,6 +20,7 @@ public:
     CGRUpdateHold& operator=(const CGRUpdateHold&) = delete;
 
 private:
+    CGRSysColorsSnapshot m_systemColors;
     CGRCtrlCore& m_grid;
     int m_nWasEnabled;
 };

@@ -1,9 +1,13 @@
 // CGRSysColorsSnapshot: each system colour read once while it stands in as
-// the current colours for one drawing pass; the colours behind it are
-// current again afterwards, and a colour changed meanwhile shows then.
+// the current colours for one drawing pass or one held rebuild of a grid;
+// the colours behind it are current again afterwards, and a colour changed
+// meanwhile shows then.
+
+#include "RecordingGrid.h"
 
 #include "grid/CGRCell.h"
 #include "grid/CGRSysColorsSnapshot.h"
+#include "grid/CGRUpdateHold.h"
 
 #include <gtest/gtest.h>
 
@@ -65,4 +69,27 @@ TEST_F(CGRSysColorsSnapshotTest, NestedPassesEndInOrder)
         EXPECT_EQ(&inner, &CGRSysColors::Current());
     }
     EXPECT_EQ(&outer, &CGRSysColors::Current());
+}
+
+// A rebuild writes thousands of cells while the grid's updates are held;
+// they share one read of each colour, and the grid reads them anew after.
+TEST_F(CGRSysColorsSnapshotTest, CellsWrittenWhileAGridIsHeldReadEachColourOnce)
+{
+    CRecordingGrid grid;
+    grid.Build(20, 30, 5, 10);
+    const int nReadsBefore = m_system.m_nReads;
+    {
+        const CGRUpdateHold hold(grid);
+        for (int nCol = 0; nCol < 20; ++nCol) {
+            for (int nRow = 0; nRow < 30; ++nRow)
+                grid.SetCellBorder(nCol, nRow, kBorderLeft);
+        }
+    }
+    EXPECT_LE(m_system.m_nReads - nReadsBefore, 4);
+    CGRCell cell;
+    grid.GetCell(3, 7, &cell);
+    EXPECT_EQ(cell.GetBorderStyle(), kBorderLeft);
+    const int nReadsAfter = m_system.m_nReads;
+    grid.SetCellBorder(0, 0, kBorderTop);
+    EXPECT_GT(m_system.m_nReads, nReadsAfter);
 }
