@@ -218,19 +218,19 @@ int CTreeDlg::AddMeasurementItem(HTREEITEM hGroup, int nTableId, POSITION pos, c
     if (nTableId < kFirstTableId || nTableId > kLastTableId)
         return 0;
     const int nImage = MeasurementImageOf(nTableId);
+    BeginBatch();
     InsertItem(hGroup, sText, nImage, nImage, FALSE, reinterpret_cast<DWORD_PTR>(pos));
-    if (m_nBatchDepth == 0)
-        ExpandGroup(hGroup);
-    else if (std::find(m_aBatchGroups.begin(), m_aBatchGroups.end(), hGroup) == m_aBatchGroups.end())
+    if (std::find(m_aBatchGroups.begin(), m_aBatchGroups.end(), hGroup) == m_aBatchGroups.end())
         m_aBatchGroups.push_back(hGroup);
+    EndBatch();
     return 0;
 }
 
-// Expanding a group costs the tree a layout of all its items, even when it
-// is open already: a batch of leaves expands each group it filled once, at
-// its end. The tree's redraw is held meanwhile (HoldRedraw), so that it
-// neither lays out nor sets its scroll bar for each new leaf; it does both
-// once, and paints once, when the redraw comes back.
+// A leaf filed on its own is a batch of one. Opening a group costs the tree
+// a layout of all its items: a batch of leaves opens each group it filled
+// once, at its end. The tree's redraw is held meanwhile (HoldRedraw), so
+// that it neither lays out nor sets its scroll bar for each new leaf; it
+// does both once, and paints once, when the redraw comes back.
 void CTreeDlg::BeginBatch()
 {
     if (m_nBatchDepth++ == 0)
@@ -241,20 +241,49 @@ void CTreeDlg::EndBatch()
 {
     if (m_nBatchDepth == 0 || --m_nBatchDepth > 0)
         return;
-    for (HTREEITEM hGroup : m_aBatchGroups)
-        ExpandGroup(hGroup);
+    std::vector<HTREEITEM> aOpened;
+    for (HTREEITEM hGroup : m_aBatchGroups) {
+        if (OpenGroup(hGroup))
+            aOpened.push_back(hGroup);
+    }
     m_aBatchGroups.clear();
     ReleaseRedraw();
+    if (m_nRedrawHolds > 0)
+        return;
+    for (HTREEITEM hGroup : aOpened)
+        ShowLeavesOf(hGroup);
 }
 
-// An item open already is left alone: its new leaves show without it, and
-// under Wine expanding it again still cost 5 to 8 ms.
-void CTreeDlg::ExpandGroup(HTREEITEM hGroup)
+// The group's project and the group take the expanded state while the
+// redraw is held. They are not expanded through the tree's command: under
+// Wine each such expansion cost 10 ms with the redraw held, measuring the
+// leaves below and scrolling, and the tree lays them out again anyway when
+// its redraw comes back. An item open already is left alone. True when
+// either was closed.
+bool CTreeDlg::OpenGroup(HTREEITEM hGroup)
 {
+    bool bOpened = false;
     for (HTREEITEM hItem : {m_wndTree.GetParentItem(hGroup), hGroup}) {
-        if ((m_wndTree.GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) == 0)
-            m_wndTree.Expand(hItem, TVE_EXPAND);
+        if ((m_wndTree.GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) == 0) {
+            m_wndTree.SetItemState(hItem, TVIS_EXPANDED, TVIS_EXPANDED);
+            bOpened = true;
+        }
     }
+    return bOpened;
+}
+
+// A group just opened shows as many of its leaves as the tree holds, and
+// itself, as an item the tree expands does: the tree scrolls to the last
+// leaf, then back to the group if that went out of view. Done once the
+// redraw is back, when the tree knows its rows.
+void CTreeDlg::ShowLeavesOf(HTREEITEM hGroup)
+{
+    HTREEITEM hLast = nullptr;
+    for (HTREEITEM hLeaf = m_wndTree.GetChildItem(hGroup); hLeaf != nullptr; hLeaf = m_wndTree.GetNextSiblingItem(hLeaf))
+        hLast = hLeaf;
+    if (hLast != nullptr)
+        m_wndTree.EnsureVisible(hLast);
+    m_wndTree.EnsureVisible(hGroup);
 }
 
 // The item after the removed leaf takes the selection, or the group when the

@@ -147,7 +147,8 @@ private:
     void StopRedrawWhileHeld();
     void ResumeRedraw();
     HTREEITEM FindChild(HTREEITEM hParent, DWORD_PTR dwData);
-    void ExpandGroup(HTREEITEM hGroup);
+    bool OpenGroup(HTREEITEM hGroup);
+    void ShowLeavesOf(HTREEITEM hGroup);
     bool IsDeletableLeaf(const CTreeItemRecord& item, CDocument* pDoc);
     void DeleteProject(const CTreeItemRecord& item, CDocument* pDoc);
     void DeleteMeasurement(const CTreeItemRecord& item, CDocument* pDoc);

@@ -35,6 +35,45 @@ const CKindCase kKinds[] = {
     {"lab airborne improvement", {&CReportInfo::m_bLab, &CReportInfo::m_bAirborne, &CReportInfo::m_bImprovement}},
 };
 
+// A receiving-room level measurement of the title, filed into the project.
+void FileReceivingLevel(CProjectDoc& project, const CString& sTitle)
+{
+    NBuildData rec;
+    rec.m_MeasSetup.SetMeasurementMode(0);
+    rec.m_MeasSetup.SetActivateChannel(1);
+    rec.m_MeasSetup.SetDescription(1, 1);
+    rec.m_Spectrum.SetTitle(sTitle);
+    project.AddMeasurement(rec, FALSE);
+}
+
+// nLeaves receiving-room levels filed in one batch.
+void FileReceivingLevels(CProjectDoc& project, int nLeaves)
+{
+    CFilingBatch batch(project);
+    for (int i = 1; i <= nLeaves; ++i) {
+        CString sTitle;
+        sTitle.Format("L2 #%d", i);
+        FileReceivingLevel(project, sTitle);
+    }
+}
+
+// Whether the item's whole row lies in the tree's window.
+bool RowShows(CTreeCtrl& tree, HTREEITEM hItem)
+{
+    CRect client;
+    CRect row;
+    tree.GetClientRect(&client);
+    return tree.GetItemRect(hItem, &row, FALSE) && row.top >= client.top && row.bottom <= client.bottom;
+}
+
+HTREEITEM LastChild(CTreeCtrl& tree, HTREEITEM hParent)
+{
+    HTREEITEM hLast = nullptr;
+    for (HTREEITEM hChild = tree.GetChildItem(hParent); hChild != nullptr; hChild = tree.GetNextSiblingItem(hChild))
+        hLast = hChild;
+    return hLast;
+}
+
 TEST_F(CShellWindowsTest, ShowsEachProjectsGroupsAsItsKindHasThem)
 {
     CTreeCtrl& tree = TreeBar().GetTreeCtrl();
@@ -86,12 +125,7 @@ TEST_F(CShellWindowsTest, AddsRenamesAndRemovesTheLeavesOfMeasurements)
 {
     CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
     CProjectDoc& project = pDoc->GetProject();
-    NBuildData rec;
-    rec.m_MeasSetup.SetMeasurementMode(0);
-    rec.m_MeasSetup.SetActivateChannel(1);
-    rec.m_MeasSetup.SetDescription(1, 1);
-    rec.m_Spectrum.SetTitle("L2 #1");
-    project.AddMeasurement(rec, FALSE);
+    FileReceivingLevel(project, "L2 #1");
     HTREEITEM hGroup = pDoc->GetTreeItems().GetTableItem(123);
     EXPECT_EQ((std::vector<std::string>{"Average", "L2 #1"}), ChildTexts(hGroup));
 
@@ -116,21 +150,40 @@ TEST_F(CShellWindowsTest, OpensTheGroupOfABatchWhenItEnds)
     const auto IsOpen = [&] { return (tree.GetItemState(hGroup, TVIS_EXPANDED) & TVIS_EXPANDED) != 0; };
     {
         CFilingBatch outer(project);
-        {
-            CFilingBatch inner(project);
-            for (const char* lpszTitle : {"L2 #1", "L2 #2"}) {
-                NBuildData rec;
-                rec.m_MeasSetup.SetMeasurementMode(0);
-                rec.m_MeasSetup.SetActivateChannel(1);
-                rec.m_MeasSetup.SetDescription(1, 1);
-                rec.m_Spectrum.SetTitle(lpszTitle);
-                project.AddMeasurement(rec, FALSE);
-            }
-        }
+        FileReceivingLevels(project, 2);
         EXPECT_EQ((std::vector<std::string>{"Average", "L2 #1", "L2 #2"}), ChildTexts(hGroup));
         EXPECT_FALSE(IsOpen());
     }
     EXPECT_TRUE(IsOpen());
+}
+
+// A group a batch opens shows its leaves, and itself, as rows of the tree:
+// where they fit the tree stays where it stands; else it scrolls to the
+// last leaf, or, when the leaves are more than it shows, to the group.
+TEST_F(CShellWindowsTest, AGroupABatchOpensShowsItsLeaves)
+{
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    HTREEITEM hGroup = pDoc->GetTreeItems().GetTableItem(123);
+    CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+    tree.Expand(hGroup, TVE_COLLAPSE);
+    HTREEITEM hFirstRow = tree.GetFirstVisibleItem();
+    FileReceivingLevels(pDoc->GetProject(), 2);
+    EXPECT_EQ(hFirstRow, tree.GetFirstVisibleItem());
+    for (HTREEITEM hLeaf = tree.GetChildItem(hGroup); hLeaf != nullptr; hLeaf = tree.GetNextSiblingItem(hLeaf))
+        EXPECT_TRUE(RowShows(tree, hLeaf));
+
+    tree.Expand(hGroup, TVE_COLLAPSE);
+    FileReceivingLevels(pDoc->GetProject(), 60);
+    EXPECT_EQ(hGroup, tree.GetFirstVisibleItem());
+
+    CVestolarDoc* pLower = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    HTREEITEM hLowerGroup = pLower->GetTreeItems().GetTableItem(123);
+    tree.Expand(hLowerGroup, TVE_COLLAPSE);
+    tree.SelectSetFirstVisible(tree.GetRootItem());
+    ASSERT_FALSE(RowShows(tree, hLowerGroup));
+    FileReceivingLevels(pLower->GetProject(), 1);
+    EXPECT_TRUE(RowShows(tree, hLowerGroup));
+    EXPECT_TRUE(RowShows(tree, LastChild(tree, hLowerGroup)));
 }
 
 TEST_F(CShellWindowsTest, FindsTheProjectOfEveryItemButTheWorkspace)
