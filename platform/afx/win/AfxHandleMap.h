@@ -42,6 +42,15 @@ public:
         return it == map.end() ? nullptr : it->second;
     }
 
+    static std::vector<THandle> PermanentHandles()
+    {
+        std::vector<THandle> handles;
+        handles.reserve(Permanent().size());
+        for (const auto& entry : Permanent())
+            handles.push_back(entry.first);
+        return handles;
+    }
+
     static void SetPermanent(THandle h, TObject* pObject) { Permanent()[h] = pObject; }
     static void RemovePermanent(THandle h) { Permanent().erase(h); }
 

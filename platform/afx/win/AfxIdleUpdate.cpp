@@ -18,33 +18,37 @@ void SendIdleUpdate(HWND hWnd)
         AfxCallWndProc(pWnd, hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
 }
 
-void SendIdleUpdateToFrameBehind(HWND hWndFrame)
+bool IsBarOf(HWND hWndFrame, HWND hWnd)
 {
-    SendIdleUpdate(hWndFrame);
     auto* pFrame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(hWndFrame));
     if (pFrame == nullptr)
-        return;
+        return false;
     for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos != nullptr;) {
-        auto* pBar = static_cast<CWnd*>(pFrame->m_listControlBars.GetNext(pos));
-        if (pBar->m_hWnd != nullptr)
-            SendIdleUpdate(pBar->m_hWnd);
+        if (static_cast<CWnd*>(pFrame->m_listControlBars.GetNext(pos))->m_hWnd == hWnd)
+            return true;
     }
+    return false;
 }
 
-void SendIdleUpdateBelow(HWND hWndParent, HWND hWndMDIClient)
+// Whether the pass updates the window: it lies below the main window, and
+// inside a child frame behind the active one it is the frame or one of the
+// frame's bars. Read from the window's chain of parents, which Wine keeps in
+// the process: walking the window tree instead asks the Wine server for
+// every step from a window to its first child or next sibling (30
+// microseconds a step, two steps a window).
+bool TakesIdleUpdate(HWND hWnd, HWND hWndMain, HWND hWndMDIClient)
 {
-    HWND hWndActiveChild = nullptr;
-    if (hWndParent == hWndMDIClient)
-        AfxIdleActiveChild(hWndMDIClient, &hWndActiveChild);
-    for (HWND hWnd = ::GetTopWindow(hWndParent); hWnd != nullptr; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
-        if (hWndParent == hWndMDIClient && hWnd != hWndActiveChild) {
-            SendIdleUpdateToFrameBehind(hWnd);
-            continue;
+    HWND hWndChildFrame = nullptr;
+    HWND hWndBelow = nullptr;
+    for (HWND hWndUp = hWnd; hWndUp != nullptr; hWndBelow = hWndUp, hWndUp = ::GetAncestor(hWndUp, GA_PARENT)) {
+        if (hWndUp == hWndMDIClient)
+            hWndChildFrame = hWndBelow;
+        if (hWndUp == hWndMain) {
+            return hWndChildFrame == nullptr || hWndChildFrame == s_hWndIdleActive || hWnd == hWndChildFrame ||
+                IsBarOf(hWndChildFrame, hWnd);
         }
-        SendIdleUpdate(hWnd);
-        if (::GetTopWindow(hWnd) != nullptr)
-            SendIdleUpdateBelow(hWnd, hWndMDIClient);
     }
+    return false;
 }
 
 } // namespace
@@ -57,7 +61,10 @@ void AfxSendIdleUpdate(CWnd& mainWnd)
         s_hWndIdleActive = reinterpret_cast<HWND>(::SendMessage(hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
     s_hWndIdleClient = hWndMDIClient;
     AfxCallWndProc(&mainWnd, mainWnd.m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
-    SendIdleUpdateBelow(mainWnd.m_hWnd, hWndMDIClient);
+    for (HWND hWnd : CWnd::PermanentHandles()) {
+        if (hWnd != mainWnd.m_hWnd && TakesIdleUpdate(hWnd, mainWnd.m_hWnd, hWndMDIClient))
+            SendIdleUpdate(hWnd);
+    }
     s_hWndIdleClient = nullptr;
     s_hWndIdleActive = nullptr;
 }

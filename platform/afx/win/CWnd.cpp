@@ -61,6 +61,11 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd)
     return hWnd ? CWndMap::LookupPermanent(hWnd) : nullptr;
 }
 
+std::vector<HWND> CWnd::PermanentHandles()
+{
+    return CWndMap::PermanentHandles();
+}
+
 void CWnd::DeleteTempMap()
 {
     CWndMap::DeleteTemps();

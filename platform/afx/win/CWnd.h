@@ -12,6 +12,8 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 class CDC;
 class CDataExchange;
 class CFont;
@@ -55,6 +57,7 @@ public:
 // Handle map
     static CWnd* FromHandle(HWND hWnd);           // a temporary object if none is attached
     static CWnd* FromHandlePermanent(HWND hWnd);  // null if none is attached
+    static std::vector<HWND> PermanentHandles();  // of every window with an object attached
     static void DeleteTempMap();
     BOOL Attach(HWND hWndNew);
     HWND Detach();
