@@ -1,7 +1,8 @@
 #pragma once
 // Classes in this file: CFilingBatch, the scope of a batch of records filed
-// into a project (a paste, an import): the project's tree shows the new
-// leaves once, when the scope ends, instead of laying itself out per leaf.
+// into a project (a paste, an import) or taken out of it (a delete): the
+// project's tree shows its leaves once, when the scope ends, instead of
+// laying itself out per leaf.
 
 #include "ProjectDoc.h"
 #include "ProjectTreeSink.h"

@@ -14,6 +14,7 @@
 
 #include "MultiLineGraph.h"
 #include "grid/CGRMultiSelect.h"
+#include "model/FilingBatch.h"
 #include "import/TreeLayout.h"
 
 #include "AfxShell.h"
@@ -406,26 +407,36 @@ int CTabGrid::DeleteMeasurement()
     const CString sQuestion = LoadedText(IDS_DELETE_SELECTED_MEASUREMENTS);
     if (MessageBox(sQuestion, LoadedText(IDS_CONFIRM_MEASUREMENT_DELETE_CAPTION), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 0;
-    CTabView* pView = GetTabView();
-    CMeasurementList* pList = pView->GetMeasList();
     CProjectDoc* pProject = GetProject();
     const CTableColumns columns(GetTableId());
     m_bMeasSelected = 0;
-    int nPosition = 0;
-    for (INT_PTR i = m_arrSelMeas.GetSize() - 1; i >= 0; --i) {
-        nPosition = static_cast<int>(m_arrSelMeas[i]);
-        if (nPosition >= 1 && nPosition < pList->GetCount())
-            pProject->RemoveMeasurement(GetTableId(), pList->FindIndex(nPosition));
-        for (int n = 0; n < columns.GroupWidth() + 1; ++n)
-            DeleteCol(GetColCount() - 1);
-        SetColWidth(AppendCol(), 1);
-    }
+    const int nPosition = RemoveSelectedMeasurements(*pProject, columns);
     GotoCell(CellAfterDelete(columns, nPosition), 0);
     m_arrSelMeas.RemoveAll();
     LockColumns(kFixedCols);
     JoinLegendRows();
     pProject->Recalculate(0);
     return 0;
+}
+
+// From the last selected measurement to the first, each record and one
+// group of columns; the position of the first. The tree takes the removals
+// as one batch and lays itself out and paints once: a layout and a paint
+// per leaf made a delete of 50 measurements take 0.4 s under Wine.
+int CTabGrid::RemoveSelectedMeasurements(CProjectDoc& project, const CTableColumns& columns)
+{
+    CMeasurementList* pList = GetTabView()->GetMeasList();
+    const CFilingBatch batch(project);
+    int nPosition = 0;
+    for (INT_PTR i = m_arrSelMeas.GetSize() - 1; i >= 0; --i) {
+        nPosition = static_cast<int>(m_arrSelMeas[i]);
+        if (nPosition >= 1 && nPosition < pList->GetCount())
+            project.RemoveMeasurement(GetTableId(), pList->FindIndex(nPosition));
+        for (int n = 0; n < columns.GroupWidth() + 1; ++n)
+            DeleteCol(GetColCount() - 1);
+        SetColWidth(AppendCol(), 1);
+    }
+    return nPosition;
 }
 
 // ---------------------------------------------------------------------------

@@ -165,6 +165,7 @@ private:
     void MoveByKey(UINT nKey);
     void ClearSelectedCells();
     int CellAfterDelete(const CTableColumns& columns, int nPosition) const;
+    int RemoveSelectedMeasurements(CProjectDoc& project, const CTableColumns& columns);
     bool IsShownCol(int nCol) const;
     bool IsShownRow(int nRow) const;
     int PastePlainText(const CPastedText& text);

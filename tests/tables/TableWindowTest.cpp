@@ -348,6 +348,28 @@ TEST_F(CTableWindowTest, ExcludesIncludesAndDeletesMeasurementsSelectedByHeading
     EXPECT_EQ(CString("B"), pList->GetTail().m_Spectrum.GetTitle());
 }
 
+// Measurements selected together leave the table and the tree together; the
+// tree's redraw, held while their leaves went, comes back.
+TEST_F(CTableWindowTest, DeletingSeveralMeasurementsTakesTheirLeavesAndRedrawsTheTree)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    CTabView* pView = OpenSourceRoomOfTwo(pDoc);
+    ASSERT_NE(nullptr, pView);
+    pView->GetParentFrame()->ActivateFrame();
+    CTabGrid& grid = *pView->m_pGrid;
+    ClickColumnHeading(grid, 4);
+    HoldKeys(true, false);
+    ClickColumnHeading(grid, 9);
+    HoldKeys(false, false);
+    ASSERT_EQ(2, grid.m_arrSelMeas.GetSize());
+    m_boxes.Answer({IDYES});
+    Command(ID_EDIT_DELETE_MEASUREMENT);
+
+    EXPECT_EQ(1, pDoc->GetProject().GetMeasurementList(122)->GetCount());
+    EXPECT_EQ(std::vector<std::string>{"Average"}, ChildTexts(pDoc->GetTreeItems().GetTableItem(122)));
+    EXPECT_TRUE(TreeBar().GetTreeCtrl().IsWindowVisible()) << "a tree whose redraw is held is not visible";
+}
+
 // After a delete by heading the current cell goes to row 0 of the group
 // after the next one, or of the last group when there is none.
 TEST_F(CTableWindowTest, DeleteByHeadingLeavesTheCurrentCellAfterTheNextGroup)
