@@ -68,10 +68,10 @@ void CImportDispatcher::ImportFile(const CString& sPath)
         m_host.ShowImportText(CImportMessage::UnknownExtension(sPath));
 }
 
-int CImportDispatcher::ImportIniProject(const CString& sPath)
+int CImportDispatcher::ImportIniProject(const CString& sPath, const CString& sShownPath)
 {
     CIniProjectImport ini(m_host);
-    return ini.ImportIniProject(sPath);
+    return ini.ImportIniProject(sPath, sShownPath);
 }
 
 void CImportDispatcher::ShowConverterMessage(UINT nIdText, const CString& sPath)
@@ -80,7 +80,8 @@ void CImportDispatcher::ShowConverterMessage(UINT nIdText, const CString& sPath)
 }
 
 // Building-acoustics and intensity files are converted into an INI project
-// in the program folder and imported from there; general-analyser files are
+// in the program folder and imported from there, standing for the user's
+// file in messages and in the project's name; general-analyser files are
 // read spectrum by spectrum.
 void CImportDispatcher::ImportConverterFile(const CString& sPath)
 {
@@ -93,7 +94,7 @@ void CImportDispatcher::ImportConverterFile(const CString& sPath)
             // none there yet
         }
         switch (converter.ConvertFile(sScratch)) {
-        case Kel270Converter::CKel270Converter::kConverted: ImportIniProject(sScratch); break;
+        case Kel270Converter::CKel270Converter::kConverted: ImportIniProject(sScratch, sPath); break;
         case Kel270Converter::CKel270Converter::kCannotOpen:
             ShowConverterMessage(IDS_CONVERTER_CANNOT_OPEN, sPath);
             break;

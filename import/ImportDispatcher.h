@@ -38,7 +38,7 @@ private:
     void ImportFile(const CString& sPath);
     void ImportConverterFile(const CString& sPath);
     void ImportArchive(const CString& sPath, BOOL bHeader);
-    int ImportIniProject(const CString& sPath);
+    int ImportIniProject(const CString& sPath, const CString& sShownPath = CString());
     void ShowConverterMessage(UINT nIdText, const CString& sPath);
 
     CTreeImportHost& m_host;

@@ -32,7 +32,7 @@ void ReadNumber(const char* szKey, double& dField, const CString& sPath)
 // message names the file.
 void CIniProjectImport::ShowInvalidFormat(const CString& sPath)
 {
-    m_host.ShowImportText(CImportMessage::NotAMeasurementFile(sPath));
+    m_host.ShowImportText(CImportMessage::NotAMeasurementFile(m_sShownPath.IsEmpty() ? sPath : m_sShownPath));
 }
 
 int CIniProjectImport::ImportIniProjectTable(int nTable, CString sPath)
@@ -136,8 +136,9 @@ void CIniProjectImport::ReadReportTexts(CReportInfo& info, const CString& sPath)
     info.m_sTestDate = CReadKelFile::ReadIniText("Date", sPath);
 }
 
-int CIniProjectImport::ImportIniProject(CString sPath)
+int CIniProjectImport::ImportIniProject(CString sPath, const CString& sShownPath)
 {
+    m_sShownPath = sShownPath;
     CProjectDoc* pDoc = m_host.GetSelectedProject();
     if (pDoc == nullptr)
         return -1;
@@ -157,6 +158,6 @@ int CIniProjectImport::ImportIniProject(CString sPath)
     reader.ReadFilterText(sFilter, sPath);
     m_host.SetFilterText(sFilter);
     ReadReportTexts(info, sPath);
-    m_host.NameProject(*pDoc, CInstrumentPath::FileName(sPath));
+    m_host.NameProject(*pDoc, CInstrumentPath::FileName(sShownPath.IsEmpty() ? sPath : sShownPath));
     return 0;
 }

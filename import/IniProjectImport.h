@@ -14,8 +14,10 @@ public:
 
     // 0 done; -1 without a project, or when the file is not an INI project or
     // a table of it is damaged (tables filed before it stay). A table the
-    // file does not hold is one without entries.
-    int ImportIniProject(CString sPath);
+    // file does not hold is one without entries. The messages name, and the
+    // project takes the name of, sShownPath when given: the file the user
+    // chose, which the converter's scratch project stands for.
+    int ImportIniProject(CString sPath, const CString& sShownPath = CString());
     int ImportIniProjectTable(int nTable, CString sPath);
 
 private:
@@ -27,4 +29,5 @@ private:
     void ShowInvalidFormat(const CString& sPath);
 
     CTreeImportHost& m_host;
+    CString m_sShownPath;
 };

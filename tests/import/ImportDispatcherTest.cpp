@@ -143,5 +143,6 @@ TEST(ImportDispatcher, ImportsAMixedBatchWithOneRecalculation)
         EXPECT_EQ(fixture.CountOf(nTable), nAlone);
         EXPECT_GT(nAlone, 0);
     }
-    EXPECT_EQ(std::string(fixture.m_doc.m_sName), "kelX70.prj");
+    // The converted project stands for the file the user gave.
+    EXPECT_EQ(std::string(fixture.m_doc.m_sName), "building.CONFIG");
 }

@@ -4,6 +4,7 @@
 
 #include "ImportFixture.h"
 
+#include "import/IniProjectImport.h"
 #include "import/ReadKelFile.h"
 #include "res/resource.h"
 
@@ -263,4 +264,20 @@ TEST(IniProjectImport, StopsAtADamagedTableNamingTheFileAndKeepsTheTablesFiledBe
               std::vector<std::string>{NotAMeasurementFile(fixture.PathOf("p.prj"))});
     EXPECT_EQ(std::string(fixture.m_doc.m_sName), "Mine");
     EXPECT_LT(fixture.m_doc.m_ReportInfo.m_dVolume, 0.0);
+}
+
+// The converter's scratch project stands for the file the user chose: a
+// message names that file, and the project takes its name.
+TEST(IniProjectImport, AScratchProjectIsNamedAsTheFileItStandsFor)
+{
+    CImportFixture fixture;
+    Write(fixture, "scratch.prj", General("2.9") + AirborneTables());
+    CIniProjectImport refused(fixture.m_host);
+    EXPECT_EQ(refused.ImportIniProject(fixture.PathOf("scratch.prj").c_str(), fixture.PathOf("hall.config").c_str()), -1);
+    EXPECT_EQ(fixture.m_host.m_aMessages, std::vector<std::string>{NotAMeasurementFile(fixture.PathOf("hall.config"))});
+
+    Write(fixture, "scratch.prj", General("3.0") + AirborneTables());
+    CIniProjectImport accepted(fixture.m_host);
+    EXPECT_EQ(accepted.ImportIniProject(fixture.PathOf("scratch.prj").c_str(), fixture.PathOf("hall.config").c_str()), 0);
+    EXPECT_EQ(std::string(fixture.m_doc.m_sName), "hall.config");
 }
