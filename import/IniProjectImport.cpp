@@ -32,7 +32,13 @@ void ReadNumber(const char* szKey, double& dField, const CString& sPath)
 // message names the file.
 void CIniProjectImport::ShowInvalidFormat(const CString& sPath)
 {
-    m_host.ShowImportText(CImportMessage::NotAMeasurementFile(m_sShownPath.IsEmpty() ? sPath : m_sShownPath));
+    m_host.ShowImportText(CImportMessage::NotAMeasurementFile(ShownPath(sPath)));
+}
+
+// The file the user chose: the one read, unless it stands for another.
+CString CIniProjectImport::ShownPath(const CString& sPath) const
+{
+    return m_sShownPath.IsEmpty() ? sPath : m_sShownPath;
 }
 
 int CIniProjectImport::ImportIniProjectTable(int nTable, CString sPath)
@@ -158,6 +164,6 @@ int CIniProjectImport::ImportIniProject(CString sPath, const CString& sShownPath
     reader.ReadFilterText(sFilter, sPath);
     m_host.SetFilterText(sFilter);
     ReadReportTexts(info, sPath);
-    m_host.NameProject(*pDoc, CInstrumentPath::FileName(sShownPath.IsEmpty() ? sPath : sShownPath));
+    m_host.NameProject(*pDoc, CInstrumentPath::FileName(ShownPath(sPath)));
     return 0;
 }

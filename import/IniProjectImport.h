@@ -27,6 +27,7 @@ private:
     static void ReadReportTexts(CReportInfo& info, const CString& sPath);
     static void ReadNumberText(const char* szKey, CString& sField, const CString& sPath);
     void ShowInvalidFormat(const CString& sPath);
+    CString ShownPath(const CString& sPath) const;
 
     CTreeImportHost& m_host;
     CString m_sShownPath;

@@ -333,14 +333,11 @@ void CWorkbookSheet::SetStyle(int nRow, int nCol, int nStyle)
     m_bModified = true;
 }
 
-bool CWorkbookSheet::DropFormulaResults()
+void CWorkbookSheet::DropFormulaResults()
 {
-    bool bDropped = false;
     for (Row& row : m_aRows)
         for (Cell& cell : row.aCells)
-            bDropped = DropFormulaResult(cell.sXml) || bDropped;
-    m_bModified = m_bModified || bDropped;
-    return bDropped;
+            m_bModified = DropFormulaResult(cell.sXml) || m_bModified;
 }
 
 CWorkbookSheet::CellInfo CWorkbookSheet::GetCell(int nRow, int nCol) const

@@ -41,8 +41,8 @@ public:
     void SetFormula(int nRow, int nCol, const std::string& sFormula);
     void SetStyle(int nRow, int nCol, int nStyle);
     // Removes the cached result of every formula cell (its formula, shared
-    // and array formulas included, stays); false when there was none.
-    bool DropFormulaResults();
+    // and array formulas included, stays); a sheet that had one is modified.
+    void DropFormulaResults();
 
 // Reading
     CellInfo GetCell(int nRow, int nCol) const;
