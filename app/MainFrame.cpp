@@ -30,6 +30,13 @@ constexpr UINT kTreeCommands[] = {
     ID_PROJECT_SET_ACTIVE,      ID_VIEW_PROPERTIES, ID_VIEW_OPEN,         ID_FILE_IMPORT,          ID_FILE_READ_KEL620,
     ID_FILE_EXPORT,             ID_FILE_EXPORT_ALL, ID_EXTRAS_SWAP_TABLE};
 
+// The commands that read, save or close the projects: the edit open in a
+// project window ends first. Exit and the close box end it in OnClose.
+constexpr UINT kProjectReadingCommands[] = {
+    ID_FILE_NEW,    ID_FILE_OPEN,       ID_FILE_CLOSE_WORKSPACE, ID_FILE_SAVE,         ID_FILE_SAVE_AS,
+    ID_FILE_EXPORT, ID_FILE_EXPORT_ALL, ID_FILE_EXPORT_ALL_WORKBOOK, ID_FILE_PRINT, ID_FILE_PRINT_DIRECT,
+    ID_FILE_MULTIPLE_PRINT, ID_WINDOW_CLOSE_ALL};
+
 constexpr UINT kToggleCommands[] = {kToggleTenthDb, kToggleShiftedRefCurve, kToggleBgnCorrection,
                                     kToggleFtmCorrection, kToggleZezurCorrection};
 
@@ -68,6 +75,16 @@ bool IsTreeCommand(UINT nID)
             return true;
     }
     return false;
+}
+
+// The recently used workspaces open one in place of the projects.
+bool ReadsProjects(UINT nID)
+{
+    for (UINT nReadingId : kProjectReadingCommands) {
+        if (nReadingId == nID)
+            return true;
+    }
+    return nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE16;
 }
 
 } // namespace
@@ -304,13 +321,23 @@ void CMainFrame::UpdateAllProjects(int nHint)
         CProjectDocument::FromDocument(pTemplate->GetNextDoc(pos))->GetProject().Recalculate(nHint);
 }
 
+// The pushed measurements refill the tables: an edit open in one ends first.
+// While a field refuses its text the other program is told to try again
+// later, as while a dialog is up.
 HRESULT CMainFrame::ImportMeasurements(const CString& sPath)
 {
+    if (!GetVestolarApp().EndFieldEdits())
+        return RPC_E_SERVERCALL_RETRYLATER;
     return CMeasurementPush(*this).Run(sPath);
 }
 
+// A command that reads, saves or closes the projects runs on what the user
+// typed: the open edit ends first. A field that refuses its text keeps the
+// user in it, and the command does not run.
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    if (nCode == CN_COMMAND && pHandlerInfo == nullptr && ReadsProjects(nID) && !GetVestolarApp().EndFieldEdits())
+        return TRUE;
     if (m_wndTreeBar.m_bActive && IsTreeCommand(nID))
         return m_wndTreeBar.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     return CMainFrameBase::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
@@ -406,14 +433,18 @@ void CMainFrame::OnUpdateOpenView(CCmdUI* pCmdUI)
 }
 
 // The save query comes once, while the window shows, and counts a field
-// still being edited: the focus leaves the windows first, which ends their
-// edits. Cancel keeps everything; otherwise the layout is stored with only
-// the visible toolbar, and the documents close unasked. The user's answer
-// stands for the whole close: neither the layout's store nor the
-// framework's close asks the question again (a second Cancel would stop the
-// close after the window was hidden and the documents were gone).
+// still being edited: the project windows end their open edits first (a
+// field that refuses its text keeps the window open), and the focus leaves
+// the tree, which ends a label edit. Cancel keeps everything; otherwise the
+// layout is stored with only the visible toolbar, and the documents close
+// unasked. The user's answer stands for the whole close: neither the
+// layout's store nor the framework's close asks the question again (a
+// second Cancel would stop the close after the window was hidden and the
+// documents were gone).
 void CMainFrame::OnClose()
 {
+    if (!GetVestolarApp().EndFieldEdits())
+        return;
     SetFocus();
     if (!GetVestolarApp().SaveModified())
         return;

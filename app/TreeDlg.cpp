@@ -121,8 +121,12 @@ BOOL CTreeDlg::OnInitDialog()
     return TRUE;
 }
 
+// Files dropped while a field of a project window is being edited: the edit
+// ends first, so that the refilled tables and pages keep what was typed.
 int CTreeDlg::ImportFiles(CStringArray& paths)
 {
+    if (!GetVestolarApp().EndFieldEdits())
+        return -1;
     CImportDispatcher dispatcher(m_importHost);
     return dispatcher.ImportFiles(paths);
 }

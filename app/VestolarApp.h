@@ -93,6 +93,13 @@ public:
     afx_msg void OnCloseAll();
     afx_msg BOOL OnOpenRecentWorkspace(UINT nID);
 
+// Typed work before a command reads, saves or closes the projects
+// (VestolarAppViewHost.cpp)
+    // Every project window ends the edit open in it as leaving the field
+    // would; false, and the command does not run, when a field refuses its
+    // text.
+    bool EndFieldEdits();
+
 // Export of all projects onto the sheets of one workbook (VestolarAppExport.cpp)
     afx_msg void OnExportAll();
 

@@ -1,8 +1,11 @@
-// The application as the project windows' host (views/ViewHost.h).
+// The application as the project windows' host (views/ViewHost.h), and the
+// end of the edits open in those windows.
 #include "VestolarApp.h"
 
 #include "MainFrame.h"
 #include "ProjectDocument.h"
+
+#include "views/ProjectView.h"
 
 CAppSettings& CVestolarApp::Settings()
 {
@@ -61,4 +64,21 @@ void CVestolarApp::CheckMainMenuCommand(UINT nID, bool bChecked)
 {
     if (auto* pMainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
         pMainFrame->CheckMenuCommand(nID, bChecked);
+}
+
+// The menu and its keys leave the focus in the field being edited, so the
+// edit would still be open while the command reads the project: the
+// command would save, export or print the value from before the typing,
+// or close the projects without asking.
+bool CVestolarApp::EndFieldEdits()
+{
+    for (POSITION posDoc = m_pMainTemplate->GetFirstDocPosition(); posDoc != nullptr;) {
+        CDocument* pDoc = m_pMainTemplate->GetNextDoc(posDoc);
+        for (POSITION posView = pDoc->GetFirstViewPosition(); posView != nullptr;) {
+            auto* pView = dynamic_cast<CProjectView*>(pDoc->GetNextView(posView));
+            if (pView != nullptr && !pView->EndFieldEdit())
+                return false;
+        }
+    }
+    return true;
 }

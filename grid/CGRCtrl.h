@@ -48,6 +48,10 @@ public:
 // In-cell edits, clipboard and find (CGRCtrl_edit.cpp)
     CGREdit* GetEdit();
     CGRMaskedEdit* GetMaskedEdit();
+    // Ends the open edit with the text its control holds, as the focus
+    // leaving it does; 0, the edit still open, when the edit-finish
+    // notification refuses the text.
+    int FinishEditWithItsText();
     int SetClipboardText(const CString& sText) override;
     int GetClipboardText(CString& sText) override;
     void SetFindDialog(CWnd* pDialog);

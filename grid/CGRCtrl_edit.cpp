@@ -45,6 +45,16 @@ CWnd* CGRCtrl::GetEditControl(BOOL bMasked)
     return &m_edit;
 }
 
+int CGRCtrl::FinishEditWithItsText()
+{
+    if (!IsEditing())
+        return 1;
+    CString sText;
+    if (m_pShownEdit != nullptr)
+        m_pShownEdit->GetWindowText(sText);
+    return FinishEdit(sText, FALSE, FALSE, GetCurrentCol(), GetCurrentRow());
+}
+
 // The window that shows a cell: the cell area, a heading for a heading
 // cell, the corner button for the corner. The rectangle of a cell is in
 // that window's coordinates.

@@ -382,16 +382,6 @@ int CReportGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
     return 1;
 }
 
-int CReportGrid::OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, BOOL bCancelled)
-{
-    CPageGrid::OnEditFinish(nCol, nRow, pEdit, lpszText, bCancelled);
-    if (bCancelled)
-        return 1;
-    SetCellText(nCol, nRow, lpszText);
-    StoreChangedFields();
-    return 1;
-}
-
 // A typed number is read with the page's separator and kept with the
 // field's decimals; the edit does not go on in the next cell.
 int CReportGrid::OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow)

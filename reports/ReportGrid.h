@@ -99,7 +99,6 @@ public:
     void OnSetup() override;
     void OnKeyDown(UINT* pnKey, int nProcessed) override;
     int OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey) override;
-    int OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, BOOL bCancelled) override;
     int OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow) override;
     void OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow) override;
 

@@ -337,7 +337,9 @@ void CPageGrid::OnKeyDown(UINT* pnKey, int)
 }
 
 // The edit's own mark tells a typed key (the same text typed again is
-// the user's too); the text tells a change made otherwise.
+// the user's too); the text tells a change made otherwise. The field is
+// stored as the edit ends, with Enter too: not only once the focus leaves
+// the page, which a command from the menu or its key does not make it do.
 int CPageGrid::OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, BOOL bCancelled)
 {
     const bool bTyped = pEdit != nullptr && pEdit->SendMessage(EM_GETMODIFY) != 0;
@@ -345,6 +347,8 @@ int CPageGrid::OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, B
         return 1;
     m_shownNumbers.erase({nCol, nRow});
     m_bFieldEdited = true;
+    SetCellText(nCol, nRow, lpszText);
+    StoreChangedFields();
     return 1;
 }
 
@@ -369,13 +373,18 @@ void CPageGrid::OnKillFocus(int, CWnd* pNewFocus)
 {
     if (IsInsideGrid(pNewFocus))
         return;
-    if (IsEditing()) {
-        CString sText;
-        if (CWnd* pEdit = GetEditControl(FALSE))
-            pEdit->GetWindowText(sText);
-        FinishEdit(sText, FALSE, FALSE, GetCurrentCol(), GetCurrentRow());
-    }
+    FinishEditWithItsText();
     CommitFields(false);
+}
+
+// What leaving the field does, with the cursor kept in it: the field's
+// rule recalculates the project.
+bool CPageGrid::EndFieldEdit()
+{
+    if (!FinishEditWithItsText())
+        return false;
+    OnCellChange(GetCurrentCol(), GetCurrentCol(), GetCurrentRow(), GetCurrentRow());
+    return true;
 }
 
 bool CPageGrid::StoreChangedFields()

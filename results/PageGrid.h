@@ -5,12 +5,14 @@
 // or zero field reads -999.0, a field left unedited reads the value the
 // page wrote, not the rounding it shows), the shading of the editable
 // fields, editing started by a double click or a typed key, which field
-// the user edited, the page keys, paste and the store when the focus
-// leaves the grid. A page says which fields it edits,
+// the user edited, the page keys, paste, the store of a field when its edit
+// ends and when the focus leaves the grid, and the end of an open edit
+// before a command reads the project. A page says which fields it edits,
 // stores them into its project, and which pasted fields recalculate it.
 
 #include "grid/CGRCtrl.h"
 #include "views/EditableHighlight.h"
+#include "views/FieldEditing.h"
 
 #include "ResultLayout.h"
 
@@ -20,7 +22,7 @@
 
 class CProjectDoc;
 
-class CPageGrid : public CGRCtrl, public CEditableHighlight {
+class CPageGrid : public CGRCtrl, public CEditableHighlight, public CFieldEditing {
 public:
     CPageGrid();
     ~CPageGrid() override;
@@ -76,12 +78,15 @@ public:
     void OnCharDown(UINT* pnKey, int nProcessed) override;
     int OnMenuStart(int nCol, int nRow, int nSection) override;
     // An edit that ends with keys typed, or with a text other than the
-    // field's, edits the field; one left as it was changes nothing.
+    // field's, edits the field and stores it; one left as it was changes
+    // nothing.
     int OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, BOOL bCancelled) override;
     // Clears the typing and editing marks of the field left.
     void OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow) override;
     void OnKillFocus(int nSection, CWnd* pNewFocus) override;
     using CGRCtrl::OnKillFocus;
+
+    bool EndFieldEdit() override;
 
     char m_cDecimal = '.';
     BOOL m_bPasted = FALSE;

@@ -706,6 +706,17 @@ void CTabGrid::OnKillFocus(int nSection, CWnd* pNewFocus)
         CommitCurrentCell();
 }
 
+// What leaving the cell does, with the cursor kept in it: a typed value or
+// title is committed.
+bool CTabGrid::EndFieldEdit()
+{
+    if (!FinishEditWithItsText())
+        return false;
+    if (m_bEditChanged)
+        CommitCurrentCell();
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // Graph of the current or the selected measurements
 

@@ -2,11 +2,13 @@
 // Classes in this file: CTabGrid, the grid of one measurement table: the
 // fixed layout (frequency, average, SD and N columns, band rows, "Sum A",
 // legend), the bookkeeping of measurements and selections, the keys, clicks,
-// deferred redraw, select all, adding and deleting measurements. The level
-// and reverberation grids fill in the columns of a measurement.
+// deferred redraw, select all, adding and deleting measurements, and the end
+// of an open edit before a command reads the project. The level and
+// reverberation grids fill in the columns of a measurement.
 
 #include "grid/CGRCtrl.h"
 #include "grid/CGRNoteType.h"
+#include "views/FieldEditing.h"
 #include "views/TableGridCommands.h"
 
 #include "editing/PastedNumber.h"
@@ -21,7 +23,7 @@ class CAppSettings;
 class CTabView;
 class CTableColumns;
 
-class CTabGrid : public CGRCtrl, public CTableGridCommands {
+class CTabGrid : public CGRCtrl, public CTableGridCommands, public CFieldEditing {
 public:
     // The text and selection of an in-cell edit.
     static CTypedKey::CEditState EditStateOf(CWnd* pEdit);
@@ -86,6 +88,8 @@ public:
     int OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow) override;
     void OnKillFocus(int nSection, CWnd* pNewFocus) override;
     using CGRCtrl::OnKillFocus;
+
+    bool EndFieldEdit() override;
 
 // Attributes
     CGRNoteType m_noteType;

@@ -1,5 +1,6 @@
 #include "ProjectView.h"
 
+#include "FieldEditing.h"
 #include "TableGridCommands.h"
 #include "ViewHost.h"
 #include "ViewToggleRules.h"
@@ -111,6 +112,13 @@ void CProjectView::OnSetFocus(CWnd* pOldWnd)
 CWnd* CProjectView::GetContentWindow()
 {
     return GetDlgItem(m_nViewKind);
+}
+
+// A window whose grid edits no field has no edit to end.
+bool CProjectView::EndFieldEdit()
+{
+    auto* pGrid = dynamic_cast<CFieldEditing*>(GetContentWindow());
+    return pGrid == nullptr || pGrid->EndFieldEdit();
 }
 
 BOOL CProjectView::OnToggleCorrection(UINT nID)

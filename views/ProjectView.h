@@ -3,10 +3,12 @@
 // (measurement table, result table, test report, multiplot table). It keeps
 // what they share: the view kind the document opened it for, the correction
 // toggles of the "Extras" menu with the window's own rules, the repaint and
-// the focus handed to its grid when the window gets the focus, and the rule
-// that it takes no command while the tree bar is active. A window without
-// its grid yet shows its kind in a child window that carries the kind as
-// control id, as the grids will, so a project finds its open windows by kind.
+// the focus handed to its grid when the window gets the focus, the rule
+// that it takes no command while the tree bar is active, and the end of an
+// edit left open in its grid before a command reads the project. A window
+// without its grid yet shows its kind in a child window that carries the
+// kind as control id, as the grids will, so a project finds its open
+// windows by kind.
 
 #include "FrameCommandRules.h"
 
@@ -32,6 +34,9 @@ public:
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void OnInitialUpdate() override;
+    // Ends the edit open in the window's grid (CFieldEditing); false when
+    // its field refuses the text.
+    bool EndFieldEdit();
     void OnDraw(CDC* pDC) override;
 
 protected:

@@ -1,0 +1,321 @@
+// Typed work reaches every command that reads, saves or closes the
+// projects: a report's number and text fields, the result table's remarks
+// and a measurement table's band cell, typed into with the edit still open
+// or ended with Enter, then Close, Open, New, Save, Export or Print given as
+// the user gives them (the menu's command or its key, the focus still in
+// the field). Close, Open and New ask to save and Yes saves the typed
+// value, Save writes it and leaves the workspace unmodified, Export writes
+// it into the workbook, Print prints it.
+// Not tested: a field that refuses its text at the end of the edit; every
+// field of the program refuses a wrong key as it is typed instead.
+
+#include "app/PrintScript.h"
+#include "tables/TableWindowFixture.h"
+
+#include "app/ExportOption.h"
+#include "app/ProjectWindows.h"
+#include "app/ReportView.h"
+#include "model/ViewKinds.h"
+#include "reports/ReportGrid.h"
+#include "res/resource.h"
+#include "results/ResultTabGrid.h"
+#include "results/ResultView.h"
+
+#include "AfxFormatString.h"
+#include "CCommonDialog.h"
+#include "CFileDialog.h"
+#include "CModalDialogWatch.h"
+#include "Workbook.h"
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+using R = CReportInfo;
+
+// A field of a project window: where it is, what the user types into it,
+// and where the project keeps it.
+struct CTypedField {
+    const char* lpszName;
+    int nViewKind;
+    std::function<CGRCtrl*(CView*)> gridOf;
+    std::function<CFieldPos(CGRCtrl&)> fieldOf;
+    const char* lpszTyped;
+    std::function<CString(CProjectDoc&)> storedIn;
+};
+
+CReportGrid* ReportGridOf(CView* pView)
+{
+    auto* pReport = dynamic_cast<CReportView*>(pView);
+    return pReport != nullptr ? pReport->GetReportGrid() : nullptr;
+}
+
+CString OneDecimal(double dValue)
+{
+    CString sText;
+    sText.Format("%.1f", dValue);
+    return sText;
+}
+
+const CTypedField kFields[] = {
+    {"report number field", kViewKindReport, ReportGridOf,
+     [](CGRCtrl& grid) { return static_cast<CReportGrid&>(grid).GetFields().m_receivingVolume.value; }, "61.2",
+     [](CProjectDoc& project) { return OneDecimal(project.m_ReportInfo.m_dVolume); }},
+    {"report text field", kViewKindReport, ReportGridOf,
+     [](CGRCtrl& grid) { return static_cast<CReportGrid&>(grid).GetFields().m_reportNo; }, "R-2",
+     [](CProjectDoc& project) { return project.m_ReportInfo.m_sReportNo; }},
+    {"result table remarks", kViewKindResultTable,
+     [](CView* pView) -> CGRCtrl* {
+         auto* pResult = dynamic_cast<CResultView*>(pView);
+         return pResult != nullptr ? pResult->GetResultGrid() : nullptr;
+     },
+     [](CGRCtrl&) { return CFieldPos{45, 0}; }, "Remarks: new",
+     [](CProjectDoc& project) { return project.m_ReportInfo.m_sRemarksLabel; }},
+    {"measurement table cell", 123,
+     [](CView* pView) -> CGRCtrl* {
+         auto* pTable = dynamic_cast<CTabView*>(pView);
+         return pTable != nullptr ? pTable->m_pGrid : nullptr;
+     },
+     [](CGRCtrl&) { return CFieldPos{kRow100Hz, 4}; }, "61.2",
+     [](CProjectDoc& project) {
+         CMeasurementList* pList = project.GetMeasurementList(123);
+         return OneDecimal(pList->GetAt(pList->FindIndex(1)).m_Spectrum.GetSpecLine(kBand100Hz));
+     }},
+};
+
+enum class ECommand { kClose, kOpen, kNew, kSave, kExport, kPrint };
+
+const struct {
+    const char* lpszName;
+    ECommand eCommand;
+} kCommands[] = {
+    {"File > Close", ECommand::kClose}, {"Ctrl+O", ECommand::kOpen},          {"Ctrl+N", ECommand::kNew},
+    {"Ctrl+S", ECommand::kSave},        {"File > Export", ECommand::kExport}, {"Ctrl+P", ECommand::kPrint},
+};
+
+CString TestFolder()
+{
+    char sFolder[MAX_PATH] = "";
+    ::GetCurrentDirectoryA(MAX_PATH, sFolder);
+    return CString(sFolder) + "\\typed-work";
+}
+
+// Whether a cell of any sheet holds the text, or the number the text is.
+bool WorkbookHolds(const CString& sPath, const char* lpszText)
+{
+    CWorkbook book;
+    if (book.Load(sPath) != CWorkbook::loadOk)
+        return false;
+    char* pEnd = nullptr;
+    const double dNumber = std::strtod(lpszText, &pEnd);
+    const bool bNumber = *pEnd == '\0';
+    for (int nSheet = 0; nSheet < book.GetSheetCount(); ++nSheet) {
+        const CWorkbookSheet* pSheet = book.GetSheet(nSheet);
+        for (int nRow = 0; pSheet != nullptr && nRow < 150; ++nRow) {
+            for (int nCol = 0; nCol < 60; ++nCol) {
+                const CWorkbookSheet::CellInfo cell = pSheet->GetCell(nRow, nCol);
+                if (cell.sText == lpszText || (bNumber && cell.nType == CWorkbookSheet::cellNumber &&
+                                               std::abs(cell.dNumber - dNumber) < 1e-9))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+class CTypedWorkTest : public CTableWindowTest {
+protected:
+    void SetUp() override
+    {
+        CTableWindowTest::SetUp();
+        m_sFolder = TestFolder();
+        ::CreateDirectoryA(m_sFolder, nullptr);
+        App().m_sTemplateDir = m_sFolder;
+        App().m_bLaunchExcel = false;
+        App().m_nExportTyp = CExportOption::kExportExcel;
+        CWorkbook book;
+        book.CreateNew({"Sheet1", "Sheet2", "Sheet3", "Sheet4", "Sheet5"});
+        ASSERT_TRUE(book.Save(m_sFolder + "\\method.xlsx"));
+    }
+    void TearDown() override
+    {
+        AfxSetCommonDialogHook({});
+        CTableWindowTest::TearDown();
+        WIN32_FIND_DATAA found;
+        HANDLE hFind = ::FindFirstFileA(m_sFolder + "\\*", &found);
+        if (hFind != INVALID_HANDLE_VALUE) {
+            do
+                ::DeleteFileA(m_sFolder + "\\" + found.cFileName);
+            while (::FindNextFileA(hFind, &found));
+            ::FindClose(hFind);
+        }
+        ::RemoveDirectoryA(m_sFolder);
+    }
+
+    CString Workspace(const char* lpszName) const { return m_sFolder + "\\" + lpszName + ".vsp"; }
+
+    // A project of a kind that calculates without a note (a box before the
+    // save question), with a receiving-room measurement, saved as "other"
+    // and then as "typed", which stays open, unmodified, with the field's
+    // window in front: the field's grid.
+    CGRCtrl* OpenSavedProject(const CTypedField& field)
+    {
+        App().m_bWorkspaceModified = false;
+        App().OnFileClose();
+        CVestolarDoc* pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction});
+        CReportInfo& info = pDoc->GetProject().m_ReportInfo;
+        info.m_dVolume = 50.0;
+        info.m_sReportNo = "R-1";
+        info.m_sRemarksLabel = "Remarks: old";
+        info.m_sTemplateFileName = "method.xlsx";
+        AddMeasurement(pDoc, 123, "Pos", {{kBand100Hz, 44.0}});
+        App().SaveWorkspaceTo(Workspace("other"), TRUE);
+        App().SaveWorkspaceTo(Workspace("typed"), TRUE);
+        pDoc->ShowView(field.nViewKind, field.nViewKind == 123, TRUE);
+        PumpMessages();
+        CView* pView = CProjectWindows::FindView(pDoc, field.nViewKind);
+        m_boxes.m_boxes.clear();
+        return pView != nullptr ? field.gridOf(pView) : nullptr;
+    }
+
+    // The keys typed into the field, its edit opened by the first of them,
+    // and with bEnter ended by Enter.
+    static void Type(CGRCtrl& grid, const CFieldPos& field, const char* lpszText, bool bEnter)
+    {
+        grid.GetCellArea()->SetFocus();
+        grid.GotoCell(field.nCol, field.nRow);
+        PumpMessages();
+        Chars(lpszText);
+        if (bEnter)
+            KeyDown(VK_RETURN);
+    }
+
+    // The command as the user gives it: a key with Ctrl held, which the
+    // message loop's accelerators read from the window with the focus, or
+    // an item of the menu, which posts its command to the main window and
+    // leaves the focus where it was.
+    void Give(ECommand eCommand)
+    {
+        switch (eCommand) {
+        case ECommand::kClose:
+            m_boxes.Answer({IDYES});
+            ChooseFromMenu(ID_FILE_CLOSE_WORKSPACE);
+            break;
+        case ECommand::kOpen:
+            m_boxes.Answer({IDYES});
+            AnswerFileDialog(Workspace("other"));
+            PressWithCtrl('O');
+            break;
+        case ECommand::kNew: {
+            m_boxes.Answer({IDYES});
+            CModalDialogWatch watch([](HWND hDlg) {
+                ::CheckDlgButton(hDlg, IDC_ADD_TO_PROJECTS, BST_UNCHECKED);
+                ::SendMessageA(hDlg, WM_COMMAND, IDOK, 0);
+            });
+            PressWithCtrl('N');
+            EXPECT_EQ(1, watch.GetDialogCount());
+            break;
+        }
+        case ECommand::kSave:
+            PressWithCtrl('S');
+            break;
+        case ECommand::kExport:
+            AnswerFileDialog(m_sFolder + "\\typed.xlsx");
+            ChooseFromMenu(ID_FILE_EXPORT);
+            break;
+        case ECommand::kPrint:
+            m_script.m_printer.ClearPages();
+            PressWithCtrl('P');
+            break;
+        }
+    }
+    void ChooseFromMenu(UINT nID)
+    {
+        MainFrame().PostMessage(WM_COMMAND, nID);
+        PumpMessages();
+    }
+    static void PressWithCtrl(char cKey)
+    {
+        HoldKeys(false, true);
+        const HWND hFocus = ::GetFocus();
+        ::PostMessageA(hFocus, WM_KEYDOWN, static_cast<WPARAM>(cKey), 1);
+        ::PostMessageA(hFocus, WM_KEYUP, static_cast<WPARAM>(cKey), 0xC0000001);
+        PumpMessages();
+        HoldKeys(false, false);
+    }
+    static void AnswerFileDialog(const CString& sPath)
+    {
+        AfxSetCommonDialogHook([sPath](CCommonDialog& dlg) -> INT_PTR {
+            auto& file = static_cast<CFileDialog&>(dlg);
+            lstrcpynA(file.m_ofn.lpstrFile, sPath, static_cast<int>(file.m_ofn.nMaxFile));
+            return IDOK;
+        });
+    }
+
+    // What the saved workspace holds, opened again.
+    CString StoredInSavedWorkspace(const CTypedField& field)
+    {
+        App().m_bWorkspaceModified = false;
+        App().OnFileClose();
+        App().OpenDocumentFile(Workspace("typed"));
+        POSITION pos = App().m_pMainTemplate->GetFirstDocPosition();
+        if (pos == nullptr)
+            return "<no project>";
+        return field.storedIn(static_cast<CVestolarDoc*>(App().m_pMainTemplate->GetNextDoc(pos))->GetProject());
+    }
+
+    void ExpectTheSaveQuestion(const CString& sWorkspaceTitle)
+    {
+        CString sQuestion;
+        AfxFormatString1(sQuestion, AFX_IDP_ASK_TO_SAVE, sWorkspaceTitle);
+        ASSERT_EQ(1u, m_boxes.m_boxes.size());
+        EXPECT_EQ(std::string(sQuestion), m_boxes.m_boxes[0].sText);
+    }
+
+    CString m_sFolder;
+    CPrintScript m_script;
+};
+
+TEST_F(CTypedWorkTest, CommandsTakeWhatWasTypedIntoAnOpenOrEndedEdit)
+{
+    for (const CTypedField& field : kFields) {
+        for (bool bEnter : {false, true}) {
+            for (const auto& command : kCommands) {
+                SCOPED_TRACE(testing::Message() << field.lpszName << (bEnter ? ", Enter, " : ", edit open, ")
+                                                << command.lpszName);
+                CGRCtrl* pGrid = OpenSavedProject(field);
+                ASSERT_NE(nullptr, pGrid);
+                Type(*pGrid, field.fieldOf(*pGrid), field.lpszTyped, bEnter);
+                EXPECT_EQ(!bEnter, pGrid->IsEditing() != 0);
+                const CString sWorkspaceTitle = App().m_sWorkspaceTitle;
+
+                Give(command.eCommand);
+
+                switch (command.eCommand) {
+                case ECommand::kClose:
+                case ECommand::kOpen:
+                case ECommand::kNew:
+                    ExpectTheSaveQuestion(sWorkspaceTitle);
+                    EXPECT_STREQ(field.lpszTyped, StoredInSavedWorkspace(field));
+                    break;
+                case ECommand::kSave:
+                    EXPECT_TRUE(m_boxes.m_boxes.empty());
+                    EXPECT_FALSE(App().m_bWorkspaceModified);
+                    EXPECT_EQ(pGrid->GetCellArea()->GetSafeHwnd(), ::GetFocus());
+                    EXPECT_STREQ(field.lpszTyped, StoredInSavedWorkspace(field));
+                    break;
+                case ECommand::kExport:
+                    EXPECT_TRUE(WorkbookHolds(m_sFolder + "\\typed.xlsx", field.lpszTyped));
+                    break;
+                case ECommand::kPrint:
+                    EXPECT_TRUE(m_script.Printed(field.lpszTyped));
+                    break;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
