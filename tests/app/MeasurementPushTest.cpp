@@ -1,13 +1,16 @@
 // Behaviours of the automation class in the program's own process (the
 // calls a client makes, without the marshalling): the push of a measurement
-// archive into the active project and what it opens, its failures, the main
-// window's handle, and calls from outside told to retry later while a box
-// is up or a push runs. The out-of-process client: IpcClientTest.cpp.
+// archive into the active project and what it opens, its failures, a push
+// while a field is being edited, the main window's handle, and calls from
+// outside told to retry later while a box is up or a push runs. The out-of-process client: IpcClientTest.cpp.
 
 #include "ShellWindowsFixture.h"
 
 #include "app/IpcVestolar.h"
 #include "app/ProjectWindows.h"
+#include "app/ReportView.h"
+#include "model/ViewKinds.h"
+#include "reports/ReportGrid.h"
 #include "import/MeasArchiveFile.h"
 #include "model/ProjectDoc.h"
 
@@ -16,6 +19,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -262,6 +266,33 @@ TEST_F(CMeasurementPushTest, WithoutAnActiveProjectTheLastProjectTakesThePushUns
     EXPECT_EQ(0, MeasurementCount(pFirst, kReceiving));
     EXPECT_EQ(1, MeasurementCount(pLast, kReceiving));
     EXPECT_TRUE(OpenTables(pLast).empty());
+}
+
+// A push while the user types into a report field takes the typed volume:
+// the edit ends first, as leaving the field would. No window opens for a
+// project that is not active, so nothing else takes the focus from the edit.
+TEST_F(CMeasurementPushTest, EndsAnOpenEditBeforeThePush)
+{
+    CVestolarDoc* pDoc = NewAirborneProject();
+    pDoc->ShowView(kViewKindReport, FALSE, TRUE);
+    PumpMessages();
+    auto* pView = dynamic_cast<CReportView*>(CProjectWindows::FindView(pDoc, kViewKindReport));
+    ASSERT_NE(nullptr, pView);
+    CReportGrid& grid = *pView->GetReportGrid();
+    const CFieldPos field = grid.GetFields().m_receivingVolume.value;
+    grid.GetCellArea()->SetFocus();
+    grid.GotoCell(field.nCol, field.nRow);
+    for (char c : std::string("61.2"))
+        ::SendMessageA(::GetFocus(), WM_CHAR, static_cast<BYTE>(c == '.' ? grid.m_cDecimal : c), 1);
+    ASSERT_TRUE(grid.IsEditing());
+    App().m_nActiveProject = -1;
+    WriteArchive({{kRoleReceiving}});
+
+    EXPECT_EQ(S_OK, Push(m_sPath));
+
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_DOUBLE_EQ(61.2, pDoc->GetProject().m_ReportInfo.m_dVolume);
+    EXPECT_EQ(1, MeasurementCount(pDoc, kReceiving));
 }
 
 // The file is opened for reading only: a missing one is named in a box,
