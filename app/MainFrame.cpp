@@ -33,9 +33,9 @@ constexpr UINT kTreeCommands[] = {
 // The commands that read, save or close the projects: the edit open in a
 // project window ends first. Exit and the close box end it in OnClose.
 constexpr UINT kProjectReadingCommands[] = {
-    ID_FILE_NEW,    ID_FILE_OPEN,       ID_FILE_CLOSE_WORKSPACE, ID_FILE_SAVE,         ID_FILE_SAVE_AS,
-    ID_FILE_EXPORT, ID_FILE_EXPORT_ALL, ID_FILE_EXPORT_ALL_WORKBOOK, ID_FILE_PRINT, ID_FILE_PRINT_DIRECT,
-    ID_FILE_MULTIPLE_PRINT, ID_WINDOW_CLOSE_ALL};
+    ID_FILE_NEW,   ID_FILE_OPEN,         ID_FILE_CLOSE_WORKSPACE, ID_FILE_SAVE,        ID_FILE_SAVE_AS,
+    ID_FILE_EXPORT, ID_FILE_EXPORT_ALL,  ID_FILE_EXPORT_ALL_WORKBOOK,
+    ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_MULTIPLE_PRINT,  ID_WINDOW_CLOSE_ALL};
 
 constexpr UINT kToggleCommands[] = {kToggleTenthDb, kToggleShiftedRefCurve, kToggleBgnCorrection,
                                     kToggleFtmCorrection, kToggleZezurCorrection};
