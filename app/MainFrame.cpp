@@ -77,11 +77,16 @@ bool IsTreeCommand(UINT nID)
     return false;
 }
 
-// The recently used workspaces open one in place of the projects.
+// The recently used workspaces open one in place of the projects; a
+// correction toggle recalculates every project and fills its pages anew.
 bool ReadsProjects(UINT nID)
 {
     for (UINT nReadingId : kProjectReadingCommands) {
         if (nReadingId == nID)
+            return true;
+    }
+    for (UINT nToggleId : kToggleCommands) {
+        if (nToggleId == nID)
             return true;
     }
     return nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE16;

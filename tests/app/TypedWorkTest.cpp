@@ -5,7 +5,8 @@
 // the user gives them (the menu's command or its key, the focus still in
 // the field). Close, Open and New ask to save and Yes saves the typed
 // value, Save writes it and leaves the workspace unmodified, Export writes
-// it into the workbook, Print prints it.
+// it into the workbook, Print prints it, a correction toggle recalculates
+// with it.
 // Not tested: a field that refuses its text at the end of the edit; every
 // field of the program refuses a wrong key as it is typed instead.
 
@@ -18,6 +19,7 @@
 #include "model/ViewKinds.h"
 #include "reports/ReportGrid.h"
 #include "res/resource.h"
+#include "views/FrameCommandRules.h"
 #include "results/ResultTabGrid.h"
 #include "results/ResultView.h"
 
@@ -85,7 +87,7 @@ const CTypedField kFields[] = {
      }},
 };
 
-enum class ECommand { kClose, kOpen, kNew, kSave, kExport, kPrint };
+enum class ECommand { kClose, kOpen, kNew, kSave, kExport, kPrint, kToggle };
 
 const struct {
     const char* lpszName;
@@ -93,6 +95,7 @@ const struct {
 } kCommands[] = {
     {"File > Close", ECommand::kClose}, {"Ctrl+O", ECommand::kOpen},          {"Ctrl+N", ECommand::kNew},
     {"Ctrl+S", ECommand::kSave},        {"File > Export", ECommand::kExport}, {"Ctrl+P", ECommand::kPrint},
+    {"Extras > 1/10 dB rating", ECommand::kToggle},
 };
 
 CString TestFolder()
@@ -165,6 +168,7 @@ protected:
         App().m_bWorkspaceModified = false;
         App().OnFileClose();
         CVestolarDoc* pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction});
+        m_pDoc = pDoc;
         CReportInfo& info = pDoc->GetProject().m_ReportInfo;
         info.m_dVolume = 50.0;
         info.m_sReportNo = "R-1";
@@ -229,6 +233,10 @@ protected:
             m_script.m_printer.ClearPages();
             PressWithCtrl('P');
             break;
+        case ECommand::kToggle:
+            ChooseFromMenu(kToggleTenthDb);
+            ChooseFromMenu(kToggleTenthDb);
+            break;
         }
     }
     void ChooseFromMenu(UINT nID)
@@ -276,6 +284,7 @@ protected:
 
     CString m_sFolder;
     CPrintScript m_script;
+    CVestolarDoc* m_pDoc = nullptr;
 };
 
 TEST_F(CTypedWorkTest, CommandsTakeWhatWasTypedIntoAnOpenOrEndedEdit)
@@ -311,6 +320,9 @@ TEST_F(CTypedWorkTest, CommandsTakeWhatWasTypedIntoAnOpenOrEndedEdit)
                     break;
                 case ECommand::kPrint:
                     EXPECT_TRUE(m_script.Printed(field.lpszTyped));
+                    break;
+                case ECommand::kToggle:
+                    EXPECT_STREQ(field.lpszTyped, field.storedIn(m_pDoc->GetProject()));
                     break;
                 }
             }
