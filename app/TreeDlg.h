@@ -159,6 +159,7 @@ private:
     void PasteText(const CString& sText);
     void PasteReviewData();
     bool IsSelectionRenamable();
+    static CString StoredName(const CTreeItemView& item);
     void RenameProject(CProjectDoc& project, const CString& sName);
     bool RenameMeasurement(CProjectDoc& project, const CTreeItemView& leaf, const CString& sName);
     bool IsWorkingOnProjectItem(const CTreeItemRecord& item);

@@ -56,15 +56,39 @@ bool CTreeDlg::IsSelectionRenamable()
     return IsRenameOffered(m_clipboardHost.GetSelection(), IsAverageItem(item));
 }
 
+// The edit starts with the name the user can change: a project's node shows
+// its long title ("Project2 - Normalized impact sound ..."), which taken as
+// the new name would rename the project to it.
 void CTreeDlg::OnBeginLabelEdit(NMHDR* /*pNMHDR*/, LRESULT* pResult)
 {
-    if (CEdit* pEdit = m_wndTree.GetEditControl())
+    CEdit* pEdit = m_wndTree.GetEditControl();
+    if (pEdit != nullptr)
         pEdit->SetLimitText(kLabelLimit);
     m_bActive = true;
-    *pResult = IsSelectionRenamable() ? FALSE : TRUE;
+    const bool bRenamable = IsSelectionRenamable();
+    if (bRenamable && pEdit != nullptr) {
+        pEdit->SetWindowText(StoredName(m_clipboardHost.GetSelection()));
+        pEdit->SetSel(0, -1);
+    }
+    *pResult = bRenamable ? FALSE : TRUE;
+}
+
+// The project's name as it is saved, or the measurement's title.
+CString CTreeDlg::StoredName(const CTreeItemView& item)
+{
+    if (item.m_pProject == nullptr)
+        return CString();
+    if (item.m_bProjectNode)
+        return item.m_pProject->m_sName;
+    const CMeasurementList* pList = item.m_pProject->GetMeasurementList(static_cast<int>(item.m_dwParentData));
+    if (pList == nullptr || !IsMeasurementLeaf(item.m_bHasChildren, item.m_dwData))
+        return item.m_sText;
+    return pList->GetAt(reinterpret_cast<POSITION>(item.m_dwData)).m_Spectrum.GetTitle();
 }
 
 // A result of TRUE takes the new label; anything refused keeps the old one.
+// A name left as it was changes nothing: no rename, no recalculation, and
+// the workspace is not marked modified.
 void CTreeDlg::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
 {
     m_bActive = true;
@@ -73,9 +97,9 @@ void CTreeDlg::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
     if (pInfo->item.pszText == nullptr || pInfo->item.pszText[0] == '\0')
         return;
     const CTreeItemView item = m_clipboardHost.GetSelection();
-    if (item.m_pProject == nullptr)
-        return;
     const CString sText(pInfo->item.pszText);
+    if (item.m_pProject == nullptr || sText == StoredName(item))
+        return;
     if (item.m_bProjectNode) {
         RenameProject(*item.m_pProject, sText);
         *pResult = TRUE;

@@ -26,11 +26,8 @@ const double kRoomAreaPerVolume = 7.5;        // small partition: the area used 
 // Adds every correction that holds a value in the band.
 double Corrected(int nBand, double dLevel, const std::vector<const NSpectrum*>& corrections)
 {
-    for (const NSpectrum* pCorrection : corrections) {
-        const double dCorrection = pCorrection->GetSpecLine(nBand);
-        if (!IsMissingValue(dCorrection))
-            dLevel += dCorrection;
-    }
+    for (const NSpectrum* pCorrection : corrections)
+        dLevel = LevelPlusCorrection(dLevel, pCorrection->GetSpecLine(nBand));
     return dLevel;
 }
 

@@ -64,14 +64,6 @@ void WriteCorrection(NSpectrum& spec, int nBand, const CBandCorrection& correcti
         spec.SetMeasStatus(nBand, static_cast<BYTE>(correction.m_nStatus));
 }
 
-// level plus its correction where both hold a value
-double Corrected(double dLevel, double dCorrection)
-{
-    if (IsMissingValue(dLevel) || IsMissingValue(dCorrection))
-        return dLevel;
-    return dLevel + dCorrection;
-}
-
 }  // namespace
 
 int CCalc::CorrectBackground()
@@ -212,8 +204,8 @@ void CCalc::FillImpactCorrection(const CBandArray& impact, const CBandArray& sou
         double dImpact = impact[nBand];
         double dReceiving = airborneReceiving[nBand];
         if (settings.m_bBgnCorrection) {
-            dImpact = Corrected(dImpact, impactCorrection[nBand]);
-            dReceiving = Corrected(dReceiving, receivingCorrection[nBand]);
+            dImpact = LevelPlusCorrection(dImpact, impactCorrection[nBand]);
+            dReceiving = LevelPlusCorrection(dReceiving, receivingCorrection[nBand]);
         }
         WriteCorrection(m_aSpec[7], nBand,
                         AirborneNoiseBandCorrection(dImpact, sourceNoise[nBand],

@@ -54,11 +54,6 @@ double WithCornerLevel(double dLevel, double dCorner)
     return RoundValue(10.0 * std::log10(dPower / 3.0), 1);
 }
 
-double AddWhereBoth(double dLevel, double dCorrection)
-{
-    return IsMissingValue(dLevel) || IsMissingValue(dCorrection) ? dLevel : dLevel + dCorrection;
-}
-
 // The corrections of one set before its band loop: background (spectrum 4),
 // the tapping machine's airborne noise (spectrum 7), and with the corner
 // procedure the corner maxima (12, 13), their background (6) and the octave
@@ -104,7 +99,7 @@ void ApplyCornerLevels(const CCalc& calc, const CSetContext& context, int nBand,
         dSource = WithCornerLevel(dSource, calc.m_aSpec[12].GetSpecLine(nBand));
     double dCorner = calc.m_aSpec[13].GetSpecLine(nBand);
     if (!IsMissingValue(dCorner) && context.m_settings.m_bBgnCorrection)
-        dCorner = AddWhereBoth(dCorner, calc.m_aSpec[6].GetSpecLine(nBand));
+        dCorner = LevelPlusCorrection(dCorner, calc.m_aSpec[6].GetSpecLine(nBand));
     dReceiving = WithCornerLevel(dReceiving, dCorner);
     const double dOctaveTime = calc.m_aSpec[14].GetSpecLine(nBand);
     if (!IsMissingValue(dOctaveTime))
@@ -116,9 +111,9 @@ void WriteSetBand(CCalc& calc, const CSetContext& context, int nBand, double dSo
 {
     const bool bImpact = context.m_method.m_bImpact;
     if (context.m_settings.m_bBgnCorrection)
-        dReceiving = AddWhereBoth(dReceiving, calc.m_aSpec[4].GetSpecLine(nBand));
+        dReceiving = LevelPlusCorrection(dReceiving, calc.m_aSpec[4].GetSpecLine(nBand));
     if (context.m_bAirborneNoise)
-        dReceiving = AddWhereBoth(dReceiving, calc.m_aSpec[7].GetSpecLine(nBand));
+        dReceiving = LevelPlusCorrection(dReceiving, calc.m_aSpec[7].GetSpecLine(nBand));
     if (!bImpact && !IsMissingValue(dSource))
         calc.m_aSpec[18].InsertData(nBand, dSource);
     if (!IsMissingValue(dReceiving))

@@ -34,7 +34,9 @@ void CResultsExporter::WriteAbsorptionSheet(CProjectDoc* pDoc)
         NumberIfText(r, Col(73), emptyRoom, n, 2);
         NumberIfText(r, Col(74), withSpecimen, n, 2);
     }
-    NumberIfPresent(68, calc.m_dRating);
+    // alpha_w moves in steps of 0.05; the engine keeps the binary error of
+    // the steps it added (-2.2e-16 for 0), the sheet takes the value shown.
+    NumberIfPresent(68, RoundValue(calc.m_dRating, 2));
     Text(69, calc.m_sLabel);
     WriteReportFooterTexts(pDoc);
     Text(60, info.m_sHumidity);

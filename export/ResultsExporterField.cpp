@@ -80,7 +80,7 @@ void CResultsExporter::WriteFieldBands(CProjectDoc* pDoc, bool& rbMarked)
         // Receiving room and background noise
         if (bBackgroundVariant) {
             if (HasText(S[4], n) && HasValue(receiving, n))
-                number(5, receiving.GetSpecLine(n) + S[4].GetSpecLine(n));
+                number(5, LevelPlusCorrection(receiving.GetSpecLine(n), S[4].GetSpecLine(n)));
             else
                 text(5, FixedText(receiving.GetSpecLine(n), 1));
             text(9, statusText(n));
@@ -105,7 +105,7 @@ void CResultsExporter::WriteFieldBands(CProjectDoc* pDoc, bool& rbMarked)
             NumberIfText(r, Col(16), S[12], n);
             if (s.m_bBgnCorrection) {
                 if (HasText(S[13], n))
-                    number(17, S[13].GetSpecLine(n) + (HasValue(S[6], n) ? S[6].GetSpecLine(n) : 0.0));
+                    number(17, LevelPlusCorrection(S[13].GetSpecLine(n), S[6].GetSpecLine(n)));
                 NumberIfText(r, Col(18), S[13], n);
                 NumberIfText(r, Col(19), corner, n);
                 const CString sCorner = String(IDS_TREE_CORNER) + "-";
@@ -137,8 +137,9 @@ void CResultsExporter::WriteFieldBands(CProjectDoc* pDoc, bool& rbMarked)
             const bool b4 = HasValue(S[4], n), b7 = HasValue(S[7], n);
             WriteCombinedLevels(pDoc, r, n);
             if (HasValue(receiving, n))
-                number(94, receiving.GetSpecLine(n) + (bBg && b4 ? S[4].GetSpecLine(n) : 0.0) +
-                               (b7 ? S[7].GetSpecLine(n) : 0.0));
+                number(94, LevelPlusCorrection(LevelPlusCorrection(receiving.GetSpecLine(n),
+                                                                   bBg ? S[4].GetSpecLine(n) : kMissingValue),
+                                               S[7].GetSpecLine(n)));
             if (b7)
                 number(7, S[7].GetSpecLine(n));
             const bool bLimited = (bBg && (HasStatus(S[4], n, kStatusLimited) || HasStatus(S[6], n, kStatusLimited))) ||

@@ -62,7 +62,7 @@ void CResultsExporter::WriteLabBands(CProjectDoc* pDoc)
         FixedIfText(r, Col(7), S[2], n);
         NumberIfText(r, Col(8), S[3], n);
         if (HasText(S[4], n) && HasValue(receiving, n))
-            number(5, receiving.GetSpecLine(n) + S[4].GetSpecLine(n));
+            number(5, LevelPlusCorrection(receiving.GetSpecLine(n), S[4].GetSpecLine(n)));
         else
             text(5, FixedText(receiving.GetSpecLine(n), 1));
 
@@ -112,7 +112,8 @@ void CResultsExporter::WriteLabBands(CProjectDoc* pDoc)
             const bool b4 = HasValue(S[4], n), b7 = HasValue(S[7], n);
             WriteCombinedLevels(pDoc, r, n);
             if (HasValue(receiving, n) && b7)
-                number(94, receiving.GetSpecLine(n) + S[7].GetSpecLine(n) + (bBg && b4 ? S[4].GetSpecLine(n) : 0.0));
+                number(94, LevelPlusCorrection(LevelPlusCorrection(receiving.GetSpecLine(n), S[7].GetSpecLine(n)),
+                                               bBg ? S[4].GetSpecLine(n) : kMissingValue));
             if (b7)
                 m_Writer.WriteNumber(r, Col(7) + 10, S[7].GetSpecLine(n));
 
@@ -176,15 +177,15 @@ void CResultsExporter::WriteCombinedLevels(CProjectDoc* pDoc, int r, int n)
     if (b129)
         number(5, receiving2.GetSpecLine(n));
     if (bBg && b129 && b6)
-        number(92, receiving2.GetSpecLine(n) + S[6].GetSpecLine(n));
+        number(92, LevelPlusCorrection(receiving2.GetSpecLine(n), S[6].GetSpecLine(n)));
     if (bBg && b128 && b129 && b6)
-        number(13, source2.GetSpecLine(n) - (receiving2.GetSpecLine(n) + S[6].GetSpecLine(n)));
+        number(13, source2.GetSpecLine(n) - LevelPlusCorrection(receiving2.GetSpecLine(n), S[6].GetSpecLine(n)));
     else if (b128 && b129)
         number(13, source2.GetSpecLine(n) - receiving2.GetSpecLine(n));
     if (b123)
         number(10, receiving.GetSpecLine(n));
     if (bBg && b123 && b4)
-        number(93, receiving.GetSpecLine(n) + S[4].GetSpecLine(n));
+        number(93, LevelPlusCorrection(receiving.GetSpecLine(n), S[4].GetSpecLine(n)));
     if (HasValue(source, n))
         number(11, source.GetSpecLine(n));
     FixedIfText(r, Col(7), S[2], n);

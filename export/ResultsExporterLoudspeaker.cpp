@@ -99,7 +99,7 @@ void CResultsExporter::WriteLoudspeakerCorner(CProjectDoc* pDoc, const CCalc& ca
         return;
     }
     if (HasText(S[13], n))
-        m_Writer.WriteNumber(r, Col(17), S[13].GetSpecLine(n) + (HasValue(S[6], n) ? S[6].GetSpecLine(n) : 0.0));
+        m_Writer.WriteNumber(r, Col(17), LevelPlusCorrection(S[13].GetSpecLine(n), S[6].GetSpecLine(n)));
     number(18, S[13], 1);
     number(19, Summary(pDoc, kTableCornerBackground), 1);
     const CString sCorner = String(IDS_TREE_CORNER) + "-";

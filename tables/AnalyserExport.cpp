@@ -125,10 +125,14 @@ CAnalyserExport::Status CAnalyserExport::ReadMeasurement(const CColumns& columns
 // digits reads as an infinite frequency, which has no band.
 bool CAnalyserExport::BandOfEdge(const CString& sField, int& nBand)
 {
+    // The unit may follow the number directly ("100Hz"): it is no part of it.
+    CString sNumber = sField;
+    const bool bKilo = sNumber.Replace("kHz", " ") > 0;
+    sNumber.Replace("Hz", " ");
     double dFrequency = 0.0;
-    if (CPastedNumber::ReadLeading(sField, dFrequency) != CPastedNumber::Reading::kNumber)
+    if (CPastedNumber::ReadLeading(sNumber, dFrequency) != CPastedNumber::Reading::kNumber)
         return false;
-    if (sField.Find("kHz") >= 0)
+    if (bKilo)
         dFrequency *= 1000.0;
     if (!(dFrequency >= 1.0))
         return false;

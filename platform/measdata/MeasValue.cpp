@@ -1,6 +1,8 @@
 #include "MeasValue.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 
 // Below the threshold a value is missing. NaN and infinities are missing too:
@@ -30,4 +32,30 @@ double RoundValue(double dValue, int nDecimals)
     if (std::fabs(dScaled) >= 4503599627370496.0)
         return dValue;
     return std::floor(dScaled + 0.50001) / dScale;
+}
+
+// A double that is a float exactly, and not whole, was held in single
+// precision: it is read back from the float's shortest text, so that -1.3f
+// added to 50.5 dB gives 49.2 dB, not 49.2000000476837. A whole or dyadic
+// value (0.5, 0.375) reads back as itself, and so does every double that a
+// float cannot hold, whatever its digits: only the widening's noise goes.
+double SingleAsDecimal(double dValue)
+{
+    if (!std::isfinite(dValue) || std::fabs(dValue) > FLT_MAX || dValue == std::trunc(dValue))
+        return dValue;
+    const float fValue = static_cast<float>(dValue);
+    if (static_cast<double>(fValue) != dValue)
+        return dValue;
+    char szText[32];
+    const std::to_chars_result written = std::to_chars(szText, szText + sizeof(szText), fValue);
+    double dDecimal = dValue;
+    std::from_chars(szText, written.ptr, dDecimal);
+    return dDecimal;
+}
+
+double LevelPlusCorrection(double dLevel, double dCorrection)
+{
+    if (IsMissingValue(dLevel) || IsMissingValue(dCorrection))
+        return dLevel;
+    return dLevel + SingleAsDecimal(dCorrection);
 }

@@ -361,13 +361,14 @@ NSpectrum NSpectrum::CombineBands(const NSpectrum& other, Combine combine) const
 
 // Adds dSign times the correction to every band that has a value on both
 // sides; everything else of this spectrum, its exclusion included, is kept.
+// A correction held in single precision counts as the decimal it reads.
 NSpectrum NSpectrum::ApplyCorrection(const NSpectrum& correction, double dSign) const
 {
     NSpectrum result(*this);
     for (int nBand = 0; nBand < kBandCount; ++nBand) {
         if (HasValue(nBand) && correction.HasValue(nBand)) {
             CBand& band = result.BandForWrite(nBand);
-            band.m_dValue = StorableValue(band.m_dValue + dSign * correction.m_aBands[nBand].m_dValue);
+            band.m_dValue = StorableValue(band.m_dValue + dSign * SingleAsDecimal(correction.m_aBands[nBand].m_dValue));
         }
     }
     return result;

@@ -1,7 +1,8 @@
-// Behaviours of the tree's label editing and keys: F2 and Rename start an
-// edit only on a project node or a measurement leaf, the new name reaches
-// the project or the record, an empty or refused name changes nothing,
-// Enter and Escape finish the edit or open a leaf, Del deletes.
+// Behaviours of the tree's label editing and keys: F2, Rename and a slow
+// second click start an edit only on a project node or a measurement leaf,
+// with the stored name rather than the long label; the new name reaches
+// the project or the record, an empty, refused or unchanged name changes
+// nothing, Enter and Escape finish the edit or open a leaf, Del deletes.
 
 #include "TreeBarTest.h"
 
@@ -37,6 +38,37 @@ protected:
         EXPECT_TRUE(PreTranslateKey(VK_RETURN, TreeBar().GetTreeCtrl().GetSafeHwnd()));
         EXPECT_EQ(nullptr, TreeBar().GetTreeCtrl().GetEditControl());
     }
+    // A click of the left button on the item's label, as the mouse posts it
+    // to the tree, run through the application's message loop.
+    void ClickLabel(HTREEITEM hItem)
+    {
+        CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+        CRect label;
+        ASSERT_TRUE(tree.GetItemRect(hItem, &label, TRUE));
+        const LPARAM lPoint = MAKELPARAM(label.left + 2, label.CenterPoint().y);
+        tree.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+        tree.PostMessage(WM_LBUTTONUP, 0, lPoint);
+        PumpMessages();
+    }
+    // The label edit a second click on the selected item opens once the
+    // double-click time has passed; null when none opens within seconds.
+    CEdit* SlowSecondClick(HTREEITEM hItem)
+    {
+        ClickLabel(hItem);
+        for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 10000;) {
+            if (CEdit* pEdit = TreeBar().GetTreeCtrl().GetEditControl())
+                return pEdit;
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            PumpMessages();
+        }
+        return nullptr;
+    }
+    static CString TextOf(CWnd* pWnd)
+    {
+        CString sText;
+        pWnd->GetWindowText(sText);
+        return sText;
+    }
     POSITION AddLevel(CVestolarDoc* pDoc, const char* lpszTitle, int nStatus = NSpectrum::kIncluded)
     {
         NBuildData rec;
@@ -69,6 +101,61 @@ TEST_F(CTreeEditingTest, F2OnTheWorkspaceItemIsRefusedAndOnAProjectRenamesIt)
     EXPECT_EQ("Flat 3", std::string(pDoc->GetProject().m_sName));
     EXPECT_EQ("Flat 3", std::string(pDoc->GetProject().m_ReportInfo.m_sTreeTitle));
     EXPECT_EQ("Flat 3", std::string(TreeBar().GetTreeCtrl().GetItemText(hProject)));
+}
+
+// Click a project, wait, click it again: the edit shows the project's name,
+// not its long label. Clicking elsewhere without typing changes nothing:
+// the name the file keeps, the label and the workspace stay as they were.
+// A name typed into the edit renames the project.
+TEST_F(CTreeEditingTest, ASlowSecondClickEditsTheNameAndLeavingItUnchangedChangesNothing)
+{
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    const std::string sName = static_cast<LPCTSTR>(pDoc->GetProject().m_sName);
+    const std::string sTitle = static_cast<LPCTSTR>(pDoc->GetProject().m_ReportInfo.m_sTreeTitle);
+    ASSERT_NE(sName, sTitle);
+    const HTREEITEM hProject = pDoc->GetTreeItems().GetProjectItem();
+    const HTREEITEM hResults = ChildWithText(hProject, "Results");
+    ClickLabel(hResults);
+    ClickLabel(hProject);
+    App().m_bWorkspaceModified = false;
+
+    CEdit* pEdit = SlowSecondClick(hProject);
+    ASSERT_NE(nullptr, pEdit);
+    EXPECT_EQ(sName, std::string(TextOf(pEdit)));
+    ClickLabel(hResults);
+    EXPECT_EQ(nullptr, TreeBar().GetTreeCtrl().GetEditControl());
+    EXPECT_EQ(sName, std::string(pDoc->GetProject().m_sName));
+    EXPECT_EQ(sTitle, std::string(pDoc->GetProject().m_ReportInfo.m_sTreeTitle));
+    EXPECT_EQ(sTitle, std::string(TreeBar().GetTreeCtrl().GetItemText(hProject)));
+    EXPECT_FALSE(App().m_bWorkspaceModified);
+
+    ClickLabel(hProject);
+    pEdit = SlowSecondClick(hProject);
+    ASSERT_NE(nullptr, pEdit);
+    for (const char ch : std::string("Flat 3"))
+        pEdit->PostMessage(WM_CHAR, static_cast<WPARAM>(ch), 0);
+    pEdit->PostMessage(WM_KEYDOWN, VK_RETURN, 0);
+    PumpMessages();
+    EXPECT_EQ(nullptr, TreeBar().GetTreeCtrl().GetEditControl());
+    EXPECT_EQ("Flat 3", std::string(pDoc->GetProject().m_sName));
+    EXPECT_EQ("Flat 3", std::string(TreeBar().GetTreeCtrl().GetItemText(hProject)));
+    EXPECT_TRUE(App().m_bWorkspaceModified);
+}
+
+// A measurement's edit starts with its title; ending it unchanged leaves
+// the table and the workspace alone.
+TEST_F(CTreeEditingTest, AMeasurementLeftWithItsOwnTitleIsNotRecalculated)
+{
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    AddLevel(pDoc, "L2 #1");
+    Select(LastLeaf(pDoc, 123));
+    App().m_bWorkspaceModified = false;
+    CEdit* pEdit = PressF2();
+    ASSERT_NE(nullptr, pEdit);
+    EXPECT_EQ("L2 #1", std::string(TextOf(pEdit)));
+    EXPECT_TRUE(PreTranslateKey(VK_RETURN, TreeBar().GetTreeCtrl().GetSafeHwnd()));
+    EXPECT_EQ("L2 #1", std::string(pDoc->GetProject().GetMeasurementList(123)->GetTail().m_Spectrum.GetTitle()));
+    EXPECT_FALSE(App().m_bWorkspaceModified);
 }
 
 TEST_F(CTreeEditingTest, AnEmptyNameLeavesTheProjectAsItWas)

@@ -153,7 +153,9 @@ TEST(CalcFieldAirborne, CarriesTheBackgroundCorrectionIntoTheResultOnly)
     EXPECT_EQ(kCalcDone, calc.CalcAppSoundReduction());
     const double dLimit = static_cast<double>(-1.3f);
     ExpectTestBands(calc.m_aSpec[4], TestBands({dLimit, 0.0, -1.2}));
-    ExpectTestBands(calc.m_aSpec[0], TestBands({28.0 - dLimit, 28.5, 35.7 + 1.2}));
+    // The limit is held in single precision; the result takes it as the
+    // -1.3 dB it reads, without the float's noise.
+    ExpectTestBands(calc.m_aSpec[0], TestBands({28.0 + 1.3, 28.5, 35.7 + 1.2}));
     ExpectTestBands(calc.m_aSpec[2], TestBands({-2.0, 0.0, 1.9}));
 }
 

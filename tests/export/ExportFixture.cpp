@@ -1,7 +1,11 @@
 #include "ExportFixture.h"
 
 #include "WorkbookText.h"
+#include "XmlTag.h"
 
+#include <cfloat>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -128,4 +132,87 @@ void ExpectCells(const CWorkbookSheet& sheet, const std::vector<CExpectedCell>& 
         else
             EXPECT_EQ(expected.pText, cell.sText);
     }
+}
+
+namespace {
+
+// The digits of a number text from its first non-zero one to its last
+// non-zero one, before any exponent.
+size_t SignificantDigits(const std::string& sNumber)
+{
+    std::string sDigits;
+    for (char c : sNumber.substr(0, sNumber.find_first_of("eE")))
+        if (c >= '0' && c <= '9')
+            sDigits += c;
+    const size_t nFirst = sDigits.find_first_not_of('0');
+    return nFirst == std::string::npos ? 0 : sDigits.find_last_not_of('0') - nFirst + 1;
+}
+
+bool IsWidenedFloatText(const std::string& sNumber, double dValue)
+{
+    if (std::fabs(dValue) > FLT_MAX || static_cast<double>(static_cast<float>(dValue)) != dValue)
+        return false;
+    char sFloat[32];
+    const std::to_chars_result result = std::to_chars(sFloat, sFloat + sizeof sFloat, static_cast<float>(dValue));
+    return SignificantDigits(sNumber) > SignificantDigits(std::string(sFloat, result.ptr));
+}
+
+// Decimals as written; an exponent counts as many.
+size_t WrittenDecimals(const std::string& sNumber)
+{
+    if (sNumber.find_first_of("eE") != std::string::npos)
+        return std::string::npos;
+    const size_t nPoint = sNumber.find('.');
+    return nPoint == std::string::npos ? 0 : sNumber.size() - nPoint - 1;
+}
+
+// Levels carry one decimal, times two: such a value with a tail of noise.
+bool IsNearAShortDecimal(double dValue)
+{
+    return std::fabs(dValue - std::round(dValue * 100.0) / 100.0) < 1e-6;
+}
+
+// The numbers of a worksheet part: cells of no type or of the number type,
+// as "cell text".
+std::vector<std::pair<std::string, std::string>> NumberCells(const std::string& sXml)
+{
+    std::vector<std::pair<std::string, std::string>> aNumbers;
+    size_t nPos = 0;
+    CXmlTag cell, value;
+    while (CXmlTag::Find(sXml, "c", nPos, cell)) {
+        nPos = cell.m_nEnd;
+        const std::string sType = cell.Attribute("t");
+        const size_t nCellEnd = sXml.find("</" + cell.m_sName + ">", nPos);
+        if (cell.m_bEmpty || !(sType.empty() || sType == "n") || !CXmlTag::Find(sXml, "v", nPos, value) ||
+            value.m_nBegin > nCellEnd || value.m_bEmpty)
+            continue;
+        aNumbers.emplace_back(cell.Attribute("r"),
+                              sXml.substr(value.m_nEnd, sXml.find('<', value.m_nEnd) - value.m_nEnd));
+    }
+    return aNumbers;
+}
+
+} // namespace
+
+bool IsNoisyNumber(const std::string& sNumber)
+{
+    double dValue = 0.0;
+    if (!WorkbookText::ParseNumber(sNumber, dValue) || SignificantDigits(sNumber) > 15)
+        return true;
+    return IsWidenedFloatText(sNumber, dValue) || (WrittenDecimals(sNumber) >= 8 && IsNearAShortDecimal(dValue));
+}
+
+std::vector<std::string> NoisyNumbersOf(const CWorkbook& book)
+{
+    std::vector<std::string> aNoisy;
+    for (int nSheet = 0; nSheet < book.GetSheetCount(); ++nSheet) {
+        std::string sXml;
+        if (!book.GetPart("xl/worksheets/sheet" + std::to_string(nSheet + 1) + ".xml", sXml))
+            aNoisy.push_back(book.GetSheetName(nSheet) + ": no worksheet part");
+        for (const auto& number : NumberCells(sXml)) {
+            if (IsNoisyNumber(number.second))
+                aNoisy.push_back(book.GetSheetName(nSheet) + "!" + number.first + " " + number.second);
+        }
+    }
+    return aNoisy;
 }

@@ -2,7 +2,8 @@
 // Classes in this file: CExportTestHost, an export host that answers from
 // its members and records what the user would have seen; CExportFixture,
 // the test base that writes template workbooks into the test's folder,
-// builds projects and reads the exported workbooks back.
+// builds projects and reads the exported workbooks back; the numbers of a
+// saved workbook that carry noise.
 
 #include "export/ExportHost.h"
 #include "export/ResultsExporter.h"
@@ -75,3 +76,12 @@ struct CExpectedCell {
     const char* pText;
 };
 void ExpectCells(const CWorkbookSheet& sheet, const std::vector<CExpectedCell>& aCells);
+
+// A number a spreadsheet would show with noise: more significant digits
+// than the 15 it keeps, a float widened to double written with the digits
+// of the double (48.70000076293945 for 48.7), or the noise of a sum, a
+// value within a millionth of a short decimal written with 8 or more
+// decimals (49.2000000476837, -0.900000000000006, -2.220446e-16).
+bool IsNoisyNumber(const std::string& sNumber);
+// The noisy numbers of every sheet of the book, as "sheet!cell text".
+std::vector<std::string> NoisyNumbersOf(const CWorkbook& book);

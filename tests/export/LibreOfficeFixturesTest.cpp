@@ -138,52 +138,6 @@ std::string TestDataPath(const std::string& sName)
     return std::string(pszData ? pszData : "tests/data") + "/export/" + sName;
 }
 
-// The digits of a number text from its first non-zero one to its last
-// non-zero one, before any exponent.
-size_t SignificantDigits(const std::string& sNumber)
-{
-    std::string sDigits;
-    for (char c : sNumber.substr(0, sNumber.find_first_of("eE")))
-        if (c >= '0' && c <= '9')
-            sDigits += c;
-    const size_t nFirst = sDigits.find_first_not_of('0');
-    return nFirst == std::string::npos ? 0 : sDigits.find_last_not_of('0') - nFirst + 1;
-}
-
-// A number a spreadsheet would show with noise: more significant digits
-// than the 15 it keeps, or a float widened to double written with the
-// digits of the double (48.70000076293945 for 48.7).
-bool IsNoisy(const std::string& sNumber)
-{
-    double dValue = 0.0;
-    if (!WorkbookText::ParseNumber(sNumber, dValue) || SignificantDigits(sNumber) > 15)
-        return true;
-    if (std::fabs(dValue) > FLT_MAX || static_cast<double>(static_cast<float>(dValue)) != dValue)
-        return false;
-    char sFloat[32];
-    const std::to_chars_result result = std::to_chars(sFloat, sFloat + sizeof sFloat, static_cast<float>(dValue));
-    return SignificantDigits(sNumber) > SignificantDigits(std::string(sFloat, result.ptr));
-}
-
-// The texts of the numbers a worksheet part holds: cells of no type or of
-// the number type.
-std::vector<std::string> NumberTexts(const std::string& sXml)
-{
-    std::vector<std::string> aNumbers;
-    size_t nPos = 0;
-    CXmlTag cell, value;
-    while (CXmlTag::Find(sXml, "c", nPos, cell)) {
-        nPos = cell.m_nEnd;
-        const std::string sType = cell.Attribute("t");
-        const size_t nCellEnd = sXml.find("</" + cell.m_sName + ">", nPos);
-        if (cell.m_bEmpty || !(sType.empty() || sType == "n") || !CXmlTag::Find(sXml, "v", nPos, value) ||
-            value.m_nBegin > nCellEnd || value.m_bEmpty)
-            continue;
-        aNumbers.push_back(sXml.substr(value.m_nEnd, sXml.find('<', value.m_nEnd) - value.m_nEnd));
-    }
-    return aNumbers;
-}
-
 // Writes each formula cell of the sheet's first 60 rows and 30 columns
 // that names a cell of another sheet, with that cell (sheet, cell, sheet,
 // cell); the number written.
@@ -238,12 +192,7 @@ TEST_F(LibreOfficeFixtures, ExportIntoATemplateASpreadsheetProgramSaved)
     CWorkbook book;
     ASSERT_EQ(CWorkbook::loadOk, book.Load("libreoffice/resaved.xlsx")) << book.GetError();
     ASSERT_EQ(nResults, book.GetSheetCount());
-    for (int nSheet = 0; nSheet < nResults; ++nSheet) {
-        std::string sXml;
-        ASSERT_TRUE(book.GetPart("xl/worksheets/sheet" + std::to_string(nSheet + 1) + ".xml", sXml));
-        for (const std::string& sNumber : NumberTexts(sXml))
-            EXPECT_FALSE(IsNoisy(sNumber)) << sNumber << " on " << book.GetSheetName(nSheet);
-    }
+    EXPECT_EQ(std::vector<std::string>{}, NoisyNumbersOf(book));
     std::ofstream same("libreoffice/resaved.same", std::ios::binary);
     int nReferences = 0;
     for (int nSheet = 0; nSheet + 1 < nResults; ++nSheet)

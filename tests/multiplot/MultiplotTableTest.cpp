@@ -167,7 +167,7 @@ TEST_F(CMultiplotTableTest, PastedValueColumnFillsBandsDownAndStoresMissingForEm
     EXPECT_EQ(kMissingValue, spectrum.GetSpecLine(15));
     ASSERT_EQ(nBoxes + 1, m_boxes.m_boxes.size());
     EXPECT_EQ("Line 3 of the pasted text holds no clear number: \"1.234,5\".\n"
-              "A number has one decimal mark only, a point or a comma. Nothing was pasted.",
+              "A number has one decimal mark only, a point or a comma, no letters joined to it and no digit groups. Nothing was pasted.",
               m_boxes.m_boxes.back().sText);
 
     FocusCell(grid, 0, kRowOfBand14);

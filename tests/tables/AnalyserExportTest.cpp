@@ -107,7 +107,7 @@ TEST(AnalyserExport, TurnsBandEdgesIntoBands)
     struct {
         const char* lpszEdge;
         int nBand;
-    } const aRows[] = {{"100 Hz", 20}, {"1.25 kHz", 31}, {"1.6 kHz", 32}, {"1,6 kHz", 32}, {"1 Hz", 0}, {"20 kHz", 43}};
+    } const aRows[] = {{"100 Hz", 20}, {"1.25 kHz", 31}, {"1.6 kHz", 32}, {"1,6 kHz", 32}, {"1 Hz", 0}, {"20 kHz", 43}, {"100Hz", 20}, {"1.25kHz", 31}};
     for (const auto& row : aRows) {
         SCOPED_TRACE(row.lpszEdge);
         int nBand = -1;

@@ -1,10 +1,17 @@
 // Behaviours of pasted texts in the measurement tables: their kind, their
 // lines, the refusal of the other quantity, and pasted band values read as
 // typed (either decimal mark, none of an unclear number) and kept only
-// inside the range of their cell kind.
+// inside the range of their cell kind; a line read alike by every path that
+// reads pasted numbers (table columns and corrections, multiplot curves, the
+// analyser export, a correction cell), whole or refused, never cut.
+
+#include "AnalyserExportText.h"
 
 #include "editing/PastedNumber.h"
 #include "editing/PastedText.h"
+#include "multiplot/MultiplotBandValue.h"
+#include "tables/AnalyserExport.h"
+#include "tables/CorrectionText.h"
 
 #include "MeasValue.h"
 
@@ -138,5 +145,98 @@ TEST(PastedNumber, KeepsBandValuesInsideTheirKindsRangeOnly)
     for (const auto& row : aRows) {
         SCOPED_TRACE(row.lpszLine);
         EXPECT_DOUBLE_EQ(row.dValue, CPastedNumber::BandValueOf(row.lpszLine, row.kind));
+    }
+}
+
+namespace {
+
+struct CPastedLineCase {
+    const char* lpszLine;
+    CPastedNumber::Reading reading;
+    double dValue;  // the number read
+};
+
+// The value a band takes from the line, the missing value without a number.
+double BandValueFrom(const CPastedLineCase& row)
+{
+    return row.reading == CPastedNumber::Reading::kNumber ? row.dValue : kMissingValue;
+}
+
+// The line as the value of the first band of an analyser export.
+CAnalyserExport::Status ReadAsExportValue(const char* lpszLine, double& dValue, CString& sUnclearValue)
+{
+    std::vector<CAnalyserExport::CMeasurement> aMeas;
+    const CAnalyserExport::Status status = CAnalyserExport::Read(
+        CPastedText(AnalyserExportText({{"03.04.2025 10:11:12", "A", "100 Hz", "100 Hz", {lpszLine}}}, false)), aMeas,
+        sUnclearValue);
+    if (status == CAnalyserExport::kRead)
+        dValue = aMeas.at(0).m_aValues.at(0);
+    return status;
+}
+
+} // namespace
+
+// A number glued to other characters is refused, never read as its first
+// part ("3O.0", with the letter O typed for a zero, is no 3.0 dB); a
+// no-break space is a blank, an en dash a minus; CR LF and CR CR LF end a
+// line as LF does. Every reading path reads each line alike.
+TEST(PastedNumber, EveryPathReadsALineWholeOrRefusesItNeverCut)
+{
+    using R = CPastedNumber::Reading;
+    const CPastedLineCase aRows[] = {
+        {"30.0", R::kNumber, 30.0},         {"3O.0", R::kUnclear, 0.0},        {"3O", R::kUnclear, 0.0},
+        {"O.5", R::kUnclear, 0.0},          {"1.5E+01", R::kUnclear, 0.0},     {"15E-1", R::kUnclear, 0.0},
+        {"1e-7", R::kUnclear, 0.0},         {"12dB", R::kUnclear, 0.0},        {"12.5%", R::kUnclear, 0.0},
+        {"12.5 dB", R::kNumber, 12.5},      {"12.5;13.5", R::kNumber, 12.5},   {"12.5\t13.5", R::kNumber, 12.5},
+        {"1 234,5", R::kUnclear, 0.0},      {"1\xA0" "234,5", R::kUnclear, 0.0}, {"12 345", R::kUnclear, 0.0},
+        {"1 23,5", R::kNumber, 1.0},        {"1 2345", R::kNumber, 1.0},       {"\xA0" "60.8", R::kNumber, 60.8},
+        {"\xA0\xA0-3,5", R::kNumber, -3.5}, {"\x96" "3.5", R::kNumber, -3.5},  {"\x96" "3,5 dB", R::kNumber, -3.5},
+        {"\x96 3.5", R::kUnclear, 0.0},     {"- 3.5", R::kUnclear, 0.0},       {"\x97" "3.5", R::kUnclear, 0.0},
+        {"+-3.5", R::kUnclear, 0.0},        {"--3.5", R::kUnclear, 0.0},       {"\x96", R::kNoNumber, 0.0},
+        {"60.8\r", R::kNumber, 60.8},       {"60.8\r\r", R::kNumber, 60.8},    {"dB", R::kNoNumber, 0.0},
+        {"", R::kNoNumber, 0.0},            {"1,234.5", R::kUnclear, 0.0},     {"n/a", R::kNoNumber, 0.0},
+    };
+    for (const CPastedLineCase& row : aRows) {
+        SCOPED_TRACE(testing::Message() << '"' << row.lpszLine << '"');
+        double dValue = -1.0;
+        EXPECT_EQ(row.reading, CPastedNumber::ReadLeading(row.lpszLine, dValue));
+        const bool bUnclear = row.reading == R::kUnclear;
+        // A table or multiplot column: the second line refuses the column.
+        const CPastedText column(CString("50.5\r\n") + row.lpszLine + "\r\n52.5\r\n");
+        EXPECT_EQ(bUnclear ? 1 : -1, column.FirstUnclearNumberLine(column.LineCount()));
+        if (!bUnclear) {
+            EXPECT_EQ(BandValueFrom(row), CPastedNumber::BandValueOf(row.lpszLine, CPastedNumber::Kind::kLevel));
+            EXPECT_EQ(BandValueFrom(row), CPastedNumber::BandValueOf(row.lpszLine, CPastedNumber::Kind::kCorrection));
+            EXPECT_EQ(BandValueFrom(row), CMultiplotBandValue::PastedValue(row.lpszLine, 0));
+        }
+        // A correction cell holding the text stores no part of it.
+        EXPECT_EQ(BandValueFrom(row), CCorrectionText::StoredValue(row.lpszLine, '.'));
+        // A field of the analyser export (its fields end at tabs and lines).
+        if (CString(row.lpszLine).FindOneOf("\t\r") < 0) {
+            CString sUnclearValue;
+            double dExported = -1.0;
+            EXPECT_EQ(bUnclear ? CAnalyserExport::kUnclearValue : CAnalyserExport::kRead,
+                      ReadAsExportValue(row.lpszLine, dExported, sUnclearValue));
+            if (bUnclear)
+                EXPECT_EQ(CString(row.lpszLine), sUnclearValue);
+            else
+                EXPECT_EQ(BandValueFrom(row), dExported);
+        }
+    }
+}
+
+// A column copied from a spreadsheet with CR LF line ends, or handed over
+// with a doubled CR, has as many lines as the same column with LF ends.
+TEST(PastedText, CarriageReturnsBeforeALineFeedEndOneLine)
+{
+    for (const char* lpszEnd : {"\n", "\r\n", "\r\r\n"}) {
+        SCOPED_TRACE(testing::Message() << CString(lpszEnd).GetLength() << " characters");
+        const CString sEnd = lpszEnd;
+        const CPastedText text("60.8" + sEnd + "61,5" + sEnd + "62.0" + sEnd);
+        ASSERT_EQ(3, text.LineCount());
+        EXPECT_EQ(-1, text.FirstUnclearNumberLine(3));
+        for (int n = 0; n < 3; ++n)
+            EXPECT_EQ((std::vector<double>{60.8, 61.5, 62.0}).at(static_cast<size_t>(n)),
+                      CPastedNumber::BandValueOf(text.Line(n), CPastedNumber::Kind::kLevel));
     }
 }

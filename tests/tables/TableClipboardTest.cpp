@@ -371,7 +371,7 @@ TEST_F(CTableClipboardTest, PastesAValueColumnUpToTheUpperBandWithOneRecalculati
 TEST_F(CTableClipboardTest, PastedValuesTakeEitherDecimalMarkAndAnUnclearLineRefusesTheColumn)
 {
     const std::string sUnclearLine2 = "Line 2 of the pasted text holds no clear number: \"1,234.5\".\n"
-                                      "A number has one decimal mark only, a point or a comma. Nothing was pasted.";
+                                      "A number has one decimal mark only, a point or a comma, no letters joined to it and no digit groups. Nothing was pasted.";
     for (const char* lpszSeparator : {".", ","}) {
         SCOPED_TRACE(testing::Message() << "system mark " << lpszSeparator);
         UseDecimalSeparator(lpszSeparator);
@@ -405,6 +405,47 @@ TEST_F(CTableClipboardTest, PastedValuesTakeEitherDecimalMarkAndAnUnclearLineRef
     }
 }
 
+// A number glued to letters or followed by a thousands group is no number
+// cut at its first odd character: the column is refused, naming the line,
+// and stays as it was. A no-break space before a number, an en dash as its
+// minus and line ends of CR LF or CR CR LF are read as a user means them.
+TEST_F(CTableClipboardTest, AGluedNumberRefusesTheColumnAndAnyLineEndPastesIt)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    AddTimedMeasurement(pDoc, 122, "A", 1);
+    CTabView* pView = OpenTable(pDoc, 122);
+    ASSERT_NE(nullptr, pView);
+    PutOnClipboard(pView, "\xA0" "60.8\r\r\n\x96" "1,5\r\r\n62.0 dB\r\r\n");
+    PasteInto(pView, 4, kRow100Hz);
+    const NSpectrum& spectrum = RecordAt(pDoc, 122, 1).m_Spectrum;
+    EXPECT_EQ(60.8, spectrum.GetSpecLine(20));
+    EXPECT_EQ(-1.5, spectrum.GetSpecLine(21));
+    EXPECT_EQ(62.0, spectrum.GetSpecLine(22));
+    EXPECT_TRUE(BoxTexts().empty());
+
+    const NSpectrum before = spectrum;
+    struct {
+        const char* lpszColumn;
+        const char* lpszNamed;
+    } const aRows[] = {
+        {"30.0\r\n3O.0\r\n30.0\r\n", "3O.0"},    {"50.5\r\r\n1.5E+01\r\r\n", "1.5E+01"},
+        {"50.5\n1 234,5\n", "1 234,5"},           {"50.5\r\n1\xA0" "234,5\r\n", "1\xA0" "234,5"},
+        {"50.5\r\n15E-1\r\n", "15E-1"},         {"50.5\r\n- 3.5\r\n", "- 3.5"},
+    };
+    for (const auto& row : aRows) {
+        SCOPED_TRACE(row.lpszColumn);
+        m_boxes.m_boxes.clear();
+        PutOnClipboard(pView, row.lpszColumn);
+        PasteInto(pView, 4, kRow100Hz);
+        EXPECT_TRUE(before == RecordAt(pDoc, 122, 1).m_Spectrum);
+        EXPECT_EQ(std::vector<std::string>{std::string("Line 2 of the pasted text holds no clear number: \"") +
+                                           row.lpszNamed +
+                                           "\".\nA number has one decimal mark only, a point or a comma, no letters "
+                                           "joined to it and no digit groups. Nothing was pasted."},
+                  BoxTexts());
+    }
+}
+
 // The analyser export's values take either mark too; one with two marks
 // refuses the whole export, named in the message with its line.
 TEST_F(CTableClipboardTest, AnAnalyserExportWithAnUnclearValueIsRefused)
@@ -418,7 +459,7 @@ TEST_F(CTableClipboardTest, AnAnalyserExportWithAnUnclearValueIsRefused)
     PasteInto(pView, 1, 0);
     EXPECT_EQ(0, CountOf(pDoc, 123));
     EXPECT_EQ(std::vector<std::string>{"Line 29 of the pasted text holds no clear number: \"1,234.5\".\n"
-                                       "A number has one decimal mark only, a point or a comma. Nothing was pasted."},
+                                       "A number has one decimal mark only, a point or a comma, no letters joined to it and no digit groups. Nothing was pasted."},
               BoxTexts());
 }
 

@@ -1,4 +1,5 @@
-// Behaviours of the missing-value predicate and the rounding function.
+// Behaviours of the missing-value predicate, the rounding function and a
+// level plus its correction.
 
 #include "platform/measdata/MeasValue.h"
 
@@ -79,3 +80,30 @@ TEST(MeasValue, RoundingNeverDecreasesWithTheValue)
 }
 
 } // namespace
+
+// A correction held in single precision is added as the decimal it reads;
+// a double no float holds keeps every digit, and a missing side adds nothing.
+TEST(MeasValue, AddsACorrectionAsTheDecimalItReads)
+{
+    struct {
+        const char* pName;
+        double dLevel;
+        double dCorrection;
+        double dSum;
+    } const aRows[] = {
+        {"limit value in single precision", 50.5, static_cast<double>(-1.3f), 50.5 - 1.3},
+        {"flanking limit in single precision", 40.0, static_cast<double>(1.3f), 40.0 + 1.3},
+        {"a double correction", 50.5, -1.3, 50.5 - 1.3},
+        {"a correction no float holds", 50.5, 1.0 / 3.0, 50.5 + 1.0 / 3.0},
+        {"a binary fraction", 50.5, static_cast<double>(0.375f), 50.875},
+        {"a whole correction", 50.5, static_cast<double>(-3.0f), 47.5},
+        {"missing correction", 50.5, kMissingValue, 50.5},
+        {"missing level", kMissingValue, -1.3, kMissingValue},
+        {"correction not a number", 50.5, kNaN, 50.5},
+    };
+    for (const auto& row : aRows) {
+        SCOPED_TRACE(row.pName);
+        EXPECT_EQ(row.dSum, LevelPlusCorrection(row.dLevel, row.dCorrection));
+    }
+    EXPECT_EQ(-1.3, SingleAsDecimal(static_cast<double>(-1.3f)));
+}
