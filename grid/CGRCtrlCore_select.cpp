@@ -2,6 +2,7 @@
 // pasting text into the grid, and find and replace over the default data
 // source.
 #include "CGRCtrlCore.h"
+#include "GridLineEnd.h"
 
 #include "CGRDataSource.h"
 #include "CGRMem.h"
@@ -129,7 +130,7 @@ int CGRCtrlCore::GetClipboardText(CString&)
 }
 
 // Fields part at Tab (next column), CR or LF (next row, back at the current
-// column; CR LF counts once). Each field goes to its cell when the cell is
+// column; CR LF, and CR CR LF from the X clipboard, count once). Each field goes to its cell when the cell is
 // in the grid and may be written; the block that received text is selected.
 // A grid without a current cell (no rows or columns yet) has nowhere to
 // start: its current position is the corner heading cell, which a paste
@@ -165,9 +166,7 @@ int CGRCtrlCore::PasteFromText(const CString& sText)
             ++p;
             continue;
         }
-        if (p[0] == '\r' && p[1] == '\n')
-            ++p;
-        ++p;
+        p += GridLineEndLength(p);
         nCol = nStartCol;
         ++nRow;
     }

@@ -1,5 +1,7 @@
 #include "PagePaste.h"
 
+#include "grid/GridLineEnd.h"
+
 #include <algorithm>
 
 bool CPagePaste::IsInside(int nCol, int nRow) const
@@ -38,8 +40,7 @@ std::vector<CCellText> CPagePaste::Split(const CString& sText, int nStartCol, in
         if (sText[nEnd] == '\t') {
             ++nCol;
         } else {
-            if (sText[nEnd] == '\r' && nEnd + 1 < nLength && sText[nEnd + 1] == '\n')
-                ++nEnd;
+            nEnd += GridLineEndLength(static_cast<LPCTSTR>(sText) + nEnd) - 1;
             ++nRow;
             nCol = nStartCol;
         }

@@ -167,6 +167,15 @@ TEST_F(CGRCtrlCoreSelect, CopiesTheCurrentCellAloneWithoutASelection)
     EXPECT_STREQ(m_grid.m_sClipboard, "alone");
 }
 
+TEST_F(CGRCtrlCoreSelect, ACarriageReturnDoubledBeforeTheLineFeedEndsOneRow)
+{
+    m_grid.GotoCell(0, 0);
+    EXPECT_EQ(m_grid.PasteFromText("1\r\r\n2\r\n3\n"), 0);
+    EXPECT_STREQ(m_grid.GetCellText(0, 0), "1");
+    EXPECT_STREQ(m_grid.GetCellText(0, 1), "2");
+    EXPECT_STREQ(m_grid.GetCellText(0, 2), "3");
+}
+
 TEST_F(CGRCtrlCoreSelect, PastesFieldsFromTheCurrentCellAndSelectsWhatWasFilled)
 {
     m_grid.SetCellText(1, 1, "kept");

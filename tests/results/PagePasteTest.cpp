@@ -28,6 +28,9 @@ TEST(PagePaste, SplitsAtTabsAndLineEnds)
         {"a\nb\rc", 0, 0, "(0,0)a (0,1)b (0,2)c ", 0, 2},
         {"a\t\tb", 0, 0, "(0,0)a (1,0) (2,0)b ", 2, 0},
         {"a\r\n", 3, 3, "(3,3)a ", 3, 3},
+        // The X clipboard may double the CR of a Windows line end.
+        {"a\r\r\nb\r\r\n", 0, 0, "(0,0)a (0,1)b ", 0, 1},
+        {"a\r\rb", 0, 0, "(0,0)a (0,1) (0,2)b ", 0, 2},
         {"", 3, 3, "", 3, 3},
         // Past the last column (70) and row (121) nothing is written.
         {"x\ty\tz", 69, 120, "(69,120)x (70,120)y ", 70, 120},
