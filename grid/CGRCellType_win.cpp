@@ -465,7 +465,7 @@ void CGRCellType::OnPrintCell(CDC* pDC, CRect* pRect, int nCol, int nRow, CGRCel
         ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont), &logFont);
     const double dFontScale = m_pCtrl ? m_pCtrl->GetPrintFontScale() : 1.0;
     logFont.lfHeight = static_cast<LONG>(logFont.lfHeight * dFontScale);
-    logFont = PrintFontEmHeight(*pDC, logFont);
+    logFont = PrintFontEmHeight(logFont);
     CFont printFont;
     printFont.CreateFontIndirect(&logFont);
     CScopedSelectObject selected(*pDC, printFont);

@@ -1,7 +1,5 @@
 #include "PrintFont.h"
 
-#include "CScopedSelectObject.h"
-
 #include <algorithm>
 #include <map>
 #include <string>
@@ -10,12 +8,13 @@
 namespace {
 
 // Large enough that the share of the em in the cell is read to a
-// thousandth whatever the DC's units.
+// thousandth.
 constexpr LONG kReferenceCellHeight = 1000;
 
 // The em's share of the character cell, in thousandths, of the face (with
-// its weight, slant and character set); 0 when the DC could not tell.
-int EmShareOfCell(CDC& dc, const LOGFONT& logFont)
+// its weight, slant and character set), read on the screen: it is the
+// face's own, whatever the device. 0 when the face could not be measured.
+int EmShareOfCell(const LOGFONT& logFont)
 {
     using Key = std::tuple<std::string, LONG, BYTE, BYTE>;
     static std::map<Key, int> s_shares;
@@ -29,11 +28,13 @@ int EmShareOfCell(CDC& dc, const LOGFONT& logFont)
     TEXTMETRIC metrics = {};
     if (!referenceFont.CreateFontIndirect(&reference))
         return 0;
-    {
-        CScopedSelectObject selected(dc, referenceFont);
-        if (!dc.GetTextMetrics(&metrics) || metrics.tmHeight <= 0)
-            return 0;
-    }
+    HDC hScreen = ::GetDC(nullptr);
+    const HGDIOBJ hOld = ::SelectObject(hScreen, referenceFont.m_hObject);
+    const BOOL bMeasured = ::GetTextMetrics(hScreen, &metrics);
+    ::SelectObject(hScreen, hOld);
+    ::ReleaseDC(nullptr, hScreen);
+    if (!bMeasured || metrics.tmHeight <= 0)
+        return 0;
     const int nShare = ::MulDiv(1000, metrics.tmHeight - metrics.tmInternalLeading, metrics.tmHeight);
     s_shares[key] = nShare;
     return nShare;
@@ -47,11 +48,11 @@ int EmShareOfCell(CDC& dc, const LOGFONT& logFont)
 // runs out of it on paper. An em height means the same to every driver and,
 // to the window system, the same glyphs as the cell height. The share of
 // the em is a property of the face, read once per face.
-LOGFONT PrintFontEmHeight(CDC& dc, const LOGFONT& logFont)
+LOGFONT PrintFontEmHeight(const LOGFONT& logFont)
 {
     if (logFont.lfHeight <= 0)
         return logFont;
-    const int nShare = EmShareOfCell(dc, logFont);
+    const int nShare = EmShareOfCell(logFont);
     if (nShare <= 0)
         return logFont;
     LOGFONT emFont = logFont;

@@ -4,7 +4,6 @@
 
 #include "afxwin.h"
 
-// The same font with lfHeight < 0, the em height that gives on pDC the
-// glyphs a cell height (lfHeight > 0) gives; other fonts come back as they
-// are.
-LOGFONT PrintFontEmHeight(CDC& dc, const LOGFONT& logFont);
+// The same font with lfHeight < 0, the em height that gives the glyphs a
+// cell height (lfHeight > 0) gives; other fonts come back as they are.
+LOGFONT PrintFontEmHeight(const LOGFONT& logFont);

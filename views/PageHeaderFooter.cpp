@@ -33,7 +33,7 @@ void CPageHeaderFooter::Draw(CDC* pDC) const
     logFont.lfWeight = m_nWeight;
     logFont.lfCharSet = ANSI_CHARSET;
     std::strncpy(logFont.lfFaceName, "Arial", LF_FACESIZE - 1);
-    logFont = PrintFontEmHeight(*pDC, logFont);
+    logFont = PrintFontEmHeight(logFont);
     CFont font;
     font.CreateFontIndirect(&logFont);
     {

@@ -81,7 +81,7 @@ int CKelMultiFontType::ParseTag(CDC* pDC, const CString& sTag)
         logFont.lfHeight = static_cast<LONG>(tag.Number(2, kDefaultHeight) * PrintScale(pDC));
         logFont.lfWeight = tag.Number(3, kDefaultWeight);
         std::strncpy(logFont.lfFaceName, tag.Field(1), LF_FACESIZE - 1);
-        SelectCreated(pDC, pDC->IsPrinting() ? PrintFontEmHeight(*pDC, logFont) : logFont, true);
+        SelectCreated(pDC, pDC->IsPrinting() ? PrintFontEmHeight(logFont) : logFont, true);
         return 0;
     }
     case 'C':
