@@ -14,6 +14,7 @@
 #include "CGRGridInfo.h"
 #include "CGRKeptObject.h"
 #include "GridRecordingDC.h"
+#include "PrintFont.h"
 
 namespace {
 
@@ -464,6 +465,7 @@ void CGRCellType::OnPrintCell(CDC* pDC, CRect* pRect, int nCol, int nRow, CGRCel
         ::GetObject(::GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont), &logFont);
     const double dFontScale = m_pCtrl ? m_pCtrl->GetPrintFontScale() : 1.0;
     logFont.lfHeight = static_cast<LONG>(logFont.lfHeight * dFontScale);
+    logFont = PrintFontEmHeight(logFont);
     CFont printFont;
     printFont.CreateFontIndirect(&logFont);
     CScopedSelectObject selected(*pDC, printFont);

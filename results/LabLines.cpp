@@ -5,6 +5,8 @@
 
 #include "res/resource.h"
 
+#include <algorithm>
+
 namespace {
 
 const char kArial[] = "<:F,Arial,13,500>";
@@ -67,6 +69,21 @@ std::array<int, 6> CLabLines::GroupColumns(const CReportInfo& info, const CResul
     if (VariantOf(info) == ELabVariant::kLining)
         return {21, 27, 15, 33, 39, 45};
     return {layout.m_nL1Col, 15, 21, 27, 33, 39};
+}
+
+// The field page's filling then writes every group where this page shows
+// it: left at the field columns, the deviations went under the status
+// columns and the page had no "u. Dev." column.
+void CLabLines::PlaceGroups(const CReportInfo& info, CResultLayout& layout)
+{
+    const std::array<int, 6> t = GroupColumns(info, layout);
+    const bool bL1Fits = std::find(t.begin() + 1, t.end(), t[0]) == t.end();
+    layout.m_nL1Col = bL1Fits ? t[0] : -1;
+    layout.m_nL2Col = t[1];
+    layout.m_nTCol = t[2];
+    layout.m_nCorrCol = t[3];
+    layout.m_nDevCol = t[4];
+    layout.m_nNoteCol = t[5];
 }
 
 CString CLabLines::RatingStandard(const CReportInfo& info)

@@ -36,6 +36,10 @@ public:
     static bool IsImpactFamily(const CReportInfo& info);
     // The columns T1 to T6 of the band table right of the value column.
     static std::array<int, 6> GroupColumns(const CReportInfo& info, const CResultLayout& layout);
+    // Moves the field page's band groups (L1, L2, T, Corr., deviation, note)
+    // to the columns T1 to T6; L1 keeps a column only where no other group
+    // takes it.
+    static void PlaceGroups(const CReportInfo& info, CResultLayout& layout);
 
     static CString RatingStandard(const CReportInfo& info);
     static CString EvaluationNote(const CReportInfo& info);

@@ -54,6 +54,7 @@ bool CResultLabTabGrid::HasChartCell() const
 void CResultLabTabGrid::InitLayout(int nFirstRow)
 {
     CResultTabGrid::InitLayout(nFirstRow);
+    CLabLines::PlaceGroups(m_info, m_layout);
     const int r0 = nFirstRow;
     m_conditions.temperature = ResultLabTabGridField(r0 + 40, 40, 56, 61);
     m_conditions.massPerArea = ResultLabTabGridField(r0 + 41, 40, 56, 61);
@@ -115,16 +116,20 @@ void CResultLabTabGrid::JoinBandTable()
     const bool bImprovement = CLabLines::RatesImprovement(Variant());
     const int nLastGroup = bImprovement ? 33 : CLabLines::kBackgroundCol;
     const int nTableEnd = bImprovement ? kImprovementTableEnd : kTableEnd;
-    for (int nRow = m_layout.m_nHeadingRow; nRow <= r0 + 37; ++nRow) {
+    const int nHeadingRow = m_layout.m_nHeadingRow;
+    for (int nRow = nHeadingRow; nRow <= r0 + 37; ++nRow) {
         JoinCells(2, nRow, 8, nRow);
         JoinCells(9, nRow, 14, nRow);
         for (int nCol = 15; nCol < nLastGroup; nCol += 6)
             JoinCells(nCol, nRow, nCol + 5, nRow);
-        if (SplitsLastGroup()) {
-            JoinCells(nLastGroup, nRow, CLabLines::kFlankingCol - 1, nRow);
-            JoinCells(CLabLines::kFlankingCol, nRow, nTableEnd, nRow);
-        } else {
+        if (!SplitsLastGroup()) {
             JoinCells(nLastGroup, nRow, nTableEnd, nRow);
+        } else if (nRow != nHeadingRow + 1) {
+            // The status columns' headings are words without a unit: each
+            // takes both heading rows and wraps there in the page's font.
+            const int nEndRow = nRow == nHeadingRow ? nRow + 1 : nRow;
+            JoinCells(nLastGroup, nRow, CLabLines::kFlankingCol - 1, nEndRow);
+            JoinCells(CLabLines::kFlankingCol, nRow, nTableEnd, nEndRow);
         }
     }
     AlignBandRowHeads();
@@ -278,7 +283,14 @@ void CResultLabTabGrid::FillHeaderTexts()
     SetWrappedTextField(m_layout.m_note, CLabLines::EvaluationNote(m_info));
     if (!m_info.m_bASTM)
         SetTextField(m_layout.m_resultLine, CLabLines::RatingStandard(m_info));
-    PutTexts(CLabLines::Headings(m_info, m_layout));
+    for (const CCellText& heading : CLabLines::Headings(m_info, m_layout)) {
+        const bool bStatusHeading = SplitsLastGroup() && heading.nRow == m_layout.m_nHeadingRow &&
+                                    (heading.nCol == CLabLines::kBackgroundCol || heading.nCol == CLabLines::kFlankingCol);
+        if (bStatusHeading)
+            SetWrappedTextField({heading.nRow, heading.nCol}, heading.sText);
+        else
+            SetTextField({heading.nRow, heading.nCol}, heading.sText);
+    }
     if (Variant() == ELabVariant::kLightweight) {
         SetTextField(m_layout.m_sourceVolume.label, CResultLines::Text(IDS_RESULT_REFERENCE_FLOOR_TYPE));
         SetTextField(m_layout.m_sourceVolume.unit, CResultLines::Text(IDS_RESULT_UNIT_NUMBER));

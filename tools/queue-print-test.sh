@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # queue-print-test.sh <PrintingWindowTest.exe>: prints a rated field
-# project's test report and result table through a private CUPS-PDF queue
-# (tools/print-queue.sh) and reads the PDFs back with pdftotext: the report
-# title, the single-number rating and the 100 Hz band row must be there.
+# project's test report and result table, and the pages of every kind that
+# carries the evaluation note, through a private CUPS-PDF queue
+# (tools/print-queue.sh) at 100, 300 and 600 dpi and reads the PDFs back:
+# with pdftotext the report title, the single-number rating, the 100 Hz band
+# row must be there, and
+# tools/pdf-clipped-texts.py finds every text whole inside the rectangle it
+# is clipped to (its cell), not cut off on paper. KEEP_PDF_DIR=<folder>
+# keeps the PDFs there for a look.
 # The printing runs in a copy of the test prefix ($WINEPREFIX), so that the
 # other tests, which see no CUPS server, do not take the queue's printer out
 # of the prefix meanwhile. Exit 77 (ctest's skip) where CUPS cannot start.
@@ -32,21 +37,40 @@ trap cleanup EXIT
 export CUPS_SERVER="$dir/cups.sock"
 cp -a "$WINEPREFIX" "$prefix"
 
-VESTOLAR_PDF_QUEUE=1 WINEPREFIX="$prefix" WINEDEBUG=-all \
-  wine "$exe" --gtest_filter='*.PrintsTheReportAndTheResultTableOnTheDefaultPrinter' || exit 1
+# The queue's driver description at a resolution: the cups-pdf one offers
+# 150 dpi and up, so 100 dpi is added to it.
+ppd_at() {
+  sed -e "s/^\*DefaultResolution: .*/*DefaultResolution: $1dpi/" \
+      -e "s|^\*Resolution 150dpi/150 DPI:.*|*Resolution 100dpi/100 DPI: \"<</HWResolution[100 100]>>setpagedevice\"\n&|" \
+      /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd >"$dir/queue-$1.ppd"
+  echo "$dir/queue-$1.ppd"
+}
 
-# Both jobs were handed to CUPS before the program ended; cups-pdf writes
-# each PDF a little later.
-for _ in $(seq 600); do
-  pdfs=("$dir"/out/*.pdf)
-  ready=0
-  for f in "${pdfs[@]}"; do [ -f "$f" ] && pdfinfo "$f" >/dev/null 2>&1 && ready=$((ready + 1)); done
-  [ "$ready" -ge 2 ] && [ -z "$(lpstat -o 2>/dev/null)" ] && break
-  sleep 0.1
+# Each run prints 14 jobs: the rated project's report and result table, and
+# the two pages of six kinds.
+expected=14
+jobs=0
+for dpi in 100 300 600; do
+  lpadmin -p "$(cat "$dir/queue")" -P "$(ppd_at "$dpi")" 2>/dev/null || { echo "FAILED: the queue takes no $dpi dpi"; exit 1; }
+  mkdir -p "$dir/$dpi"
+  VESTOLAR_PDF_QUEUE=1 WINEPREFIX="$prefix" WINEDEBUG=-all \
+    wine "$exe" --gtest_filter='*.PrintsTheReportAndTheResultTableOnTheDefaultPrinter:*.PrintsTheEvaluationNotePagesOnTheDefaultPrinter' \
+    >"$dir/$dpi/run.log" 2>&1 || { cat "$dir/$dpi/run.log"; echo "FAILED: printing at $dpi dpi"; exit 1; }
+  # Every job was handed to CUPS before the program ended; cups-pdf writes
+  # each PDF a little later.
+  for _ in $(seq 1200); do
+    ready=0
+    for f in "$dir"/out/*.pdf; do [ -f "$f" ] && pdfinfo "$f" >/dev/null 2>&1 && ready=$((ready + 1)); done
+    [ "$ready" -ge "$expected" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && break
+    sleep 0.1
+  done
+  [ "$ready" -ge "$expected" ] || { echo "FAILED: $ready of $expected PDFs at $dpi dpi after 120 s"; lpstat -W all -o; exit 1; }
+  for f in "$dir"/out/*.pdf; do [ -f "$f" ] && mv "$f" "$dir/$dpi/"; done
+  jobs=$((jobs + ready))
 done
-[ "${ready:-0}" -ge 2 ] || { echo "FAILED: $ready of 2 PDFs after 60 s"; lpstat -W all -o; exit 1; }
+if [ -n "${KEEP_PDF_DIR:-}" ]; then cp -r "$dir" "$KEEP_PDF_DIR"; fi
 
-text="$(for f in "$dir"/out/*.pdf; do pdftotext -layout "$f" -; done)"
+text="$(for f in "$dir"/*/*.pdf; do pdftotext -layout "$f" -; done)"
 status=0
 expect() {
   grep -Eq "$1" <<<"$text" || { echo "FAILED: the PDF lacks $2 (/$1/)"; status=1; }
@@ -54,6 +78,9 @@ expect() {
 expect 'PDF QUEUE TEST REPORT' "the report title"
 expect '= *57( |\(|$)' "the single-number rating 57"
 expect '(^|[^0-9.])100 .*41\.3([^0-9]|$)' "the 100 Hz band row with 41.3"
+if ! cut="$(python3 "$root/tools/pdf-clipped-texts.py" "$dir"/*/*.pdf)"; then
+  echo "FAILED: texts cut off on paper:"; echo "$cut" | sed "s|$dir/||"; status=1
+fi
 [ "$status" -eq 0 ] || { echo "--- text of the PDFs"; echo "$text"; }
-[ "$status" -eq 0 ] && echo "PDFs read back: ${#pdfs[@]}, title, rating and band row found"
+[ "$status" -eq 0 ] && echo "PDFs read back: $jobs at 100, 300 and 600 dpi; title, rating and band row found, no text cut"
 exit "$status"

@@ -1,6 +1,16 @@
 #include "PageHeaderFooter.h"
 
 #include "CScopedSelectObject.h"
+#include "grid/PrintFont.h"
+
+#include <cstring>
+
+namespace {
+
+// The character cell of the header and footer lines, in 0.1 mm.
+constexpr LONG kHeaderFooterFontHeight = 30;
+
+}  // namespace
 
 CPageHeaderFooter::CPageHeaderFooter(const CPageSetup& setup, const CPageTextValues& values, int nWeight)
     : m_setup(setup), m_values(values), m_nWeight(nWeight)
@@ -18,9 +28,14 @@ void CPageHeaderFooter::Draw(CDC* pDC) const
     const CRect rectDraw(0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
     const int nOldMapMode = pDC->GetMapMode();
     pDC->SetMapMode(MM_LOMETRIC);
+    LOGFONT logFont = {};
+    logFont.lfHeight = kHeaderFooterFontHeight;
+    logFont.lfWeight = m_nWeight;
+    logFont.lfCharSet = ANSI_CHARSET;
+    std::strncpy(logFont.lfFaceName, "Arial", LF_FACESIZE - 1);
+    logFont = PrintFontEmHeight(logFont);
     CFont font;
-    font.CreateFont(30, 0, 0, 0, m_nWeight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
+    font.CreateFontIndirect(&logFont);
     {
         CScopedSelectObject selectFont(*pDC, font);
         DrawPart(pDC, rectDraw, m_setup.m_sHeaderCenter, Column::Centre, Line::Header);

@@ -7,6 +7,7 @@
 #include "grid/CGRCtrlCore.h"
 #include "grid/CGRGridInfo.h"
 #include "grid/GridCodes.h"
+#include "grid/PrintFont.h"
 
 #include "CBitmap.h"
 #include "CDC.h"
@@ -80,7 +81,7 @@ int CKelMultiFontType::ParseTag(CDC* pDC, const CString& sTag)
         logFont.lfHeight = static_cast<LONG>(tag.Number(2, kDefaultHeight) * PrintScale(pDC));
         logFont.lfWeight = tag.Number(3, kDefaultWeight);
         std::strncpy(logFont.lfFaceName, tag.Field(1), LF_FACESIZE - 1);
-        SelectCreated(pDC, logFont, true);
+        SelectCreated(pDC, pDC->IsPrinting() ? PrintFontEmHeight(logFont) : logFont, true);
         return 0;
     }
     case 'C':

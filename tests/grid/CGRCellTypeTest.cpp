@@ -44,6 +44,23 @@ public:
     CDC m_dc;
 };
 
+// The em height (negative) of the face at a character cell of nCellHeight,
+// as the screen measures it.
+LONG EmHeightOfCell(const LOGFONT& face, LONG nCellHeight)
+{
+    LOGFONT logFont = face;
+    logFont.lfHeight = nCellHeight;
+    HFONT hFont = ::CreateFontIndirectA(&logFont);
+    HDC hScreen = ::GetDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(hScreen, hFont);
+    TEXTMETRICA metrics = {};
+    ::GetTextMetricsA(hScreen, &metrics);
+    ::SelectObject(hScreen, hOld);
+    ::ReleaseDC(nullptr, hScreen);
+    ::DeleteObject(hFont);
+    return -(metrics.tmHeight - metrics.tmInternalLeading);
+}
+
 }
 
 TEST_F(CGRCellTypePrint, TextRunsOverEmptyCellsAsFarAsThePageGoes)
@@ -89,7 +106,9 @@ TEST_F(CGRCellTypePrint, CellTheTextRunsIntoPrintsNothing)
 // of different heights, a heading and the corner print one font in one size.
 TEST_F(CGRCellTypePrint, PrintedFontIsScaledToThePrintedRowHeight)
 {
-    // A default row of 20 prints 43 high: 43 / (20 + 1.5) = 2.
+    // A default row of 20 prints 43 high: 43 / (20 + 1.5) = 2. A font asked
+    // for by its character cell prints asked for by its em: a printer driver
+    // may take any height for the em.
     m_grid.GetPrintEngine()->Paginate(A4PrinterMetrics(210, true), 0, 0, 49, 49);
     m_grid.SetRowHeight(8, 40);
     m_grid.SetRowHeight(5, 60);
@@ -101,9 +120,12 @@ TEST_F(CGRCellTypePrint, PrintedFontIsScaledToThePrintedRowHeight)
         int nCol, nRow;
         int nPrintedHeight;
         LONG nExpectedFontHeight;
+        LONG nRounding = 0;  // the em read from a larger font may round the other way
     };
+    LOGFONT boldFont = {};
+    m_grid.GetFont(0)->GetLogFont(&boldFont);
     const Row rows[] = {
-        {"bold cell of a default row", 1, 3, nPrinted20, 30},
+        {"bold cell of a default row", 1, 3, nPrinted20, EmHeightOfCell(boldFont, 30), 1},
         {"plain cell", 2, 3, nPrinted20, guiFont.lfHeight * 2},
         {"row grown to 40", 2, 8, nPrinted40, guiFont.lfHeight * 2},
         {"joined over rows of 20 and 60", 4, 4, nPrinted20 + nPrinted60, guiFont.lfHeight * 2},
@@ -119,7 +141,7 @@ TEST_F(CGRCellTypePrint, PrintedFontIsScaledToThePrintedRowHeight)
         m_grid.GetCellType(0)->OnPrintCell(&recording.m_dc, &rect, row.nCol, row.nRow, &cell);
         CTextRecorder recorder = recording.Stop();
         ASSERT_FALSE(recorder.m_createdHeights.empty());
-        EXPECT_EQ(recorder.m_createdHeights.front(), row.nExpectedFontHeight);
+        EXPECT_NEAR(recorder.m_createdHeights.front(), row.nExpectedFontHeight, row.nRounding);
     }
     CGRCell bold;
     m_grid.GetCellIndirect(1, 3, &bold);

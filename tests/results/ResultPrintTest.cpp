@@ -66,6 +66,32 @@ TEST_F(CResultPrintTest, PrintsEachKindInItsOrientation)
     }
 }
 
+// The laboratory airborne table prints its deviation column with its values.
+TEST_F(CResultPrintTest, PrintsTheDeviationColumnOfTheLaboratoryAirbornePage)
+{
+    CVestolarDoc* pDoc = NewProject({&R::m_bLab, &R::m_bAirborne, &R::m_bISO});
+    pDoc->GetProject().m_Calc.m_dRating = 52.0;
+    pDoc->GetProject().m_Calc.m_aSpec[3].InsertSpecLine(20, 3.4, 1, 1);
+    pDoc->ShowView(kViewKindResultTable, FALSE, TRUE);
+    PumpMessages();
+    auto* pView = dynamic_cast<CResultView*>(CProjectWindows::FindView(pDoc, kViewKindResultTable));
+    ASSERT_NE(nullptr, pView);
+    m_script.m_printer.ClearPages();
+
+    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+
+    ASSERT_LE(1, m_script.m_printer.GetPageCount());
+    const CPoint heading = m_script.TextPosition(0, "u. Dev.");
+    const CPoint value = m_script.TextPosition(0, "3.4");
+    const CPoint left = m_script.TextPosition(0, "Corr.");
+    const CPoint right = m_script.TextPosition(0, "Background noise");
+    for (const CPoint& point : {heading, value, left, right})
+        ASSERT_NE(CPoint(-1, -1), point);
+    EXPECT_LT(heading.y, value.y);
+    EXPECT_LT(left.x, value.x) << "the value stands between the columns beside its heading";
+    EXPECT_LT(value.x, right.x);
+}
+
 TEST_F(CResultPrintTest, OffersAPagePerSetBeforeTheFirstPagination)
 {
     CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bAverageLoudspeaker},

@@ -6,6 +6,7 @@
 #include "app/ShellWindowsFixture.h"
 
 #include "app/ProjectWindows.h"
+#include "grid/CGRCell.h"
 #include "model/ViewKinds.h"
 #include "res/resource.h"
 #include "results/ResultAbsTabGrid.h"
@@ -344,6 +345,52 @@ TEST_F(CResultWindowTest, WritesTheLaboratoryImprovementPages)
                   grid.GetRowCount());
         grid.StoreEditableTexts();
         EXPECT_STREQ("55", Project().m_ReportInfo.m_sSourceRoomVolume);
+    }
+}
+
+// The laboratory airborne page shows the field page's groups at its own
+// columns, the unfavourable deviations among them, and the two status
+// columns beside them; the status headings read whole in the page's font.
+TEST_F(CResultWindowTest, ShowsTheDeviationColumnOnTheLaboratoryAirbornePage)
+{
+    constexpr int kBandWithDeviation = 20;  // 100 Hz
+    constexpr int kBandWithout = 21;
+    CResultView* pView = ShowResult({&R::m_bLab, &R::m_bAirborne}, [](CProjectDoc& project) {
+        Rate(project, 52.0, -1.0, -5.0);
+        project.m_Calc.m_aSpec[3].InsertSpecLine(kBandWithDeviation, 3.4, 1, 1);
+        project.m_Calc.m_aSpec[2].InsertSpecLine(kBandWithDeviation, 0.7, 1, 1);
+    });
+    ASSERT_NE(nullptr, pView);
+    CResultTabGrid& grid = *pView->GetResultGrid();
+    const struct {
+        int nCol;
+        const char* lpszHeading;
+        const char* lpszUnit;
+    } aColumns[] = {
+        {15, "L2", "[dB]"}, {21, "T", "[s]"}, {27, "Corr.", "[dB]"}, {33, "u. Dev.", "[dB]"},
+        {39, "Background noise", nullptr}, {51, "Flanking transmission", nullptr},
+    };
+    for (const auto& column : aColumns) {
+        SCOPED_TRACE(column.lpszHeading);
+        EXPECT_STREQ(column.lpszHeading, Cell(grid, column.nCol, 15));
+        if (column.lpszUnit != nullptr)
+            EXPECT_STREQ(column.lpszUnit, Cell(grid, column.nCol, 16));
+    }
+    EXPECT_STREQ("3.4", Cell(grid, 33, kBandWithDeviation));
+    EXPECT_STREQ("0.7", Cell(grid, 27, kBandWithDeviation));
+    EXPECT_STREQ("", Cell(grid, 33, kBandWithout));
+    EXPECT_STREQ("", Cell(grid, 39, kBandWithDeviation));
+
+    for (int nCol : {39, 51}) {
+        SCOPED_TRACE(nCol);
+        int nFirstCol = nCol, nFirstRow = 15, nEndCol = nCol, nEndRow = 15;
+        grid.GetJoinRange(nFirstCol, nFirstRow, nEndCol, nEndRow);
+        EXPECT_EQ(16, nEndRow) << "the heading takes both heading rows";
+        EXPECT_LE(WrappedFieldOverflow(grid, nCol, 15), 0);
+        CGRCell heading, neighbour;
+        grid.GetCellIndirect(nCol, 15, &heading);
+        grid.GetCellIndirect(33, 15, &neighbour);
+        EXPECT_EQ(neighbour.GetFont(), heading.GetFont()) << "set in the neighbour's font";
     }
 }
 

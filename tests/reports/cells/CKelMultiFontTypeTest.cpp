@@ -17,6 +17,22 @@
 
 namespace {
 
+// The em height (negative) of the face at a character cell of nCellHeight,
+// as the screen measures it.
+LONG MultiFontEmHeightOfCell(const char* lpszFace, LONG nWeight, LONG nCellHeight)
+{
+    HFONT hFont = ::CreateFontA(nCellHeight, 0, 0, 0, nWeight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, lpszFace);
+    HDC hScreen = ::GetDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(hScreen, hFont);
+    TEXTMETRICA metrics = {};
+    ::GetTextMetricsA(hScreen, &metrics);
+    ::SelectObject(hScreen, hOld);
+    ::ReleaseDC(nullptr, hScreen);
+    ::DeleteObject(hFont);
+    return -(metrics.tmHeight - metrics.tmInternalLeading);
+}
+
 // The print scale the grid's printing would set.
 class CScaledCtrl : public CGRCtrlCore {
 public:
@@ -81,14 +97,19 @@ TEST_F(CKelMultiFontTypeTest, FontTagCreatesItsFontScaledWhenPrinting)
     m_type.SetCtrl(&m_ctrl);
     struct Row {
         BOOL bPrinting;
-        LONG nHeight;
+        LONG nHeight;    // the character cell: 13 scaled by the print scale on paper
     };
     for (const Row& row : {Row{FALSE, 13}, Row{TRUE, 54}}) {
         SCOPED_TRACE(row.bPrinting);
         const CTextRecorder recorder = Draw("<:F,Arial,13,500>X", row.bPrinting);
         ASSERT_FALSE(recorder.m_createdHeights.empty());  // measured, then drawn
         for (size_t i = 0; i < recorder.m_createdHeights.size(); ++i) {
-            EXPECT_EQ(recorder.m_createdHeights[i], row.nHeight);
+            // On paper the font is asked for by its em (a printer driver may
+            // take any height for the em): the same glyphs as the cell.
+            if (row.bPrinting)
+                EXPECT_NEAR(recorder.m_createdHeights[i], MultiFontEmHeightOfCell("Arial", 500, row.nHeight), 1);
+            else
+                EXPECT_EQ(recorder.m_createdHeights[i], row.nHeight);
             EXPECT_STRCASEEQ(recorder.m_createdFaces[i].c_str(), "Arial");
         }
         const TextCall* pText = recorder.Find("X");
