@@ -7,6 +7,7 @@
 
 #include "A4PrinterMetrics.h"
 #include "GridWindowFixture.h"
+#include "support/ScreenEmHeight.h"
 
 #include <gtest/gtest.h>
 
@@ -43,23 +44,6 @@ public:
     }
     CDC m_dc;
 };
-
-// The em height (negative) of the face at a character cell of nCellHeight,
-// as the screen measures it.
-LONG EmHeightOfCell(const LOGFONT& face, LONG nCellHeight)
-{
-    LOGFONT logFont = face;
-    logFont.lfHeight = nCellHeight;
-    HFONT hFont = ::CreateFontIndirectA(&logFont);
-    HDC hScreen = ::GetDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(hScreen, hFont);
-    TEXTMETRICA metrics = {};
-    ::GetTextMetricsA(hScreen, &metrics);
-    ::SelectObject(hScreen, hOld);
-    ::ReleaseDC(nullptr, hScreen);
-    ::DeleteObject(hFont);
-    return -(metrics.tmHeight - metrics.tmInternalLeading);
-}
 
 }
 
@@ -125,7 +109,7 @@ TEST_F(CGRCellTypePrint, PrintedFontIsScaledToThePrintedRowHeight)
     LOGFONT boldFont = {};
     m_grid.GetFont(0)->GetLogFont(&boldFont);
     const Row rows[] = {
-        {"bold cell of a default row", 1, 3, nPrinted20, EmHeightOfCell(boldFont, 30), 1},
+        {"bold cell of a default row", 1, 3, nPrinted20, ScreenEmHeightOfCell(boldFont, 30), 1},
         {"plain cell", 2, 3, nPrinted20, guiFont.lfHeight * 2},
         {"row grown to 40", 2, 8, nPrinted40, guiFont.lfHeight * 2},
         {"joined over rows of 20 and 60", 4, 4, nPrinted20 + nPrinted60, guiFont.lfHeight * 2},

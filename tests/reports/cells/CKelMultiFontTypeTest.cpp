@@ -8,6 +8,7 @@
 #include "grid/GridCodes.h"
 
 #include "support/CTextRecorder.h"
+#include "support/ScreenEmHeight.h"
 
 #include "CDC.h"
 
@@ -17,20 +18,14 @@
 
 namespace {
 
-// The em height (negative) of the face at a character cell of nCellHeight,
-// as the screen measures it.
-LONG MultiFontEmHeightOfCell(const char* lpszFace, LONG nWeight, LONG nCellHeight)
+// The em height (negative) of Arial at the multi-font cells' weight.
+LONG ArialEmHeightOfCell(LONG nCellHeight)
 {
-    HFONT hFont = ::CreateFontA(nCellHeight, 0, 0, 0, nWeight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, lpszFace);
-    HDC hScreen = ::GetDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(hScreen, hFont);
-    TEXTMETRICA metrics = {};
-    ::GetTextMetricsA(hScreen, &metrics);
-    ::SelectObject(hScreen, hOld);
-    ::ReleaseDC(nullptr, hScreen);
-    ::DeleteObject(hFont);
-    return -(metrics.tmHeight - metrics.tmInternalLeading);
+    LOGFONTA face = {};
+    face.lfWeight = 500;
+    face.lfCharSet = ANSI_CHARSET;
+    lstrcpynA(face.lfFaceName, "Arial", LF_FACESIZE);
+    return ScreenEmHeightOfCell(face, nCellHeight);
 }
 
 // The print scale the grid's printing would set.
@@ -107,7 +102,7 @@ TEST_F(CKelMultiFontTypeTest, FontTagCreatesItsFontScaledWhenPrinting)
             // On paper the font is asked for by its em (a printer driver may
             // take any height for the em): the same glyphs as the cell.
             if (row.bPrinting)
-                EXPECT_NEAR(recorder.m_createdHeights[i], MultiFontEmHeightOfCell("Arial", 500, row.nHeight), 1);
+                EXPECT_NEAR(recorder.m_createdHeights[i], ArialEmHeightOfCell(row.nHeight), 1);
             else
                 EXPECT_EQ(recorder.m_createdHeights[i], row.nHeight);
             EXPECT_STRCASEEQ(recorder.m_createdFaces[i].c_str(), "Arial");
