@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "views/FrameCommandRules.h"
+#include "EveryProjectRecalculation.h"
 #include "MeasurementPush.h"
 #include "OptionsSheet.h"
 #include "ProjectDocument.h"
@@ -321,7 +322,9 @@ void CMainFrame::CheckMenuCommand(UINT nID, bool bChecked)
 
 void CMainFrame::UpdateAllProjects(int nHint)
 {
-    CDocTemplate* pTemplate = GetVestolarApp().m_pMainTemplate;
+    CVestolarApp& app = GetVestolarApp();
+    CEveryProjectRecalculation recalculation(app);
+    CDocTemplate* pTemplate = app.m_pMainTemplate;
     for (POSITION pos = pTemplate->GetFirstDocPosition(); pos != nullptr;)
         CProjectDocument::FromDocument(pTemplate->GetNextDoc(pos))->GetProject().Recalculate(nHint);
 }

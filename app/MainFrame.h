@@ -33,7 +33,8 @@ public:
     // Called again whenever the export target changes.
     void ShowExportToolBar();
 
-    // Recalculates every project with the hint, in the order they were made.
+    // Recalculates every project with the hint, in the order they were made;
+    // only the active project brings up its pop-up window.
     void UpdateAllProjects(int nHint);
     // Another program's push of a measurement archive (see CMeasurementPush).
     HRESULT ImportMeasurements(const CString& sPath);

@@ -275,6 +275,15 @@ CSettingsStore& CVestolarApp::GetProfile()
     return *GetSettingsStore();
 }
 
+// The window chosen on the options page. While every project is
+// recalculated at once, only the active project brings it up.
+int CVestolarApp::GetPopupWindow(const CProjectDoc& project) const
+{
+    if (m_bRecalculatingEveryProject && project.m_nProjectNumber != m_nActiveProject)
+        return 0;
+    return m_nPopupWindow;
+}
+
 CString CVestolarApp::GetUntitledText() const
 {
     CString sUntitled;

@@ -120,6 +120,7 @@ public:
     void GetCurveDefaults(int nCurve, int& rnColor, int& rnStyle, int& rnSize) const override;
     CSettingsStore& GetProfile() override;
     void SetWorkspaceModified() override { m_bWorkspaceModified = true; }
+    int GetPopupWindow(const CProjectDoc& project) const override;
     CString GetUntitledText() const override;
 
 protected:

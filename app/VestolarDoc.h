@@ -31,7 +31,7 @@ public:
     int InitProjectTitles();
     // Finds or opens the project's window of the kind and brings it forward
     // (bVisible FALSE: keeps it hidden, for printing).
-    void ShowView(int nViewKind, BOOL bTable, BOOL bVisible);
+    void ShowView(int nViewKind, BOOL bTable, BOOL bVisible) override;
     // The document of a project, or null for a project of no open document.
     static CVestolarDoc* FromProject(const CProjectDoc& project);
 

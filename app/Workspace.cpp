@@ -1,4 +1,5 @@
 #include "Workspace.h"
+#include "EveryProjectRecalculation.h"
 
 #include "WorkspaceFile.h"
 
@@ -195,10 +196,14 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
     // Files of projects removed from the workspace closed here are not this
     // workspace's to delete.
     m_saDeletedProjectFiles.RemoveAll();
-    m_nActiveProject = file.m_nActiveProject;
-    for (int i = 0; i < GetProjectCount(); ++i)
-        SetUpProject(GetProject(i), m_sWorkspaceTitle);
-    ActivateProjectAfterOpen();
+    TakeActiveProject(file.m_nActiveProject);
+    {
+        CEveryProjectRecalculation recalculation(*this);
+        for (int i = 0; i < GetProjectCount(); ++i)
+            SetUpProject(GetProject(i), m_sWorkspaceTitle);
+    }
+    if (m_nActiveProject != -1)
+        MarkActiveProject(m_nActiveProject);
     m_bWorkspaceModified = false;
     WorkspaceFileUsed(sPath);
     return GetProjectCount() > 0 ? &GetProject(GetProjectCount() - 1) : nullptr;
@@ -228,13 +233,13 @@ void CWorkspace::CloseProjects(int nFirst, int nCount)
 }
 
 // Without a stored active project (a file of the first schema) the last
-// project becomes the active one.
-void CWorkspace::ActivateProjectAfterOpen()
+// project becomes the active one. It is known before the projects are
+// recalculated, as the one whose window may pop up.
+void CWorkspace::TakeActiveProject(int nStoredActiveProject)
 {
+    m_nActiveProject = nStoredActiveProject;
     if (m_nActiveProject == -1 && GetProjectCount() > 0)
         m_nActiveProject = GetProject(GetProjectCount() - 1).m_nProjectNumber;
-    if (m_nActiveProject != -1)
-        MarkActiveProject(m_nActiveProject);
 }
 
 // The merged projects take the numbers after the counter, in the order of
@@ -251,6 +256,7 @@ int CWorkspace::MergeWorkspace(const CString& sPath)
 
     const int nCounterBefore = CProjectDoc::GetProjectCounter();
     int nLastNumber = nCounterBefore;
+    CEveryProjectRecalculation recalculation(*this);
     for (int i = 0; i < file.m_saProjectSuffixes.GetSize(); ++i) {
         CProjectDoc* pProject = TryOpenProject(sPath + file.m_saProjectSuffixes[i]);
         if (pProject == nullptr)

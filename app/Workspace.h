@@ -37,6 +37,9 @@ public:
     CStringArray m_saDeletedProjectFiles;
     int m_nActiveProject = -1;
     bool m_bWorkspaceModified = false;
+    // Set while every project is recalculated at once
+    // (CEveryProjectRecalculation).
+    bool m_bRecalculatingEveryProject = false;
 
 // Operations. Failures are shown through ShowError.
     // No project, no path, the given title, project counter 0.
@@ -83,5 +86,5 @@ private:
     CProjectDoc* TryOpenProject(const CString& sPath);
     BOOL OpenProjectsBesideTheOpenOnes(const CString& sPath, const CStringArray& saSuffixes);
     void CloseProjects(int nFirst, int nCount);
-    void ActivateProjectAfterOpen();
+    void TakeActiveProject(int nStoredActiveProject);
 };

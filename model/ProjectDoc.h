@@ -94,6 +94,7 @@ private:
     void AverageSummary(CMeasurementList* pList, Accumulate accumulate);
     void FinishSummary(NBuildData& summary) const;
     void UpdateViews(int nHint);
+    void ShowPopupWindow(int nHint, bool bResultTableToo);
     void SetWorkspaceModified();
     void Store(CArchive& ar);
     void Load(CArchive& ar);

@@ -3,9 +3,9 @@
 // or a view kind). The lists the hint names are re-averaged into their
 // summary records, in a fixed order, then the result pass runs and the views
 // are told. The averaging routines are the only writers of summary records.
-// A recalculation changes no window's place: a project recalculated with
-// others (a correction toggle) neither brings its windows forward nor opens
-// one.
+// A recalculation of everything or of the report then shows the window the
+// user chose to see after a recalculation (the host decides which, and none
+// for a project recalculated together with every other one).
 
 #include "ProjectDoc.h"
 
@@ -56,6 +56,7 @@ int CProjectDoc::Recalculate(int nHint)
 {
     if (m_ReportInfo.m_bMultiplot) {
         UpdateViews(nHint);
+        ShowPopupWindow(nHint, false);
         SetWorkspaceModified();
         return 0;
     }
@@ -64,6 +65,7 @@ int CProjectDoc::Recalculate(int nHint)
             AverageList(GetMeasurementList(kReverbTableId));
         CalculateResults();
         UpdateViews(nHint);
+        ShowPopupWindow(nHint, false);
         SetWorkspaceModified();
         return 0;
     }
@@ -74,7 +76,20 @@ int CProjectDoc::Recalculate(int nHint)
     CalculateResults();
     UpdateViews(nHint);
     SetWorkspaceModified();
+    ShowPopupWindow(nHint, true);
     return 0;
+}
+
+// The report comes forward again, or opens, when it is the window chosen to
+// pop up; so does the result table of a project that has one to show (not a
+// reverberation or multiplot project).
+void CProjectDoc::ShowPopupWindow(int nHint, bool bResultTableToo)
+{
+    if (m_pViews == nullptr || !HintApplies(nHint, kViewKindReport))
+        return;
+    const int nViewKind = CProjectHost::GetCurrent().GetPopupWindow(*this);
+    if (nViewKind == kViewKindReport || (bResultTableToo && nViewKind == kViewKindResultTable))
+        m_pViews->ShowView(nViewKind, FALSE, TRUE);
 }
 
 int CProjectDoc::CalculateResults()

@@ -1,6 +1,7 @@
 #pragma once
 // Classes in this file: CProjectViewSink, the windows of a project as its
-// document sees them: the update of every view with a hint and a message box.
+// document sees them: the update of every view with a hint, bringing a view
+// kind forward (or opening it), and a message box.
 
 #include "afx.h"
 
@@ -9,5 +10,6 @@ public:
     virtual ~CProjectViewSink() = default;
 
     virtual void UpdateAllViews(int nHint) = 0;
+    virtual void ShowView(int nViewKind, BOOL bTable, BOOL bVisible) = 0;
     virtual void ShowMessage(UINT nIdPrompt) = 0;
 };

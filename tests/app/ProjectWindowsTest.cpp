@@ -4,8 +4,9 @@
 // size, the project's hidden frame, the hidden windows shown minimised when
 // the project closes, the multiplot set-up confirmed
 // without a change (what it stores is tested in MultiplotSetupTest), the
-// window in front kept there by recalculations, and the one hold an open
-// project keeps on the application.
+// window in front kept there by recalculations of every project but for the
+// active project's chosen pop-up window, and the one hold an open project
+// keeps on the application.
 
 #include "ShellWindowsFixture.h"
 
@@ -221,6 +222,67 @@ TEST_F(CShellWindowsTest, RecalculatingEveryProjectLeavesTheWindowInFrontWhereIt
         EXPECT_EQ(pFrontReport->m_hWnd, ::GetWindow(FrameOf(pBehind, kViewKindReport)->m_hWnd, GW_HWNDFIRST))
             << nToggle;
         EXPECT_EQ(nViewsWithout, ViewCount(pWithout)) << nToggle;
+    }
+}
+
+// Ctrl+R, the key of the airborne-noise correction toggle, as the focused
+// window gets it through the message loop.
+void PressAirborneCorrectionKey()
+{
+    BYTE aState[256] = {};
+    ::GetKeyboardState(aState);
+    aState[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(aState);
+    const HWND hFocus = ::GetFocus();
+    ::PostMessageA(hFocus != nullptr ? hFocus : AfxGetMainWnd()->GetSafeHwnd(), WM_KEYDOWN, 'R', 1);
+    PumpMessages();
+    aState[VK_CONTROL] = 0;
+    ::SetKeyboardState(aState);
+}
+
+// A correction toggle recalculates every project at once: only the active
+// project (here not the last one made, nor the one the user works in) brings
+// up the window chosen to pop up; no other project opens one, and with "No
+// change" the window the user works in stays in front.
+TEST_F(CShellWindowsTest, ACorrectionToggleBringsUpTheChosenWindowOfTheActiveProjectOnly)
+{
+    App().m_nPopupWindow = 0;  // the projects are made without windows
+    std::vector<CVestolarDoc*> aProjects;
+    for (int i = 0; i < 20; ++i)
+        aProjects.push_back(NewProject({&CReportInfo::m_bLab, &CReportInfo::m_bImpactAirborne}));
+    CVestolarDoc* pActive = aProjects[6];
+    TreeBar().GetTreeCtrl().SelectItem(pActive->GetTreeItems().GetProjectItem());
+    TreeBar().SendMessage(WM_COMMAND, ID_PROJECT_SET_ACTIVE);
+    ASSERT_EQ(pActive->GetProject().m_nProjectNumber, App().m_nActiveProject);
+    CVestolarDoc* pWorking = aProjects[2];
+
+    struct Row {
+        const char* lpszChoice;
+        int nPopupWindow;
+    };
+    const Row rows[] = {{"No change", 0}, {"Test report", kViewKindReport}, {"Result table", kViewKindResultTable}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszChoice);
+        pWorking->ShowView(122, TRUE, TRUE);
+        PumpMessages();
+        CFrameWnd* pWorkingFrame = FrameOf(pWorking, 122);
+        ASSERT_EQ(pWorkingFrame, MainFrame().MDIGetActive());
+        std::vector<int> aViewsBefore;
+        for (CVestolarDoc* pDoc : aProjects)
+            aViewsBefore.push_back(ViewCount(pDoc));
+        const bool bCorrectionBefore = App().m_bCorrectionZezur;
+        App().m_nPopupWindow = row.nPopupWindow;
+
+        PressAirborneCorrectionKey();
+
+        ASSERT_NE(bCorrectionBefore, App().m_bCorrectionZezur) << "the key toggled nothing";
+        for (size_t i = 0; i < aProjects.size(); ++i) {
+            const bool bOpensOne = aProjects[i] == pActive && row.nPopupWindow != 0;
+            EXPECT_EQ(aViewsBefore[i] + (bOpensOne ? 1 : 0), ViewCount(aProjects[i])) << "project " << i;
+        }
+        CFrameWnd* pExpectedFront = row.nPopupWindow != 0 ? FrameOf(pActive, row.nPopupWindow) : pWorkingFrame;
+        ASSERT_NE(nullptr, pExpectedFront);
+        EXPECT_EQ(pExpectedFront, MainFrame().MDIGetActive());
     }
 }
 

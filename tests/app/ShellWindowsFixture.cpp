@@ -3,12 +3,15 @@
 #include <climits>
 
 // Each test is a fresh start of the program: no profile, no project made.
+// The window to pop up after a recalculation is "No change", so that a test
+// finds only the windows it opened (the pop-up window's tests choose one).
 void CShellWindowsTest::SetUp()
 {
     ::RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Kelvaron");
     CProjectDoc::SetProjectCounter(0);
     m_pApp = std::make_unique<CVestolarApp>();
     ASSERT_TRUE(StartTestApplication(*m_pApp));
+    m_pApp->m_nPopupWindow = 0;
 }
 
 void CShellWindowsTest::TearDown()

@@ -54,6 +54,9 @@ public:
 
     std::vector<std::string> m_aErrors;
     std::vector<std::string> m_aTitles;  // the title each set-up project got
+    // Whether every project was being recalculated at once when each project
+    // was set up, and the active project then.
+    std::vector<std::string> m_aSetUpStates;
     std::vector<std::string> m_aRecentFiles;
     int m_nMarkedActive = -1;
 
@@ -70,6 +73,8 @@ protected:
     void SetUpProject(CProjectDoc& project, const CString& sTitle) override
     {
         m_aTitles.push_back(static_cast<LPCTSTR>(sTitle));
+        m_aSetUpStates.push_back(std::string(m_bRecalculatingEveryProject ? "every project" : "one project") +
+                                 ", active " + std::to_string(m_nActiveProject));
     }
     void ProjectSaved(CProjectDoc& project, const CString& sPath, const CString& sTitle) override {}
     void CloseAllProjects() override { m_aProjects.clear(); }

@@ -4,7 +4,8 @@
 // drop, an instrument project names the project's node, the corrections of
 // the settings are added, and a file that cannot be read is named in its
 // message; without a table group selected the assignment dialog of the
-// project's kind asks where each channel goes.
+// project's kind asks where each channel goes; the project's window chosen
+// to pop up after a recalculation comes forward or opens.
 
 #include "ShellWindowsFixture.h"
 
@@ -37,6 +38,7 @@ public:
     }
     CSettingsStore& GetProfile() override { return m_app.GetProfile(); }
     void SetWorkspaceModified() override { m_app.SetWorkspaceModified(); }
+    int GetPopupWindow(const CProjectDoc& project) const override { return m_app.GetPopupWindow(project); }
     CString GetUntitledText() const override { return m_app.GetUntitledText(); }
     void CalculateResults(CCalcDocument& doc, CCalc& calc) override
     {
@@ -238,6 +240,55 @@ TEST_F(CTreeBarImportTest, AsksTheAssignmentDialogOfTheProjectsKindWithoutASelec
         EXPECT_EQ(c.m_bCorner, bCornerDialog);
         EXPECT_EQ(c.m_nRecords, pDoc->GetProject().GetMeasurementList(c.m_nTableId)->GetCount() - 1);
         EXPECT_EQ(1, m_pCounter->m_nResultPasses);
+    }
+}
+
+// A drop into a project brings up its window chosen on the options page,
+// whether the project is the active one or not: brought forward when open,
+// else opened. With "No change" the window the user works in stays in front
+// and the project opens none.
+TEST_F(CTreeBarImportTest, ADropBringsUpTheProjectsChosenWindowOrWithNoChangeMovesNothing)
+{
+    struct Row {
+        const char* lpszChoice;
+        int nPopupWindow;
+        bool bOpenBehind;  // the chosen window (the report for "No change") is open behind the one in front
+    };
+    const Row rows[] = {{"No change", 0, false},
+                        {"No change, report open", 0, true},
+                        {"Test report", 102, false},
+                        {"Test report, open behind", 102, true},
+                        {"Result table", 103, false},
+                        {"Result table, open behind", 103, true}};
+    int nMinute = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszChoice);
+        App().m_nPopupWindow = 0;
+        CVestolarDoc* pTarget = NewProject(
+            {&CReportInfo::m_bField, &CReportInfo::m_bAirborne, &CReportInfo::m_bISO, &CReportInfo::m_bNormal});
+        if (row.bOpenBehind)
+            pTarget->ShowView(row.nPopupWindow != 0 ? row.nPopupWindow : 102, FALSE, TRUE);
+        CVestolarDoc* pOther = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+        pOther->ShowView(122, TRUE, TRUE);
+        PumpMessages();
+        CFrameWnd* pWorking = MainFrame().MDIGetActive();
+        const int nViewsBefore = ViewCount(pTarget);
+        App().m_nPopupWindow = row.nPopupWindow;
+
+        DropOn(pTarget->GetTreeItems().GetTableItem(123), {LevelFile(std::to_string(nMinute) + ".vsf", 60.0f, nMinute)});
+        ++nMinute;
+
+        ASSERT_EQ(2, pTarget->GetProject().GetMeasurementList(123)->GetCount()) << "nothing was imported";
+        if (row.nPopupWindow == 0) {
+            EXPECT_EQ(pWorking, MainFrame().MDIGetActive());
+            EXPECT_EQ(nViewsBefore, ViewCount(pTarget));
+            continue;
+        }
+        EXPECT_EQ(nViewsBefore + (row.bOpenBehind ? 0 : 1), ViewCount(pTarget));
+        CView* pShown = CProjectWindows::FindView(pTarget, row.nPopupWindow);
+        ASSERT_NE(nullptr, pShown);
+        EXPECT_EQ(pShown->GetParentFrame(), MainFrame().MDIGetActive());
+        EXPECT_TRUE(pShown->GetParentFrame()->IsWindowVisible());
     }
 }
 

@@ -388,6 +388,43 @@ TEST(CWorkspace, MergedProjectsTakeTheNextNumbersAndLeaveTheOpenWorkspaceAsItWas
     EXPECT_TRUE(workspace.m_aRecentFiles.empty());
 }
 
+// Opening or merging a workspace recalculates every project at once, with
+// the active project known from the first project on (the one whose window
+// may pop up), and the mark ends with it.
+TEST(CWorkspace, SetsUpTheProjectsAsOneRecalculationOfEveryProjectWithTheActiveProjectKnown)
+{
+    struct Row {
+        const char* lpszCase;
+        bool bFirstSchema;  // a file of the first schema names no active project
+        bool bMerge;
+        Texts aSetUpStates;
+    };
+    const Row rows[] = {
+        {"opened", false, false, Texts(3, "every project, active 2")},
+        {"opened, first schema", true, false, Texts(3, "every project, active 5")},
+        {"merged", false, true, Texts(3, "every project, active 1")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = SaveThreeProjects(files, "ws");
+        if (row.bFirstSchema)
+            WriteFileBytes(sPath.c_str(), Bytes{3, 0, 4} + ".001" + Bytes{4} + ".002" + Bytes{4} + ".005" +
+                                              Bytes{0xFF, 0xFF, 1, 0, 12, 0} + "CVestolarApp" + Bytes{2} + "ws");
+        CTestWorkspace workspace;
+        workspace.AddProject("Open");
+        workspace.m_nActiveProject = 1;
+
+        if (row.bMerge)
+            EXPECT_EQ(0, workspace.MergeWorkspace(sPath.c_str()));
+        else
+            EXPECT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
+
+        EXPECT_EQ(row.aSetUpStates, workspace.m_aSetUpStates);
+        EXPECT_FALSE(workspace.m_bRecalculatingEveryProject);
+    }
+}
+
 TEST(CWorkspace, AMergeThatStopsKeepsTheProjectsOpenedAndTheCounterAboveThem)
 {
     CTestFiles files;

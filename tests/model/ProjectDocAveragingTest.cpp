@@ -1,6 +1,6 @@
 // Behaviours of CProjectDoc's recalculation: which lists each hint averages
 // and with which routine, the order of result pass, view update, modified
-// flag per project kind, and the summary record that
+// flag and the window popped up per project kind, and the summary record that
 // averaging builds (band range, rounding, title, neutral set-up, area sum).
 //
 // Not observable, so not tested: the order among the averaged lists (each
@@ -52,6 +52,7 @@ struct CRecalcCase {
     const char* m_lpszName;
     std::vector<bool CReportInfo::*> m_aFlags;
     int m_nHint;
+    int m_nPopupWindow;  // the window the options chose to pop up
     std::vector<int> m_aAveraged;
     std::vector<std::string> m_aEvents;
 };
@@ -62,28 +63,34 @@ std::ostream& operator<<(std::ostream& os, const CRecalcCase& c)
 }
 
 const std::vector<int> kAllButCurves = {122, 123, 124, 125, 126, 128, 129, 130, 131, 132};
+const std::vector<bool CReportInfo::*> kFieldAirborneProject = {&CReportInfo::m_bField, &CReportInfo::m_bAirborne};
 
 const CRecalcCase kRecalcCases[] = {
-    {"all lists", {&CReportInfo::m_bField, &CReportInfo::m_bAirborne}, 0, kAllButCurves,
+    {"all lists, no change", kFieldAirborneProject, 0, 0, kAllButCurves, {"results", "update 0", "modified"}},
+    {"all lists, report pops up", kFieldAirborneProject, 0, 102, kAllButCurves,
+     {"results", "update 0", "modified", "show 102"}},
+    {"one table pops up nothing", kFieldAirborneProject, 123, 102, {123}, {"results", "update 123", "modified"}},
+    {"report hint averages nothing", kFieldAirborneProject, 102, 102, {}, {"results", "update 102", "modified", "show 102"}},
+    {"result table pops up", kFieldAirborneProject, 0, 103, kAllButCurves, {"results", "update 0", "modified", "show 103"}},
+    {"result table hint pops up nothing", kFieldAirborneProject, 103, 103, {}, {"results", "update 103", "modified"}},
+    {"another kind pops up nothing", kFieldAirborneProject, 0, 105, kAllButCurves, {"results", "update 0", "modified"}},
+    {"reverberation: list 124 only, report pops up", {&CReportInfo::m_bReverberation}, 0, 102, {124},
+     {"results", "update 0", "show 102", "modified"}},
+    {"reverberation: no result table", {&CReportInfo::m_bReverberation}, 0, 103, {124},
      {"results", "update 0", "modified"}},
-    {"one table", {&CReportInfo::m_bField, &CReportInfo::m_bAirborne}, 123, {123},
-     {"results", "update 123", "modified"}},
-    {"report hint averages nothing", {&CReportInfo::m_bField, &CReportInfo::m_bAirborne}, 102, {},
-     {"results", "update 102", "modified"}},
-    {"result table hint averages nothing", {&CReportInfo::m_bField, &CReportInfo::m_bAirborne}, 103, {},
-     {"results", "update 103", "modified"}},
-    {"reverberation: list 124 only", {&CReportInfo::m_bReverberation}, 0, {124},
-     {"results", "update 0", "modified"}},
-    {"total loss factor: other table", {&CReportInfo::m_bTotalLossFactor}, 122, {},
+    {"total loss factor: other table", {&CReportInfo::m_bTotalLossFactor}, 122, 102, {},
      {"results", "update 122", "modified"}},
-    {"multiplot computes nothing", {&CReportInfo::m_bMultiplot}, 102, {}, {"update 102", "modified"}},
+    {"multiplot computes nothing, report pops up", {&CReportInfo::m_bMultiplot}, 102, 102, {},
+     {"update 102", "show 102", "modified"}},
+    {"multiplot: no result table", {&CReportInfo::m_bMultiplot}, 0, 103, {}, {"update 0", "modified"}},
 };
 
-TEST(CProjectDocAveraging, AveragesTheListsTheHintNamesThenCalculatesAndUpdates)
+TEST(CProjectDocAveraging, AveragesTheListsTheHintNamesThenCalculatesUpdatesAndPopsUp)
 {
     for (const CRecalcCase& c : kRecalcCases) {
         SCOPED_TRACE(testing::PrintToString(c));
         CRecordingHost host;
+        host.m_nPopupWindow = c.m_nPopupWindow;
         CProjectDoc doc;
         CRecordingViews views(host.m_aEvents);
         doc.SetViewSink(&views);

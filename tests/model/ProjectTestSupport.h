@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-// Records the calls as short texts ("results", "modified", "update 123")
-// in the order they come. Installed for its lifetime.
+// Records the calls as short texts ("results", "modified", "update 123",
+// "show 102") in the order they come, and answers the pop-up window the test
+// set. Installed for its lifetime.
 class CRecordingHost : public CDefaultProjectHost {
 public:
     CRecordingHost() { CProjectHost::SetCurrent(this); }
@@ -22,6 +23,7 @@ public:
 
     CCalcSettings GetCalcSettings() const override { return m_Settings; }
     void SetWorkspaceModified() override { m_aEvents.push_back("modified"); }
+    int GetPopupWindow(const CProjectDoc&) const override { return m_nPopupWindow; }
     // Records the pass without running the engine, whose method selection
     // has tests of its own: these tests follow the document's order of steps.
     void CalculateResults(CCalcDocument& doc, CCalc& calc) override
@@ -32,6 +34,7 @@ public:
     }
 
     CCalcSettings m_Settings;
+    int m_nPopupWindow = 0;
     std::vector<std::string> m_aEvents;
 };
 
@@ -52,6 +55,11 @@ public:
         m_rEvents.push_back("rename " + std::to_string(nTableId) + " " + static_cast<LPCTSTR>(sText));
     }
     void UpdateAllViews(int nHint) override { m_rEvents.push_back("update " + std::to_string(nHint)); }
+    void ShowView(int nViewKind, BOOL bTable, BOOL bVisible) override
+    {
+        m_rEvents.push_back("show " + std::to_string(nViewKind) + (bTable ? " table" : "") +
+                            (bVisible ? "" : " hidden"));
+    }
     void ShowMessage(UINT nIdPrompt) override { m_rEvents.push_back("message " + std::to_string(nIdPrompt)); }
 
 private:

@@ -15,6 +15,10 @@ public:
         ++m_nUpdates;
         static_cast<CProjectViewSink*>(m_pDoc)->UpdateAllViews(nHint);
     }
+    void ShowView(int nViewKind, BOOL bTable, BOOL bVisible) override
+    {
+        static_cast<CProjectViewSink*>(m_pDoc)->ShowView(nViewKind, bTable, bVisible);
+    }
     void ShowMessage(UINT nIdPrompt) override { static_cast<CProjectViewSink*>(m_pDoc)->ShowMessage(nIdPrompt); }
     int m_nUpdates = 0;
 
