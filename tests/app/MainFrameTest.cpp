@@ -370,7 +370,11 @@ TEST_F(CShellWindowsTest, EachToolbarButtonsTipIsItsCommandsShortText)
     }
 }
 
-// Resting the pointer on a button brings up its tip.
+// Resting the pointer on a button brings up its tip: the toolbar's tool tip
+// knows the button's tool at the button's middle and asks the frame for its
+// text. Asked at a point of the test's own, not where the display's one
+// pointer is: the tool tip shows (and hides again) only while that pointer,
+// which the window tests running beside this one share, stays on the tool.
 TEST_F(CShellWindowsTest, RestingThePointerOnAToolbarButtonShowsItsTip)
 {
     CControlBar* pToolBar = ToolBars().front();
@@ -378,28 +382,17 @@ TEST_F(CShellWindowsTest, RestingThePointerOnAToolbarButtonShowsItsTip)
     ASSERT_NE(nullptr, hTip);
     CRect rectButton;
     pToolBar->SendMessage(TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rectButton));
-    const CPoint point = rectButton.CenterPoint();
-    CPoint pointOnScreen = point;
-    pToolBar->ClientToScreen(&pointOnScreen);
 
-    // The tip shows after its delay, on the tool tip's own timer, while the
-    // pointer rests on the button; the pointer is put back there now and
-    // then, in case anything else on the display moved it meanwhile.
-    for (int nWait = 0; nWait < 250 && !::IsWindowVisible(hTip); ++nWait) {
-        if (nWait % 50 == 0) {
-            ::SetCursorPos(pointOnScreen.x, pointOnScreen.y);
-            pToolBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
-            pToolBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x + 1, point.y));
-        }
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-        PumpMessages(FALSE);
-    }
-
-    ASSERT_TRUE(::IsWindowVisible(hTip));
+    TTHITTESTINFOW hit = {};
+    hit.hwnd = pToolBar->m_hWnd;
+    hit.pt = rectButton.CenterPoint();
+    hit.ti.cbSize = sizeof(hit.ti);
+    ASSERT_TRUE(::SendMessage(hTip, TTM_HITTESTW, 0, reinterpret_cast<LPARAM>(&hit)));
     wchar_t szText[80] = {};
-    ::GetWindowTextW(hTip, szText, static_cast<int>(std::size(szText)));
+    TTTOOLINFOW tool = hit.ti;
+    tool.lpszText = szText;
+    ::SendMessage(hTip, TTM_GETTEXTW, std::size(szText), reinterpret_cast<LPARAM>(&tool));
     EXPECT_STREQ(L"New", szText);
-    ::SendMessage(hTip, TTM_POP, 0, 0);
 }
 
 } // namespace

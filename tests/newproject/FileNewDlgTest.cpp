@@ -51,7 +51,7 @@ protected:
         CModalDialogWatch watch([&](HWND hDlg) {
             steps(hDlg);
             if (::IsWindowVisible(hDlg))
-                ::EndDialog(hDlg, IDABORT);
+                dlg.EndDialog(IDABORT);
         });
         return dlg.DoModal();
     }

@@ -460,7 +460,7 @@ TEST_F(CTableWindowTest, PrintSetupOpensTheMultiplePrint)
     char szCaption[64] = {};
     CModalDialogWatch watch([&](HWND hDlg) {
         ::GetWindowTextA(hDlg, szCaption, sizeof(szCaption));
-        ::EndDialog(hDlg, IDCANCEL);
+        ::PostMessage(hDlg, WM_COMMAND, IDCANCEL, 0);
     });
     Command(ID_FILE_PRINT_SETUP);
     EXPECT_EQ(1, watch.GetDialogCount());

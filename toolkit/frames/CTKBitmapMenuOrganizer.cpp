@@ -38,20 +38,6 @@ const char kSectionSuffix[] = "RecentlyUsedSubmenuItems";
 const char kContentsEntry[] = "RUContents";
 const char kSizeEntry[] = "RUItemsDataSize";
 
-UINT ToolkitCommand(UINT nID)
-{
-    switch (nID) {
-    case SC_MINIMIZE:
-        return kMinimizeCommand;
-    case SC_CLOSE:
-        return kCloseCommand;
-    case SC_RESTORE:
-        return kRestoreCommand;
-    default:
-        return nID;
-    }
-}
-
 // Every field of an item, its text into szText.
 BOOL GetFullItemInfo(CMenu* pMenu, int nPos, MENUITEMINFO& info, char (&szText)[kMaxConvertedItemText + 1])
 {
@@ -131,6 +117,34 @@ CTKBitmapMenuOrganizer* CTKBitmapMenuOrganizer::FromMainWindow()
 {
     CWnd* pMainWnd = AfxGetMainWnd();
     return pMainWnd != nullptr ? FromWindow(pMainWnd->GetSafeHwnd()) : nullptr;
+}
+
+UINT CTKBitmapMenuOrganizer::ToolkitCommandOf(UINT nID)
+{
+    switch (nID) {
+    case SC_MINIMIZE:
+        return kMinimizeCommand;
+    case SC_CLOSE:
+        return kCloseCommand;
+    case SC_RESTORE:
+        return kRestoreCommand;
+    default:
+        return nID;
+    }
+}
+
+UINT CTKBitmapMenuOrganizer::SystemCommandOf(UINT nID)
+{
+    switch (nID) {
+    case kMinimizeCommand:
+        return SC_MINIMIZE;
+    case kCloseCommand:
+        return SC_CLOSE;
+    case kRestoreCommand:
+        return SC_RESTORE;
+    default:
+        return nID;
+    }
 }
 
 // --- images ----------------------------------------------------------------------
@@ -360,7 +374,7 @@ void CTKBitmapMenuOrganizer::ConvertItem(CTKBitmapMenu* pMenu, int nPos, MENUITE
     update.cbSize = sizeof(update);
     update.fMask = MIIM_ID | MIIM_DATA | MIIM_FTYPE;
     update.fType = info.fType | MFT_OWNERDRAW;
-    update.wID = ToolkitCommand(info.wID);
+    update.wID = ToolkitCommandOf(info.wID);
     update.dwItemData = reinterpret_cast<ULONG_PTR>(pItem);
     pMenu->SetMenuItemInfo(nPos, &update, TRUE);
     pMenu->AddMnemonic(pItem->sText, nPos);

@@ -50,6 +50,10 @@ public:
     static CTKBitmapMenuOrganizer* FromWindow(HWND hWnd);
     // The organizer of the current thread's main window.
     static CTKBitmapMenuOrganizer* FromMainWindow();
+    // A converted item of SC_MINIMIZE, SC_CLOSE or SC_RESTORE carries the
+    // toolkit's own command id; other ids stay. SystemCommandOf goes back.
+    static UINT ToolkitCommandOf(UINT nID);
+    static UINT SystemCommandOf(UINT nID);
 
 // Menus
     // Prepares a popup about to be shown: a menu that is not a bitmap menu

@@ -767,16 +767,83 @@ void CTKMenuBar::DropDownItem(int nIndex)
         m_nPressedItem = -1;
         return;
     }
-    if (!bSystemMenu)
+    if (bSystemMenu) {
+        TrackChildSystemMenu(nIndex, *pMaxChild);
+    } else {
         SendMessage(TB_PRESSBUTTON, static_cast<WPARAM>(nIndex + 1), TRUE);
-    TrackPopup(nIndex, hPopup);
+        TrackPopup(nIndex, hPopup, 0);
+    }
     EndDrop(nIndex);
+}
+
+// The child's own system menu is never tracked: the system would set its
+// items from the menu's owner, the main window, and the bitmap menu would
+// give Close, Minimize and Restore ids of its own, both for good (the
+// child's close box and Ctrl+F4 follow its menu's Close). A copy is tracked
+// instead, with what the system offers a maximised window; the main
+// window's command update, which knows no handler of those ids, leaves
+// them as they are. The choice goes to the child.
+void CTKMenuBar::TrackChildSystemMenu(int nIndex, CMDIChildWnd& child)
+{
+    const HWND hChild = child.m_hWnd;
+    const HMENU hCopy = CopyMaximisedSystemMenu(hChild);
+    auto* pFrame = dynamic_cast<CFrameWnd*>(GetMainWnd());
+    const BOOL bAutoMenuEnable = pFrame != nullptr && pFrame->m_bAutoMenuEnable;
+    if (pFrame != nullptr)
+        pFrame->m_bAutoMenuEnable = FALSE;
+    const UINT nCommand = CTKBitmapMenuOrganizer::SystemCommandOf(TrackPopup(nIndex, hCopy, TPM_RETURNCMD));
+    if (pFrame != nullptr && ::IsWindow(pFrame->m_hWnd))
+        pFrame->m_bAutoMenuEnable = bAutoMenuEnable;
+    CTKBitmapMenuOrganizer* pOrganizer = CTKBitmapMenuOrganizer::FromWindow(GetMainWnd()->GetSafeHwnd());
+    if (CTKBitmapMenu* pConverted = pOrganizer != nullptr ? pOrganizer->FindConvertedMenu(hCopy) : nullptr)
+        pOrganizer->RestoreMenu(pConverted, FALSE);
+    ::DestroyMenu(hCopy);
+    if (nCommand != 0 && ::IsWindow(hChild))
+        ::PostMessage(hChild, WM_SYSCOMMAND, nCommand, 0);
+}
+
+// Restore and Minimize (when the window has the box) and Close (unless its
+// class has none) enabled; Move, Size and Maximize greyed; the rest as the
+// window's menu has them.
+HMENU CTKMenuBar::CopyMaximisedSystemMenu(HWND hChild)
+{
+    const HMENU hSystem = ::GetSystemMenu(hChild, FALSE);
+    const HMENU hCopy = ::CreatePopupMenu();
+    const DWORD dwStyle = static_cast<DWORD>(::GetWindowLongPtr(hChild, GWL_STYLE));
+    const bool bNoClose = (::GetClassLongPtr(hChild, GCL_STYLE) & CS_NOCLOSE) != 0;
+    for (int nPos = 0; nPos < ::GetMenuItemCount(hSystem); ++nPos) {
+        char szText[256] = {};
+        MENUITEMINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE | MIIM_STRING | MIIM_BITMAP;
+        info.dwTypeData = szText;
+        info.cch = sizeof(szText) - 1;
+        if (!::GetMenuItemInfo(hSystem, static_cast<UINT>(nPos), TRUE, &info))
+            continue;
+        bool bGrey = (info.fState & MFS_GRAYED) != 0;
+        switch (info.wID) {
+        case SC_RESTORE: bGrey = false; break;
+        case SC_MOVE:
+        case SC_SIZE:
+        case SC_MAXIMIZE: bGrey = true; break;
+        case SC_MINIMIZE: bGrey = (dwStyle & WS_MINIMIZEBOX) == 0; break;
+        case SC_CLOSE: bGrey = bNoClose; break;
+        default: break;
+        }
+        info.fState = (info.fState & ~MFS_GRAYED) | (bGrey ? MFS_GRAYED : MFS_ENABLED);
+        if (info.fType & MFT_SEPARATOR)
+            info.fMask &= ~MIIM_STRING;
+        ::InsertMenuItem(hCopy, static_cast<UINT>(nPos), TRUE, &info);
+    }
+    return hCopy;
 }
 
 // With an organizer on the main window the popup shows as a bitmap menu:
 // the organizer's own, which owns the item data of the converted items and
-// is deleted by the organizer when it restores the menu.
-void CTKMenuBar::TrackPopup(int nIndex, HMENU hPopup)
+// is deleted by the organizer when it restores the menu. With TPM_RETURNCMD
+// in nExtraFlags the chosen command comes back instead of going to the main
+// window.
+UINT CTKMenuBar::TrackPopup(int nIndex, HMENU hPopup, UINT nExtraFlags)
 {
     CRect rectButton;
     GetMenuItemRect(nIndex, &rectButton);
@@ -791,10 +858,10 @@ void CTKMenuBar::TrackPopup(int nIndex, HMENU hPopup)
     UINT nFlags = TPM_LEFTBUTTON;
     CMenu* pPlaced = pBitmapMenu != nullptr ? pBitmapMenu : CMenu::FromHandle(hPopup);
     const CPoint pt = CTKBitmapMenu::GetPopupPosition(pPlaced, rectButton, m_dwStyle & CBRS_ALIGN_ANY, nFlags);
+    nFlags |= nExtraFlags;
     if (pBitmapMenu != nullptr)
-        pBitmapMenu->TrackUnderMenuBar(this, nFlags, pt.x, pt.y, pMain);
-    else
-        ::TrackPopupMenu(hPopup, nFlags, pt.x, pt.y, 0, pMain->GetSafeHwnd(), nullptr);
+        return static_cast<UINT>(pBitmapMenu->TrackUnderMenuBar(this, nFlags, pt.x, pt.y, pMain));
+    return static_cast<UINT>(::TrackPopupMenu(hPopup, nFlags, pt.x, pt.y, 0, pMain->GetSafeHwnd(), nullptr));
 }
 
 // A switch to another item drops that one next, still within the menu loop.

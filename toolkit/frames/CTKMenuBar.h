@@ -161,7 +161,9 @@ private:
     CMDIChildWnd* GetMaximizedChild() const;
     CWnd* GetMainWnd() const;
     HMENU PopupOf(int nIndex) const;
-    void TrackPopup(int nIndex, HMENU hPopup);
+    UINT TrackPopup(int nIndex, HMENU hPopup, UINT nExtraFlags);
+    void TrackChildSystemMenu(int nIndex, CMDIChildWnd& child);
+    static HMENU CopyMaximisedSystemMenu(HWND hChild);
     void EndDrop(int nIndex);
     void SendToFrame(UINT message, WPARAM wParam, LPARAM lParam) const;
     void MoveHotItem(int nStep);

@@ -2,7 +2,6 @@
 
 #include "AfxDialogTemplate.h"
 #include "CWinApp.h"
-#include "CWndCreationScope.h"
 
 #include <cassert>
 
@@ -12,14 +11,6 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, OnOK)
     ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
-
-namespace {
-
-// The message filter of the system's modal dialog loop, installed by the
-// outermost DoModal of the thread.
-HHOOK s_hFilterHook = nullptr;
-
-}  // namespace
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_lpszTemplateName(MAKEINTRESOURCE(nIDTemplate)), m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd)
@@ -38,43 +29,74 @@ HWND CDialog::ModalOwner() const
     return AfxModalOwner(m_pParentWnd);
 }
 
-// The system's dialog loop runs the dialog; the message filter gives the
-// windows under the dialog their PreTranslateMessage (tool tips, keys), as
-// the application's own loop does for its frames.
+// The dialog runs in a message loop of its own, as the application's frames
+// do in the application's: a key that presses a button runs the button's
+// handler from this loop, so a dialog the handler opens runs its own loop
+// just the same, whether the user pressed a key or clicked. The owner is
+// disabled while the dialog is up and enabled before the dialog goes, so
+// that the activation returns to it.
 INT_PTR CDialog::DoModal()
 {
     assert(m_hWnd == nullptr);
     LPCDLGTEMPLATE lpDialogTemplate = AfxLoadDialogTemplate(m_lpszTemplateName);
     if (lpDialogTemplate == nullptr)
         return -1;
-    const BOOL bOuterModal = s_hFilterHook == nullptr;
-    if (bOuterModal)
-        s_hFilterHook = ::SetWindowsHookEx(WH_MSGFILTER, &MessageFilterHook, nullptr, ::GetCurrentThreadId());
-    INT_PTR nResult = -1;
-    {
-        CWndCreationScope scope(this, WC_DIALOG);
-        nResult = ::DialogBoxIndirectParam(AfxGetResourceHandle(), lpDialogTemplate, ModalOwner(),
-                                           &AfxDlgProc, 0);
-    }
-    if (bOuterModal) {
-        ::UnhookWindowsHookEx(s_hFilterHook);
-        s_hFilterHook = nullptr;
-    }
-    return nResult;
+    const HWND hWndOwner = ModalOwner();
+    const BOOL bDisableOwner = hWndOwner != nullptr && ::IsWindowEnabled(hWndOwner);
+    if (bDisableOwner)
+        ::EnableWindow(hWndOwner, FALSE);
+    m_nModalResult = -1;
+    m_bContinueModal = TRUE;
+    if (CreateDlgIndirect(lpDialogTemplate, CWnd::FromHandle(hWndOwner), AfxGetResourceHandle()))
+        RunModalLoop();
+    m_bContinueModal = FALSE;
+    if (bDisableOwner)
+        ::EnableWindow(hWndOwner, TRUE);
+    DestroyWindow();
+    return m_nModalResult;
 }
 
-LRESULT CALLBACK CDialog::MessageFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
+// The dialog shows once the messages of its creation are handled (unless
+// its template showed it already). The loop ends when EndDialog ran or the
+// window went; a WM_QUIT is left for the application's loop.
+void CDialog::RunModalLoop()
 {
-    auto* pMsg = reinterpret_cast<MSG*>(lParam);
-    if (nCode == MSGF_DIALOGBOX && pMsg->hwnd != nullptr &&
-        CWnd::WalkPreTranslateTree(::GetAncestor(pMsg->hwnd, GA_ROOT), pMsg))
-        return TRUE;
-    return ::CallNextHookEx(s_hFilterHook, nCode, wParam, lParam);
+    BOOL bShown = FALSE;
+    MSG msg;
+    while (m_bContinueModal && ::IsWindow(m_hWnd)) {
+        if (!bShown && !::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            bShown = TRUE;
+            if (!IsWindowVisible())
+                ShowWindow(SW_SHOWNORMAL);
+            continue;
+        }
+        if (!::GetMessage(&msg, nullptr, 0, 0)) {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (!PreTranslateModalMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
 }
 
+// The window of the message and its parents up to its top-level window see
+// it first (tool tips, keys of controls, the dialog's Tab, Enter and
+// Escape), then the dialog's keys as the system's dialog loop gives them.
+BOOL CDialog::PreTranslateModalMessage(MSG* pMsg)
+{
+    if (pMsg->hwnd != nullptr && CWnd::WalkPreTranslateTree(::GetAncestor(pMsg->hwnd, GA_ROOT), pMsg))
+        return TRUE;
+    return ::IsWindow(m_hWnd) && ::IsDialogMessage(m_hWnd, pMsg);
+}
+
+// The system hides the dialog, enables its owner and wakes the loop.
 void CDialog::EndDialog(int nResult)
 {
     assert(::IsWindow(m_hWnd));
+    m_nModalResult = nResult;
+    m_bContinueModal = FALSE;
     ::EndDialog(m_hWnd, nResult);
 }
 

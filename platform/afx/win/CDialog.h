@@ -21,7 +21,9 @@ public:
     explicit CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
 
 // Modal
-    virtual INT_PTR DoModal();  // the value given to EndDialog; -1 if no dialog came up
+    // The value given to EndDialog; -1 if no dialog came up or it went
+    // without one.
+    virtual INT_PTR DoModal();
     void EndDialog(int nResult);
 
 // Modeless
@@ -52,5 +54,9 @@ protected:
     HWND ModalOwner() const;
 
 private:
-    static LRESULT CALLBACK MessageFilterHook(int nCode, WPARAM wParam, LPARAM lParam);
+    void RunModalLoop();
+    BOOL PreTranslateModalMessage(MSG* pMsg);
+
+    INT_PTR m_nModalResult = -1;
+    BOOL m_bContinueModal = FALSE;
 };

@@ -3,7 +3,8 @@
 // While the watch lives, the next dialog box that opens on this thread (a
 // system dialog, a message box, a dialog of the program) is handed to the
 // action once its modal loop runs, so the action can read it, fill it in and
-// end it.
+// end it. A system dialog ends through ::EndDialog; a dialog of the program
+// runs its own loop and ends through its buttons (or CDialog::EndDialog).
 //
 //     CModalDialogWatch watch([](HWND hDlg) { ::EndDialog(hDlg, IDCANCEL); });
 //     app.OnFileOpen();  // returns once the action ended the dialog

@@ -902,3 +902,106 @@ TEST_F(MenuBarTest, MaximisedChildsButtonsShowAndWorkInEveryLook)
         PumpMessages();
     }
 }
+
+// The maximised child's system menu from its icon offers what the system
+// offers such a window: Restore, Minimize and Close, not Move, Size and
+// Maximize. Dismissing it leaves the child as it was: restored, its close
+// box and Ctrl+F4 close it; maximised, the bar's close button does.
+TEST_F(MenuBarTest, MaximisedChildsSystemMenuOffersWhatTheSystemOffersAndLeavesTheChildClosable)
+{
+    const struct {
+        UINT nCommand;
+        bool bEnabled;
+    } items[] = {{SC_RESTORE, true},   {SC_MOVE, false},     {SC_SIZE, false},
+                 {SC_MINIMIZE, true},  {SC_MAXIMIZE, false}, {SC_CLOSE, true}};
+    for (const char* pszSkin : {"Classic", "Office XP", "Office 2003"}) {
+        for (const bool bCloseRestored : {true, false}) {
+            SCOPED_TRACE(std::string(pszSkin) + (bCloseRestored ? ", closed restored by Ctrl+F4" : ", closed maximised"));
+            ASSERT_TRUE(static_cast<CTKSkinnedApp*>(m_pApp.get())->SetCurrentSkin(pszSkin));
+            auto* pChild = new CMDIChildWnd;
+            ASSERT_TRUE(pChild->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                       CRect(0, 0, 200, 150), m_pFrame));
+            const HWND hChild = pChild->m_hWnd;
+            pChild->MDIMaximize();
+            m_pFrame->SendMessage(WM_IDLEUPDATECMDUI);
+            Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+            PumpMessages();
+            ASSERT_TRUE(pChild->IsZoomed());
+
+            std::vector<std::string> shown;
+            DropWithTicks(Bar().GetItemCount(), {[&] {
+                              const HMENU hPopup = s_openedPopups.back();
+                              for (const auto& item : items) {
+                                  const UINT nState = ::GetMenuState(
+                                      hPopup, CTKBitmapMenuOrganizer::ToolkitCommandOf(item.nCommand), MF_BYCOMMAND);
+                                  shown.push_back(std::to_string(item.nCommand) +
+                                                  (nState & (MF_GRAYED | MF_DISABLED) ? " grey" : " enabled"));
+                              }
+                          }});
+            std::vector<std::string> expected;
+            for (const auto& item : items)
+                expected.push_back(std::to_string(item.nCommand) + (item.bEnabled ? " enabled" : " grey"));
+            EXPECT_EQ(expected, shown);
+            ASSERT_TRUE(::IsWindow(hChild));
+            EXPECT_TRUE(pChild->IsZoomed());
+            EXPECT_TRUE(m_pFrame->IsWindowVisible() && !m_pFrame->IsIconic());
+
+            if (bCloseRestored) {
+                pChild->MDIRestore();
+                PumpMessages();
+                EXPECT_EQ(0u, ::GetMenuState(::GetSystemMenu(hChild, FALSE), SC_CLOSE, MF_BYCOMMAND) &
+                                  (MF_GRAYED | MF_DISABLED))
+                    << "the close box is drawn and works by this state";
+                BYTE aKeys[256] = {};
+                ::GetKeyboardState(aKeys);
+                aKeys[VK_CONTROL] = 0x80;
+                ::SetKeyboardState(aKeys);
+                ::PostMessage(::GetFocus() != nullptr ? ::GetFocus() : hChild, WM_KEYDOWN, VK_F4, 1);
+                PumpMessages();
+                aKeys[VK_CONTROL] = 0;
+                ::SetKeyboardState(aKeys);
+            } else {
+                CRect rectWindow;
+                Bar().GetWindowRect(&rectWindow);
+                CPoint ptScreen = Bar().m_rectCloseBtn.CenterPoint();
+                ptScreen.Offset(rectWindow.left, rectWindow.top);
+                const LRESULT nHitTest = Bar().SendMessage(WM_NCHITTEST, 0, PointParam(ptScreen));
+                Bar().SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(nHitTest), PointParam(ptScreen));
+                Bar().SendMessage(WM_LBUTTONUP, 0, PointParam(ClientPointOf(Bar(), Bar().m_rectCloseBtn)));
+                PumpMessages();
+            }
+            EXPECT_FALSE(::IsWindow(hChild));
+            if (::IsWindow(hChild))
+                pChild->DestroyWindow();
+            PumpMessages();
+        }
+    }
+}
+
+// A choice in the maximised child's system menu goes to the child: its
+// first item, Restore, chosen by the keyboard restores it, in every look.
+TEST_F(MenuBarTest, RestoreChosenInTheMaximisedChildsSystemMenuRestoresTheChild)
+{
+    for (const char* pszSkin : {"Classic", "Office XP", "Office 2003"}) {
+        SCOPED_TRACE(pszSkin);
+        ASSERT_TRUE(static_cast<CTKSkinnedApp*>(m_pApp.get())->SetCurrentSkin(pszSkin));
+        auto* pChild = new CMDIChildWnd;
+        ASSERT_TRUE(pChild->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                   CRect(0, 0, 200, 150), m_pFrame));
+        pChild->MDIMaximize();
+        m_pFrame->SendMessage(WM_IDLEUPDATECMDUI);
+        Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        PumpMessages();
+        ASSERT_TRUE(pChild->IsZoomed());
+        DropWithTicks(Bar().GetItemCount(), {[] {
+                          ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_DOWN, 1);
+                          ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+                      }});
+        PumpMessages();
+        EXPECT_FALSE(pChild->IsZoomed());
+        EXPECT_FALSE(pChild->IsIconic());
+        EXPECT_FALSE(m_pFrame->IsIconic());
+        pChild->DestroyWindow();
+        PumpMessages();
+    }
+}

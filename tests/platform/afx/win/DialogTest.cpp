@@ -1,11 +1,12 @@
-// CDialog and data exchange on real dialogs: modal dialogs run by the
-// system's dialog loop and answered through CModalDialogWatch, modeless
+// CDialog and data exchange on real dialogs: modal dialogs run by their own
+// loop and answered through CModalDialogWatch, modeless
 // dialogs, and a child window made from a template (as a dialog bar).
 // Values go both ways; bad numbers and values out of range are explained in
 // the framework's message, the control gets the focus and the dialog stays.
 //
 // Not tested here: PreTranslateMessage inside the modal loop (no program
 // dialog shows tool tips of its own yet).
+#include "CDialogKeyScript.h"
 #include "CValuesDlg.h"
 #include "TestSupport.h"
 
@@ -80,6 +81,23 @@ protected:
     {
         DDX_Text(pDX, IDC_TEST_LEVEL, m_nLevel);
         DDV_MinMaxInt(pDX, m_nLevel, 0, 10);
+    }
+};
+
+// A values dialog whose OK asks another values dialog first, as a
+// program's dialog asks a question of its own before it closes.
+class CAskingValuesDlg : public CValuesDlg {
+public:
+    INT_PTR m_nInnerResult = 0;
+    BOOL m_bInnerInitialised = FALSE;
+
+protected:
+    void OnOK() override
+    {
+        CValuesDlg inner(this);
+        m_nInnerResult = inner.DoModal();
+        m_bInnerInitialised = inner.m_bInitDialogSawControls;
+        CValuesDlg::OnOK();
     }
 };
 
@@ -221,6 +239,36 @@ TEST_F(DialogTest, IntegerOutOfRangeShowsTheRangeAndKeepsTheDialogOpenOnItsContr
     EXPECT_EQ(dlg.m_nCount, 1);
 }
 
+// Enter typed in a dialog runs its OK from the dialog's loop: the dialog
+// that OK opens is initialised, answers the keyboard and closes, and the
+// outer dialog then closes as well. The keys pass the loops as typed keys.
+TEST_F(DialogTest, ADialogOpenedByAKeyFromADialogAnswersTheKeyboard)
+{
+    const struct {
+        const char* lpszHow;
+        UINT nInnerKey;
+        INT_PTR nInnerResult;
+    } rows[] = {
+        {"Enter", VK_RETURN, IDOK},
+        {"Escape", VK_ESCAPE, IDCANCEL},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lpszHow);
+        CAskingValuesDlg dlg;
+        std::string sInnerName;
+        CDialogKeyScript script({{"Values", nullptr, 0, {{VK_RETURN, FALSE}}},
+                                 {"Values", [&](HWND hDlg) { sInnerName = ItemText(hDlg, IDC_TEST_NAME); }, 0,
+                                  {{row.nInnerKey, FALSE}}}});
+        EXPECT_EQ(IDOK, dlg.DoModal());
+        EXPECT_TRUE(script.IsDone());
+        EXPECT_EQ("", script.GetStall());
+        EXPECT_TRUE(dlg.m_bInnerInitialised);
+        EXPECT_EQ("Hall 3", sInnerName);
+        EXPECT_EQ(row.nInnerResult, dlg.m_nInnerResult);
+        EXPECT_EQ(nullptr, dlg.m_hWnd);
+    }
+}
+
 TEST_F(DialogTest, CancelAndCloseLeaveTheMembersAsTheyWere)
 {
     struct Row {
@@ -251,7 +299,7 @@ TEST_F(DialogTest, CancelAndCloseLeaveTheMembersAsTheyWere)
 TEST_F(DialogTest, ModalDialogWithoutItsTemplateFailsWithoutShowingAnything)
 {
     CDialog dlg(IDD_TEST_ABSENT);
-    CModalDialogWatch watch([](HWND hDlg) { ::EndDialog(hDlg, IDOK); });
+    CModalDialogWatch watch([](HWND hDlg) { ::PostMessage(hDlg, WM_COMMAND, IDOK, 0); });
     EXPECT_EQ(dlg.DoModal(), -1);
     EXPECT_EQ(watch.GetDialogCount(), 0);
 }
