@@ -83,7 +83,7 @@ public:
     void SetSkin(const CString& sSkin);
     // Saves the workspace into sPath, as the save commands do after their
     // file dialog.
-    BOOL SaveWorkspaceTo(const CString& sPath, BOOL bRemoveDeletedFiles);
+    BOOL SaveWorkspaceTo(const CString& sPath);
 
     afx_msg void OnFileNew();
     afx_msg void OnFileClose();

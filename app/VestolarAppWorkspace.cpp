@@ -76,19 +76,20 @@ void CVestolarApp::OnFileSaveAs()
     SaveWorkspaceCommand(TRUE);
 }
 
-// Save removes the files of deleted projects; Save As leaves the old
-// workspace on disk as it was.
+// A save onto the workspace's own file removes the files of deleted
+// projects; Save As onto another file leaves the old workspace on disk as it
+// was.
 BOOL CVestolarApp::SaveWorkspaceCommand(BOOL bAlwaysAsk)
 {
     CString sPath = m_sWorkspacePath;
     if ((bAlwaysAsk || sPath.IsEmpty()) && !PromptWorkspacePath(sPath))
         return FALSE;
-    return SaveWorkspaceTo(sPath, !bAlwaysAsk);
+    return SaveWorkspaceTo(sPath);
 }
 
-BOOL CVestolarApp::SaveWorkspaceTo(const CString& sPath, BOOL bRemoveDeletedFiles)
+BOOL CVestolarApp::SaveWorkspaceTo(const CString& sPath)
 {
-    if (!SaveWorkspace(sPath, bRemoveDeletedFiles))
+    if (!SaveWorkspace(sPath))
         return FALSE;
     if (CTreeDlg* pTreeBar = GetTreeBar())
         pTreeBar->SetRootText(m_sWorkspaceTitle);
@@ -112,12 +113,12 @@ BOOL CVestolarApp::PromptWorkspacePath(CString& rsPath)
     }
 }
 
-// A file that exists and is not the open workspace's (file names do not
-// tell upper from lower case).
+// A file that exists and is not the open workspace's: told by the file
+// itself, since a name that differs in case only may be another file.
 BOOL CVestolarApp::IsAnotherFile(const CString& sPath) const
 {
     CFileStatus status;
-    return sPath.CompareNoCase(m_sWorkspacePath) != 0 && CFile::GetStatus(sPath, status);
+    return !IsOwnFile(sPath) && CFile::GetStatus(sPath, status);
 }
 
 // No is the default: a name mistyped and Enter pressed replace nothing.

@@ -3,6 +3,8 @@
 
 #include "WorkspaceFile.h"
 
+#include "platform/afx/AfxFileSystem.h"
+
 #include "model/ProjectDoc.h"
 #include "model/ProjectFile.h"
 #include "res/resource.h"
@@ -45,6 +47,24 @@ bool Contains(const CStringArray& saTexts, const CString& sText)
     return false;
 }
 
+CString FailedSaveMessage(const CFileException& e, const CString& sPath)
+{
+    CString sMessage = e.GetErrorText();
+    if (e.m_strFileName != sPath) {
+        CString sNotSaved;
+        AfxFormatString1(sNotSaved, IDS_WORKSPACE_NOT_SAVED, e.m_strFileName);
+        sMessage += "\n\n" + sNotSaved;
+    }
+    return sMessage;
+}
+
+CString UnfinishedSaveMessage(const CFileException& e, const CString& sPath)
+{
+    CString sCompletedLater;
+    AfxFormatString1(sCompletedLater, IDS_WORKSPACE_SAVE_UNFINISHED, sPath);
+    return e.GetErrorText() + "\n\n" + sCompletedLater;
+}
+
 } // namespace
 
 void CWorkspace::ClearWorkspace(const CString& sUntitled)
@@ -63,7 +83,7 @@ void CWorkspace::ClearWorkspace(const CString& sUntitled)
 // targets and replace them as one: the workspace file lists exactly the
 // projects on disk, and a save that fails, or a process killed during it,
 // leaves either the old files or the new ones, never a mix.
-BOOL CWorkspace::SaveWorkspace(const CString& sPath, BOOL bRemoveDeletedFiles)
+BOOL CWorkspace::SaveWorkspace(const CString& sPath)
 {
     CWorkspaceFile file;
     for (int i = 0; i < GetProjectCount(); ++i)
@@ -71,8 +91,8 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath, BOOL bRemoveDeletedFiles)
     // The workspace takes the name of its file, as its project files show it.
     file.m_sWorkspaceTitle = GetProjectCount() > 0 ? FileNameOf(sPath) : m_sWorkspaceTitle;
     file.m_nActiveProject = m_nActiveProject;
-    CStringArray saReplacedFiles;
-    if (!WriteWorkspaceFiles(sPath, file, saReplacedFiles))
+    const CStringArray saRemovedFiles = ProjectFilesRemovedBy(sPath, file);
+    if (!WriteWorkspaceFiles(sPath, file, saRemovedFiles))
         return FALSE;
 
     m_sWorkspacePath = sPath;
@@ -80,39 +100,35 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath, BOOL bRemoveDeletedFiles)
     m_saProjectSuffixes.Copy(file.m_saProjectSuffixes);
     for (int i = 0; i < GetProjectCount(); ++i)
         ProjectSaved(GetProject(i), CProjectFile::PathOf(sPath, GetProject(i).m_nProjectNumber), m_sWorkspaceTitle);
-    if (!bRemoveDeletedFiles)
-        m_saDeletedProjectFiles.RemoveAll();
-    RemoveProjectFilesLeft(saReplacedFiles);
+    m_saDeletedProjectFiles.Copy(saRemovedFiles);
+    RemoveDeletedProjectFiles();
     m_bWorkspaceModified = false;
     WorkspaceFileUsed(sPath);
     return TRUE;
 }
 
 // The message names the file that could not be written; for a project
-// file it adds that the workspace was not saved. The project files of a
-// workspace file that the save replaces go with the save, unless the save
-// writes them anew; rsReplacedFiles receives them.
-BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile& file, CStringArray& rsReplacedFiles)
+// file it adds that the workspace was not saved. Once the save is decided,
+// a file that could not be put in place is completed by the next open.
+BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile& file,
+                                     const CStringArray& saRemovedFiles)
 {
     try {
-        CAtomicFileSet save(JournalPathOf(sPath));
-        ReplacedProjectFiles(sPath, file, rsReplacedFiles);
+        CAtomicFileSet save(JournalPathOf(sPath), ProjectFileTestOf(sPath));
         for (int i = 0; i < GetProjectCount(); ++i) {
             CProjectDoc& project = GetProject(i);
             CProjectFile::Write(project, save.Add(CProjectFile::PathOf(sPath, project.m_nProjectNumber)));
         }
         file.Write(save.Add(sPath));
-        for (int i = 0; i < rsReplacedFiles.GetSize(); ++i)
-            save.Remove(rsReplacedFiles[i]);
-        save.Commit();
-    } catch (const CFileException& e) {
-        CString sMessage = e.GetErrorText();
-        if (e.m_strFileName != sPath) {
-            CString sNotSaved;
-            AfxFormatString1(sNotSaved, IDS_WORKSPACE_NOT_SAVED, e.m_strFileName);
-            sMessage += "\n\n" + sNotSaved;
+        for (int i = 0; i < saRemovedFiles.GetSize(); ++i)
+            save.Remove(saRemovedFiles[i]);
+        CFileException unfinished;
+        if (!save.Commit(&unfinished)) {
+            ShowError(UnfinishedSaveMessage(unfinished, sPath));
+            return FALSE;
         }
-        ShowError(sMessage);
+    } catch (const CFileException& e) {
+        ShowError(FailedSaveMessage(e, sPath));
         return FALSE;
     } catch (const CArchiveException& e) {
         ShowError(e.GetErrorText());
@@ -121,20 +137,55 @@ BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile&
     return TRUE;
 }
 
-// The project files that the workspace file at sPath lists and the new file
-// does not. A file there that is no workspace file lists none; a name that is
-// no project file's suffix (one that leads out of the folder, say) is never
-// taken.
-void CWorkspace::ReplacedProjectFiles(const CString& sPath, const CWorkspaceFile& file, CStringArray& rsFiles)
+// A save onto the workspace's own file removes the files of the projects
+// the user deleted since the last save, and no other: another instance of
+// the program may have saved the same workspace with a new project
+// meanwhile. A save onto another workspace's file, which the user agreed to
+// replace, removes the projects that file lists. Neither removes a file the
+// save writes: a name kept from an earlier save may belong to a new project
+// by now.
+CStringArray CWorkspace::ProjectFilesRemovedBy(const CString& sPath, const CWorkspaceFile& file) const
 {
-    CWorkspaceFile replaced;
-    if (!FileErrorOf([&] { replaced = CWorkspaceFile::Load(sPath); }).IsEmpty())
-        return;
-    for (int i = 0; i < replaced.m_saProjectSuffixes.GetSize(); ++i) {
-        const CString& sSuffix = replaced.m_saProjectSuffixes[i];
-        if (CWorkspaceFile::IsProjectSuffix(sSuffix) && !Contains(file.m_saProjectSuffixes, sSuffix))
-            rsFiles.Add(sPath + sSuffix);
+    const CStringArray saSuffixes = IsOwnFile(sPath) ? DeletedProjectSuffixes() : ListedProjectSuffixes(sPath);
+    CStringArray saFiles;
+    for (int i = 0; i < saSuffixes.GetSize(); ++i) {
+        const CString& sSuffix = saSuffixes[i];
+        if (CWorkspaceFile::IsProjectSuffix(sSuffix) && !Contains(file.m_saProjectSuffixes, sSuffix) &&
+            !Contains(saFiles, sPath + sSuffix))
+            saFiles.Add(sPath + sSuffix);
     }
+    return saFiles;
+}
+
+// The suffixes of the project files kept for removal; the names were made
+// from the workspace's path.
+CStringArray CWorkspace::DeletedProjectSuffixes() const
+{
+    CStringArray saSuffixes;
+    for (int i = 0; i < m_saDeletedProjectFiles.GetSize(); ++i) {
+        const CString& sFile = m_saDeletedProjectFiles[i];
+        if (sFile.Left(m_sWorkspacePath.GetLength()) == m_sWorkspacePath)
+            saSuffixes.Add(sFile.Mid(m_sWorkspacePath.GetLength()));
+    }
+    return saSuffixes;
+}
+
+// The suffixes the workspace file at sPath lists; none when there is no
+// workspace file there.
+CStringArray CWorkspace::ListedProjectSuffixes(const CString& sPath)
+{
+    CWorkspaceFile listed;
+    if (!FileErrorOf([&] { listed = CWorkspaceFile::Load(sPath); }).IsEmpty())
+        return CStringArray();
+    return listed.m_saProjectSuffixes;
+}
+
+// Two names that differ in case only are two files in a folder that tells
+// them apart (under Wine, say), and one file where the folder does not; a
+// path spelt otherwise may name the same file too.
+BOOL CWorkspace::IsOwnFile(const CString& sPath) const
+{
+    return !m_sWorkspacePath.IsEmpty() && (sPath == m_sWorkspacePath || AfxIsSameFile(sPath, m_sWorkspacePath));
 }
 
 // The journal of a workspace's save, beside its file.
@@ -143,20 +194,20 @@ CString CWorkspace::JournalPathOf(const CString& sPath)
     return sPath + ".~save";
 }
 
-// The save removed the replaced workspace's files; one it could not remove
-// is told here and tried again by the next save, as a deleted project's.
-void CWorkspace::RemoveProjectFilesLeft(const CStringArray& saReplacedFiles)
+// A save of the workspace sPath removes none but its project files, whatever
+// its journal says: the workspace file's name and a project suffix.
+CAtomicFileSet::RemovableTest CWorkspace::ProjectFileTestOf(const CString& sPath)
 {
-    for (int i = 0; i < saReplacedFiles.GetSize(); ++i) {
-        if (!Contains(m_saDeletedProjectFiles, saReplacedFiles[i]))
-            m_saDeletedProjectFiles.Add(saReplacedFiles[i]);
-    }
-    RemoveDeletedProjectFiles();
+    const CString sWorkspaceName = FileNameOf(sPath);
+    return [sWorkspaceName](const CString& sFileName) {
+        return sFileName.Left(sWorkspaceName.GetLength()) == sWorkspaceName &&
+               CWorkspaceFile::IsProjectSuffix(sFileName.Mid(sWorkspaceName.GetLength()));
+    };
 }
 
-// Runs once the new workspace file is in place: until then the old
-// workspace file may still list these projects. A file that is already gone
-// is no error; one that cannot be removed stays listed for the next save.
+// Runs once the new workspace file is in place, after the save removed
+// what it could: a file that is already gone is no error; one that cannot
+// be removed is told and stays listed for the next save.
 void CWorkspace::RemoveDeletedProjectFiles()
 {
     CStringArray saRemaining;
@@ -276,7 +327,7 @@ BOOL CWorkspace::ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile)
     // A save that a killed process left unfinished is finished first, so
     // that the files read are those of one save.
     const CString sError = FileErrorOf([&] {
-        CAtomicFileSet::Recover(JournalPathOf(sPath));
+        CAtomicFileSet::Recover(JournalPathOf(sPath), ProjectFileTestOf(sPath));
         rFile = CWorkspaceFile::Load(sPath);
     });
     if (!sError.IsEmpty())

@@ -14,6 +14,8 @@
 //     the workspace opens as it was or as saved (docs/saving.md); the files
 //     of removed projects go only after the new workspace file is in place,
 //     and so do the project files of another workspace the save replaces;
+//   - a save removes no file but those: not a project another instance of
+//     the program added to the same workspace, nor one the save writes;
 //   - a merge never touches the open workspace's path, title, suffixes or
 //     active project, and leaves the project counter above every number it
 //     handed out.
@@ -46,12 +48,15 @@ public:
     void ClearWorkspace(const CString& sUntitled);
     // Returns FALSE when the files could not be written; then every file on
     // disk stays as it was.
-    BOOL SaveWorkspace(const CString& sPath, BOOL bRemoveDeletedFiles);
+    BOOL SaveWorkspace(const CString& sPath);
     // Returns the last project, or null when the file could not be read.
     CProjectDoc* ReadWorkspace(const CString& sPath);
     // Adds the other workspace's projects; 0, or -1 for the open workspace's
     // own file.
     int MergeWorkspace(const CString& sPath);
+
+// Whether sPath names the file the workspace was read from or saved to.
+    BOOL IsOwnFile(const CString& sPath) const;
 
 // The name a save proposes for a workspace without a file: the title up to
 // the first character a file name cannot hold, plus the extension.
@@ -78,10 +83,12 @@ protected:
 
 private:
     BOOL ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile);
-    BOOL WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile& file, CStringArray& rsReplacedFiles);
-    static void ReplacedProjectFiles(const CString& sPath, const CWorkspaceFile& file, CStringArray& rsFiles);
+    BOOL WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile& file, const CStringArray& saRemovedFiles);
+    CStringArray ProjectFilesRemovedBy(const CString& sPath, const CWorkspaceFile& file) const;
+    CStringArray DeletedProjectSuffixes() const;
+    static CStringArray ListedProjectSuffixes(const CString& sPath);
     static CString JournalPathOf(const CString& sPath);
-    void RemoveProjectFilesLeft(const CStringArray& saReplacedFiles);
+    static CAtomicFileSet::RemovableTest ProjectFileTestOf(const CString& sPath);
     void RemoveDeletedProjectFiles();
     CProjectDoc* TryOpenProject(const CString& sPath);
     BOOL OpenProjectsBesideTheOpenOnes(const CString& sPath, const CStringArray& saSuffixes);

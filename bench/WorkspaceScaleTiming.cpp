@@ -135,7 +135,7 @@ public:
         for (int i = 0; i < nProjects; ++i)
             FillProject(workspace.AddProject(""), aMethods[static_cast<size_t>(i) % aMethods.size()]);
         workspace.m_nActiveProject = 1;
-        if (!workspace.SaveWorkspace(sPath, FALSE))
+        if (!workspace.SaveWorkspace(sPath))
             return FALSE;
         App().m_bWorkspaceModified = false;  // filing the records marked the program's workspace
         long long nBytes = 0;
@@ -158,7 +158,7 @@ public:
     double Save(const CString& sPath)
     {
         CStopwatch watch;
-        App().SaveWorkspaceTo(sPath, TRUE);
+        App().SaveWorkspaceTo(sPath);
         PumpMessages();
         RunIdleProcessing();
         return watch.Milliseconds();

@@ -1,7 +1,7 @@
 #pragma once
 // Functions in this file: the few file-system calls whose C-library forms
 // differ between the two trees (sharing modes, 64-bit offsets, flushing to the
-// disk, replacing and renaming). CFile and CAtomicFile are built on them;
+// disk, replacing and renaming, a file's identity). CFile and CAtomicFile are built on them;
 // AfxFileSystem_native.cpp and AfxFileSystem_win.cpp hold the two versions.
 
 #include "AfxTypes.h"
@@ -36,3 +36,6 @@ bool AfxReplaceFile(LPCTSTR lpszSource, LPCTSTR lpszTarget, AfxFileError& rError
 bool AfxRenameFile(LPCTSTR lpszOldName, LPCTSTR lpszNewName, AfxFileError& rError);
 bool AfxRemoveFile(LPCTSTR lpszPath, AfxFileError& rError);
 bool AfxGetFileInfo(LPCTSTR lpszPath, AfxFileInfo& rInfo);
+// Whether two paths name one existing file, whatever their spelling; false
+// when either is missing.
+bool AfxIsSameFile(LPCTSTR lpszPath1, LPCTSTR lpszPath2);

@@ -91,3 +91,13 @@ bool AfxGetFileInfo(LPCTSTR lpszPath, AfxFileInfo& rInfo)
     rInfo.m_sFullPath = realpath(lpszPath, szFull) != nullptr ? szFull : lpszPath;
     return true;
 }
+
+// A file is its device and inode: a folder that tells upper from lower case
+// may hold "plant.vsp" and "Plant.vsp" as two files.
+bool AfxIsSameFile(LPCTSTR lpszPath1, LPCTSTR lpszPath2)
+{
+    struct stat st1;
+    struct stat st2;
+    return stat(lpszPath1, &st1) == 0 && stat(lpszPath2, &st2) == 0 && st1.st_dev == st2.st_dev &&
+           st1.st_ino == st2.st_ino;
+}

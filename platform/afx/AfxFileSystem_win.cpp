@@ -58,6 +58,19 @@ int CauseFromOsError(DWORD dwError)
     }
 }
 
+// The volume and the index of a file, which no other file of the system
+// shares; false when it cannot be opened.
+bool GetFileIdentity(LPCTSTR lpszPath, BY_HANDLE_FILE_INFORMATION& rInfo)
+{
+    HANDLE hFile = CreateFileA(lpszPath, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    const BOOL bKnown = GetFileInformationByHandle(hFile, &rInfo);
+    CloseHandle(hFile);
+    return bKnown != FALSE;
+}
+
 AfxFileError ErrorFromOsError(DWORD dwError)
 {
     AfxFileError error;
@@ -156,4 +169,15 @@ bool AfxGetFileInfo(LPCTSTR lpszPath, AfxFileInfo& rInfo)
     char szFull[MAX_PATH];
     rInfo.m_sFullPath = _fullpath(szFull, lpszPath, MAX_PATH) != nullptr ? szFull : lpszPath;
     return true;
+}
+
+// Names alone cannot tell: a folder may or may not tell upper from lower
+// case, and one file has a short and a long name.
+bool AfxIsSameFile(LPCTSTR lpszPath1, LPCTSTR lpszPath2)
+{
+    BY_HANDLE_FILE_INFORMATION info1;
+    BY_HANDLE_FILE_INFORMATION info2;
+    return GetFileIdentity(lpszPath1, info1) && GetFileIdentity(lpszPath2, info2) &&
+           info1.dwVolumeSerialNumber == info2.dwVolumeSerialNumber &&
+           info1.nFileIndexHigh == info2.nFileIndexHigh && info1.nFileIndexLow == info2.nFileIndexLow;
 }

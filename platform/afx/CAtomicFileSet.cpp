@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -26,6 +27,15 @@ bool Exists(const CString& sPath)
     return AfxGetFileInfo(sPath, info);
 }
 
+bool IsListed(const CStringArray& saNames, const CString& sName)
+{
+    for (int i = 0; i < saNames.GetSize(); ++i) {
+        if (saNames[i] == sName)
+            return true;
+    }
+    return false;
+}
+
 // The journal's lines: the state, then one file name a line. A journal cut
 // short by a kill reads as far as it goes.
 std::vector<CString> ReadLines(const CString& sPath)
@@ -38,6 +48,21 @@ std::vector<CString> ReadLines(const CString& sPath)
     for (size_t nEnd; (nEnd = sText.find('\n', nStart)) != std::string::npos; nStart = nEnd + 1)
         aLines.push_back(sText.substr(nStart, nEnd - nStart).c_str());
     return aLines;
+}
+
+// The names a journal lists: the files written and, marked, the files
+// removed. A journal only ever names files of its own folder: a name that
+// leads out of it (a journal made by hand) is passed over.
+void SortJournalNames(const std::vector<CString>& aLines, CStringArray& rsWritten, CStringArray& rsRemoved)
+{
+    for (size_t i = 1; i < aLines.size(); ++i) {
+        if (aLines[i].FindOneOf("\\/") >= 0)
+            continue;
+        if (aLines[i].Left(1) == CString(kRemovedMark))
+            rsRemoved.Add(aLines[i].Mid(1));
+        else
+            rsWritten.Add(aLines[i]);
+    }
 }
 
 void RemoveIfThere(const CString& sPath)
@@ -56,13 +81,26 @@ void RemoveOfTheSave(const CString& sPath)
     AfxRemoveFile(sPath, ignored);
 }
 
+// A committed save's target is replaced by the file still beside it (none
+// is there once replaced); a pending save's file beside goes.
+void RecoverTarget(const CString& sTarget, bool bCommitted)
+{
+    const CString sBeside = CAtomicFile::TempPathOf(sTarget);
+    AfxFileError error;
+    if (bCommitted && Exists(sBeside) && !AfxReplaceFile(sBeside, sTarget, error))
+        AfxThrowFileException(error.m_nCause, error.m_lOsError, sTarget);
+    if (!bCommitted)
+        RemoveIfThere(sBeside);
+}
+
 } // namespace
 
 // A save that an earlier process left unfinished is finished (or undone)
 // first, so that its files cannot mix with this one's.
-CAtomicFileSet::CAtomicFileSet(LPCTSTR lpszJournalPath) : m_sJournal(lpszJournalPath)
+CAtomicFileSet::CAtomicFileSet(LPCTSTR lpszJournalPath, RemovableTest isRemovable)
+    : m_sJournal(lpszJournalPath), m_isRemovable(std::move(isRemovable))
 {
-    Recover(m_sJournal);
+    Recover(m_sJournal, m_isRemovable);
 }
 
 // Without Commit the save is abandoned: the files beside are removed, then
@@ -103,19 +141,27 @@ CString CAtomicFileSet::NameInFolderOf(const CString& sJournal, const CString& s
 
 // Every file is complete on the disk before the journal says "commit"; a
 // target that could not be replaced (a folder or a read-only file in its
-// place) stops the save before that.
-void CAtomicFileSet::Commit()
+// place) stops the save before that. A replace that fails after it (an I/O
+// error of the disk) leaves the rest beside their targets and the journal
+// in place: the save stands, and the next reader of the folder finishes it.
+BOOL CAtomicFileSet::Commit(CFileException* pError)
 {
     for (const auto& pFile : m_aFiles)
         pFile->Prepare();
     CheckTargetsReplaceable();
     WriteJournal(kCommit);
-    ReplaceAll();
-    m_aFiles.clear();
-    RemoveAll();
-    AfxFileError error;
-    if (!AfxRemoveFile(m_sJournal, error))
-        AfxThrowFileException(error.m_nCause, error.m_lOsError, m_sJournal);
+    try {
+        ReplaceAll();
+        RemoveAll();
+        AfxFileError error;
+        if (!AfxRemoveFile(m_sJournal, error))
+            AfxThrowFileException(error.m_nCause, error.m_lOsError, m_sJournal);
+    } catch (const CFileException& e) {
+        if (pError != nullptr)
+            *pError = e;
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CAtomicFileSet::CheckTargetsReplaceable() const
@@ -127,9 +173,8 @@ void CAtomicFileSet::CheckTargetsReplaceable() const
     }
 }
 
-// A replace that fails after the commit leaves the rest beside their
-// targets and the journal in place: the save stands, and the next reader
-// of the folder finishes it.
+// The files beside that a failed replace leaves are forgotten, not removed:
+// the journal names them for the reader that finishes the save.
 void CAtomicFileSet::ReplaceAll()
 {
     try {
@@ -141,13 +186,29 @@ void CAtomicFileSet::ReplaceAll()
         m_aFiles.clear();
         throw;
     }
+    m_aFiles.clear();
 }
 
 // The files are removed once every target is replaced.
 void CAtomicFileSet::RemoveAll() const
 {
-    for (int i = 0; i < m_saRemoved.GetSize(); ++i)
-        RemoveOfTheSave(FolderOf(m_sJournal) + m_saRemoved[i]);
+    const CStringArray saRemoved = RemovedNames(m_saNames, m_saRemoved, m_isRemovable);
+    for (int i = 0; i < saRemoved.GetSize(); ++i)
+        RemoveOfTheSave(FolderOf(m_sJournal) + saRemoved[i]);
+}
+
+// Of the files a save lists for removal, those its owner's rule allows and
+// that it does not write itself: a name it writes may have been listed from
+// an older state, and removing it would take the file just saved.
+CStringArray CAtomicFileSet::RemovedNames(const CStringArray& saWritten, const CStringArray& saRemoved,
+                                          const RemovableTest& isRemovable)
+{
+    CStringArray saNames;
+    for (int i = 0; i < saRemoved.GetSize(); ++i) {
+        if (isRemovable(saRemoved[i]) && !IsListed(saWritten, saRemoved[i]))
+            saNames.Add(saRemoved[i]);
+    }
+    return saNames;
 }
 
 void CAtomicFileSet::WriteJournal(LPCTSTR lpszState) const
@@ -155,8 +216,9 @@ void CAtomicFileSet::WriteJournal(LPCTSTR lpszState) const
     CString sText = CString(lpszState) + "\n";
     for (int i = 0; i < m_saNames.GetSize(); ++i)
         sText += m_saNames[i] + "\n";
-    for (int i = 0; i < m_saRemoved.GetSize(); ++i)
-        sText += CString(kRemovedMark) + m_saRemoved[i] + "\n";
+    const CStringArray saRemoved = RemovedNames(m_saNames, m_saRemoved, m_isRemovable);
+    for (int i = 0; i < saRemoved.GetSize(); ++i)
+        sText += CString(kRemovedMark) + saRemoved[i] + "\n";
     CAtomicFile journal;
     CFileException error;
     if (!journal.Open(m_sJournal, &error))
@@ -165,39 +227,25 @@ void CAtomicFileSet::WriteJournal(LPCTSTR lpszState) const
     journal.Commit();
 }
 
-// Replacing and removing are done again for every file the journal names: a
-// kill during a recovery is finished by the next one.
-void CAtomicFileSet::Recover(LPCTSTR lpszJournalPath)
+// A committed save replaces each target with the file still beside it, then
+// removes what it removes; a pending one removes the files beside only.
+// Every step is done again for every file the journal names: a kill during
+// a recovery is finished by the next one.
+void CAtomicFileSet::Recover(LPCTSTR lpszJournalPath, const RemovableTest& isRemovable)
 {
     const CString sJournal = lpszJournalPath;
     if (Exists(sJournal)) {
         const std::vector<CString> aLines = ReadLines(sJournal);
         const bool bCommitted = !aLines.empty() && aLines.front() == kCommit;
-        for (size_t i = 1; i < aLines.size(); ++i)
-            RecoverLine(FolderOf(sJournal), aLines[i], bCommitted);
+        CStringArray saWritten;
+        CStringArray saRemoved;
+        SortJournalNames(aLines, saWritten, saRemoved);
+        for (int i = 0; i < saWritten.GetSize(); ++i)
+            RecoverTarget(FolderOf(sJournal) + saWritten[i], bCommitted);
+        const CStringArray saRemovedNow = RemovedNames(saWritten, saRemoved, isRemovable);
+        for (int i = 0; bCommitted && i < saRemovedNow.GetSize(); ++i)
+            RemoveOfTheSave(FolderOf(sJournal) + saRemovedNow[i]);
         RemoveIfThere(sJournal);
     }
     RemoveIfThere(CAtomicFile::TempPathOf(sJournal));
-}
-
-// A committed save replaces the target with the file still beside it and
-// removes what it removes; a pending one removes the file beside only. A
-// journal only ever names files of its own folder: a line that leads out of
-// it (a journal made by hand) is passed over.
-void CAtomicFileSet::RecoverLine(const CString& sFolder, const CString& sLine, bool bCommitted)
-{
-    if (sLine.FindOneOf("\\/") >= 0)
-        return;
-    if (sLine.Left(1) == CString(kRemovedMark)) {
-        if (bCommitted)
-            RemoveOfTheSave(sFolder + sLine.Mid(1));
-        return;
-    }
-    const CString sTarget = sFolder + sLine;
-    const CString sBeside = CAtomicFile::TempPathOf(sTarget);
-    AfxFileError error;
-    if (bCommitted && Exists(sBeside) && !AfxReplaceFile(sBeside, sTarget, error))
-        AfxThrowFileException(error.m_nCause, error.m_lOsError, sTarget);
-    if (!bCommitted)
-        RemoveIfThere(sBeside);
 }

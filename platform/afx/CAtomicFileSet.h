@@ -3,28 +3,36 @@
 // one: whether the save fails or the process is killed at any point, the
 // files read afterwards either all as they were or all as saved.
 //
-//     CAtomicFileSet save(journalPath);      // finishes an earlier save
+//     CAtomicFileSet save(journalPath, isRemovable);  // finishes an earlier save
 //     save.Add(path1).Store(...);
 //     save.Add(path2).Store(...);
 //     save.Remove(path3);                    // goes with the save
-//     save.Commit();
+//     if (!save.Commit(&error)) ...          // decided, completed later
 //
 // A journal file records the save (docs/saving.md): "pending" with the
 // names of the files being written beside their targets and of the files
 // the save removes, then, once every one is complete on the disk, "commit":
 // from then on the save stands and any later reader finishes the replacing
 // and the removing. Recover() completes a committed save and removes the
-// files beside the targets of a pending one.
+// files beside the targets of a pending one. Whatever a journal says, a
+// save removes only the files its owner's rule allows and never a file it
+// writes.
 
 #include "CAtomicFile.h"
 #include "CStringArray.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class CFileException;
+
 class CAtomicFileSet {
 public:
-    explicit CAtomicFileSet(LPCTSTR lpszJournalPath);
+    // Whether a save may remove the file of the journal's folder so named.
+    typedef std::function<bool(const CString& sFileName)> RemovableTest;
+
+    CAtomicFileSet(LPCTSTR lpszJournalPath, RemovableTest isRemovable);
     CAtomicFileSet(const CAtomicFileSet&) = delete;
     CAtomicFileSet& operator=(const CAtomicFileSet&) = delete;
     ~CAtomicFileSet();
@@ -35,9 +43,11 @@ public:
     // A file of the journal's folder that goes once the save is committed,
     // and stays when it is not. A file that cannot be removed then stays.
     void Remove(LPCTSTR lpszPath);
-    void Commit();
+    // FALSE, with the failure in pError, when the save stands but a target
+    // could not be replaced after the decision: the next Recover completes it.
+    BOOL Commit(CFileException* pError = nullptr);
 
-    static void Recover(LPCTSTR lpszJournalPath);
+    static void Recover(LPCTSTR lpszJournalPath, const RemovableTest& isRemovable);
 
 private:
     void WriteJournal(LPCTSTR lpszState) const;
@@ -45,9 +55,11 @@ private:
     void ReplaceAll();
     void RemoveAll() const;
     static CString NameInFolderOf(const CString& sJournal, const CString& sPath);
-    static void RecoverLine(const CString& sFolder, const CString& sLine, bool bCommitted);
+    static CStringArray RemovedNames(const CStringArray& saWritten, const CStringArray& saRemoved,
+                                     const RemovableTest& isRemovable);
 
     CString m_sJournal;
+    RemovableTest m_isRemovable;
     CStringArray m_saNames;
     CStringArray m_saRemoved;
     std::vector<std::unique_ptr<CAtomicFile>> m_aFiles;

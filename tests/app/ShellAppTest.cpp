@@ -238,7 +238,7 @@ protected:
         for (int i = 0; i < 3; ++i)
             AddProject();
         m_pApp->m_nActiveProject = 2;
-        ASSERT_TRUE(m_pApp->SaveWorkspaceTo(sPath.c_str(), TRUE));
+        ASSERT_TRUE(m_pApp->SaveWorkspaceTo(sPath.c_str()));
     }
 
     std::unique_ptr<CVestolarApp> m_pApp;
@@ -505,7 +505,7 @@ TEST_F(ShellApp, ARecentWorkspaceLeavesTheListOnlyWhenItsFileCannotBeRead)
     const std::string sEmpty = Workspace("Empty.vsp");
     const std::string sGone = Workspace("Gone.vsp");
     CVestolarApp& app = StartProgram();
-    ASSERT_TRUE(app.SaveWorkspaceTo(sEmpty.c_str(), TRUE));
+    ASSERT_TRUE(app.SaveWorkspaceTo(sEmpty.c_str()));
     SaveThreeProjects(sPlant);
     app.m_pRecentFileList->Add(sGone.c_str());
     const std::vector<std::string> aAll = {sGone, sPlant, sEmpty};
@@ -575,7 +575,7 @@ TEST_F(ShellApp, AWorkspaceWithADamagedProjectFileLeavesTheOpenWorkspaceAsItWas)
     app.OnFileClose();
     AddProject();
     AddProject();
-    ASSERT_TRUE(app.SaveWorkspaceTo(sOpen.c_str(), TRUE));
+    ASSERT_TRUE(app.SaveWorkspaceTo(sOpen.c_str()));
 
     EXPECT_EQ(nullptr, app.OpenDocumentFile(sBroken.c_str()));
 
@@ -657,7 +657,7 @@ TEST_F(ShellApp, OpeningAndLeavingATestReportLeavesTheWorkspaceUnmodified)
     const std::string sPath = Workspace("Unchanged.vsp");
     CVestolarApp& app = StartProgram();
     AddProject();
-    ASSERT_TRUE(app.SaveWorkspaceTo(sPath.c_str(), TRUE));
+    ASSERT_TRUE(app.SaveWorkspaceTo(sPath.c_str()));
     app.OnFileClose();
     ASSERT_NE(nullptr, app.OpenDocumentFile(sPath.c_str()));
     PumpMessages();
@@ -705,7 +705,7 @@ TEST_F(ShellApp, SavingOntoAnotherWorkspaceAsksBeforeReplacingIt)
         app.OnFileClose();
         AddProject();
         if (row.bSaveAs)
-            ASSERT_TRUE(app.SaveWorkspaceTo(sMine.c_str(), TRUE));
+            ASSERT_TRUE(app.SaveWorkspaceTo(sMine.c_str()));
         const CString sPathBefore = app.m_sWorkspacePath;
         const std::vector<std::string> aFiles = {sOther, sOther + ".001", sOther + ".002", sOther + ".003",
                                                  sMine, sMine + ".001"};
@@ -756,7 +756,7 @@ TEST_F(ShellApp, SaveAsOntoTheWorkspacesOwnFileAsksNothing)
     const std::string sMine = Workspace("Mine.vsp");
     CVestolarApp& app = StartProgram();
     AddProject();
-    ASSERT_TRUE(app.SaveWorkspaceTo(sMine.c_str(), TRUE));
+    ASSERT_TRUE(app.SaveWorkspaceTo(sMine.c_str()));
     const CWorkingFolderKept kept;
     bool bTyped = false;
     CModalDialogWatch watch([&](HWND hDlg) {
@@ -827,7 +827,7 @@ TEST_F(ShellApp, SaveAsStartsInTheWorkspacesFolderElseInTheDocumentsFolder)
 
     EXPECT_EQ(LowerCase(szDocuments), SaveAsStartFolder(app));
 
-    ASSERT_TRUE(app.SaveWorkspaceTo(sPath.c_str(), TRUE));
+    ASSERT_TRUE(app.SaveWorkspaceTo(sPath.c_str()));
     EXPECT_EQ(LowerCase(sPath.substr(0, sPath.rfind('\\'))), SaveAsStartFolder(app));
 }
 

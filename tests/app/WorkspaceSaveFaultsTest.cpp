@@ -51,7 +51,7 @@ std::string SaveBefore(CTestFiles& files)
     CTestWorkspace workspace;
     for (const std::string& sName : kBefore.m_aNames)
         workspace.AddProject(sName.c_str());
-    EXPECT_TRUE(workspace.SaveWorkspace(sPath.c_str(), TRUE));
+    EXPECT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
     return sPath;
 }
 
@@ -73,17 +73,17 @@ void MakeAnotherWorkspace(CTestWorkspace& workspace, const std::string&)
         workspace.AddProject(sName.c_str());
 }
 
-// A save of a workspace that a kill interrupts: the user's changes, Save
-// (the files of deleted projects go) or Save As, and what the save leaves.
+// A save of a workspace that a kill interrupts: the user's changes, saved
+// onto the workspace's own file (the files of deleted projects go) or onto
+// another workspace's file, and what the save leaves.
 struct CKilledSave {
     void (*change)(CTestWorkspace& workspace, const std::string& sPath);
-    BOOL bRemoveDeletedFiles;
     CSavedState saved;
     const char* lpszLeftOver;  // the project file that goes with the save
 };
 
-const CKilledSave kSaveOfChanges = {ChangeToSaved, TRUE, kSaved, ".002"};
-const CKilledSave kSaveAsOverTheWorkspace = {MakeAnotherWorkspace, FALSE, kSavedOver, ".003"};
+const CKilledSave kSaveOfChanges = {ChangeToSaved, kSaved, ".002"};
+const CKilledSave kSaveAsOverTheWorkspace = {MakeAnotherWorkspace, kSavedOver, ".003"};
 
 CSavedState Open(const std::string& sPath)
 {
@@ -126,7 +126,7 @@ bool SaveKilledAtStep(const CKilledSave& save, const std::string& sPath, int nSt
         CTestWorkspace workspace;
         save.change(workspace, sPath);
         const bool bSaved =
-            !::testing::Test::HasFailure() && workspace.SaveWorkspace(sPath.c_str(), save.bRemoveDeletedFiles);
+            !::testing::Test::HasFailure() && workspace.SaveWorkspace(sPath.c_str());
         _exit(bSaved ? 0 : 1);
     }
     int nStatus = 0;
@@ -154,7 +154,7 @@ void ExpectBeforeOrSavedAtEveryKill(const CKilledSave& save)
         EXPECT_EQ(aOpened.back() == kBefore, FileExists(sPath + save.lpszLeftOver));
         CTestWorkspace workspace;
         ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
-        ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str(), TRUE));
+        ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
         EXPECT_EQ(Texts{}, StrayFiles(sPath));
         if (!bKilled)
             break;
@@ -199,7 +199,7 @@ TEST(CWorkspaceSaveFaults, KeepsEveryFileWhenTheDiskIsFull)
     rlimit limited = previous;
     limited.rlim_cur = 64 * 1024;
     setrlimit(RLIMIT_FSIZE, &limited);
-    const BOOL bSaved = workspace.SaveWorkspace(sPath.c_str(), TRUE);
+    const BOOL bSaved = workspace.SaveWorkspace(sPath.c_str());
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 

@@ -22,7 +22,7 @@ std::string SaveThreeProjects(CTestFiles& files, const char* lpszName)
     CProjectDoc::SetProjectCounter(4);
     workspace.AddProject("Roof");
     workspace.m_nActiveProject = 2;
-    EXPECT_TRUE(workspace.SaveWorkspace(sPath.c_str(), TRUE));
+    EXPECT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
     return sPath;
 }
 
@@ -37,7 +37,7 @@ TEST(CWorkspace, SavesOneFilePerProjectAndTheListOfTheirSuffixes)
     workspace.AddProject("Roof");
     workspace.m_bWorkspaceModified = true;
 
-    ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str(), TRUE));
+    ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
 
     EXPECT_TRUE(FileExists(sPath + ".001"));
     EXPECT_TRUE(FileExists(sPath + ".002"));
@@ -194,7 +194,7 @@ TEST(CWorkspace, DoesNotWriteTheWorkspaceFileWhenAProjectFileCannotBeSaved)
     files.Track(sPath + ".006");
     MakeFolder(sPath + ".006");
 
-    EXPECT_FALSE(workspace.SaveWorkspace(sPath.c_str(), TRUE));
+    EXPECT_FALSE(workspace.SaveWorkspace(sPath.c_str()));
 
     EXPECT_EQ(before, ReadFileBytes(sPath.c_str()));
     EXPECT_EQ((Texts{".001", ".002", ".005"}), workspace.Suffixes());
@@ -213,12 +213,12 @@ TEST(CWorkspace, RemovesTheFilesOfDeletedProjectsOnlyAfterTheWorkspaceFileWasWri
     workspace.m_saDeletedProjectFiles.Add((sPath + ".009").c_str());  // already gone
 
     MakeFolder(sPath + ".~tmp");  // the workspace file cannot be written
-    EXPECT_FALSE(workspace.SaveWorkspace(sPath.c_str(), TRUE));
+    EXPECT_FALSE(workspace.SaveWorkspace(sPath.c_str()));
     EXPECT_TRUE(FileExists(sPath + ".002"));
     EXPECT_EQ(2, workspace.m_saDeletedProjectFiles.GetSize());
 
     files.Track(sPath);  // removes the folder
-    ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str(), TRUE));
+    ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
     EXPECT_FALSE(FileExists(sPath + ".002"));
     EXPECT_EQ(0, workspace.m_saDeletedProjectFiles.GetSize());
     EXPECT_EQ((Texts{".001", ".005"}), workspace.Suffixes());
@@ -235,7 +235,7 @@ TEST(CWorkspace, SaveUnderANewNameLeavesTheFilesOfDeletedProjectsAlone)
     workspace.RemoveProject(1);
     workspace.m_saDeletedProjectFiles.Add((sPath + ".002").c_str());
 
-    ASSERT_TRUE(workspace.SaveWorkspace(sNewPath.c_str(), FALSE));
+    ASSERT_TRUE(workspace.SaveWorkspace(sNewPath.c_str()));
 
     EXPECT_TRUE(FileExists(sPath + ".002"));
     EXPECT_TRUE(FileExists(sNewPath + ".005"));
@@ -279,7 +279,7 @@ TEST(CWorkspace, SavingOverAnotherWorkspaceRemovesOnlyTheProjectFilesItListed)
         workspace.AddProject("Hall");
         workspace.AddProject("Stairs");
 
-        ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str(), FALSE));
+        ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
 
         for (const std::string& sSuffix : row.aRemoved)
             EXPECT_FALSE(FileExists(sPath + sSuffix)) << sSuffix;
@@ -304,7 +304,7 @@ TEST(CWorkspace, AReplacedProjectFileThatCannotBeRemovedIsToldAndTriedAgain)
     CTestWorkspace workspace;
     workspace.AddProject("Hall");
 
-    ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str(), FALSE));
+    ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
 
     EXPECT_FALSE(FileExists(sPath + ".002"));
     EXPECT_TRUE(FileExists(sPath + ".005"));
@@ -364,7 +364,7 @@ TEST(CWorkspace, MergedProjectsTakeTheNextNumbersAndLeaveTheOpenWorkspaceAsItWas
         CTestWorkspace other;
         other.AddProject("A");
         other.AddProject("B");
-        ASSERT_TRUE(other.SaveWorkspace(sOther.c_str(), TRUE));
+        ASSERT_TRUE(other.SaveWorkspace(sOther.c_str()));
     }
     CTestWorkspace workspace;
     workspace.AddProject("Open");
