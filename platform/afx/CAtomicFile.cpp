@@ -60,10 +60,11 @@ void CAtomicFile::Store(const std::function<void(CArchive&)>& store, int nBufSiz
     });
 }
 
+// A replace that fails leaves nothing beside the target.
 void CAtomicFile::Commit()
 {
     Prepare();
-    Replace();
+    NamingTheTarget([&] { Replace(); });
 }
 
 // The data are forced to the disk before any replace, so that a power cut
@@ -78,15 +79,15 @@ void CAtomicFile::Prepare()
     ReportSaveStep(stepWrittenBeside, m_strTarget);
 }
 
+// A replace that fails keeps the file beside: in a set of files whose save
+// is decided, the next reader of the folder puts it in place.
 void CAtomicFile::Replace()
 {
     assert(!m_strTemp.IsEmpty());
     ReportSaveStep(stepBeforeReplace, m_strTarget);
-    NamingTheTarget([&] {
-        AfxFileError error;
-        if (!AfxReplaceFile(m_strTemp, m_strTarget, error))
-            AfxThrowFileException(error.m_nCause, error.m_lOsError, m_strTarget);
-    });
+    AfxFileError error;
+    if (!AfxReplaceFile(m_strTemp, m_strTarget, error))
+        AfxThrowFileException(error.m_nCause, error.m_lOsError, m_strTarget);
     m_strTemp.Empty();
 }
 

@@ -10,7 +10,9 @@
 //     save.Commit();
 //
 // Commit is Prepare (the file beside is complete on the disk) and Replace;
-// CAtomicFileSet calls the two apart to save several files as one.
+// CAtomicFileSet calls the two apart to save several files as one. A failed
+// Commit removes the file beside; a failed Replace keeps it until Abort or
+// the destructor, or for good after Release.
 
 #include "CFile.h"
 

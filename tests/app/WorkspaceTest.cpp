@@ -5,8 +5,11 @@
 #include "TestWorkspace.h"
 
 #include "platform/afx/ArchiveBytes.h"
+#include "platform/afx/BlockedReplace.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -336,6 +339,186 @@ TEST(CWorkspace, AnUnfinishedSaveRemovesOnlyFilesOfTheWorkspacesFolder)
 
     EXPECT_FALSE(FileExists(sPath + ".009"));
     EXPECT_TRUE(FileExists(sFolder + "/victim"));
+    EXPECT_FALSE(FileExists(sPath + ".~save"));
+}
+
+// Another instance of the program (one runs per opened file) saved the same
+// workspace with a new project meanwhile: a plain Save here removes the file
+// of the project deleted here, and not that project's.
+TEST(CWorkspace, APlainSaveKeepsTheFileOfAProjectAnotherInstanceAdded)
+{
+    CTestFiles files;
+    const std::string sPath = SaveThreeProjects(files, "ws");
+    CTestWorkspace here;
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+    {
+        CTestWorkspace elsewhere;
+        ASSERT_NE(nullptr, elsewhere.ReadWorkspace(sPath.c_str()));
+        EXPECT_EQ(6, elsewhere.AddProject("Cellar").m_nProjectNumber);
+        ASSERT_TRUE(elsewhere.SaveWorkspace(sPath.c_str()));
+    }
+    here.RemoveProject(1);
+    here.m_saDeletedProjectFiles.Add((sPath + ".002").c_str());
+
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+    EXPECT_FALSE(FileExists(sPath + ".002"));
+    EXPECT_TRUE(FileExists(sPath + ".006"));
+    EXPECT_TRUE(here.m_aErrors.empty());
+    CTestWorkspace reopened;
+    ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
+    EXPECT_EQ((Texts{"Hall", "Roof"}), reopened.Names());
+}
+
+// Saved onto another workspace whose project file could not be removed just
+// then, the workspace keeps that name for the next save; once a new project
+// has taken the number, the next save writes its file and leaves it.
+TEST(CWorkspace, ANameKeptForRemovalIsDroppedOnceASaveWritesIt)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("other");
+    {
+        CTestWorkspace other;
+        for (const char* lpszName : {"A", "B", "C"})
+            other.AddProject(lpszName);
+        ASSERT_TRUE(other.SaveWorkspace(sPath.c_str()));
+    }
+    std::remove((sPath + ".003").c_str());
+    MakeFolder(sPath + ".003");  // in use elsewhere: it cannot be removed now
+    CTestWorkspace workspace;
+    workspace.AddProject("Hall");
+    workspace.AddProject("Stairs");
+    ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str()));  // the user agreed to replace it
+    ASSERT_EQ(1, workspace.m_saDeletedProjectFiles.GetSize());
+
+    files.Track(sPath + ".003");  // no longer in use
+    WriteFileBytes((sPath + ".003").c_str(), Bytes{} + "the other workspace's project");
+    EXPECT_EQ(3, workspace.AddProject("Cellar").m_nProjectNumber);
+    ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
+
+    EXPECT_EQ(0, workspace.m_saDeletedProjectFiles.GetSize());
+    EXPECT_EQ(1u, workspace.m_aErrors.size());  // the first save's
+    CTestWorkspace reopened;
+    ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
+    EXPECT_EQ((Texts{"Hall", "Stairs", "Cellar"}), reopened.Names());
+}
+
+// A committed journal made or changed by hand: the next open finishes the
+// save and removes the workspace's own project files it names, and no
+// other file of the folder.
+TEST(CWorkspace, AnUnfinishedSaveRemovesNothingButTheWorkspacesProjectFiles)
+{
+    struct Row {
+        const char* lpszCase;
+        const char* lpszFile;  // "$" stands for the workspace file, "@" for another one's
+        bool bRemoved;
+    };
+    const Row rows[] = {
+        {"a project file of the workspace", "$.009", true},
+        {"a project numbered above 999", "$.1000", true},
+        {"the workspace's notes", "$_notes.txt", false},
+        {"the workspace file", "$", false},
+        {"two digits", "$.05", false},
+        {"a copy of a project file", "$.009.bak", false},
+        {"another workspace's project file", "@.004", false},
+        {"a project file the same save writes", "$.001", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = SaveThreeProjects(files, "ws");
+        std::string sFile = row.lpszFile;
+        sFile.replace(0, 1, sFile[0] == '$' ? sPath : files.Workspace("other"));
+        if (!FileExists(sFile)) {
+            files.Track(sFile);
+            WriteFileBytes(sFile.c_str(), Bytes{} + "a file beside the workspace");
+        }
+        files.Track(sPath + ".~save");
+        WriteFileBytes((sPath + ".~save").c_str(), Bytes{} + "commit\n" + sPath + ".001\n" + sPath + "\n*" + sFile + "\n");
+        CTestWorkspace workspace;
+
+        ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
+
+        EXPECT_EQ(!row.bRemoved, FileExists(sFile));
+        EXPECT_EQ((Texts{"Hall", "Stairs", "Roof"}), workspace.Names());
+        EXPECT_FALSE(FileExists(sPath + ".~save"));
+    }
+}
+
+// Whether a save goes onto the workspace's own file decides what it removes
+// and whether the user is asked first. Names that differ in case only are
+// one file or two as the folder keeps them (two in a Linux folder, which
+// Wine shows as it is; one where names are looked up whatever their case).
+TEST(CWorkspace, TellsItsOwnFileByTheFileNotByItsName)
+{
+    CTestFiles files;
+    const std::string sPlant = files.Workspace("plant");
+    const std::string sPlantUpper = files.Workspace("Plant");
+    const std::string sOther = files.Workspace("other");
+    WriteFileBytes(sPlant.c_str(), Bytes{} + "plant");
+    WriteFileBytes(sPlantUpper.c_str(), Bytes{} + "Plant");
+    WriteFileBytes(sOther.c_str(), Bytes{} + "other");
+    const bool bFolderTellsCase = ReadFileBytes(sPlant.c_str()) == Bytes{} + "plant";
+
+    struct Row {
+        const char* lpszCase;
+        std::string sOpen;  // the workspace's file; empty: never saved
+        std::string sTarget;
+        bool bOwnFile;
+    };
+    const Row rows[] = {
+        {"the same name", sPlant, sPlant, true},
+        {"another spelling of the path", sPlant, "./" + sPlant, true},
+        {"a name that differs in case only", sPlant, sPlantUpper, !bFolderTellsCase},
+        {"another workspace's file", sPlant, sOther, false},
+        {"a file not there yet", sPlant, files.Workspace("new"), false},
+        {"a workspace never saved", "", sPlant, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestWorkspace workspace;
+        workspace.m_sWorkspacePath = row.sOpen.c_str();
+
+        EXPECT_EQ(row.bOwnFile, workspace.IsOwnFile(row.sTarget.c_str()) != FALSE);
+    }
+}
+
+// A project file that cannot be put in place after the save was decided: the
+// message says that the next open completes the save, and it does, the
+// deleted project's file included.
+TEST(CWorkspace, ASaveThatFailsAfterItsDecisionSaysTheNextOpenCompletesIt)
+{
+    CTestFiles files;
+    const std::string sPath = SaveThreeProjects(files, "ws");
+    files.Track(sPath + ".~save");
+    CTestWorkspace workspace;
+    ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
+    workspace.Project(0).m_sName = "Hall 2";
+    workspace.RemoveProject(1);
+    workspace.m_saDeletedProjectFiles.Add((sPath + ".002").c_str());
+    workspace.m_bWorkspaceModified = true;
+    BOOL bSaved = TRUE;
+    {
+        CBlockedReplace blocked(sPath + ".001");
+        bSaved = workspace.SaveWorkspace(sPath.c_str());
+    }
+
+    EXPECT_FALSE(bSaved);
+    EXPECT_TRUE(workspace.m_bWorkspaceModified);
+    ASSERT_EQ(1u, workspace.m_aErrors.size());
+    const std::string& sMessage = workspace.m_aErrors[0];
+    EXPECT_NE(std::string::npos, sMessage.find(sPath + ".001")) << sMessage;
+    EXPECT_NE(std::string::npos,
+              sMessage.find("The save of " + sPath +
+                            " could not be completed now. It will be completed the next time the workspace is opened."))
+        << sMessage;
+    EXPECT_EQ(std::string::npos, sMessage.find("not saved")) << sMessage;
+
+    std::filesystem::remove(sPath + ".001");  // the disk works again
+    CTestWorkspace reopened;
+    ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
+    EXPECT_EQ((Texts{"Hall 2", "Roof"}), reopened.Names());
+    EXPECT_FALSE(FileExists(sPath + ".002"));
     EXPECT_FALSE(FileExists(sPath + ".~save"));
 }
 

@@ -1,11 +1,15 @@
 // CFile: open modes, reading and writing, positions, the static file
-// operations and their errors; CAtomicFile: a save replaces the target only
-// when complete. Sharing modes are tested in the win tree only
+// operations and their errors; AfxIsSameFile: a file's identity;
+// CAtomicFile: a save replaces the target only when complete. Sharing modes are tested in the win tree only
 // (CFileWin32Test.cpp): the native tree cannot enforce them.
 #include "ArchiveBytes.h"
 
+#include "platform/afx/AfxFileSystem.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -183,6 +187,42 @@ TEST(CFile, ReportsTheStatusOfExistingFilesOnly)
     const std::string sFullName = status.m_szFullName;
     EXPECT_GT(sFullName.size(), std::string(path.Get()).size());
     EXPECT_EQ(sFullName.substr(sFullName.size() - std::string(path.Get()).size()), path.Get());
+}
+
+// Identity, not spelling. Names that differ in case only are one file or
+// two as the folder keeps them: two in a Linux folder read natively, one
+// under Wine, which finds a name whatever its case.
+TEST(AfxIsSameFile, TellsOneFileFromTwoWhateverTheirNames)
+{
+    CTestFilePath file(".one");
+    CTestFilePath other(".two");
+    CTestFilePath missing(".missing");
+    std::string sUpper = file.Get();
+    std::transform(sUpper.begin(), sUpper.end(), sUpper.begin(), [](unsigned char ch) { return std::toupper(ch); });
+    WriteText(file.Get(), "lower");
+    WriteText(other.Get(), "other");
+    WriteText(sUpper.c_str(), "upper");
+    const bool bFolderTellsCase = ReadText(file.Get()) == "lower";
+
+    struct Row {
+        const char* lpszCase;
+        std::string sPath1;
+        std::string sPath2;
+        bool bSame;
+    };
+    const Row rows[] = {
+        {"one name", file.Get(), file.Get(), true},
+        {"another spelling of the path", file.Get(), std::string("./") + file.Get(), true},
+        {"two files", file.Get(), other.Get(), false},
+        {"a missing file", file.Get(), missing.Get(), false},
+        {"names that differ in case only", file.Get(), sUpper, !bFolderTellsCase},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        EXPECT_EQ(row.bSame, AfxIsSameFile(row.sPath1.c_str(), row.sPath2.c_str()));
+        EXPECT_EQ(row.bSame, AfxIsSameFile(row.sPath2.c_str(), row.sPath1.c_str()));
+    }
+    std::remove(sUpper.c_str());
 }
 
 TEST(CAtomicFile, ReplacesTheTargetWhenCommitted)
