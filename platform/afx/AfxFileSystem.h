@@ -1,8 +1,9 @@
 #pragma once
 // Functions in this file: the few file-system calls whose C-library forms
 // differ between the two trees (sharing modes, 64-bit offsets, flushing to the
-// disk, replacing and renaming, a file's identity). CFile and CAtomicFile are built on them;
-// AfxFileSystem_native.cpp and AfxFileSystem_win.cpp hold the two versions.
+// disk, replacing and renaming, a file's identity). CFile and CAtomicFile are
+// built on them; AfxFileSystem_native.cpp and AfxFileSystem_win.cpp hold the
+// two versions.
 
 #include "AfxTypes.h"
 
