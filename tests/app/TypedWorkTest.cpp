@@ -175,8 +175,8 @@ protected:
         info.m_sRemarksLabel = "Remarks: old";
         info.m_sTemplateFileName = "method.xlsx";
         AddMeasurement(pDoc, 123, "Pos", {{kBand100Hz, 44.0}});
-        App().SaveWorkspaceTo(Workspace("other"), TRUE);
-        App().SaveWorkspaceTo(Workspace("typed"), TRUE);
+        App().SaveWorkspaceTo(Workspace("other"));
+        App().SaveWorkspaceTo(Workspace("typed"));
         pDoc->ShowView(field.nViewKind, field.nViewKind == 123, TRUE);
         PumpMessages();
         CView* pView = CProjectWindows::FindView(pDoc, field.nViewKind);
