@@ -180,7 +180,7 @@ protected:
         pDoc->ShowView(field.nViewKind, field.nViewKind == 123, TRUE);
         PumpMessages();
         CView* pView = CProjectWindows::FindView(pDoc, field.nViewKind);
-        m_boxes.m_boxes.clear();
+        m_boxes.Clear();
         return pView != nullptr ? field.gridOf(pView) : nullptr;
     }
 
@@ -274,6 +274,8 @@ protected:
         return field.storedIn(static_cast<CVestolarDoc*>(App().m_pMainTemplate->GetNextDoc(pos))->GetProject());
     }
 
+    std::string FirstBoxText() const { return m_boxes.m_boxes.empty() ? "none" : m_boxes.m_boxes[0].sText; }
+
     void ExpectTheSaveQuestion(const CString& sWorkspaceTitle)
     {
         CString sQuestion;
@@ -301,6 +303,8 @@ TEST_F(CTypedWorkTest, CommandsTakeWhatWasTypedIntoAnOpenOrEndedEdit)
                 const CString sWorkspaceTitle = App().m_sWorkspaceTitle;
 
                 Give(command.eCommand);
+                AfxSetCommonDialogHook({});
+                SCOPED_TRACE(testing::Message() << "first box: " << FirstBoxText());
 
                 switch (command.eCommand) {
                 case ECommand::kClose:

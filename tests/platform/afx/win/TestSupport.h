@@ -35,6 +35,12 @@ public:
 
     // The answers of the next boxes; IDOK once they are used up.
     void Answer(std::initializer_list<int> answers) { m_answers.insert(m_answers.end(), answers); }
+    // Forgets the boxes recorded and the answers not used up.
+    void Clear()
+    {
+        m_boxes.clear();
+        m_answers.clear();
+    }
 
     struct Box {
         std::string sText;
