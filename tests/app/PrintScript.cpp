@@ -40,6 +40,11 @@ std::string Described(const CPrintedText& text, const CRect& rectBounds)
 CPrintScript::CPrintScript() : m_printer(A4At100Dpi())
 {
     m_printer.Install();
+    AnswerPrintDialogs();
+}
+
+void CPrintScript::AnswerPrintDialogs()
+{
     AfxSetCommonDialogHook([this](CCommonDialog& dlg) {
         auto& printDlg = static_cast<CPrintDialog&>(dlg);
         ++m_nDialogs;

@@ -21,6 +21,10 @@ public:
     CPrintScript(const CPrintScript&) = delete;
     CPrintScript& operator=(const CPrintScript&) = delete;
 
+    // Makes this script answer the print dialogs again, after a test gave
+    // the common dialogs another answer meanwhile.
+    void AnswerPrintDialogs();
+
     // The next print dialogs answer nAnswer, with pages nFrom to nTo when
     // nFrom is not 0.
     void AnswerPrintDialog(INT_PTR nAnswer, int nFrom = 0, int nTo = 0);

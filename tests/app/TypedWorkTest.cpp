@@ -230,6 +230,7 @@ protected:
             ChooseFromMenu(ID_FILE_EXPORT);
             break;
         case ECommand::kPrint:
+            m_script.AnswerPrintDialogs();
             m_script.m_printer.ClearPages();
             PressWithCtrl('P');
             break;
@@ -256,8 +257,10 @@ protected:
     static void AnswerFileDialog(const CString& sPath)
     {
         AfxSetCommonDialogHook([sPath](CCommonDialog& dlg) -> INT_PTR {
-            auto& file = static_cast<CFileDialog&>(dlg);
-            lstrcpynA(file.m_ofn.lpstrFile, sPath, static_cast<int>(file.m_ofn.nMaxFile));
+            auto* pFile = dynamic_cast<CFileDialog*>(&dlg);
+            if (pFile == nullptr)
+                return IDCANCEL;
+            lstrcpynA(pFile->m_ofn.lpstrFile, sPath, static_cast<int>(pFile->m_ofn.nMaxFile));
             return IDOK;
         });
     }
@@ -303,7 +306,6 @@ TEST_F(CTypedWorkTest, CommandsTakeWhatWasTypedIntoAnOpenOrEndedEdit)
                 const CString sWorkspaceTitle = App().m_sWorkspaceTitle;
 
                 Give(command.eCommand);
-                AfxSetCommonDialogHook({});
                 SCOPED_TRACE(testing::Message() << "first box: " << FirstBoxText());
 
                 switch (command.eCommand) {
