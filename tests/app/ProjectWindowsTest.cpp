@@ -34,15 +34,6 @@ CFrameWnd* FrameOf(CDocument* pDoc, int nViewKind)
     return pView != nullptr ? pView->GetParentFrame() : nullptr;
 }
 
-// Ctrl held down, or let go, as the thread's keyboard state has it.
-void HoldCtrl(bool bHeld)
-{
-    BYTE aState[256] = {};
-    ::GetKeyboardState(aState);
-    aState[VK_CONTROL] = bHeld ? 0x80 : 0;
-    ::SetKeyboardState(aState);
-}
-
 // The places the MDI client was given while the recorder was hooked.
 HWND g_hWndRecordedClient = nullptr;
 std::vector<CRect> g_clientPlaces;
@@ -341,15 +332,7 @@ TEST_F(CShellWindowsTest, AWindowWithAnotherMenuComingAndGoingLeavesTheWindowsBe
         int nFrontKind;
     } kSteps[] = {
         {"opened from the menu", [this] { Command(ID_VIEW_OPEN_RESULT_TABLE); }, kViewKindResultTable},
-        {"closed with Ctrl+F4",
-         [] {
-             HoldCtrl(true);
-             ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_F4, 1);
-             ::PostMessage(::GetFocus(), WM_KEYUP, VK_F4, static_cast<LPARAM>(0xC0000001));
-             PumpMessages();
-             HoldCtrl(false);
-         },
-         122},
+        {"closed with Ctrl+F4", [] { PressKeyThroughTheLoop(VK_F4, true); }, 122},
     };
     for (const auto& step : kSteps) {
         SCOPED_TRACE(step.lpszStep);
