@@ -7,6 +7,9 @@ namespace {
 
 constexpr int kWindowSizeMaximized = 2;
 constexpr int kWindowSizeNormal = 0;
+// The reports of the windows a restored or minimised window uncovered are
+// brought up to date.
+constexpr UINT kUpdateUncoveredReports = WM_USER + 102;
 
 int& WindowSizeSetting()
 {
@@ -20,6 +23,7 @@ IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_WM_SYSCOMMAND()
     ON_WM_SIZE()
+    ON_MESSAGE(kUpdateUncoveredReports, OnUpdateUncoveredReports)
 END_MESSAGE_MAP()
 
 // The views write their own captions, so the document title stays out of it.
@@ -54,12 +58,21 @@ void CChildFrame::OnSysCommand(UINT nID, LPARAM lParam)
 void CChildFrame::OnSize(UINT nType, int cx, int cy)
 {
     CMDIChildWnd::OnSize(nType, cx, cy);
-    if (nType == SIZE_MAXIMIZED)
+    if (nType == SIZE_MAXIMIZED || m_bUncoveredUpdatePending)
         return;
+    // Posted: it runs before anything is painted, once the windows have
+    // their final sizes and order.
+    m_bUncoveredUpdatePending = PostMessage(kUpdateUncoveredReports) != FALSE;
+}
+
+LRESULT CChildFrame::OnUpdateUncoveredReports(WPARAM, LPARAM)
+{
+    m_bUncoveredUpdatePending = false;
     for (CWnd* pSibling = GetParent()->GetWindow(GW_CHILD); pSibling != nullptr;
          pSibling = pSibling->GetWindow(GW_HWNDNEXT)) {
         auto* pFrame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(pSibling->m_hWnd));
         if (auto* pReport = pFrame != nullptr ? dynamic_cast<CReportView*>(pFrame->GetActiveView()) : nullptr)
             pReport->UpdateIfUncovered();
     }
+    return 0;
 }

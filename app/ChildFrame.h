@@ -4,7 +4,10 @@
 // remembers the choice (the application's m_nWindowSize: 2 maximised, 0
 // normal) whenever a window is maximised or restored. A window that leaves
 // the maximised state uncovers the windows behind it: their reports are
-// brought up to date (CReportView).
+// brought up to date (CReportView), once the messages of the change are
+// handled: the MDI client that switches from one maximised window to the
+// next restores the first one before it maximises the next, which uncovers
+// nothing.
 
 #include "afxwin.h"
 
@@ -19,6 +22,10 @@ public:
 protected:
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg LRESULT OnUpdateUncoveredReports(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    bool m_bUncoveredUpdatePending = false;
 };

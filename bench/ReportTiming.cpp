@@ -3,13 +3,18 @@
 // cell, the page redrawn), and one correction toggle with ten reports open
 // (every project recalculated and every report updated), with the windows
 // as they open (cascaded) and with the last one maximised, each until the
-// application is at rest again (windows repainted, idle pass run). The
-// median, 95th percentile and slowest of many runs are printed in
+// application is at rest again (windows repainted, idle pass run). With one
+// maximised, after each toggle the next report is brought forward with
+// Ctrl+F6 through the message loop, as a user looks at another report: the
+// report refilled then, since a report behind the maximised one waits for
+// that. The median, 95th percentile and slowest of many runs are printed in
 // milliseconds.
 //
-// The application is started and the projects made as the window tests do,
-// through their fixture.
-#include "app/ShellWindowsFixture.h"
+// Each project holds three measurements in its source-room, receiving-room
+// and background-noise tables, so every report shows values and the toggle
+// recalculates them. The application is started and the projects made as
+// the window tests do, through their fixture, on a desktop of the display's
+// size.
 
 #include "app/ProjectWindows.h"
 #include "app/ReportView.h"
@@ -18,6 +23,8 @@
 #include "res/resource.h"
 
 #include "InteractionTimer.h"
+#include "PostedInput.h"
+#include "TableWindowTiming.h"
 #include "TimingSamples.h"
 
 #include <cstdio>
@@ -28,6 +35,8 @@ namespace {
 const int kUpdates = 40;
 const int kReports = 10;
 const int kToggles = 40;
+const int kMeasurementsPerTable = 3;
+const int kFilledTables[] = {122, 123, 125};
 
 // nRuns runs of run, each until the application is at rest again.
 CTimingSamples Runs(int nRuns, const std::function<void()>& run)
@@ -41,16 +50,19 @@ CTimingSamples Runs(int nRuns, const std::function<void()>& run)
     return samples;
 }
 
-class CReportTiming : public CShellWindowsTest {
+class CReportTiming : public CTableWindowTiming {
 public:
     // FALSE when the application or a report window did not come up.
     BOOL Start()
     {
-        SetUp();
-        if (HasFatalFailure())
+        if (!StartApplication())
             return FALSE;
         for (int i = 0; i < kReports; ++i) {
-            CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne, &CReportInfo::m_bISO});
+            CVestolarDoc* pDoc = FieldAirborneProject();
+            for (int nTable : kFilledTables) {
+                for (int n = 0; n < kMeasurementsPerTable; ++n)
+                    AddMeasurement(pDoc, nTable, "Pos", BandLevels(n + (nTable == 122 ? 40 : 0)));
+            }
             pDoc->ShowView(kViewKindReport, FALSE, TRUE);
             PumpMessages();
             m_pView = dynamic_cast<CReportView*>(CProjectWindows::FindView(pDoc, kViewKindReport));
@@ -59,8 +71,6 @@ public:
         }
         return TRUE;
     }
-    void Stop() { TearDown(); }
-
     CTimingSamples Updates()
     {
         return Runs(kUpdates, [this] { m_pView->OnUpdate(nullptr, 0, nullptr); });
@@ -73,6 +83,21 @@ public:
         return Runs(kToggles, [this] { MainFrame().SendMessage(WM_COMMAND, ID_EXTRAS_BGN_CORRECTION, 0); });
     }
 
+    // After a toggle (untimed), Ctrl+F6 to the next maximised report.
+    CTimingSamples ReportsBroughtForward()
+    {
+        CTimingSamples samples;
+        for (int i = 0; i < kToggles; ++i) {
+            CPostedInput::Command(ID_EXTRAS_BGN_CORRECTION);
+            CPostedInput::Pause();
+            CInteractionTimer timer;
+            CPostedInput::Key(VK_F6, true);
+            samples.Add(timer.UntilAtRest());
+            CPostedInput::ReleaseCtrl();
+        }
+        return samples;
+    }
+
     // The last report's window fills the main window, the others behind it.
     void MaximiseLast()
     {
@@ -82,9 +107,6 @@ public:
 
     bool HasPicture() const { return m_pView->GetReportGrid()->GetGraphCellType().GetMetaFile().GetHandle() != nullptr; }
 
-protected:
-    void TestBody() override {}
-
 private:
     CReportView* m_pView = nullptr;
 };
@@ -93,7 +115,7 @@ private:
 
 int main()
 {
-    AfxUseVirtualDesktop();
+    AfxUseVirtualDesktop(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     CReportTiming timing;
     if (!timing.Start()) {
         printf("the report windows did not open\n");
@@ -107,6 +129,7 @@ int main()
     timing.MaximiseLast();
     snprintf(szToggle, sizeof(szToggle), "one correction toggle with %d reports open, one maximised", kReports);
     timing.Toggles().Print(szToggle);
+    timing.ReportsBroughtForward().Print("another report brought forward with Ctrl+F6 after a toggle, one maximised");
     const bool bPicture = timing.HasPicture();
     if (!bPicture)
         printf("the report's graph cell holds no picture\n");

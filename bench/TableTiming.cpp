@@ -1,20 +1,32 @@
 // Times the level table window of a field airborne project with 50
 // measurements in the source-room table (122), in the running application:
 // a full rebuild of the table (an update with hint 0), and one typed band
-// value from its commit. Then the 50 measurements, copied, are pasted into
-// the receiving-room table (123) of a new project, again and again; the
-// first paste's number of recalculations is printed. Each
-// time runs until the application is at rest again (windows repainted,
-// idle pass run); the median, 95th percentile and slowest of many runs are
-// printed in milliseconds.
+// value from its commit, with the Tab sent to the edit and with the Tab
+// posted through the message loop. Then the 50 measurements, copied, are
+// pasted into the receiving-room table (123) of a new project, again and
+// again; the first paste's number of recalculations is printed. Then, as a
+// user gives them (keys and menu commands posted through the message loop,
+// a pause before each): the result table window opened from the menu and
+// closed with Ctrl+F4, Ctrl+F6 between the project's two maximised table
+// windows, the 50 measurements selected and deleted with the Delete key
+// (the question answered Yes), and the project closed from the File menu
+// (its saving declined). The desktop has the display's size, as the program
+// has it when started with `make run`. Each time runs until the application is at rest
+// again (windows repainted, idle pass run); the median, 95th percentile and
+// slowest of many runs are printed in milliseconds.
 //
 // The application is started, the project made and the window driven as the
 // table window's tests do, through their fixture.
 #include "tables/CountingViewSink.h"
+#include "tables/TableColumns.h"
+
+#include "app/ProjectWindows.h"
+#include "model/ViewKinds.h"
 
 #include "res/resource.h"
 
 #include "InteractionTimer.h"
+#include "PostedInput.h"
 #include "TableWindowTiming.h"
 #include "TimingSamples.h"
 
@@ -28,6 +40,10 @@ const int kMeasurements = 50;
 const int kRebuilds = 40;
 const int kTypedValues = 50;
 const int kPastes = 30;
+const int kOpenings = 30;
+const int kSwitches = 40;
+const int kDeletes = 20;
+const int kCloses = 20;
 // The first measurement's level column.
 const int kFirstLevelCol = 4;
 
@@ -86,7 +102,112 @@ public:
         return samples;
     }
 
+    CTimingSamples TypedValuesThroughTheLoop()
+    {
+        return CTableWindowTiming::TypedValues(*m_pView->m_pGrid, kFirstLevelCol, kTypedValues, true);
+    }
+
+    // The result table window opened from the View menu with the table
+    // window in front, and closed again with Ctrl+F4.
+    // FALSE when the window did not open.
+    BOOL ResultWindowOpenedAndClosed(CTimingSamples& openings, CTimingSamples& closings)
+    {
+        for (int i = 0; i < kOpenings; ++i) {
+            m_pView->GetParentFrame()->ActivateFrame();
+            CPostedInput::Pause();
+            CInteractionTimer openTimer;
+            CPostedInput::Command(ID_VIEW_OPEN_RESULT_TABLE);
+            openings.Add(openTimer.UntilAtRest());
+            if (CProjectWindows::FindView(m_pDoc, kViewKindResultTable) == nullptr)
+                return FALSE;
+            CPostedInput::Pause();
+            CInteractionTimer closeTimer;
+            CPostedInput::Key(VK_F4, true);
+            closings.Add(closeTimer.UntilAtRest());
+            CPostedInput::ReleaseCtrl();
+        }
+        return TRUE;
+    }
+
+    // Ctrl+F6 from one maximised table window of the project to the other.
+    CTimingSamples SwitchesBetweenTables()
+    {
+        CTabView* pSecond = OpenTable(m_pDoc, kPasteTable);
+        CTimingSamples samples;
+        for (int i = 0; i < kSwitches && pSecond != nullptr; ++i) {
+            CPostedInput::Pause();
+            CInteractionTimer timer;
+            CPostedInput::Key(VK_F6, true);
+            samples.Add(timer.UntilAtRest());
+            CPostedInput::ReleaseCtrl();
+        }
+        return samples;
+    }
+
+    // In a new project's table of 50 measurements, all of them selected and
+    // deleted with the Delete key, the question answered Yes. Whether every
+    // delete emptied its table.
+    bool Deletes(CTimingSamples& samples)
+    {
+        bool bAllDeleted = true;
+        for (int i = 0; i < kDeletes; ++i) {
+            CVestolarDoc* pDoc = ProjectOfFullTable();
+            CTabGrid& grid = *OpenTable(pDoc, kTable)->m_pGrid;
+            SelectAllMeasurements(grid);
+            CPostedInput::Pause();
+            m_boxes.Answer({IDYES});
+            CInteractionTimer timer;
+            CPostedInput::Key(VK_DELETE);
+            samples.Add(timer.UntilAtRest());
+            bAllDeleted = bAllDeleted && pDoc->GetProject().GetMeasurementList(kTable)->GetCount() == 1;
+            pDoc->OnCloseDocument();
+            PumpMessages();
+        }
+        return bAllDeleted;
+    }
+
+    // A project with its table of 50 measurements open, closed from the
+    // File menu, its saving declined. The timing's own project goes first.
+    CTimingSamples Closes()
+    {
+        m_pDoc->OnCloseDocument();
+        m_pDoc = nullptr;
+        PumpMessages();
+        CTimingSamples samples;
+        for (int i = 0; i < kCloses; ++i) {
+            OpenTable(ProjectOfFullTable(), kTable);
+            CPostedInput::Pause();
+            m_boxes.Answer({IDNO});
+            CInteractionTimer timer;
+            CPostedInput::Command(ID_FILE_CLOSE_WORKSPACE);
+            samples.Add(timer.UntilAtRest());
+        }
+        return samples;
+    }
+
 private:
+    CVestolarDoc* ProjectOfFullTable()
+    {
+        CVestolarDoc* pDoc = FieldAirborneProject();
+        for (int i = 0; i < kMeasurements; ++i)
+            AddMeasurement(pDoc, kTable, MeasurementTitle(i), BandLevels(i));
+        return pDoc;
+    }
+
+    // Every measurement's group selected, as Ctrl-clicks on their headings
+    // leave it, and the cell area focused.
+    static void SelectAllMeasurements(CTabGrid& grid)
+    {
+        FocusCell(grid, kFirstLevelCol, 0);
+        const CTableColumns columns(grid.GetDlgCtrlID());
+        grid.SelectRange(columns.FirstColOf(1), 0, columns.FirstColOf(kMeasurements) + columns.GroupWidth() - 1,
+                         grid.GetRowCount() - 1);
+        grid.m_arrSelMeas.RemoveAll();
+        for (int nPosition = 1; nPosition <= kMeasurements; ++nPosition)
+            grid.m_arrSelMeas.Add(static_cast<UINT>(nPosition));
+        grid.m_bMeasSelected = 1;
+    }
+
     // The recalculations of the paste into the project's focused table. The
     // command is sent, not given to the fixture's Command, which pumps the
     // messages and runs an idle pass itself: the timer would run a second.
@@ -125,7 +246,7 @@ private:
 
 int main()
 {
-    AfxUseVirtualDesktop();
+    AfxUseVirtualDesktop(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     CTableTiming timing;
     if (!timing.Start()) {
         printf("the table window did not open\n");
@@ -140,6 +261,17 @@ int main()
     const bool bCommitted = timing.LastValueCommitted();
     if (!bCommitted)
         printf("the typed values did not reach the measurement\n");
+    timing.TypedValuesThroughTheLoop().Print("one typed value, Tab through the message loop");
+    const bool bCommittedThroughTheLoop = timing.LastValueCommitted();
+    if (!bCommittedThroughTheLoop)
+        printf("the typed values did not reach the measurement through the message loop\n");
+    CTimingSamples openings;
+    CTimingSamples closings;
+    const BOOL bResultWindow = timing.ResultWindowOpenedAndClosed(openings, closings);
+    if (!bResultWindow)
+        printf("the result table window did not open\n");
+    openings.Print("result table window opened from the menu");
+    closings.Print("result table window closed with Ctrl+F4");
     int nRecalculations = 0;
     INT_PTR nPasted = 0;
     const CTimingSamples pastes = timing.PastesOfCopies(nRecalculations, nPasted);
@@ -147,6 +279,15 @@ int main()
     snprintf(szPaste, sizeof(szPaste), "paste of %d copied measurements", kMeasurements);
     pastes.Print(szPaste);
     printf("first paste: %d recalculation(s), %d pasted\n", nRecalculations, static_cast<int>(nPasted));
+    timing.SwitchesBetweenTables().Print("Ctrl+F6 between two maximised table windows");
+    CTimingSamples deletes;
+    const bool bDeleted = timing.Deletes(deletes);
+    snprintf(szPaste, sizeof(szPaste), "delete of %d selected measurements, question answered", kMeasurements);
+    deletes.Print(szPaste);
+    if (!bDeleted)
+        printf("a delete left measurements behind\n");
+    snprintf(szPaste, sizeof(szPaste), "project with its table of %d measurements closed", kMeasurements);
+    timing.Closes().Print(szPaste);
     timing.Stop();
-    return bCommitted && nPasted == kMeasurements ? 0 : 1;
+    return bCommitted && bCommittedThroughTheLoop && bResultWindow && bDeleted && nPasted == kMeasurements ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "tables/TableWindowFixture.h"
 
 #include "InteractionTimer.h"
+#include "PostedInput.h"
 #include "TimingSamples.h"
 
 #include <utility>
@@ -42,14 +43,22 @@ protected:
     // (Tab) until the window is repainted and the idle pass run. Each level
     // differs from the one before, so each commit changes the record and
     // recalculates.
-    static CTimingSamples TypedValues(CTabGrid& grid, int nCol, int nRuns)
+    // With bThroughTheLoop the Tab is posted as the keyboard gives it, after
+    // a pause, and read by the message loop through the accelerators;
+    // otherwise it is sent straight to the edit.
+    static CTimingSamples TypedValues(CTabGrid& grid, int nCol, int nRuns, bool bThroughTheLoop = false)
     {
         CTimingSamples samples;
         for (int i = 0; i < nRuns; ++i) {
             FocusCell(grid, nCol, kRow100Hz);
             Chars(TypedLevel(i).lpszTyped);
+            if (bThroughTheLoop)
+                CPostedInput::Pause();
             CInteractionTimer timer;
-            PressTab();
+            if (bThroughTheLoop)
+                CPostedInput::Key(VK_TAB);
+            else
+                PressTab();
             samples.Add(timer.UntilAtRest());
         }
         return samples;

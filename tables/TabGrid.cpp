@@ -14,6 +14,7 @@
 
 #include "MultiLineGraph.h"
 #include "grid/CGRMultiSelect.h"
+#include "grid/CGRUpdateHold.h"
 #include "model/FilingBatch.h"
 #include "import/TreeLayout.h"
 
@@ -422,11 +423,14 @@ int CTabGrid::DeleteMeasurement()
 // From the last selected measurement to the first, each record and one
 // group of columns; the position of the first. The tree takes the removals
 // as one batch and lays itself out and paints once: a layout and a paint
-// per leaf made a delete of 50 measurements take 0.4 s under Wine.
+// per leaf made a delete of 50 measurements take 0.4 s under Wine. The
+// grid's updates are held as well, so it lays itself out, sets its scroll
+// bars and redraws once when the last column went, not after every one.
 int CTabGrid::RemoveSelectedMeasurements(CProjectDoc& project, const CTableColumns& columns)
 {
     CMeasurementList* pList = GetTabView()->GetMeasList();
     const CFilingBatch batch(project);
+    const CGRUpdateHold hold(*this);
     int nPosition = 0;
     for (INT_PTR i = m_arrSelMeas.GetSize() - 1; i >= 0; --i) {
         nPosition = static_cast<int>(m_arrSelMeas[i]);

@@ -5,8 +5,9 @@
 // the project closes, the multiplot set-up confirmed
 // without a change (what it stores is tested in MultiplotSetupTest), the
 // window in front kept there by recalculations of every project but for the
-// active project's chosen pop-up window, and the one hold an open project
-// keeps on the application.
+// active project's chosen pop-up window, the windows below the menu bar left
+// in place while a window with another menu comes and goes, and the one hold
+// an open project keeps on the application.
 
 #include "ShellWindowsFixture.h"
 
@@ -18,8 +19,10 @@
 #include "views/FrameCommandRules.h"
 
 #include "CModalDialogWatch.h"
+#include "CTKMenuBar.h"
 #include "platform/afx/ArchiveBytes.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +32,21 @@ CFrameWnd* FrameOf(CDocument* pDoc, int nViewKind)
 {
     CView* pView = CProjectWindows::FindView(pDoc, nViewKind);
     return pView != nullptr ? pView->GetParentFrame() : nullptr;
+}
+
+// The places the MDI client was given while the recorder was hooked.
+HWND g_hWndRecordedClient = nullptr;
+std::vector<CRect> g_clientPlaces;
+
+LRESULT CALLBACK RecordClientPlaces(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMessage->message == WM_WINDOWPOSCHANGED && pMessage->hwnd == g_hWndRecordedClient) {
+        const auto* pPos = reinterpret_cast<const WINDOWPOS*>(pMessage->lParam);
+        if ((pPos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
+            g_clientPlaces.emplace_back(pPos->x, pPos->y, pPos->x + pPos->cx, pPos->y + pPos->cy);
+    }
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
 TEST_F(CShellWindowsTest, OpensOneWindowPerViewKind)
@@ -284,6 +302,63 @@ TEST_F(CShellWindowsTest, ACorrectionToggleBringsUpTheChosenWindowOfTheActivePro
         ASSERT_NE(nullptr, pExpectedFront);
         EXPECT_EQ(pExpectedFront, MainFrame().MDIGetActive());
     }
+}
+
+// Over a maximised table window, the result table window (a menu of its
+// own) is opened from the menu and closed with Ctrl+F4: each time the menu
+// bar shows the menu of the window in front, at its height, and the
+// windows below it stay where they are (the bar used to empty itself item by
+// item, laying the frame out each time, moving them up and back).
+TEST_F(CShellWindowsTest, AWindowWithAnotherMenuComingAndGoingLeavesTheWindowsBelowTheMenuBarInPlace)
+{
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    pDoc->ShowView(122, TRUE, TRUE);
+    CFrameWnd* pTable = FrameOf(pDoc, 122);
+    ASSERT_NE(nullptr, pTable);
+    pTable->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    PumpMessages();
+    auto& bar = static_cast<CTKMenuBar&>(*MainFrame().GetControlBar(AFX_IDW_MENUBAR));
+    const HMENU hTableMenu = bar.GetMenu();
+    CRect rectBar;
+    bar.GetWindowRect(&rectBar);
+    g_hWndRecordedClient = MainFrame().m_hWndMDIClient;
+    CRect rectClient;
+    ::GetWindowRect(g_hWndRecordedClient, &rectClient);
+    MainFrame().ScreenToClient(&rectClient);
+
+    const struct {
+        const char* lpszStep;
+        std::function<void()> give;
+        int nFrontKind;
+    } kSteps[] = {
+        {"opened from the menu", [this] { Command(ID_VIEW_OPEN_RESULT_TABLE); }, kViewKindResultTable},
+        {"closed with Ctrl+F4", [] { PressKeyThroughTheLoop(VK_F4, true); }, 122},
+    };
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.lpszStep);
+        g_clientPlaces.clear();
+        const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROCRET, RecordClientPlaces, nullptr, ::GetCurrentThreadId());
+        step.give();
+        ::UnhookWindowsHookEx(hHook);
+
+        CFrameWnd* pFront = FrameOf(pDoc, step.nFrontKind);
+        ASSERT_NE(nullptr, pFront);
+        EXPECT_EQ(pFront, MainFrame().MDIGetActive());
+        EXPECT_TRUE(pFront->IsZoomed());
+        const HMENU hFrontMenu = static_cast<CMDIChildWnd*>(pFront)->m_hMenuShared;
+        if (step.nFrontKind == kViewKindResultTable) {
+            ASSERT_NE(hTableMenu, hFrontMenu) << "the result window has a menu of its own";
+        }
+        EXPECT_EQ(hFrontMenu, bar.GetMenu());
+        EXPECT_EQ(::GetMenuItemCount(hFrontMenu), bar.GetCount());
+        CRect rectBarNow;
+        bar.GetWindowRect(&rectBarNow);
+        EXPECT_EQ(rectBar, rectBarNow);
+        for (const CRect& rectPlace : g_clientPlaces)
+            EXPECT_EQ(rectClient, rectPlace);
+    }
+    EXPECT_EQ(hTableMenu, bar.GetMenu());
+    EXPECT_EQ(nullptr, FrameOf(pDoc, kViewKindResultTable));
 }
 
 // A server started for a client stays while a project is open: the project

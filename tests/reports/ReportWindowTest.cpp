@@ -586,8 +586,9 @@ TEST_F(CReportWindowTest, RecalculatesEveryProjectOnAToggle)
 }
 
 // A report behind a maximised window shows the toggle's figures once it
-// comes forward: activated, or uncovered when the window in front is
-// restored or minimised.
+// comes forward: activated (also with Ctrl+F6, which restores the window in
+// front unseen before it maximises the next), or uncovered when the window
+// in front is restored or minimised.
 TEST_F(CReportWindowTest, AReportBehindAMaximisedWindowShowsTheToggleWhenItComesForward)
 {
     const struct {
@@ -595,6 +596,7 @@ TEST_F(CReportWindowTest, AReportBehindAMaximisedWindowShowsTheToggleWhenItComes
         std::function<void(CMDIFrameWnd&, CFrameWnd& behind, CFrameWnd& front)> bringForward;
     } aCases[] = {
         {"activated", [](CMDIFrameWnd& main, CFrameWnd& behind, CFrameWnd&) { main.MDIActivate(&behind); }},
+        {"Ctrl+F6", [](CMDIFrameWnd&, CFrameWnd&, CFrameWnd&) { PressKeyThroughTheLoop(VK_F6, true); }},
         {"front restored", [](CMDIFrameWnd& main, CFrameWnd&, CFrameWnd& front) { main.MDIRestore(&front); }},
         {"front minimised", [](CMDIFrameWnd&, CFrameWnd&, CFrameWnd& front) { front.ShowWindow(SW_MINIMIZE); }},
     };

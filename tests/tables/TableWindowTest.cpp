@@ -9,6 +9,7 @@
 #include "TableWindowFixture.h"
 
 #include "tables/LevelTabGrid.h"
+#include "tables/TableColumns.h"
 #include "tables/ReverbTabGrid.h"
 
 #include "grid/GridWindowPixels.h"
@@ -19,6 +20,10 @@
 
 #include "AfxShell.h"
 #include "CModalDialogWatch.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 TEST_F(CTableWindowTest, OpensEveryTableWithItsGridAndCaption)
 {
@@ -763,5 +768,103 @@ TEST_F(CTableWindowTest, CommitsReverberationTimesWithTheirDecimals)
         TypeInto(*pView->m_pGrid, 4, kRow100Hz, row.lpszTyped);
         EXPECT_EQ(CString(row.lpszShown), CellText(*pView->m_pGrid, 4, kRow100Hz));
         EXPECT_DOUBLE_EQ(row.dStored, RecordAt(pDoc, 124, 1).m_Spectrum.GetSpecLine(kBand100Hz));
+    }
+}
+
+namespace {
+
+// What a grid shows of its layout: the first column in view, whether the
+// bar below is there, and where the bars stand.
+struct SGridLayout {
+    int nColCount;
+    int nLeftCol;
+    int nHScrollHeight;
+    SCROLLINFO hScroll;
+    SCROLLINFO vScroll;
+};
+
+SCROLLINFO ScrollInfoOfBar(CWnd* pBar)
+{
+    SCROLLINFO scroll = {};
+    scroll.cbSize = sizeof(scroll);
+    scroll.fMask = SIF_RANGE | SIF_POS;
+    ::GetScrollInfo(pBar->GetSafeHwnd(), SB_CTL, &scroll);
+    return scroll;
+}
+
+SGridLayout LayoutOf(CTabGrid& grid)
+{
+    const CGRGridInfo& info = *grid.GetGridInfo();
+    return {grid.GetColCount(), info.m_nLeftCol, info.m_componentRects[CGRGridInfo::kHScrollBar].Height(),
+            ScrollInfoOfBar(grid.GetHScrollBar()), ScrollInfoOfBar(grid.GetVScrollBar())};
+}
+
+void ExpectSameLayout(const SGridLayout& expected, const SGridLayout& actual)
+{
+    EXPECT_EQ(expected.nColCount, actual.nColCount);
+    EXPECT_EQ(expected.nLeftCol, actual.nLeftCol);
+    EXPECT_EQ(expected.nHScrollHeight, actual.nHScrollHeight);
+    for (const auto& bars : {std::make_pair(expected.hScroll, actual.hScroll),
+                             std::make_pair(expected.vScroll, actual.vScroll)}) {
+        EXPECT_EQ(bars.first.nMin, bars.second.nMin);
+        EXPECT_EQ(bars.first.nPos, bars.second.nPos);
+    }
+}
+
+} // namespace
+
+// The columns of several measurements go while the grid's updates are held:
+// once the Delete key is answered, the grid is laid out, its scroll bars set
+// and everything painted as in a table opened with the measurements left,
+// whether the table still scrolls sideways or no longer does.
+TEST_F(CTableWindowTest, DeletingSeveralMeasurementsLeavesTheGridLaidOutAsIfOpenedWithTheRest)
+{
+    const struct {
+        int nMeasurements;
+        int nLastSelected;
+    } aCases[] = {{12, 3}, {3, 2}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(testing::Message() << c.nMeasurements << " measurements");
+        std::vector<std::string> aTitles;
+        for (int i = 0; i < c.nMeasurements; ++i)
+            aTitles.push_back("M" + std::to_string(i + 1));
+        CVestolarDoc* pReferenceDoc = FieldAirborneProject();
+        for (size_t i = c.nLastSelected; i < aTitles.size(); ++i)
+            AddMeasurement(pReferenceDoc, 122, aTitles[i].c_str(), {{kBand100Hz, 60.0}});
+        CTabView* pReference = OpenTable(pReferenceDoc, 122);
+        ASSERT_NE(nullptr, pReference);
+        pReference->m_pGrid->GotoCell(CTableColumns(122).FirstColOf(1), 0);
+        PumpMessages();
+        const SGridLayout expected = LayoutOf(*pReference->m_pGrid);
+
+        CVestolarDoc* pDoc = FieldAirborneProject();
+        for (const std::string& sTitle : aTitles)
+            AddMeasurement(pDoc, 122, sTitle.c_str(), {{kBand100Hz, 60.0}});
+        CTabView* pView = OpenTable(pDoc, 122);
+        ASSERT_NE(nullptr, pView);
+        pView->GetParentFrame()->ActivateFrame();
+        CTabGrid& grid = *pView->m_pGrid;
+        const CTableColumns columns(122);
+        ClickColumnHeading(grid, columns.FirstColOf(1));
+        HoldKeys(true, false);
+        ClickColumnHeading(grid, columns.FirstColOf(c.nLastSelected));
+        HoldKeys(false, false);
+        ASSERT_EQ(c.nLastSelected, grid.m_arrSelMeas.GetSize());
+        m_boxes.Answer({IDYES});
+        ::PostMessageA(::GetFocus(), WM_KEYDOWN, VK_DELETE, 1);
+        ::PostMessageA(::GetFocus(), WM_KEYUP, VK_DELETE, 0xC0000001);
+        PumpMessages();
+
+        EXPECT_EQ(c.nMeasurements - c.nLastSelected + 1, pDoc->GetProject().GetMeasurementList(122)->GetCount());
+        EXPECT_EQ(CString(aTitles[c.nLastSelected].c_str()), CellText(grid, columns.FirstColOf(1), 0));
+        grid.GotoCell(columns.FirstColOf(1), 0);
+        PumpMessages();
+        ExpectSameLayout(expected, LayoutOf(grid));
+        const CWnd* aParts[] = {&grid, grid.GetHScrollBar(), grid.GetVScrollBar(), grid.GetTopHeading()};
+        for (const CWnd* pPart : aParts)
+            EXPECT_FALSE(::GetUpdateRect(pPart->GetSafeHwnd(), nullptr, FALSE)) << "a part left unpainted";
+        pDoc->OnCloseDocument();
+        pReferenceDoc->OnCloseDocument();
+        PumpMessages();
     }
 }

@@ -353,6 +353,14 @@ LRESULT CTKCoolToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+void CTKCoolToolBar::WithSizesHeld(const std::function<void()>& changes)
+{
+    const BOOL bGuarded = m_bInsertingSeparator;
+    m_bInsertingSeparator = TRUE;
+    changes();
+    m_bInsertingSeparator = bGuarded;
+}
+
 void CTKCoolToolBar::RemapButtons(const std::function<int(int)>& newIndex)
 {
     std::map<int, KTCUSTOMBUTTONDESCRIPTOR> remapped;

@@ -181,6 +181,10 @@ protected:
     virtual void OnFloatingDocking(BOOL bFloating);
     virtual void OnChangeDockSide(DWORD dwAlignment);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Runs changes of the buttons with the bar's own layout and repaint held:
+    // the frame is not laid out, nor the bar redrawn, for each button that
+    // comes or goes; the caller lays the frame out once after.
+    void WithSizesHeld(const std::function<void()>& changes);
 
     afx_msg void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnDropDown(NMHDR* pNMHDR, LRESULT* pResult);

@@ -204,14 +204,19 @@ void CTKMenuBar::UpdateMenuBar(BOOL bRedraw)
 {
     if (m_hWnd == nullptr)
         return;
-    while (SendMessage(TB_DELETEBUTTON, 0, 0))
-        ;
-    m_mapMnemonics.clear();
-    UpdateChildState(FALSE);
-    AddButtons();
-    if (!m_bFontCreated)
-        CreateMenuFont();
-    SizeButtons();
+    // The old buttons go and the new ones come without a layout of the
+    // frame for each: the bar's height would fall to nothing and come back,
+    // moving every window below it twice.
+    WithSizesHeld([this] {
+        while (SendMessage(TB_DELETEBUTTON, 0, 0))
+            ;
+        m_mapMnemonics.clear();
+        UpdateChildState(FALSE);
+        AddButtons();
+        if (!m_bFontCreated)
+            CreateMenuFont();
+        SizeButtons();
+    });
     CFrameWnd* pFrame = GetParentFrame();
     if (m_hMenu == nullptr) {
         if (pFrame != nullptr)

@@ -12,6 +12,12 @@
 // PreTranslateMessage, as its loop does), then lets idle processing run.
 void PumpMessages(BOOL bIdle = TRUE);
 
+// A key pressed and let go at the window with the focus, Ctrl held down
+// meanwhile when bCtrl, read as the message loop reads a user's key: through
+// the application's PreTranslateMessage (the accelerators and the MDI
+// keys) and TranslateMessage. Then the messages are pumped.
+void PressKeyThroughTheLoop(UINT nKey, bool bCtrl = false);
+
 // Starts the application in the test process as the program starts it: no
 // arguments, InitInstance, then the queued messages. FALSE when
 // InitInstance refused to start.

@@ -1,0 +1,66 @@
+#pragma once
+// Classes in this file: CPostedInput, a user's input as it reaches the
+// application: keys posted to the window with the focus, so the message
+// loop reads them through the frame's PreTranslateMessage (the
+// accelerators and the windows' keys) and TranslateMessage, and menu
+// commands posted to the main window as a picked menu item arrives. The
+// messages are left for the interaction timer to dispatch. A pause before
+// each input lets the timers and deferred work of the last one run first,
+// as a user's next key comes only after a while.
+
+#include "afxwin.h"
+
+class CPostedInput {
+public:
+    // The key pressed and let go at the window with the focus, Ctrl held
+    // down while bCtrl.
+    static void Key(UINT nKey, bool bCtrl = false)
+    {
+        HoldCtrl(bCtrl);
+        HWND hFocus = ::GetFocus();
+        ::PostMessageA(hFocus, WM_KEYDOWN, nKey, KeyData(nKey, false));
+        ::PostMessageA(hFocus, WM_KEYUP, nKey, KeyData(nKey, true));
+    }
+
+    // Ctrl let go again once the keys posted with it were read.
+    static void ReleaseCtrl() { HoldCtrl(false); }
+
+    static void Command(UINT nID) { AfxGetMainWnd()->PostMessage(WM_COMMAND, nID, 0); }
+
+    // The application left to itself for a while: its messages, timers and
+    // idle pass run, untimed.
+    static void Pause()
+    {
+        const DWORD dwEnd = ::GetTickCount() + kPauseMs;
+        while (static_cast<LONG>(dwEnd - ::GetTickCount()) > 0) {
+            MSG msg;
+            while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                if (!AfxGetApp()->PreTranslateMessage(&msg)) {
+                    ::TranslateMessage(&msg);
+                    ::DispatchMessage(&msg);
+                }
+            }
+            for (LONG lCount = 0; AfxGetApp()->OnIdle(lCount); ++lCount) {
+            }
+            ::Sleep(5);
+        }
+    }
+
+private:
+    static const DWORD kPauseMs = 60;
+
+    static void HoldCtrl(bool bCtrl)
+    {
+        BYTE aState[256] = {};
+        ::GetKeyboardState(aState);
+        aState[VK_CONTROL] = bCtrl ? 0x80 : 0;
+        ::SetKeyboardState(aState);
+    }
+
+    // The repeat count, scan code and transition bits of the key's message.
+    static LPARAM KeyData(UINT nKey, bool bUp)
+    {
+        const LPARAM lScan = static_cast<LPARAM>(::MapVirtualKeyA(nKey, 0)) << 16;
+        return 1 | lScan | (bUp ? 0xC0000000 : 0);
+    }
+};
