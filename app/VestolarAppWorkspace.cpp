@@ -159,11 +159,12 @@ CDocument* CVestolarApp::OpenDocumentFile(LPCTSTR lpszFileName)
     return ReplaceWorkspace(lpszFileName);
 }
 
-// Opening the workspace already open does nothing and asks nothing; another
-// one replaces the open workspace once that is saved or given up.
+// Opening the workspace already open, by whatever spelling of its path, does
+// nothing and asks nothing; another one replaces the open workspace once that
+// is saved or given up.
 BOOL CVestolarApp::MayReplaceWorkspaceWith(const CString& sPath)
 {
-    return m_sWorkspacePath != sPath && SaveModified();
+    return !IsOwnFile(sPath) && SaveModified();
 }
 
 // The project opened last, or null: also for a workspace without projects,

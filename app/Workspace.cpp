@@ -296,10 +296,12 @@ void CWorkspace::TakeActiveProject(int nStoredActiveProject)
 // The merged projects take the numbers after the counter, in the order of
 // the other workspace's list; the open workspace keeps its own path, title,
 // suffixes and active project whatever happens. A project file that cannot
-// be opened stops the merge; the projects opened before it stay.
+// be opened stops the merge; the projects opened before it stay. The open
+// workspace's own file, however its path is spelt, merges nothing: its
+// projects would be there twice.
 int CWorkspace::MergeWorkspace(const CString& sPath)
 {
-    if (sPath == m_sWorkspacePath)
+    if (IsOwnFile(sPath))
         return -1;
     CWorkspaceFile file;
     if (!ReadWorkspaceFile(sPath, file))

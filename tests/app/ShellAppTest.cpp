@@ -534,6 +534,26 @@ TEST_F(ShellApp, ARecentWorkspaceLeavesTheListOnlyWhenItsFileCannotBeRead)
     EXPECT_EQ(CString(sEmpty.c_str()), app.m_sWorkspacePath);
 }
 
+// Opened or merged again by another spelling of its path (the name in
+// other case, as Windows finds it), the open workspace stays as it is: no
+// save question, no project twice.
+TEST_F(ShellApp, TheOpenWorkspaceOpenedOrMergedByAnotherSpellingStaysAsItIs)
+{
+    const std::string sPlant = Workspace("Plant.vsp");
+    const std::string sSpeltOtherwise = Workspace("PLANT.vsp");
+    CVestolarApp& app = StartProgram();
+    SaveThreeProjects(sPlant);
+    app.m_bWorkspaceModified = true;
+
+    EXPECT_EQ(nullptr, app.OpenDocumentFile(sSpeltOtherwise.c_str()));
+    EXPECT_EQ(-1, app.OpenWorkspace(sSpeltOtherwise.c_str()));
+
+    EXPECT_TRUE(m_Boxes.m_boxes.empty());
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), ProjectNumbers());
+    EXPECT_EQ(CString(sPlant.c_str()), app.m_sWorkspacePath);
+    EXPECT_TRUE(app.m_bWorkspaceModified);
+}
+
 TEST_F(ShellApp, ACorruptWorkspaceFileGivesItsMessageAndChangesNothingOpen)
 {
     const std::string sPath = Workspace("Open.vsp");

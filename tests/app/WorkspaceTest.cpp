@@ -649,13 +649,22 @@ TEST(CWorkspace, AMergeOfAnUnreadableFileChangesNothing)
     EXPECT_EQ(1u, workspace.m_aErrors.size());
 }
 
-TEST(CWorkspace, RefusesToMergeItsOwnFile)
+// Merged, the workspace's own file would give each of its projects twice.
+TEST(CWorkspace, RefusesToMergeItsOwnFileHoweverItsPathIsSpelt)
 {
-    CTestWorkspace workspace;
-    workspace.m_sWorkspacePath = "own.vsp";
+    CTestFiles files;
+    const std::string sPath = SaveThreeProjects(files, "own");
+    for (const std::string& sSpelling : {sPath, "./" + sPath}) {
+        SCOPED_TRACE(sSpelling);
+        CTestWorkspace workspace;
+        ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
 
-    EXPECT_EQ(-1, workspace.MergeWorkspace("own.vsp"));
-    EXPECT_TRUE(workspace.m_aErrors.empty());
+        EXPECT_EQ(-1, workspace.MergeWorkspace(sSpelling.c_str()));
+
+        EXPECT_EQ((Texts{"Hall", "Stairs", "Roof"}), workspace.Names());
+        EXPECT_FALSE(workspace.m_bWorkspaceModified);
+        EXPECT_TRUE(workspace.m_aErrors.empty());
+    }
 }
 
 TEST(CWorkspace, ClearingLeavesANewWorkspace)
