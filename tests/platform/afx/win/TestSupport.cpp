@@ -2,6 +2,8 @@
 
 #include "TestEvents.h"
 
+#include <gtest/gtest.h>
+
 std::vector<std::string>& TestEvents()
 {
     static std::vector<std::string> events;
@@ -76,6 +78,10 @@ CMessageBoxRecorder::CMessageBoxRecorder()
 {
     AfxSetMessageBoxHook([this](LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
         m_boxes.push_back({lpszText, lpszCaption, nType});
+        if (m_boxes.size() == kMostBoxesOfATest)
+            ADD_FAILURE() << "a box asked again and again, last: " << lpszText;
+        if (m_boxes.size() >= kMostBoxesOfATest)
+            return IDCANCEL;  // what Escape gives, to end the loop
         if (m_answers.empty())
             return IDOK;
         int nAnswer = m_answers.front();

@@ -39,7 +39,9 @@ public:
     CMessageBoxRecorder(const CMessageBoxRecorder&) = delete;
     CMessageBoxRecorder& operator=(const CMessageBoxRecorder&) = delete;
 
-    // The answers of the next boxes; IDOK once they are used up.
+    // The answers of the next boxes; IDOK once they are used up. A box asked
+    // a thousand times is a question that the code asks again at each
+    // unexpected answer: the test fails and the box is cancelled from then on.
     void Answer(std::initializer_list<int> answers) { m_answers.insert(m_answers.end(), answers); }
     // Forgets the boxes recorded and the answers not used up.
     void Clear()
@@ -56,5 +58,6 @@ public:
     std::vector<Box> m_boxes;
 
 private:
+    static constexpr size_t kMostBoxesOfATest = 1000;
     std::deque<int> m_answers;
 };
