@@ -88,6 +88,17 @@ void CALLBACK RecordHelpModeAndLeave(HWND hWnd, UINT, UINT_PTR nID, DWORD)
     s_pHelpFrame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
 }
 
+// The system's tracking of a pressed caption button follows the mouse
+// moves until the button goes up; moves of the display's pointer, which
+// other tests share, are dropped, so the press counts where it was given.
+LRESULT CALLBACK DropPointerMovesWhileTracking(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const MSG*>(lParam);
+    if (nCode == MSGF_MAX && pMessage->message == WM_MOUSEMOVE)
+        return 1;
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
 // The Down presses that bring a freshly opened popup's highlight to the
 // item of nID (the first press highlights the first item; separators are
 // passed over); 0 when the popup has no such item.
@@ -350,6 +361,26 @@ protected:
         const LRESULT nHitTest = Bar().SendMessage(WM_NCHITTEST, 0, PointParam(ptScreen));
         Bar().SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(nHitTest), PointParam(ptScreen));
         Bar().SendMessage(WM_LBUTTONUP, 0, PointParam(ClientPointOf(Bar(), rectButton)));
+        PumpMessages();
+    }
+
+    // A click on the close box in the caption of a restored child: the button
+    // goes down on the box, and up again.
+    void ClickCaptionCloseBox(HWND hChild)
+    {
+        CRect rectWindow;
+        ::GetWindowRect(hChild, &rectWindow);
+        const CPoint ptBox(rectWindow.right - ::GetSystemMetrics(SM_CXFRAME) - ::GetSystemMetrics(SM_CXSIZE) / 2,
+                           rectWindow.top + ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2);
+        const LRESULT nHitTest = ::SendMessage(hChild, WM_NCHITTEST, 0, PointParam(ptBox));
+        ASSERT_EQ(HTCLOSE, nHitTest) << "the close box lies where the caption's buttons begin";
+        const HHOOK hHook =
+            ::SetWindowsHookEx(WH_MSGFILTER, DropPointerMovesWhileTracking, nullptr, ::GetCurrentThreadId());
+        CPoint ptClient = ptBox;
+        ::ScreenToClient(hChild, &ptClient);
+        ::PostMessage(hChild, WM_LBUTTONUP, 0, PointParam(ptClient));
+        ::SendMessage(hChild, WM_NCLBUTTONDOWN, HTCLOSE, PointParam(ptBox));
+        ::UnhookWindowsHookEx(hHook);
         PumpMessages();
     }
 
@@ -937,8 +968,9 @@ TEST_F(MenuBarTest, MaximisedChildsButtonsShowAndWorkInEveryLook)
 
 // The maximised child's system menu from its icon offers what the system
 // offers such a window: Restore, Minimize and Close, not Move, Size and
-// Maximize. Dismissing it leaves the child as it was: restored, its close
-// box and Ctrl+F4 close it; maximised, the bar's close button does.
+// Maximize. Dismissing it leaves the child as it was: restored, Ctrl+F4 and
+// a click on its caption's close box close it; maximised, the bar's close
+// button does.
 TEST_F(MenuBarTest, MaximisedChildsSystemMenuOffersWhatTheSystemOffersAndLeavesTheChildClosable)
 {
     const struct {
@@ -946,11 +978,12 @@ TEST_F(MenuBarTest, MaximisedChildsSystemMenuOffersWhatTheSystemOffersAndLeavesT
         bool bEnabled;
     } items[] = {{SC_RESTORE, true},   {SC_MOVE, false},     {SC_SIZE, false},
                  {SC_MINIMIZE, true},  {SC_MAXIMIZE, false}, {SC_CLOSE, true}};
-    enum class Closing { kCtrlF4, kBarCloseButton };
+    enum class Closing { kCtrlF4, kCaptionCloseBox, kBarCloseButton };
     const struct {
         Closing closing;
         const char* pszClosing;
     } closings[] = {{Closing::kCtrlF4, "closed restored by Ctrl+F4"},
+                    {Closing::kCaptionCloseBox, "closed restored by its caption's close box"},
                     {Closing::kBarCloseButton, "closed maximised by the bar's close button"}};
     for (const char* pszSkin : {"Classic", "Office XP", "Office 2003"}) {
         for (const auto& closing : closings) {
@@ -998,6 +1031,7 @@ TEST_F(MenuBarTest, MaximisedChildsSystemMenuOffersWhatTheSystemOffersAndLeavesT
                 ::SetKeyboardState(aKeys);
                 break;
             }
+            case Closing::kCaptionCloseBox: ClickCaptionCloseBox(hChild); break;
             case Closing::kBarCloseButton: ClickBarButton(Bar().m_rectCloseBtn); break;
             }
             EXPECT_FALSE(::IsWindow(hChild));
