@@ -923,10 +923,8 @@ CTabView* TableViewOf(CVestolarDoc* pDoc, int nTableId)
 TEST_F(CTableWindowTest, ATableOpenedWhileTheWindowsAreMaximisedShowsItsFirstColumn)
 {
     CVestolarDoc* pDoc = FieldAirborneProject();
-    for (int nTableId : {122, 123}) {
-        for (int i = 0; i < 50; ++i)
-            AddMeasurement(pDoc, nTableId, ("M" + std::to_string(i + 1)).c_str(), {{kBand100Hz, 60.0}});
-    }
+    for (int nTableId : {122, 123})
+        AddNumberedMeasurements(pDoc, nTableId, 50);
     Command(ID_VIEW_OPEN_TEST_REPORT);
     CView* pReport = CProjectWindows::FindView(pDoc, kViewKindReport);
     ASSERT_NE(nullptr, pReport);
@@ -979,10 +977,7 @@ TEST_F(CTableWindowTest, ATableOpenedWhileTheWindowsAreMaximisedShowsItsFirstCol
 // stood before.
 TEST_F(CTableWindowTest, TheBarFollowsTheViewBackToTheFirstColumnAfterADelete)
 {
-    CVestolarDoc* pDoc = FieldAirborneProject();
-    for (int i = 0; i < 20; ++i)
-        AddMeasurement(pDoc, 122, ("M" + std::to_string(i + 1)).c_str(), {{kBand100Hz, 60.0}});
-    CTabView* pView = OpenTable(pDoc, 122);
+    CTabView* pView = OpenSourceRoomOfNumbered(20);
     ASSERT_NE(nullptr, pView);
     CTabGrid& grid = *pView->m_pGrid;
     const CTableColumns columns(122);
@@ -994,7 +989,7 @@ TEST_F(CTableWindowTest, TheBarFollowsTheViewBackToTheFirstColumnAfterADelete)
     m_boxes.Answer({IDYES});
     PressKeyThroughTheLoop(VK_DELETE);
 
-    EXPECT_EQ(20, pDoc->GetProject().GetMeasurementList(122)->GetCount());
+    EXPECT_EQ(20, pView->GetMeasList()->GetCount());
     EXPECT_EQ(grid.GetLeftCol() - CTableColumns::kFirstGroupCol, grid.GetHScrollBar()->GetScrollPos());
 }
 
@@ -1003,10 +998,7 @@ TEST_F(CTableWindowTest, TheBarFollowsTheViewBackToTheFirstColumnAfterADelete)
 // as they do with the first measurement in view.
 TEST_F(CTableWindowTest, APartlyScrolledMeasurementLeavesTheFixedColumnsAsTheyAre)
 {
-    CVestolarDoc* pDoc = FieldAirborneProject();
-    for (int i = 0; i < 12; ++i)
-        AddMeasurement(pDoc, 122, ("Measurement " + std::to_string(i + 1)).c_str(), {{kBand100Hz, 60.0}});
-    CTabView* pView = OpenTable(pDoc, 122);
+    CTabView* pView = OpenSourceRoomOfNumbered(12);
     ASSERT_NE(nullptr, pView);
     CTabGrid& grid = *pView->m_pGrid;
     const int nFixedWidth = grid.GetGridInfo()->m_nLockedColsWidth;

@@ -333,6 +333,20 @@ protected:
         s_lookAtReadyPopup = nullptr;
     }
 
+    // In the look named, a child of the frame, maximised, with the bar
+    // showing its icon and buttons; null when either failed.
+    CMDIChildWnd* NewMaximisedChildIn(const char* pszSkin)
+    {
+        if (!static_cast<CTKSkinnedApp*>(m_pApp.get())->SetCurrentSkin(pszSkin)) {
+            ADD_FAILURE() << "no look " << pszSkin;
+            return nullptr;
+        }
+        CMDIChildWnd* pChild = NewMaximisedChild();
+        if (pChild != nullptr && !pChild->IsZoomed())
+            ADD_FAILURE() << "the child is not maximised";
+        return pChild;
+    }
+
     // A child of the frame, maximised, with the bar showing its icon and
     // buttons.
     CMDIChildWnd* NewMaximisedChild()
@@ -988,11 +1002,9 @@ TEST_F(MenuBarTest, MaximisedChildsSystemMenuOffersWhatTheSystemOffersAndLeavesT
     for (const char* pszSkin : {"Classic", "Office XP", "Office 2003"}) {
         for (const auto& closing : closings) {
             SCOPED_TRACE(std::string(pszSkin) + ", " + closing.pszClosing);
-            ASSERT_TRUE(static_cast<CTKSkinnedApp*>(m_pApp.get())->SetCurrentSkin(pszSkin));
-            CMDIChildWnd* pChild = NewMaximisedChild();
+            CMDIChildWnd* pChild = NewMaximisedChildIn(pszSkin);
             ASSERT_NE(nullptr, pChild);
             const HWND hChild = pChild->m_hWnd;
-            ASSERT_TRUE(pChild->IsZoomed());
 
             std::vector<std::string> shown;
             DropWithTicks(Bar().GetItemCount(), {[&] {
@@ -1059,11 +1071,9 @@ TEST_F(MenuBarTest, EachChoiceInTheMaximisedChildsSystemMenuReachesTheChild)
     for (const char* pszSkin : {"Classic", "Office XP", "Office 2003"}) {
         for (const auto& choice : choices) {
             SCOPED_TRACE(std::string(pszSkin) + ", " + choice.pszChoice);
-            ASSERT_TRUE(static_cast<CTKSkinnedApp*>(m_pApp.get())->SetCurrentSkin(pszSkin));
-            CMDIChildWnd* pChild = NewMaximisedChild();
+            CMDIChildWnd* pChild = NewMaximisedChildIn(pszSkin);
             ASSERT_NE(nullptr, pChild);
             const HWND hChild = pChild->m_hWnd;
-            ASSERT_TRUE(pChild->IsZoomed());
             bool bFound = false;
             DropWithTicks(Bar().GetItemCount(), {[&] {
                               const int nSteps = KeyStepsTo(s_openedPopups.back(),

@@ -1,5 +1,7 @@
 #include "CDialogKeyScript.h"
 
+#include "TestSupport.h"
+
 #include <cassert>
 
 namespace {
@@ -123,11 +125,7 @@ void CDialogKeyScript::QueueKey(const Key& key)
 
 void CDialogKeyScript::HoldKeys(bool bCtrl, bool bShift)
 {
-    BYTE aState[256] = {};
-    ::GetKeyboardState(aState);
-    aState[VK_CONTROL] = bCtrl ? 0x80 : 0;
-    aState[VK_SHIFT] = bShift ? 0x80 : 0;
-    ::SetKeyboardState(aState);
+    HoldModifierKeys(bCtrl, bShift);
     s_bKeysHeld = bCtrl || bShift;
 }
 
