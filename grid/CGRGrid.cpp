@@ -370,6 +370,10 @@ void CGRGrid::DrawCell(CDC* pDC, int nCol, int nRow, CRect rect, CRect& focusRec
         m_pCtrl->GetCellIndirect(nCol, nRow, &cell);
     }
     bool bCurrent = nCol == m_pCtrl->GetCurrentCol() && nRow == m_pCtrl->GetCurrentRow();
+    const CRect shown = ShownPartOf(nCol, nRow, rect);
+    const bool bClipped = shown != rect;
+    if (bClipped)
+        pDC->IntersectClipRect(&shown);
     CRect cellRect = rect;
     CGRCellType* pType = m_pCtrl->GetCellType(cell.GetCellType());
     {
@@ -387,14 +391,33 @@ void CGRGrid::DrawCell(CDC* pDC, int nCol, int nRow, CRect rect, CRect& focusRec
             suspended.emplace();
         int nSelected = m_pCtrl->IsSelected(nCol, nRow, nullptr) ? 1 : 0;
         pType->OnDraw(pDC, &cellRect, nCol, nRow, &cell, nSelected, bCurrent ? 1 : 0);
-        DrawLockLines(pDC, nCol, nRow, rect);
     }
+    if (bClipped)
+        pDC->SelectClipRgn(nullptr);
+    DrawLockLines(pDC, nCol, nRow, shown);
     ++m_nCellsDrawn;
     if (bCurrent)
         focusRect = rect;
 }
 
-// Black lines part the locked columns and rows from those that scroll.
+// A joined cell that begins in the scrolling columns (rows) but left of
+// (above) the view keeps its place and size, so its text stays where the
+// whole range puts it; what lies before the view is not shown: it would be
+// drawn over the locked columns (rows) in front of it.
+CRect CGRGrid::ShownPartOf(int nCol, int nRow, const CRect& rect) const
+{
+    const CGRGridInfo& info = *m_pCtrl->GetGridInfo();
+    CRect shown = rect;
+    if (nCol >= info.m_nLockedCols)
+        shown.left = std::max<LONG>(shown.left, info.m_nLockedColsWidth);
+    if (nRow >= info.m_nLockedRows)
+        shown.top = std::max<LONG>(shown.top, info.m_nLockedRowsHeight);
+    return shown;
+}
+
+// Black lines part the locked columns and rows from those that scroll: the
+// first cell in view beside them draws the line (a joined cell whose range
+// began before the view as well), or the last locked one.
 void CGRGrid::DrawLockLines(CDC* pDC, int nCol, int nRow, const CRect& rect)
 {
     const CGRGridInfo& info = *m_pCtrl->GetGridInfo();
@@ -403,7 +426,7 @@ void CGRGrid::DrawLockLines(CDC* pDC, int nCol, int nRow, const CRect& rect)
     CGRKeptObject keptPen(*pDC, OBJ_PEN);
     pDC->SelectStockObject(BLACK_PEN);
     if (info.m_nLockedCols > 0) {
-        if (nCol == info.m_nLeftCol) {
+        if (nCol >= info.m_nLockedCols && rect.left == info.m_nLockedColsWidth) {
             pDC->MoveTo(rect.left - 1, rect.top);
             pDC->LineTo(rect.left - 1, rect.bottom + 1);
         } else if (nCol == info.m_nLockedCols - 1) {
@@ -412,7 +435,7 @@ void CGRGrid::DrawLockLines(CDC* pDC, int nCol, int nRow, const CRect& rect)
         }
     }
     if (info.m_nLockedRows > 0) {
-        if (nRow == info.m_nTopRow) {
+        if (nRow >= info.m_nLockedRows && rect.top == info.m_nLockedRowsHeight) {
             pDC->MoveTo(rect.left, rect.top - 1);
             pDC->LineTo(rect.right + 1, rect.top - 1);
         } else if (nRow == info.m_nLockedRows - 1) {

@@ -65,6 +65,7 @@ private:
     void DrawPass(CDC* pScreenDC, int nShiftX, int nShiftY);
     void DrawCell(CDC* pDC, int nCol, int nRow, CRect rect, CRect& focusRect);
     void DrawLockLines(CDC* pDC, int nCol, int nRow, const CRect& rect);
+    CRect ShownPartOf(int nCol, int nRow, const CRect& rect) const;
     void FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY);
     void RepaintAll();
     bool IsPictureUntrusted() const;

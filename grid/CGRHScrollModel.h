@@ -17,4 +17,6 @@ public:
 private:
     int m_nLastMaxLeftCol = -1;
     int m_nLastLockedCols = -1;
+    int m_nLastPage = -1;
+    int m_nShownPosition = -1;
 };

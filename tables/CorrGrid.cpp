@@ -287,10 +287,18 @@ bool CCorrGrid::KeyTarget(UINT nKey, int& nCol, int& nRow) const
     }
 }
 
+// Tab moves between the grid's columns; Ctrl+Tab (Ctrl+Shift+Tab) leaves
+// the grid for the dialog's next (previous) control, so that its buttons
+// are reached from the keyboard as well.
 void CCorrGrid::OnKeyDown(UINT* pnKey, int)
 {
     int nCol = GetCurrentCol();
     int nRow = GetCurrentRow();
+    if (*pnKey == VK_TAB && IsKeyHeld(VK_CONTROL)) {
+        *pnKey = 0;
+        FocusDialogControlBeside(IsKeyHeld(VK_SHIFT));
+        return;
+    }
     if (*pnKey == VK_DELETE) {
         CGRCell cell;
         GetCellIndirect(nCol, nRow, &cell);
@@ -303,6 +311,14 @@ void CCorrGrid::OnKeyDown(UINT* pnKey, int)
         return;
     *pnKey = 0;
     MoveTo(nCol, nRow);
+}
+
+void CCorrGrid::FocusDialogControlBeside(bool bPrevious)
+{
+    CWnd* pDialog = GetParent();
+    CWnd* pControl = pDialog != nullptr ? pDialog->GetNextDlgTabItem(this, bPrevious ? TRUE : FALSE) : nullptr;
+    if (pControl != nullptr && pControl != this)
+        pDialog->SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pControl->GetSafeHwnd()), TRUE);
 }
 
 void CCorrGrid::OnCharDown(UINT* pnKey, int)

@@ -54,6 +54,7 @@ private:
     // The key hook's target for nKey, or false when the grid's own move
     // goes on.
     bool KeyTarget(UINT nKey, int& nCol, int& nRow) const;
+    void FocusDialogControlBeside(bool bPrevious);
     void CommitCell(int nCol, int nRow);
 
     CGRNoteType m_noteType;

@@ -438,7 +438,8 @@ int CTabGrid::RemoveSelectedMeasurements(CProjectDoc& project, const CTableColum
             project.RemoveMeasurement(GetTableId(), pList->FindIndex(nPosition));
         for (int n = 0; n < columns.GroupWidth() + 1; ++n)
             DeleteCol(GetColCount() - 1);
-        SetColWidth(AppendCol(), 1);
+        AppendCol();
+        SetColWidth(GetColCount() - 1, 1);
     }
     return nPosition;
 }

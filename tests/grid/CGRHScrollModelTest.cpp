@@ -68,11 +68,34 @@ TEST_F(CGRHScrollModelTest, PositionFollowsTheLeftColumnOnlyWhenItMoved)
     m_info.m_nMaxLeftCol = 20;
     m_info.m_nLockedCols = 1;
     m_info.m_nLeftCol = m_info.m_nLastLeftCol = 5;
+    EXPECT_TRUE(m_model.Update(m_info).bSetPosition) << "with the first range";
     EXPECT_FALSE(m_model.Update(m_info).bSetPosition);
     m_info.m_nLeftCol = 6;
     GridScrollBarUpdate update = m_model.Update(m_info);
     EXPECT_TRUE(update.bSetPosition);
     EXPECT_EQ(update.nPosition, 5);
+    m_info.m_nLastLeftCol = 6;
+    EXPECT_FALSE(m_model.Update(m_info).bSetPosition);
+}
+
+// The view moved while the sheet was set up, or the columns were locked
+// anew, and the last notified left column moved with it: the bar still
+// follows, whether the view went right or back to the first column.
+TEST_F(CGRHScrollModelTest, PositionFollowsALeftColumnMovedWithoutNotice)
+{
+    m_info.m_nMaxLeftCol = 20;
+    m_info.m_nLockedCols = 4;
+    m_model.Update(m_info);
+    for (const int nLeftCol : {12, 4}) {
+        SCOPED_TRACE(nLeftCol);
+        m_info.m_bUpdateEnabled = 0;
+        m_info.m_nLeftCol = m_info.m_nLastLeftCol = nLeftCol;
+        EXPECT_FALSE(m_model.Update(m_info).bSetPosition);
+        m_info.m_bUpdateEnabled = 1;
+        const GridScrollBarUpdate update = m_model.Update(m_info);
+        EXPECT_TRUE(update.bSetPosition);
+        EXPECT_EQ(nLeftCol - 4, update.nPosition);
+    }
 }
 
 TEST_F(CGRHScrollModelTest, ThumbStandsForTheColumnAfterTheLockedOnes)
@@ -90,4 +113,22 @@ TEST_F(CGRHScrollModelTest, NothingChangesWhileTheSheetIsSetUp)
     GridScrollBarUpdate update = m_model.Update(m_info);
     EXPECT_FALSE(update.bSetRange);
     EXPECT_FALSE(update.bSetPosition);
+}
+
+// The area grew (the window maximised, the vertical bar gone) while the
+// largest left column stayed: the page, and so the range, follow the area.
+TEST_F(CGRHScrollModelTest, PageFollowsANewWidthOfTheArea)
+{
+    m_info.m_nMaxLeftCol = 20;
+    m_info.m_nLockedCols = 2;
+    m_info.m_nLockedColsWidth = 100;
+    m_info.m_nDefColWidth = 75;
+    m_info.m_nLeftCol = 2;
+    EXPECT_EQ(4, m_model.Update(m_info).nPage);
+    m_info.m_nAreaWidth = 475;
+    const GridScrollBarUpdate update = m_model.Update(m_info);
+    EXPECT_TRUE(update.bSetRange);
+    EXPECT_EQ(5, update.nPage);
+    EXPECT_EQ(20 - 2 + 5 - 1, update.nMax);
+    EXPECT_FALSE(m_model.Update(m_info).bSetRange);
 }

@@ -1,7 +1,8 @@
 // Behaviours of Extras > Corrections Set-up...: the dialog shows the ten
 // correction spectra of the settings, edits values, titles and channels,
-// fills a column through "Init", copies, prints on the virtual printer, and
-// writes the settings on OK only.
+// fills a column through "Init", copies, prints on the virtual printer,
+// lets the keyboard leave the grid for its buttons with Ctrl+Tab, and writes
+// the settings on OK only.
 
 #include "TableWindowFixture.h"
 
@@ -11,6 +12,7 @@
 #include "app/TreeBarImportHost.h"
 #include "import/TableAssignment.h"
 
+#include "CDialogKeyScript.h"
 #include "CModalDialogWatch.h"
 #include "CVirtualPrinter.h"
 #include "res/resource.h"
@@ -274,4 +276,46 @@ TEST_F(CCorrectionsDialogTest, PrintsOnTheChosenPrinterAndNothingOnCancel)
     }
     EXPECT_GE(printer.GetPageCount(), 1);
     printer.Uninstall();
+}
+
+// Tab moves between the grid's columns; Ctrl+Tab leaves the grid for the
+// button after it, Ctrl+Shift+Tab for the one before it (tabbing round),
+// and that button answers the keyboard: OK by Enter, Print... the dialog
+// ends by Escape there. Keys through the dialog's own loop.
+TEST_F(CCorrectionsDialogTest, CtrlTabLeavesTheGridForTheDialogsButtons)
+{
+    const struct {
+        const char* lpszCase;
+        CDialogKeyScript::Key leave;
+        int nButtonID;
+        UINT nButtonKey;
+    } cases[] = {{"Ctrl+Tab", CDialogKeyScript::Ctrl(VK_TAB), IDOK, VK_RETURN},
+                 {"Ctrl+Shift+Tab", CDialogKeyScript::CtrlShift(VK_TAB), IDC_CORRECTIONS_PRINT, VK_ESCAPE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lpszCase);
+        int nColBefore = -1;
+        int nColAfterTab = -1;
+        bool bGridHadTheFocus = false;
+        int nFocusedID = 0;
+        auto grid = [](HWND hDlg) -> CCorrGrid& { return DialogOf(hDlg)->m_grid; };
+        CDialogKeyScript script({{"Corrections", [&](HWND hDlg) { nColBefore = grid(hDlg).GetCurrentCol(); }, 0,
+                                  {{VK_TAB, FALSE}}},
+                                 {"Corrections",
+                                  [&](HWND hDlg) {
+                                      nColAfterTab = grid(hDlg).GetCurrentCol();
+                                      bGridHadTheFocus = ::IsChild(grid(hDlg).GetSafeHwnd(), ::GetFocus()) != FALSE;
+                                  },
+                                  0,
+                                  {c.leave}},
+                                 {"Corrections", [&](HWND) { nFocusedID = ::GetDlgCtrlID(::GetFocus()); }, 0,
+                                  {{c.nButtonKey, FALSE}}}});
+        Command(ID_EXTRAS_CORRECTIONS_SETUP);
+
+        EXPECT_EQ("", script.GetStall());
+        EXPECT_TRUE(script.IsDone());
+        EXPECT_EQ(nColBefore + 1, nColAfterTab) << "Tab moves to the next column";
+        EXPECT_TRUE(bGridHadTheFocus);
+        EXPECT_EQ(c.nButtonID, nFocusedID);
+        EXPECT_EQ(MainFrame().m_hWnd, ::GetActiveWindow());
+    }
 }

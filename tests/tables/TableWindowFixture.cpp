@@ -5,6 +5,8 @@
 #include "tables/NewMeasurement.h"
 #include "tables/TableColumns.h"
 
+#include <string>
+
 void CTableWindowTest::TearDown()
 {
     HoldKeys(false, false);
@@ -55,6 +57,19 @@ CTabView* CTableWindowTest::OpenTable(CVestolarDoc* pDoc, int nTableId)
     return dynamic_cast<CTabView*>(OpenTableWindow(pDoc, nTableId));
 }
 
+void CTableWindowTest::AddNumberedMeasurements(CVestolarDoc* pDoc, int nTableId, int nCount)
+{
+    for (int i = 1; i <= nCount; ++i)
+        AddMeasurement(pDoc, nTableId, ("M" + std::to_string(i)).c_str(), {{kBand100Hz, 60.0}});
+}
+
+CTabView* CTableWindowTest::OpenSourceRoomOfNumbered(int nCount)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    AddNumberedMeasurements(pDoc, 122, nCount);
+    return OpenTable(pDoc, 122);
+}
+
 CTabView* CTableWindowTest::OpenSourceRoomOfTwo(CVestolarDoc* pDoc)
 {
     AddMeasurement(pDoc, 122, "A", {{kBand100Hz, 60.0}});
@@ -93,11 +108,7 @@ void CTableWindowTest::Chars(const char* lpszText)
 
 void CTableWindowTest::HoldKeys(bool bShift, bool bCtrl)
 {
-    BYTE aState[256] = {};
-    ::GetKeyboardState(aState);
-    aState[VK_SHIFT] = bShift ? 0x80 : 0;
-    aState[VK_CONTROL] = bCtrl ? 0x80 : 0;
-    ::SetKeyboardState(aState);
+    HoldModifierKeys(bCtrl, bShift);
 }
 
 void CTableWindowTest::TypeInto(CTabGrid& grid, int nCol, int nRow, const char* lpszText)

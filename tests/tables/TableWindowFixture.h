@@ -27,6 +27,12 @@ protected:
     // The window of a table, maximised; null when it did not open.
     CView* OpenTableWindow(CVestolarDoc* pDoc, int nTableId);
     CTabView* OpenTable(CVestolarDoc* pDoc, int nTableId);
+    // The measurements "M1" to "M<nCount>" (60 dB at 100 Hz) filed into the
+    // table.
+    void AddNumberedMeasurements(CVestolarDoc* pDoc, int nTableId, int nCount);
+    // A field airborne project's source-room table of the measurements "M1"
+    // to "M<nCount>", maximised; null when it did not open.
+    CTabView* OpenSourceRoomOfNumbered(int nCount);
     // The source-room table with the measurements "A" (60 dB at 100 Hz) and
     // "B" (61 dB).
     CTabView* OpenSourceRoomOfTwo(CVestolarDoc* pDoc);

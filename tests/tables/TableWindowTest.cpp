@@ -2,8 +2,9 @@
 // its caption, the update hints, the layout and fill of a project's values,
 // typing and committing values and titles, the Delete key, the commands of
 // the table (Add, Delete, Include, Exclude, column toggles),
-// the correction toggles of the project's own window, and the graphs that
-// Properties asks of the graph host.
+// the correction toggles of the project's own window, the graphs that
+// Properties asks of the graph host, and the view and its bar as tables are
+// opened over maximised windows, scrolled and deleted from.
 // Not yet tested here: printing.
 
 #include "TableWindowFixture.h"
@@ -16,11 +17,14 @@
 
 #include "app/RecordingGraphHost.h"
 #include "views/ViewToggleRules.h"
+#include "model/ViewKinds.h"
 #include "res/resource.h"
 
 #include "AfxShell.h"
 #include "CModalDialogWatch.h"
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -773,10 +777,12 @@ TEST_F(CTableWindowTest, CommitsReverberationTimesWithTheirDecimals)
 
 namespace {
 
-// What a grid shows of its layout: the first column in view, whether the
-// bar below is there, and where the bars stand.
+// What a grid shows of its layout: the width of its fixed columns, the first
+// column in view, whether the bar below is there, and the bars' ranges,
+// pages and places.
 struct SGridLayout {
     int nColCount;
+    int nFixedColsWidth;
     int nLeftCol;
     int nHScrollHeight;
     SCROLLINFO hScroll;
@@ -787,7 +793,7 @@ SCROLLINFO ScrollInfoOfBar(CWnd* pBar)
 {
     SCROLLINFO scroll = {};
     scroll.cbSize = sizeof(scroll);
-    scroll.fMask = SIF_RANGE | SIF_POS;
+    scroll.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     ::GetScrollInfo(pBar->GetSafeHwnd(), SB_CTL, &scroll);
     return scroll;
 }
@@ -795,18 +801,21 @@ SCROLLINFO ScrollInfoOfBar(CWnd* pBar)
 SGridLayout LayoutOf(CTabGrid& grid)
 {
     const CGRGridInfo& info = *grid.GetGridInfo();
-    return {grid.GetColCount(), info.m_nLeftCol, info.m_componentRects[CGRGridInfo::kHScrollBar].Height(),
+    return {grid.GetColCount(), info.m_nLockedColsWidth, info.m_nLeftCol, info.m_componentRects[CGRGridInfo::kHScrollBar].Height(),
             ScrollInfoOfBar(grid.GetHScrollBar()), ScrollInfoOfBar(grid.GetVScrollBar())};
 }
 
 void ExpectSameLayout(const SGridLayout& expected, const SGridLayout& actual)
 {
     EXPECT_EQ(expected.nColCount, actual.nColCount);
+    EXPECT_EQ(expected.nFixedColsWidth, actual.nFixedColsWidth) << "Frequency, the averages and N keep their widths";
     EXPECT_EQ(expected.nLeftCol, actual.nLeftCol);
     EXPECT_EQ(expected.nHScrollHeight, actual.nHScrollHeight);
     for (const auto& bars : {std::make_pair(expected.hScroll, actual.hScroll),
                              std::make_pair(expected.vScroll, actual.vScroll)}) {
         EXPECT_EQ(bars.first.nMin, bars.second.nMin);
+        EXPECT_EQ(bars.first.nMax, bars.second.nMax);
+        EXPECT_EQ(bars.first.nPage, bars.second.nPage);
         EXPECT_EQ(bars.first.nPos, bars.second.nPos);
     }
 }
@@ -866,5 +875,148 @@ TEST_F(CTableWindowTest, DeletingSeveralMeasurementsLeavesTheGridLaidOutAsIfOpen
         pDoc->OnCloseDocument();
         pReferenceDoc->OnCloseDocument();
         PumpMessages();
+    }
+}
+
+namespace {
+
+// Where the table's view stands: its first scrolling column, the place the
+// bar below shows, and the left edge of the Frequency heading.
+struct SViewPlace {
+    int nLeftCol;
+    int nBarPosition;
+    int nFrequencyLeft;
+    bool operator==(const SViewPlace& other) const
+    {
+        return nLeftCol == other.nLeftCol && nBarPosition == other.nBarPosition &&
+               nFrequencyLeft == other.nFrequencyLeft;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const SViewPlace& place)
+{
+    return out << "left column " << place.nLeftCol << ", bar at " << place.nBarPosition << ", Frequency from x "
+               << place.nFrequencyLeft;
+}
+
+SViewPlace ViewPlaceOf(CTabGrid& grid)
+{
+    CRect rectFrequency;
+    grid.GetCellRect(0, 0, &rectFrequency);
+    return {grid.GetLeftCol(), grid.GetHScrollBar()->GetScrollPos(), rectFrequency.left};
+}
+
+// The first scrolling column in view, the bar at its start.
+const SViewPlace kFirstColumnInView = {CTableColumns::kFirstGroupCol, 0, 0};
+
+CTabView* TableViewOf(CVestolarDoc* pDoc, int nTableId)
+{
+    return dynamic_cast<CTabView*>(CProjectWindows::FindView(pDoc, nTableId));
+}
+
+} // namespace
+
+// A table opened while the windows are maximised shows its first column,
+// whatever window was maximised in front, however far a table was scrolled
+// sideways before it was closed; Ctrl+F6 brings a table forward as it was
+// left, its bar where its view is.
+TEST_F(CTableWindowTest, ATableOpenedWhileTheWindowsAreMaximisedShowsItsFirstColumn)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    for (int nTableId : {122, 123})
+        AddNumberedMeasurements(pDoc, nTableId, 50);
+    Command(ID_VIEW_OPEN_TEST_REPORT);
+    CView* pReport = CProjectWindows::FindView(pDoc, kViewKindReport);
+    ASSERT_NE(nullptr, pReport);
+    pReport->GetParentFrame()->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    PumpMessages();
+    const SViewPlace kScrolledTo120 = {120, 120 - CTableColumns::kFirstGroupCol, 0};
+
+    const struct {
+        const char* lpszPath;
+        std::function<void()> give;
+        int nTableId;
+        SViewPlace expected;
+    } kPaths[] = {
+        {"over the maximised report", [this] { Command(ID_VIEW_OPEN_RECEIVING_ROOM); }, 123, kFirstColumnInView},
+        {"over a maximised table scrolled sideways",
+         [this, pDoc] {
+             TableViewOf(pDoc, 123)->m_pGrid->SetLeftCol(120);
+             PumpMessages();
+             Command(ID_VIEW_OPEN_SOURCE_ROOM);
+         },
+         122, kFirstColumnInView},
+        {"again after it was scrolled to its end and closed with Ctrl+F4",
+         [this, pDoc] {
+             TableViewOf(pDoc, 122)->m_pGrid->SetLeftCol(1000);
+             PumpMessages();
+             PressKeyThroughTheLoop(VK_F4, true);
+             Command(ID_VIEW_OPEN_SOURCE_ROOM);
+         },
+         122, kFirstColumnInView},
+        {"brought forward by Ctrl+F6, where it was left",
+         [this, pDoc] {
+             for (int i = 0; i < 3 && MainFrame().MDIGetActive() != TableViewOf(pDoc, 123)->GetParentFrame(); ++i)
+                 PressKeyThroughTheLoop(VK_F6, true);
+         },
+         123, kScrolledTo120},
+    };
+    for (const auto& path : kPaths) {
+        SCOPED_TRACE(path.lpszPath);
+        path.give();
+        CTabView* pView = TableViewOf(pDoc, path.nTableId);
+        ASSERT_NE(nullptr, pView);
+        EXPECT_EQ(pView->GetParentFrame(), MainFrame().MDIGetActive());
+        EXPECT_TRUE(pView->GetParentFrame()->IsZoomed());
+        EXPECT_EQ(path.expected, ViewPlaceOf(*pView->m_pGrid));
+    }
+}
+
+// A delete locks the fixed columns anew, which brings the first column back
+// into view: the bar below goes back with it, not staying where the view
+// stood before.
+TEST_F(CTableWindowTest, TheBarFollowsTheViewBackToTheFirstColumnAfterADelete)
+{
+    CTabView* pView = OpenSourceRoomOfNumbered(20);
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    const CTableColumns columns(122);
+    grid.SetLeftCol(columns.FirstColOf(12));
+    PumpMessages();
+    ASSERT_EQ(columns.FirstColOf(12), grid.GetLeftCol());
+    ClickColumnHeading(grid, columns.FirstColOf(12));
+    ASSERT_EQ(1, grid.m_arrSelMeas.GetSize());
+    m_boxes.Answer({IDYES});
+    PressKeyThroughTheLoop(VK_DELETE);
+
+    EXPECT_EQ(20, pView->GetMeasList()->GetCount());
+    EXPECT_EQ(grid.GetLeftCol() - CTableColumns::kFirstGroupCol, grid.GetHScrollBar()->GetScrollPos());
+}
+
+// Scrolled to the middle of a measurement, the table's title row shows the
+// measurement's title only beside the fixed columns: the fixed columns look
+// as they do with the first measurement in view.
+TEST_F(CTableWindowTest, APartlyScrolledMeasurementLeavesTheFixedColumnsAsTheyAre)
+{
+    CTabView* pView = OpenSourceRoomOfNumbered(12);
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    const int nFixedWidth = grid.GetGridInfo()->m_nLockedColsWidth;
+    const int nHeadingsHeight = grid.GetGridInfo()->m_nLockedRowsHeight;
+    auto fixedPart = [&] {
+        PumpMessages();
+        const CGridSnapshot snapshot(grid);
+        std::vector<COLORREF> aPixels;
+        for (int y = 0; y < nHeadingsHeight; ++y)
+            for (int x = 0; x < nFixedWidth; ++x)
+                aPixels.push_back(snapshot.Pixel(x, y));
+        return aPixels;
+    };
+    const std::vector<COLORREF> aUnscrolled = fixedPart();
+    const CTableColumns columns(122);
+    for (int nOffset = 1; nOffset < columns.GroupWidth(); ++nOffset) {
+        SCOPED_TRACE(nOffset);
+        grid.SetLeftCol(columns.FirstColOf(3) + nOffset);
+        EXPECT_TRUE(fixedPart() == aUnscrolled);
     }
 }

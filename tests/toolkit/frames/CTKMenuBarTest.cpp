@@ -88,6 +88,33 @@ void CALLBACK RecordHelpModeAndLeave(HWND hWnd, UINT, UINT_PTR nID, DWORD)
     s_pHelpFrame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
 }
 
+// The system's tracking of a pressed caption button follows the mouse
+// moves until the button goes up; moves of the display's pointer, which
+// other tests share, are dropped, so the press counts where it was given.
+LRESULT CALLBACK DropPointerMovesWhileTracking(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const MSG*>(lParam);
+    if (nCode == MSGF_MAX && pMessage->message == WM_MOUSEMOVE)
+        return 1;
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// The Down presses that bring a freshly opened popup's highlight to the
+// item of nID (the first press highlights the first item; separators are
+// passed over); 0 when the popup has no such item.
+int KeyStepsTo(HMENU hPopup, UINT nID)
+{
+    int nSteps = 0;
+    for (int nPos = 0; nPos < ::GetMenuItemCount(hPopup); ++nPos) {
+        if (::GetMenuState(hPopup, static_cast<UINT>(nPos), MF_BYPOSITION) & MF_SEPARATOR)
+            continue;
+        ++nSteps;
+        if (::GetMenuItemID(hPopup, nPos) == nID)
+            return nSteps;
+    }
+    return 0;
+}
+
 // "&File" (New, a separator), "&View" (a popup of its own), "&Help".
 HMENU MakeMenu()
 {
@@ -304,6 +331,71 @@ protected:
         DropWithTicks(nIndex, {});
         ::UnhookWindowsHookEx(hHook);
         s_lookAtReadyPopup = nullptr;
+    }
+
+    // In the look named, a child of the frame, maximised, with the bar
+    // showing its icon and buttons; null when either failed.
+    CMDIChildWnd* NewMaximisedChildIn(const char* pszSkin)
+    {
+        if (!static_cast<CTKSkinnedApp*>(m_pApp.get())->SetCurrentSkin(pszSkin)) {
+            ADD_FAILURE() << "no look " << pszSkin;
+            return nullptr;
+        }
+        CMDIChildWnd* pChild = NewMaximisedChild();
+        if (pChild != nullptr && !pChild->IsZoomed())
+            ADD_FAILURE() << "the child is not maximised";
+        return pChild;
+    }
+
+    // A child of the frame, maximised, with the bar showing its icon and
+    // buttons.
+    CMDIChildWnd* NewMaximisedChild()
+    {
+        auto* pChild = new CMDIChildWnd;
+        if (!pChild->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150),
+                            m_pFrame)) {
+            ADD_FAILURE() << "the child was not created";
+            return nullptr;
+        }
+        pChild->MDIMaximize();
+        m_pFrame->SendMessage(WM_IDLEUPDATECMDUI);
+        Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        PumpMessages();
+        return pChild;
+    }
+
+    // A click of one of the bar's buttons for the maximised child: down on
+    // the button, up where it went down (the bar holds the capture).
+    void ClickBarButton(const CRect& rectButton)
+    {
+        CRect rectWindow;
+        Bar().GetWindowRect(&rectWindow);
+        CPoint ptScreen = rectButton.CenterPoint();
+        ptScreen.Offset(rectWindow.left, rectWindow.top);
+        const LRESULT nHitTest = Bar().SendMessage(WM_NCHITTEST, 0, PointParam(ptScreen));
+        Bar().SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(nHitTest), PointParam(ptScreen));
+        Bar().SendMessage(WM_LBUTTONUP, 0, PointParam(ClientPointOf(Bar(), rectButton)));
+        PumpMessages();
+    }
+
+    // A click on the close box in the caption of a restored child: the button
+    // goes down on the box, and up again.
+    void ClickCaptionCloseBox(HWND hChild)
+    {
+        CRect rectWindow;
+        ::GetWindowRect(hChild, &rectWindow);
+        const CPoint ptBox(rectWindow.right - ::GetSystemMetrics(SM_CXFRAME) - ::GetSystemMetrics(SM_CXSIZE) / 2,
+                           rectWindow.top + ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2);
+        const LRESULT nHitTest = ::SendMessage(hChild, WM_NCHITTEST, 0, PointParam(ptBox));
+        ASSERT_EQ(HTCLOSE, nHitTest) << "the close box lies where the caption's buttons begin";
+        const HHOOK hHook =
+            ::SetWindowsHookEx(WH_MSGFILTER, DropPointerMovesWhileTracking, nullptr, ::GetCurrentThreadId());
+        CPoint ptClient = ptBox;
+        ::ScreenToClient(hChild, &ptClient);
+        ::PostMessage(hChild, WM_LBUTTONUP, 0, PointParam(ptClient));
+        ::SendMessage(hChild, WM_NCLBUTTONDOWN, HTCLOSE, PointParam(ptBox));
+        ::UnhookWindowsHookEx(hHook);
+        PumpMessages();
     }
 
     void TearDown() override
@@ -810,12 +902,8 @@ TEST_F(MenuBarTest, DroppedPopupIsTheOrganizersBitmapMenu)
 TEST_F(MenuBarTest, SystemMenuOpensAtTheMaximisedChildsIcon)
 {
     EXPECT_TRUE(CTKMenuBar::GetMouseHook().IsInstalled());
-    auto* pChild = new CMDIChildWnd;
-    ASSERT_TRUE(pChild->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150),
-                               m_pFrame));
-    pChild->MDIMaximize();
-    m_pFrame->SendMessage(WM_IDLEUPDATECMDUI);
-    Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    CMDIChildWnd* pChild = NewMaximisedChild();
+    ASSERT_NE(nullptr, pChild);
     Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
     PumpMessages();
     ASSERT_NE(nullptr, Bar().m_hChildIcon);
@@ -852,17 +940,6 @@ TEST_F(MenuBarTest, MaximisedChildsButtonsShowAndWorkInEveryLook)
             Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
             PumpMessages();
         };
-        // Down on the button, up where it went down (the bar holds the capture).
-        auto click = [&](const CRect& rectButton) {
-            CRect rectWindow;
-            Bar().GetWindowRect(&rectWindow);
-            CPoint ptScreen = rectButton.CenterPoint();
-            ptScreen.Offset(rectWindow.left, rectWindow.top);
-            const LRESULT nHitTest = Bar().SendMessage(WM_NCHITTEST, 0, PointParam(ptScreen));
-            Bar().SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(nHitTest), PointParam(ptScreen));
-            Bar().SendMessage(WM_LBUTTONUP, 0, PointParam(ClientPointOf(Bar(), rectButton)));
-            PumpMessages();
-        };
 
         maximise();
         ASSERT_TRUE(pChild->IsZoomed());
@@ -889,13 +966,13 @@ TEST_F(MenuBarTest, MaximisedChildsButtonsShowAndWorkInEveryLook)
             EXPECT_TRUE(nHitTest != HTCLIENT && nHitTest != HTTRANSPARENT && nHitTest != HTNOWHERE) << nHitTest;
         }
 
-        click(Bar().m_rectRestoreBtn);
+        ClickBarButton(Bar().m_rectRestoreBtn);
         EXPECT_FALSE(pChild->IsZoomed());
         EXPECT_EQ(-1, Bar().m_nPressedSysBtn);
 
         maximise();
         ASSERT_TRUE(pChild->IsZoomed());
-        click(Bar().m_rectCloseBtn);
+        ClickBarButton(Bar().m_rectCloseBtn);
         EXPECT_FALSE(::IsWindow(hChild));
         if (::IsWindow(hChild))
             pChild->DestroyWindow();
@@ -905,8 +982,9 @@ TEST_F(MenuBarTest, MaximisedChildsButtonsShowAndWorkInEveryLook)
 
 // The maximised child's system menu from its icon offers what the system
 // offers such a window: Restore, Minimize and Close, not Move, Size and
-// Maximize. Dismissing it leaves the child as it was: restored, its close
-// box and Ctrl+F4 close it; maximised, the bar's close button does.
+// Maximize. Dismissing it leaves the child as it was: restored, Ctrl+F4 and
+// a click on its caption's close box close it; maximised, the bar's close
+// button does.
 TEST_F(MenuBarTest, MaximisedChildsSystemMenuOffersWhatTheSystemOffersAndLeavesTheChildClosable)
 {
     const struct {
@@ -914,19 +992,19 @@ TEST_F(MenuBarTest, MaximisedChildsSystemMenuOffersWhatTheSystemOffersAndLeavesT
         bool bEnabled;
     } items[] = {{SC_RESTORE, true},   {SC_MOVE, false},     {SC_SIZE, false},
                  {SC_MINIMIZE, true},  {SC_MAXIMIZE, false}, {SC_CLOSE, true}};
+    enum class Closing { kCtrlF4, kCaptionCloseBox, kBarCloseButton };
+    const struct {
+        Closing closing;
+        const char* pszClosing;
+    } closings[] = {{Closing::kCtrlF4, "closed restored by Ctrl+F4"},
+                    {Closing::kCaptionCloseBox, "closed restored by its caption's close box"},
+                    {Closing::kBarCloseButton, "closed maximised by the bar's close button"}};
     for (const char* pszSkin : {"Classic", "Office XP", "Office 2003"}) {
-        for (const bool bCloseRestored : {true, false}) {
-            SCOPED_TRACE(std::string(pszSkin) + (bCloseRestored ? ", closed restored by Ctrl+F4" : ", closed maximised"));
-            ASSERT_TRUE(static_cast<CTKSkinnedApp*>(m_pApp.get())->SetCurrentSkin(pszSkin));
-            auto* pChild = new CMDIChildWnd;
-            ASSERT_TRUE(pChild->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                       CRect(0, 0, 200, 150), m_pFrame));
+        for (const auto& closing : closings) {
+            SCOPED_TRACE(std::string(pszSkin) + ", " + closing.pszClosing);
+            CMDIChildWnd* pChild = NewMaximisedChildIn(pszSkin);
+            ASSERT_NE(nullptr, pChild);
             const HWND hChild = pChild->m_hWnd;
-            pChild->MDIMaximize();
-            m_pFrame->SendMessage(WM_IDLEUPDATECMDUI);
-            Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-            PumpMessages();
-            ASSERT_TRUE(pChild->IsZoomed());
 
             std::vector<std::string> shown;
             DropWithTicks(Bar().GetItemCount(), {[&] {
@@ -946,12 +1024,15 @@ TEST_F(MenuBarTest, MaximisedChildsSystemMenuOffersWhatTheSystemOffersAndLeavesT
             EXPECT_TRUE(pChild->IsZoomed());
             EXPECT_TRUE(m_pFrame->IsWindowVisible() && !m_pFrame->IsIconic());
 
-            if (bCloseRestored) {
+            if (closing.closing != Closing::kBarCloseButton) {
                 pChild->MDIRestore();
                 PumpMessages();
                 EXPECT_EQ(0u, ::GetMenuState(::GetSystemMenu(hChild, FALSE), SC_CLOSE, MF_BYCOMMAND) &
                                   (MF_GRAYED | MF_DISABLED))
                     << "the close box is drawn and works by this state";
+            }
+            switch (closing.closing) {
+            case Closing::kCtrlF4: {
                 BYTE aKeys[256] = {};
                 ::GetKeyboardState(aKeys);
                 aKeys[VK_CONTROL] = 0x80;
@@ -960,15 +1041,10 @@ TEST_F(MenuBarTest, MaximisedChildsSystemMenuOffersWhatTheSystemOffersAndLeavesT
                 PumpMessages();
                 aKeys[VK_CONTROL] = 0;
                 ::SetKeyboardState(aKeys);
-            } else {
-                CRect rectWindow;
-                Bar().GetWindowRect(&rectWindow);
-                CPoint ptScreen = Bar().m_rectCloseBtn.CenterPoint();
-                ptScreen.Offset(rectWindow.left, rectWindow.top);
-                const LRESULT nHitTest = Bar().SendMessage(WM_NCHITTEST, 0, PointParam(ptScreen));
-                Bar().SendMessage(WM_NCLBUTTONDOWN, static_cast<WPARAM>(nHitTest), PointParam(ptScreen));
-                Bar().SendMessage(WM_LBUTTONUP, 0, PointParam(ClientPointOf(Bar(), Bar().m_rectCloseBtn)));
-                PumpMessages();
+                break;
+            }
+            case Closing::kCaptionCloseBox: ClickCaptionCloseBox(hChild); break;
+            case Closing::kBarCloseButton: ClickBarButton(Bar().m_rectCloseBtn); break;
             }
             EXPECT_FALSE(::IsWindow(hChild));
             if (::IsWindow(hChild))
@@ -978,30 +1054,45 @@ TEST_F(MenuBarTest, MaximisedChildsSystemMenuOffersWhatTheSystemOffersAndLeavesT
     }
 }
 
-// A choice in the maximised child's system menu goes to the child: its
-// first item, Restore, chosen by the keyboard restores it, in every look.
-TEST_F(MenuBarTest, RestoreChosenInTheMaximisedChildsSystemMenuRestoresTheChild)
+// A choice in the maximised child's system menu, made with the keyboard in
+// the menu (arrows down to it, Enter), goes to the child in every look:
+// Restore restores it, Minimize minimises it, Close closes it; the frame
+// stays as it was.
+TEST_F(MenuBarTest, EachChoiceInTheMaximisedChildsSystemMenuReachesTheChild)
 {
+    const struct {
+        UINT nCommand;
+        const char* pszChoice;
+        bool bClosed;
+        bool bIconic;
+    } choices[] = {{SC_RESTORE, "Restore", false, false},
+                   {SC_MINIMIZE, "Minimize", false, true},
+                   {SC_CLOSE, "Close", true, false}};
     for (const char* pszSkin : {"Classic", "Office XP", "Office 2003"}) {
-        SCOPED_TRACE(pszSkin);
-        ASSERT_TRUE(static_cast<CTKSkinnedApp*>(m_pApp.get())->SetCurrentSkin(pszSkin));
-        auto* pChild = new CMDIChildWnd;
-        ASSERT_TRUE(pChild->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                   CRect(0, 0, 200, 150), m_pFrame));
-        pChild->MDIMaximize();
-        m_pFrame->SendMessage(WM_IDLEUPDATECMDUI);
-        Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-        PumpMessages();
-        ASSERT_TRUE(pChild->IsZoomed());
-        DropWithTicks(Bar().GetItemCount(), {[] {
-                          ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_DOWN, 1);
-                          ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
-                      }});
-        PumpMessages();
-        EXPECT_FALSE(pChild->IsZoomed());
-        EXPECT_FALSE(pChild->IsIconic());
-        EXPECT_FALSE(m_pFrame->IsIconic());
-        pChild->DestroyWindow();
-        PumpMessages();
+        for (const auto& choice : choices) {
+            SCOPED_TRACE(std::string(pszSkin) + ", " + choice.pszChoice);
+            CMDIChildWnd* pChild = NewMaximisedChildIn(pszSkin);
+            ASSERT_NE(nullptr, pChild);
+            const HWND hChild = pChild->m_hWnd;
+            bool bFound = false;
+            DropWithTicks(Bar().GetItemCount(), {[&] {
+                              const int nSteps = KeyStepsTo(s_openedPopups.back(),
+                                                            CTKBitmapMenuOrganizer::ToolkitCommandOf(choice.nCommand));
+                              bFound = nSteps > 0;
+                              for (int i = 0; i < nSteps; ++i)
+                                  ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_DOWN, 1);
+                              ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+                          }});
+            PumpMessages();
+            EXPECT_TRUE(bFound) << "the choice is in the menu";
+            EXPECT_EQ(choice.bClosed, !::IsWindow(hChild));
+            if (::IsWindow(hChild)) {
+                EXPECT_FALSE(pChild->IsZoomed());
+                EXPECT_EQ(choice.bIconic, !!pChild->IsIconic());
+                pChild->DestroyWindow();
+            }
+            EXPECT_FALSE(m_pFrame->IsIconic());
+            PumpMessages();
+        }
     }
 }

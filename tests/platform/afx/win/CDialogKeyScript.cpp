@@ -1,10 +1,14 @@
 #include "CDialogKeyScript.h"
 
+#include "TestSupport.h"
+
 #include <cassert>
 
 namespace {
 
 CDialogKeyScript* s_pRunningScript = nullptr;
+// Ctrl or Shift held down in the key state for a key the script queued.
+bool s_bKeysHeld = false;
 // Ticks a step may wait for its dialog or its control: far beyond what a
 // loaded machine needs to open a dialog.
 const int kMaxWaits = 3000;
@@ -44,6 +48,8 @@ CDialogKeyScript::CDialogKeyScript(std::vector<Step> steps) : m_steps(std::move(
 
 CDialogKeyScript::~CDialogKeyScript()
 {
+    if (s_bKeysHeld)
+        HoldKeys(false, false);
     ::KillTimer(nullptr, m_nTimer);
     s_pRunningScript = nullptr;
 }
@@ -53,6 +59,8 @@ void CALLBACK CDialogKeyScript::Tick(HWND, UINT, UINT_PTR nIDEvent, DWORD)
     CDialogKeyScript* pScript = s_pRunningScript;
     if (pScript == nullptr || pScript->m_nTimer != nIDEvent)
         return;
+    if (s_bKeysHeld)
+        HoldKeys(false, false);
     if (!pScript->m_sStall.empty())
         DestroyDialogs();
     else if (!pScript->IsDone())
@@ -102,14 +110,23 @@ bool CDialogKeyScript::WaitedTooLong()
 }
 
 // Down and up, to the focus; with Alt as a system key, which the loop
-// translates into the mnemonic's character.
+// translates into the mnemonic's character. Ctrl and Shift are held in the
+// thread's key state, which the dialog's keys read, until the next tick.
 void CDialogKeyScript::QueueKey(const Key& key)
 {
+    if (key.bCtrl || key.bShift)
+        HoldKeys(key.bCtrl != FALSE, key.bShift != FALSE);
     const HWND hFocus = ::GetFocus();
     const LPARAM lScan = static_cast<LPARAM>(::MapVirtualKey(key.nVirtualKey, MAPVK_VK_TO_VSC)) << 16;
     const LPARAM lAlt = key.bAlt ? kAltDown : 0;
     ::PostMessage(hFocus, key.bAlt ? WM_SYSKEYDOWN : WM_KEYDOWN, key.nVirtualKey, 1 | lScan | lAlt);
     ::PostMessage(hFocus, key.bAlt ? WM_SYSKEYUP : WM_KEYUP, key.nVirtualKey, 1 | lScan | lAlt | kKeyReleased);
+}
+
+void CDialogKeyScript::HoldKeys(bool bCtrl, bool bShift)
+{
+    HoldModifierKeys(bCtrl, bShift);
+    s_bKeysHeld = bCtrl || bShift;
 }
 
 bool CDialogKeyScript::IsAnyDialogShown()

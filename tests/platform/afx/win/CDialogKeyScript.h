@@ -4,7 +4,9 @@
 // title, lets the test look at the dialog (or set it up), tabs to the
 // control it names (one Tab a tick), then queues its keys to the window with
 // the focus: they pass whatever loop runs the dialog, with its
-// PreTranslateMessage and dialog keys, as typed keys do. A control that
+// PreTranslateMessage and dialog keys, as typed keys do (a key with Ctrl or
+// Shift finds them held down until the next tick, once the queued keys are
+// read). A control that
 // takes no focus from the keyboard (a button beside a grid that takes Tab)
 // gets a click queued instead. The script ticks on a thread timer, which
 // every message loop dispatches once the queued input is handled.
@@ -29,6 +31,8 @@ public:
     struct Key {
         UINT nVirtualKey;
         BOOL bAlt;
+        BOOL bCtrl = FALSE;   // Ctrl held down until the key is read
+        BOOL bShift = FALSE;  // Shift as well
     };
     struct Step {
         std::string sTitle;              // the active window's title the step waits for
@@ -39,6 +43,8 @@ public:
     };
 
     static Key Alt(UINT nVirtualKey) { return Key{nVirtualKey, TRUE}; }
+    static Key Ctrl(UINT nVirtualKey) { return Key{nVirtualKey, FALSE, TRUE}; }
+    static Key CtrlShift(UINT nVirtualKey) { return Key{nVirtualKey, FALSE, TRUE, TRUE}; }
 
     explicit CDialogKeyScript(std::vector<Step> steps);
     ~CDialogKeyScript();
@@ -58,6 +64,7 @@ private:
     void RunStep();
     bool WaitedTooLong();
     static void QueueKey(const Key& key);
+    static void HoldKeys(bool bCtrl, bool bShift);
     static void QueueClick(HWND hWnd);
     static bool IsAnyDialogShown();
     static void DestroyDialogs();

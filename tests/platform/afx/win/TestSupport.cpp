@@ -26,27 +26,24 @@ void PumpMessages(BOOL bIdle)
     }
 }
 
-namespace {
-
-void HoldCtrl(bool bHeld)
+void HoldModifierKeys(bool bCtrl, bool bShift)
 {
     BYTE aState[256] = {};
     ::GetKeyboardState(aState);
-    aState[VK_CONTROL] = bHeld ? 0x80 : 0;
+    aState[VK_CONTROL] = bCtrl ? 0x80 : 0;
+    aState[VK_SHIFT] = bShift ? 0x80 : 0;
     ::SetKeyboardState(aState);
 }
 
-} // namespace
-
 void PressKeyThroughTheLoop(UINT nKey, bool bCtrl)
 {
-    HoldCtrl(bCtrl);
+    HoldModifierKeys(bCtrl, false);
     const HWND hFocus = ::GetFocus();
     const LPARAM lScan = static_cast<LPARAM>(::MapVirtualKeyA(nKey, 0)) << 16;
     ::PostMessage(hFocus, WM_KEYDOWN, nKey, 1 | lScan);
     ::PostMessage(hFocus, WM_KEYUP, nKey, 1 | lScan | static_cast<LPARAM>(0xC0000000));
     PumpMessages();
-    HoldCtrl(false);
+    HoldModifierKeys(false, false);
 }
 
 BOOL StartTestApplication(CWinApp& app)

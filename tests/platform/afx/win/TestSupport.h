@@ -18,6 +18,10 @@ void PumpMessages(BOOL bIdle = TRUE);
 // keys) and TranslateMessage. Then the messages are pumped.
 void PressKeyThroughTheLoop(UINT nKey, bool bCtrl = false);
 
+// Ctrl and Shift held down, or let go, in the thread's key state, which a
+// window reads for the keys and clicks it handles next.
+void HoldModifierKeys(bool bCtrl, bool bShift);
+
 // Starts the application in the test process as the program starts it: no
 // arguments, InitInstance, then the queued messages. FALSE when
 // InitInstance refused to start.
