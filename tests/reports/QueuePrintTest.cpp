@@ -1,6 +1,7 @@
 // Printing on a real queue: the test report and the result table of a rated
 // field project, and of every project kind whose pages carry the evaluation
-// note, go to the machine's default printer without a dialog. Run by
+// note, and the reports whose headings carry Greek letters, go to the
+// machine's default printer without a dialog. Run by
 // tools/queue-print-test.sh, which makes a private CUPS-PDF queue at 100, 300
 // and 600 dpi the default printer of a Wine prefix of its own and reads the
 // PDFs back (texts, and every text inside the rectangle it is clipped to);
