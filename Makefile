@@ -25,7 +25,7 @@ FUZZ_JOBS  := $(JOBS)
 PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 \
             xvfb xauth x11-utils libz-mingw-w64-dev fonts-liberation \
             libbenchmark-dev googletest cmake ninja-build g++ imagemagick fonts-wine \
-            libreoffice-calc-nogui python3 zlib1g-dev lld famfamfam-silk fp-utils \
+            libreoffice-calc-nogui python3 python3-fonttools zlib1g-dev lld famfamfam-silk fp-utils \
             cups-daemon cups-client printer-driver-cups-pdf poppler-utils
 # Only `make fuzz` needs clang and its libFuzzer runtime; the test command
 # replays the fuzz inputs with the native tree's g++.

@@ -10,8 +10,6 @@ constexpr int kBackgroundCorrection = 4;
 constexpr int kCornerCorrection = 6;
 constexpr int kAirborneCorrection = 7;
 
-constexpr const char* kMarkIndent = "     ";
-
 } // namespace
 
 CReportBandTexts::CReportBandTexts(const CReportInfo& info, const CReportFields& fields, const CReportBandSources& sources)
@@ -83,11 +81,13 @@ CReportBandTexts::CFootnotes CReportBandTexts::FootnotesOf(int nBand) const
 
 // In the column's Symbol font 0xB3 is "greater or equal", 0xA3 "less or
 // equal": an impact level is at most, an insulation at least the value.
+// The mark stands alone at the left of its narrow column: blanks in front
+// of it would push it past the column's edge, where the cell cuts it off.
 CString CReportBandTexts::MarkText() const
 {
     if (m_info.m_bImpactAirborne)
-        return CString(kMarkIndent) + "< ";
-    return CString(kMarkIndent) + (m_info.m_bImpact ? "\xA3" : "\xB3");
+        return "< ";
+    return m_info.m_bImpact ? "\xA3" : "\xB3";
 }
 
 CString CReportBandTexts::NoteIndex(const CFootnotes& notes, int nBand) const

@@ -26,9 +26,10 @@ CString NoteIndex(int nNote)
 }
 
 // In the mark column's Symbol font 0xB3 is "greater or equal"; an impact
-// level is marked as an upper bound.
-const char* const kInsulationMark = "     \xB3";
-const char* const kImpactMark = "     < ";
+// level is marked as an upper bound. Each mark stands alone at the left of
+// its narrow column, where no blank in front pushes it past the edge.
+const char* const kInsulationMark = "\xB3";
+const char* const kImpactMark = "< ";
 
 } // namespace
 

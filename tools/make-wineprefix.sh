@@ -13,13 +13,21 @@
 # ticked zero). The prefix's font replacements name the installed
 # metric-compatible Liberation faces (package fonts-liberation) instead, so a
 # text takes the room it takes on Windows.
+#
+# Wine's Symbol face maps its codes only in a Macintosh table, so "greater or
+# equal" (0xB3) came out as an empty box on the screen and on paper: the
+# prefix gets a copy that is symbol-encoded as on Windows
+# (tools/make-symbol-font.py, package python3-fonttools).
 set -euo pipefail
 prefix="$1"
+root="$(cd "$(dirname "$0")/.." && pwd)"
 export WINEPREFIX="$prefix"
 if [ ! -f "$prefix/system.reg" ]; then
   wineboot -i >/dev/null 2>&1
 fi
 cp -u /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$prefix/drive_c/windows/Fonts/"
+/usr/bin/python3 "$root/tools/make-symbol-font.py" /usr/share/wine/fonts/symbol.ttf \
+  "$prefix/drive_c/windows/Fonts/symbol.ttf"
 
 replacements="$(mktemp --suffix=.reg)"
 trap 'rm -f "$replacements"' EXIT

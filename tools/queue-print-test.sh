@@ -4,7 +4,8 @@
 # carries the evaluation note, through a private CUPS-PDF queue
 # (tools/print-queue.sh) at 100, 300 and 600 dpi and reads the PDFs back:
 # with pdftotext the report title, the single-number rating, the 100 Hz band
-# row must be there, and
+# row, its "greater or equal" and "less or equal" marks and the Greek letters
+# of the headings (all drawn in the Symbol font) must be there, and
 # tools/pdf-clipped-texts.py finds every text whole inside the rectangle it
 # is clipped to (its cell), not cut off on paper. KEEP_PDF_DIR=<folder>
 # keeps the PDFs there for a look.
@@ -46,15 +47,15 @@ ppd_at() {
   echo "$dir/queue-$1.ppd"
 }
 
-# Each run prints 14 jobs: the rated project's report and result table, and
-# the two pages of six kinds.
-expected=14
+# Each run prints 16 jobs: the rated project's report and result table, the
+# two pages of six kinds, and the reports of two kinds with Greek headings.
+expected=16
 jobs=0
 for dpi in 100 300 600; do
   lpadmin -p "$(cat "$dir/queue")" -P "$(ppd_at "$dpi")" 2>/dev/null || { echo "FAILED: the queue takes no $dpi dpi"; exit 1; }
   mkdir -p "$dir/$dpi"
   VESTOLAR_PDF_QUEUE=1 WINEPREFIX="$prefix" WINEDEBUG=-all \
-    wine "$exe" --gtest_filter='*.PrintsTheReportAndTheResultTableOnTheDefaultPrinter:*.PrintsTheEvaluationNotePagesOnTheDefaultPrinter' \
+    wine "$exe" --gtest_filter='*.PrintsTheReportAndTheResultTableOnTheDefaultPrinter:*.PrintsTheEvaluationNotePagesOnTheDefaultPrinter:*.PrintsTheSymbolHeadingsOnTheDefaultPrinter' \
     >"$dir/$dpi/run.log" 2>&1 || { cat "$dir/$dpi/run.log"; echo "FAILED: printing at $dpi dpi"; exit 1; }
   # Every job was handed to CUPS before the program ended; cups-pdf writes
   # each PDF a little later.
@@ -78,9 +79,13 @@ expect() {
 expect 'PDF QUEUE TEST REPORT' "the report title"
 expect '= *57( |\(|$)' "the single-number rating 57"
 expect '(^|[^0-9.])100 .*41\.3([^0-9]|$)' "the 100 Hz band row with 41.3"
+expect '≥ *41\.3' "the insulation band at its correction's limit marked \"greater or equal\" (U+2265)"
+expect '≤ *41\.3' "the impact band at its correction's limit marked \"less or equal\" (U+2264)"
+expect 'α' "the absorption coefficient's alpha from the Symbol font"
+expect '(∆|Δ)L' "the floor covering's delta from the Symbol font"
 if ! cut="$(python3 "$root/tools/pdf-clipped-texts.py" "$dir"/*/*.pdf)"; then
   echo "FAILED: texts cut off on paper:"; echo "$cut" | sed "s|$dir/||"; status=1
 fi
 [ "$status" -eq 0 ] || { echo "--- text of the PDFs"; echo "$text"; }
-[ "$status" -eq 0 ] && echo "PDFs read back: $jobs at 100, 300 and 600 dpi; title, rating and band row found, no text cut"
+[ "$status" -eq 0 ] && echo "PDFs read back: $jobs at 100, 300 and 600 dpi; title, rating, band row, marks and Greek letters found, no text cut"
 exit "$status"

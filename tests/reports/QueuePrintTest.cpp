@@ -1,6 +1,7 @@
 // Printing on a real queue: the test report and the result table of a rated
 // field project, and of every project kind whose pages carry the evaluation
-// note, go to the machine's default printer without a dialog. Run by
+// note, and the reports whose headings carry Greek letters, go to the
+// machine's default printer without a dialog. Run by
 // tools/queue-print-test.sh, which makes a private CUPS-PDF queue at 100, 300
 // and 600 dpi the default printer of a Wine prefix of its own and reads the
 // PDFs back (texts, and every text inside the rectangle it is clipped to);
@@ -13,6 +14,7 @@
 #include "app/ProjectWindows.h"
 #include "model/ViewKinds.h"
 
+#include "results/ResultBandTexts.h"
 #include "results/ResultLayout.h"
 
 #include <cstdlib>
@@ -48,15 +50,19 @@ TEST_F(CShellWindowsTest, PrintsTheEvaluationNotePagesOnTheDefaultPrinter)
         {&R::m_bLab, &R::m_bAirborne, &R::m_bISO},
     };
     // Every band background-corrected: the result tables' note column holds
-    // its words too.
+    // its words too. The 100 Hz band's correction is at its limit: the
+    // reports mark its value as a bound, an insulation with "greater or
+    // equal", an impact level with "less or equal".
     CProjectView::GetSettings().m_bBgnCorrection = true;
+    const BYTE kAtLimit = CResultBandTexts::kStatusAtLimit;
+    const BYTE kCorrected = CResultBandTexts::kStatusCorrected;
     for (const auto& flags : kinds) {
         CVestolarDoc* pDoc = NewProject(flags);
         CCalc& calc = pDoc->GetProject().m_Calc;
         calc.m_dRating = kQueueRating;
         for (int nBand = CResultLayout::kFirstBand; nBand < CResultLayout::kFirstBand + CResultLayout::kBandRows; ++nBand) {
             calc.m_aSpec[0].InsertSpecLine(nBand, kQueueValue100Hz, 1, 1);
-            calc.m_aSpec[4].InsertSpecLine(nBand, 0.5, 1, 16);
+            calc.m_aSpec[4].InsertSpecLine(nBand, 0.5, 1, nBand == kQueueBand100Hz ? kAtLimit : kCorrected);
         }
         for (int nViewKind : {kViewKindReport, kViewKindResultTable}) {
             SCOPED_TRACE(testing::Message() << pDoc->GetProject().m_ReportInfo.m_sTitle << " " << nViewKind);
@@ -85,6 +91,27 @@ TEST_F(CShellWindowsTest, PrintsTheReportAndTheResultTableOnTheDefaultPrinter)
         pDoc->ShowView(nViewKind, FALSE, TRUE);
         PumpMessages();
         auto* pView = dynamic_cast<CGridPageView*>(CProjectWindows::FindView(pDoc, nViewKind));
+        ASSERT_NE(nullptr, pView);
+        EXPECT_TRUE(pView->PrintJob(FALSE));
+    }
+}
+
+// The Greek letters of the headings come from the Symbol font as the marks
+// do: the absorption coefficient's alpha and the floor covering's delta.
+TEST_F(CShellWindowsTest, PrintsTheSymbolHeadingsOnTheDefaultPrinter)
+{
+    if (!QueuePrinterThere())
+        GTEST_SKIP() << "prints on the real default printer: run by tools/queue-print-test.sh";
+    const std::vector<std::vector<bool CReportInfo::*>> kinds = {
+        {&R::m_bAbsorption},
+        {&R::m_bLab, &R::m_bImpact, &R::m_bReduction},
+    };
+    for (const auto& flags : kinds) {
+        CVestolarDoc* pDoc = NewProject(flags);
+        SCOPED_TRACE(pDoc->GetProject().m_ReportInfo.m_sTitle);
+        pDoc->ShowView(kViewKindReport, FALSE, TRUE);
+        PumpMessages();
+        auto* pView = dynamic_cast<CGridPageView*>(CProjectWindows::FindView(pDoc, kViewKindReport));
         ASSERT_NE(nullptr, pView);
         EXPECT_TRUE(pView->PrintJob(FALSE));
     }

@@ -157,7 +157,7 @@ TEST_F(CReportExtendedPagesTest, SiaPageMarksABandNearTheBackgroundAndEmptiesThe
         project.m_Calc.m_aSpec[4].InsertSpecLine(kBand, 30.0, 1, 2);
     });
     ASSERT_NE(nullptr, pGrid);
-    EXPECT_STREQ("     \xB3", Cell(*pGrid, 9, kBandRow));
+    EXPECT_STREQ("\xB3", Cell(*pGrid, 9, kBandRow));
     EXPECT_STREQ("1<:S,1>", Cell(*pGrid, 15, kBandRow));
     EXPECT_STREQ("<:F,Arial,8,400> 1<:S,1>: <:F,Arial,13,500>Background", Cell(*pGrid, 2, 48));
     Project().m_Calc.m_aSpec[4].SetMeasStatus(kBand, 1);
@@ -178,7 +178,7 @@ TEST_F(CReportExtendedPagesTest, SiaPageMarksImpactAirborneBandsByTheirStatus)
                 project.m_Calc.m_aSpec[4].InsertSpecLine(kBand, 30.0, 1, nStatus);
             });
         ASSERT_NE(nullptr, pGrid);
-        EXPECT_STREQ(nStatus == 2 ? "     < " : "", Cell(*pGrid, 9, kBandRow));
+        EXPECT_STREQ(nStatus == 2 ? "< " : "", Cell(*pGrid, 9, kBandRow));
         EXPECT_EQ(nStatus == 2, !Cell(*pGrid, 2, 48).IsEmpty());
     }
 }

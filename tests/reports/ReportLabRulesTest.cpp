@@ -163,14 +163,14 @@ TEST_F(CReportLabBandTextsTest, MarksAndNotesBandsAtTheLimitOfACorrection)
         const char* lpszIndex;
         CString aLines[3];
     } aCases[] = {
-        {"background, indexed", {&R::m_bAirborne}, true, true, false, false, {{4, 2}}, 15, "     \xB3", "1<:S,1>",
+        {"background, indexed", {&R::m_bAirborne}, true, true, false, false, {{4, 2}}, 15, "\xB3", "1<:S,1>",
          {kIndexed1 + "Background", "", ""}},
-        {"background, no index", {&R::m_bImpact}, true, false, false, false, {{4, 2}}, 15, "     < ", "",
+        {"background, no index", {&R::m_bImpact}, true, false, false, false, {{4, 2}}, 15, "< ", "",
          {kPlainLine + "Background", "", ""}},
-        {"flanking with the display off", {&R::m_bAirborne}, false, true, true, false, {{5, 2}}, 15, "     \xB3",
+        {"flanking with the display off", {&R::m_bAirborne}, false, true, true, false, {{5, 2}}, 15, "\xB3",
          "1<:S,1>", {kIndexed1 + "Minimum values", "", ""}},
         {"flanking not active", {&R::m_bAirborne}, false, true, false, false, {{5, 2}}, 15, "", "", {"", "", ""}},
-        {"background and flanking", {&R::m_bAirborne}, true, true, true, false, {{4, 2}, {5, 2}}, 15, "     \xB3",
+        {"background and flanking", {&R::m_bAirborne}, true, true, true, false, {{4, 2}, {5, 2}}, 15, "\xB3",
          "1 2<:S,1>", {kIndexed1 + "Background", kIndexed2 + "Minimum values", ""}},
         {"corrected impact method", {&R::m_bImpactCorrected}, false, false, false, false, {{4, 2}}, 15, "",
          "1<:S,1>", {kIndexed1 + "Background", "", ""}},
@@ -179,7 +179,7 @@ TEST_F(CReportLabBandTextsTest, MarksAndNotesBandsAtTheLimitOfACorrection)
         {"airborne correction, DIN", {&R::m_bImpactAirborne}, false, true, false, true, {{7, 16}}, 15, "", "1<:S,1>",
          {kIndexed1 + "Airborne corr. acc. to DIN 4109-11", "", "Airb. corr. DIN 4109 activated"}},
         {"airborne correction at its limit", {&R::m_bImpactAirborne}, false, true, false, false, {{7, 2}}, 15,
-         "     < ", "2<:S,1>", {"", kIndexed2 + "Background", ""}},
+         "< ", "2<:S,1>", {"", kIndexed2 + "Background", ""}},
         {"floor covering, flanking, display off", {&R::m_bImpact, &R::m_bReduction}, false, false, true, false,
          {{5, 2}}, 21, nullptr, "1<:S,1>", {kIndexed1 + "Minimum values", "", ""}},
         {"lining, background and flanking", {&R::m_bAirborne, &R::m_bImprovement}, true, false, true, false,

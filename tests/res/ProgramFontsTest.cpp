@@ -81,4 +81,27 @@ TEST(ProgramFontsTest, EachFaceResolvesToItsInstalledCounterpart)
     }
 }
 
+// The Symbol codes the pages draw: the Greek letters of the headings (alpha,
+// capital and small delta) and the marks of a band at its correction's limit
+// ("greater or equal", "less or equal", "<"). A code without a glyph is drawn
+// as an empty box, on the screen and on paper.
+TEST(ProgramFontsTest, SymbolFaceHasAGlyphForEveryCodeThePagesDraw)
+{
+    const char kCodes[] = "aDd\xB3\xA3< ";
+    const int nCodes = static_cast<int>(sizeof(kCodes) - 1);
+    HDC hDC = ::GetDC(nullptr);
+    HFONT hFont = ::CreateFontA(10, 0, 0, 0, 500, FALSE, FALSE, FALSE, SYMBOL_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Symbol");
+    HGDIOBJ hOld = ::SelectObject(hDC, hFont);
+    std::vector<WORD> glyphs(nCodes);
+    const DWORD nConverted = ::GetGlyphIndicesA(hDC, kCodes, nCodes, glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hFont);
+    ::ReleaseDC(nullptr, hDC);
+    ASSERT_EQ(static_cast<DWORD>(nCodes), nConverted);
+    for (int i = 0; i < nCodes; ++i)
+        EXPECT_NE(0xFFFF, glyphs[i]) << "no glyph for the Symbol code 0x" << std::hex
+                                     << static_cast<int>(static_cast<unsigned char>(kCodes[i]));
+}
+
 }  // namespace
