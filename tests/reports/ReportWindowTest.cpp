@@ -604,10 +604,8 @@ TEST_F(CReportWindowTest, AReportBehindAMaximisedWindowShowsTheToggleWhenItComes
     const auto Rated = [](CProjectDoc& project) { Rate(project, 52.0); };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.lpszWay);
-        CReportView* pBehind = ShowReport({&R::m_bField, &R::m_bAirborne}, Rated);
-        CReportView* pFront = ShowReport({&R::m_bField, &R::m_bAirborne}, Rated);
-        ASSERT_NE(nullptr, pBehind);
-        ASSERT_NE(nullptr, pFront);
+        const auto [pBehind, pFront] = ShowTwoReports({&R::m_bField, &R::m_bAirborne}, Rated);
+        ASSERT_TRUE(pBehind != nullptr && pFront != nullptr);
         MainFrame().MDIMaximize(pFront->GetParentFrame());
         PumpMessages();
         BOOL bMaximized = FALSE;
@@ -644,10 +642,8 @@ TEST_F(CReportWindowTest, ACoveredReportShowsTheTogglesChartWhenItComesForward)
     const auto Rated = [](CProjectDoc& project) { Rate(project, 52.0); };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.lpszWay);
-        CReportView* pBehind = ShowReport({&R::m_bField, &R::m_bAirborne}, Rated);
-        CReportView* pFront = ShowReport({&R::m_bField, &R::m_bAirborne}, Rated);
-        ASSERT_NE(nullptr, pBehind);
-        ASSERT_NE(nullptr, pFront);
+        const auto [pBehind, pFront] = ShowTwoReports({&R::m_bField, &R::m_bAirborne}, Rated);
+        ASSERT_TRUE(pBehind != nullptr && pFront != nullptr);
         MainFrame().MDICascade();
         CReportGrid& behind = *pBehind->GetReportGrid();
         const CFieldPos& cell = behind.GetFields().m_graph;
