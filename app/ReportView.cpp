@@ -346,10 +346,11 @@ bool CReportView::IsMultiplotOctaveData()
     return CMultiplotChartData::IsOctaveData(GetProject()->m_nMultiplotGraphType, MultiplotCurves());
 }
 
-// The page's graph cell takes the chart's picture in the same update.
+// The page's graph cell takes the chart's picture when it is next drawn,
+// printed or copied, with the data of the last update.
 void CReportView::ExportGraph()
 {
-    m_pReportGrid->GetGraphCellType().TakePicture(m_Graph.ExportPicture());
+    m_pReportGrid->GetGraphCellType().DeferPicture([this] { return m_Graph.ExportPicture(); });
 }
 
 LRESULT CReportView::OnGraphPaint(WPARAM, LPARAM)

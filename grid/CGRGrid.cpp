@@ -134,13 +134,17 @@ void CGRGrid::OnSize(UINT nType, int cx, int cy)
 
 // One pass over the redraw list onto the screen DC, through the
 // off-screen bitmap in double-buffer mode; the picture there is first moved
-// by the scroll shift.
+// by the scroll shift. Drawn straight onto the screen, the cells that lie
+// wholly under other windows or outside the update region are left out:
+// Windows would clip them away, and a window a step behind others in a
+// cascade shows only a strip of its cells. They are painted when uncovered.
+// The off-screen bitmap keeps every cell, since its picture is moved on.
 void CGRGrid::DrawPass(CDC* pScreenDC, int nShiftX, int nShiftY)
 {
     if (m_nDoubleBuffer != 1 || !m_offscreen.GetSafeHandle()) {
         if (nShiftX != 0 || nShiftY != 0)
             ScrollPicture(pScreenDC, nShiftX, nShiftY);
-        DrawCells(pScreenDC, nullptr);
+        DrawCells(pScreenDC, nullptr, true);
         return;
     }
     CDC memDC;
@@ -279,7 +283,7 @@ void CGRGrid::AddUncoveredStrips(int nShiftX, int nShiftY)
 // frame is drawn on the screen. The number cells of the pass share one read
 // of the user's number settings and of the system colours; on a context that puts pixels they share
 // its attributes through a CGRDrawPass, which puts them back after the cells.
-void CGRGrid::DrawCells(CDC* pScreenDC, CDC* pMemDC)
+void CGRGrid::DrawCells(CDC* pScreenDC, CDC* pMemDC, bool bSkipHidden)
 {
     CGRGridInfo& info = *m_pCtrl->GetGridInfo();
     CDC* pDC = pMemDC ? pMemDC : pScreenDC;
@@ -320,7 +324,7 @@ void CGRGrid::DrawCells(CDC* pScreenDC, CDC* pMemDC)
             if (nWidth == 0)
                 continue;
             if (m_redraw.IsInRange(nCol, nRow))
-                DrawCell(pDC, nCol, nRow, CRect(x, y, x + nWidth, y + nHeight), focusRect);
+                DrawCell(pDC, nCol, nRow, CRect(x, y, x + nWidth, y + nHeight), focusRect, bSkipHidden);
             x += nWidth;
             if (x > info.m_nAreaWidth) {
                 info.m_nRightCol = nCol;
@@ -357,7 +361,7 @@ void CGRGrid::DrawCells(CDC* pScreenDC, CDC* pMemDC)
 }
 
 // A joined cell is drawn once per pass, over its whole range.
-void CGRGrid::DrawCell(CDC* pDC, int nCol, int nRow, CRect rect, CRect& focusRect)
+void CGRGrid::DrawCell(CDC* pDC, int nCol, int nRow, CRect rect, CRect& focusRect, bool bSkipHidden)
 {
     CGRCell cell;
     m_pCtrl->GetCellIndirect(nCol, nRow, &cell);
@@ -369,6 +373,8 @@ void CGRGrid::DrawCell(CDC* pDC, int nCol, int nRow, CRect rect, CRect& focusRec
         m_redraw.AddDrawn(nCol, nRow);
         m_pCtrl->GetCellIndirect(nCol, nRow, &cell);
     }
+    if (bSkipHidden && !pDC->RectVisible(&rect))
+        return;
     bool bCurrent = nCol == m_pCtrl->GetCurrentCol() && nRow == m_pCtrl->GetCurrentRow();
     const CRect shown = ShownPartOf(nCol, nRow, rect);
     const bool bClipped = shown != rect;

@@ -24,7 +24,8 @@ public:
     // 1 when the off-screen bitmap cannot be made (drawing stays direct).
     int SetDoubleBufferMode(int nMode);
     int GetDoubleBufferMode() const;
-    void DrawCells(CDC* pScreenDC, CDC* pMemDC);
+    // bSkipHidden: cells outside the screen DC's clip region are left out.
+    void DrawCells(CDC* pScreenDC, CDC* pMemDC, bool bSkipHidden = false);
     // Cells drawn since the count was last reset (one per joined range).
     int GetCellsDrawn() const;
     void ResetCellsDrawn();
@@ -63,7 +64,7 @@ protected:
 
 private:
     void DrawPass(CDC* pScreenDC, int nShiftX, int nShiftY);
-    void DrawCell(CDC* pDC, int nCol, int nRow, CRect rect, CRect& focusRect);
+    void DrawCell(CDC* pDC, int nCol, int nRow, CRect rect, CRect& focusRect, bool bSkipHidden);
     void DrawLockLines(CDC* pDC, int nCol, int nRow, const CRect& rect);
     CRect ShownPartOf(int nCol, int nRow, const CRect& rect) const;
     void FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY);

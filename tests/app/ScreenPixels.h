@@ -68,13 +68,19 @@ public:
     }
     int Ink() const { return InkIn(CRect(CPoint(0, 0), m_size)); }
     // The count of pixels that differ from other's.
-    int Differences(const CWindowPixels& other) const
+    int Differences(const CWindowPixels& other) const { return DifferencesIn(other, CRect(CPoint(0, 0), m_size)); }
+    // The same within the area, cut to the window's.
+    int DifferencesIn(const CWindowPixels& other, const CRect& area) const
     {
         if (other.m_size != m_size)
             return m_size.cx * m_size.cy;
+        CRect common;
+        common.IntersectRect(area, CRect(CPoint(0, 0), m_size));
         int nDifferent = 0;
-        for (size_t i = 0; i < m_aPixels.size(); ++i)
-            nDifferent += m_aPixels[i] != other.m_aPixels[i] ? 1 : 0;
+        for (int y = common.top; y < common.bottom; ++y) {
+            for (int x = common.left; x < common.right; ++x)
+                nDifferent += Pixel(x, y) != other.Pixel(x, y) ? 1 : 0;
+        }
         return nDifferent;
     }
 

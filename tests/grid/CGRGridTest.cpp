@@ -3,7 +3,8 @@
 // also past locked columns; the cells a move or a scroll draws, counted;
 // the picture after scrolling by moving the screen equals one drawn anew,
 // with and without double buffering, and a window over the area makes a
-// scroll draw everything; cell tips and context help.
+// scroll draw everything; a paint draws only the cells its update region
+// shows; cell tips and context help.
 //
 // Not tested here: the full repaint when the active window covers part of
 // the area or the area lies partly off the screen.
@@ -215,6 +216,36 @@ TEST_F(CGRGridWindow, WindowOverTheAreaMakesAScrollDrawEverything)
     Area()->ResetCellsDrawn();
     m_grid.SetTopRow(2);
     EXPECT_LE(Area()->GetCellsDrawn(), 2 * ((info.m_nAreaWidth + 74) / 75) + 3);
+}
+
+// Two cells far apart made invalid: the paint's rectangle spans the cells
+// between them, but only the two are drawn on the screen (a window a step
+// behind others in a cascade shows only a strip of its cells). The
+// off-screen picture of double buffering is drawn whole, since a scroll
+// moves it on.
+TEST_F(CGRGridWindow, APaintDrawsOnlyTheCellsItsUpdateRegionShows)
+{
+    struct Row {
+        int nDoubleBuffer;
+        int nMinDrawn, nMaxDrawn;
+    };
+    const Row rows[] = {{0, 2, 2}, {1, 4 * 10, 4 * 10 + 1}};
+    CRect first, last;
+    m_grid.GetCellRect(1, 1, &first);
+    m_grid.GetCellRect(4, 10, &last);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.nDoubleBuffer);
+        EXPECT_EQ(m_grid.SetDoubleBufferMode(row.nDoubleBuffer), 0);
+        m_grid.RedrawAll();
+        Area()->UpdateWindow();
+        Area()->InvalidateRect(&first, FALSE);
+        Area()->InvalidateRect(&last, FALSE);
+        Area()->ResetCellsDrawn();
+        Area()->UpdateWindow();
+        EXPECT_GE(Area()->GetCellsDrawn(), row.nMinDrawn);
+        EXPECT_LE(Area()->GetCellsDrawn(), row.nMaxDrawn);
+    }
+    m_grid.SetDoubleBufferMode(0);
 }
 
 TEST_F(CGRGridWindow, ScrolledPictureEqualsOneDrawnAnew)

@@ -2,7 +2,8 @@
 // the printer's orientation, one font size for labels and note whatever
 // their rows' heights, the header and footer texts and their places,
 // the dialog's page count before the first pagination, Cancel, and a
-// machine without any printer; the chart's curves on the printed page.
+// machine without any printer; the chart's curves on the printed page, also
+// of a report whose chart a cascade covered since the last toggle.
 
 #include "app/PrintScript.h"
 #include "app/ScreenPixels.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -204,6 +206,48 @@ TEST_F(CReportPrintTest, PrintsTheChartsCurvesOnThePage)
             nRed += m_script.m_printer.GetPagePixel(0, x, y) == RGB(255, 0, 0) ? 1 : 0;
     }
     EXPECT_GT(nRed, 50);
+}
+
+// A report behind another in a cascade is not drawn where it is covered,
+// its chart among it. Printed after a toggle it carries the toggle's
+// figures and chart: the page equals the one printed once the report came
+// forward and showed them, and differs from the one before the toggle.
+TEST_F(CReportPrintTest, ACoveredReportPrintsTheTogglesChart)
+{
+    std::vector<CReportView*> aViews;
+    for (int i = 0; i < 2; ++i) {
+        m_pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+        CProjectDoc& project = m_pDoc->GetProject();
+        project.m_Calc.m_dRating = 52.0;
+        project.m_Calc.m_aSpec[0].InsertSpecLine(20, 41.26, 1, 1);
+        m_pDoc->ShowView(kViewKindReport, FALSE, TRUE);
+        aViews.push_back(dynamic_cast<CReportView*>(CProjectWindows::FindView(m_pDoc, kViewKindReport)));
+        ASSERT_NE(nullptr, aViews.back());
+    }
+    MainFrame().MDICascade();
+    PumpMessages();
+    CReportGrid& behind = *aViews.front()->GetReportGrid();
+    const auto PrintedPage = [&] {
+        m_script.m_printer.ClearPages();
+        m_script.PrintGridPage(behind);
+        std::vector<COLORREF> aPixels;
+        const CSize size = m_script.m_printer.GetPageSize(0);
+        for (int y = 0; y < size.cy; ++y) {
+            for (int x = 0; x < size.cx; ++x)
+                aPixels.push_back(m_script.m_printer.GetPagePixel(0, x, y));
+        }
+        return aPixels;
+    };
+    const std::vector<COLORREF> aBefore = PrintedPage();
+
+    Command(ID_EXTRAS_BGN_CORRECTION);
+    const std::vector<COLORREF> aCovered = PrintedPage();
+    MainFrame().MDIActivate(aViews.front()->GetParentFrame());
+    PumpMessages();
+    const std::vector<COLORREF> aShown = PrintedPage();
+    EXPECT_TRUE(aCovered == aShown);
+    EXPECT_FALSE(aCovered == aBefore);
+    Command(ID_EXTRAS_BGN_CORRECTION);
 }
 
 // One font prints in one size whatever the row: the labels beside the graph,

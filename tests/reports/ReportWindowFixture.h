@@ -12,6 +12,7 @@
 #include "reports/ReportGrid.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 using R = CReportInfo;
@@ -28,6 +29,14 @@ protected:
         m_pDoc->ShowView(kViewKindReport, FALSE, TRUE);
         PumpMessages();
         return dynamic_cast<CReportView*>(CProjectWindows::FindView(m_pDoc, kViewKindReport));
+    }
+    // Two projects of the kind prepared alike, the second's report opened
+    // over the first's: {first, second}.
+    std::pair<CReportView*, CReportView*> ShowTwoReports(const CFlags& aFlags,
+                                                         const std::function<void(CProjectDoc&)>& prepare)
+    {
+        CReportView* pFirst = ShowReport(aFlags, prepare);
+        return {pFirst, ShowReport(aFlags, prepare)};
     }
     CProjectDoc& Project() { return m_pDoc->GetProject(); }
     static CString Cell(CGRCtrl& grid, int nCol, int nRow) { return grid.GetCellText(nCol, nRow); }

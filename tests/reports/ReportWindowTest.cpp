@@ -8,6 +8,7 @@
 #include "app/ProjectWindows.h"
 #include "multiplot/MultiplotReportGrid.h"
 #include "res/resource.h"
+#include "tests/app/ScreenPixels.h"
 #include "tests/grid/GridWindowPixels.h"
 #include "tests/results/WrappedFieldFit.h"
 
@@ -603,10 +604,8 @@ TEST_F(CReportWindowTest, AReportBehindAMaximisedWindowShowsTheToggleWhenItComes
     const auto Rated = [](CProjectDoc& project) { Rate(project, 52.0); };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.lpszWay);
-        CReportView* pBehind = ShowReport({&R::m_bField, &R::m_bAirborne}, Rated);
-        CReportView* pFront = ShowReport({&R::m_bField, &R::m_bAirborne}, Rated);
-        ASSERT_NE(nullptr, pBehind);
-        ASSERT_NE(nullptr, pFront);
+        const auto [pBehind, pFront] = ShowTwoReports({&R::m_bField, &R::m_bAirborne}, Rated);
+        ASSERT_TRUE(pBehind != nullptr && pFront != nullptr);
         MainFrame().MDIMaximize(pFront->GetParentFrame());
         PumpMessages();
         BOOL bMaximized = FALSE;
@@ -620,6 +619,56 @@ TEST_F(CReportWindowTest, AReportBehindAMaximisedWindowShowsTheToggleWhenItComes
         PumpMessages();
         EXPECT_EQ(-1, Cell(*pBehind->GetReportGrid(), 2, 49).Find("= 52"));
         EXPECT_EQ(Cell(*pFront->GetReportGrid(), 2, 49), Cell(*pBehind->GetReportGrid(), 2, 49));
+        Command(ID_EXTRAS_BGN_CORRECTION);
+        App().CloseAllDocuments(FALSE);
+        PumpMessages();
+    }
+}
+
+// Cascaded windows show a strip of each report behind the front one, and
+// a toggle paints only what shows. A report whose chart lay covered shows
+// the toggle's chart and figures once it comes forward (with Ctrl+F6, or
+// uncovered when the front window is minimised): the screen shows what the
+// page paints on request, the chart's pixels among them.
+TEST_F(CReportWindowTest, ACoveredReportShowsTheTogglesChartWhenItComesForward)
+{
+    const struct {
+        const char* lpszWay;
+        std::function<void(CFrameWnd& front)> bringForward;
+    } aCases[] = {
+        {"Ctrl+F6", [](CFrameWnd&) { PressKeyThroughTheLoop(VK_F6, true); }},
+        {"front minimised", [](CFrameWnd& front) { front.ShowWindow(SW_MINIMIZE); }},
+    };
+    const auto Rated = [](CProjectDoc& project) { Rate(project, 52.0); };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.lpszWay);
+        const auto [pBehind, pFront] = ShowTwoReports({&R::m_bField, &R::m_bAirborne}, Rated);
+        ASSERT_TRUE(pBehind != nullptr && pFront != nullptr);
+        MainFrame().MDICascade();
+        CReportGrid& behind = *pBehind->GetReportGrid();
+        const CFieldPos& cell = behind.GetFields().m_graph;
+        behind.SetTopRow(cell.nRow);
+        PumpMessages();
+        HWND hArea = behind.GetCellArea()->GetSafeHwnd();
+        CRect graph;
+        behind.GetCellRect(cell.nCol, cell.nRow, &graph);
+        CRect client;
+        ::GetClientRect(hArea, &client);
+        ASSERT_TRUE(graph.IntersectRect(graph, client));
+        {
+            CClientDC area(CWnd::FromHandle(hArea));
+            ASSERT_FALSE(area.RectVisible(&graph)) << "the front window covers the chart behind";
+        }
+        const CWindowPixels before = CWindowPixels::Painted(hArea);
+
+        Command(ID_EXTRAS_BGN_CORRECTION);
+        c.bringForward(*pFront->GetParentFrame());
+        PumpMessages();
+        EXPECT_EQ(-1, Cell(behind, 2, 49).Find("= 52"));
+        EXPECT_EQ("", ScreenShowsWhatItPaints(hArea));
+        const CWindowPixels painted = CWindowPixels::Painted(hArea);
+        EXPECT_GT(before.DifferencesIn(painted, graph), 0) << "the toggle changes the chart";
+        EXPECT_EQ(0, CWindowPixels::FromScreen(hArea).DifferencesIn(painted, graph));
         Command(ID_EXTRAS_BGN_CORRECTION);
         App().CloseAllDocuments(FALSE);
         PumpMessages();
