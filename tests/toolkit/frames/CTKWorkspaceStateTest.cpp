@@ -151,6 +151,22 @@ TEST_F(CTKWorkspaceStateTest, PutsTheStoredPlaceAndShowCommandBack)
     }
 }
 
+// Setting even the placement the window has makes Wine paint the whole
+// window again: a restore that would change nothing leaves it alone.
+TEST_F(CTKWorkspaceStateTest, ThePlaceTheWindowHasAlreadyLeavesItUnpainted)
+{
+    Place(CRect(40, 30, 640, 430), SW_SHOWNORMAL);
+    ASSERT_TRUE(Store());
+    m_pFrame->UpdateWindow();
+    ASSERT_FALSE(m_pFrame->GetUpdateRect(nullptr));
+    m_pApp->m_nCmdShow = -1;
+
+    EXPECT_TRUE(CTKWorkspaceState().LoadFromRegistry());
+    EXPECT_FALSE(m_pFrame->GetUpdateRect(nullptr));
+    EXPECT_EQ(CRect(Placement().rcNormalPosition), CRect(40, 30, 640, 430));
+    EXPECT_EQ(m_pApp->m_nCmdShow, SW_SHOWNORMAL);
+}
+
 TEST_F(CTKWorkspaceStateTest, APlaceOnNoMonitorKeepsTheWindowWhereItIs)
 {
     Place(CRect(40, 30, 640, 430), SW_SHOWNORMAL);
