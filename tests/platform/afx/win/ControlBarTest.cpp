@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -40,6 +41,23 @@ std::string ShownPaneText(CStatusBar& bar, int nIndex)
     char szText[256] = {};
     bar.SendMessage(SB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(szText));
     return szText;
+}
+
+// The frame's layouts, counted by the WM_SIZEPARENT its status bar gets.
+HWND g_hWndCountedBar = nullptr;
+int g_nSizeParents = 0;
+
+LRESULT CALLBACK CountSizeParents(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMessage->hwnd == g_hWndCountedBar && pMessage->message == WM_SIZEPARENT)
+        ++g_nSizeParents;
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+bool HasScrollBar(HWND hWnd)
+{
+    return (::GetWindowLongPtr(hWnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0;
 }
 
 void SetToggleKey(BYTE nVirtKey, BOOL bOn)
@@ -142,6 +160,75 @@ TEST_F(ControlBarTest, BarsTakeTheirEdgesAndTheMDIClientTheRestAtEverySize)
         EXPECT_GT(rectDialogBar.Width(), 0);
         EXPECT_EQ(rectMDI, CRect(rectDialogBar.right, rectToolBar.bottom, rectClient.right, rectStatus.top));
     }
+}
+
+// An overlapped frame gets its first WM_SIZE when it first shows. Made and
+// laid out hidden, it shows with its bars where they are; a change of size
+// lays it out, a change back to a size laid out before as well.
+TEST_F(ControlBarTest, AFrameShowsWithoutAnotherLayoutAndIsLaidOutAtEveryNewSize)
+{
+    auto* pFrame = new CBarTestFrame;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_BARFRAME));
+    CRect rectMade;
+    pFrame->GetClientRect(&rectMade);
+    const CRect rectStatusMade = RectInParent(pFrame->m_wndStatusBar);
+    g_hWndCountedBar = pFrame->m_wndStatusBar.m_hWnd;
+    g_nSizeParents = 0;
+    HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountSizeParents, nullptr, ::GetCurrentThreadId());
+    pFrame->ShowWindow(SW_SHOW);
+    const int nLayoutsAtShow = g_nSizeParents;
+    const CRect rectStatusShown = RectInParent(pFrame->m_wndStatusBar);
+    CRect rectWindow;
+    pFrame->GetWindowRect(&rectWindow);
+    struct Row {
+        const char* pszStep;
+        int cx;
+        int cy;
+    } rows[] = {{"smaller", rectWindow.Width() - 60, rectWindow.Height() - 40},
+                {"back to the size it showed at", rectWindow.Width(), rectWindow.Height()}};
+    std::vector<int> arrLayouts;
+    std::vector<CRect> arrStatus, arrClient;
+    for (const Row& row : rows) {
+        g_nSizeParents = 0;
+        pFrame->SetWindowPos(nullptr, 0, 0, row.cx, row.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        arrLayouts.push_back(g_nSizeParents);
+        arrStatus.push_back(RectInParent(pFrame->m_wndStatusBar));
+        CRect rectClient;
+        pFrame->GetClientRect(&rectClient);
+        arrClient.push_back(rectClient);
+    }
+    ::UnhookWindowsHookEx(hHook);
+    pFrame->DestroyWindow();
+    PumpMessages(FALSE);
+
+    EXPECT_EQ(nLayoutsAtShow, 0);
+    EXPECT_EQ(rectStatusShown, rectStatusMade);
+    EXPECT_EQ(rectStatusShown.bottom, rectMade.bottom);
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].pszStep);
+        EXPECT_GT(arrLayouts[i], 0);
+        EXPECT_EQ(arrStatus[i].bottom, arrClient[i].bottom);
+        EXPECT_EQ(arrStatus[i].right, arrClient[i].right);
+    }
+}
+
+// With no child beyond it the client shows no scroll bars, from the
+// frame's first paint on: not only once its own recalculation, which waits
+// for the message loop, has taken them away.
+TEST_F(ControlBarTest, TheMDIClientShowsNoScrollBarsFromItsFirstPaintWithoutChildren)
+{
+    auto* pFrame = new CBarTestFrame;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_BARFRAME));
+    pFrame->ShowWindow(SW_SHOW);
+    const bool bBarsAtShow = HasScrollBar(pFrame->m_hWndMDIClient);
+    pFrame->UpdateWindow();
+    PumpMessages();
+    const bool bBarsAfterItsRecalculation = HasScrollBar(pFrame->m_hWndMDIClient);
+    pFrame->DestroyWindow();
+    PumpMessages(FALSE);
+
+    EXPECT_FALSE(bBarsAtShow);
+    EXPECT_FALSE(bBarsAfterItsRecalculation);
 }
 
 TEST_F(ControlBarTest, BarTogglesHideAndShowTheirBarsWithTheirCheckMarks)
