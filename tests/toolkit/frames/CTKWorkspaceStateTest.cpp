@@ -44,6 +44,18 @@ void SetLongAt(Bytes& bytes, size_t nOffset, LONG lValue)
     std::memcpy(bytes.data() + nOffset, &lValue, sizeof(lValue));
 }
 
+// The moves a window is asked to make (WM_WINDOWPOSCHANGING).
+HWND g_hWndMoveWatched = nullptr;
+int g_nMovesSeen = 0;
+
+LRESULT CALLBACK CountMoves(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMessage->hwnd == g_hWndMoveWatched && pMessage->message == WM_WINDOWPOSCHANGING)
+        ++g_nMovesSeen;
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
 class CStateTestApp : public CWinApp {
 public:
     CStateTestApp() : CWinApp("WorkspaceStateTest") {}
@@ -151,18 +163,23 @@ TEST_F(CTKWorkspaceStateTest, PutsTheStoredPlaceAndShowCommandBack)
     }
 }
 
-// Setting even the placement the window has makes Wine paint the whole
-// window again: a restore that would change nothing leaves it alone.
-TEST_F(CTKWorkspaceStateTest, ThePlaceTheWindowHasAlreadyLeavesItUnpainted)
+// Setting even the placement the window has makes Wine give it a new
+// surface and paint it whole: a restore that would change nothing leaves
+// the window alone, with no move for it to handle.
+TEST_F(CTKWorkspaceStateTest, ThePlaceTheWindowHasAlreadyIsNotSetAgain)
 {
     Place(CRect(40, 30, 640, 430), SW_SHOWNORMAL);
     ASSERT_TRUE(Store());
-    m_pFrame->UpdateWindow();
-    ASSERT_FALSE(m_pFrame->GetUpdateRect(nullptr));
     m_pApp->m_nCmdShow = -1;
+    g_hWndMoveWatched = m_pFrame->m_hWnd;
+    g_nMovesSeen = 0;
+    HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountMoves, nullptr, ::GetCurrentThreadId());
 
-    EXPECT_TRUE(CTKWorkspaceState().LoadFromRegistry());
-    EXPECT_FALSE(m_pFrame->GetUpdateRect(nullptr));
+    const BOOL bLoaded = CTKWorkspaceState().LoadFromRegistry();
+    ::UnhookWindowsHookEx(hHook);
+
+    EXPECT_TRUE(bLoaded);
+    EXPECT_EQ(g_nMovesSeen, 0);
     EXPECT_EQ(CRect(Placement().rcNormalPosition), CRect(40, 30, 640, 430));
     EXPECT_EQ(m_pApp->m_nCmdShow, SW_SHOWNORMAL);
 }
