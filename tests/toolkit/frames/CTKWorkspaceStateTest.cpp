@@ -7,6 +7,7 @@
 
 #include "TKWorkspaceValue.h"
 
+#include "CSentMessageCount.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -42,18 +43,6 @@ LONG LongAt(const Bytes& bytes, size_t nOffset)
 void SetLongAt(Bytes& bytes, size_t nOffset, LONG lValue)
 {
     std::memcpy(bytes.data() + nOffset, &lValue, sizeof(lValue));
-}
-
-// The moves a window is asked to make (WM_WINDOWPOSCHANGING).
-HWND g_hWndMoveWatched = nullptr;
-int g_nMovesSeen = 0;
-
-LRESULT CALLBACK CountMoves(int nCode, WPARAM wParam, LPARAM lParam)
-{
-    const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (nCode == HC_ACTION && pMessage->hwnd == g_hWndMoveWatched && pMessage->message == WM_WINDOWPOSCHANGING)
-        ++g_nMovesSeen;
-    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
 class CStateTestApp : public CWinApp {
@@ -171,15 +160,10 @@ TEST_F(CTKWorkspaceStateTest, ThePlaceTheWindowHasAlreadyIsNotSetAgain)
     Place(CRect(40, 30, 640, 430), SW_SHOWNORMAL);
     ASSERT_TRUE(Store());
     m_pApp->m_nCmdShow = -1;
-    g_hWndMoveWatched = m_pFrame->m_hWnd;
-    g_nMovesSeen = 0;
-    HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountMoves, nullptr, ::GetCurrentThreadId());
+    CSentMessageCount moves(m_pFrame->m_hWnd, WM_WINDOWPOSCHANGING);
 
-    const BOOL bLoaded = CTKWorkspaceState().LoadFromRegistry();
-    ::UnhookWindowsHookEx(hHook);
-
-    EXPECT_TRUE(bLoaded);
-    EXPECT_EQ(g_nMovesSeen, 0);
+    EXPECT_TRUE(CTKWorkspaceState().LoadFromRegistry());
+    EXPECT_EQ(moves.Count(), 0);
     EXPECT_EQ(CRect(Placement().rcNormalPosition), CRect(40, 30, 640, 430));
     EXPECT_EQ(m_pApp->m_nCmdShow, SW_SHOWNORMAL);
 }

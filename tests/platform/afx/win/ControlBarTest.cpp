@@ -7,6 +7,7 @@
 
 #include "BarTestResources.h"
 #include "CBarTestFrame.h"
+#include "CSentMessageCount.h"
 #include "TestSupport.h"
 
 #include "res/resource.h"
@@ -14,9 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -41,18 +43,6 @@ std::string ShownPaneText(CStatusBar& bar, int nIndex)
     char szText[256] = {};
     bar.SendMessage(SB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(szText));
     return szText;
-}
-
-// The frame's layouts, counted by the WM_SIZEPARENT its status bar gets.
-HWND g_hWndCountedBar = nullptr;
-int g_nSizeParents = 0;
-
-LRESULT CALLBACK CountSizeParents(int nCode, WPARAM wParam, LPARAM lParam)
-{
-    const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (nCode == HC_ACTION && pMessage->hwnd == g_hWndCountedBar && pMessage->message == WM_SIZEPARENT)
-        ++g_nSizeParents;
-    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
 bool HasScrollBar(HWND hWnd)
@@ -172,11 +162,13 @@ TEST_F(ControlBarTest, AFrameShowsWithoutAnotherLayoutAndIsLaidOutAtEveryNewSize
     CRect rectMade;
     pFrame->GetClientRect(&rectMade);
     const CRect rectStatusMade = RectInParent(pFrame->m_wndStatusBar);
-    g_hWndCountedBar = pFrame->m_wndStatusBar.m_hWnd;
-    g_nSizeParents = 0;
-    HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountSizeParents, nullptr, ::GetCurrentThreadId());
-    pFrame->ShowWindow(SW_SHOW);
-    const int nLayoutsAtShow = g_nSizeParents;
+    // The frame's layouts, counted by the WM_SIZEPARENT its status bar gets.
+    auto CountLayouts = [pFrame](const std::function<void()>& step) {
+        CSentMessageCount layouts(pFrame->m_wndStatusBar.m_hWnd, WM_SIZEPARENT);
+        step();
+        return layouts.Count();
+    };
+    const int nLayoutsAtShow = CountLayouts([pFrame] { pFrame->ShowWindow(SW_SHOW); });
     const CRect rectStatusShown = RectInParent(pFrame->m_wndStatusBar);
     CRect rectWindow;
     pFrame->GetWindowRect(&rectWindow);
@@ -189,15 +181,14 @@ TEST_F(ControlBarTest, AFrameShowsWithoutAnotherLayoutAndIsLaidOutAtEveryNewSize
     std::vector<int> arrLayouts;
     std::vector<CRect> arrStatus, arrClient;
     for (const Row& row : rows) {
-        g_nSizeParents = 0;
-        pFrame->SetWindowPos(nullptr, 0, 0, row.cx, row.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        arrLayouts.push_back(g_nSizeParents);
+        arrLayouts.push_back(CountLayouts([pFrame, &row] {
+            pFrame->SetWindowPos(nullptr, 0, 0, row.cx, row.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }));
         arrStatus.push_back(RectInParent(pFrame->m_wndStatusBar));
         CRect rectClient;
         pFrame->GetClientRect(&rectClient);
         arrClient.push_back(rectClient);
     }
-    ::UnhookWindowsHookEx(hHook);
     pFrame->DestroyWindow();
     PumpMessages(FALSE);
 
