@@ -132,11 +132,14 @@ CRect CTKTabClientWnd::PlaceVerticalButtons(const CRect& rect)
     return rectDisplay;
 }
 
+// The strip is placed by its own visibility, not the frame's: a frame laid
+// out while it is made, before it shows, so has the strip where it will
+// show.
 void CTKTabClientWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType)
 {
     HDWP hdwp = ::BeginDeferWindowPos(2);
     CRect rect(*lpClientRect);
-    if (m_wndWorkspace.GetSafeHwnd() != nullptr && m_wndWorkspace.IsWindowVisible()) {
+    if (m_wndWorkspace.GetSafeHwnd() != nullptr && (m_wndWorkspace.GetStyle() & WS_VISIBLE) != 0) {
         const DWORD dwStyle = m_wndWorkspace.GetStyle();
         rect = (dwStyle & TCS_BUTTONS) != 0 && (dwStyle & TCS_VERTICAL) != 0 ? PlaceVerticalButtons(rect)
                                                                               : PlaceHorizontalTabs(hdwp, rect);
@@ -191,10 +194,15 @@ LRESULT CTKTabClientWnd::OnMDIDestroy(WPARAM wParam, LPARAM)
     return lResult;
 }
 
+// The frame's layout that sized the client placed the strip too; whether a
+// single tab needs the spacer tab beside it is known only at the strip's
+// new width, so the rescan lays the frame out again while the strip holds
+// tabs.
 void CTKTabClientWnd::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
-    m_bLayoutNeeded = TRUE;
+    if (m_wndWorkspace.GetSafeHwnd() != nullptr && m_wndWorkspace.GetItemCount() > 0)
+        m_bLayoutNeeded = TRUE;
     PostRescan();
 }
 
@@ -206,8 +214,10 @@ void CTKTabClientWnd::OnShowWindow(BOOL bShow, UINT nStatus)
         m_wndWorkspace.ModifyStyle(bShow ? 0 : WS_VISIBLE, bShow ? WS_VISIBLE : 0);
 }
 
+// The skin has the client draw its own frame first and draws the edge over
+// it: the frame drawn here as well would be drawn twice, its scroll bars
+// with it.
 void CTKTabClientWnd::OnNcPaint()
 {
-    Default();
     m_wndWorkspace.GetTabSkin()->DrawClientEdge(this);
 }

@@ -48,6 +48,17 @@ CStateNames ResolveNames(LPCTSTR pszValueName, LPCTSTR pszCompany, LPCTSTR pszAp
             OrDefault(pszApplication, pApp != nullptr ? pApp->m_pszProfileName : nullptr)};
 }
 
+// Whether the window already has the placement. Wine gives a window whose
+// placement is set a new surface even when nothing changes, and paints the
+// whole window with every bar in it again.
+bool IsSamePlacement(const WINDOWPLACEMENT& placement, const WINDOWPLACEMENT& current)
+{
+    return placement.showCmd == current.showCmd && placement.flags == current.flags &&
+        ::EqualRect(&placement.rcNormalPosition, &current.rcNormalPosition) &&
+        placement.ptMinPosition.x == current.ptMinPosition.x && placement.ptMinPosition.y == current.ptMinPosition.y &&
+        placement.ptMaxPosition.x == current.ptMaxPosition.x && placement.ptMaxPosition.y == current.ptMaxPosition.y;
+}
+
 // A normal position is kept in workspace coordinates, whose origin is the
 // corner of the primary monitor's work area.
 BOOL IsOnSomeMonitor(const RECT& rcWorkspace)
@@ -234,15 +245,16 @@ void CTKWorkspaceState::ApplyMainWindow(CWnd* pMainWnd)
     const UINT nShowCmd = placement.showCmd == SW_SHOWMINIMIZED ? SW_SHOWNORMAL : placement.showCmd;
     if (!pMainWnd->IsWindowVisible())
         placement.showCmd = SW_HIDE;
+    WINDOWPLACEMENT current = {};
+    current.length = CTKWindowPlacementArchive::kLength;
+    pMainWnd->GetWindowPlacement(&current);
     if (!IsOnSomeMonitor(placement.rcNormalPosition)) {
-        WINDOWPLACEMENT current = {};
-        current.length = CTKWindowPlacementArchive::kLength;
-        pMainWnd->GetWindowPlacement(&current);
         placement.rcNormalPosition = current.rcNormalPosition;
         placement.ptMinPosition = current.ptMinPosition;
         placement.ptMaxPosition = current.ptMaxPosition;
     }
-    pMainWnd->SetWindowPlacement(&placement);
+    if (!IsSamePlacement(placement, current))
+        pMainWnd->SetWindowPlacement(&placement);
     AfxGetApp()->m_nCmdShow = static_cast<int>(nShowCmd);
 }
 

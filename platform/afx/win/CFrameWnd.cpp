@@ -280,6 +280,9 @@ void CFrameWnd::RecalcLayout(BOOL)
     m_bInRecalcLayout = TRUE;
     RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder);
     m_bInRecalcLayout = FALSE;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    m_sizeLaidOut = rectClient.Size();
 }
 
 void CFrameWnd::HoldLayout()
@@ -305,11 +308,25 @@ void CFrameWnd::DelayRecalcLayout(BOOL bNotify)
     m_nIdleFlags |= idleLayout | (bNotify ? idleNotify : 0);
 }
 
+// An overlapped frame gets its first WM_SIZE when it is first shown, after
+// it was laid out while made: at the same size, the bars and the view (or
+// MDI client) are already in place, and laying them out again would measure
+// and repaint them all once more. The default handling is left out with the
+// layout: an MDI frame's would stretch the client over the bars. An MDI
+// child's default handling switches its maximised state, so a child frame
+// always gets it.
 void CFrameWnd::OnSize(UINT nType, int cx, int cy)
 {
+    if (nType == SIZE_RESTORED && (GetStyle() & WS_CHILD) == 0 && IsLaidOutFor(CSize(cx, cy)))
+        return;
     CWnd::OnSize(nType, cx, cy);
     if (nType != SIZE_MINIMIZED)
         RecalcLayout();
+}
+
+BOOL CFrameWnd::IsLaidOutFor(CSize sizeClient) const
+{
+    return m_sizeLaidOut == sizeClient && !m_bLayoutDue && (m_nIdleFlags & idleLayout) == 0;
 }
 
 // The view (or MDI client) covers the whole client area.

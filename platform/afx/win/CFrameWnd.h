@@ -146,6 +146,9 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnClose();
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // Whether the bars lie where a layout for this client size puts them:
+    // laid out for it, and no layout asked for since.
+    BOOL IsLaidOutFor(CSize sizeClient) const;
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
@@ -205,5 +208,8 @@ private:
     BOOL m_bInRecalcLayout = FALSE;
     int m_nLayoutHolds = 0;
     BOOL m_bLayoutDue = FALSE;  // a layout was asked for while held
+    // The client size the bars were last laid out for; none until the first
+    // layout.
+    CSize m_sizeLaidOut{-1, -1};
     BOOL m_bStayActive = FALSE;  // the caption stays active for a floating frame
 };

@@ -54,7 +54,15 @@ BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, CMenu* pWindowMenu)
         WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL | MDIS_ALLCHILDSTYLES,
         0, 0, 0, 0, m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_PANE_FIRST)),
         AfxGetInstanceHandle(), &ccs);
-    return m_hWndMDIClient != nullptr;
+    if (m_hWndMDIClient == nullptr)
+        return FALSE;
+    // The client shows its scroll bars while a child reaches beyond it. With
+    // no child yet it starts without them, as its first recalculation would
+    // leave it: else the frame's first paint draws both bars, and that
+    // recalculation, which waits for the message loop, takes them away again
+    // with another layout and paint.
+    ::ShowScrollBar(m_hWndMDIClient, SB_BOTH, FALSE);
+    return TRUE;
 }
 
 HMENU CMDIFrameWnd::GetWindowMenuPopup(HMENU hMenuBar)

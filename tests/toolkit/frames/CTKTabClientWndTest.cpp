@@ -267,6 +267,31 @@ TEST_F(CTKTabClientWndTest, ClickingATabOrDraggingOverItActivatesItsChild)
     EXPECT_EQ(ActiveChild(), pSecond->m_hWnd);
 }
 
+// A frame laid out before it shows (as while it is made) places the strip
+// as a shown one does: by the strip's own visibility, not the frame's.
+TEST_F(CTKTabClientWndTest, AFrameLaidOutWhileHiddenPlacesTheStripAboveTheClient)
+{
+    m_pFrame->ShowWindow(SW_HIDE);
+    CRect rectWindow;
+    m_pFrame->GetWindowRect(&rectWindow);
+    m_pFrame->SetWindowPos(nullptr, 0, 0, rectWindow.Width() + 80, rectWindow.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pFrame->RecalcLayout();
+    CRect rectTabs;
+    Tabs().GetWindowRect(&rectTabs);
+    m_pFrame->ScreenToClient(&rectTabs);
+    CRect rectClient;
+    ::GetWindowRect(m_pFrame->m_hWndMDIClient, &rectClient);
+    m_pFrame->ScreenToClient(&rectClient);
+    m_pFrame->ShowWindow(SW_SHOW);
+
+    EXPECT_TRUE(rectTabs.Width() > 0 && rectTabs.Height() > 0);
+    EXPECT_TRUE(rectTabs.PtInRect(rectClient.TopLeft()));
+    EXPECT_LE(rectClient.bottom, rectTabs.bottom);
+    EXPECT_LE(rectClient.right, rectTabs.right);
+    EXPECT_GT(rectClient.top, rectTabs.top);
+}
+
 TEST_F(CTKTabClientWndTest, TheStripSitsAboveTheClientAndARawSubclassStillSeesItsMessages)
 {
     // No tab yet, so no scroll buttons either.

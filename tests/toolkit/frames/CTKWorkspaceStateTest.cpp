@@ -7,6 +7,7 @@
 
 #include "TKWorkspaceValue.h"
 
+#include "CSentMessageCount.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,22 @@ TEST_F(CTKWorkspaceStateTest, PutsTheStoredPlaceAndShowCommandBack)
         EXPECT_EQ(m_pFrame->IsIconic() != FALSE, row.bIconic);
         EXPECT_EQ(m_pApp->m_nCmdShow, row.nAppShowCmd);
     }
+}
+
+// Setting even the placement the window has makes Wine give it a new
+// surface and paint it whole: a restore that would change nothing leaves
+// the window alone, with no move for it to handle.
+TEST_F(CTKWorkspaceStateTest, ThePlaceTheWindowHasAlreadyIsNotSetAgain)
+{
+    Place(CRect(40, 30, 640, 430), SW_SHOWNORMAL);
+    ASSERT_TRUE(Store());
+    m_pApp->m_nCmdShow = -1;
+    CSentMessageCount moves(m_pFrame->m_hWnd, WM_WINDOWPOSCHANGING);
+
+    EXPECT_TRUE(CTKWorkspaceState().LoadFromRegistry());
+    EXPECT_EQ(moves.Count(), 0);
+    EXPECT_EQ(CRect(Placement().rcNormalPosition), CRect(40, 30, 640, 430));
+    EXPECT_EQ(m_pApp->m_nCmdShow, SW_SHOWNORMAL);
 }
 
 TEST_F(CTKWorkspaceStateTest, APlaceOnNoMonitorKeepsTheWindowWhereItIs)

@@ -7,6 +7,7 @@
 
 #include "BarTestResources.h"
 #include "CBarTestFrame.h"
+#include "CSentMessageCount.h"
 #include "TestSupport.h"
 
 #include "res/resource.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +43,11 @@ std::string ShownPaneText(CStatusBar& bar, int nIndex)
     char szText[256] = {};
     bar.SendMessage(SB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(szText));
     return szText;
+}
+
+bool HasScrollBar(HWND hWnd)
+{
+    return (::GetWindowLongPtr(hWnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0;
 }
 
 void SetToggleKey(BYTE nVirtKey, BOOL bOn)
@@ -142,6 +150,76 @@ TEST_F(ControlBarTest, BarsTakeTheirEdgesAndTheMDIClientTheRestAtEverySize)
         EXPECT_GT(rectDialogBar.Width(), 0);
         EXPECT_EQ(rectMDI, CRect(rectDialogBar.right, rectToolBar.bottom, rectClient.right, rectStatus.top));
     }
+}
+
+// An overlapped frame gets its first WM_SIZE when it first shows. Made and
+// laid out hidden, it shows with its bars where they are; a change of size
+// lays it out, a change back to a size laid out before as well.
+TEST_F(ControlBarTest, AFrameShowsWithoutAnotherLayoutAndIsLaidOutAtEveryNewSize)
+{
+    auto* pFrame = new CBarTestFrame;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_BARFRAME));
+    CRect rectMade;
+    pFrame->GetClientRect(&rectMade);
+    const CRect rectStatusMade = RectInParent(pFrame->m_wndStatusBar);
+    // The frame's layouts, counted by the WM_SIZEPARENT its status bar gets.
+    auto CountLayouts = [pFrame](const std::function<void()>& step) {
+        CSentMessageCount layouts(pFrame->m_wndStatusBar.m_hWnd, WM_SIZEPARENT);
+        step();
+        return layouts.Count();
+    };
+    const int nLayoutsAtShow = CountLayouts([pFrame] { pFrame->ShowWindow(SW_SHOW); });
+    const CRect rectStatusShown = RectInParent(pFrame->m_wndStatusBar);
+    CRect rectWindow;
+    pFrame->GetWindowRect(&rectWindow);
+    struct Row {
+        const char* pszStep;
+        int cx;
+        int cy;
+    } rows[] = {{"smaller", rectWindow.Width() - 60, rectWindow.Height() - 40},
+                {"back to the size it showed at", rectWindow.Width(), rectWindow.Height()}};
+    std::vector<int> arrLayouts;
+    std::vector<CRect> arrStatus, arrClient;
+    for (const Row& row : rows) {
+        arrLayouts.push_back(CountLayouts([pFrame, &row] {
+            pFrame->SetWindowPos(nullptr, 0, 0, row.cx, row.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }));
+        arrStatus.push_back(RectInParent(pFrame->m_wndStatusBar));
+        CRect rectClient;
+        pFrame->GetClientRect(&rectClient);
+        arrClient.push_back(rectClient);
+    }
+    pFrame->DestroyWindow();
+    PumpMessages(FALSE);
+
+    EXPECT_EQ(nLayoutsAtShow, 0);
+    EXPECT_EQ(rectStatusShown, rectStatusMade);
+    EXPECT_EQ(rectStatusShown.bottom, rectMade.bottom);
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].pszStep);
+        EXPECT_GT(arrLayouts[i], 0);
+        EXPECT_EQ(arrStatus[i].bottom, arrClient[i].bottom);
+        EXPECT_EQ(arrStatus[i].right, arrClient[i].right);
+    }
+}
+
+// With no child beyond it the client shows no scroll bars, from the
+// frame's first paint on: not only once its own recalculation, which waits
+// for the message loop, has taken them away.
+TEST_F(ControlBarTest, TheMDIClientShowsNoScrollBarsFromItsFirstPaintWithoutChildren)
+{
+    auto* pFrame = new CBarTestFrame;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_BARFRAME));
+    pFrame->ShowWindow(SW_SHOW);
+    const bool bBarsAtShow = HasScrollBar(pFrame->m_hWndMDIClient);
+    pFrame->UpdateWindow();
+    PumpMessages();
+    const bool bBarsAfterItsRecalculation = HasScrollBar(pFrame->m_hWndMDIClient);
+    pFrame->DestroyWindow();
+    PumpMessages(FALSE);
+
+    EXPECT_FALSE(bBarsAtShow);
+    EXPECT_FALSE(bBarsAfterItsRecalculation);
 }
 
 TEST_F(ControlBarTest, BarTogglesHideAndShowTheirBarsWithTheirCheckMarks)
