@@ -393,7 +393,13 @@ void CTKMenuBar::UpdateChildState(BOOL bRedraw)
         return;
     m_hChildIcon = hIcon;
     m_rectIcon.SetRectEmpty();
-    SetIcon(hIcon);
+    // Set alone, the icon would lay the frame out and paint every item of
+    // the bar at once, one by one, and the whole bar is repainted below
+    // anyway: when a maximised window closed, that was a paint per menu
+    // item in the idle pass.
+    WithSizesHeld([this, hIcon] { SetIcon(hIcon); });
+    if (bRedraw && m_hWnd != nullptr)
+        LayOutDockingFrame();
     LayOutSystemButtons();
     if (m_hWnd != nullptr)
         SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);

@@ -922,6 +922,51 @@ TEST_F(MenuBarTest, SystemMenuOpensAtTheMaximisedChildsIcon)
     PumpMessages();
 }
 
+// The bar's paints while the idle update runs, counted by a hook on the
+// messages sent to the thread's windows.
+static HWND s_hCountedBar = nullptr;
+static int s_nBarPaints = 0;
+
+static LRESULT CALLBACK CountBarPaint(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode >= 0 && pMessage->hwnd == s_hCountedBar && pMessage->message == WM_PAINT)
+        ++s_nBarPaints;
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// When a child is maximised and when the maximised child closes, the bar's
+// idle update shows or takes away the child's icon and buttons without
+// painting the bar item by item: the whole bar waits for the next paint.
+TEST_F(MenuBarTest, TheMaximisedChildsIconComesAndGoesWithOnePaintOfTheBar)
+{
+    auto* pChild = new CMDIChildWnd;
+    ASSERT_TRUE(pChild->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150),
+                               m_pFrame));
+    const struct {
+        const char* pszCase;
+        std::function<void()> change;
+        bool bIcon;
+    } cases[] = {{"maximised", [pChild] { pChild->MDIMaximize(); }, true},
+                 {"closed", [pChild] { pChild->DestroyWindow(); }, false}};
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.pszCase);
+        step.change();
+        Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+        s_hCountedBar = Bar().m_hWnd;
+        s_nBarPaints = 0;
+        HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountBarPaint, nullptr, ::GetCurrentThreadId());
+        Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        ::UnhookWindowsHookEx(hHook);
+        EXPECT_EQ(0, s_nBarPaints);
+        EXPECT_EQ(step.bIcon, Bar().m_hChildIcon != nullptr);
+        EXPECT_EQ(step.bIcon, !Bar().m_rectCloseBtn.IsRectEmpty());
+        EXPECT_TRUE(::GetUpdateRect(Bar().m_hWnd, nullptr, FALSE));
+        PumpMessages();
+        EXPECT_FALSE(::GetUpdateRect(Bar().m_hWnd, nullptr, FALSE));
+    }
+}
+
 // In every look a maximised child's close, restore and minimise buttons sit
 // at the bar's far end, drawn over their whole rectangle with their glyphs;
 // a click on restore restores the child, a click on close closes it.
