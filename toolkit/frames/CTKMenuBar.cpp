@@ -1,6 +1,7 @@
 #include "CTKMenuBar.h"
 
 #include "AfxWindowGeometry.h"
+#include "CFrameLayoutHold.h"
 #include "CTKBitmapMenu.h"
 #include "CTKBitmapMenuOrganizer.h"
 #include "res/resource.h"
@@ -224,6 +225,9 @@ void CTKMenuBar::UpdateMenuBar(BOOL bRedraw)
         return;
     }
     if (pFrame != nullptr) {
+        // Showing the bar lays the frame out as well: held, the two layouts
+        // are one.
+        const CFrameLayoutHold layout(*pFrame);
         if (bRedraw)
             pFrame->RecalcLayout(TRUE);
         pFrame->ShowControlBar(this, TRUE, FALSE);

@@ -922,17 +922,42 @@ TEST_F(MenuBarTest, SystemMenuOpensAtTheMaximisedChildsIcon)
     PumpMessages();
 }
 
-// The bar's paints while the idle update runs, counted by a hook on the
-// messages sent to the thread's windows.
+// The messages of one kind sent to a window while a step runs, counted by
+// a hook on the messages sent to the thread's windows.
 static HWND s_hCountedBar = nullptr;
-static int s_nBarPaints = 0;
+static UINT s_nCountedMessage = 0;
+static int s_nCounted = 0;
 
-static LRESULT CALLBACK CountBarPaint(int nCode, WPARAM wParam, LPARAM lParam)
+static LRESULT CALLBACK CountBarMessage(int nCode, WPARAM wParam, LPARAM lParam)
 {
     const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (nCode >= 0 && pMessage->hwnd == s_hCountedBar && pMessage->message == WM_PAINT)
-        ++s_nBarPaints;
+    if (nCode >= 0 && pMessage->hwnd == s_hCountedBar && pMessage->message == s_nCountedMessage)
+        ++s_nCounted;
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+static int CountBarMessages(HWND hBar, UINT nMessage, const std::function<void()>& step)
+{
+    s_hCountedBar = hBar;
+    s_nCountedMessage = nMessage;
+    s_nCounted = 0;
+    HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountBarMessage, nullptr, ::GetCurrentThreadId());
+    step();
+    ::UnhookWindowsHookEx(hHook);
+    return s_nCounted;
+}
+
+// A new menu on the bar lays the frame out once (the frame tells the dock
+// bar that holds the menu bar its place with WM_SIZEPARENT), though the bar
+// is also shown.
+TEST_F(MenuBarTest, ANewMenuLaysTheFrameOutOnce)
+{
+    HMENU hMenu = MakeMenu();
+    m_createdMenus.push_back(hMenu);
+    const HWND hDockBar = ::GetParent(Bar().m_hWnd);
+    EXPECT_EQ(1, CountBarMessages(hDockBar, WM_SIZEPARENT, [&] { Bar().SetMenu(hMenu); }));
+    EXPECT_EQ(hMenu, Bar().GetMenu());
+    EXPECT_TRUE(Bar().IsWindowVisible());
 }
 
 // When a child is maximised and when the maximised child closes, the bar's
@@ -953,12 +978,7 @@ TEST_F(MenuBarTest, TheMaximisedChildsIconComesAndGoesWithOnePaintOfTheBar)
         SCOPED_TRACE(step.pszCase);
         step.change();
         Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
-        s_hCountedBar = Bar().m_hWnd;
-        s_nBarPaints = 0;
-        HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountBarPaint, nullptr, ::GetCurrentThreadId());
-        Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-        ::UnhookWindowsHookEx(hHook);
-        EXPECT_EQ(0, s_nBarPaints);
+        EXPECT_EQ(0, CountBarMessages(Bar().m_hWnd, WM_PAINT, [this] { Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE); }));
         EXPECT_EQ(step.bIcon, Bar().m_hChildIcon != nullptr);
         EXPECT_EQ(step.bIcon, !Bar().m_rectCloseBtn.IsRectEmpty());
         EXPECT_TRUE(::GetUpdateRect(Bar().m_hWnd, nullptr, FALSE));
