@@ -189,7 +189,7 @@ public:
 private:
     // The boxes shown so far are forgotten: every recalculation of the
     // timing's project shows its calculation note, and the recorder cancels
-    // every box after a thousand in a row.
+    // every box from the thousandth it recorded on.
     void AnswerNextBoxes(std::initializer_list<int> answers)
     {
         m_boxes.Clear();
