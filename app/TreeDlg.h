@@ -42,6 +42,9 @@ public:
     int FillTree(CDocument* pDoc);
     void SetRootText(CString sText);
     void MarkActiveProject(int nProjectNumber);
+    // The first project of the tree becomes the active project and is
+    // marked so; with none left there is no active project.
+    void ActivateFirstProject();
     // Deletes every item and hides the tree; the next FillTree starts the
     // workspace item again.
     void ClearTree();
@@ -152,7 +155,6 @@ private:
     bool IsDeletableLeaf(const CTreeItemRecord& item, CDocument* pDoc);
     void DeleteProject(const CTreeItemRecord& item, CDocument* pDoc);
     void DeleteMeasurement(const CTreeItemRecord& item, CDocument* pDoc);
-    void ActivateFirstProject();
     void OpenSelection();
     bool ShowSelectionGraph(const CTreeItemRecord& item, CDocument* pDoc);
     HTREEITEM ContextMenuItem(CPoint& point);

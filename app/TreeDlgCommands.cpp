@@ -101,8 +101,6 @@ void CTreeDlg::DeleteProject(const CTreeItemRecord& item, CDocument* pDoc)
     CString sProjectFile;
     sProjectFile.Format("%s.%03d", static_cast<LPCTSTR>(app.m_sWorkspacePath), nProjectNumber);
     pDoc->GetDocTemplate()->RemoveDocument(pDoc);
-    if (app.m_nActiveProject == nProjectNumber)
-        ActivateFirstProject();
     pDoc->OnCloseDocument();
     app.SetWorkspaceModified();
     if (!app.m_sWorkspacePath.IsEmpty())
@@ -114,7 +112,8 @@ void CTreeDlg::ActivateFirstProject()
 {
     CVestolarApp& app = App();
     app.m_nActiveProject = -1;
-    HTREEITEM hNext = m_wndTree.GetNextSiblingItem(m_wndTree.GetRootItem());
+    const HTREEITEM hRoot = m_wndTree.GetRootItem();
+    const HTREEITEM hNext = hRoot != nullptr ? m_wndTree.GetNextSiblingItem(hRoot) : nullptr;
     if (hNext == nullptr || !IsProjectNode(m_wndTree.ItemHasChildren(hNext), m_wndTree.GetItemData(hNext)))
         return;
     app.m_nActiveProject = ProjectNumberOf(reinterpret_cast<CDocument*>(m_wndTree.GetItemData(hNext)));

@@ -46,9 +46,11 @@ BOOL CVestolarDoc::OnNewDocument()
 }
 
 // Whatever closes the project (its tree command, Close All of the workspace,
-// the end of the program), its items leave the tree with it. Windows that
-// multiple print hid are shown (minimised) first, so that no hidden frame
-// outlives its project's close; the project's own hidden frame stays as it is.
+// the end of the program), its items leave the tree with it, and when it was
+// the active project the next one in the tree takes its place, so that the
+// commands on the active project stay at hand. Windows that multiple print
+// hid are shown (minimised) first, so that no hidden frame outlives its
+// project's close; the project's own hidden frame stays as it is.
 void CVestolarDoc::OnCloseDocument()
 {
     for (POSITION pos = GetFirstViewPosition(); pos != nullptr;) {
@@ -58,7 +60,20 @@ void CVestolarDoc::OnCloseDocument()
             pFrame->ShowWindow(SW_MINIMIZE);
     }
     m_TreeItems.RemoveFromTree();
+    PassOnActiveProject();
     COleDocument::OnCloseDocument();
+}
+
+// Without a tree there is no next project to show as active.
+void CVestolarDoc::PassOnActiveProject()
+{
+    CVestolarApp& app = GetVestolarApp();
+    if (m_Project.m_nProjectNumber != app.m_nActiveProject)
+        return;
+    if (m_pTreeDlg != nullptr && m_pTreeDlg->GetSafeHwnd() != nullptr)
+        m_pTreeDlg->ActivateFirstProject();
+    else
+        app.m_nActiveProject = -1;
 }
 
 CVestolarDoc* CVestolarDoc::FromProject(const CProjectDoc& project)

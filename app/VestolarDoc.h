@@ -64,6 +64,7 @@ protected:
 
 private:
     void SeedMultiplotDisplay();
+    void PassOnActiveProject();
 
     CProjectDoc m_Project;
     CProjectTreeItems m_TreeItems;

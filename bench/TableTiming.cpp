@@ -31,6 +31,7 @@
 #include "TimingSamples.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -155,7 +156,7 @@ public:
             CTabGrid& grid = *OpenTable(pDoc, kTable)->m_pGrid;
             SelectAllMeasurements(grid);
             CPostedInput::Pause();
-            m_boxes.Answer({IDYES});
+            AnswerNextBoxes({IDYES});
             CInteractionTimer timer;
             CPostedInput::Key(VK_DELETE);
             samples.Add(timer.UntilAtRest());
@@ -177,7 +178,7 @@ public:
         for (int i = 0; i < kCloses; ++i) {
             OpenTable(ProjectOfFullTable(), kTable);
             CPostedInput::Pause();
-            m_boxes.Answer({IDNO});
+            AnswerNextBoxes({IDNO});
             CInteractionTimer timer;
             CPostedInput::Command(ID_FILE_CLOSE_WORKSPACE);
             samples.Add(timer.UntilAtRest());
@@ -186,6 +187,15 @@ public:
     }
 
 private:
+    // The boxes shown so far are forgotten: every recalculation of the
+    // timing's project shows its calculation note, and the recorder cancels
+    // every box from the thousandth it recorded on.
+    void AnswerNextBoxes(std::initializer_list<int> answers)
+    {
+        m_boxes.Clear();
+        m_boxes.Answer(answers);
+    }
+
     CVestolarDoc* ProjectOfFullTable()
     {
         CVestolarDoc* pDoc = FieldAirborneProject();

@@ -270,8 +270,14 @@ BOOL CGRCtrl::IsControlVisible() const
     return GetSafeHwnd() && IsWindowVisible();
 }
 
+// While the updates are held nothing is invalidated: the end of the hold
+// lays the grid out and redraws it whole. A delete of 50 measurements takes
+// some 300 column changes, each asking for a redraw of five windows, and
+// under Wine each asking is a call to the window server.
 int CGRCtrl::RedrawAll()
 {
+    if (!GetGridInfo()->m_bUpdateEnabled)
+        return kGridDone;
     if (GetPaintMode() == 1 && m_cellArea.GetSafeHwnd())
         m_cellArea.Invalidate(FALSE);
     if (GetPaintMode() == 1) {

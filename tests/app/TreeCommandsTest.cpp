@@ -4,7 +4,9 @@
 
 #include "ShellWindowsFixture.h"
 
+#include "app/ProjectWindows.h"
 #include "import/TreeItemData.h"
+#include "model/ViewKinds.h"
 
 namespace {
 
@@ -102,6 +104,39 @@ TEST_F(CTreeCommandsTest, DeletingTheActiveProjectActivatesTheNextOne)
     EXPECT_STREQ(sExpected, App().m_saDeletedProjectFiles[0]);
     App().m_sWorkspacePath.Empty();
     App().m_saDeletedProjectFiles.RemoveAll();
+}
+
+// However a project closes (its tree command, a workspace taking back the
+// projects it opened), the active project passes to the first project left
+// in the tree, so that the commands on the active project stay enabled.
+TEST_F(CTreeCommandsTest, ClosingTheActiveProjectHandsItsCommandsToTheNextOne)
+{
+    CVestolarDoc* pFirst = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    CVestolarDoc* pSecond = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bImpact});
+    CVestolarDoc* pThird = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    const int nFirst = pFirst->GetProject().m_nProjectNumber;
+    const int nThird = pThird->GetProject().m_nProjectNumber;
+    ASSERT_EQ(nThird, App().m_nActiveProject);
+
+    pSecond->OnCloseDocument();
+    PumpMessages();
+    EXPECT_EQ(nThird, App().m_nActiveProject) << "another project closed";
+
+    pThird->OnCloseDocument();
+    PumpMessages();
+    EXPECT_EQ(nFirst, App().m_nActiveProject) << "the active project closed";
+    int nImage = -1;
+    int nSelected = -1;
+    TreeBar().GetTreeCtrl().GetItemImage(pFirst->GetTreeItems().GetProjectItem(), nImage, nSelected);
+    EXPECT_EQ(kImageActiveProject, nImage);
+    ASSERT_TRUE(IsCommandEnabled(ID_VIEW_OPEN_RESULT_TABLE));
+    Command(ID_VIEW_OPEN_RESULT_TABLE);
+    EXPECT_NE(nullptr, CProjectWindows::FindView(pFirst, kViewKindResultTable));
+
+    pFirst->OnCloseDocument();
+    PumpMessages();
+    EXPECT_EQ(-1, App().m_nActiveProject) << "the last project closed";
+    EXPECT_FALSE(IsCommandEnabled(ID_VIEW_OPEN_RESULT_TABLE));
 }
 
 TEST_F(CTreeCommandsTest, RefusingAProjectDeleteKeepsTheProject)

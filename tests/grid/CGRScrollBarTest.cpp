@@ -80,6 +80,34 @@ TEST_F(CGRScrollBarWindow, HeldUpdatesSetTheBarOnceTheLastHoldEnds)
     EXPECT_FALSE(::GetUpdateRect(pBar->GetSafeHwnd(), nullptr, FALSE));
 }
 
+// Columns taken away, appended and sized while the updates are held ask
+// none of the grid's windows for a repaint; the end of the hold repaints
+// them all once.
+TEST_F(CGRScrollBarWindow, HeldUpdatesRepaintNothingUntilTheLastHoldEnds)
+{
+    CreateGrid();
+    CWnd* windows[] = {m_grid.GetCellArea(), m_grid.GetTopHeading(), m_grid.GetSideHeading(),
+                       m_grid.GetCornerButton()};
+    const auto waitingForPaint = [&windows]() {
+        std::string sWaiting;
+        for (CWnd* pWnd : windows)
+            sWaiting += ::GetUpdateRect(pWnd->GetSafeHwnd(), nullptr, FALSE) ? "1" : "0";
+        return sWaiting;
+    };
+    m_grid.RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ASSERT_EQ(waitingForPaint(), "0000");
+    {
+        const CGRUpdateHold hold(m_grid);
+        m_grid.SetColCount(m_grid.GetColCount() - 5, 1);
+        m_grid.AppendCol();
+        m_grid.SetColWidth(m_grid.GetColCount() - 1, 1);
+        m_grid.SetColWidth(0, 120);
+        EXPECT_EQ(waitingForPaint(), "0000");
+    }
+    EXPECT_EQ(waitingForPaint(), "1111");
+    EXPECT_EQ(m_grid.GetColCount(), 46);
+}
+
 TEST_F(CGRScrollBarWindow, PositionsFollowAMoveAndTellTheControl)
 {
     CreateGrid();

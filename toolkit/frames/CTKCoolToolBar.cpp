@@ -239,11 +239,7 @@ void CTKCoolToolBar::UpdateSizes(BOOL bRecalcLayout, BOOL bRedraw)
     PlaceCustomButtons();
     if (!IsWindowVisible())
         return;
-    CFrameWnd* pFrame = GetDockingFrame();
-    if (bRecalcLayout && pFrame != nullptr) {
-        m_bRecalcLayout = TRUE;
-        pFrame->RecalcLayout();
-        m_bRecalcLayout = FALSE;
+    if (bRecalcLayout && LayOutDockingFrame()) {
         for (int i = 0; i < ButtonCount(); ++i) {
             RedrawButton(i);
             CRect rect;
@@ -255,6 +251,17 @@ void CTKCoolToolBar::UpdateSizes(BOOL bRecalcLayout, BOOL bRedraw)
         SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
     else if (!bRecalcLayout)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+}
+
+BOOL CTKCoolToolBar::LayOutDockingFrame()
+{
+    CFrameWnd* pFrame = GetDockingFrame();
+    if (pFrame == nullptr || !IsWindowVisible())
+        return FALSE;
+    m_bRecalcLayout = TRUE;
+    pFrame->RecalcLayout();
+    m_bRecalcLayout = FALSE;
+    return TRUE;
 }
 
 void CTKCoolToolBar::RedrawButton(int nIndex)

@@ -185,6 +185,9 @@ protected:
     // the frame is not laid out, nor the bar redrawn, for each button that
     // comes or goes; the caller lays the frame out once after.
     void WithSizesHeld(const std::function<void()>& changes);
+    // The frame lays out its bars again, this one's new size with them;
+    // FALSE when the bar is hidden or has no frame.
+    BOOL LayOutDockingFrame();
 
     afx_msg void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnDropDown(NMHDR* pNMHDR, LRESULT* pResult);

@@ -1,6 +1,7 @@
 #include "CTKMenuBar.h"
 
 #include "AfxWindowGeometry.h"
+#include "CFrameLayoutHold.h"
 #include "CTKBitmapMenu.h"
 #include "CTKBitmapMenuOrganizer.h"
 #include "res/resource.h"
@@ -224,6 +225,9 @@ void CTKMenuBar::UpdateMenuBar(BOOL bRedraw)
         return;
     }
     if (pFrame != nullptr) {
+        // Showing the bar lays the frame out as well: held, the two layouts
+        // are one.
+        const CFrameLayoutHold layout(*pFrame);
         if (bRedraw)
             pFrame->RecalcLayout(TRUE);
         pFrame->ShowControlBar(this, TRUE, FALSE);
@@ -393,7 +397,13 @@ void CTKMenuBar::UpdateChildState(BOOL bRedraw)
         return;
     m_hChildIcon = hIcon;
     m_rectIcon.SetRectEmpty();
-    SetIcon(hIcon);
+    // Set alone, the icon would lay the frame out and paint every item of
+    // the bar at once, one by one, and the whole bar is repainted below
+    // anyway: when a maximised window closed, that was a paint per menu
+    // item in the idle pass.
+    WithSizesHeld([this, hIcon] { SetIcon(hIcon); });
+    if (bRedraw && m_hWnd != nullptr)
+        LayOutDockingFrame();
     LayOutSystemButtons();
     if (m_hWnd != nullptr)
         SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);

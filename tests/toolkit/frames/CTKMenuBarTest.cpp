@@ -922,6 +922,71 @@ TEST_F(MenuBarTest, SystemMenuOpensAtTheMaximisedChildsIcon)
     PumpMessages();
 }
 
+// The messages of one kind sent to a window while a step runs, counted by
+// a hook on the messages sent to the thread's windows.
+static HWND s_hCountedBar = nullptr;
+static UINT s_nCountedMessage = 0;
+static int s_nCounted = 0;
+
+static LRESULT CALLBACK CountBarMessage(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode >= 0 && pMessage->hwnd == s_hCountedBar && pMessage->message == s_nCountedMessage)
+        ++s_nCounted;
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+static int CountBarMessages(HWND hBar, UINT nMessage, const std::function<void()>& step)
+{
+    s_hCountedBar = hBar;
+    s_nCountedMessage = nMessage;
+    s_nCounted = 0;
+    HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountBarMessage, nullptr, ::GetCurrentThreadId());
+    step();
+    ::UnhookWindowsHookEx(hHook);
+    return s_nCounted;
+}
+
+// A new menu on the bar lays the frame out once (the frame tells the dock
+// bar that holds the menu bar its place with WM_SIZEPARENT), though the bar
+// is also shown.
+TEST_F(MenuBarTest, ANewMenuLaysTheFrameOutOnce)
+{
+    HMENU hMenu = MakeMenu();
+    m_createdMenus.push_back(hMenu);
+    const HWND hDockBar = ::GetParent(Bar().m_hWnd);
+    EXPECT_EQ(1, CountBarMessages(hDockBar, WM_SIZEPARENT, [&] { Bar().SetMenu(hMenu); }));
+    EXPECT_EQ(hMenu, Bar().GetMenu());
+    EXPECT_TRUE(Bar().IsWindowVisible());
+}
+
+// When a child is maximised and when the maximised child closes, the bar's
+// idle update shows or takes away the child's icon and buttons without
+// painting the bar item by item: the whole bar waits for the next paint.
+TEST_F(MenuBarTest, TheMaximisedChildsIconComesAndGoesWithOnePaintOfTheBar)
+{
+    auto* pChild = new CMDIChildWnd;
+    ASSERT_TRUE(pChild->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150),
+                               m_pFrame));
+    const struct {
+        const char* pszCase;
+        std::function<void()> change;
+        bool bIcon;
+    } cases[] = {{"maximised", [pChild] { pChild->MDIMaximize(); }, true},
+                 {"closed", [pChild] { pChild->DestroyWindow(); }, false}};
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.pszCase);
+        step.change();
+        Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+        EXPECT_EQ(0, CountBarMessages(Bar().m_hWnd, WM_PAINT, [this] { Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE); }));
+        EXPECT_EQ(step.bIcon, Bar().m_hChildIcon != nullptr);
+        EXPECT_EQ(step.bIcon, !Bar().m_rectCloseBtn.IsRectEmpty());
+        EXPECT_TRUE(::GetUpdateRect(Bar().m_hWnd, nullptr, FALSE));
+        PumpMessages();
+        EXPECT_FALSE(::GetUpdateRect(Bar().m_hWnd, nullptr, FALSE));
+    }
+}
+
 // In every look a maximised child's close, restore and minimise buttons sit
 // at the bar's far end, drawn over their whole rectangle with their glyphs;
 // a click on restore restores the child, a click on close closes it.
