@@ -115,17 +115,10 @@ public:
     {
         for (int i = 0; i < kOpenings; ++i) {
             m_pView->GetParentFrame()->ActivateFrame();
-            CPostedInput::Pause();
-            CInteractionTimer openTimer;
-            CPostedInput::Command(ID_VIEW_OPEN_RESULT_TABLE);
-            openings.Add(openTimer.UntilAtRest());
+            openings.Add(CPostedInput::TimedCommand(ID_VIEW_OPEN_RESULT_TABLE));
             if (CProjectWindows::FindView(m_pDoc, kViewKindResultTable) == nullptr)
                 return FALSE;
-            CPostedInput::Pause();
-            CInteractionTimer closeTimer;
-            CPostedInput::Key(VK_F4, true);
-            closings.Add(closeTimer.UntilAtRest());
-            CPostedInput::ReleaseCtrl();
+            closings.Add(CPostedInput::TimedKey(VK_F4, true));
         }
         return TRUE;
     }
@@ -135,13 +128,8 @@ public:
     {
         CTabView* pSecond = OpenTable(m_pDoc, kPasteTable);
         CTimingSamples samples;
-        for (int i = 0; i < kSwitches && pSecond != nullptr; ++i) {
-            CPostedInput::Pause();
-            CInteractionTimer timer;
-            CPostedInput::Key(VK_F6, true);
-            samples.Add(timer.UntilAtRest());
-            CPostedInput::ReleaseCtrl();
-        }
+        for (int i = 0; i < kSwitches && pSecond != nullptr; ++i)
+            samples.Add(CPostedInput::TimedKey(VK_F6, true));
         return samples;
     }
 
@@ -155,11 +143,8 @@ public:
             CVestolarDoc* pDoc = ProjectOfFullTable();
             CTabGrid& grid = *OpenTable(pDoc, kTable)->m_pGrid;
             SelectAllMeasurements(grid);
-            CPostedInput::Pause();
             AnswerNextBoxes({IDYES});
-            CInteractionTimer timer;
-            CPostedInput::Key(VK_DELETE);
-            samples.Add(timer.UntilAtRest());
+            samples.Add(CPostedInput::TimedKey(VK_DELETE));
             bAllDeleted = bAllDeleted && pDoc->GetProject().GetMeasurementList(kTable)->GetCount() == 1;
             pDoc->OnCloseDocument();
             PumpMessages();
@@ -177,11 +162,8 @@ public:
         CTimingSamples samples;
         for (int i = 0; i < kCloses; ++i) {
             OpenTable(ProjectOfFullTable(), kTable);
-            CPostedInput::Pause();
             AnswerNextBoxes({IDNO});
-            CInteractionTimer timer;
-            CPostedInput::Command(ID_FILE_CLOSE_WORKSPACE);
-            samples.Add(timer.UntilAtRest());
+            samples.Add(CPostedInput::TimedCommand(ID_FILE_CLOSE_WORKSPACE));
         }
         return samples;
     }
