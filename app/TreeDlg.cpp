@@ -234,7 +234,8 @@ int CTreeDlg::AddMeasurementItem(HTREEITEM hGroup, int nTableId, POSITION pos, c
 // a layout of all its items: a batch of leaves opens each group it filled
 // once, at its end. The tree's redraw is held meanwhile (HoldRedraw), so
 // that it neither lays out nor sets its scroll bar for each new leaf; it
-// does both once, and paints once, when the redraw comes back.
+// does both once, shows the opened groups' leaves, and paints once, when the
+// redraw comes back.
 void CTreeDlg::BeginBatch()
 {
     if (m_nBatchDepth++ == 0)
@@ -251,11 +252,7 @@ void CTreeDlg::EndBatch()
             aOpened.push_back(hGroup);
     }
     m_aBatchGroups.clear();
-    ReleaseRedraw();
-    if (m_nRedrawHolds > 0)
-        return;
-    for (HTREEITEM hGroup : aOpened)
-        ShowLeavesOf(hGroup);
+    ReleaseRedraw(aOpened);
 }
 
 // The group's project and the group take the expanded state while the
@@ -359,33 +356,46 @@ void CTreeDlg::HoldRedraw()
     StopRedrawWhileHeld();
 }
 
-void CTreeDlg::ReleaseRedraw()
+void CTreeDlg::ReleaseRedraw(const std::vector<HTREEITEM>& aOpenedGroups)
 {
     if (m_nRedrawHolds == 0 || --m_nRedrawHolds > 0)
         return;
-    ResumeRedraw();
+    ResumeRedraw(aOpenedGroups);
 }
 
-// Only a shown tree is stopped: stopping the redraw may take the window's
+// Only a shown tree is stopped: stopping the redraw takes the window's
 // visible flag away, and the tree must neither look hidden to FillTree nor
 // come back shown when it was cleared and hidden meanwhile (ClearTree resumes
 // the redraw before it hides the tree; the next FillTree stops it again).
+// The flag goes through the default window procedure, as the redraw's stop
+// takes it: Wine's tree control keeps it, and then draws its scroll bar
+// anew for every expanded state, layout and scroll until the redraw comes
+// back (2 to 6 ms each under Wine), a picture nobody sees before the next.
 void CTreeDlg::StopRedrawWhileHeld()
 {
     if (m_nRedrawHolds == 0 || m_bRedrawStopped || m_wndTree.GetSafeHwnd() == nullptr ||
         !m_wndTree.IsWindowVisible())
         return;
     m_wndTree.SetRedraw(FALSE);
+    ::DefWindowProc(m_wndTree.GetSafeHwnd(), WM_SETREDRAW, FALSE, 0);
     m_bRedrawStopped = true;
 }
 
-void CTreeDlg::ResumeRedraw()
+// The tree lays its items out again and shows the leaves of the groups just
+// opened while it still draws nothing; then it is drawn once, whole, its
+// frame and scroll bar included.
+void CTreeDlg::ResumeRedraw(const std::vector<HTREEITEM>& aOpenedGroups)
 {
-    if (!m_bRedrawStopped)
-        return;
+    const bool bWasStopped = m_bRedrawStopped;
     m_bRedrawStopped = false;
-    m_wndTree.SetRedraw(TRUE);
-    m_wndTree.Invalidate();
+    if (bWasStopped)
+        m_wndTree.SetRedraw(TRUE);
+    for (HTREEITEM hGroup : aOpenedGroups)
+        ShowLeavesOf(hGroup);
+    if (!bWasStopped)
+        return;
+    ::DefWindowProc(m_wndTree.GetSafeHwnd(), WM_SETREDRAW, TRUE, 0);
+    m_wndTree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 // Climbs from the item to its project node; the workspace item and the top
@@ -465,7 +475,7 @@ void CTreeDlg::FitTreeToBar()
 
 void CTreeDlg::OnSizedOrDocked(int cx, int cy, BOOL bFloating, int nFlags)
 {
-    if (m_wndTree.GetSafeHwnd() != nullptr && m_wndTree.IsWindowVisible())
+    if (m_wndTree.GetSafeHwnd() != nullptr && (m_bRedrawStopped || m_wndTree.IsWindowVisible()))
         FitTreeToBar();
 }
 

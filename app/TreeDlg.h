@@ -53,7 +53,8 @@ public:
     // its items after each change: filling or emptying it for a whole
     // workspace costs one layout, when the last hold ends.
     void HoldRedraw();
-    void ReleaseRedraw();
+    // The last release also shows the leaves of the groups a batch opened.
+    void ReleaseRedraw(const std::vector<HTREEITEM>& aOpenedGroups = {});
 
 // Leaves of a project's measurements
     HTREEITEM InsertTableGroup(CDocument* pDoc, HTREEITEM hParent, int nTableId);
@@ -148,7 +149,7 @@ private:
     void UpdateWorkspaceItem(CDocument* pDoc);
     void FitTreeToBar();
     void StopRedrawWhileHeld();
-    void ResumeRedraw();
+    void ResumeRedraw(const std::vector<HTREEITEM>& aOpenedGroups = {});
     HTREEITEM FindChild(HTREEITEM hParent, DWORD_PTR dwData);
     bool OpenGroup(HTREEITEM hGroup);
     void ShowLeavesOf(HTREEITEM hGroup);

@@ -10,6 +10,8 @@
 
 #include "afxwin.h"
 
+#include "InteractionTimer.h"
+
 class CPostedInput {
 public:
     // The key pressed and let go at the window with the focus, Ctrl held
@@ -26,6 +28,29 @@ public:
     static void ReleaseCtrl() { HoldCtrl(false); }
 
     static void Command(UINT nID) { AfxGetMainWnd()->PostMessage(WM_COMMAND, nID, 0); }
+
+    // After a pause, the milliseconds from the key (Ctrl held down while
+    // bCtrl) until the application is at rest again; Ctrl let go after.
+    static double TimedKey(UINT nKey, bool bCtrl = false)
+    {
+        Pause();
+        CInteractionTimer timer;
+        Key(nKey, bCtrl);
+        const double dMilliseconds = timer.UntilAtRest();
+        if (bCtrl)
+            ReleaseCtrl();
+        return dMilliseconds;
+    }
+
+    // After a pause, the milliseconds from the menu command until the
+    // application is at rest again.
+    static double TimedCommand(UINT nID)
+    {
+        Pause();
+        CInteractionTimer timer;
+        Command(nID);
+        return timer.UntilAtRest();
+    }
 
     // The application left to itself for a while: its messages, timers and
     // idle pass run, untimed.

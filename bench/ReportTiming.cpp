@@ -89,11 +89,7 @@ public:
         CTimingSamples samples;
         for (int i = 0; i < kToggles; ++i) {
             CPostedInput::Command(ID_EXTRAS_BGN_CORRECTION);
-            CPostedInput::Pause();
-            CInteractionTimer timer;
-            CPostedInput::Key(VK_F6, true);
-            samples.Add(timer.UntilAtRest());
-            CPostedInput::ReleaseCtrl();
+            samples.Add(CPostedInput::TimedKey(VK_F6, true));
         }
         return samples;
     }

@@ -2,11 +2,11 @@
 // measurements in the source-room table (122), in the running application:
 // a full rebuild of the table (an update with hint 0), and one typed band
 // value from its commit, with the Tab sent to the edit and with the Tab
-// posted through the message loop. Then the 50 measurements, copied, are
-// pasted into the receiving-room table (123) of a new project, again and
-// again; the first paste's number of recalculations is printed. Then, as a
-// user gives them (keys and menu commands posted through the message loop,
-// a pause before each): the result table window opened from the menu and
+// posted through the message loop. Then, as a user gives them (keys and
+// menu commands posted through the message loop, a pause before each): the
+// 50 measurements, copied, pasted with Ctrl+V into the receiving-room table
+// (123) of a new project, again and again (the first paste's number of
+// recalculations is printed), the result table window opened from the menu and
 // closed with Ctrl+F4, Ctrl+F6 between the project's two maximised table
 // windows, the 50 measurements selected and deleted with the Delete key
 // (the question answered Yes), and the project closed from the File menu
@@ -25,7 +25,6 @@
 
 #include "res/resource.h"
 
-#include "InteractionTimer.h"
 #include "PostedInput.h"
 #include "TableWindowTiming.h"
 #include "TimingSamples.h"
@@ -80,9 +79,9 @@ public:
     int ColumnCount() const { return m_pView->m_pGrid->GetColCount(); }
 
     // kPastes pastes of the table's measurements, each with its own time,
-    // from the copy buffer into table 123 of a new project through the
-    // window's Paste; the project is closed after each paste. The first
-    // paste's recalculations and measurements pasted are counted.
+    // from the copy buffer into table 123 of a new project with Ctrl+V; the
+    // project is closed after each paste. The first paste's recalculations
+    // and measurements pasted are counted.
     CTimingSamples PastesOfCopies(int& nRecalculations, INT_PTR& nPasted)
     {
         FillCopyBuffer();
@@ -115,17 +114,10 @@ public:
     {
         for (int i = 0; i < kOpenings; ++i) {
             m_pView->GetParentFrame()->ActivateFrame();
-            CPostedInput::Pause();
-            CInteractionTimer openTimer;
-            CPostedInput::Command(ID_VIEW_OPEN_RESULT_TABLE);
-            openings.Add(openTimer.UntilAtRest());
+            openings.Add(CPostedInput::TimedCommand(ID_VIEW_OPEN_RESULT_TABLE));
             if (CProjectWindows::FindView(m_pDoc, kViewKindResultTable) == nullptr)
                 return FALSE;
-            CPostedInput::Pause();
-            CInteractionTimer closeTimer;
-            CPostedInput::Key(VK_F4, true);
-            closings.Add(closeTimer.UntilAtRest());
-            CPostedInput::ReleaseCtrl();
+            closings.Add(CPostedInput::TimedKey(VK_F4, true));
         }
         return TRUE;
     }
@@ -135,13 +127,8 @@ public:
     {
         CTabView* pSecond = OpenTable(m_pDoc, kPasteTable);
         CTimingSamples samples;
-        for (int i = 0; i < kSwitches && pSecond != nullptr; ++i) {
-            CPostedInput::Pause();
-            CInteractionTimer timer;
-            CPostedInput::Key(VK_F6, true);
-            samples.Add(timer.UntilAtRest());
-            CPostedInput::ReleaseCtrl();
-        }
+        for (int i = 0; i < kSwitches && pSecond != nullptr; ++i)
+            samples.Add(CPostedInput::TimedKey(VK_F6, true));
         return samples;
     }
 
@@ -155,11 +142,8 @@ public:
             CVestolarDoc* pDoc = ProjectOfFullTable();
             CTabGrid& grid = *OpenTable(pDoc, kTable)->m_pGrid;
             SelectAllMeasurements(grid);
-            CPostedInput::Pause();
             AnswerNextBoxes({IDYES});
-            CInteractionTimer timer;
-            CPostedInput::Key(VK_DELETE);
-            samples.Add(timer.UntilAtRest());
+            samples.Add(CPostedInput::TimedKey(VK_DELETE));
             bAllDeleted = bAllDeleted && pDoc->GetProject().GetMeasurementList(kTable)->GetCount() == 1;
             pDoc->OnCloseDocument();
             PumpMessages();
@@ -177,11 +161,8 @@ public:
         CTimingSamples samples;
         for (int i = 0; i < kCloses; ++i) {
             OpenTable(ProjectOfFullTable(), kTable);
-            CPostedInput::Pause();
             AnswerNextBoxes({IDNO});
-            CInteractionTimer timer;
-            CPostedInput::Command(ID_FILE_CLOSE_WORKSPACE);
-            samples.Add(timer.UntilAtRest());
+            samples.Add(CPostedInput::TimedCommand(ID_FILE_CLOSE_WORKSPACE));
         }
         return samples;
     }
@@ -218,15 +199,12 @@ private:
         grid.m_bMeasSelected = 1;
     }
 
-    // The recalculations of the paste into the project's focused table. The
-    // command is sent, not given to the fixture's Command, which pumps the
-    // messages and runs an idle pass itself: the timer would run a second.
-    int TimedPaste(CVestolarDoc* pDoc, CTimingSamples& samples)
+    // The recalculations of the paste into the project's focused table,
+    // Ctrl+V pressed as a user presses it.
+    static int TimedPaste(CVestolarDoc* pDoc, CTimingSamples& samples)
     {
         CCountingViewSink updates(pDoc);
-        CInteractionTimer timer;
-        MainFrame().SendMessage(WM_COMMAND, ID_EDIT_PASTE, 0);
-        samples.Add(timer.UntilAtRest());
+        samples.Add(CPostedInput::TimedKey('V', true));
         return updates.m_nUpdates;
     }
 

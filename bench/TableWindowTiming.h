@@ -52,26 +52,22 @@ protected:
         for (int i = 0; i < nRuns; ++i) {
             FocusCell(grid, nCol, kRow100Hz);
             Chars(TypedLevel(i).lpszTyped);
-            if (bThroughTheLoop)
-                CPostedInput::Pause();
-            CInteractionTimer timer;
-            if (bThroughTheLoop)
-                CPostedInput::Key(VK_TAB);
-            else
-                PressTab();
-            samples.Add(timer.UntilAtRest());
+            samples.Add(bThroughTheLoop ? CPostedInput::TimedKey(VK_TAB) : TimedTab());
         }
         return samples;
     }
 
-    // The Tab key to the focused window, its messages left to the timer:
-    // the fixture's KeyDown pumps them and runs an idle pass itself, and the
-    // timer would run a second.
-    static void PressTab()
+    // The Tab key sent to the focused window, timed until the application
+    // is at rest; its messages left to the timer: the fixture's KeyDown
+    // pumps them and runs an idle pass itself, and the timer would run a
+    // second.
+    static double TimedTab()
     {
+        CInteractionTimer timer;
         HWND hFocus = ::GetFocus();
         ::SendMessageA(hFocus, WM_KEYDOWN, VK_TAB, 1);
         ::SendMessageA(hFocus, WM_KEYUP, VK_TAB, 0xC0000001);
+        return timer.UntilAtRest();
     }
 
     // The level stored by the last of nRuns typed values.

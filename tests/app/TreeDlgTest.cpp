@@ -4,7 +4,10 @@
 // tree made at first need.
 // Not yet tested here: the bar's docking.
 
+#include "ScreenPixels.h"
 #include "ShellWindowsFixture.h"
+
+#include "app/TreeRedrawHold.h"
 
 #include "import/TreeItemData.h"
 #include "import/TreeLayout.h"
@@ -184,6 +187,29 @@ TEST_F(CShellWindowsTest, AGroupABatchOpensShowsItsLeaves)
     FileReceivingLevels(pLower->GetProject(), 1);
     EXPECT_TRUE(RowShows(tree, hLowerGroup));
     EXPECT_TRUE(RowShows(tree, LastChild(tree, hLowerGroup)));
+}
+
+// The bar sized while the tree's redraw is held (as while a workspace is
+// read): once the hold ends the tree fills the bar and shows what it paints.
+TEST_F(CShellWindowsTest, TheTreeFillsItsBarSizedWhileItsRedrawWasHeld)
+{
+    NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+    CRect barBefore;
+    TreeBar().GetClientRect(&barBefore);
+    {
+        const CTreeRedrawHold hold(&TreeBar());
+        MainFrame().SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        PumpMessages();
+    }
+    CRect bar;
+    TreeBar().GetClientRect(&bar);
+    ASSERT_NE(barBefore.Size(), bar.Size());
+    CRect treeRect;
+    tree.GetWindowRect(&treeRect);
+    EXPECT_EQ(bar.Size(), treeRect.Size());
+    EXPECT_TRUE(tree.IsWindowVisible());
+    EXPECT_EQ("", ScreenShowsWhatItPaints(tree.GetSafeHwnd()));
 }
 
 TEST_F(CShellWindowsTest, FindsTheProjectOfEveryItemButTheWorkspace)

@@ -38,6 +38,36 @@ TEST_F(CShellWindowsTest, MaximisingTheMainWindowLeavesTheTreeDrawn)
     EXPECT_EQ("", ScreenShowsWhatItPaints(hTree));
 }
 
+// The tree drawn a row or two at a time (the selection moved with the Down
+// key) and whole (the End key scrolls it to its last row): each time the
+// screen shows what the tree paints.
+TEST_F(CShellWindowsTest, TheTreeShowsWhatItPaintsAsItsSelectionMovesAndItScrolls)
+{
+    CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+    const auto Rows = [&tree] {
+        UINT nRows = 0;
+        for (HTREEITEM hRow = tree.GetRootItem(); hRow != nullptr; hRow = tree.GetNextVisibleItem(hRow))
+            ++nRows;
+        return nRows;
+    };
+    while (Rows() <= 2 * tree.GetVisibleCount())
+        NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    const HWND hTree = tree.GetSafeHwnd();
+    tree.SetFocus();
+    tree.SelectItem(tree.GetRootItem());
+    tree.SelectSetFirstVisible(tree.GetRootItem());
+    ASSERT_EQ("", ScreenShowsWhatItPaints(hTree));
+
+    PressKeyThroughTheLoop(VK_DOWN);
+    EXPECT_EQ(tree.GetNextVisibleItem(tree.GetRootItem()), tree.GetSelectedItem());
+    EXPECT_EQ(tree.GetRootItem(), tree.GetFirstVisibleItem());
+    EXPECT_EQ("", ScreenShowsWhatItPaints(hTree));
+
+    PressKeyThroughTheLoop(VK_END);
+    EXPECT_NE(tree.GetRootItem(), tree.GetFirstVisibleItem());
+    EXPECT_EQ("", ScreenShowsWhatItPaints(hTree));
+}
+
 // The tab strip and the Window menu activate a window through the MDI
 // client; the one activated takes the maximised place of the other.
 TEST_F(CShellWindowsTest, SwitchingBetweenMaximisedWindowsLeavesTheActivatedOneDrawn)

@@ -6,6 +6,7 @@
 // window's Copy and Paste commands with the real clipboard.
 
 #include "AnalyserExportText.h"
+#include "app/ScreenPixels.h"
 #include "CountingViewSink.h"
 #include "TableWindowFixture.h"
 
@@ -23,6 +24,16 @@ CString LoadedText(UINT nID)
     CString sText;
     sText.LoadString(nID);
     return sText;
+}
+
+// The index of the item's row among the rows the tree can show, counted
+// from the top of the tree.
+int RowIndexOf(CTreeCtrl& tree, HTREEITEM hItem)
+{
+    int nRow = 0;
+    for (HTREEITEM hRow = tree.GetRootItem(); hRow != nullptr && hRow != hItem; hRow = tree.GetNextVisibleItem(hRow))
+        ++nRow;
+    return nRow;
 }
 
 } // namespace
@@ -217,6 +228,38 @@ TEST_F(CTableClipboardTest, PastedMeasurementsShowInTheTreeAndAtTheTablesEnd)
     EXPECT_EQ(vScroll.nMin, vScroll.nPos);
     for (CWnd* pBar : {static_cast<CWnd*>(grid.GetHScrollBar()), static_cast<CWnd*>(grid.GetVScrollBar())})
         EXPECT_FALSE(::GetUpdateRect(pBar->GetSafeHwnd(), nullptr, FALSE)) << pBar->GetDlgCtrlID();
+}
+
+// Ctrl+V of more measurements than the tree shows, into a project below
+// the rows in view: the tree, redrawn once at the end, shows the group at
+// its top, its scroll bar at that row, and on the screen what it paints.
+TEST_F(CTableClipboardTest, APasteLeavesTheTreeShownAtTheOpenedGroupAndDrawn)
+{
+    const int kCopies = 40;
+    CVestolarDoc* pSource = FieldAirborneProject();
+    for (int i = 1; i <= kCopies; ++i)
+        App().m_lCopyBuffer.AddTail(AddTimedMeasurement(pSource, 122, ("Pos " + std::to_string(i)).c_str(), i));
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+    HTREEITEM hGroup = pDoc->GetTreeItems().GetTableItem(123);
+    tree.Expand(hGroup, TVE_COLLAPSE);
+    tree.SelectSetFirstVisible(tree.GetRootItem());
+    CTabView* pTarget = OpenTable(pDoc, 123);
+    ASSERT_NE(nullptr, pTarget);
+    PutOnClipboard(pTarget, "\tS\tN");
+    pTarget->GetParentFrame()->ActivateFrame(SW_SHOWMAXIMIZED);
+    FocusCell(*pTarget->m_pGrid, 1, 0);
+    ASSERT_EQ(tree.GetRootItem(), tree.GetFirstVisibleItem());
+
+    PressKeyThroughTheLoop('V', true);
+
+    ASSERT_EQ(kCopies, CountOf(pDoc, 123));
+    EXPECT_TRUE(tree.IsWindowVisible());
+    EXPECT_EQ(hGroup, tree.GetFirstVisibleItem());
+    SCROLLINFO scroll = {sizeof(scroll), SIF_POS};
+    ASSERT_TRUE(tree.GetScrollInfo(SB_VERT, &scroll));
+    EXPECT_EQ(RowIndexOf(tree, hGroup), scroll.nPos);
+    EXPECT_EQ("", ScreenShowsWhatItPaints(tree.GetSafeHwnd()));
 }
 
 TEST_F(CTableClipboardTest, RefusesTheOtherQuantity)
