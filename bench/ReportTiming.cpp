@@ -58,7 +58,7 @@ public:
         if (!StartApplication())
             return FALSE;
         for (int i = 0; i < kReports; ++i) {
-            CVestolarDoc* pDoc = FieldAirborneProject();
+            CVestolarDoc* pDoc = RatedFieldAirborneProject();
             for (int nTable : kFilledTables) {
                 for (int n = 0; n < kMeasurementsPerTable; ++n)
                     AddMeasurement(pDoc, nTable, "Pos", BandLevels(n + (nTable == 122 ? 40 : 0)));

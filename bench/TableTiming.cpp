@@ -54,7 +54,7 @@ public:
     {
         if (!StartApplication())
             return FALSE;
-        m_pDoc = FieldAirborneProject();
+        m_pDoc = RatedFieldAirborneProject();
         for (int i = 0; i < kMeasurements; ++i)
             AddMeasurement(m_pDoc, kTable, MeasurementTitle(i), BandLevels(i));
         m_pView = OpenTable(m_pDoc, kTable);
@@ -87,7 +87,7 @@ public:
         FillCopyBuffer();
         CTimingSamples samples;
         for (int i = 0; i < kPastes; ++i) {
-            CVestolarDoc* pTargetDoc = FieldAirborneProject();
+            CVestolarDoc* pTargetDoc = RatedFieldAirborneProject();
             CTabView* pTarget = OpenTable(pTargetDoc, kPasteTable);
             pTarget->m_pGrid->SetClipboardText("\tS\tN");
             FocusCell(*pTarget->m_pGrid, 1, 0);
@@ -168,9 +168,8 @@ public:
     }
 
 private:
-    // The boxes shown so far are forgotten: every recalculation of the
-    // timing's project shows its calculation note, and the recorder cancels
-    // every box from the thousandth it recorded on.
+    // The answers of the boxes the next action asks, the boxes of the
+    // actions before forgotten.
     void AnswerNextBoxes(std::initializer_list<int> answers)
     {
         m_boxes.Clear();
@@ -179,7 +178,7 @@ private:
 
     CVestolarDoc* ProjectOfFullTable()
     {
-        CVestolarDoc* pDoc = FieldAirborneProject();
+        CVestolarDoc* pDoc = RatedFieldAirborneProject();
         for (int i = 0; i < kMeasurements; ++i)
             AddMeasurement(pDoc, kTable, MeasurementTitle(i), BandLevels(i));
         return pDoc;

@@ -26,6 +26,15 @@ protected:
         return !HasFatalFailure();
     }
 
+    // A field airborne project whose method rates its results (apparent
+    // sound reduction index by the ISO rules): each recalculation runs the
+    // calculation and the rating that a user's project runs.
+    CVestolarDoc* RatedFieldAirborneProject()
+    {
+        return NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne, &CReportInfo::m_bISO,
+                           &CReportInfo::m_bElements, &CReportInfo::m_bReduction});
+    }
+
     // nRuns full updates (hint 0) of the window, each until the window is
     // repainted and the idle pass run.
     static CTimingSamples FullUpdates(CView& view, int nRuns)
