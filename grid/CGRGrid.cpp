@@ -4,6 +4,7 @@
 #include "CGRCellTip.h"
 #include "CGRCtrl.h"
 #include "CGRDrawPass.h"
+#include "CGRKeptClip.h"
 #include "CGRKeptObject.h"
 #include "CGRLocaleSnapshot.h"
 #include "CGRSysColorsSnapshot.h"
@@ -377,9 +378,9 @@ void CGRGrid::DrawCell(CDC* pDC, int nCol, int nRow, CRect rect, CRect& focusRec
         return;
     bool bCurrent = nCol == m_pCtrl->GetCurrentCol() && nRow == m_pCtrl->GetCurrentRow();
     const CRect shown = ShownPartOf(nCol, nRow, rect);
-    const bool bClipped = shown != rect;
-    if (bClipped)
-        pDC->IntersectClipRect(&shown);
+    std::optional<CGRKeptClip> clip;
+    if (shown != rect)
+        clip.emplace(*pDC, shown);
     CRect cellRect = rect;
     CGRCellType* pType = m_pCtrl->GetCellType(cell.GetCellType());
     {
@@ -398,8 +399,7 @@ void CGRGrid::DrawCell(CDC* pDC, int nCol, int nRow, CRect rect, CRect& focusRec
         int nSelected = m_pCtrl->IsSelected(nCol, nRow, nullptr) ? 1 : 0;
         pType->OnDraw(pDC, &cellRect, nCol, nRow, &cell, nSelected, bCurrent ? 1 : 0);
     }
-    if (bClipped)
-        pDC->SelectClipRgn(nullptr);
+    clip.reset();
     DrawLockLines(pDC, nCol, nRow, shown);
     ++m_nCellsDrawn;
     if (bCurrent)
