@@ -29,6 +29,38 @@ void PressKey(UINT nKey)
     PumpMessages();
 }
 
+namespace {
+
+void HoldAltKey(bool bHeld)
+{
+    BYTE aKeys[256] = {};
+    ::GetKeyboardState(aKeys);
+    aKeys[VK_MENU] = bHeld ? 0x80 : 0;
+    ::SetKeyboardState(aKeys);
+}
+
+}  // namespace
+
+void TypeKey(UINT nKey, bool bAlt)
+{
+    const HWND hFocus = ::GetFocus();
+    const LPARAM lAltDown = bAlt ? static_cast<LPARAM>(KF_ALTDOWN) << 16 : 0;
+    const LPARAM lKeyUp = static_cast<LPARAM>(0xC0000000);
+    const UINT nDown = bAlt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    const UINT nUp = bAlt ? WM_SYSKEYUP : WM_KEYUP;
+    if (bAlt)
+        ::PostMessage(hFocus, WM_SYSKEYDOWN, VK_MENU, 1 | lAltDown);
+    ::PostMessage(hFocus, nDown, nKey, 1 | lAltDown);
+    ::PostMessage(hFocus, nUp, nKey, 1 | lAltDown | lKeyUp);
+    HoldAltKey(bAlt);
+    PumpMessages();
+    HoldAltKey(false);
+    if (bAlt) {
+        ::PostMessage(::GetFocus(), WM_KEYUP, VK_MENU, 1 | lKeyUp);
+        PumpMessages();
+    }
+}
+
 POINT ItemTextCentre(HWND hTree, HTREEITEM hItem)
 {
     TreeView_EnsureVisible(hTree, hItem);

@@ -16,6 +16,10 @@ void Click(HWND hWnd, POINT point);
 // A key pressed and released on the window with the focus.
 void PressKey(UINT nKey);
 
+// A key typed at the window with the focus, Alt held around it when bAlt:
+// the keys' messages posted as the keyboard queues them, then handled.
+void TypeKey(UINT nKey, bool bAlt = false);
+
 // The tree item's text centre, scrolled into view; the point where its
 // expand button is, when it has one ({-1, -1} otherwise).
 POINT ItemTextCentre(HWND hTree, HTREEITEM hItem);

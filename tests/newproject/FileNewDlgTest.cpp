@@ -269,6 +269,33 @@ TEST_F(FileNewDlgTest, ChoosesWithTheKeysAndRestoresTheChoiceOnEscape)
     EXPECT_STREQ("Entry.xls", dlg.m_reportInfo.m_sTemplateFileName);
 }
 
+// The keys that open a combo box's list open the method catalogue, never
+// the combo box's own list.
+TEST_F(FileNewDlgTest, OpensTheCatalogueWithTheKeysThatOpenAComboBox)
+{
+    const struct {
+        const char* pszKeys;
+        UINT nKey;
+        bool bAlt;
+    } keys[] = {{"F4", VK_F4, false}, {"Alt+Down", VK_DOWN, true}, {"Alt+Up", VK_UP, true}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.pszKeys);
+        CTestFileNewDlg dlg(m_mru, m_store, 4);
+        Run(dlg, [&](HWND hDlg) {
+            ASSERT_EQ(Combo(), ::GetFocus()) << "the dialog opens on the method box";
+            TypeKey(key.nKey, key.bAlt);
+            EXPECT_TRUE(IsOpen());
+            EXPECT_TRUE(::IsWindowVisible(Container()));
+            EXPECT_EQ(Tree(), ::GetFocus());
+            COMBOBOXINFO info = {};
+            info.cbSize = sizeof(info);
+            ASSERT_TRUE(::GetComboBoxInfo(Combo(), &info));
+            EXPECT_FALSE(::IsWindowVisible(info.hwndList)) << "the combo box's own list";
+            PressButton(hDlg, IDCANCEL);
+        });
+    }
+}
+
 TEST_F(FileNewDlgTest, TakesTheChosenMethodNotTheOneBrowsedToWhenOkComesWhileOpen)
 {
     m_mru.SetEntries({Entry("First"), Entry("Second")});

@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(CTKComboPickerCtrl, CComboBox)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONUP()
     ON_WM_KEYDOWN()
+    ON_WM_SYSKEYDOWN()
     ON_WM_KILLFOCUS()
     ON_WM_WINDOWPOSCHANGED()
     ON_MESSAGE(CB_SHOWDROPDOWN, OnShowDropDownMessage)
@@ -191,19 +192,31 @@ void CTKComboPickerCtrl::OnLButtonUp(UINT nFlags, CPoint point)
         CComboBox::OnLButtonUp(nFlags, point);
 }
 
-// Up, Down and Return open a closed picker; an open one hands every key to
-// the dropped control.
+// Up, Down, Return and F4 open a closed picker; an open one hands every key
+// to the dropped control. F4 never reaches the combo box, which would drop
+// its own empty list.
 void CTKComboPickerCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (m_pDropDown == nullptr) {
         CComboBox::OnKeyDown(nChar, nRepCnt, nFlags);
     } else if (IsDroppedDown()) {
         m_pDropDown->GetWindow()->SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
-    } else if (nChar == VK_UP || nChar == VK_DOWN || nChar == VK_RETURN) {
+    } else if (nChar == VK_UP || nChar == VK_DOWN || nChar == VK_RETURN || nChar == VK_F4) {
         ShowDropDown(TRUE);
     } else {
         CComboBox::OnKeyDown(nChar, nRepCnt, nFlags);
     }
+}
+
+// Alt+Down and Alt+Up open the picker as they open a combo box's list,
+// instead of the combo box's own empty list.
+void CTKComboPickerCtrl::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    const bool bAltArrow = (nFlags & KF_ALTDOWN) != 0 && (nChar == VK_UP || nChar == VK_DOWN);
+    if (m_pDropDown == nullptr || !bAltArrow)
+        CComboBox::OnSysKeyDown(nChar, nRepCnt, nFlags);
+    else if (!IsDroppedDown())
+        ShowDropDown(TRUE);
 }
 
 // While the picker is open, Return and Escape belong to it, not to the
