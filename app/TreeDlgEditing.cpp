@@ -211,9 +211,16 @@ void CTreeDlg::OnTreeKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
 
 // Enter and Escape finish a label edit; on a leaf or a view node Enter
 // opens it. Ctrl+C and Ctrl+V in a label edit copy and paste its text
-// rather than measurements.
+// rather than measurements. Shift+F10 on the tree opens the selection's
+// menu as the menu key does: the tree control keeps that key to itself.
 BOOL CTreeDlg::PreTranslateMessage(MSG* pMsg)
 {
+    const bool bShiftF10 = pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_F10 &&
+                           (HIWORD(pMsg->lParam) & KF_ALTDOWN) == 0 && (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    if (bShiftF10 && pMsg->hwnd == m_wndTree.GetSafeHwnd()) {
+        SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pMsg->hwnd), MAKELPARAM(-1, -1));
+        return TRUE;
+    }
     if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) {
         if (CEdit* pEdit = m_wndTree.GetEditControl()) {
             pEdit->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);

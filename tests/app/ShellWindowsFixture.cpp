@@ -235,16 +235,24 @@ void CALLBACK RecordAndCloseMenu(HWND, UINT, UINT_PTR nTimer, DWORD)
 
 const CPoint CShellWindowsTest::kNoMenu(INT_MIN, INT_MIN);
 
+CPoint CShellWindowsTest::ContextMenuCorner(const std::function<void()>& ask)
+{
+    g_menuCorner = g_cursorAtMenu = kNoMenu;
+    ::SetTimer(nullptr, 0, 1, RecordAndCloseMenu);
+    ask();
+    PumpMessages();
+    return g_menuCorner;
+}
+
 CPoint CShellWindowsTest::KeyboardContextMenuCorner(CWnd* pWnd, LPARAM lKeyboardPoint, CPoint cursor,
                                                     CPoint& cursorAtMenu)
 {
-    g_menuCorner = g_cursorAtMenu = kNoMenu;
     ::SetCursorPos(cursor.x, cursor.y);
-    ::SetTimer(nullptr, 0, 1, RecordAndCloseMenu);
-    pWnd->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pWnd->GetSafeHwnd()), lKeyboardPoint);
-    PumpMessages();
+    const CPoint menuCorner = ContextMenuCorner([&] {
+        pWnd->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pWnd->GetSafeHwnd()), lKeyboardPoint);
+    });
     cursorAtMenu = g_cursorAtMenu;
-    return g_menuCorner;
+    return menuCorner;
 }
 
 void CShellWindowsTest::ExpectKeyboardContextMenusAtTheCursor(CWnd* pWnd, CPoint cursor)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ protected:
     // and in cursorAtMenu where the cursor was then. It moves the display's
     // pointer: its test program joins the ScreenCursor lock.
     static const CPoint kNoMenu;
+    // Where the menu that ask brings up came up, closed as soon as it
+    // showed (kNoMenu when none did); ask may post keys: the messages are
+    // pumped after it.
+    static CPoint ContextMenuCorner(const std::function<void()>& ask);
     CPoint KeyboardContextMenuCorner(CWnd* pWnd, LPARAM lKeyboardPoint, CPoint cursor, CPoint& cursorAtMenu);
     // Both keyboard points of pWnd's context menu bring it up at the cursor
     // put at cursor, never at the screen's or the window's corner. Wine

@@ -107,18 +107,38 @@ TEST_F(CTreeContextMenuTest, ShowsTheTreesCommandsForTheItemUnderTheCursor)
     EXPECT_TRUE(TreeBar().m_bActive);
 }
 
-TEST_F(CTreeContextMenuTest, TheMenuKeyOpensTheMenuOfTheSelection)
+// Shift+F10 and the menu key open the menu of the selected item, at its
+// label: the menu's top at the label's, its left before the label's end.
+TEST_F(CTreeContextMenuTest, TheKeyboardsMenuKeysOpenTheMenuOfTheSelectionAtIt)
 {
     CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
     HTREEITEM hLeaf = AddLevel(pDoc, 123, kRoleReceiving);
-    TreeBar().GetTreeCtrl().SelectItem(hLeaf);
+    CMultiTree& tree = TreeBar().GetTreeCtrl();
+    tree.SelectItem(hLeaf);
+    tree.SetFocus();  // the user's click on the tree
+    PumpMessages();
+    CRect rectLabel;
+    ASSERT_TRUE(tree.GetItemRect(hLeaf, &rectLabel, TRUE));
+    tree.ClientToScreen(&rectLabel);
+    const struct {
+        const char* pszKey;
+        std::function<void()> press;
+    } keys[] = {{"Shift+F10", [] { PressShiftF10OnTheKeyboard(); }},
+                {"the menu key", [] { PressOnTheKeyboard({VK_APPS}); }}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.pszKey);
+        s_items.clear();
+        HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROCRET, RecordUpdatedPopup, nullptr, ::GetCurrentThreadId());
+        const CPoint menuCorner = ContextMenuCorner(key.press);
+        ::UnhookWindowsHookEx(hHook);
 
-    const std::vector<CMenuItemState> items = ContextMenuAt(CPoint(-1, -1));
-
-    ASSERT_FALSE(items.empty());
-    EXPECT_EQ(hLeaf, TreeBar().GetTreeCtrl().GetSelectedItem());
-    EXPECT_TRUE(IsShownEnabled(items, ID_EDIT_DELETE_MEASUREMENT));
-    EXPECT_EQ(0u, TreeBar().GetTreeCtrl().GetItemState(hLeaf, TVIS_SELECTED) & TVIS_SELECTED);
+        ASSERT_NE(kNoMenu, menuCorner) << "no menu came up";
+        EXPECT_EQ(rectLabel.top, menuCorner.y);
+        EXPECT_LT(menuCorner.x, rectLabel.right);
+        EXPECT_TRUE(IsShownEnabled(s_items, ID_EDIT_DELETE_MEASUREMENT));
+        EXPECT_EQ(hLeaf, tree.GetSelectedItem());
+        EXPECT_EQ(0u, tree.GetItemState(hLeaf, TVIS_SELECTED) & TVIS_SELECTED);
+    }
 }
 
 TEST_F(CTreeContextMenuTest, BesideTheItemsTheBarShowsItsOwnMenuAndKeepsTheSelection)

@@ -46,6 +46,55 @@ void PressKeyThroughTheLoop(UINT nKey, bool bCtrl)
     HoldModifierKeys(false, false);
 }
 
+namespace {
+
+// The keys a keyboard sends with the extended-key prefix.
+bool IsExtendedKey(UINT nKey)
+{
+    switch (nKey) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_APPS:
+    case VK_INSERT:
+    case VK_DELETE:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void TypeOnTheKeyboard(std::initializer_list<CKeyStroke> strokes)
+{
+    std::vector<INPUT> aInputs;
+    for (const CKeyStroke& stroke : strokes) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = static_cast<WORD>(stroke.nKey);
+        input.ki.wScan = static_cast<WORD>(::MapVirtualKeyA(stroke.nKey, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = (stroke.bUp ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(stroke.nKey) ? KEYEVENTF_EXTENDEDKEY : 0);
+        aInputs.push_back(input);
+    }
+    ::SendInput(static_cast<UINT>(aInputs.size()), aInputs.data(), sizeof(INPUT));
+    PumpMessages();
+}
+
+void PressOnTheKeyboard(std::initializer_list<UINT> keys)
+{
+    for (UINT nKey : keys)
+        TypeOnTheKeyboard({{nKey, false}, {nKey, true}});
+}
+
+void PressShiftF10OnTheKeyboard()
+{
+    TypeOnTheKeyboard({{VK_SHIFT, false}, {VK_F10, false}, {VK_F10, true}, {VK_SHIFT, true}});
+}
+
 BOOL StartTestApplication(CWinApp& app)
 {
     static char szNoArguments[] = "";

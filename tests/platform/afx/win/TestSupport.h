@@ -5,6 +5,7 @@
 #include "afxwin.h"
 
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,20 @@ void PumpMessages(BOOL bIdle = TRUE);
 // the application's PreTranslateMessage (the accelerators and the MDI
 // keys) and TranslateMessage. Then the messages are pumped.
 void PressKeyThroughTheLoop(UINT nKey, bool bCtrl = false);
+// Keys typed on the keyboard, each going down or up in turn: they enter the
+// system's input queue as the keyboard driver's do, so the thread's keyboard
+// hooks see them and the system does with them what it does with a user's
+// keys (the menu key brings the context menu); then the messages are pumped.
+// They go to the window with the focus on the thread's desktop.
+struct CKeyStroke {
+    UINT nKey;
+    bool bUp;
+};
+void TypeOnTheKeyboard(std::initializer_list<CKeyStroke> strokes);
+// Keys pressed and let go one after the other.
+void PressOnTheKeyboard(std::initializer_list<UINT> keys);
+// Shift held around F10.
+void PressShiftF10OnTheKeyboard();
 
 // Ctrl and Shift held down, or let go, in the thread's key state, which a
 // window reads for the keys and clicks it handles next.
