@@ -12,6 +12,8 @@
 #include "settings/AppSettings.h"
 #include "res/resource.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CTabView, CProjectView)
 
 BEGIN_MESSAGE_MAP(CTabView, CProjectView)
@@ -323,9 +325,12 @@ void CTabView::OnUpdateColumnToggle(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(IsColumnShown(ColumnOfToggle(pCmdUI->m_nID)) ? 1 : 0);
 }
 
-// Opened from the keyboard the menu comes up at the cursor.
+// From the keyboard (Shift+F10, the menu key: the point -1, -1) the menu
+// comes up at the current cell; from the grid's right click at the cursor.
 void CTabView::OnContextMenu(CWnd*, CPoint point)
 {
+    if (point == CPoint(-1, -1) && m_pGrid != nullptr)
+        point = CurrentCellMenuPoint();
     CMenu menu;
     if (!menu.LoadMenu(IDR_MEAS_TABLE_CONTEXT_MENU))
         return;
@@ -337,4 +342,19 @@ void CTabView::OnContextMenu(CWnd*, CPoint point)
     }
     TrackContextMenu(pPopup, point);
     menu.DestroyMenu();
+}
+
+// The bottom left corner of the current cell on the screen, kept within the
+// cells in view.
+CPoint CTabView::CurrentCellMenuPoint() const
+{
+    CGRGrid* pCells = m_pGrid->GetCellArea();
+    CRect rectCells;
+    pCells->GetClientRect(&rectCells);
+    CRect rectCell;
+    m_pGrid->GetCellRect(m_pGrid->GetCurrentCol(), m_pGrid->GetCurrentRow(), &rectCell);
+    CPoint point(std::clamp(rectCell.left, rectCells.left, rectCells.right),
+                 std::clamp(rectCell.bottom, rectCells.top, rectCells.bottom));
+    pCells->ClientToScreen(&point);
+    return point;
 }

@@ -735,16 +735,32 @@ TEST_F(CTableWindowTest, BurstOfMovesRedrawsTheWholeGridOnce)
     grid.DestroyWindow();
 }
 
-TEST_F(CTableWindowTest, OpensItsContextMenuAtTheCursorFromTheKeyboard)
+// Shift+F10 and the menu key bring the table's menu up below the current
+// cell, wherever the pointer is.
+TEST_F(CTableWindowTest, OpensItsContextMenuAtTheCurrentCellFromTheKeyboard)
 {
     CVestolarDoc* pDoc = FieldAirborneProject();
     AddMeasurement(pDoc, 122, "A", {{kBand100Hz, 60.0}});
     CTabView* pView = OpenTable(pDoc, 122);
     ASSERT_NE(nullptr, pView);
-    CRect rect;
-    pView->GetWindowRect(&rect);
-    const CPoint cursor(rect.left + 40, rect.top + 50);
-    ExpectKeyboardContextMenusAtTheCursor(pView, cursor);
+    CTabGrid& grid = *pView->m_pGrid;
+    CRect rectAimed;
+    grid.GetCellRect(1, grid.GetTopRow() + 12, &rectAimed);
+    const CPoint click = rectAimed.CenterPoint();
+    ClickCellArea(grid, click);
+    CRect rectCell;
+    grid.GetCellRect(grid.GetCurrentCol(), grid.GetCurrentRow(), &rectCell);
+    ASSERT_TRUE(rectCell.PtInRect(click)) << "the click made its cell current";
+    grid.GetCellArea()->ClientToScreen(&rectCell);
+    const struct {
+        const char* pszKey;
+        std::function<void()> press;
+    } keys[] = {{"Shift+F10", [] { PressShiftF10OnTheKeyboard(); }},
+                {"the menu key", [] { PressOnTheKeyboard({VK_APPS}); }}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.pszKey);
+        EXPECT_EQ(CPoint(rectCell.left, rectCell.bottom), ContextMenuCorner(key.press));
+    }
 }
 
 TEST_F(CTableWindowTest, CommitsReverberationTimesWithTheirDecimals)
