@@ -1106,6 +1106,12 @@ BOOL CTKMenuBar::SwitchDroppedItem(int nStep)
     return TRUE;
 }
 
+// A key drops its item once the key is done with: the popup's menu loop,
+// run from inside the keyboard hook, would find the key still waiting, and
+// a bitmap menu's pending messages, handled before it shows, would hand it
+// to the window the focus goes back to. Alt+minus drops the maximised
+// child's system menu, as the system menu of the active child opens in a
+// window's own menu.
 BOOL CTKMenuBar::HandleKey(UINT nKey)
 {
     CWnd* pMain = GetMainWnd();
@@ -1137,7 +1143,7 @@ BOOL CTKMenuBar::HandleKey(UINT nKey)
         if (!m_bKeyboardMode)
             return FALSE;
         const int nHot = GetHotItem();
-        DropDownItem(nHot >= 0 ? nHot : GetItemCount());
+        PostDrop(nHot >= 0 ? nHot : GetItemCount());
         return TRUE;
     }
     if (nKey == VK_ESCAPE) {
@@ -1157,17 +1163,26 @@ BOOL CTKMenuBar::HandleKey(UINT nKey)
         if (!m_bKeyboardMode)
             return FALSE;
         const int nHot = GetHotItem();
-        DropDownItem(nHot >= 0 ? nHot : GetItemCount());
+        PostDrop(nHot >= 0 ? nHot : GetItemCount());
         return TRUE;
     }
     if (bOpen || (::GetKeyState(VK_CONTROL) & 0x8000))
         return FALSE;
     const UINT nChar = ::MapVirtualKey(nKey, MAPVK_VK_TO_CHAR);
+    if ((nChar & 0xFF) == '-' && GetMaximizedChild() != nullptr) {
+        PostDrop(GetItemCount());
+        return TRUE;
+    }
     auto it = m_mapMnemonics.find(static_cast<char>(std::toupper(static_cast<int>(nChar & 0xFF))));
     if (it == m_mapMnemonics.end())
         return FALSE;
-    DropDownItem(it->second);
+    PostDrop(it->second);
     return TRUE;
+}
+
+void CTKMenuBar::PostDrop(int nIndex)
+{
+    PostMessage(kTKMenuDropItem, static_cast<WPARAM>(nIndex));
 }
 
 // --- command state and layout -------------------------------------------------

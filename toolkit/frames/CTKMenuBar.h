@@ -168,6 +168,7 @@ private:
     void SendToFrame(UINT message, WPARAM wParam, LPARAM lParam) const;
     void MoveHotItem(int nStep);
     BOOL SwitchDroppedItem(int nStep);
+    void PostDrop(int nIndex);
     int NextPosition(int nFrom, int nStep) const;
     void SelectHotItem(int nItem) const;
     void RemoveQueued(UINT message);

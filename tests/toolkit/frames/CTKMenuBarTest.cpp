@@ -308,12 +308,21 @@ protected:
     // returns the popups opened.
     std::vector<HMENU> DropWithTicks(int nIndex, std::vector<std::function<void()>> ticks)
     {
+        return OpenWithTicks([&] { Bar().PostMessage(kTKMenuDropItem, static_cast<WPARAM>(nIndex)); },
+                             std::move(ticks));
+    }
+
+    // Runs open, which may only queue its input, and the ticks while the
+    // popups it brings are tracked; returns the popups opened.
+    static std::vector<HMENU> OpenWithTicks(const std::function<void()>& open,
+                                            std::vector<std::function<void()>> ticks)
+    {
         s_ticks = std::move(ticks);
         s_nTick = 0;
         s_nPopupsBeforeDrop = s_openedPopups.size();
         HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, RecordOpenedPopup, nullptr, ::GetCurrentThreadId());
         const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, RunTick);
-        Bar().PostMessage(kTKMenuDropItem, static_cast<WPARAM>(nIndex));
+        open();
         PumpMessages();
         ::KillTimer(nullptr, nTimer);
         ::UnhookWindowsHookEx(hHook);
@@ -1161,3 +1170,59 @@ TEST_F(MenuBarTest, EachChoiceInTheMaximisedChildsSystemMenuReachesTheChild)
         }
     }
 }
+
+namespace {
+
+// A window of the child that holds the focus as a view does, and counts the
+// Down presses that reach it.
+class CDownCountingWnd : public CWnd {
+public:
+    int m_nDownPresses = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_KEYDOWN && wParam == VK_DOWN)
+            ++m_nDownPresses;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+} // namespace
+
+// Typed on the keyboard while a window of the maximised child has the focus,
+// Alt+minus, and Alt, Left, Down in the bar's keyboard mode, open the child's
+// system menu in every look; the Down stays with the bar.
+TEST_F(MenuBarTest, KeysOpenTheMaximisedChildsSystemMenuInEveryLook)
+{
+    const struct {
+        const char* pszKeys;
+        std::function<void()> type;
+    } keys[] = {{"Alt+minus",
+                 [] { TypeOnTheKeyboard({{VK_MENU, false}, {VK_OEM_MINUS, false}, {VK_OEM_MINUS, true}, {VK_MENU, true}}); }},
+                {"Alt, Left, Down", [] { PressOnTheKeyboard({VK_MENU, VK_LEFT, VK_DOWN}); }}};
+    for (const char* pszSkin : {"Classic", "Office XP", "Office 2003"}) {
+        for (const auto& key : keys) {
+            SCOPED_TRACE(std::string(pszSkin) + ", " + key.pszKeys);
+            CMDIChildWnd* pChild = NewMaximisedChildIn(pszSkin);
+            ASSERT_NE(nullptr, pChild);
+            CDownCountingWnd view;
+            ASSERT_TRUE(view.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), pChild, 1));
+            view.SetFocus();
+            bool bSystemMenu = false;
+            const size_t nBefore = s_openedPopups.size();
+            OpenWithTicks(key.type, {[&] {
+                              bSystemMenu = KeyStepsTo(s_openedPopups.back(),
+                                                       CTKBitmapMenuOrganizer::ToolkitCommandOf(SC_RESTORE)) > 0;
+                          }});
+            EXPECT_EQ(nBefore + 1, s_openedPopups.size()) << "one popup opened";
+            EXPECT_TRUE(bSystemMenu) << "the popup is the child's system menu";
+            EXPECT_EQ(0, view.m_nDownPresses);
+            EXPECT_TRUE(pChild->IsZoomed());
+            view.DestroyWindow();
+            pChild->DestroyWindow();
+            PumpMessages();
+        }
+    }
+}
+
