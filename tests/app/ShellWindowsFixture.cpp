@@ -235,6 +235,9 @@ void CALLBACK RecordAndCloseMenu(HWND, UINT, UINT_PTR nTimer, DWORD)
 
 const CPoint CShellWindowsTest::kNoMenu(INT_MIN, INT_MIN);
 
+const CShellWindowsTest::CContextMenuKey CShellWindowsTest::kContextMenuKeys[2] = {
+    {"Shift+F10", [] { PressShiftF10OnTheKeyboard(); }}, {"the menu key", [] { PressOnTheKeyboard({VK_APPS}); }}};
+
 CPoint CShellWindowsTest::ContextMenuCorner(const std::function<void()>& ask)
 {
     g_menuCorner = g_cursorAtMenu = kNoMenu;

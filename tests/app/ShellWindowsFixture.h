@@ -65,6 +65,12 @@ protected:
     // and in cursorAtMenu where the cursor was then. It moves the display's
     // pointer: its test program joins the ScreenCursor lock.
     static const CPoint kNoMenu;
+    // The keyboard's keys for the context menu, typed on the keyboard.
+    struct CContextMenuKey {
+        const char* pszKey;
+        void (*press)();
+    };
+    static const CContextMenuKey kContextMenuKeys[2];
     // Where the menu that ask brings up came up, closed as soon as it
     // showed (kNoMenu when none did); ask may post keys: the messages are
     // pumped after it.

@@ -120,12 +120,7 @@ TEST_F(CTreeContextMenuTest, TheKeyboardsMenuKeysOpenTheMenuOfTheSelectionAtIt)
     CRect rectLabel;
     ASSERT_TRUE(tree.GetItemRect(hLeaf, &rectLabel, TRUE));
     tree.ClientToScreen(&rectLabel);
-    const struct {
-        const char* pszKey;
-        std::function<void()> press;
-    } keys[] = {{"Shift+F10", [] { PressShiftF10OnTheKeyboard(); }},
-                {"the menu key", [] { PressOnTheKeyboard({VK_APPS}); }}};
-    for (const auto& key : keys) {
+    for (const CContextMenuKey& key : kContextMenuKeys) {
         SCOPED_TRACE(key.pszKey);
         s_items.clear();
         HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROCRET, RecordUpdatedPopup, nullptr, ::GetCurrentThreadId());

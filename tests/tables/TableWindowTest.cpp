@@ -752,12 +752,7 @@ TEST_F(CTableWindowTest, OpensItsContextMenuAtTheCurrentCellFromTheKeyboard)
     grid.GetCellRect(grid.GetCurrentCol(), grid.GetCurrentRow(), &rectCell);
     ASSERT_TRUE(rectCell.PtInRect(click)) << "the click made its cell current";
     grid.GetCellArea()->ClientToScreen(&rectCell);
-    const struct {
-        const char* pszKey;
-        std::function<void()> press;
-    } keys[] = {{"Shift+F10", [] { PressShiftF10OnTheKeyboard(); }},
-                {"the menu key", [] { PressOnTheKeyboard({VK_APPS}); }}};
-    for (const auto& key : keys) {
+    for (const CContextMenuKey& key : kContextMenuKeys) {
         SCOPED_TRACE(key.pszKey);
         EXPECT_EQ(CPoint(rectCell.left, rectCell.bottom), ContextMenuCorner(key.press));
     }
