@@ -58,13 +58,6 @@ protected:
                                                            UINT nListMessage = TB_GETIMAGELIST);
     // Each button of the toolbar gives its command's menu image.
     void ExpectMenuImagesOf(CControlBar* pToolBar);
-    // A context menu asked for from the keyboard (WM_CONTEXTMENU with
-    // lKeyboardPoint: the system's -1 for Shift+F10 and the menu key, or the
-    // 0 our own windows forward) of pWnd with the cursor put at cursor,
-    // closed as soon as it shows: where it came up (kNoMenu when none did),
-    // and in cursorAtMenu where the cursor was then. It moves the display's
-    // pointer: its test program joins the ScreenCursor lock.
-    static const CPoint kNoMenu;
     // The keyboard's keys for the context menu, typed on the keyboard.
     struct CContextMenuKey {
         const char* pszKey;
@@ -72,9 +65,16 @@ protected:
     };
     static const CContextMenuKey kContextMenuKeys[2];
     // Where the menu that ask brings up came up, closed as soon as it
-    // showed (kNoMenu when none did); ask may post keys: the messages are
-    // pumped after it.
+    // showed (kNoMenu when none did); ask may queue keys: the messages are
+    // pumped after it. It leaves the display's pointer alone.
     static CPoint ContextMenuCorner(const std::function<void()>& ask);
+    // A context menu asked for from the keyboard (WM_CONTEXTMENU with
+    // lKeyboardPoint: the system's -1 for Shift+F10 and the menu key, or the
+    // 0 our own windows forward) of pWnd with the cursor put at cursor,
+    // closed as soon as it shows: where it came up (kNoMenu when none did),
+    // and in cursorAtMenu where the cursor was then. It moves the display's
+    // pointer: its test program joins the ScreenCursor lock.
+    static const CPoint kNoMenu;
     CPoint KeyboardContextMenuCorner(CWnd* pWnd, LPARAM lKeyboardPoint, CPoint cursor, CPoint& cursorAtMenu);
     // Both keyboard points of pWnd's context menu bring it up at the cursor
     // put at cursor, never at the screen's or the window's corner. Wine

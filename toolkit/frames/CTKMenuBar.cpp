@@ -1110,8 +1110,7 @@ BOOL CTKMenuBar::SwitchDroppedItem(int nStep)
 // run from inside the keyboard hook, would find the key still waiting, and
 // a bitmap menu's pending messages, handled before it shows, would hand it
 // to the window the focus goes back to. Alt+minus drops the maximised
-// child's system menu, as the system menu of the active child opens in a
-// window's own menu.
+// child's system menu from its icon on the bar.
 BOOL CTKMenuBar::HandleKey(UINT nKey)
 {
     CWnd* pMain = GetMainWnd();
