@@ -2,6 +2,11 @@
 
 IMPLEMENT_DYNCREATE(CHiddenFrame, CMDIChildWnd)
 
+BEGIN_MESSAGE_MAP(CHiddenFrame, CMDIChildWnd)
+    ON_WM_CLOSE()
+    ON_WM_WINDOWPOSCHANGING()
+END_MESSAGE_MAP()
+
 BOOL CHiddenFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
     cs.style &= ~FWS_ADDTOTITLE;
@@ -12,4 +17,17 @@ BOOL CHiddenFrame::PreCreateWindow(CREATESTRUCT& cs)
 void CHiddenFrame::ActivateFrame(int nCmdShow)
 {
     CMDIChildWnd::ActivateFrame(SW_HIDE);
+}
+
+// Ctrl+F4, the system menu's Close and Close All reach only the windows the
+// user sees; the frame goes with its project.
+void CHiddenFrame::OnClose()
+{
+}
+
+// The MDI client shows a child it activates or maximises.
+void CHiddenFrame::OnWindowPosChanging(WINDOWPOS* pPos)
+{
+    pPos->flags &= ~SWP_SHOWWINDOW;
+    CMDIChildWnd::OnWindowPosChanging(pPos);
 }

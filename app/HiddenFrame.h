@@ -1,6 +1,8 @@
 #pragma once
 // Classes in this file: CHiddenFrame, the frame of a project document's own
-// view. It is never shown, so a project exists without a window of its own.
+// view. It is never shown, so a project exists without a window of its own,
+// and the user cannot close it: the project leaves the workspace only when
+// it is deleted from the tree or the workspace closes, never with a window.
 
 #include "afxwin.h"
 
@@ -11,4 +13,10 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void ActivateFrame(int nCmdShow = -1) override;
+
+protected:
+    afx_msg void OnClose();
+    afx_msg void OnWindowPosChanging(WINDOWPOS* pPos);
+
+    DECLARE_MESSAGE_MAP()
 };

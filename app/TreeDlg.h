@@ -157,6 +157,7 @@ private:
     void DeleteProject(const CTreeItemRecord& item, CDocument* pDoc);
     void DeleteMeasurement(const CTreeItemRecord& item, CDocument* pDoc);
     void OpenSelection();
+    void ShowWindowOf(CDocument* pDoc, int nViewKind, BOOL bTable);
     bool ShowSelectionGraph(const CTreeItemRecord& item, CDocument* pDoc);
     HTREEITEM ContextMenuItem(CPoint& point);
     void PasteText(const CString& sText);

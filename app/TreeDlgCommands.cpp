@@ -154,7 +154,6 @@ void CTreeDlg::OnUpdateSetActiveProject(CCmdUI* pCmdUI)
 void CTreeDlg::OnOpen()
 {
     OpenSelection();
-    m_wndTree.SetFocus();
 }
 
 void CTreeDlg::OnUpdateOpen(CCmdUI* pCmdUI)
@@ -178,21 +177,32 @@ void CTreeDlg::OpenSelection()
     CDocument* pDoc = GetItemDocument(nullptr);
     if (item.m_hItem == nullptr || pDoc == nullptr)
         return;
-    CProjectDocument* pProject = CProjectDocument::FromDocument(pDoc);
     if (IsMultiplotTableItem(m_clipboardHost.GetSelection())) {
-        pProject->ShowView(kMultiplotTableId, TRUE, TRUE);
+        ShowWindowOf(pDoc, kMultiplotTableId, TRUE);
         return;
     }
     if (item.m_bHasChildren)
         return;
     if (IsItemCode(item.m_dwData)) {
-        pProject->ShowView(static_cast<int>(item.m_dwData), 0, TRUE);
+        ShowWindowOf(pDoc, static_cast<int>(item.m_dwData), FALSE);
         return;
     }
     HTREEITEM hGroup = m_wndTree.GetParentItem(item.m_hItem);
     if (hGroup == nullptr)
         return;
-    pProject->ShowView(static_cast<int>(m_wndTree.GetItemData(hGroup)), TRUE, TRUE);
+    ShowWindowOf(pDoc, static_cast<int>(m_wndTree.GetItemData(hGroup)), TRUE);
+}
+
+// The window takes the focus, as one opened from the View menu: while the
+// tree kept it, the window declined every command (Ctrl+P did nothing, Print
+// stayed grey) until the user clicked into it. A kind without a window
+// leaves the focus where it is.
+void CTreeDlg::ShowWindowOf(CDocument* pDoc, int nViewKind, BOOL bTable)
+{
+    CProjectDocument::FromDocument(pDoc)->ShowView(nViewKind, bTable, TRUE);
+    CView* pView = CProjectWindows::FindView(pDoc, nViewKind);
+    if (pView != nullptr && pView->IsWindowVisible())
+        pView->GetParentFrame()->SetFocus();
 }
 
 // The curve is added by the multiplot table, which the command opens first,

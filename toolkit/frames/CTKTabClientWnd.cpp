@@ -6,6 +6,7 @@ BEGIN_MESSAGE_MAP(CTKTabClientWnd, CWnd)
     ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivate)
     ON_MESSAGE(WM_MDICREATE, OnMDICreate)
     ON_MESSAGE(WM_MDIDESTROY, OnMDIDestroy)
+    ON_MESSAGE(WM_MDIREFRESHMENU, OnMDIRefreshMenu)
     ON_WM_SIZE()
     ON_WM_SHOWWINDOW()
     ON_WM_NCPAINT()
@@ -189,6 +190,15 @@ LRESULT CTKTabClientWnd::OnMDIDestroy(WPARAM wParam, LPARAM)
 {
     if (m_wndWorkspace.GetSafeHwnd() != nullptr)
         m_wndWorkspace.RemoveTab(m_wndWorkspace.FindTab(reinterpret_cast<HWND>(wParam)), TRUE);
+    const LRESULT lResult = Default();
+    PostRescan();
+    return lResult;
+}
+
+// A child asks for the window list again when its title changes or it
+// shows or hides: its tab follows at once, not at the next timed rescan.
+LRESULT CTKTabClientWnd::OnMDIRefreshMenu(WPARAM, LPARAM)
+{
     const LRESULT lResult = Default();
     PostRescan();
     return lResult;

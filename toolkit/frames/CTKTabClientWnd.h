@@ -43,6 +43,7 @@ protected:
     afx_msg LRESULT OnMDIActivate(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMDICreate(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMDIDestroy(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMDIRefreshMenu(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnNcPaint();

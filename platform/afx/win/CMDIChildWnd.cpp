@@ -162,6 +162,7 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
 void CMDIChildWnd::OnVisibilityChanged(BOOL bVisible)
 {
     HWND hWndClient = ::GetParent(m_hWnd);
+    RefreshWindowList();
     auto ActiveChild = [hWndClient] { return reinterpret_cast<HWND>(::SendMessage(hWndClient, WM_MDIGETACTIVE, 0, 0)); };
     if (!bVisible && ActiveChild() == m_hWnd) {
         ::SendMessage(hWndClient, WM_MDINEXT, 0, 0);
@@ -238,5 +239,26 @@ BOOL CMDIChildWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
 
 LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_SETTEXT)
+        return SetTitleText(wParam, lParam);
     return ::DefMDIChildProc(m_hWnd, message, wParam, lParam);
+}
+
+// The Window menu lists the titles as they were when the client last listed
+// its children, and the client lists them anew only when one comes, goes or
+// is activated: a new title, or a child shown or hidden, lists them again.
+LRESULT CMDIChildWnd::SetTitleText(WPARAM wParam, LPARAM lParam)
+{
+    CString sOldTitle;
+    GetWindowText(sOldTitle);
+    const LRESULT lResult = ::DefMDIChildProc(m_hWnd, WM_SETTEXT, wParam, lParam);
+    const auto lpszTitle = reinterpret_cast<LPCTSTR>(lParam);
+    if ((GetStyle() & WS_VISIBLE) != 0 && sOldTitle != (lpszTitle != nullptr ? lpszTitle : ""))
+        RefreshWindowList();
+    return lResult;
+}
+
+void CMDIChildWnd::RefreshWindowList()
+{
+    ::SendMessage(::GetParent(m_hWnd), WM_MDIREFRESHMENU, 0, 0);
 }

@@ -50,6 +50,9 @@ protected:
 private:
     void ShowActivation(BOOL bActivate, CWnd* pActivateWnd);
     void OnVisibilityChanged(BOOL bVisible);
+    LRESULT SetTitleText(WPARAM wParam, LPARAM lParam);
+    // The MDI client lists its visible children in the Window menu again.
+    void RefreshWindowList();
 
     BOOL m_bCreateMaximized = FALSE;
 };

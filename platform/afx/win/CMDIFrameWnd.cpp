@@ -186,11 +186,35 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
     return m_hAccelTable != nullptr && ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg);
 }
 
-// DefFrameProc sizes the client, activates children from the Window menu
-// and hands the system commands of a maximised child to it.
+// DefFrameProc sizes the client and hands the system commands of a
+// maximised child to it; the window list's entries are ours.
 LRESULT CMDIFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_COMMAND && ActivateListedChild(LOWORD(wParam)))
+        return 0;
     return ::DefFrameProc(m_hWnd, m_hWndMDIClient, message, wParam, lParam);
+}
+
+// The client lists only its visible children and gives each the id of its
+// entry, but its own answer to an entry counts the hidden children too and so
+// activated another window, or a hidden one that then showed without a title.
+// The entry after the ninth opens the client's "more windows" list.
+BOOL CMDIFrameWnd::ActivateListedChild(UINT nID)
+{
+    constexpr UINT kListedChildren = 9;
+    if (m_hWndMDIClient == nullptr || nID < AFX_IDM_FIRST_MDICHILD || nID >= AFX_IDM_FIRST_MDICHILD + kListedChildren)
+        return FALSE;
+    for (HWND hChild = ::GetWindow(m_hWndMDIClient, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        const bool bListed = (::GetWindowLong(hChild, GWL_STYLE) & WS_VISIBLE) != 0;
+        if (bListed && static_cast<UINT>(::GetDlgCtrlID(hChild)) == nID) {
+            if (::IsIconic(hChild))
+                ::SendMessage(m_hWndMDIClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(hChild), 0);
+            ::SendMessage(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hChild), 0);
+            break;
+        }
+    }
+    return TRUE;
 }
 
 BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID)

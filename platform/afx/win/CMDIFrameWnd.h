@@ -44,6 +44,9 @@ protected:
     afx_msg BOOL OnMDIWindowCmd(UINT nID);
     afx_msg void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
     afx_msg void OnWindowNew();
+    // A window-list entry of the Window menu activates the child it names;
+    // FALSE for any other command.
+    BOOL ActivateListedChild(UINT nID);
     // Opens another window of pActive's document from its template; FALSE
     // (after the command-failure message) without a child or document.
     BOOL OpenNewWindowOf(CMDIChildWnd* pActive);

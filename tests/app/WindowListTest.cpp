@@ -1,0 +1,257 @@
+// The Window menu and the closing of windows, given as the user gives them:
+// the menu lists the project windows the user sees, numbered, by their
+// current titles, and each entry activates the window it names; a project's
+// own hidden frame is never listed, shown or closed, so closing windows in
+// any way leaves every project in the workspace. A window opened from the
+// tree with Enter takes the commands at once, as one opened from the View
+// menu.
+
+#include "PrintScript.h"
+#include "TestWorkspace.h"
+#include "TreeBarTest.h"
+
+#include "app/HiddenFrame.h"
+#include "app/ProjectWindows.h"
+#include "model/ViewKinds.h"
+#include "res/resource.h"
+
+#include "CTKMenuBar.h"
+#include "CTKTabClientWnd.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using R = CReportInfo;
+
+std::string TextOf(HWND hWnd)
+{
+    char szText[256] = {};
+    ::GetWindowTextA(hWnd, szText, sizeof(szText));
+    return szText;
+}
+
+class CWindowListTest : public CTreeBarTest {
+protected:
+    // A workspace of two projects of a kind that calculates without a note,
+    // the first without a window, the second with its test report and
+    // result table open, maximised as the user keeps them.
+    void SetUp() override
+    {
+        CTreeBarTest::SetUp();
+        App().m_nWindowSize = 2;
+        m_pWindowless = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction});
+        m_pShown = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction});
+        OpenWindowsOfTheShownProject();
+    }
+
+    void OpenWindowsOfTheShownProject()
+    {
+        m_pShown->ShowView(kViewKindReport, FALSE, TRUE);
+        m_pShown->ShowView(kViewKindResultTable, FALSE, TRUE);
+        PumpMessages();
+    }
+
+    // The window list's entries of the Window menu, as the menu bar shows it.
+    std::vector<std::string> WindowListEntries()
+    {
+        const HMENU hWindowMenu = MainFrame().GetWindowMenuPopup(MainFrame().GetMenuBar().GetMenu());
+        std::vector<std::string> aEntries;
+        for (int i = 0; i < ::GetMenuItemCount(hWindowMenu); ++i) {
+            if (::GetMenuItemID(hWindowMenu, i) < AFX_IDM_FIRST_MDICHILD)
+                continue;
+            char szText[256] = {};
+            ::GetMenuStringA(hWindowMenu, static_cast<UINT>(i), szText, sizeof(szText), MF_BYPOSITION);
+            aEntries.push_back(szText);
+        }
+        return aEntries;
+    }
+    // The titles of the tabs over the windows, in alphabetical order.
+    std::vector<std::string> TabTitles()
+    {
+        CWnd* pStrip = MainFrame().GetDlgItem(CTKTabClientWnd::kWorkspaceID);
+        std::vector<std::string> aTitles;
+        for (int i = 0; pStrip != nullptr && i < TabCtrl_GetItemCount(pStrip->m_hWnd); ++i) {
+            char szText[256] = {};
+            TCITEMA item = {};
+            item.mask = TCIF_TEXT;
+            item.pszText = szText;
+            item.cchTextMax = sizeof(szText);
+            TabCtrl_GetItem(pStrip->m_hWnd, i, &item);
+            aTitles.push_back(szText);
+        }
+        std::sort(aTitles.begin(), aTitles.end());
+        return aTitles;
+    }
+    void PickEntry(size_t nEntry)
+    {
+        MainFrame().PostMessage(WM_COMMAND, AFX_IDM_FIRST_MDICHILD + nEntry);
+        PumpMessages();
+    }
+    std::string ActiveWindowTitle()
+    {
+        CMDIChildWnd* pActive = MainFrame().MDIGetActive();
+        return pActive != nullptr ? TextOf(pActive->m_hWnd) : "<none>";
+    }
+    // The workspace's projects, in order.
+    std::vector<CVestolarDoc*> Projects()
+    {
+        std::vector<CVestolarDoc*> aProjects;
+        for (POSITION pos = App().m_pMainTemplate->GetFirstDocPosition(); pos != nullptr;)
+            aProjects.push_back(static_cast<CVestolarDoc*>(App().m_pMainTemplate->GetNextDoc(pos)));
+        return aProjects;
+    }
+    // Whether any project's own frame shows.
+    bool AHiddenFrameShows()
+    {
+        for (CVestolarDoc* pDoc : Projects()) {
+            POSITION pos = pDoc->GetFirstViewPosition();
+            CFrameWnd* pFrame = pDoc->GetNextView(pos)->GetParentFrame();
+            EXPECT_TRUE(pFrame->IsKindOf(RUNTIME_CLASS(CHiddenFrame)));
+            if (pFrame->IsWindowVisible())
+                return true;
+        }
+        return false;
+    }
+    std::vector<std::string> ProjectNames()
+    {
+        std::vector<std::string> aNames;
+        for (CVestolarDoc* pDoc : Projects())
+            aNames.push_back(static_cast<LPCTSTR>(pDoc->GetProject().m_sName));
+        return aNames;
+    }
+
+    // The project's node of its report and result tables.
+    HTREEITEM ResultsItem(CVestolarDoc* pDoc)
+    {
+        CString sResults;
+        sResults.LoadString(IDS_TREE_RESULTS);
+        return ChildWithText(pDoc->GetTreeItems().GetProjectItem(), sResults);
+    }
+
+    CVestolarDoc* m_pWindowless = nullptr;
+    CVestolarDoc* m_pShown = nullptr;
+};
+
+// "&1 Project2 - Test report": the title after the number.
+std::string TitleOfEntry(const std::string& sEntry)
+{
+    const size_t nSpace = sEntry.find(' ');
+    return nSpace == std::string::npos ? std::string() : sEntry.substr(nSpace + 1);
+}
+
+TEST_F(CWindowListTest, EveryWindowMenuEntryActivatesTheWindowItNames)
+{
+    const std::vector<std::string> aEntries = WindowListEntries();
+    ASSERT_EQ((std::vector<std::string>{"&1 Project2 - Test report", "&2 Project2 - Result table"}), aEntries);
+
+    for (size_t nEntry : {0u, 1u, 0u}) {
+        SCOPED_TRACE(aEntries[nEntry]);
+        PickEntry(nEntry);
+
+        const std::string sTitle = TitleOfEntry(aEntries[nEntry]);
+        EXPECT_EQ(sTitle, ActiveWindowTitle());
+        EXPECT_NE(std::string::npos, TextOf(MainFrame().m_hWnd).find(sTitle)) << TextOf(MainFrame().m_hWnd);
+        EXPECT_EQ(aEntries, WindowListEntries());
+        EXPECT_EQ((std::vector<std::string>{"Project2 - Result table", "Project2 - Test report"}), TabTitles());
+        EXPECT_FALSE(AHiddenFrameShows());
+    }
+}
+
+// Each way closes the window picked from the Window menu, until none is
+// left; the workspace saved with Ctrl+S and opened again holds both
+// projects, each with its file.
+TEST_F(CWindowListTest, ClosingEveryWindowInTurnKeepsEveryProject)
+{
+    const struct {
+        const char* lpszName;
+        void (*close)(CMainFrame& frame);
+    } kWays[] = {
+        {"Ctrl+F4", [](CMainFrame&) { PressKeyThroughTheLoop(VK_F4, true); }},
+        {"the system menu's Close",
+         [](CMainFrame& frame) {
+             if (CMDIChildWnd* pActive = frame.MDIGetActive())
+                 pActive->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+             PumpMessages();
+         }},
+        {"Window > Close All",
+         [](CMainFrame& frame) {
+             frame.PostMessage(WM_COMMAND, ID_WINDOW_CLOSE_ALL);
+             PumpMessages();
+         }},
+    };
+    CTestFiles files;
+    const std::string sWorkspace = files.Workspace("two");
+    ASSERT_TRUE(App().SaveWorkspaceTo(sWorkspace.c_str()));
+
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.lpszName);
+        OpenWindowsOfTheShownProject();
+        for (int nClosed = 0; !WindowListEntries().empty() && nClosed < 4; ++nClosed) {
+            PickEntry(0);
+            way.close(MainFrame());
+        }
+        PressKeyThroughTheLoop(VK_F4, true);  // with no window left
+
+        EXPECT_TRUE(WindowListEntries().empty());
+        EXPECT_FALSE(AHiddenFrameShows());
+        EXPECT_EQ((std::vector<std::string>{"Project1", "Project2"}), ProjectNames());
+        PressKeyThroughTheLoop('S', true);
+        Command(ID_FILE_CLOSE_WORKSPACE);
+        ASSERT_NE(nullptr, App().OpenDocumentFile(sWorkspace.c_str()));
+        PumpMessages();
+        EXPECT_EQ((std::vector<std::string>{"Project1", "Project2"}), ProjectNames());
+        for (CVestolarDoc* pDoc : Projects())
+            EXPECT_TRUE(FileExists(static_cast<LPCTSTR>(pDoc->GetPathName()))) << pDoc->GetPathName();
+        ASSERT_EQ(2u, Projects().size());
+        m_pWindowless = Projects()[0];
+        m_pShown = Projects()[1];
+    }
+}
+
+TEST_F(CWindowListTest, ARenameInTheTreeShowsInTheWindowMenuAndTheTabsAtOnce)
+{
+    Select(m_pShown->GetTreeItems().GetProjectItem());
+    PressKeyThroughTheLoop(VK_F2);
+    CEdit* pEdit = TreeBar().GetTreeCtrl().GetEditControl();
+    ASSERT_NE(nullptr, pEdit);
+    pEdit->SetWindowText("Walls");
+    PressKeyThroughTheLoop(VK_RETURN);
+
+    EXPECT_EQ((std::vector<std::string>{"&1 Walls - Test report", "&2 Walls - Result table"}), WindowListEntries());
+    EXPECT_EQ((std::vector<std::string>{"Walls - Result table", "Walls - Test report"}), TabTitles());
+}
+
+// Enter on the leaf opens the window, which prints with Ctrl+P at once:
+// no click into it first.
+TEST_F(CWindowListTest, EnterOnAWindowLeafOpensAWindowThatPrints)
+{
+    const struct {
+        const char* lpszLeaf;
+        int nViewKind;
+    } kLeaves[] = {{"Test report", kViewKindReport}, {"Result table", kViewKindResultTable}};
+    CPrintScript script;
+    script.AnswerPrintDialog(IDCANCEL);
+    Command(ID_WINDOW_CLOSE_ALL);
+
+    for (const auto& leaf : kLeaves) {
+        SCOPED_TRACE(leaf.lpszLeaf);
+        HTREEITEM hLeaf = ChildWithText(ResultsItem(m_pWindowless), leaf.lpszLeaf);
+        ASSERT_NE(nullptr, hLeaf);
+        Select(hLeaf);
+        PressKeyThroughTheLoop(VK_RETURN);
+        CView* pView = CProjectWindows::FindView(m_pWindowless, leaf.nViewKind);
+        ASSERT_NE(nullptr, pView);
+        ASSERT_EQ(pView->GetParentFrame(), MainFrame().MDIGetActive());
+        const int nDialogsBefore = script.m_nDialogs;
+
+        PressKeyThroughTheLoop('P', true);
+
+        EXPECT_EQ(nDialogsBefore + 1, script.m_nDialogs);
+        EXPECT_EQ(pView, MainFrame().MDIGetActive()->GetActiveView());
+    }
+}
+
+}  // namespace
