@@ -85,7 +85,7 @@ const CRecalcCase kRecalcCases[] = {
     {"multiplot: no result table", {&CReportInfo::m_bMultiplot}, 0, 103, {}, {"update 0", "modified"}},
 };
 
-TEST(CProjectDocAveraging, AveragesTheListsTheHintNamesThenCalculatesUpdatesAndPopsUp)
+TEST(CProjectDocAveraging, AnEditedFieldAveragesTheListsTheHintNamesThenCalculatesUpdatesAndPopsUp)
 {
     for (const CRecalcCase& c : kRecalcCases) {
         SCOPED_TRACE(testing::PrintToString(c));
@@ -97,10 +97,30 @@ TEST(CProjectDocAveraging, AveragesTheListsTheHintNamesThenCalculatesUpdatesAndP
         doc.m_ReportInfo = KindWith(c.m_aFlags);
         MarkSummariesStale(doc);
 
-        EXPECT_EQ(0, doc.Recalculate(c.m_nHint));
+        EXPECT_EQ(0, doc.RecalculateEditedField(c.m_nHint));
 
         EXPECT_EQ(c.m_aAveraged, AveragedTables(doc));
         EXPECT_EQ(c.m_aEvents, host.m_aEvents);
+    }
+}
+
+// A recalculation the user did not start from a field he edited (a toggle,
+// a command, an import) brings up no window, whatever the options chose.
+TEST(CProjectDocAveraging, ARecalculationNotStartedFromAnEditedFieldShowsNoWindow)
+{
+    for (const CRecalcCase& c : kRecalcCases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        CRecordingHost host;
+        host.m_nPopupWindow = c.m_nPopupWindow;
+        CProjectDoc doc;
+        CRecordingViews views(host.m_aEvents);
+        doc.SetViewSink(&views);
+        doc.m_ReportInfo = KindWith(c.m_aFlags);
+
+        EXPECT_EQ(0, doc.Recalculate(c.m_nHint));
+
+        for (const std::string& sEvent : host.m_aEvents)
+            EXPECT_NE(0u, sEvent.rfind("show", 0)) << sEvent;
     }
 }
 
