@@ -105,12 +105,9 @@ protected:
     // cell read-only, and the margins of the application's page set-up.
     void SetupPageDefaults();
     // Stores the fields; true, with the workspace marked modified, when that
-    // changed the project. A store of what the project holds already (the
-    // focus leaving a page nobody typed into) leaves the workspace as it was.
+    // changed the project. A store of what the project holds already
+    // leaves the workspace as it was.
     bool StoreChangedFields();
-    // Whether the field the cursor is in was edited or pasted into since
-    // the cursor entered it.
-    bool IsFieldEdited() const { return m_bFieldEdited; }
     // A text the user put into a cell (paste, Delete): the cell reads as
     // that text, no longer as the number the page wrote there.
     void SetUserText(int nCol, int nRow, const CString& sText);
