@@ -292,14 +292,23 @@ protected:
     }
 
     // A click of the left button into a cell of a window behind, as the
-    // system gives it: the window is activated by the mouse, then the
-    // button goes down and up in the cell area.
+    // system gives it: the parents are told of the button (the window list
+    // activates the window clicked into), the window is activated by the
+    // mouse, then the button goes down and up in the cell area.
     static void ClickIntoCell(CGRCtrl& grid, int nCol, int nRow)
     {
         CRect rect;
         grid.GetCellRect(nCol, nRow, &rect);
         CWnd* pArea = grid.GetCellArea();
-        const LPARAM lPoint = MAKELPARAM(rect.left + 3, rect.top + 3);
+        const CPoint point(rect.left + 3, rect.top + 3);
+        const LPARAM lPoint = MAKELPARAM(point.x, point.y);
+        for (HWND hChild = pArea->GetSafeHwnd(); (::GetWindowLongA(hChild, GWL_STYLE) & WS_CHILD) != 0;
+             hChild = ::GetParent(hChild)) {
+            CPoint inParent = point;
+            ::MapWindowPoints(pArea->GetSafeHwnd(), ::GetParent(hChild), &inParent, 1);
+            ::SendMessageA(::GetParent(hChild), WM_PARENTNOTIFY, MAKEWPARAM(WM_LBUTTONDOWN, 0),
+                           MAKELPARAM(inParent.x, inParent.y));
+        }
         pArea->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(AfxGetMainWnd()->GetSafeHwnd()),
                            MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
         pArea->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
@@ -459,6 +468,10 @@ TEST_F(CTypedWorkTest, CommandsRunInTheWindowTheyWereGivenInAndAFailedOpenKeepsT
     CView* pResultOfB = CProjectWindows::FindView(pB, kViewKindResultTable);
     ASSERT_NE(nullptr, pResultOfB);
     CFrameWnd* pFrameOfB = pResultOfB->GetParentFrame();
+
+    ChooseFromMenu(ID_WINDOW_TILE_VERT);
+    pA->ShowView(kViewKindReport, FALSE, TRUE);
+    PumpMessages();
 
     Type(*pGridOfA, field.fieldOf(*pGridOfA), field.lpszTyped, false);
     ClickIntoCell(*kFields[2].gridOf(pResultOfB), 2, 2);
