@@ -31,12 +31,14 @@ constexpr UINT kTreeCommands[] = {
     ID_PROJECT_SET_ACTIVE,      ID_VIEW_PROPERTIES, ID_VIEW_OPEN,         ID_FILE_IMPORT,          ID_FILE_READ_KEL620,
     ID_FILE_EXPORT,             ID_FILE_EXPORT_ALL, ID_EXTRAS_SWAP_TABLE};
 
-// The commands that read, save or close the projects: the edit open in a
-// project window ends first. Exit and the close box end it in OnClose.
-constexpr UINT kProjectReadingCommands[] = {
-    ID_FILE_NEW,   ID_FILE_OPEN,         ID_FILE_CLOSE_WORKSPACE, ID_FILE_SAVE,        ID_FILE_SAVE_AS,
-    ID_FILE_EXPORT, ID_FILE_EXPORT_ALL,  ID_FILE_EXPORT_ALL_WORKBOOK,
-    ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_MULTIPLE_PRINT,  ID_WINDOW_CLOSE_ALL};
+// The commands that only arrange the windows and bars, show help or change
+// no project: an edit open in a project window stays open for them. Every
+// other command ends it first. Exit and the close box end it in OnClose.
+constexpr UINT kCommandsLeavingEditsOpen[] = {
+    ID_WINDOW_NEW,   ID_WINDOW_ARRANGE,   ID_WINDOW_CASCADE,  ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT,
+    ID_NEXT_PANE,    ID_PREV_PANE,        ID_VIEW_TOOLBAR,    ID_VIEW_STATUS_BAR,  ID_VIEW_EXPLORER_BAR,
+    ID_APP_ABOUT,    ID_HELP_CONTENTS,    ID_HELP_INDEX,      ID_HELP_FINDER,      ID_CONTEXT_HELP,
+    ID_HELP,         ID_FILE_PAGE_SETUP,  ID_FILE_PRINT_SETUP, ID_EDIT_COPY};
 
 constexpr UINT kToggleCommands[] = {kToggleTenthDb, kToggleShiftedRefCurve, kToggleBgnCorrection,
                                     kToggleFtmCorrection, kToggleZezurCorrection};
@@ -78,19 +80,15 @@ bool IsTreeCommand(UINT nID)
     return false;
 }
 
-// The recently used workspaces open one in place of the projects; a
-// correction toggle recalculates every project and fills its pages anew.
-bool ReadsProjects(UINT nID)
+// The windows of the Window menu's list are chosen like any other window:
+// the edit ends as the focus leaves it.
+bool LeavesEditsOpen(UINT nID)
 {
-    for (UINT nReadingId : kProjectReadingCommands) {
-        if (nReadingId == nID)
+    for (UINT nLeavingId : kCommandsLeavingEditsOpen) {
+        if (nLeavingId == nID)
             return true;
     }
-    for (UINT nToggleId : kToggleCommands) {
-        if (nToggleId == nID)
-            return true;
-    }
-    return nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE16;
+    return nID >= AFX_IDM_FIRST_MDICHILD;
 }
 
 } // namespace
@@ -339,16 +337,28 @@ HRESULT CMainFrame::ImportMeasurements(const CString& sPath)
     return CMeasurementPush(*this).Run(sPath);
 }
 
-// A command that reads, saves or closes the projects runs on what the user
-// typed: the open edit ends first. A field that refuses its text keeps the
-// user in it, and the command does not run.
+// A command runs on what the user typed: the open edit ends first. A field
+// that refuses its text keeps the user in it, and the command does not run.
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    if (nCode == CN_COMMAND && pHandlerInfo == nullptr && ReadsProjects(nID) && !GetVestolarApp().EndFieldEdits())
+    if (nCode == CN_COMMAND && pHandlerInfo == nullptr && !LeavesEditsOpen(nID) && !EndFieldEditsWhereGiven())
         return TRUE;
     if (m_wndTreeBar.m_bActive && IsTreeCommand(nID))
         return m_wndTreeBar.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     return CMainFrameBase::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+// The command was given in the window in front, and runs there, on its
+// project: whatever ending the edits did, that window is in front again.
+bool CMainFrame::EndFieldEditsWhereGiven()
+{
+    CMDIChildWnd* pGivenIn = MDIGetActive();
+    const HWND hGivenIn = pGivenIn != nullptr ? pGivenIn->GetSafeHwnd() : nullptr;
+    const bool bEnded = GetVestolarApp().EndFieldEdits();
+    CMDIChildWnd* pInFront = MDIGetActive();
+    if (hGivenIn != nullptr && ::IsWindow(hGivenIn) && (pInFront == nullptr || pInFront->GetSafeHwnd() != hGivenIn))
+        MDIActivate(pGivenIn);
+    return bEnded;
 }
 
 // The caption names the workspace, never a document: "Vestolar" alone while

@@ -67,6 +67,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Ends the edits open in the project windows and keeps the window the
+    // command was given in in front; false when a field refuses its text.
+    bool EndFieldEditsWhereGiven();
     BOOL CreateToolBar(bool bWord);
     BOOL CreateStatusBar();
     BOOL CreateTreeBar();

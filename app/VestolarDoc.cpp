@@ -4,6 +4,8 @@
 #include "VestolarApp.h"
 #include "VestolarView.h"
 
+#include "views/ProjectView.h"
+
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CVestolarDoc, COleDocument)
@@ -62,6 +64,19 @@ void CVestolarDoc::OnCloseDocument()
     m_TreeItems.RemoveFromTree();
     PassOnActiveProject();
     COleDocument::OnCloseDocument();
+}
+
+// A window closes (Ctrl+F4, its close box, its menu) with what was typed
+// into it: the edit open in it ends first, as when the field is left. A
+// field that refuses its text keeps the window open.
+BOOL CVestolarDoc::CanCloseFrame(CFrameWnd* pFrame)
+{
+    for (POSITION pos = GetFirstViewPosition(); pos != nullptr;) {
+        auto* pView = dynamic_cast<CProjectView*>(GetNextView(pos));
+        if (pView != nullptr && pView->GetParentFrame() == pFrame && !pView->EndFieldEdit())
+            return FALSE;
+    }
+    return COleDocument::CanCloseFrame(pFrame);
 }
 
 // Without a tree there is no next project to show as active.

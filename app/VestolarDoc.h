@@ -38,6 +38,7 @@ public:
 // Overrides
     BOOL OnNewDocument() override;
     void OnCloseDocument() override;
+    BOOL CanCloseFrame(CFrameWnd* pFrame) override;
 
 // The project's views as the project sees them
     using CDocument::UpdateAllViews;

@@ -262,15 +262,18 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
 
 // The projects of the workspace file sPath, added after the open ones. When
 // one cannot be opened, those already opened close again and the project
-// counter goes back to where it stood.
+// counter and the active project go back to where they stood: a project
+// closed again may carry the active project's number from its file.
 BOOL CWorkspace::OpenProjectsBesideTheOpenOnes(const CString& sPath, const CStringArray& saSuffixes)
 {
     const int nOpenBefore = GetProjectCount();
     const int nCounterBefore = CProjectDoc::GetProjectCounter();
+    const int nActiveBefore = m_nActiveProject;
     for (int i = 0; i < saSuffixes.GetSize(); ++i) {
         if (TryOpenProject(sPath + saSuffixes[i]) == nullptr) {
             CloseProjects(nOpenBefore, GetProjectCount() - nOpenBefore);
             CProjectDoc::SetProjectCounter(nCounterBefore);
+            m_nActiveProject = nActiveBefore;
             return FALSE;
         }
     }

@@ -65,6 +65,10 @@ public:
 
 // Recalculation and averaging (ProjectDocAveraging.cpp)
     int Recalculate(int nHint);
+    // The recalculation after the user left a field he edited in one of the
+    // project's pages, the cursor still in that page: it brings up the
+    // window chosen on the options page, this project's.
+    int RecalculateEditedField(int nHint);
     int AverageList(CMeasurementList* pList);
     int AverageDifferenceList(CMeasurementList* pList);
     int AverageIntensityList(CMeasurementList* pList, BOOL bFlag);
@@ -94,7 +98,8 @@ private:
     void AverageSummary(CMeasurementList* pList, Accumulate accumulate);
     void FinishSummary(NBuildData& summary) const;
     void UpdateViews(int nHint);
-    void ShowPopupWindow(int nHint, bool bResultTableToo);
+    int RecalculateShowing(int nHint, bool bChosenWindow);
+    void ShowPopupWindow(bool bChosenWindow, int nHint, bool bResultTableToo);
     void SetWorkspaceModified();
     void Store(CArchive& ar);
     void Load(CArchive& ar);

@@ -3,9 +3,11 @@
 // or a view kind). The lists the hint names are re-averaged into their
 // summary records, in a fixed order, then the result pass runs and the views
 // are told. The averaging routines are the only writers of summary records.
-// A recalculation of everything or of the report then shows the window the
-// user chose to see after a recalculation (the host decides which, and none
-// for a project recalculated together with every other one).
+// A recalculation of everything or of the report that the user started by
+// leaving a field he edited then shows the window he chose to see after a
+// recalculation (the host decides which); any other recalculation (a
+// toggle, the options, a command, an import, an opened workspace) moves no
+// window.
 
 #include "ProjectDoc.h"
 
@@ -54,9 +56,19 @@ NSpectrum CorrectedLevel(const NBuildData& rec)
 
 int CProjectDoc::Recalculate(int nHint)
 {
+    return RecalculateShowing(nHint, false);
+}
+
+int CProjectDoc::RecalculateEditedField(int nHint)
+{
+    return RecalculateShowing(nHint, true);
+}
+
+int CProjectDoc::RecalculateShowing(int nHint, bool bChosenWindow)
+{
     if (m_ReportInfo.m_bMultiplot) {
         UpdateViews(nHint);
-        ShowPopupWindow(nHint, false);
+        ShowPopupWindow(bChosenWindow, nHint, false);
         SetWorkspaceModified();
         return 0;
     }
@@ -65,7 +77,7 @@ int CProjectDoc::Recalculate(int nHint)
             AverageList(GetMeasurementList(kReverbTableId));
         CalculateResults();
         UpdateViews(nHint);
-        ShowPopupWindow(nHint, false);
+        ShowPopupWindow(bChosenWindow, nHint, false);
         SetWorkspaceModified();
         return 0;
     }
@@ -76,16 +88,16 @@ int CProjectDoc::Recalculate(int nHint)
     CalculateResults();
     UpdateViews(nHint);
     SetWorkspaceModified();
-    ShowPopupWindow(nHint, true);
+    ShowPopupWindow(bChosenWindow, nHint, true);
     return 0;
 }
 
 // The report comes forward again, or opens, when it is the window chosen to
 // pop up; so does the result table of a project that has one to show (not a
 // reverberation or multiplot project).
-void CProjectDoc::ShowPopupWindow(int nHint, bool bResultTableToo)
+void CProjectDoc::ShowPopupWindow(bool bChosenWindow, int nHint, bool bResultTableToo)
 {
-    if (m_pViews == nullptr || !HintApplies(nHint, kViewKindReport))
+    if (!bChosenWindow || m_pViews == nullptr || !HintApplies(nHint, kViewKindReport))
         return;
     const int nViewKind = CProjectHost::GetCurrent().GetPopupWindow(*this);
     if (nViewKind == kViewKindReport || (bResultTableToo && nViewKind == kViewKindResultTable))

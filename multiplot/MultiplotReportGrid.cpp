@@ -319,7 +319,7 @@ void CMultiplotReportGrid::OnKeyDown(UINT* pnKey, int nProcessed)
 }
 
 // The description recalculates nothing when left.
-void CMultiplotReportGrid::OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow)
+bool CMultiplotReportGrid::RecalculatesWhenLeft(int, int, int&) const
 {
-    CPageGrid::OnCellChange(nOldCol, nNewCol, nOldRow, nNewRow);
+    return false;
 }

@@ -57,7 +57,7 @@ public:
 
 // Notifications
     void OnKeyDown(UINT* pnKey, int nProcessed) override;
-    void OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow) override;
+    bool RecalculatesWhenLeft(int nCol, int nRow, int& rnHint) const override;
 
 private:
     std::vector<const NBuildData*> Curves() const;

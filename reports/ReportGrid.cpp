@@ -388,7 +388,7 @@ int CReportGrid::OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow
 {
     if (const CNumberField* pField = TypedNumberAt(nCol, nRow))
         ReadNumber(pField->pos, pField->nDecimals);
-    CommitFields(false);
+    StoreChangedFields();
     ClearSelections();
     GotoCell(*pnNewCol, *pnNewRow);
     return 0;
@@ -396,25 +396,22 @@ int CReportGrid::OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow
 
 // Leaving an edited number the calculation uses recalculates with the
 // page's id; leaving an edited report number, source room or humidity
-// recalculates with 0 (the export and the tree read them). A field the
-// cursor only passed through recalculates nothing: the workspace stays
-// as it was.
-void CReportGrid::OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow)
+// recalculates with 0 (the export and the tree read them).
+bool CReportGrid::RecalculatesWhenLeft(int nCol, int nRow, int& rnHint) const
 {
-    if (IsFieldEdited()) {
-        if (Contains(RecalculatingNumberFields(), nOldCol, nOldRow))
-            StoreAndRecalculate(GetDlgCtrlID());
-        else if (Contains(RecalculatingTextFields(), nOldCol, nOldRow))
-            StoreAndRecalculate(0);
-    }
-    CPageGrid::OnCellChange(nOldCol, nNewCol, nOldRow, nNewRow);
+    if (Contains(RecalculatingNumberFields(), nCol, nRow))
+        return true;
+    if (!Contains(RecalculatingTextFields(), nCol, nRow))
+        return false;
+    rnHint = 0;
+    return true;
 }
 
 void CReportGrid::StoreAndRecalculate(int nHint)
 {
     StoreChangedFields();
     if (CProjectDoc* pProject = GetProject())
-        pProject->Recalculate(nHint);
+        pProject->RecalculateEditedField(nHint);
 }
 
 void CReportGrid::OnKeyDown(UINT* pnKey, int nProcessed)

@@ -100,7 +100,7 @@ public:
     void OnKeyDown(UINT* pnKey, int nProcessed) override;
     int OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey) override;
     int OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow) override;
-    void OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow) override;
+    bool RecalculatesWhenLeft(int nCol, int nRow, int& rnHint) const override;
 
     CKelWmfCellType& GetGraphCellType() { return m_graphType; }
     const CReportFields& GetFields() const { return m_fields; }

@@ -352,12 +352,11 @@ int CPageGrid::OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, B
     return 1;
 }
 
+// Leaving the field for another of the page (Enter, Tab, an arrow, a
+// click) ends the user's work in it there.
 void CPageGrid::OnCellChange(int nOldCol, int, int nOldRow, int)
 {
-    if (m_bPasted && RecalculatesAfterPaste(nOldCol, nOldRow))
-        CommitFields(true);
-    m_bPasted = FALSE;
-    m_bFieldEdited = false;
+    EndWorkInField(nOldCol, nOldRow, true);
 }
 
 bool CPageGrid::IsInsideGrid(CWnd* pWnd)
@@ -368,23 +367,52 @@ bool CPageGrid::IsInsideGrid(CWnd* pWnd)
 }
 
 // The open edit ends with whatever it holds, an emptied field too, so that
-// clearing a field and clicking elsewhere is not lost.
+// clearing a field and clicking elsewhere is not lost; the field's rule
+// recalculates the project as when the field is left within the page.
 void CPageGrid::OnKillFocus(int, CWnd* pNewFocus)
 {
     if (IsInsideGrid(pNewFocus))
         return;
-    FinishEditWithItsText();
-    CommitFields(false);
+    EndFieldEdit();
 }
 
 // What leaving the field does, with the cursor kept in it: the field's
-// rule recalculates the project.
+// rule recalculates the project. The edit ends outside the page (another
+// window, its close, a command): no window comes forward for it.
 bool CPageGrid::EndFieldEdit()
 {
     if (!FinishEditWithItsText())
         return false;
-    OnCellChange(GetCurrentCol(), GetCurrentCol(), GetCurrentRow(), GetCurrentRow());
+    EndWorkInField(GetCurrentCol(), GetCurrentRow(), false);
     return true;
+}
+
+// A field the user edited or pasted into is stored and recalculates the
+// project by its rule; a field only passed through stores nothing, so the
+// page never writes its own copy of a value over the project's.
+void CPageGrid::EndWorkInField(int nCol, int nRow, bool bWithinPage)
+{
+    const bool bEdited = m_bFieldEdited;
+    const bool bPasted = m_bPasted != FALSE;
+    m_bPasted = FALSE;
+    m_bFieldEdited = false;
+    if (!bEdited)
+        return;
+    StoreChangedFields();
+    int nHint = GetDlgCtrlID();
+    const bool bRecalculates = RecalculatesWhenLeft(nCol, nRow, nHint) || (bPasted && RecalculatesAfterPaste(nCol, nRow));
+    CProjectDoc* pProject = GetProject();
+    if (!bRecalculates || pProject == nullptr)
+        return;
+    if (bWithinPage)
+        pProject->RecalculateEditedField(nHint);
+    else
+        pProject->Recalculate(nHint);
+}
+
+bool CPageGrid::RecalculatesWhenLeft(int, int, int&) const
+{
+    return false;
 }
 
 bool CPageGrid::StoreChangedFields()
@@ -398,13 +426,4 @@ bool CPageGrid::StoreChangedFields()
         return false;
     CProjectHost::GetCurrent().SetWorkspaceModified();
     return true;
-}
-
-void CPageGrid::CommitFields(bool bRecalculate)
-{
-    StoreChangedFields();
-    if (bRecalculate) {
-        if (CProjectDoc* pProject = GetProject())
-            pProject->Recalculate(GetDlgCtrlID());
-    }
 }

@@ -5,10 +5,11 @@
 // or zero field reads -999.0, a field left unedited reads the value the
 // page wrote, not the rounding it shows), the shading of the editable
 // fields, editing started by a double click or a typed key, which field
-// the user edited, the page keys, paste, the store of a field when its edit
-// ends and when the focus leaves the grid, and the end of an open edit
-// before a command reads the project. A page says which fields it edits,
-// stores them into its project, and which pasted fields recalculate it.
+// the user edited, the page keys, paste, and the end of the user's work in
+// a field, one operation however it ends (another field, another window,
+// the window's close, a command): the typed field is stored and its rule
+// recalculates the project. A page says which fields it edits, stores them
+// into its project, and which fields recalculate it when left.
 
 #include "grid/CGRCtrl.h"
 #include "views/EditableHighlight.h"
@@ -34,6 +35,9 @@ public:
     virtual bool IsMultiLineField(int nCol, int nRow) const;
     // Whether leaving this cell after a paste recalculates the project.
     virtual bool RecalculatesAfterPaste(int nCol, int nRow) const;
+    // Whether leaving this field after typing into it recalculates the
+    // project, and with which hint (the page's id when left as it is).
+    virtual bool RecalculatesWhenLeft(int nCol, int nRow, int& rnHint) const;
     // Editable fields -> the project.
     virtual void StoreEditableTexts() = 0;
 
@@ -101,15 +105,9 @@ protected:
     // cell read-only, and the margins of the application's page set-up.
     void SetupPageDefaults();
     // Stores the fields; true, with the workspace marked modified, when that
-    // changed the project. A store of what the project holds already (the
-    // focus leaving a page nobody typed into) leaves the workspace as it was.
+    // changed the project. A store of what the project holds already
+    // leaves the workspace as it was.
     bool StoreChangedFields();
-    // Stores the fields and, with bRecalculate, recalculates the project
-    // with the grid's id as hint.
-    void CommitFields(bool bRecalculate);
-    // Whether the field the cursor is in was edited or pasted into since
-    // the cursor entered it.
-    bool IsFieldEdited() const { return m_bFieldEdited; }
     // A text the user put into a cell (paste, Delete): the cell reads as
     // that text, no longer as the number the page wrote there.
     void SetUserText(int nCol, int nRow, const CString& sText);
@@ -124,6 +122,10 @@ private:
     };
 
     bool IsInsideGrid(CWnd* pWnd);
+    // The end of the user's work in a field, however it ends: within the
+    // page (Enter, Tab, an arrow, a click on another field) or by leaving
+    // it (the focus to another window, the window's close, a command).
+    void EndWorkInField(int nCol, int nRow, bool bWithinPage);
     void FitRowsToText(const CFieldPos& field);
     void FitTextToCell(CDC& dc, int nCol, int nRow, CGRCell& cell);
 

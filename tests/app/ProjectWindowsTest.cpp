@@ -258,11 +258,11 @@ void PressAirborneCorrectionKey()
     ::SetKeyboardState(aState);
 }
 
-// A correction toggle recalculates every project at once: only the active
-// project (here not the last one made, nor the one the user works in) brings
-// up the window chosen to pop up; no other project opens one, and with "No
-// change" the window the user works in stays in front.
-TEST_F(CShellWindowsTest, ACorrectionToggleBringsUpTheChosenWindowOfTheActiveProjectOnly)
+// A correction toggle recalculates every project at once, and whatever
+// window the options chose to pop up, none comes forward or opens, that of
+// the active project (here not the one the user works in) neither: the
+// window the user works in stays in front.
+TEST_F(CShellWindowsTest, ACorrectionToggleBringsUpNoProjectsWindow)
 {
     App().m_nPopupWindow = 0;  // the projects are made without windows
     std::vector<CVestolarDoc*> aProjects;
@@ -295,12 +295,9 @@ TEST_F(CShellWindowsTest, ACorrectionToggleBringsUpTheChosenWindowOfTheActivePro
 
         ASSERT_NE(bCorrectionBefore, App().m_bCorrectionZezur) << "the key toggled nothing";
         for (size_t i = 0; i < aProjects.size(); ++i) {
-            const bool bOpensOne = aProjects[i] == pActive && row.nPopupWindow != 0;
-            EXPECT_EQ(aViewsBefore[i] + (bOpensOne ? 1 : 0), ViewCount(aProjects[i])) << "project " << i;
+            EXPECT_EQ(aViewsBefore[i], ViewCount(aProjects[i])) << "project " << i;
         }
-        CFrameWnd* pExpectedFront = row.nPopupWindow != 0 ? FrameOf(pActive, row.nPopupWindow) : pWorkingFrame;
-        ASSERT_NE(nullptr, pExpectedFront);
-        EXPECT_EQ(pExpectedFront, MainFrame().MDIGetActive());
+        EXPECT_EQ(pWorkingFrame, MainFrame().MDIGetActive());
     }
 }
 

@@ -243,22 +243,19 @@ TEST_F(CTreeBarImportTest, AsksTheAssignmentDialogOfTheProjectsKindWithoutASelec
     }
 }
 
-// A drop into a project brings up its window chosen on the options page,
-// whether the project is the active one or not: brought forward when open,
-// else opened. With "No change" the window the user works in stays in front
-// and the project opens none.
-TEST_F(CTreeBarImportTest, ADropBringsUpTheProjectsChosenWindowOrWithNoChangeMovesNothing)
+// A drop into a project recalculates it, and whatever window the options
+// chose to pop up, none comes forward or opens: the window the user works in
+// stays in front, as after every recalculation not started from a field.
+TEST_F(CTreeBarImportTest, ADropMovesNoWindowWhateverThePopUpChoice)
 {
     struct Row {
         const char* lpszChoice;
         int nPopupWindow;
         bool bOpenBehind;  // the chosen window (the report for "No change") is open behind the one in front
     };
-    const Row rows[] = {{"No change", 0, false},
-                        {"No change, report open", 0, true},
+    const Row rows[] = {{"No change, report open", 0, true},
                         {"Test report", 102, false},
                         {"Test report, open behind", 102, true},
-                        {"Result table", 103, false},
                         {"Result table, open behind", 103, true}};
     int nMinute = 0;
     for (const Row& row : rows) {
@@ -279,16 +276,8 @@ TEST_F(CTreeBarImportTest, ADropBringsUpTheProjectsChosenWindowOrWithNoChangeMov
         ++nMinute;
 
         ASSERT_EQ(2, pTarget->GetProject().GetMeasurementList(123)->GetCount()) << "nothing was imported";
-        if (row.nPopupWindow == 0) {
-            EXPECT_EQ(pWorking, MainFrame().MDIGetActive());
-            EXPECT_EQ(nViewsBefore, ViewCount(pTarget));
-            continue;
-        }
-        EXPECT_EQ(nViewsBefore + (row.bOpenBehind ? 0 : 1), ViewCount(pTarget));
-        CView* pShown = CProjectWindows::FindView(pTarget, row.nPopupWindow);
-        ASSERT_NE(nullptr, pShown);
-        EXPECT_EQ(pShown->GetParentFrame(), MainFrame().MDIGetActive());
-        EXPECT_TRUE(pShown->GetParentFrame()->IsWindowVisible());
+        EXPECT_EQ(pWorking, MainFrame().MDIGetActive());
+        EXPECT_EQ(nViewsBefore, ViewCount(pTarget));
     }
 }
 

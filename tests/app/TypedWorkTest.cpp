@@ -7,6 +7,10 @@
 // value, Save writes it and leaves the workspace unmodified, Export writes
 // it into the workbook, Print prints it, a correction toggle recalculates
 // with it.
+// However the user leaves a field (Enter, Tab, Ctrl+F6, a click into
+// another window, Ctrl+F4, a command) the project, the saved file and the
+// other windows hold the typed value and the results for it, and no window
+// writes its own older copy back over it.
 // Not tested: a field that refuses its text at the end of the edit; every
 // field of the program refuses a wrong key as it is typed instead.
 
@@ -287,6 +291,31 @@ protected:
         EXPECT_EQ(std::string(sQuestion), m_boxes.m_boxes[0].sText);
     }
 
+    // A click of the left button into a cell of a window behind, as the
+    // system gives it: the parents are told of the button (the window list
+    // activates the window clicked into), the window is activated by the
+    // mouse, then the button goes down and up in the cell area.
+    static void ClickIntoCell(CGRCtrl& grid, int nCol, int nRow)
+    {
+        CRect rect;
+        grid.GetCellRect(nCol, nRow, &rect);
+        CWnd* pArea = grid.GetCellArea();
+        const CPoint point(rect.left + 3, rect.top + 3);
+        const LPARAM lPoint = MAKELPARAM(point.x, point.y);
+        for (HWND hChild = pArea->GetSafeHwnd(); (::GetWindowLongA(hChild, GWL_STYLE) & WS_CHILD) != 0;
+             hChild = ::GetParent(hChild)) {
+            CPoint inParent = point;
+            ::MapWindowPoints(pArea->GetSafeHwnd(), ::GetParent(hChild), &inParent, 1);
+            ::SendMessageA(::GetParent(hChild), WM_PARENTNOTIFY, MAKEWPARAM(WM_LBUTTONDOWN, 0),
+                           MAKELPARAM(inParent.x, inParent.y));
+        }
+        pArea->SendMessage(WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(AfxGetMainWnd()->GetSafeHwnd()),
+                           MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+        pArea->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+        pArea->PostMessage(WM_LBUTTONUP, 0, lPoint);
+        PumpMessages();
+    }
+
     CString m_sFolder;
     CPrintScript m_script;
     CVestolarDoc* m_pDoc = nullptr;
@@ -334,6 +363,149 @@ TEST_F(CTypedWorkTest, CommandsTakeWhatWasTypedIntoAnOpenOrEndedEdit)
             }
         }
     }
+}
+
+enum class ELeave { kEnter, kTab, kCtrlF6, kClickElsewhere, kCtrlF4, kCommand };
+
+// Each field kind and each way of leaving, not every pair: the report's
+// volume with the project's result table open behind it, left by a window
+// change or a close (the result table held the old volume), the table cell
+// left by a toolbar command that adds a measurement.
+const struct {
+    const char* lpszName;
+    size_t nField;
+    ELeave eLeave;
+} kLeaveCases[] = {
+    {"report number, Enter", 0, ELeave::kEnter},
+    {"report number, Ctrl+F6", 0, ELeave::kCtrlF6},
+    {"report number, Ctrl+F4", 0, ELeave::kCtrlF4},
+    {"report number, click into the result table", 0, ELeave::kClickElsewhere},
+    {"report text, Tab", 1, ELeave::kTab},
+    {"report text, Ctrl+F4", 1, ELeave::kCtrlF4},
+    {"result page field, click into the report", 2, ELeave::kClickElsewhere},
+    {"result page field, Ctrl+F6", 2, ELeave::kCtrlF6},
+    {"table cell, Add Measurement from the toolbar", 3, ELeave::kCommand},
+    {"table cell, Ctrl+F4", 3, ELeave::kCtrlF4},
+};
+
+TEST_F(CTypedWorkTest, EveryWayOfLeavingAFieldKeepsItsValueAndResultsInItsWindow)
+{
+    for (const auto& c : kLeaveCases) {
+        SCOPED_TRACE(c.lpszName);
+        const CTypedField& field = kFields[c.nField];
+        CGRCtrl* pGrid = OpenSavedProject(field);
+        ASSERT_NE(nullptr, pGrid);
+        // The other window of the project: the result table, or the report
+        // for the result table's own field; the field's window in front.
+        const int nOtherKind = field.nViewKind == kViewKindResultTable ? kViewKindReport : kViewKindResultTable;
+        m_pDoc->ShowView(nOtherKind, FALSE, TRUE);
+        m_pDoc->ShowView(field.nViewKind, field.nViewKind == 123, TRUE);
+        PumpMessages();
+        CView* pOther = CProjectWindows::FindView(m_pDoc, nOtherKind);
+        ASSERT_NE(nullptr, pOther);
+
+        Type(*pGrid, field.fieldOf(*pGrid), field.lpszTyped, false);
+        switch (c.eLeave) {
+        case ELeave::kEnter:
+            KeyDown(VK_RETURN);
+            break;
+        case ELeave::kTab:
+            KeyDown(VK_TAB);
+            break;
+        case ELeave::kCtrlF6:
+            PressKeyThroughTheLoop(VK_F6, true);
+            break;
+        case ELeave::kClickElsewhere:
+            ClickIntoCell(*kFields[nOtherKind == kViewKindReport ? 0 : 2].gridOf(pOther), 2, 2);
+            break;
+        case ELeave::kCtrlF4:
+            PressKeyThroughTheLoop(VK_F4, true);
+            break;
+        case ELeave::kCommand:
+            ChooseFromMenu(ID_EDIT_ADD_MEASUREMENT);
+            KeyDown(VK_RETURN);
+            break;
+        }
+        EXPECT_STREQ(field.lpszTyped, field.storedIn(m_pDoc->GetProject()));
+        EXPECT_TRUE(App().m_bWorkspaceModified);
+        // The result table shows the project's volume, and leaving it
+        // writes nothing of its own back.
+        if (c.nField == 0) {
+            auto* pResult = dynamic_cast<CResultView*>(CProjectWindows::FindView(m_pDoc, kViewKindResultTable));
+            ASSERT_NE(nullptr, pResult);
+            EXPECT_STREQ(field.lpszTyped, OneDecimal(pResult->GetResultGrid()->GetReceivingRoomVolume()));
+        }
+        ChooseFromMenu(ID_VIEW_OPEN_TEST_REPORT);
+        ChooseFromMenu(ID_VIEW_OPEN_RESULT_TABLE);
+        ChooseFromMenu(ID_VIEW_OPEN_TEST_REPORT);
+        EXPECT_STREQ(field.lpszTyped, field.storedIn(m_pDoc->GetProject()));
+
+        PressWithCtrl('S');
+        EXPECT_TRUE(m_boxes.m_boxes.empty()) << FirstBoxText();
+        EXPECT_STREQ(field.lpszTyped, StoredInSavedWorkspace(field));
+    }
+}
+
+// Project A's report edited and left by a click into project B's result
+// table: Export, Print and a correction toggle given there act there, and
+// no window of A comes forward, with the report as the chosen window.
+// A workspace whose last project file is missing opens nothing and keeps
+// the active project.
+TEST_F(CTypedWorkTest, CommandsRunInTheWindowTheyWereGivenInAndAFailedOpenKeepsTheActiveProject)
+{
+    const CTypedField& field = kFields[0];
+    CGRCtrl* pGridOfA = OpenSavedProject(field);
+    ASSERT_NE(nullptr, pGridOfA);
+    CVestolarDoc* pA = m_pDoc;
+    CVestolarDoc* pB = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction});
+    CVestolarDoc* pC = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction});
+    pB->GetProject().m_ReportInfo.m_sTemplateFileName = "method.xlsx";
+    pB->ShowView(kViewKindResultTable, FALSE, TRUE);
+    pA->ShowView(kViewKindReport, FALSE, TRUE);
+    PumpMessages();
+    App().m_nPopupWindow = kViewKindReport;
+    App().m_nActiveProject = pC->GetProject().m_nProjectNumber;
+    CView* pResultOfB = CProjectWindows::FindView(pB, kViewKindResultTable);
+    ASSERT_NE(nullptr, pResultOfB);
+    CFrameWnd* pFrameOfB = pResultOfB->GetParentFrame();
+
+    ChooseFromMenu(ID_WINDOW_TILE_VERT);
+    pA->ShowView(kViewKindReport, FALSE, TRUE);
+    PumpMessages();
+
+    Type(*pGridOfA, field.fieldOf(*pGridOfA), field.lpszTyped, false);
+    ClickIntoCell(*kFields[2].gridOf(pResultOfB), 2, 2);
+    ASSERT_EQ(pFrameOfB, MainFrame().MDIGetActive());
+    EXPECT_STREQ(field.lpszTyped, field.storedIn(pA->GetProject()));
+
+    Give(ECommand::kExport);
+    EXPECT_EQ(pFrameOfB, MainFrame().MDIGetActive()) << "after File > Export";
+    Give(ECommand::kToggle);
+    EXPECT_EQ(pFrameOfB, MainFrame().MDIGetActive()) << "after a correction toggle";
+    Give(ECommand::kPrint);
+    EXPECT_EQ(pFrameOfB, MainFrame().MDIGetActive()) << "after Ctrl+P";
+    EXPECT_FALSE(m_script.Printed(field.lpszTyped));
+
+    const int nActive = pB->GetProject().m_nProjectNumber;
+    App().m_nActiveProject = nActive;
+    ASSERT_TRUE(App().SaveWorkspaceTo(Workspace("broken")));
+    App().SaveWorkspaceTo(Workspace("typed"));
+    CString sLastProjectFile;
+    WIN32_FIND_DATAA found;
+    HANDLE hFind = ::FindFirstFileA(m_sFolder + "\\broken*", &found);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hFind);
+    do {
+        if (CString(found.cFileName) != "broken.vsp" && CString(found.cFileName) > sLastProjectFile)
+            sLastProjectFile = found.cFileName;
+    } while (::FindNextFileA(hFind, &found));
+    ::FindClose(hFind);
+    ASSERT_TRUE(::DeleteFileA(m_sFolder + "\\" + sLastProjectFile)) << sLastProjectFile;
+    m_boxes.Clear();
+    AnswerFileDialog(Workspace("broken"));
+    ChooseFromMenu(ID_FILE_OPEN);
+    EXPECT_FALSE(m_boxes.m_boxes.empty());
+    EXPECT_EQ(nActive, App().m_nActiveProject);
+    EXPECT_TRUE(IsCommandEnabled(ID_VIEW_OPEN_TEST_REPORT));
 }
 
 } // namespace

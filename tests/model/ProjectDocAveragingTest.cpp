@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -85,22 +88,41 @@ const CRecalcCase kRecalcCases[] = {
     {"multiplot: no result table", {&CReportInfo::m_bMultiplot}, 0, 103, {}, {"update 0", "modified"}},
 };
 
-TEST(CProjectDocAveraging, AveragesTheListsTheHintNamesThenCalculatesUpdatesAndPopsUp)
+// A fresh project of the case's kind recalculated by the given step: the
+// tables it averaged and what the host and the views were told.
+std::pair<std::vector<int>, std::vector<std::string>> Recalculated(const CRecalcCase& c,
+                                                                   int (CProjectDoc::*recalculate)(int))
+{
+    CRecordingHost host;
+    host.m_nPopupWindow = c.m_nPopupWindow;
+    CProjectDoc doc;
+    CRecordingViews views(host.m_aEvents);
+    doc.SetViewSink(&views);
+    doc.m_ReportInfo = KindWith(c.m_aFlags);
+    MarkSummariesStale(doc);
+    EXPECT_EQ(0, (doc.*recalculate)(c.m_nHint));
+    return {AveragedTables(doc), host.m_aEvents};
+}
+
+// After an edited field the chosen window pops up; a recalculation the user
+// did not start from a field he edited (a toggle, a command, an import)
+// brings up no window, whatever the options chose.
+TEST(CProjectDocAveraging, AveragesTheListsTheHintNamesThenCalculatesUpdatesAndPopsUpForAnEditedFieldOnly)
 {
     for (const CRecalcCase& c : kRecalcCases) {
         SCOPED_TRACE(testing::PrintToString(c));
-        CRecordingHost host;
-        host.m_nPopupWindow = c.m_nPopupWindow;
-        CProjectDoc doc;
-        CRecordingViews views(host.m_aEvents);
-        doc.SetViewSink(&views);
-        doc.m_ReportInfo = KindWith(c.m_aFlags);
-        MarkSummariesStale(doc);
+        const auto edited = Recalculated(c, &CProjectDoc::RecalculateEditedField);
+        EXPECT_EQ(c.m_aAveraged, edited.first);
+        EXPECT_EQ(c.m_aEvents, edited.second);
 
-        EXPECT_EQ(0, doc.Recalculate(c.m_nHint));
-
-        EXPECT_EQ(c.m_aAveraged, AveragedTables(doc));
-        EXPECT_EQ(c.m_aEvents, host.m_aEvents);
+        std::vector<std::string> aEventsWithoutShow;
+        for (const std::string& sEvent : c.m_aEvents) {
+            if (sEvent.rfind("show", 0) != 0)
+                aEventsWithoutShow.push_back(sEvent);
+        }
+        const auto plain = Recalculated(c, &CProjectDoc::Recalculate);
+        EXPECT_EQ(c.m_aAveraged, plain.first);
+        EXPECT_EQ(aEventsWithoutShow, plain.second);
     }
 }
 
