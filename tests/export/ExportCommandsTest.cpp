@@ -192,6 +192,23 @@ TEST_F(ExportCommandsTest, ExportFillsTheSheetOfTheProjectsKind)
     EXPECT_EQ("", BoxTexts());
 }
 
+// A workbook that cannot be written (here a folder in its place) is named
+// with the reason.
+TEST_F(ExportCommandsTest, AnExportThatCannotBeWrittenSaysWhy)
+{
+    CVestolarDoc* pDoc = Project(kFieldAirborne, "Flat 3", 52.7);
+    pDoc->ShowView(122, TRUE, TRUE);
+    PumpMessages();
+    const CString sTarget = m_sFolder + "\\flat.xlsx";
+    ::CreateDirectoryA(sTarget, nullptr);
+    AnswerDialogs(sTarget);
+    Run(ID_FILE_EXPORT);
+    ::RemoveDirectoryA(sTarget);
+    EXPECT_EQ("The following file could not be saved:\n" + std::string(sTarget) + "\n\nAccess to " +
+                  std::string(sTarget) + " was denied.\n",
+              BoxTexts());
+}
+
 TEST_F(ExportCommandsTest, ExportIsGreyForMultiplotProjectsInMenuAndTreeBar)
 {
     struct { const char* pName; CFlags aFlags; int nView; bool bEnabled; } kCases[] = {
