@@ -30,6 +30,19 @@ CString CurrentDirectory()
     return szDirectory;
 }
 
+// The folder of the program's own file: the program folder whatever folder
+// is current (an Open or Save dialog changes it, and a workspace opened
+// from the file manager starts the program in the workspace's folder).
+CString ProgramFileFolder()
+{
+    char szPath[MAX_PATH] = {};
+    const DWORD nLength = ::GetModuleFileNameA(nullptr, szPath, MAX_PATH);
+    if (nLength == 0 || nLength >= MAX_PATH)
+        return CurrentDirectory();
+    const CString sPath = szPath;
+    return sPath.Left(sPath.ReverseFind('\\'));
+}
+
 // A string value of the machine-wide key, which the program only reads.
 CString MachineValue(LPCTSTR lpszName, const CString& sDefault)
 {
@@ -97,7 +110,7 @@ void CVestolarApp::FreeLanguageLibrary()
 
 CString CVestolarApp::GetAppDirectory()
 {
-    return MachineValue("m_sAppDir", CurrentDirectory());
+    return MachineValue("m_sAppDir", ProgramFileFolder());
 }
 
 CString CVestolarApp::GetLanguage()

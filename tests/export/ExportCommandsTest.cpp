@@ -355,6 +355,25 @@ TEST_F(ExportCommandsTest, TheReportGeneratorGetsTheDataWorkbookReallyWritten)
     ::DeleteFileA(DataWorkbook("Data.xlsx"));
 }
 
+// The data workbook lies beside the program: an Open or Save dialog that
+// made another folder the current one changes nothing.
+TEST_F(ExportCommandsTest, TheReportGeneratorFindsTheDataWorkbookBesideTheProgramWhateverTheCurrentFolder)
+{
+    char szProgram[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, szProgram, MAX_PATH);
+    const std::string sProgram = szProgram;
+    EXPECT_EQ(sProgram.substr(0, sProgram.rfind('\\')), std::string(m_sAppDir));
+    ReportProject();
+    CStandInRegistration::Register(kReportGeneratorProgID, CLSID_ReportGenerator);
+    char szKept[MAX_PATH] = {};
+    ::GetCurrentDirectoryA(MAX_PATH, szKept);
+    ::SetCurrentDirectoryA(m_sFolder);
+    Run(ID_FILE_EXPORT);
+    ::SetCurrentDirectoryA(szKept);
+    EXPECT_EQ("", BoxTexts());
+    EXPECT_EQ(std::string(DataWorkbook("Data2.xls")), GeneratorValue("Data"));
+}
+
 // Without the data workbook nothing is exported and the box names it.
 TEST_F(ExportCommandsTest, TheReportGeneratorNeedsTheDataWorkbook)
 {
