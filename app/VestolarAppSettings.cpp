@@ -30,19 +30,6 @@ CString CurrentDirectory()
     return szDirectory;
 }
 
-// The folder of the program's own file: the program folder whatever folder
-// is current (an Open or Save dialog changes it, and a workspace opened
-// from the file manager starts the program in the workspace's folder).
-CString ProgramFileFolder()
-{
-    char szPath[MAX_PATH] = {};
-    const DWORD nLength = ::GetModuleFileNameA(nullptr, szPath, MAX_PATH);
-    if (nLength == 0 || nLength >= MAX_PATH)
-        return CurrentDirectory();
-    const CString sPath = szPath;
-    return sPath.Left(sPath.ReverseFind('\\'));
-}
-
 // A string value of the machine-wide key, which the program only reads.
 CString MachineValue(LPCTSTR lpszName, const CString& sDefault)
 {
@@ -108,9 +95,15 @@ void CVestolarApp::FreeLanguageLibrary()
     m_hLangResource = nullptr;
 }
 
+// Taken once, at start, when the current folder is the program's own: an
+// Open or Save dialog makes the folder it shows the current one, and the
+// files beside the program (the report generator's data workbook, the help
+// files) are not there.
 CString CVestolarApp::GetAppDirectory()
 {
-    return MachineValue("m_sAppDir", ProgramFileFolder());
+    if (m_sAppDir.IsEmpty())
+        m_sAppDir = MachineValue("m_sAppDir", CurrentDirectory());
+    return m_sAppDir;
 }
 
 CString CVestolarApp::GetLanguage()

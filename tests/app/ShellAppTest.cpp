@@ -801,6 +801,7 @@ TEST_F(ShellApp, ASaveOntoAWorkspaceAnotherProgramSavedAsksFirst)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
         const std::string sPath = Workspace("W.vsp");
+        CProjectDoc::SetProjectCounter(0);
         CVestolarApp& app = StartProgram();
         SaveThreeProjects(sPath);
         CWorkspaceFile other = CWorkspaceFile::Load(sPath.c_str());

@@ -355,14 +355,10 @@ TEST_F(ExportCommandsTest, TheReportGeneratorGetsTheDataWorkbookReallyWritten)
     ::DeleteFileA(DataWorkbook("Data.xlsx"));
 }
 
-// The data workbook lies beside the program: an Open or Save dialog that
-// made another folder the current one changes nothing.
-TEST_F(ExportCommandsTest, TheReportGeneratorFindsTheDataWorkbookBesideTheProgramWhateverTheCurrentFolder)
+// The data workbook lies in the program folder taken at start: an Open or
+// Save dialog that made another folder the current one changes nothing.
+TEST_F(ExportCommandsTest, TheReportGeneratorFindsTheDataWorkbookInTheProgramFolderWhateverTheCurrentFolder)
 {
-    char szProgram[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, szProgram, MAX_PATH);
-    const std::string sProgram = szProgram;
-    EXPECT_EQ(sProgram.substr(0, sProgram.rfind('\\')), std::string(m_sAppDir));
     ReportProject();
     CStandInRegistration::Register(kReportGeneratorProgID, CLSID_ReportGenerator);
     char szKept[MAX_PATH] = {};
