@@ -584,7 +584,8 @@ TEST_F(ShellApp, ACorruptWorkspaceFileGivesItsMessageAndChangesNothingOpen)
     EXPECT_EQ(nullptr, app.OpenDocumentFile(sCorrupt.c_str()));
 
     ASSERT_EQ(1u, m_Boxes.m_boxes.size());
-    EXPECT_EQ(sCorrupt + " cannot be read: it is damaged, or it is not a workspace file of this program.",
+    // Its class record is of schema 7, which a later version would write.
+    EXPECT_EQ(sCorrupt + " cannot be read: it was written by a newer version of this program.",
               m_Boxes.m_boxes[0].sText);
     EXPECT_EQ((std::vector<int>{1, 2, 3}), ProjectNumbers());
     EXPECT_EQ(CString(sPath.c_str()), app.m_sWorkspacePath);
