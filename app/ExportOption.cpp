@@ -30,14 +30,15 @@ BOOL CExportOption::OnInitDialog()
     return TRUE;
 }
 
-// The controls show the page's values again afterwards, whether a folder
-// was picked or not: a path typed but not yet taken is replaced.
+// The browser opens at the folder the edit shows, typed or not; a folder
+// picked replaces that text, and a cancelled browser leaves it as it was.
 void CExportOption::OnBrowse()
 {
-    CFolderDialog dlg("", nullptr, this);
+    CString sTyped;
+    GetDlgItemText(IDC_TEMPLATE_DIR, sTyped);
+    CFolderDialog dlg("", sTyped, this);
     if (dlg.DoModal() == IDOK)
-        m_sTemplateDir = dlg.GetFolderPath();
-    UpdateData(FALSE);
+        SetDlgItemText(IDC_TEMPLATE_DIR, dlg.GetFolderPath());
 }
 
 void CExportOption::OnOK()

@@ -173,6 +173,7 @@ private:
     BOOL PromptWorkspacePath(CString& rsPath);
     BOOL IsAnotherFile(const CString& sPath) const;
     static BOOL AskToReplace(const CString& sPath);
+    int AskAboutChangedFile(const CString& sPath) const;
     BOOL SaveWorkspaceCommand(BOOL bAlwaysAsk);
     BOOL MayReplaceWorkspaceWith(const CString& sPath);
     CDocument* ReplaceWorkspace(const CString& sPath);

@@ -95,9 +95,15 @@ void CVestolarApp::FreeLanguageLibrary()
     m_hLangResource = nullptr;
 }
 
+// Taken once, at start, when the current folder is the program's own: an
+// Open or Save dialog makes the folder it shows the current one, and the
+// files beside the program (the report generator's data workbook, the help
+// files) are not there.
 CString CVestolarApp::GetAppDirectory()
 {
-    return MachineValue("m_sAppDir", CurrentDirectory());
+    if (m_sAppDir.IsEmpty())
+        m_sAppDir = MachineValue("m_sAppDir", CurrentDirectory());
+    return m_sAppDir;
 }
 
 CString CVestolarApp::GetLanguage()

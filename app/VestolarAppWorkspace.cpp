@@ -78,12 +78,20 @@ void CVestolarApp::OnFileSaveAs()
 
 // A save onto the workspace's own file removes the files of deleted
 // projects; Save As onto another file leaves the old workspace on disk as it
-// was.
+// was. A save onto the own file that another save replaced meanwhile asks
+// first: Yes saves over it, No chooses another file, Cancel saves nothing.
 BOOL CVestolarApp::SaveWorkspaceCommand(BOOL bAlwaysAsk)
 {
     CString sPath = m_sWorkspacePath;
     if ((bAlwaysAsk || sPath.IsEmpty()) && !PromptWorkspacePath(sPath))
         return FALSE;
+    while (IsChangedOnDisk(sPath)) {
+        const int nAnswer = AskAboutChangedFile(sPath);
+        if (nAnswer == IDYES)
+            break;
+        if (nAnswer == IDCANCEL || !PromptWorkspacePath(sPath))
+            return FALSE;
+    }
     return SaveWorkspaceTo(sPath);
 }
 
@@ -127,6 +135,25 @@ BOOL CVestolarApp::AskToReplace(const CString& sPath)
     CString sPrompt;
     AfxFormatString1(sPrompt, IDS_REPLACE_WORKSPACE_FILE, sPath);
     return AfxMessageBox(sPrompt, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+}
+
+// The question names the workspace file and the project files it now lists
+// that this window would no longer list. Cancel is the default: Enter
+// pressed at once saves nothing.
+int CVestolarApp::AskAboutChangedFile(const CString& sPath) const
+{
+    const CStringArray saNotHeld = ProjectFilesNotHeld(sPath);
+    CString sNotHeld;
+    if (saNotHeld.GetSize() > 0) {
+        CString sNames = saNotHeld[0];
+        for (int i = 1; i < saNotHeld.GetSize(); ++i)
+            sNames += ", " + saNotHeld[i];
+        AfxFormatString1(sNotHeld, IDS_WORKSPACE_FILES_NOT_HELD, sNames);
+        sNotHeld = "\n\n" + sNotHeld;
+    }
+    CString sPrompt;
+    AfxFormatString2(sPrompt, IDS_WORKSPACE_CHANGED_ON_DISK, sPath, sNotHeld);
+    return AfxMessageBox(sPrompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON3);
 }
 
 void CVestolarApp::OnUpdateWorkspaceCommand(CCmdUI* pCmdUI)

@@ -16,6 +16,12 @@ namespace {
 
 // Characters a file name cannot hold.
 const char kNotInFileName[] = "\\/:*?\"<>|";
+// The journal of a save, after the workspace file's path: short, so that
+// the journal and the file written beside it fit the path limit wherever the
+// project files do. Earlier versions kept the journal under the longer
+// suffix, which an open or save still finishes.
+const char kJournalSuffix[] = ".~sv";
+const char kEarlierJournalSuffix[] = ".~save";
 
 // The file name of a path, without its folder.
 CString FileNameOf(const CString& sPath)
@@ -24,18 +30,31 @@ CString FileNameOf(const CString& sPath)
     return sPath.Mid(nSlash + 1);
 }
 
+CString ErrorTextOf(const CFileException& e)
+{
+    return e.GetErrorText();
+}
+
 // The text of the file or archive error that action throws, or empty when it
-// ran through. Running out of memory is not caught: it ends the program.
-CString FileErrorOf(const std::function<void()>& action)
+// ran through; a file error is told by textOf. Running out of memory is not
+// caught: it ends the program.
+CString FileErrorOf(const std::function<void()>& action,
+                    const std::function<CString(const CFileException&)>& textOf = ErrorTextOf)
 {
     try {
         action();
     } catch (const CFileException& e) {
-        return e.GetErrorText();
+        return textOf(e);
     } catch (const CArchiveException& e) {
         return e.GetErrorText();
     }
     return CString();
+}
+
+bool IsFileThere(const CString& sPath)
+{
+    AfxFileInfo info;
+    return AfxGetFileInfo(sPath, info);
 }
 
 bool Contains(const CStringArray& saTexts, const CString& sText)
@@ -47,14 +66,52 @@ bool Contains(const CStringArray& saTexts, const CString& sText)
     return false;
 }
 
-CString FailedSaveMessage(const CFileException& e, const CString& sPath)
+// Whether sFile is one of the project files of the workspace file sPath.
+bool IsProjectFileOf(const CString& sPath, const CString& sFile)
 {
+    return sFile.Left(sPath.GetLength()) == sPath && CWorkspaceFile::IsProjectSuffix(sFile.Mid(sPath.GetLength()));
+}
+
+// Whether the folder the workspace file sPath lies in is there: a folder
+// moved, renamed or removed, or one whose name this program cannot spell
+// (it reaches the program with '?' in place of such a character), is not.
+bool IsFolderThere(const CString& sPath)
+{
+    const int nSlash = std::max(sPath.ReverseFind('\\'), sPath.ReverseFind('/'));
+    return nSlash <= 0 || IsFileThere(sPath.Left(nSlash));
+}
+
+CString FolderMissingMessage(const CString& sPath)
+{
+    CString sMessage;
+    AfxFormatString1(sMessage, IDS_WORKSPACE_FOLDER_MISSING, sPath);
+    return sMessage;
+}
+
+// A file the save writes for itself (its journal, a file beside a target)
+// is no file the user knows: its failure is told as the workspace file's.
+CString FailedSaveMessage(CFileException e, const CString& sPath)
+{
+    if (!IsFolderThere(sPath))
+        return FolderMissingMessage(sPath);
+    const bool bProjectFile = IsProjectFileOf(sPath, e.m_strFileName);
+    if (!bProjectFile)
+        e.m_strFileName = sPath;
     CString sMessage = e.GetErrorText();
-    if (e.m_strFileName != sPath) {
+    if (bProjectFile) {
         CString sNotSaved;
         AfxFormatString1(sNotSaved, IDS_WORKSPACE_NOT_SAVED, e.m_strFileName);
         sMessage += "\n\n" + sNotSaved;
     }
+    return sMessage;
+}
+
+// A project file the workspace file lists and that is not there: most often
+// a workspace file renamed or moved without its project files.
+CString MissingProjectFileMessage(const CString& sWorkspacePath, const CString& sProjectFile)
+{
+    CString sMessage;
+    AfxFormatString2(sMessage, IDS_PROJECT_FILE_MISSING, sWorkspacePath, sProjectFile);
     return sMessage;
 }
 
@@ -77,6 +134,7 @@ void CWorkspace::ClearWorkspace(const CString& sUntitled)
     CProjectDoc::SetProjectCounter(0);
     m_nActiveProject = -1;
     m_bWorkspaceModified = false;
+    m_fileStamp = AfxFileStamp();
 }
 
 // Every project file and the workspace file are written beside their
@@ -85,6 +143,7 @@ void CWorkspace::ClearWorkspace(const CString& sUntitled)
 // leaves either the old files or the new ones, never a mix.
 BOOL CWorkspace::SaveWorkspace(const CString& sPath)
 {
+    TakeFreeProjectNumbers(sPath);
     CWorkspaceFile file;
     for (int i = 0; i < GetProjectCount(); ++i)
         file.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(GetProject(i).m_nProjectNumber));
@@ -103,8 +162,72 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath)
     m_saDeletedProjectFiles.Copy(saRemovedFiles);
     RemoveDeletedProjectFiles();
     m_bWorkspaceModified = false;
+    RememberFileStamp(sPath);
     WorkspaceFileUsed(sPath);
     return TRUE;
+}
+
+// A project's file is written only where it is this workspace's own: a
+// project the workspace file lists as this workspace last read or wrote it
+// (or, for another workspace's file the user agreed to replace, as that
+// file lists it), or a name no file has. A project new since then whose
+// number another save has taken meanwhile, or a stray file holds, takes the
+// next number that is free in memory and on disk.
+void CWorkspace::TakeFreeProjectNumbers(const CString& sPath)
+{
+    const CStringArray saWritable = IsOwnFile(sPath) ? m_saProjectSuffixes : ListedProjectSuffixes(sPath);
+    for (int i = 0; i < GetProjectCount(); ++i) {
+        CProjectDoc& project = GetProject(i);
+        if (IsProjectFileWritable(sPath, project.m_nProjectNumber, saWritable))
+            continue;
+        int nNumber = CProjectDoc::GetProjectCounter();
+        do
+            ++nNumber;
+        while (IsNumberTaken(nNumber) || IsFileThere(CProjectFile::PathOf(sPath, nNumber)));
+        if (m_nActiveProject == project.m_nProjectNumber)
+            m_nActiveProject = nNumber;
+        project.m_nProjectNumber = nNumber;
+        CProjectDoc::SetProjectCounter(nNumber);
+    }
+}
+
+BOOL CWorkspace::IsProjectFileWritable(const CString& sPath, int nProjectNumber,
+                                       const CStringArray& saListedSuffixes) const
+{
+    return Contains(saListedSuffixes, CWorkspaceFile::SuffixOf(nProjectNumber)) ||
+           !IsFileThere(CProjectFile::PathOf(sPath, nProjectNumber));
+}
+
+BOOL CWorkspace::IsNumberTaken(int nProjectNumber) const
+{
+    for (int i = 0; i < GetProjectCount(); ++i) {
+        if (GetProject(i).m_nProjectNumber == nProjectNumber)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CWorkspace::RememberFileStamp(const CString& sPath)
+{
+    m_fileStamp = AfxFileStamp();
+    AfxGetFileStamp(sPath, m_fileStamp);
+}
+
+BOOL CWorkspace::IsChangedOnDisk(const CString& sPath) const
+{
+    AfxFileStamp stamp;
+    return IsOwnFile(sPath) && AfxGetFileStamp(sPath, stamp) && stamp != m_fileStamp;
+}
+
+CStringArray CWorkspace::ProjectFilesNotHeld(const CString& sPath) const
+{
+    const CStringArray saListed = ListedProjectSuffixes(sPath);
+    CStringArray saFiles;
+    for (int i = 0; i < saListed.GetSize(); ++i) {
+        if (!Contains(m_saProjectSuffixes, saListed[i]))
+            saFiles.Add(FileNameOf(sPath) + saListed[i]);
+    }
+    return saFiles;
 }
 
 // The message names the file that could not be written; for a project
@@ -114,6 +237,7 @@ BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile&
                                      const CStringArray& saRemovedFiles)
 {
     try {
+        FinishUnfinishedSave(sPath);
         CAtomicFileSet save(JournalPathOf(sPath), ProjectFileTestOf(sPath));
         for (int i = 0; i < GetProjectCount(); ++i) {
             CProjectDoc& project = GetProject(i);
@@ -191,17 +315,35 @@ BOOL CWorkspace::IsOwnFile(const CString& sPath) const
 // The journal of a workspace's save, beside its file.
 CString CWorkspace::JournalPathOf(const CString& sPath)
 {
-    return sPath + ".~save";
+    return sPath + kJournalSuffix;
+}
+
+// A save that a killed process left unfinished is finished first, so that
+// the files read or written are those of one save. Journal lines that name
+// no file of the folder are passed over, and told once.
+void CWorkspace::FinishUnfinishedSave(const CString& sPath)
+{
+    for (const CString& sJournal : {JournalPathOf(sPath), sPath + kEarlierJournalSuffix}) {
+        if (CAtomicFileSet::Recover(sJournal, ProjectFileTestOf(sPath)) > 0) {
+            CString sMessage;
+            AfxFormatString1(sMessage, IDS_JOURNAL_LINES_PASSED_OVER, sJournal);
+            ShowError(sMessage);
+        }
+    }
 }
 
 // A save of the workspace sPath removes none but its project files, whatever
-// its journal says: the workspace file's name and a project suffix.
+// its journal says: the workspace file's name and a project suffix. A file
+// the workspace file lists goes only with a save that writes the workspace
+// file too, which then lists it no longer.
 CAtomicFileSet::RemovableTest CWorkspace::ProjectFileTestOf(const CString& sPath)
 {
     const CString sWorkspaceName = FileNameOf(sPath);
-    return [sWorkspaceName](const CString& sFileName) {
+    return [sPath, sWorkspaceName](const CString& sFileName, const CStringArray& saWrittenNames) {
+        const CString sSuffix = sFileName.Mid(sWorkspaceName.GetLength());
         return sFileName.Left(sWorkspaceName.GetLength()) == sWorkspaceName &&
-               CWorkspaceFile::IsProjectSuffix(sFileName.Mid(sWorkspaceName.GetLength()));
+               CWorkspaceFile::IsProjectSuffix(sSuffix) &&
+               (Contains(saWrittenNames, sWorkspaceName) || !Contains(ListedProjectSuffixes(sPath), sSuffix));
     };
 }
 
@@ -231,7 +373,8 @@ void CWorkspace::RemoveDeletedProjectFiles()
 CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
 {
     CWorkspaceFile file;
-    if (!ReadWorkspaceFile(sPath, file))
+    AfxFileStamp stamp;
+    if (!ReadWorkspaceFile(sPath, file, stamp))
         return nullptr;
 
     const int nOpenBefore = GetProjectCount();
@@ -240,6 +383,7 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
     CloseProjects(0, nOpenBefore);
 
     m_sWorkspacePath = sPath;
+    m_fileStamp = stamp;
     // The workspace shows the name of the file opened: a copy made outside
     // the program still holds the title of the file it was copied from.
     m_sWorkspaceTitle = FileNameOf(sPath);
@@ -270,7 +414,7 @@ BOOL CWorkspace::OpenProjectsBesideTheOpenOnes(const CString& sPath, const CStri
     const int nCounterBefore = CProjectDoc::GetProjectCounter();
     const int nActiveBefore = m_nActiveProject;
     for (int i = 0; i < saSuffixes.GetSize(); ++i) {
-        if (TryOpenProject(sPath + saSuffixes[i]) == nullptr) {
+        if (TryOpenProject(sPath, saSuffixes[i]) == nullptr) {
             CloseProjects(nOpenBefore, GetProjectCount() - nOpenBefore);
             CProjectDoc::SetProjectCounter(nCounterBefore);
             m_nActiveProject = nActiveBefore;
@@ -307,14 +451,15 @@ int CWorkspace::MergeWorkspace(const CString& sPath)
     if (IsOwnFile(sPath))
         return -1;
     CWorkspaceFile file;
-    if (!ReadWorkspaceFile(sPath, file))
+    AfxFileStamp stamp;
+    if (!ReadWorkspaceFile(sPath, file, stamp))
         return 0;
 
     const int nCounterBefore = CProjectDoc::GetProjectCounter();
     int nLastNumber = nCounterBefore;
     CEveryProjectRecalculation recalculation(*this);
     for (int i = 0; i < file.m_saProjectSuffixes.GetSize(); ++i) {
-        CProjectDoc* pProject = TryOpenProject(sPath + file.m_saProjectSuffixes[i]);
+        CProjectDoc* pProject = TryOpenProject(sPath, file.m_saProjectSuffixes[i]);
         if (pProject == nullptr)
             break;
         pProject->m_nProjectNumber = ++nLastNumber;
@@ -327,23 +472,30 @@ int CWorkspace::MergeWorkspace(const CString& sPath)
     return 0;
 }
 
-BOOL CWorkspace::ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile)
+// The stamp is taken before the file is read: a save elsewhere in between
+// shows as a change at the next save, never as none.
+BOOL CWorkspace::ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile, AfxFileStamp& rStamp)
 {
-    // A save that a killed process left unfinished is finished first, so
-    // that the files read are those of one save.
-    const CString sError = FileErrorOf([&] {
-        CAtomicFileSet::Recover(JournalPathOf(sPath), ProjectFileTestOf(sPath));
-        rFile = CWorkspaceFile::Load(sPath);
-    });
+    const CString sError = FileErrorOf(
+        [&] {
+            FinishUnfinishedSave(sPath);
+            AfxGetFileStamp(sPath, rStamp);
+            rFile = CWorkspaceFile::Load(sPath);
+        },
+        [&](const CFileException& e) { return IsFolderThere(sPath) ? e.GetErrorText() : FolderMissingMessage(sPath); });
     if (!sError.IsEmpty())
         ShowError(sError);
     return sError.IsEmpty();
 }
 
-CProjectDoc* CWorkspace::TryOpenProject(const CString& sPath)
+CProjectDoc* CWorkspace::TryOpenProject(const CString& sWorkspacePath, const CString& sSuffix)
 {
+    const CString sPath = sWorkspacePath + sSuffix;
     CProjectDoc* pProject = nullptr;
-    const CString sError = FileErrorOf([&] { pProject = OpenProject(sPath); });
+    const CString sError = FileErrorOf([&] { pProject = OpenProject(sPath); }, [&](const CFileException& e) {
+        return e.m_cause == CFileException::fileNotFound ? MissingProjectFileMessage(sWorkspacePath, sPath)
+                                                         : e.GetErrorText();
+    });
     if (!sError.IsEmpty())
         ShowError(sError);
     return pProject;

@@ -21,6 +21,7 @@
 //     handed out.
 
 #include "afx.h"
+#include "platform/afx/AfxFileSystem.h"
 
 class CProjectDoc;
 class CWorkspaceFile;
@@ -57,6 +58,14 @@ public:
 
 // Whether sPath names the file the workspace was read from or saved to.
     BOOL IsOwnFile(const CString& sPath) const;
+// Whether sPath is the workspace's own file and another save (another
+// instance of the program, a colleague on a shared folder) replaced it since
+// this workspace read or wrote it: a save onto it then asks first.
+    BOOL IsChangedOnDisk(const CString& sPath) const;
+// The names of the project files the workspace file sPath lists that it
+// did not list when this workspace read or wrote it: those another save put
+// there, which this workspace does not hold.
+    CStringArray ProjectFilesNotHeld(const CString& sPath) const;
 
 // The name a save proposes for a workspace without a file: the title up to
 // the first character a file name cannot hold, plus the extension.
@@ -82,7 +91,12 @@ protected:
     virtual void ShowError(const CString& sMessage) = 0;
 
 private:
-    BOOL ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile);
+    void TakeFreeProjectNumbers(const CString& sPath);
+    BOOL IsProjectFileWritable(const CString& sPath, int nProjectNumber, const CStringArray& saListedSuffixes) const;
+    BOOL IsNumberTaken(int nProjectNumber) const;
+    void RememberFileStamp(const CString& sPath);
+    void FinishUnfinishedSave(const CString& sPath);
+    BOOL ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile, AfxFileStamp& rStamp);
     BOOL WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile& file, const CStringArray& saRemovedFiles);
     CStringArray ProjectFilesRemovedBy(const CString& sPath, const CWorkspaceFile& file) const;
     CStringArray DeletedProjectSuffixes() const;
@@ -90,8 +104,11 @@ private:
     static CString JournalPathOf(const CString& sPath);
     static CAtomicFileSet::RemovableTest ProjectFileTestOf(const CString& sPath);
     void RemoveDeletedProjectFiles();
-    CProjectDoc* TryOpenProject(const CString& sPath);
+    CProjectDoc* TryOpenProject(const CString& sWorkspacePath, const CString& sSuffix);
     BOOL OpenProjectsBesideTheOpenOnes(const CString& sPath, const CStringArray& saSuffixes);
     void CloseProjects(int nFirst, int nCount);
     void TakeActiveProject(int nStoredActiveProject);
+
+    // The workspace file as this workspace last read or wrote it.
+    AfxFileStamp m_fileStamp;
 };

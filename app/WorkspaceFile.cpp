@@ -60,7 +60,8 @@ CWorkspaceFile CWorkspaceFile::Load(LPCTSTR lpszPath)
     CWorkspaceFile workspace;
     CFile file(lpszPath, CFile::modeRead | CFile::shareExclusive);
     CArchive ar(&file, CArchive::load, kArchiveBufferSize);
-    CDamagedFileException::Naming(lpszPath, IDS_DAMAGED_WORKSPACE_FILE, [&] { workspace.Serialize(ar); });
+    CDamagedFileException::Naming(lpszPath, IDS_DAMAGED_WORKSPACE_FILE, [&] { workspace.Serialize(ar); },
+                                  IDS_NEWER_VERSION_FILE);
     return workspace;
 }
 

@@ -26,6 +26,8 @@ public:
 // Operations
     BOOL Load(const CString& sPath);
     BOOL Save(const CString& sPath);
+    // Why the last Save failed, naming the file.
+    CString GetSaveError() const { return m_pBook ? CString(m_pBook->GetError().c_str()) : CString(); }
     void SelectSheet(int nSheet);
     void WriteNumber(int nRow, int nCol, double dValue);
     void WriteString(int nRow, int nCol, const CString& sText);

@@ -209,7 +209,7 @@ BOOL CResultsExporter::ExportResults(CProjectDoc* pDoc, CString sTarget, CString
     if (!m_Writer.Save(sFinal)) {
         CString sMessage;
         sMessage.Format(String(IDS_EXPORT_NOT_SAVED), static_cast<LPCTSTR>(sFinal));
-        m_Host.ShowMessage(sMessage, true);
+        m_Host.ShowMessage(sMessage + "\n\n" + m_Writer.GetSaveError(), true);
         return FALSE;
     }
     m_sSavedPath = sFinal;

@@ -12,13 +12,15 @@ CString CDamagedFileException::GetErrorText() const
     return sText;
 }
 
-void CDamagedFileException::Naming(LPCTSTR lpszPath, UINT nIdMessage, const std::function<void()>& read)
+void CDamagedFileException::Naming(LPCTSTR lpszPath, UINT nIdMessage, const std::function<void()>& read,
+                                  UINT nIdNewerMessage)
 {
     try {
         read();
     } catch (const CDamagedFileException&) {
         throw;
-    } catch (const CArchiveException&) {
-        throw CDamagedFileException(lpszPath, nIdMessage);
+    } catch (const CArchiveException& e) {
+        const bool bNewer = nIdNewerMessage != 0 && e.m_cause == CArchiveException::badSchema;
+        throw CDamagedFileException(lpszPath, bNewer ? nIdNewerMessage : nIdMessage);
     }
 }

@@ -18,8 +18,11 @@ public:
     CString GetErrorText() const override;
 
     // Runs read; an archive error in it (a damaged record, an end of file, a
-    // record of a later version) is thrown again naming the file.
-    static void Naming(LPCTSTR lpszPath, UINT nIdMessage, const std::function<void()>& read);
+    // record of a later version) is thrown again naming the file. With
+    // nIdNewerMessage, a record of a schema this program cannot read is told
+    // with that text: the file was written by a later version.
+    static void Naming(LPCTSTR lpszPath, UINT nIdMessage, const std::function<void()>& read,
+                       UINT nIdNewerMessage = 0);
 
     UINT m_nIdMessage;
 };

@@ -38,10 +38,12 @@ void CProjectFile::Write(CProjectDoc& doc, CAtomicFile& save)
 }
 
 // A file that cannot be read whole leaves the document as it was; its
-// message names the file, not the record that was damaged.
+// message names the file, not the record that was damaged, and says when a
+// later version of the program wrote it.
 void CProjectFile::Load(CProjectDoc& doc, LPCTSTR lpszPath)
 {
     CFile file(lpszPath, CFile::modeRead | CFile::shareDenyWrite);
     CArchive ar(&file, CArchive::load, kArchiveBufferSize);
-    CDamagedFileException::Naming(lpszPath, IDS_DAMAGED_PROJECT_FILE, [&] { doc.Serialize(ar); });
+    CDamagedFileException::Naming(lpszPath, IDS_DAMAGED_PROJECT_FILE, [&] { doc.Serialize(ar); },
+                                  IDS_NEWER_VERSION_FILE);
 }

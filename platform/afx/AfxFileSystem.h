@@ -28,6 +28,27 @@ struct AfxFileInfo {
     std::string m_sFullPath;
 };
 
+// One version of a file: which file it is (the volume and file index, or
+// the device and inode), its size and when it was last written. A file put
+// in place by another save is another file, so its stamp differs even when
+// its size and time do not.
+struct AfxFileStamp {
+    ULONGLONG m_nVolume = 0;
+    ULONGLONG m_nIndex = 0;
+    ULONGLONG m_nSize = 0;
+    LONGLONG m_nWriteTime = 0;
+
+    bool IsSameFile(const AfxFileStamp& other) const
+    {
+        return m_nVolume == other.m_nVolume && m_nIndex == other.m_nIndex;
+    }
+    bool operator==(const AfxFileStamp& other) const
+    {
+        return IsSameFile(other) && m_nSize == other.m_nSize && m_nWriteTime == other.m_nWriteTime;
+    }
+    bool operator!=(const AfxFileStamp& other) const { return !(*this == other); }
+};
+
 // nShareFlags holds CFile's share bits; the native tree cannot enforce them.
 FILE* AfxOpenFileStream(LPCTSTR lpszPath, LPCTSTR lpszMode, UINT nShareFlags, AfxFileError& rError);
 bool AfxSeekFileStream(FILE* pStream, LONGLONG nOffset, int nOrigin);
@@ -40,3 +61,5 @@ bool AfxGetFileInfo(LPCTSTR lpszPath, AfxFileInfo& rInfo);
 // Whether two paths name one existing file, whatever their spelling; false
 // when either is missing.
 bool AfxIsSameFile(LPCTSTR lpszPath1, LPCTSTR lpszPath2);
+// False when the file is missing.
+bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp);

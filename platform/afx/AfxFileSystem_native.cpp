@@ -96,8 +96,19 @@ bool AfxGetFileInfo(LPCTSTR lpszPath, AfxFileInfo& rInfo)
 // may hold "plant.vsp" and "Plant.vsp" as two files.
 bool AfxIsSameFile(LPCTSTR lpszPath1, LPCTSTR lpszPath2)
 {
-    struct stat st1;
-    struct stat st2;
-    return stat(lpszPath1, &st1) == 0 && stat(lpszPath2, &st2) == 0 && st1.st_dev == st2.st_dev &&
-           st1.st_ino == st2.st_ino;
+    AfxFileStamp stamp1;
+    AfxFileStamp stamp2;
+    return AfxGetFileStamp(lpszPath1, stamp1) && AfxGetFileStamp(lpszPath2, stamp2) && stamp1.IsSameFile(stamp2);
+}
+
+bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp)
+{
+    struct stat st;
+    if (stat(lpszPath, &st) != 0)
+        return false;
+    rStamp.m_nVolume = static_cast<ULONGLONG>(st.st_dev);
+    rStamp.m_nIndex = static_cast<ULONGLONG>(st.st_ino);
+    rStamp.m_nSize = static_cast<ULONGLONG>(st.st_size);
+    rStamp.m_nWriteTime = static_cast<LONGLONG>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
 }

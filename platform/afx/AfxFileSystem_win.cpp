@@ -175,9 +175,20 @@ bool AfxGetFileInfo(LPCTSTR lpszPath, AfxFileInfo& rInfo)
 // case, and one file has a short and a long name.
 bool AfxIsSameFile(LPCTSTR lpszPath1, LPCTSTR lpszPath2)
 {
-    BY_HANDLE_FILE_INFORMATION info1;
-    BY_HANDLE_FILE_INFORMATION info2;
-    return GetFileIdentity(lpszPath1, info1) && GetFileIdentity(lpszPath2, info2) &&
-           info1.dwVolumeSerialNumber == info2.dwVolumeSerialNumber &&
-           info1.nFileIndexHigh == info2.nFileIndexHigh && info1.nFileIndexLow == info2.nFileIndexLow;
+    AfxFileStamp stamp1;
+    AfxFileStamp stamp2;
+    return AfxGetFileStamp(lpszPath1, stamp1) && AfxGetFileStamp(lpszPath2, stamp2) && stamp1.IsSameFile(stamp2);
+}
+
+bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileIdentity(lpszPath, info))
+        return false;
+    rStamp.m_nVolume = info.dwVolumeSerialNumber;
+    rStamp.m_nIndex = (static_cast<ULONGLONG>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    rStamp.m_nSize = (static_cast<ULONGLONG>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    rStamp.m_nWriteTime = static_cast<LONGLONG>(
+        (static_cast<ULONGLONG>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime);
+    return true;
 }

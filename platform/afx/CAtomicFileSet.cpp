@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -37,7 +38,8 @@ bool IsListed(const CStringArray& saNames, const CString& sName)
 }
 
 // The journal's lines: the state, then one file name a line. A journal cut
-// short by a kill reads as far as it goes.
+// short by a kill reads as far as it goes; a line may end in CR LF (the
+// journal opened and saved in an editor) as well as in LF.
 std::vector<CString> ReadLines(const CString& sPath)
 {
     CFile file(sPath, CFile::modeRead | CFile::shareDenyWrite);
@@ -45,24 +47,45 @@ std::vector<CString> ReadLines(const CString& sPath)
     sText.resize(file.Read(&sText[0], static_cast<UINT>(sText.size())));
     std::vector<CString> aLines;
     size_t nStart = 0;
-    for (size_t nEnd; (nEnd = sText.find('\n', nStart)) != std::string::npos; nStart = nEnd + 1)
-        aLines.push_back(sText.substr(nStart, nEnd - nStart).c_str());
+    for (size_t nEnd; (nEnd = sText.find('\n', nStart)) != std::string::npos; nStart = nEnd + 1) {
+        const size_t nLength = nEnd > nStart && sText[nEnd - 1] == '\r' ? nEnd - nStart - 1 : nEnd - nStart;
+        aLines.push_back(sText.substr(nStart, nLength).c_str());
+    }
     return aLines;
 }
 
-// The names a journal lists: the files written and, marked, the files
-// removed. A journal only ever names files of its own folder: a name that
-// leads out of it (a journal made by hand) is passed over.
-void SortJournalNames(const std::vector<CString>& aLines, CStringArray& rsWritten, CStringArray& rsRemoved)
+// Whether a journal line's name can be a file of the journal's folder: not
+// empty, and none of the characters a file name cannot hold (a separator
+// would lead out of the folder).
+bool IsFileNameOfTheFolder(const CString& sName)
 {
-    for (size_t i = 1; i < aLines.size(); ++i) {
-        if (aLines[i].FindOneOf("\\/") >= 0)
-            continue;
-        if (aLines[i].Left(1) == CString(kRemovedMark))
-            rsRemoved.Add(aLines[i].Mid(1));
-        else
-            rsWritten.Add(aLines[i]);
+    if (sName.IsEmpty())
+        return false;
+    for (int i = 0; i < sName.GetLength(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(sName[i]);
+        if (ch < ' ' || std::strchr("\\/:*?\"<>|", ch) != nullptr)
+            return false;
     }
+    return true;
+}
+
+// The names a journal lists: the files written and, marked, the files
+// removed. A journal only ever names files of its own folder: a line that
+// names none (a journal made or changed by hand) is passed over and counted.
+int SortJournalNames(const std::vector<CString>& aLines, CStringArray& rsWritten, CStringArray& rsRemoved)
+{
+    int nPassedOver = 0;
+    for (size_t i = 1; i < aLines.size(); ++i) {
+        const bool bRemoved = aLines[i].Left(1) == CString(kRemovedMark);
+        const CString sName = bRemoved ? aLines[i].Mid(1) : aLines[i];
+        if (!IsFileNameOfTheFolder(sName))
+            ++nPassedOver;
+        else if (bRemoved)
+            rsRemoved.Add(sName);
+        else
+            rsWritten.Add(sName);
+    }
+    return nPassedOver;
 }
 
 void RemoveIfThere(const CString& sPath)
@@ -82,12 +105,16 @@ void RemoveOfTheSave(const CString& sPath)
 }
 
 // A committed save's target is replaced by the file still beside it (none
-// is there once replaced); a pending save's file beside goes.
+// is there once replaced); a pending save's file beside goes. A file beside
+// that is not there asks for nothing: its name may be one no file can have
+// (longer than a path may be), or its folder gone.
 void RecoverTarget(const CString& sTarget, bool bCommitted)
 {
     const CString sBeside = CAtomicFile::TempPathOf(sTarget);
+    if (!Exists(sBeside))
+        return;
     AfxFileError error;
-    if (bCommitted && Exists(sBeside) && !AfxReplaceFile(sBeside, sTarget, error))
+    if (bCommitted && !AfxReplaceFile(sBeside, sTarget, error))
         AfxThrowFileException(error.m_nCause, error.m_lOsError, sTarget);
     if (!bCommitted)
         RemoveIfThere(sBeside);
@@ -205,7 +232,7 @@ CStringArray CAtomicFileSet::RemovedNames(const CStringArray& saWritten, const C
 {
     CStringArray saNames;
     for (int i = 0; i < saRemoved.GetSize(); ++i) {
-        if (isRemovable(saRemoved[i]) && !IsListed(saWritten, saRemoved[i]))
+        if (isRemovable(saRemoved[i], saWritten) && !IsListed(saWritten, saRemoved[i]))
             saNames.Add(saRemoved[i]);
     }
     return saNames;
@@ -231,15 +258,16 @@ void CAtomicFileSet::WriteJournal(LPCTSTR lpszState) const
 // removes what it removes; a pending one removes the files beside only.
 // Every step is done again for every file the journal names: a kill during
 // a recovery is finished by the next one.
-void CAtomicFileSet::Recover(LPCTSTR lpszJournalPath, const RemovableTest& isRemovable)
+int CAtomicFileSet::Recover(LPCTSTR lpszJournalPath, const RemovableTest& isRemovable)
 {
     const CString sJournal = lpszJournalPath;
+    int nPassedOver = 0;
     if (Exists(sJournal)) {
         const std::vector<CString> aLines = ReadLines(sJournal);
         const bool bCommitted = !aLines.empty() && aLines.front() == kCommit;
         CStringArray saWritten;
         CStringArray saRemoved;
-        SortJournalNames(aLines, saWritten, saRemoved);
+        nPassedOver = SortJournalNames(aLines, saWritten, saRemoved);
         for (int i = 0; i < saWritten.GetSize(); ++i)
             RecoverTarget(FolderOf(sJournal) + saWritten[i], bCommitted);
         const CStringArray saRemovedNow = RemovedNames(saWritten, saRemoved, isRemovable);
@@ -247,5 +275,7 @@ void CAtomicFileSet::Recover(LPCTSTR lpszJournalPath, const RemovableTest& isRem
             RemoveOfTheSave(FolderOf(sJournal) + saRemovedNow[i]);
         RemoveIfThere(sJournal);
     }
-    RemoveIfThere(CAtomicFile::TempPathOf(sJournal));
+    if (Exists(CAtomicFile::TempPathOf(sJournal)))
+        RemoveIfThere(CAtomicFile::TempPathOf(sJournal));
+    return nPassedOver;
 }

@@ -29,8 +29,9 @@ class CFileException;
 
 class CAtomicFileSet {
 public:
-    // Whether a save may remove the file of the journal's folder so named.
-    typedef std::function<bool(const CString& sFileName)> RemovableTest;
+    // Whether a save that writes the files so named (names in the journal's
+    // folder) may remove the file of that folder named sFileName.
+    typedef std::function<bool(const CString& sFileName, const CStringArray& saWrittenNames)> RemovableTest;
 
     CAtomicFileSet(LPCTSTR lpszJournalPath, RemovableTest isRemovable);
     CAtomicFileSet(const CAtomicFileSet&) = delete;
@@ -47,7 +48,9 @@ public:
     // could not be replaced after the decision: the next Recover completes it.
     BOOL Commit(CFileException* pError = nullptr);
 
-    static void Recover(LPCTSTR lpszJournalPath, const RemovableTest& isRemovable);
+    // Returns the number of journal lines passed over because they name no
+    // file of the journal's folder.
+    static int Recover(LPCTSTR lpszJournalPath, const RemovableTest& isRemovable);
 
 private:
     void WriteJournal(LPCTSTR lpszState) const;

@@ -321,16 +321,17 @@ BOOL CWorkbook::Save(const CString& sPath)
     }
     const std::string sBytes = SaveBytes();
     CAtomicFile save;
-    if (!save.Open(sPath)) {
-        m_sError = "the file cannot be written";
+    CFileException error;
+    if (!save.Open(sPath, &error)) {
+        m_sError = static_cast<LPCTSTR>(error.GetErrorText());
         return FALSE;
     }
     try {
         save.GetFile().Write(sBytes.data(), static_cast<UINT>(sBytes.size()));
         save.Commit();
-    } catch (const CFileException&) {
+    } catch (const CFileException& e) {
         save.Abort();
-        m_sError = "the file cannot be written";
+        m_sError = static_cast<LPCTSTR>(e.GetErrorText());
         return FALSE;
     }
     return TRUE;

@@ -42,6 +42,8 @@ public:
     // The worksheet of that 0-based index; null for a chart sheet or an index
     // outside the book.
     CWorkbookSheet* GetSheet(int nIndex);
+    // Why the last load or save failed; for a save, the file error's text
+    // (access denied, disk full, ...), naming the file.
     const std::string& GetError() const { return m_sError; }
 
 // Raw parts, for the template tool and the tests

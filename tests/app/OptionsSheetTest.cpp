@@ -175,7 +175,9 @@ TEST_F(COptionsSheetTest, ShowsAndStoresTheNearestOfferedBandForAStoredBandOutsi
     }
 }
 
-TEST_F(COptionsSheetTest, BrowsingReplacesTheFolderOnlyWhenOneIsPicked)
+// The browser opens at the folder the edit shows, typed or not; a
+// cancelled browser leaves the typed text for OK to take.
+TEST_F(COptionsSheetTest, BrowsingOpensAtTheTypedFolderAndReplacesItOnlyWhenOneIsPicked)
 {
     struct CCase {
         const char* szPicked;  // null: the browser is cancelled
@@ -183,12 +185,14 @@ TEST_F(COptionsSheetTest, BrowsingReplacesTheFolderOnlyWhenOneIsPicked)
     };
     const CCase cases[] = {
         {"C:\\templates", "C:\\templates"},
-        {nullptr, "C:\\old"},
+        {nullptr, "C:\\typed"},
     };
     for (const CCase& row : cases) {
         SCOPED_TRACE(row.szPicked ? row.szPicked : "cancelled");
         App().m_sTemplateDir = "C:\\old";
+        std::string sStartFolder;
         AfxSetCommonDialogHook([&](CCommonDialog& dlg) {
+            sStartFolder = static_cast<LPCTSTR>(static_cast<CFolderDialog&>(dlg).GetStartFolder());
             if (row.szPicked == nullptr)
                 return static_cast<INT_PTR>(IDCANCEL);
             static_cast<CFolderDialog&>(dlg).SetFolderPath(row.szPicked);
@@ -203,6 +207,7 @@ TEST_F(COptionsSheetTest, BrowsingReplacesTheFolderOnlyWhenOneIsPicked)
             PropSheet_PressButton(hSheet, PSBTN_OK);
         });
         AfxSetCommonDialogHook({});
+        EXPECT_EQ("C:\\typed", sStartFolder);
         EXPECT_EQ(row.szFolder, sShown);
         EXPECT_STREQ(row.szFolder, App().m_sTemplateDir);
     }

@@ -9,6 +9,7 @@
 #include "app/ProjectWindows.h"
 #include "app/VestolarApp.h"
 #include "app/VestolarDoc.h"
+#include "app/WorkspaceFile.h"
 #include "model/ViewKinds.h"
 #include "AfxMessageBox.h"
 #include "AfxOleInit.h"
@@ -113,13 +114,24 @@ std::vector<char> FileBytes(const std::string& sPath)
     return bytes;
 }
 
+void WriteBytes(const std::string& sPath, const char* pBytes, size_t nCount)
+{
+    FILE* pFile = std::fopen(sPath.c_str(), "wb");
+    ASSERT_NE(nullptr, pFile);
+    std::fwrite(pBytes, 1, nCount, pFile);
+    std::fclose(pFile);
+}
+
+void CopyFileBytes(const std::string& sFrom, const std::string& sTo)
+{
+    const std::vector<char> bytes = FileBytes(sFrom);
+    WriteBytes(sTo, bytes.data(), bytes.size());
+}
+
 void CutFileInHalf(const std::string& sPath)
 {
     const std::vector<char> bytes = FileBytes(sPath);
-    FILE* pFile = std::fopen(sPath.c_str(), "wb");
-    ASSERT_NE(nullptr, pFile);
-    std::fwrite(bytes.data(), 1, bytes.size() / 2, pFile);
-    std::fclose(pFile);
+    WriteBytes(sPath, bytes.data(), bytes.size() / 2);
 }
 
 class ShellApp : public ::testing::Test {
@@ -572,7 +584,8 @@ TEST_F(ShellApp, ACorruptWorkspaceFileGivesItsMessageAndChangesNothingOpen)
     EXPECT_EQ(nullptr, app.OpenDocumentFile(sCorrupt.c_str()));
 
     ASSERT_EQ(1u, m_Boxes.m_boxes.size());
-    EXPECT_EQ(sCorrupt + " cannot be read: it is damaged, or it is not a workspace file of this program.",
+    // Its class record is of schema 7, which a later version would write.
+    EXPECT_EQ(sCorrupt + " cannot be read: it was written by a newer version of this program.",
               m_Boxes.m_boxes[0].sText);
     EXPECT_EQ((std::vector<int>{1, 2, 3}), ProjectNumbers());
     EXPECT_EQ(CString(sPath.c_str()), app.m_sWorkspacePath);
@@ -764,6 +777,57 @@ TEST_F(ShellApp, SavingOntoAnotherWorkspaceAsksBeforeReplacingIt)
             for (size_t i = 4; i < aFiles.size(); ++i)
                 EXPECT_EQ(aBefore[i], FileBytes(aFiles[i])) << aFiles[i];
         }
+        EndProgram();
+        m_Boxes.m_boxes.clear();
+    }
+}
+
+// Another program saved the workspace with a fourth project after this one
+// opened it: File > Save asks first, naming the workspace and the other's
+// project file. Cancel saves nothing; No opens the save dialog for another
+// name (cancelled here); Yes saves over it and keeps the other's file.
+TEST_F(ShellApp, ASaveOntoAWorkspaceAnotherProgramSavedAsksFirst)
+{
+    struct Row {
+        const char* lpszCase;
+        int nAnswer;
+        int nDialogs;
+        bool bSaved;
+    };
+    const Row rows[] = {
+        {"Cancel", IDCANCEL, 0, false},
+        {"No, then the save dialog cancelled", IDNO, 1, false},
+        {"Yes", IDYES, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        const std::string sPath = Workspace("W.vsp");
+        CProjectDoc::SetProjectCounter(0);
+        CVestolarApp& app = StartProgram();
+        SaveThreeProjects(sPath);
+        CWorkspaceFile other = CWorkspaceFile::Load(sPath.c_str());
+        other.m_saProjectSuffixes.Add(".004");
+        other.Save(sPath.c_str());
+        CopyFileBytes(sPath + ".003", sPath + ".004");
+        const std::vector<char> otherFile = FileBytes(sPath);
+        const std::vector<char> otherProject = FileBytes(sPath + ".004");
+        m_Boxes.Answer({row.nAnswer});
+        const CWorkingFolderKept kept;
+        CModalDialogWatch watch([&](HWND hDlg) { ::PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0); });
+
+        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+
+        ASSERT_EQ(1u, m_Boxes.m_boxes.size());
+        EXPECT_EQ(sPath +
+                      " has been saved by another program, or by another window of Vestolar, since this window "
+                      "opened or saved it.\n\nIt now lists project files that this window does not hold: W.vsp.004"
+                      "\n\nYes saves the projects of this window over it: the project files saved there stay on "
+                      "disk, but the workspace no longer lists them. No saves this workspace under another name. "
+                      "Cancel saves nothing.",
+                  m_Boxes.m_boxes[0].sText);
+        EXPECT_EQ(row.nDialogs, watch.GetDialogCount());
+        EXPECT_EQ(row.bSaved, FileBytes(sPath) != otherFile);
+        EXPECT_EQ(otherProject, FileBytes(sPath + ".004"));
         EndProgram();
         m_Boxes.m_boxes.clear();
     }

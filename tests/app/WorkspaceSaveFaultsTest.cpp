@@ -47,7 +47,7 @@ const CSavedState kSavedOver = {{"Cellar", "Attic"}, {1, 2}};
 std::string SaveBefore(CTestFiles& files)
 {
     const std::string sPath = files.Workspace("ws");
-    files.Track(sPath + ".~save");
+    files.Track(sPath + ".~sv");
     CTestWorkspace workspace;
     for (const std::string& sName : kBefore.m_aNames)
         workspace.AddProject(sName.c_str());

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -27,6 +28,17 @@ std::string SaveThreeProjects(CTestFiles& files, const char* lpszName)
     workspace.m_nActiveProject = 2;
     EXPECT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
     return sPath;
+}
+
+// Another program on the same workspace (one runs per opened file): it opens
+// the workspace, adds a project and saves. Returns the project's number.
+int AnotherProgramAddsAProject(const std::string& sPath, const char* lpszName)
+{
+    CTestWorkspace elsewhere;
+    EXPECT_NE(nullptr, elsewhere.ReadWorkspace(sPath.c_str()));
+    const int nNumber = elsewhere.AddProject(lpszName).m_nProjectNumber;
+    EXPECT_TRUE(elsewhere.SaveWorkspace(sPath.c_str()));
+    return nNumber;
 }
 
 TEST(CWorkspace, SavesOneFilePerProjectAndTheListOfTheirSuffixes)
@@ -193,9 +205,9 @@ TEST(CWorkspace, DoesNotWriteTheWorkspaceFileWhenAProjectFileCannotBeSaved)
     const Bytes before = ReadFileBytes(sPath.c_str());
     CTestWorkspace workspace;
     ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
-    workspace.AddProject("Cellar");  // number 6, whose file cannot be written
+    workspace.AddProject("Cellar");  // number 6, whose file cannot be written beside its place
     files.Track(sPath + ".006");
-    MakeFolder(sPath + ".006");
+    MakeFolder(sPath + ".006.~tmp");
 
     EXPECT_FALSE(workspace.SaveWorkspace(sPath.c_str()));
 
@@ -289,7 +301,7 @@ TEST(CWorkspace, SavingOverAnotherWorkspaceRemovesOnlyTheProjectFilesItListed)
         for (const std::string& sSuffix : row.aKept)
             EXPECT_TRUE(FileExists(sPath + sSuffix)) << sSuffix;
         EXPECT_TRUE(workspace.m_aErrors.empty());
-        EXPECT_FALSE(FileExists(sPath + ".~save"));
+        EXPECT_FALSE(FileExists(sPath + ".~sv"));
         CTestWorkspace reopened;
         ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
         EXPECT_EQ((Texts{"Hall", "Stairs"}), reopened.Names());
@@ -315,7 +327,7 @@ TEST(CWorkspace, AReplacedProjectFileThatCannotBeRemovedIsToldAndTriedAgain)
     EXPECT_NE(std::string::npos, workspace.m_aErrors[0].find(sPath + ".005")) << workspace.m_aErrors[0];
     ASSERT_EQ(1, workspace.m_saDeletedProjectFiles.GetSize());
     EXPECT_EQ(CString((sPath + ".005").c_str()), workspace.m_saDeletedProjectFiles[0]);
-    EXPECT_FALSE(FileExists(sPath + ".~save"));
+    EXPECT_FALSE(FileExists(sPath + ".~sv"));
 }
 
 // A committed save that a kill left unfinished removes, at the next open,
@@ -331,15 +343,15 @@ TEST(CWorkspace, AnUnfinishedSaveRemovesOnlyFilesOfTheWorkspacesFolder)
     MakeFolder(sFolder);
     WriteFileBytes((sFolder + "/victim").c_str(), Bytes{} + "kept");
     WriteFileBytes((sPath + ".009").c_str(), Bytes{} + "removed");
-    files.Track(sPath + ".~save");
-    WriteFileBytes((sPath + ".~save").c_str(), Bytes{} + "commit\n*" + sPath + ".009\n*" + sFolder + "/victim\n");
+    files.Track(sPath + ".~sv");
+    WriteFileBytes((sPath + ".~sv").c_str(), Bytes{} + "commit\n*" + sPath + ".009\n*" + sFolder + "/victim\n");
     CTestWorkspace workspace;
 
     ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
 
     EXPECT_FALSE(FileExists(sPath + ".009"));
     EXPECT_TRUE(FileExists(sFolder + "/victim"));
-    EXPECT_FALSE(FileExists(sPath + ".~save"));
+    EXPECT_FALSE(FileExists(sPath + ".~sv"));
 }
 
 // Another instance of the program (one runs per opened file) saved the same
@@ -351,12 +363,7 @@ TEST(CWorkspace, APlainSaveKeepsTheFileOfAProjectAnotherInstanceAdded)
     const std::string sPath = SaveThreeProjects(files, "ws");
     CTestWorkspace here;
     ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
-    {
-        CTestWorkspace elsewhere;
-        ASSERT_NE(nullptr, elsewhere.ReadWorkspace(sPath.c_str()));
-        EXPECT_EQ(6, elsewhere.AddProject("Cellar").m_nProjectNumber);
-        ASSERT_TRUE(elsewhere.SaveWorkspace(sPath.c_str()));
-    }
+    EXPECT_EQ(6, AnotherProgramAddsAProject(sPath, "Cellar"));
     here.RemoveProject(1);
     here.m_saDeletedProjectFiles.Add((sPath + ".002").c_str());
 
@@ -371,9 +378,10 @@ TEST(CWorkspace, APlainSaveKeepsTheFileOfAProjectAnotherInstanceAdded)
 }
 
 // Saved onto another workspace whose project file could not be removed just
-// then, the workspace keeps that name for the next save; once a new project
-// has taken the number, the next save writes its file and leaves it.
-TEST(CWorkspace, ANameKeptForRemovalIsDroppedOnceASaveWritesIt)
+// then, the workspace keeps that name for the next save; a new project whose
+// number that file still holds takes the next free number, and the next
+// save removes the file.
+TEST(CWorkspace, ANameKeptForRemovalGoesWithTheNextSaveAndNoNewProjectTakesIt)
 {
     CTestFiles files;
     const std::string sPath = files.Workspace("other");
@@ -393,9 +401,12 @@ TEST(CWorkspace, ANameKeptForRemovalIsDroppedOnceASaveWritesIt)
 
     files.Track(sPath + ".003");  // no longer in use
     WriteFileBytes((sPath + ".003").c_str(), Bytes{} + "the other workspace's project");
-    EXPECT_EQ(3, workspace.AddProject("Cellar").m_nProjectNumber);
+    CProjectDoc& cellar = workspace.AddProject("Cellar");
+    EXPECT_EQ(3, cellar.m_nProjectNumber);
     ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
 
+    EXPECT_EQ(4, cellar.m_nProjectNumber);
+    EXPECT_FALSE(FileExists(sPath + ".003"));
     EXPECT_EQ(0, workspace.m_saDeletedProjectFiles.GetSize());
     EXPECT_EQ(1u, workspace.m_aErrors.size());  // the first save's
     CTestWorkspace reopened;
@@ -433,15 +444,15 @@ TEST(CWorkspace, AnUnfinishedSaveRemovesNothingButTheWorkspacesProjectFiles)
             files.Track(sFile);
             WriteFileBytes(sFile.c_str(), Bytes{} + "a file beside the workspace");
         }
-        files.Track(sPath + ".~save");
-        WriteFileBytes((sPath + ".~save").c_str(), Bytes{} + "commit\n" + sPath + ".001\n" + sPath + "\n*" + sFile + "\n");
+        files.Track(sPath + ".~sv");
+        WriteFileBytes((sPath + ".~sv").c_str(), Bytes{} + "commit\n" + sPath + ".001\n" + sPath + "\n*" + sFile + "\n");
         CTestWorkspace workspace;
 
         ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
 
         EXPECT_EQ(!row.bRemoved, FileExists(sFile));
         EXPECT_EQ((Texts{"Hall", "Stairs", "Roof"}), workspace.Names());
-        EXPECT_FALSE(FileExists(sPath + ".~save"));
+        EXPECT_FALSE(FileExists(sPath + ".~sv"));
     }
 }
 
@@ -490,7 +501,7 @@ TEST(CWorkspace, ASaveThatFailsAfterItsDecisionSaysTheNextOpenCompletesIt)
 {
     CTestFiles files;
     const std::string sPath = SaveThreeProjects(files, "ws");
-    files.Track(sPath + ".~save");
+    files.Track(sPath + ".~sv");
     CTestWorkspace workspace;
     ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
     workspace.Project(0).m_sName = "Hall 2";
@@ -519,7 +530,7 @@ TEST(CWorkspace, ASaveThatFailsAfterItsDecisionSaysTheNextOpenCompletesIt)
     ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
     EXPECT_EQ((Texts{"Hall 2", "Roof"}), reopened.Names());
     EXPECT_FALSE(FileExists(sPath + ".002"));
-    EXPECT_FALSE(FileExists(sPath + ".~save"));
+    EXPECT_FALSE(FileExists(sPath + ".~sv"));
 }
 
 // A copy of a workspace made outside the program (its files renamed) shows
@@ -687,6 +698,288 @@ TEST(CWorkspace, ClearingLeavesANewWorkspace)
     EXPECT_EQ(-1, workspace.m_nActiveProject);
     EXPECT_FALSE(workspace.m_bWorkspaceModified);
     EXPECT_EQ(1, workspace.AddProject("Next").m_nProjectNumber);
+}
+
+// Two programs on one workspace of six projects, each counting its projects
+// from the files it read: the other adds a project and saves. This program's
+// next save sees the change and names the other's project; saved over all
+// the same (the user said Yes), it neither drops the other's file nor
+// writes over it, and a project new here takes a number free on disk.
+TEST(CWorkspace, TwoProgramsOnOneWorkspaceNeitherDropNorWriteOverTheOthersProject)
+{
+    struct Row {
+        const char* lpszCase;
+        bool bNewProjectHere;
+        Texts aReopened;
+    };
+    const Texts aSix = {"P1", "P2", "P3", "P4", "P5", "P6"};
+    const Row rows[] = {
+        {"a plain save with nothing changed here", false, aSix},
+        {"a project new here", true, {"P1", "P2", "P3", "P4", "P5", "P6", "Attic"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = files.Workspace("W");
+        {
+            CTestWorkspace saved;
+            for (const std::string& sName : aSix)
+                saved.AddProject(sName.c_str());
+            ASSERT_TRUE(saved.SaveWorkspace(sPath.c_str()));
+        }
+        CTestWorkspace here;
+        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+        EXPECT_EQ(7, AnotherProgramAddsAProject(sPath, "Cellar"));
+        const Bytes otherProject = ReadFileBytes((sPath + ".007").c_str());
+        CProjectDoc::SetProjectCounter(6);  // this program's own counter
+        if (row.bNewProjectHere)
+            EXPECT_EQ(7, here.AddProject("Attic").m_nProjectNumber);
+
+        EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+        const CStringArray saNotHeld = here.ProjectFilesNotHeld(sPath.c_str());
+        ASSERT_EQ(1, saNotHeld.GetSize());
+        EXPECT_EQ(CString((sPath + ".007").c_str()), saNotHeld[0]);
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+        EXPECT_FALSE(here.IsChangedOnDisk(sPath.c_str()));
+        EXPECT_EQ(otherProject, ReadFileBytes((sPath + ".007").c_str()));
+        CTestWorkspace reopened;
+        ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
+        EXPECT_EQ(row.aReopened, reopened.Names());
+    }
+}
+
+// What happened to the workspace's file since this workspace read it
+// decides whether its next save asks.
+TEST(CWorkspace, TellsWhetherAnotherSaveReplacedItsFileSinceItWasReadOrWritten)
+{
+    struct Row {
+        const char* lpszCase;
+        std::function<void(CTestWorkspace& here, const std::string& sPath)> happen;
+        bool bChanged;
+    };
+    const Row rows[] = {
+        {"nothing", [](CTestWorkspace&, const std::string&) {}, false},
+        {"its own save", [](CTestWorkspace& here, const std::string& sPath) { here.SaveWorkspace(sPath.c_str()); },
+         false},
+        {"another program's plain save",
+         [](CTestWorkspace&, const std::string& sPath) {
+             CTestWorkspace other;
+             other.ReadWorkspace(sPath.c_str());
+             other.SaveWorkspace(sPath.c_str());
+         },
+         true},
+        {"another workspace saved onto it",
+         [](CTestWorkspace&, const std::string& sPath) {
+             CTestWorkspace other;
+             other.AddProject("Elsewhere");
+             other.SaveWorkspace(sPath.c_str());
+         },
+         true},
+        {"the file removed", [](CTestWorkspace&, const std::string& sPath) { std::remove(sPath.c_str()); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = SaveThreeProjects(files, "ws");
+        CTestWorkspace here;
+        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+
+        row.happen(here, sPath);
+
+        EXPECT_EQ(row.bChanged, here.IsChangedOnDisk(sPath.c_str()) != FALSE);
+        EXPECT_FALSE(here.IsChangedOnDisk(files.Workspace("another").c_str()));
+    }
+}
+
+// The path limit of a Windows program: the workspace file and its project
+// files fit it, so the files a save writes for itself must fit it too.
+TEST(CWorkspace, AWorkspaceOf250CharactersOpensAndSaves)
+{
+    const std::filesystem::path base = std::filesystem::current_path();
+    const std::string sBase = base.string();
+    const size_t nFolderName = 250 - sBase.size() - std::string("/f/ws.vsp").size() + 1;
+    const std::filesystem::path folder = base / std::string(nFolderName, 'f');
+    std::filesystem::create_directory(folder);
+    const std::string sPath = (folder / "ws.vsp").string();
+    ASSERT_EQ(250u, sPath.size());
+    {
+        CTestWorkspace workspace;
+        workspace.AddProject("Hall");
+        workspace.AddProject("Stairs");
+        EXPECT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
+        EXPECT_EQ(Texts{}, workspace.m_aErrors);
+
+        CTestWorkspace reopened;
+        EXPECT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
+        EXPECT_EQ((Texts{"Hall", "Stairs"}), reopened.Names());
+        reopened.Project(0).m_sName = "Hall 2";
+        EXPECT_TRUE(reopened.SaveWorkspace(sPath.c_str()));
+        EXPECT_EQ(Texts{}, reopened.m_aErrors);
+    }
+    CTestWorkspace saved;
+    EXPECT_NE(nullptr, saved.ReadWorkspace(sPath.c_str()));
+    EXPECT_EQ((Texts{"Hall 2", "Stairs"}), saved.Names());
+    std::filesystem::remove_all(folder);
+}
+
+// A journal a kill left behind, opened and saved in an editor or changed by
+// hand: the next open finishes what it can use and never stays blocked. The
+// workspace lists Hall, Stairs and Roof (.001, .002, .005); a copy of
+// Stairs' file waits beside .001.
+TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
+{
+    struct Row {
+        const char* lpszCase;
+        const char* lpszJournal;  // "$" stands for the workspace file's name
+        const char* lpszJournalSuffix;
+        Texts aNames;
+        bool bRoofFileKept;
+        size_t nMessages;
+    };
+    const Row rows[] = {
+        {"CR LF line ends", "commit\r\n$.001\r\n", ".~sv", {"Stairs", "Stairs", "Roof"}, true, 0},
+        {"a name Windows does not allow", "commit\na?b\n$.001\n", ".~sv", {"Stairs", "Stairs", "Roof"}, true, 1},
+        {"a name leading out of the folder", "commit\nsub/x\n*sub/$.001\n$.001\n", ".~sv",
+         {"Stairs", "Stairs", "Roof"}, true, 1},
+        {"an empty line", "commit\n\n$.001\n", ".~sv", {"Stairs", "Stairs", "Roof"}, true, 1},
+        {"the journal of an earlier version", "commit\n$.001\n", ".~save", {"Stairs", "Stairs", "Roof"}, true, 0},
+        {"a removal of a listed project without the workspace file", "commit\n*$.005\n", ".~sv",
+         {"Hall", "Stairs", "Roof"}, true, 0},
+        {"a removal of a listed project with the workspace file", "commit\n$\n*$.005\n", ".~sv", {"Hall", "Stairs"},
+         false, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = SaveThreeProjects(files, "ws");
+        const std::string sJournal = sPath + row.lpszJournalSuffix;
+        files.Track(sJournal);
+        std::string sLines = row.lpszJournal;
+        for (size_t n; (n = sLines.find('$')) != std::string::npos;)
+            sLines.replace(n, 1, sPath);
+        WriteFileBytes(sJournal.c_str(), Bytes{} + sLines);
+        WriteFileBytes((sPath + ".001.~tmp").c_str(), ReadFileBytes((sPath + ".002").c_str()));
+        CWorkspaceFile withoutRoof;
+        withoutRoof.m_saProjectSuffixes.Add(".001");
+        withoutRoof.m_saProjectSuffixes.Add(".002");
+        withoutRoof.Save((sPath + ".~tmp").c_str());
+        CTestWorkspace workspace;
+
+        ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
+
+        EXPECT_EQ(row.aNames, workspace.Names());
+        EXPECT_EQ(row.bRoofFileKept, FileExists(sPath + ".005"));
+        EXPECT_FALSE(FileExists(sJournal));
+        ASSERT_EQ(row.nMessages, workspace.m_aErrors.size());
+        if (row.nMessages > 0)
+            EXPECT_EQ("The save journal " + sJournal +
+                          " holds lines that name no file of the workspace. They were passed over; the rest of the "
+                          "journal was completed.",
+                      workspace.m_aErrors[0]);
+    }
+}
+
+// Each message names a file the user knows and why it failed: never a file
+// the program writes for itself, never "damaged" for a file of a later
+// version, and for a workspace file renamed without its projects, why its
+// project file is missing.
+TEST(CWorkspace, MessagesNameTheFileTheUserKnowsAndTheCause)
+{
+    const auto MovedAway = [](CTestFiles&, const std::string& sPath) { return sPath + "_moved/ws.vsp"; };
+    const char* const kFolderMissing = "The folder of $ was not found: it was moved, renamed or removed, or its "
+                                       "name holds a character this program cannot use.";
+    struct Row {
+        const char* lpszCase;
+        std::function<std::string(CTestFiles& files, const std::string& sPath)> prepare;  // returns the file opened
+        bool bSave;
+        const char* lpszExpected;  // "$" stands for the workspace file
+    };
+    const Row rows[] = {
+        {"the save's journal cannot be written",
+         [](CTestFiles& files, const std::string& sPath) {
+             files.Track(sPath + ".~sv");
+             MakeFolder(sPath + ".~sv.~tmp");
+             return sPath;
+         },
+         true, "Access to $ was denied."},
+        {"a project file of a later version",
+         [](CTestFiles&, const std::string& sPath) {
+             WriteFileBytes((sPath + ".002").c_str(), Bytes{0, 0, 0, 0, 0xFF, 0xFF, 99, 0, 12, 0} +
+                                                          "CVestolarDoc" + Bytes(16, 0));
+             return sPath;
+         },
+         false, "$.002 cannot be read: it was written by a newer version of this program."},
+        {"a workspace file renamed without its projects",
+         [](CTestFiles& files, const std::string& sPath) {
+             const std::string sRenamed = files.Workspace("renamed");
+             std::rename(sPath.c_str(), sRenamed.c_str());
+             return sRenamed;
+         },
+         false,
+         "$.001 was not found. The workspace $ lists it as one of its project files; a workspace file that was "
+         "renamed or moved without its project files no longer finds them."},
+        {"opened from a folder moved away", MovedAway, false, kFolderMissing},
+        {"saved into a folder moved away", MovedAway, true, kFolderMissing},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sSaved = SaveThreeProjects(files, "ws");
+        CTestWorkspace workspace;
+        ASSERT_NE(nullptr, workspace.ReadWorkspace(sSaved.c_str()));
+        const std::string sPath = row.prepare(files, sSaved);
+
+        CTestWorkspace opened;
+        if (row.bSave)
+            EXPECT_FALSE(workspace.SaveWorkspace(sPath.c_str()));
+        else
+            EXPECT_EQ(nullptr, opened.ReadWorkspace(sPath.c_str()));
+
+        std::string sExpected = row.lpszExpected;
+        for (size_t n; (n = sExpected.find('$')) != std::string::npos;)
+            sExpected.replace(n, 1, sPath);
+        EXPECT_EQ(Texts{sExpected}, row.bSave ? workspace.m_aErrors : opened.m_aErrors);
+    }
+}
+
+// Save As onto P.vsp in a folder that also holds p.vsp (a folder that tells
+// upper from lower case): only files named after P.vsp are written or
+// removed.
+TEST(CWorkspace, ASaveOntoAWorkspaceLeavesItsCaseTwinAlone)
+{
+    CTestFiles files;
+    const std::string sLower = files.Workspace("p");
+    const std::string sUpper = files.Workspace("P");
+    {
+        CTestWorkspace lower;
+        for (const char* lpszName : {"L1", "L2", "L3", "L4", "L5"})
+            lower.AddProject(lpszName);
+        ASSERT_TRUE(lower.SaveWorkspace(sLower.c_str()));
+    }
+    if (FileExists(sUpper))
+        GTEST_SKIP() << "the folder does not tell upper from lower case";
+    {
+        CTestWorkspace upper;
+        upper.AddProject("U1");
+        upper.AddProject("U2");
+        ASSERT_TRUE(upper.SaveWorkspace(sUpper.c_str()));
+    }
+    std::vector<Bytes> aLowerBefore;
+    for (const char* lpszSuffix : {"", ".001", ".002", ".003", ".004", ".005"})
+        aLowerBefore.push_back(ReadFileBytes((sLower + lpszSuffix).c_str()));
+    CTestWorkspace workspace;
+    for (const char* lpszName : {"A", "B", "C", "D"})
+        workspace.AddProject(lpszName);
+
+    ASSERT_TRUE(workspace.SaveWorkspace(sUpper.c_str()));  // the user agreed to replace it
+
+    size_t i = 0;
+    for (const char* lpszSuffix : {"", ".001", ".002", ".003", ".004", ".005"})
+        EXPECT_EQ(aLowerBefore[i++], ReadFileBytes((sLower + lpszSuffix).c_str())) << lpszSuffix;
+    CTestWorkspace reopened;
+    ASSERT_NE(nullptr, reopened.ReadWorkspace(sUpper.c_str()));
+    EXPECT_EQ((Texts{"A", "B", "C", "D"}), reopened.Names());
 }
 
 TEST(CWorkspace, ProposesTheTitleUpToTheFirstCharacterAFileNameCannotHold)

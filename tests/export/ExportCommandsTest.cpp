@@ -192,6 +192,23 @@ TEST_F(ExportCommandsTest, ExportFillsTheSheetOfTheProjectsKind)
     EXPECT_EQ("", BoxTexts());
 }
 
+// A workbook that cannot be written (here a folder in its place) is named
+// with the reason.
+TEST_F(ExportCommandsTest, AnExportThatCannotBeWrittenSaysWhy)
+{
+    CVestolarDoc* pDoc = Project(kFieldAirborne, "Flat 3", 52.7);
+    pDoc->ShowView(122, TRUE, TRUE);
+    PumpMessages();
+    const CString sTarget = m_sFolder + "\\flat.xlsx";
+    ::CreateDirectoryA(sTarget, nullptr);
+    AnswerDialogs(sTarget);
+    Run(ID_FILE_EXPORT);
+    ::RemoveDirectoryA(sTarget);
+    EXPECT_EQ("The following file could not be saved:\n" + std::string(sTarget) + "\n\nAccess to " +
+                  std::string(sTarget) + " was denied.\n",
+              BoxTexts());
+}
+
 TEST_F(ExportCommandsTest, ExportIsGreyForMultiplotProjectsInMenuAndTreeBar)
 {
     struct { const char* pName; CFlags aFlags; int nView; bool bEnabled; } kCases[] = {
@@ -336,6 +353,21 @@ TEST_F(ExportCommandsTest, TheReportGeneratorGetsTheDataWorkbookReallyWritten)
     EXPECT_EQ(std::string(DataWorkbook("Data2.xlsx")), GeneratorValue("Data"));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(DataWorkbook("Data2.xlsx")));
     ::DeleteFileA(DataWorkbook("Data.xlsx"));
+}
+
+// The data workbook lies in the program folder taken at start: an Open or
+// Save dialog that made another folder the current one changes nothing.
+TEST_F(ExportCommandsTest, TheReportGeneratorFindsTheDataWorkbookInTheProgramFolderWhateverTheCurrentFolder)
+{
+    ReportProject();
+    CStandInRegistration::Register(kReportGeneratorProgID, CLSID_ReportGenerator);
+    char szKept[MAX_PATH] = {};
+    ::GetCurrentDirectoryA(MAX_PATH, szKept);
+    ::SetCurrentDirectoryA(m_sFolder);
+    Run(ID_FILE_EXPORT);
+    ::SetCurrentDirectoryA(szKept);
+    EXPECT_EQ("", BoxTexts());
+    EXPECT_EQ(std::string(DataWorkbook("Data2.xls")), GeneratorValue("Data"));
 }
 
 // Without the data workbook nothing is exported and the box names it.

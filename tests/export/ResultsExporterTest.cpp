@@ -176,7 +176,11 @@ TEST_F(ResultsExporterTest, ACancelledSaveWritesNothingAndAFailedOneSaysWhichFil
 
     EXPECT_FALSE(exporter.ExportResults(&doc, "no-such-folder/report.xls", "", 1));
     ASSERT_EQ(1u, m_Host.m_aMessages.size());
-    EXPECT_EQ("The following file could not be saved:\nno-such-folder/report.xlsx", m_Host.m_aMessages[0]);
+    // The reason follows the name: the folder is missing (told as the system tells it).
+    const std::string sMessage = static_cast<LPCTSTR>(m_Host.m_aMessages[0]);
+    EXPECT_EQ(0u, sMessage.rfind(
+                      "The following file could not be saved:\nno-such-folder/report.xlsx\n\nno-such-folder/report.xlsx ", 0))
+        << sMessage;
     EXPECT_TRUE(m_Host.m_aLaunched.empty());
 }
 

@@ -139,7 +139,7 @@ const CReaderCase kReaderCases[] = {
     {"project file that is a text", "notes.vsp.001", "a letter, not a project\n", nullptr, LoadProject,
      IDS_DAMAGED_PROJECT_FILE, false},
     {"workspace file of a later version", "site.vsp", nullptr, WriteWorkspaceOfALaterVersion, LoadWorkspace,
-     IDS_DAMAGED_WORKSPACE_FILE, false},
+     IDS_NEWER_VERSION_FILE, false},
     {"workspace file cut in its list of projects", "cut.vsp", nullptr, WriteWorkspaceCutInItsList, LoadWorkspace,
      IDS_DAMAGED_WORKSPACE_FILE, false},
     {"measurement archive with 64 damaged bytes", "site.zuz", nullptr, WriteDamagedArchive, ImportTheFile,

@@ -25,6 +25,8 @@ public:
     CString GetFolderPath() const { return m_sFolderPath; }
     // For a test's hook: the folder the user picked.
     void SetFolderPath(LPCTSTR lpszPath) { m_sFolderPath = lpszPath; }
+    // The folder the browser opens at.
+    CString GetStartFolder() const { return m_sStartFolder; }
 
 private:
     static int CALLBACK BrowseCallback(HWND hWnd, UINT nMsg, LPARAM lParam, LPARAM lpData);

@@ -55,7 +55,7 @@ private:
 };
 
 // The rule of the tests' sets: only files named "*.old" may go.
-bool IsOldFile(const CString& sFileName)
+bool IsOldFile(const CString& sFileName, const CStringArray&)
 {
     return sFileName.Right(4) == ".old";
 }
