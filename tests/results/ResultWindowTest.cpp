@@ -260,6 +260,41 @@ TEST_F(CResultWindowTest, KeepsThePressureOfThePlainAbsorptionPage)
     }
 }
 
+// ISO 354 names the empty room's reverberation time T1 and the room's with
+// the specimen T2; the page heads the columns so.
+TEST_F(CResultWindowTest, HeadsTheEmptyRoomsTimesT1AndTheSpecimensT2)
+{
+    constexpr int kBand125Hz = 21;
+    const struct {
+        int nTable;
+        double dTime;
+        const char* lpszShown;
+        const char* lpszHeading;
+    } aRooms[] = {{126, 3.0, "3.00", "T1"}, {124, 2.0, "2.00", "T2"}};
+    CResultView* pView = ShowResult({&R::m_bLab, &R::m_bAbsorption}, [&](CProjectDoc& project) {
+        // A table's average is its first record; one measurement averages to itself.
+        for (const auto& room : aRooms) {
+            NBuildData rec;
+            rec.m_Spectrum.InsertSpecLine(kBand125Hz, room.dTime, 1, 1);
+            CMeasurementList& list = *project.GetMeasurementList(room.nTable);
+            list.RemoveAll();
+            list.AddTail(rec);
+            list.AddTail(rec);
+        }
+    });
+    ASSERT_NE(nullptr, pView);
+    CResultTabGrid& grid = *pView->GetResultGrid();
+    for (const auto& room : aRooms) {
+        SCOPED_TRACE(room.nTable);
+        int nCol = 9;
+        while (nCol < grid.GetColCount() && Cell(grid, nCol, kBand125Hz) != room.lpszShown)
+            ++nCol;
+        ASSERT_LT(nCol, grid.GetColCount()) << "the table's time is shown";
+        EXPECT_STREQ(room.lpszHeading, Cell(grid, nCol, 15));
+        EXPECT_STREQ("[s]", Cell(grid, nCol, 16));
+    }
+}
+
 // A temperature or pressure emptied on the page is stored as not given,
 // never as 0 °C or 0 kPa; a zero loads as an empty field.
 TEST_F(CResultWindowTest, StoresTheLaboratoryConditions)
@@ -392,6 +427,44 @@ TEST_F(CResultWindowTest, ShowsTheDeviationColumnOnTheLaboratoryAirbornePage)
         grid.GetCellIndirect(33, 15, &neighbour);
         EXPECT_EQ(neighbour.GetFont(), heading.GetFont()) << "set in the neighbour's font";
     }
+}
+
+// The laboratory airborne page sets its band values right-aligned as the
+// field pages do, so that two columns never read as one run of digits, and
+// centres the status columns' headings over their columns.
+TEST_F(CResultWindowTest, AlignsTheLaboratoryAirbornePageAsTheFieldPages)
+{
+    constexpr int kBand = 20;
+    CResultView* pView = ShowResult({&R::m_bLab, &R::m_bAirborne}, [](CProjectDoc& project) {
+        Rate(project, 52.0, -1.0, -5.0);
+        project.m_Calc.m_aSpec[3].InsertSpecLine(kBand, 3.4, 1, 1);
+        project.m_Calc.m_aSpec[2].InsertSpecLine(kBand, 0.7, 1, 1);
+    });
+    ASSERT_NE(nullptr, pView);
+    CResultTabGrid& grid = *pView->GetResultGrid();
+    const auto alignment = [&grid](int nCol, int nRow) {
+        CGRCell cell;
+        grid.GetCellIndirect(nCol, nRow, &cell);
+        return cell.GetAlignment();
+    };
+    const struct {
+        const char* lpszCase;
+        int nCol, nRow;
+        short nAlignment;
+    } aCells[] = {
+        {"R", 9, kBand, kAlignRight},
+        {"L2", 15, kBand, kAlignRight},
+        {"T", 21, kBand, kAlignRight},
+        {"Corr.", 27, kBand, kAlignRight},
+        {"u. Dev.", 33, kBand, kAlignRight},
+        {"Background noise", 39, 15, kAlignCenter | kAlignVCenter},
+        {"Flanking transmission", 51, 15, kAlignCenter | kAlignVCenter},
+    };
+    for (const auto& c : aCells) {
+        SCOPED_TRACE(c.lpszCase);
+        EXPECT_EQ(c.nAlignment, alignment(c.nCol, c.nRow) & c.nAlignment);
+    }
+    EXPECT_EQ(0, alignment(15, kBand) & kAlignLeft);
 }
 
 TEST_F(CResultWindowTest, WritesTheSingleNumbersIntoTheirCells)
