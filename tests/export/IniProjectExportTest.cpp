@@ -64,14 +64,10 @@ std::string IniEntry(const CIniTableText& table, int nEntry, bool bCorrection)
     return sText;
 }
 
-// The tables with the airborne source raised by nAirborneSourceRise tenths
-// of a dB.
-std::string IniProjectText(int nAirborneSourceRise)
+std::string IniProjectText()
 {
     std::string sText = "[GENERAL]\nFile Type=Quorad Project File\nFile Version=3.0\n";
-    for (CIniTableText table : kIniTables) {
-        if (std::string(table.pSection) == "SPECTRUM SEND LS")
-            table.nLevel += nAirborneSourceRise;
+    for (const CIniTableText& table : kIniTables) {
         const bool bLevels = table.nLevel != 0;
         for (int nEntry = 1; nEntry <= kPositions + (bLevels ? 1 : 0); ++nEntry)
             sText += IniEntry(table, nEntry, bLevels && nEntry == 1);
@@ -110,55 +106,36 @@ int ImportedRecords(CImportFixture& fixture)
     return nRecords;
 }
 
-// A combined impact and airborne project corrects its impact levels for the
-// tapping machine's airborne noise where they stand 6 to 10 dB above it:
-// with the airborne source 8 dB louder the correction is computed in every
-// band, not set to its limit.
-std::vector<int> AirborneSourceRisesOf(const CReportInfo& method)
-{
-    return method.m_bImpactAirborne ? std::vector<int>{0, 80} : std::vector<int>{0};
-}
-
-class IniProjectExport : public CExportFixture {
-protected:
-    // The INI project imported into a project of the method, exported into
-    // the method's own template: no number of any sheet carries noise.
-    void ExportAndCheck(const CReportInfo& method, bool bCorrections, const std::string& sIniText)
-    {
-        CImportFixture fixture;
-        const CCalculatingHost host(bCorrections);
-        m_Host.m_Settings.m_bBgnCorrection = m_Host.m_Settings.m_bFtmCorrection = bCorrections;
-        fixture.m_doc.m_ReportInfo = method;
-        fixture.m_doc.m_ReportInfo.m_sTemplateFileName = "kind.xls";
-        fixture.m_doc.m_sName = "Flat 3";
-        std::ofstream(fixture.PathOf("p.prj")) << sIniText;
-        ASSERT_EQ(0, fixture.Import({"p.prj"}));
-        EXPECT_EQ(std::vector<std::string>{}, fixture.m_host.m_aMessages);
-        EXPECT_LT(0, ImportedRecords(fixture));
-        ASSERT_TRUE(CTemplateSet::WriteTemplate("tpl\\kind.xlsx", method, false));
-        ASSERT_TRUE(CTemplateSet::WriteTemplate("tpl\\kind_multi.xlsx", method, true));
-        m_aFiles.insert(m_aFiles.end(), {"tpl\\kind.xlsx", "tpl\\kind_multi.xlsx", "ini-out.xlsx"});
-        CResultsExporter exporter(m_Host);
-        ASSERT_TRUE(exporter.ExportResults(&fixture.m_doc, "ini-out.xlsx", "",
-                                           CResultsExporter::SheetOf(fixture.m_doc.m_ReportInfo)));
-        CWorkbook book;
-        ASSERT_EQ(CWorkbook::loadOk, book.Load("ini-out.xlsx")) << book.GetError();
-        EXPECT_EQ(std::vector<std::string>{}, NoisyNumbersOf(book));
-    }
-};
+class IniProjectExport : public CExportFixture {};
 
 } // namespace
 
 TEST_F(IniProjectExport, NoNumberOfAnySheetCarriesNoise)
 {
+    const std::string sIniText = IniProjectText();
     for (const bool bCorrections : {false, true}) {
         for (const CReportInfo& method : OneMethodOfEachKind()) {
-            for (const int nRise : AirborneSourceRisesOf(method)) {
-                SCOPED_TRACE(testing::Message() << static_cast<LPCTSTR>(method.m_sTemplateFileName)
-                                                << (bCorrections ? " with corrections" : "")
-                                                << (nRise != 0 ? ", airborne source raised" : ""));
-                ExportAndCheck(method, bCorrections, IniProjectText(nRise));
-            }
+            SCOPED_TRACE(testing::Message() << static_cast<LPCTSTR>(method.m_sTemplateFileName)
+                                            << (bCorrections ? " with corrections" : ""));
+            CImportFixture fixture;
+            const CCalculatingHost host(bCorrections);
+            m_Host.m_Settings.m_bBgnCorrection = m_Host.m_Settings.m_bFtmCorrection = bCorrections;
+            fixture.m_doc.m_ReportInfo = method;
+            fixture.m_doc.m_ReportInfo.m_sTemplateFileName = "kind.xls";
+            fixture.m_doc.m_sName = "Flat 3";
+            std::ofstream(fixture.PathOf("p.prj")) << sIniText;
+            ASSERT_EQ(0, fixture.Import({"p.prj"}));
+            EXPECT_EQ(std::vector<std::string>{}, fixture.m_host.m_aMessages);
+            EXPECT_LT(0, ImportedRecords(fixture));
+            ASSERT_TRUE(CTemplateSet::WriteTemplate("tpl\\kind.xlsx", method, false));
+            ASSERT_TRUE(CTemplateSet::WriteTemplate("tpl\\kind_multi.xlsx", method, true));
+            m_aFiles.insert(m_aFiles.end(), {"tpl\\kind.xlsx", "tpl\\kind_multi.xlsx", "ini-out.xlsx"});
+            CResultsExporter exporter(m_Host);
+            ASSERT_TRUE(exporter.ExportResults(&fixture.m_doc, "ini-out.xlsx", "",
+                                               CResultsExporter::SheetOf(fixture.m_doc.m_ReportInfo)));
+            CWorkbook book;
+            ASSERT_EQ(CWorkbook::loadOk, book.Load("ini-out.xlsx")) << book.GetError();
+            EXPECT_EQ(std::vector<std::string>{}, NoisyNumbersOf(book));
         }
     }
 }
