@@ -33,12 +33,13 @@ void CResultsExporter::FixedIfText(int nRow, int nCol, const NSpectrum& spec, in
 
 // A computed correction is the corrected level, rounded to a tenth, less
 // the level: a difference of two decimals with the binary noise of the
-// subtraction (-0.900000000000006 for -0.9). Ten decimals keep far more
-// than a measurement resolves and drop the noise.
+// subtraction (-0.900000000000006 for -0.9). A limited band holds the
+// limit value in single precision (-1.2999999523162842 for -1.3). Six
+// decimals keep far more than a measurement resolves and drop both noises.
 void CResultsExporter::CorrectionNumber(int nRow, int nCol, double dCorrection)
 {
-    constexpr int kLevelDecimals = 10;
-    m_Writer.WriteNumber(nRow, nCol, RoundValue(dCorrection, kLevelDecimals));
+    constexpr int kCorrectionDecimals = 6;
+    m_Writer.WriteNumber(nRow, nCol, RoundValue(dCorrection, kCorrectionDecimals));
 }
 
 void CResultsExporter::VersionCell()
