@@ -5,10 +5,10 @@
 
 #include "ReportWindowFixture.h"
 
-#include "grid/CGRCell.h"
 #include "reports/ReportAbsGrid.h"
 #include "reports/ReportDINReverbGrid.h"
 #include "reports/ReportLossGrid.h"
+#include "tests/grid/GridCellAt.h"
 
 namespace {
 
@@ -127,11 +127,7 @@ TEST_F(CReportKindPageTest, ClosesTheWeightedCoefficientsBox)
     CReportView* pView = ShowRated(kOctave);
     ASSERT_NE(nullptr, pView);
     CReportGrid& grid = *pView->GetReportGrid();
-    const auto borders = [&grid](int nCol, int nRow) {
-        CGRCell cell;
-        grid.GetCellIndirect(nCol, nRow, &cell);
-        return cell.GetBorderStyle();
-    };
+    const auto borders = [&grid](int nCol, int nRow) { return CellAt(grid, nCol, nRow).GetBorderStyle(); };
     for (int nRow : {48, 49}) {
         SCOPED_TRACE(nRow);
         EXPECT_NE(0, borders(2, nRow) & kBorderLeft) << "left side";
