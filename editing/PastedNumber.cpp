@@ -89,7 +89,7 @@ bool ReadUnsigned(const CString& sDigits, double& dValue)
 // The first word of the line (up to a blank, a tab or a semicolon) is the
 // number: a sign, digits and one decimal mark. A word that holds digits but
 // is no such number ("3O.0", "1.5E+01", "12dB", "1,234.5") is unclear, and
-// so is a number followed by a thousands group: none of it is read, so that
+// so is a whole number followed by a thousands group: none of it is read, so that
 // a line is never taken for the part before its first odd character. A
 // word without a digit ("dB", "-", "n/a") holds no number, unless it is a
 // sign set apart from the digits that follow it.
@@ -105,7 +105,10 @@ CPastedNumber::Reading CPastedNumber::ReadLeading(const CString& sText, double& 
     if (!HasDigit(sWord))
         return bSigned && sWord.GetLength() == 1 && StartsNumber(sText, nNext) ? Reading::kUnclear
                                                                                : Reading::kNoNumber;
-    if (!ReadUnsigned(bSigned ? sWord.Mid(1) : sWord, dValue) || IsDigitGroupAt(sText, nNext))
+    // After a decimal mark no thousands group can follow: "45.3 125" is a
+    // level with its band beside it.
+    const bool bWhole = sWord.FindOneOf(".,") < 0;
+    if (!ReadUnsigned(bSigned ? sWord.Mid(1) : sWord, dValue) || (bWhole && IsDigitGroupAt(sText, nNext)))
         return Reading::kUnclear;
     if (IsMinus(sWord[0]))
         dValue = -dValue;

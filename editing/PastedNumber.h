@@ -10,8 +10,9 @@ public:
     enum class Kind { kLevel, kCorrection, kReverberationTime };
     // What the start of a pasted text holds. A number with two decimal
     // marks ("1,234.5", "60,8,2"), one joined to letters or other signs
-    // ("3O.0", "1.5E+01", "12dB") and one followed by a thousands group
-    // ("1 234,5") is unclear: it might be read in more than one way.
+    // ("3O.0", "1.5E+01", "12dB") and a whole number followed by a
+    // thousands group ("1 234,5") is unclear: it might be read in more than
+    // one way. A number with a decimal mark ends there: "45.3 125" is 45.3.
     enum class Reading { kNumber, kNoNumber, kUnclear };
 
     // The number at the start of sText (after blanks, also no-break

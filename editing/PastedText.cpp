@@ -2,6 +2,8 @@
 
 #include "PastedNumber.h"
 
+#include "grid/GridLineEnd.h"
+
 #include <algorithm>
 
 namespace {
@@ -22,14 +24,24 @@ std::vector<CString> GroupHeadsOf(const std::vector<CString>& aFields)
 }
 } // namespace
 
+// Lines end as they do wherever the program takes pasted or dropped text
+// (GridLineEndLength): LF, CR LF, CR CR LF or a CR alone. A closing line end
+// starts no further line.
 CPastedText::CPastedText(const CString& sText) : m_sText(sText)
 {
-    if (m_sText.IsEmpty() || m_sText[m_sText.GetLength() - 1] != '\n')
+    if (m_sText.IsEmpty() || GridLineEndLength(static_cast<LPCTSTR>(m_sText) + m_sText.GetLength() - 1) == 0)
         m_sText += '\n';
+    const LPCTSTR pText = m_sText;
     int nStart = 0;
-    for (int nEnd = m_sText.Find('\n'); nEnd >= 0; nEnd = m_sText.Find('\n', nStart)) {
+    for (int nEnd = 0; nEnd < m_sText.GetLength();) {
+        const int nLineEnd = GridLineEndLength(pText + nEnd);
+        if (nLineEnd == 0) {
+            ++nEnd;
+            continue;
+        }
         m_aLines.push_back(m_sText.Mid(nStart, nEnd - nStart));
-        nStart = nEnd + 1;
+        nEnd += nLineEnd;
+        nStart = nEnd;
     }
 }
 
@@ -50,8 +62,7 @@ CString CPastedText::Line(int n) const
 
 std::vector<CString> CPastedText::Fields(int n) const
 {
-    CString sLine = Line(n);
-    sLine.TrimRight("\r");
+    const CString sLine = Line(n);
     std::vector<CString> aFields;
     int nStart = 0;
     for (int nTab = sLine.Find('\t'); nTab >= 0; nTab = sLine.Find('\t', nStart)) {
@@ -94,7 +105,7 @@ int CPastedText::FirstUnclearNumberLine(int nLineCount) const
     return -1;
 }
 
-CString CPastedText::PlainText() const
+bool CPastedText::HoldsTab() const
 {
-    return m_sText.Left(m_sText.GetLength() - 1);
+    return m_sText.Find('\t') >= 0;
 }

@@ -15,10 +15,10 @@ public:
     explicit CPastedText(const CString& sText);
 
     Kind GetKind() const;
-    // Line n without its "\n" (a carriage return stays); empty past the end.
+    // Line n without its line end; empty past the end.
     CString Line(int n) const;
     int LineCount() const { return static_cast<int>(m_aLines.size()); }
-    // The tab-separated fields of line n, without a carriage return at its end.
+    // The tab-separated fields of line n.
     std::vector<CString> Fields(int n) const;
     // A table copy or an analyser export of levels pasted into a
     // reverberation table, or of times pasted into a level table.
@@ -26,10 +26,10 @@ public:
     // The first of lines 0 to nLineCount - 1 whose number is unclear (two
     // decimal marks); -1 when each is clear or holds none.
     int FirstUnclearNumberLine(int nLineCount) const;
-    // The text without the final line end, as plain values are read.
-    CString PlainText() const;
+    // A tab anywhere: the text is more than one column.
+    bool HoldsTab() const;
 
 private:
-    CString m_sText;  // always ends with "\n"
+    CString m_sText;  // always ends with a line end
     std::vector<CString> m_aLines;
 };

@@ -99,6 +99,7 @@ private:
     void NumberIfPresent(int nEntry, double dValue);
     void NumberIfText(int nRow, int nCol, const NSpectrum& spec, int nBand, int nDecimals = 1);
     void FixedIfText(int nRow, int nCol, const NSpectrum& spec, int nBand);
+    void CorrectionNumber(int nRow, int nCol, double dCorrection);
     void VersionCell();
     void WriteDeviations(const CCalc& calc, int nRowOffset);
     void WriteRangeTerms(const CCalc& calc);

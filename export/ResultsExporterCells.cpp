@@ -31,6 +31,17 @@ void CResultsExporter::FixedIfText(int nRow, int nCol, const NSpectrum& spec, in
         m_Writer.WriteString(nRow, nCol, FixedText(spec.GetSpecLine(nBand), 1));
 }
 
+// A computed correction is the corrected level, rounded to a tenth, less
+// the level: a difference of two decimals with the binary noise of the
+// subtraction (-0.900000000000006 for -0.9). A limited band holds the
+// limit value in single precision (-1.2999999523162842 for -1.3). Six
+// decimals keep far more than a measurement resolves and drop both noises.
+void CResultsExporter::CorrectionNumber(int nRow, int nCol, double dCorrection)
+{
+    constexpr int kCorrectionDecimals = 6;
+    m_Writer.WriteNumber(nRow, nCol, RoundValue(dCorrection, kCorrectionDecimals));
+}
+
 void CResultsExporter::VersionCell()
 {
     Text(0, "Vestolar Version " + m_Host.GetVersionText());

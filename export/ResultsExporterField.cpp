@@ -141,7 +141,7 @@ void CResultsExporter::WriteFieldBands(CProjectDoc* pDoc, bool& rbMarked)
                                                                    bBg ? S[4].GetSpecLine(n) : kMissingValue),
                                                S[7].GetSpecLine(n)));
             if (b7)
-                number(7, S[7].GetSpecLine(n));
+                CorrectionNumber(r, Col(7), S[7].GetSpecLine(n));
             const bool bLimited = (bBg && (HasStatus(S[4], n, kStatusLimited) || HasStatus(S[6], n, kStatusLimited))) ||
                                   HasStatus(S[7], n, kStatusLimited);
             if (bLimited) {

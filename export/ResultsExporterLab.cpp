@@ -115,7 +115,7 @@ void CResultsExporter::WriteLabBands(CProjectDoc* pDoc)
                 number(94, LevelPlusCorrection(LevelPlusCorrection(receiving.GetSpecLine(n), S[7].GetSpecLine(n)),
                                                bBg ? S[4].GetSpecLine(n) : kMissingValue));
             if (b7)
-                m_Writer.WriteNumber(r, Col(7) + 10, S[7].GetSpecLine(n));
+                CorrectionNumber(r, Col(7) + 10, S[7].GetSpecLine(n));
 
             if ((bBg && (limited(4) || limited(6))) || limited(7)) {
                 markNumber(2.0);

@@ -370,10 +370,9 @@ int CMultiplotTabGrid::PasteText()
     const CPastedText text(sClipboard);
     if (sClipboard.Find('#') >= 0 && text.LineCount() > 0)
         return InsertMeasurements();
-    const CString sPlain = text.PlainText();
     const int nCol = GetCurrentCol();
     const int nRow = GetCurrentRow();
-    if (sPlain.Find('\t') < 0 && nRow != 0)
+    if (!text.HoldsTab() && nRow != 0)
         return PasteValueColumn(sClipboard);
     if (nCol <= 0 || nRow != 0) {
         ShowRefusal(IDS_INVALID_DATA_FORMAT);

@@ -11,6 +11,8 @@ namespace {
 constexpr int kBlockRows = 6;
 constexpr int kConditionFirstRow = 18;
 constexpr int kConditionLastRow = 22;
+// The column whose left edge closes the weighted rating's box on the right.
+constexpr int kRatingBoxEndCol = 68;
 
 } // namespace
 
@@ -82,8 +84,25 @@ void CReportAbsGrid::SetFieldBorders()
 {
     SetTableBorders();
     if (m_layout.m_bOctave)
-        SetRatingBorders();
+        SetWeightedRatingBorders();
     SetFrameBorders();
+}
+
+// The weighted coefficient's box holds its heading and its line, each one
+// cell over the page's width: both sides run down both rows, and the
+// bottom closes it under the line over its whole width.
+void CReportAbsGrid::SetWeightedRatingBorders()
+{
+    const CFieldPos& title = m_fields.m_ratingTitle;
+    const int nRowBelow = m_fields.m_singleNumber.nRow + 1;
+    for (int nRow = title.nRow; nRow < nRowBelow; ++nRow) {
+        AddBorder(title.nCol, nRow, kBorderLeft);
+        AddBorder(kRatingBoxEndCol, nRow, kBorderLeft);
+    }
+    for (int nCol = title.nCol; nCol < kRatingBoxEndCol; ++nCol) {
+        AddBorder(nCol, title.nRow, kBorderTop);
+        AddBorder(nCol, nRowBelow, kBorderTop);
+    }
 }
 
 // The band-table column 14 carries the multi-font type the base gives its
@@ -111,9 +130,11 @@ void CReportAbsGrid::FillHeaderTexts()
         SetTextField(m_layout.m_roomHead[1], CResultLines::Text(IDS_RESULT_ROOM_WITH_OBJECT));
     }
     FillFrequencyHead();
+    // The practical coefficient per octave band is a ratio: ISO 11654 heads
+    // it by its symbol and the octave, without a unit.
     SetTextField(f.m_valueHead[0], CReportBandColumn::SymbolValueHead(m_info));
-    SetTextField(f.m_valueHead[1], CResultLines::Text(IDS_FILTER_THIRD_OCTAVE));
-    SetTextField(f.m_valueHead[2], CResultLines::Text(IDS_RESULT_DB));
+    SetTextField(f.m_valueHead[1], CResultLines::Text(m_layout.m_bOctave ? IDS_REPORT_OCTAVE : IDS_FILTER_THIRD_OCTAVE));
+    SetTextField(f.m_valueHead[2], m_layout.m_bOctave ? CString() : CResultLines::Text(IDS_RESULT_DB));
     if (m_layout.m_bOctave)
         SetTextField(f.m_ratingTitle, CResultLines::Text(IDS_RESULT_ALPHA_W_RATING));
 }

@@ -35,5 +35,7 @@ protected:
     void SetMultiFontCells() override;
 
 private:
+    void SetWeightedRatingBorders();
+
     CReportAbsLayout m_layout{m_info};
 };

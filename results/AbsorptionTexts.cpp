@@ -33,7 +33,7 @@ std::vector<CCellText> CAbsorptionTexts::BandRow(const CCalc& calc, const NSpect
         row.push_back({AlphaPCol(), nRow, bRated && bOctave ? Text(calc.m_aSpec[9], nBand, 2) : CString()});
     row.push_back({AlphaSCol(), nRow, bRated ? Text(calc.m_aSpec[0], nBand, 2) : CString()});
     row.push_back({AreaCol(), nRow, Text(calc.m_aSpec[8], nBand, 1)});
-    row.push_back({T2Col(), nRow, Text(t2, nBand, 2)});
-    row.push_back({T1Col(), nRow, Text(t1, nBand, 2)});
+    row.push_back({EmptyRoomTimeCol(), nRow, Text(t1, nBand, 2)});
+    row.push_back({SpecimenTimeCol(), nRow, Text(t2, nBand, 2)});
     return row;
 }

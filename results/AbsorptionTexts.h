@@ -21,11 +21,14 @@ public:
     int AlphaPCol() const { return m_bAlphaSOnly ? -1 : 9; }
     int AlphaSCol() const { return m_bAlphaSOnly ? 9 : 15; }
     int AreaCol() const { return AlphaSCol() + 6; }
-    int T2Col() const { return AlphaSCol() + 12; }
-    int T1Col() const { return AlphaSCol() + 18; }
+    // The reverberation times: T1 of the empty room, then T2 of the room
+    // with the specimen.
+    int EmptyRoomTimeCol() const { return AlphaSCol() + 12; }
+    int SpecimenTimeCol() const { return AlphaSCol() + 18; }
 
     static CString WeightedLine(const CCalc& calc, char cDecimal);
-    // t1 and t2: the averages of the reverberation times without and with the object.
+    // t1 and t2: the averages of the reverberation times of the empty room
+    // and of the room with the specimen.
     std::vector<CCellText> BandRow(const CCalc& calc, const NSpectrum& t1, const NSpectrum& t2, int nBand) const;
 
 private:

@@ -9,8 +9,10 @@
 
 namespace {
 
-constexpr int kReverbTable = 124;
-constexpr int kSecondReverbTable = 126;
+// The reverberation times of the room with the specimen (T2) and of the
+// empty room (T1).
+constexpr int kSpecimenReverbTable = 124;
+constexpr int kEmptyRoomReverbTable = 126;
 
 CLabeledField Field(int nRow, int nLabelCol, int nValueCol, int nUnitCol)
 {
@@ -145,8 +147,8 @@ void CResultAbsTabGrid::FillHeaderTexts()
     SetHeading(2, CResultLines::Text(IDS_FREQUENCY), CResultLines::Text(IDS_RESULT_HZ));
     SetHeading(columns.AlphaSCol(), "<:F,Symbol,13,500>a<:F,Arial,13,500> <:S,-1>s", CString());
     SetHeading(columns.AreaCol(), "A", "[m\xB2]");
-    SetHeading(columns.T2Col(), "T2", "[s]");
-    SetHeading(columns.T1Col(), "T1", "[s]");
+    SetHeading(columns.EmptyRoomTimeCol(), "T1", "[s]");
+    SetHeading(columns.SpecimenTimeCol(), "T2", "[s]");
     if (!m_bAlphaSOnly) {
         SetHeading(columns.AlphaPCol(), "<:F,Symbol,13,500>a<:F,Arial,13,500> <:S,-1>p", CString());
         SetTextField(l.m_resultLine, CResultLines::Text(IDS_RESULT_ALPHA_W_RATING));
@@ -169,8 +171,8 @@ void CResultAbsTabGrid::FillSpectrumTable()
 {
     CProjectDoc* pProject = GetProject();
     const CCalc calc = ResultOf(-1);
-    const NSpectrum t1 = TableAverage(pProject, kReverbTable);
-    const NSpectrum t2 = TableAverage(pProject, kSecondReverbTable);
+    const NSpectrum t1 = TableAverage(pProject, kEmptyRoomReverbTable);
+    const NSpectrum t2 = TableAverage(pProject, kSpecimenReverbTable);
     const CAbsorptionTexts texts(m_bAlphaSOnly, m_layout.m_nFirstBandRow, m_cDecimal);
     for (int nBand = CResultLayout::kFirstBand; nBand < CResultLayout::kFirstBand + CResultLayout::kBandRows; ++nBand) {
         const std::vector<CCellText> row = texts.BandRow(calc, t1, t2, nBand);

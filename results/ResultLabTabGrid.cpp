@@ -286,10 +286,12 @@ void CResultLabTabGrid::FillHeaderTexts()
     for (const CCellText& heading : CLabLines::Headings(m_info, m_layout)) {
         const bool bStatusHeading = SplitsLastGroup() && heading.nRow == m_layout.m_nHeadingRow &&
                                     (heading.nCol == CLabLines::kBackgroundCol || heading.nCol == CLabLines::kFlankingCol);
-        if (bStatusHeading)
+        if (bStatusHeading) {
             SetWrappedTextField({heading.nRow, heading.nCol}, heading.sText);
-        else
+            SetCellAlignment(heading.nCol, heading.nRow, kAlignCenter | kAlignVCenter);
+        } else {
             SetTextField({heading.nRow, heading.nCol}, heading.sText);
+        }
     }
     if (Variant() == ELabVariant::kLightweight) {
         SetTextField(m_layout.m_sourceVolume.label, CResultLines::Text(IDS_RESULT_REFERENCE_FLOOR_TYPE));

@@ -67,3 +67,13 @@ int CResultLayout::GroupCol(int nGroup) const
     const int nFirst = m_bImpactLayout ? m_nL2Col : m_nL1Col;
     return nFirst + 6 * nGroup;
 }
+
+std::vector<int> CResultLayout::BandValueCols() const
+{
+    std::vector<int> aCols;
+    for (int nCol : {m_nL1Col, m_nL2Col, m_nTCol, m_nCorrCol, m_nDevCol}) {
+        if (nCol >= 0)
+            aCols.push_back(nCol);
+    }
+    return aCols;
+}

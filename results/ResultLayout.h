@@ -8,6 +8,8 @@
 
 #include "model/ReportInfo.h"
 
+#include <vector>
+
 struct CFieldPos {
     int nRow = -1;
     int nCol = -1;
@@ -63,4 +65,7 @@ public:
     // The column-group starts of the band table, left to right.
     int GroupCount() const;
     int GroupCol(int nGroup) const;
+    // The columns of the groups' band values (L1 where the page has it, L2,
+    // T, Corr., u. Dev.) where the page placed them.
+    std::vector<int> BandValueCols() const;
 };

@@ -229,8 +229,8 @@ void CResultTabGrid::AlignBandValues()
     const CResultLayout& l = m_layout;
     for (int nBand = CResultLayout::kFirstBand; nBand < CResultLayout::kFirstBand + CResultLayout::kBandRows; ++nBand) {
         SetCellAlignment(l.m_nValueCol, l.BandRow(nBand), kAlignRight);
-        for (int nGroup = 0; nGroup + 1 < l.GroupCount(); ++nGroup)
-            SetCellAlignment(l.GroupCol(nGroup), l.BandRow(nBand), kAlignRight);
+        for (int nCol : l.BandValueCols())
+            SetCellAlignment(nCol, l.BandRow(nBand), kAlignRight);
         if (m_info.m_bIntensityModified)
             SetCellAlignment(l.m_nNoteCol, l.BandRow(nBand), kAlignCenter);
     }

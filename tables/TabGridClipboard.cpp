@@ -88,14 +88,13 @@ int CTabGrid::PasteText()
 // A column of values from a band cell down, or a title into row 0.
 int CTabGrid::PastePlainText(const CPastedText& text)
 {
-    const CString sPlain = text.PlainText();
     const int nCol = GetCurrentCol();
     const int nRow = GetCurrentRow();
-    if (sPlain.Find('\t') < 0 && nRow != 0)
+    if (!text.HoldsTab() && nRow != 0)
         return PasteValueColumn(text, nCol, nRow);
     if (nRow != 0 || nCol <= kLastTitleCol)
         return Refuse(IDS_INVALID_DATA_FORMAT);
-    if (sPlain.Find('\n') < 0 && sPlain.Find('\t') < 0) {
+    if (text.LineCount() == 1 && !text.HoldsTab()) {
         CString sTitle = text.Line(0);
         sTitle.TrimLeft();
         sTitle.TrimRight();

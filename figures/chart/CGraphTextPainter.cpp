@@ -295,20 +295,36 @@ void CGraphTextPainter::DrawDeltaTitle(const CPlot& p, const CString& sUnit, con
     DrawUpwards("Arial", 75, 0.4 * p.L, yEnd - w, kAlignUpwardsFromEnd, m_info.m_sGraphTitle + ", ");
 }
 
-// The coefficient's Greek symbol with its subscript after it.
+// The coefficient's Greek symbol with its subscript after it. The title
+// runs down from near the plot's top; one longer than the picture is high
+// (the practical coefficient's beside the six octaves, or a translation) is
+// set smaller as a whole, so that its first letter stays in the picture.
 void CGraphTextPainter::DrawAbsorptionTitle(const CPlot& p)
 {
     const double v = CoefficientStep(p);
+    const double dEnd = p.T - 0.7 * v;
+    const double dRoom = dEnd - 0.5 * ZeroExtent();
+    const double dLength = AbsorptionTitleLength();
+    const int nPercent = dLength > dRoom && dLength > 0.0 ? static_cast<int>(100.0 * dRoom / dLength) : 100;
+    const auto size = [nPercent](int nSize) { return nSize * nPercent / 100; };
     const CString& sSubscript = m_info.m_sSubscript;
     double w1 = 0.0;
     if (!sSubscript.IsEmpty()) {
-        w1 = WidthIn("Arial", 65, sSubscript);
-        DrawUpwards("Arial", 65, p.L / 2.25, p.T - 0.65 * v, kAlignUpwardsFromEnd, sSubscript);
+        w1 = WidthIn("Arial", size(65), sSubscript);
+        DrawUpwards("Arial", size(65), p.L / 2.25, p.T - 0.65 * v, kAlignUpwardsFromEnd, sSubscript);
     }
-    const double w2 = WidthIn("Symbol", 90, m_info.m_sIndexStr);
-    DrawUpwards("Symbol", 90, 0.4 * p.L, p.T - 0.7 * v - 1.1 * w1, kAlignUpwardsFromEnd, m_info.m_sIndexStr);
-    DrawUpwards("Arial", 75, 0.4 * p.L, p.T - 0.7 * v - 1.05 * (w1 + w2), kAlignUpwardsFromEnd,
+    const double w2 = WidthIn("Symbol", size(90), m_info.m_sIndexStr);
+    DrawUpwards("Symbol", size(90), 0.4 * p.L, dEnd - 1.1 * w1, kAlignUpwardsFromEnd, m_info.m_sIndexStr);
+    DrawUpwards("Arial", size(75), 0.4 * p.L, dEnd - 1.05 * (w1 + w2), kAlignUpwardsFromEnd,
                 m_info.m_sGraphTitle + ", ");
+}
+
+// How far the absorption title reaches down from its end in its full size.
+double CGraphTextPainter::AbsorptionTitleLength()
+{
+    const double w1 = m_info.m_sSubscript.IsEmpty() ? 0.0 : WidthIn("Arial", 65, m_info.m_sSubscript);
+    const double w2 = WidthIn("Symbol", 90, m_info.m_sIndexStr);
+    return 1.05 * (w1 + w2) + WidthIn("Arial", 75, m_info.m_sGraphTitle + ", ");
 }
 
 // ISO 717-1 for airborne, 717-2 for impact; the shifted curve with the

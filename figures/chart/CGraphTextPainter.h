@@ -76,6 +76,7 @@ private:
     void DrawDeltaChart(const CString& sUnit, const CString& sWidthText, double dDeltaShare,
                         const CString& sSubscript, const CString& sCurve);
     void DrawAbsorptionTitle(const CPlot& plot);
+    double AbsorptionTitleLength();
     void DrawUpwards(const char* lpszFace, int nSize, double x, double y, int nAlign, const CString& sText);
     void DrawReferenceLegend(const CPlot& plot, const CString& sCurve, const CString& sSecond, int nSecondWidth,
                              int nSecondColour, int nSecondMode);

@@ -8,6 +8,7 @@
 #include "tests/import/ImportFixture.h"
 #include "tools/templatewriter/TemplateSet.h"
 
+#include "calc/CorrectionRules.h"
 #include "newproject/MethodCatalogue.h"
 
 #include <fstream>
@@ -64,10 +65,14 @@ std::string IniEntry(const CIniTableText& table, int nEntry, bool bCorrection)
     return sText;
 }
 
-std::string IniProjectText()
+// The tables with the airborne source raised by nAirborneSourceRise tenths
+// of a dB.
+std::string IniProjectText(int nAirborneSourceRise)
 {
     std::string sText = "[GENERAL]\nFile Type=Quorad Project File\nFile Version=3.0\n";
-    for (const CIniTableText& table : kIniTables) {
+    for (CIniTableText table : kIniTables) {
+        if (std::string(table.pSection) == "SPECTRUM SEND LS")
+            table.nLevel += nAirborneSourceRise;
         const bool bLevels = table.nLevel != 0;
         for (int nEntry = 1; nEntry <= kPositions + (bLevels ? 1 : 0); ++nEntry)
             sText += IniEntry(table, nEntry, bLevels && nEntry == 1);
@@ -76,8 +81,18 @@ std::string IniProjectText()
                    "Humidity=45.3\n";
 }
 
+// From the 2014 editions a field project drops a computed correction of its
+// impact levels for the tapping machine's airborne noise.
+constexpr int kAirborneNoiseMarksYear = 2014;
+
+bool KeepsComputedAirborneNoise(const CReportInfo& method)
+{
+    return method.m_bImpactAirborne && (method.m_bLab || method.m_nYear < kAirborneNoiseMarksYear);
+}
+
 // One method of each kind the sheet writers tell apart, of those that take
-// tables from an INI project.
+// tables from an INI project, and a combined impact and airborne method of
+// each edition.
 std::vector<CReportInfo> OneMethodOfEachKind()
 {
     std::vector<CReportInfo> aMethods;
@@ -87,7 +102,8 @@ std::vector<CReportInfo> OneMethodOfEachKind()
         const std::vector<bool> kind = {method.m_bField,         method.m_bLab,        method.m_bAirborne,
                                         method.m_bImpact,        method.m_bImpactAirborne, method.m_bCorner,
                                         method.m_bIntensity,     method.m_bAbsorption, method.m_bReverberation,
-                                        method.m_bTotalLossFactor, method.m_bASTM,     method.m_bSIA};
+                                        method.m_bTotalLossFactor, method.m_bASTM,     method.m_bSIA,
+                                        KeepsComputedAirborneNoise(method)};
         const bool bIniTables = method.m_bAirborne || method.m_bImpact || method.m_bImpactAirborne ||
                                 method.m_bReverberation || method.m_bTotalLossFactor || method.m_bAbsorption;
         if (!method.m_bMultiplot && bIniTables && kinds.insert(kind).second)
@@ -106,36 +122,70 @@ int ImportedRecords(CImportFixture& fixture)
     return nRecords;
 }
 
-class IniProjectExport : public CExportFixture {};
+// A combined impact and airborne project corrects its impact levels for the
+// tapping machine's airborne noise where they stand 6 to 10 dB above it (3 to
+// 10 dB in the laboratory): with the airborne source 9.7 dB louder they stand
+// 8.7 dB above it, and the correction is computed in every band, -0.6 dB, a
+// one-decimal level less a one-decimal level.
+std::vector<int> AirborneSourceRisesOf(const CReportInfo& method)
+{
+    return KeepsComputedAirborneNoise(method) ? std::vector<int>{0, 97} : std::vector<int>{0};
+}
+
+int ComputedCorrectionBands(const NSpectrum& correction)
+{
+    int nBands = 0;
+    for (int nBand = 0; nBand < kBandCount; ++nBand)
+        nBands += correction.GetMeasStatus(nBand) == kStatusCorrected ? 1 : 0;
+    return nBands;
+}
+
+class IniProjectExport : public CExportFixture {
+protected:
+    // The INI project, its airborne source raised by nAirborneSourceRise,
+    // imported into a project of the method and exported into the method's
+    // own template: no number of any sheet carries noise. A raised source
+    // has the airborne-noise correction of the impact levels computed.
+    void ExportAndCheck(const CReportInfo& method, bool bCorrections, int nAirborneSourceRise)
+    {
+        CImportFixture fixture;
+        const CCalculatingHost host(bCorrections);
+        m_Host.m_Settings.m_bBgnCorrection = m_Host.m_Settings.m_bFtmCorrection = bCorrections;
+        fixture.m_doc.m_ReportInfo = method;
+        fixture.m_doc.m_ReportInfo.m_sTemplateFileName = "kind.xls";
+        fixture.m_doc.m_sName = "Flat 3";
+        std::ofstream(fixture.PathOf("p.prj")) << IniProjectText(nAirborneSourceRise);
+        ASSERT_EQ(0, fixture.Import({"p.prj"}));
+        EXPECT_EQ(std::vector<std::string>{}, fixture.m_host.m_aMessages);
+        EXPECT_LT(0, ImportedRecords(fixture));
+        ASSERT_TRUE(CTemplateSet::WriteTemplate("tpl\\kind.xlsx", method, false));
+        ASSERT_TRUE(CTemplateSet::WriteTemplate("tpl\\kind_multi.xlsx", method, true));
+        m_aFiles.insert(m_aFiles.end(), {"tpl\\kind.xlsx", "tpl\\kind_multi.xlsx", "ini-out.xlsx"});
+        CResultsExporter exporter(m_Host);
+        ASSERT_TRUE(exporter.ExportResults(&fixture.m_doc, "ini-out.xlsx", "",
+                                           CResultsExporter::SheetOf(fixture.m_doc.m_ReportInfo)));
+        CWorkbook book;
+        ASSERT_EQ(CWorkbook::loadOk, book.Load("ini-out.xlsx")) << book.GetError();
+        EXPECT_EQ(std::vector<std::string>{}, NoisyNumbersOf(book));
+        if (nAirborneSourceRise != 0) {
+            EXPECT_LT(0, ComputedCorrectionBands(fixture.m_doc.m_Calc.m_aSpec[7]))
+                << "no computed airborne-noise correction";
+        }
+    }
+};
 
 } // namespace
 
 TEST_F(IniProjectExport, NoNumberOfAnySheetCarriesNoise)
 {
-    const std::string sIniText = IniProjectText();
     for (const bool bCorrections : {false, true}) {
         for (const CReportInfo& method : OneMethodOfEachKind()) {
-            SCOPED_TRACE(testing::Message() << static_cast<LPCTSTR>(method.m_sTemplateFileName)
-                                            << (bCorrections ? " with corrections" : ""));
-            CImportFixture fixture;
-            const CCalculatingHost host(bCorrections);
-            m_Host.m_Settings.m_bBgnCorrection = m_Host.m_Settings.m_bFtmCorrection = bCorrections;
-            fixture.m_doc.m_ReportInfo = method;
-            fixture.m_doc.m_ReportInfo.m_sTemplateFileName = "kind.xls";
-            fixture.m_doc.m_sName = "Flat 3";
-            std::ofstream(fixture.PathOf("p.prj")) << sIniText;
-            ASSERT_EQ(0, fixture.Import({"p.prj"}));
-            EXPECT_EQ(std::vector<std::string>{}, fixture.m_host.m_aMessages);
-            EXPECT_LT(0, ImportedRecords(fixture));
-            ASSERT_TRUE(CTemplateSet::WriteTemplate("tpl\\kind.xlsx", method, false));
-            ASSERT_TRUE(CTemplateSet::WriteTemplate("tpl\\kind_multi.xlsx", method, true));
-            m_aFiles.insert(m_aFiles.end(), {"tpl\\kind.xlsx", "tpl\\kind_multi.xlsx", "ini-out.xlsx"});
-            CResultsExporter exporter(m_Host);
-            ASSERT_TRUE(exporter.ExportResults(&fixture.m_doc, "ini-out.xlsx", "",
-                                               CResultsExporter::SheetOf(fixture.m_doc.m_ReportInfo)));
-            CWorkbook book;
-            ASSERT_EQ(CWorkbook::loadOk, book.Load("ini-out.xlsx")) << book.GetError();
-            EXPECT_EQ(std::vector<std::string>{}, NoisyNumbersOf(book));
+            for (const int nRise : AirborneSourceRisesOf(method)) {
+                SCOPED_TRACE(testing::Message() << static_cast<LPCTSTR>(method.m_sTemplateFileName)
+                                                << (bCorrections ? " with corrections" : "")
+                                                << (nRise != 0 ? ", airborne source raised" : ""));
+                ExportAndCheck(method, bCorrections, nRise);
+            }
         }
     }
 }

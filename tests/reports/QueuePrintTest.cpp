@@ -13,6 +13,7 @@
 #include "views/ProjectView.h"
 #include "app/ProjectWindows.h"
 #include "model/ViewKinds.h"
+#include "res/resource.h"
 
 #include "results/ResultBandTexts.h"
 #include "results/ResultLayout.h"
@@ -97,18 +98,26 @@ TEST_F(CShellWindowsTest, PrintsTheReportAndTheResultTableOnTheDefaultPrinter)
 }
 
 // The Greek letters of the headings come from the Symbol font as the marks
-// do: the absorption coefficient's alpha and the floor covering's delta.
+// do: the absorption coefficient's alpha and the floor covering's delta. The
+// practical coefficient's report carries the longest axis title of the
+// charts beside its six octave rows, and the box of its weighted value.
 TEST_F(CShellWindowsTest, PrintsTheSymbolHeadingsOnTheDefaultPrinter)
 {
     if (!QueuePrinterThere())
         GTEST_SKIP() << "prints on the real default printer: run by tools/queue-print-test.sh";
     const std::vector<std::vector<bool CReportInfo::*>> kinds = {
-        {&R::m_bAbsorption},
+        {&R::m_bLab, &R::m_bAbsorption, &R::m_bAlpha_PW},
         {&R::m_bLab, &R::m_bImpact, &R::m_bReduction},
     };
     for (const auto& flags : kinds) {
         CVestolarDoc* pDoc = NewProject(flags);
-        SCOPED_TRACE(pDoc->GetProject().m_ReportInfo.m_sTitle);
+        CReportInfo& info = pDoc->GetProject().m_ReportInfo;
+        if (info.m_bAbsorption) {
+            info.m_sGraphTitle.LoadString(IDS_GRAPH_ALPHA_P);
+            info.m_sIndexStr = "a";
+            info.m_sSubscript = "p";
+        }
+        SCOPED_TRACE(info.m_sTitle);
         pDoc->ShowView(kViewKindReport, FALSE, TRUE);
         PumpMessages();
         auto* pView = dynamic_cast<CGridPageView*>(CProjectWindows::FindView(pDoc, kViewKindReport));

@@ -8,6 +8,7 @@
 #include "reports/ReportAbsGrid.h"
 #include "reports/ReportDINReverbGrid.h"
 #include "reports/ReportLossGrid.h"
+#include "tests/grid/GridCellAt.h"
 
 namespace {
 
@@ -91,6 +92,10 @@ TEST_F(CReportKindPageTest, WritesEachAbsorptionModeAtItsCells)
         {"octave: note row", kOctave, {}, 2, 33, ""},
         {"octave: heading", kOctave, {}, 2, 48, "Weighted sound absorption coefficient according to ISO 11654"},
         {"octave: weighted line", kOctave, {}, 2, 49, kWeighted},
+        // The practical coefficient is a ratio per octave band: no "1/3 octave", no "[dB]".
+        {"octave: band width", kOctave, {}, 9, 25, "1/1 octave"},
+        {"octave: no unit", kOctave, {}, 9, 26, ""},
+        {"third: band width", kThirdOctave, {}, 9, 25, "1/3 octave"},
         {"octave: two rooms", kOctave, {}, 26, 19, "Empty reverberation room: "},
         {"octave: second room", kOctave, {}, 47, 22, "Barometric pressure: "},
         {"octave: area", kOctave, {}, 0, 20, "Surface area:"},
@@ -112,6 +117,32 @@ TEST_F(CReportKindPageTest, WritesEachAbsorptionModeAtItsCells)
         CReportView* pView = ShowRated(c.aFlags, c.prepare);
         ASSERT_NE(nullptr, pView);
         EXPECT_STREQ(c.lpszText, Cell(*pView->GetReportGrid(), c.nCol, c.nRow));
+    }
+}
+
+// The weighted coefficient's heading and line stand in a box closed on all
+// four sides, with no line left over below it.
+TEST_F(CReportKindPageTest, ClosesTheWeightedCoefficientsBox)
+{
+    CReportView* pView = ShowRated(kOctave);
+    ASSERT_NE(nullptr, pView);
+    CReportGrid& grid = *pView->GetReportGrid();
+    const auto borders = [&grid](int nCol, int nRow) { return CellAt(grid, nCol, nRow).GetBorderStyle(); };
+    for (int nRow : {48, 49}) {
+        SCOPED_TRACE(nRow);
+        EXPECT_NE(0, borders(2, nRow) & kBorderLeft) << "left side";
+        EXPECT_NE(0, borders(68, nRow) & kBorderLeft) << "right side";
+    }
+    for (int nCol = 2; nCol < 68; ++nCol) {
+        SCOPED_TRACE(nCol);
+        EXPECT_NE(0, borders(nCol, 50) & kBorderTop) << "bottom";
+    }
+    for (int nRow : {50, 51, 52}) {
+        SCOPED_TRACE(nRow);
+        EXPECT_EQ(0, borders(2, nRow) & kBorderLeft) << "no side below the box";
+        EXPECT_EQ(0, borders(68, nRow) & kBorderLeft) << "no side below the box";
+        if (nRow > 50)
+            EXPECT_EQ(0, borders(2, nRow) & kBorderTop) << "no line below the box";
     }
 }
 

@@ -45,22 +45,25 @@ TEST(AbsorptionTexts, PlacesTheCoefficientsByLayout)
         calc.m_aSpec[9].InsertSpecLine(nBand, 0.5, 1, 1);
         calc.m_aSpec[8].InsertSpecLine(nBand, 12.34, 1, 1);
     }
+    // T1 of the empty room stands before T2 of the room with the specimen.
     NSpectrum t1, t2;
     t1.InsertSpecLine(21, 3.456, 1, 1);
+    t2.InsertSpecLine(21, 2.5, 1, 1);
 
     const CAbsorptionTexts plain(false, 17, '.');
     const auto octave = plain.BandRow(calc, t1, t2, 21);  // 125 Hz
     EXPECT_STREQ("0.50", CellAt(octave, 9));
     EXPECT_STREQ("0.46", CellAt(octave, 15));
     EXPECT_STREQ("12.3", CellAt(octave, 21));
-    EXPECT_STREQ("", CellAt(octave, 27));
-    EXPECT_STREQ("3.46", CellAt(octave, 33));
+    EXPECT_STREQ("3.46", CellAt(octave, 27));
+    EXPECT_STREQ("2.50", CellAt(octave, 33));
     EXPECT_STREQ("", CellAt(plain.BandRow(calc, t1, t2, 20), 9));  // 100 Hz: no practical value
 
     const CAbsorptionTexts alphaSOnly(true, 17, '.');
     const auto row = alphaSOnly.BandRow(calc, t1, t2, 21);
     EXPECT_STREQ("0.46", CellAt(row, 9));
-    EXPECT_STREQ("3.46", CellAt(row, 27));
+    EXPECT_STREQ("3.46", CellAt(row, 21));
+    EXPECT_STREQ("2.50", CellAt(row, 27));
     EXPECT_STREQ("(none)", CellAt(row, 33));
 
     calc.m_dRating = -999.0;

@@ -17,6 +17,7 @@
 #include "results/ResultTabGrid.h"
 #include "results/ResultView.h"
 #include "tables/FlankingTransCorrGrid.h"
+#include "tests/grid/GridCellAt.h"
 #include "tests/grid/GridWindowPixels.h"
 #include "tests/results/WrappedFieldFit.h"
 
@@ -40,6 +41,9 @@ protected:
         PumpMessages();
         return dynamic_cast<CResultView*>(CProjectWindows::FindView(m_pDoc, nViewKind));
     }
+    // The result table of a rated laboratory airborne project whose 100 Hz
+    // band has an unfavourable deviation of 3.4 dB and a correction of 0.7 dB.
+    CResultView* ShowLabAirbornePage();
     CProjectDoc& Project() { return m_pDoc->GetProject(); }
     static CString Caption(CResultView* pView)
     {
@@ -61,6 +65,17 @@ void Rate(CProjectDoc& project, double dRating, double dC, double dCtr)
     project.m_Calc.m_dC = dC;
     project.m_Calc.m_dCtr = dCtr;
     project.m_Calc.m_dC50_3150 = -2.3;
+}
+
+constexpr int kLabBandWithDeviation = 20;  // 100 Hz
+
+CResultView* CResultWindowTest::ShowLabAirbornePage()
+{
+    return ShowResult({&R::m_bLab, &R::m_bAirborne}, [](CProjectDoc& project) {
+        Rate(project, 52.0, -1.0, -5.0);
+        project.m_Calc.m_aSpec[3].InsertSpecLine(kLabBandWithDeviation, 3.4, 1, 1);
+        project.m_Calc.m_aSpec[2].InsertSpecLine(kLabBandWithDeviation, 0.7, 1, 1);
+    });
 }
 
 TEST_F(CResultWindowTest, TitlesEachKind)
@@ -260,6 +275,41 @@ TEST_F(CResultWindowTest, KeepsThePressureOfThePlainAbsorptionPage)
     }
 }
 
+// ISO 354 names the empty room's reverberation time T1 and the room's with
+// the specimen T2; the page heads the columns so.
+TEST_F(CResultWindowTest, HeadsTheEmptyRoomsTimesT1AndTheSpecimensT2)
+{
+    constexpr int kBand125Hz = 21;
+    const struct {
+        int nTable;
+        double dTime;
+        const char* lpszShown;
+        const char* lpszHeading;
+    } aRooms[] = {{126, 3.0, "3.00", "T1"}, {124, 2.0, "2.00", "T2"}};
+    CResultView* pView = ShowResult({&R::m_bLab, &R::m_bAbsorption}, [&](CProjectDoc& project) {
+        // A table's average is its first record; one measurement averages to itself.
+        for (const auto& room : aRooms) {
+            NBuildData rec;
+            rec.m_Spectrum.InsertSpecLine(kBand125Hz, room.dTime, 1, 1);
+            CMeasurementList& list = *project.GetMeasurementList(room.nTable);
+            list.RemoveAll();
+            list.AddTail(rec);
+            list.AddTail(rec);
+        }
+    });
+    ASSERT_NE(nullptr, pView);
+    CResultTabGrid& grid = *pView->GetResultGrid();
+    for (const auto& room : aRooms) {
+        SCOPED_TRACE(room.nTable);
+        int nCol = 9;
+        while (nCol < grid.GetColCount() && Cell(grid, nCol, kBand125Hz) != room.lpszShown)
+            ++nCol;
+        ASSERT_LT(nCol, grid.GetColCount()) << "the table's time is shown";
+        EXPECT_STREQ(room.lpszHeading, Cell(grid, nCol, 15));
+        EXPECT_STREQ("[s]", Cell(grid, nCol, 16));
+    }
+}
+
 // A temperature or pressure emptied on the page is stored as not given,
 // never as 0 °C or 0 kPa; a zero loads as an empty field.
 TEST_F(CResultWindowTest, StoresTheLaboratoryConditions)
@@ -353,13 +403,8 @@ TEST_F(CResultWindowTest, WritesTheLaboratoryImprovementPages)
 // columns beside them; the status headings read whole in the page's font.
 TEST_F(CResultWindowTest, ShowsTheDeviationColumnOnTheLaboratoryAirbornePage)
 {
-    constexpr int kBandWithDeviation = 20;  // 100 Hz
     constexpr int kBandWithout = 21;
-    CResultView* pView = ShowResult({&R::m_bLab, &R::m_bAirborne}, [](CProjectDoc& project) {
-        Rate(project, 52.0, -1.0, -5.0);
-        project.m_Calc.m_aSpec[3].InsertSpecLine(kBandWithDeviation, 3.4, 1, 1);
-        project.m_Calc.m_aSpec[2].InsertSpecLine(kBandWithDeviation, 0.7, 1, 1);
-    });
+    CResultView* pView = ShowLabAirbornePage();
     ASSERT_NE(nullptr, pView);
     CResultTabGrid& grid = *pView->GetResultGrid();
     const struct {
@@ -376,10 +421,10 @@ TEST_F(CResultWindowTest, ShowsTheDeviationColumnOnTheLaboratoryAirbornePage)
         if (column.lpszUnit != nullptr)
             EXPECT_STREQ(column.lpszUnit, Cell(grid, column.nCol, 16));
     }
-    EXPECT_STREQ("3.4", Cell(grid, 33, kBandWithDeviation));
-    EXPECT_STREQ("0.7", Cell(grid, 27, kBandWithDeviation));
+    EXPECT_STREQ("3.4", Cell(grid, 33, kLabBandWithDeviation));
+    EXPECT_STREQ("0.7", Cell(grid, 27, kLabBandWithDeviation));
     EXPECT_STREQ("", Cell(grid, 33, kBandWithout));
-    EXPECT_STREQ("", Cell(grid, 39, kBandWithDeviation));
+    EXPECT_STREQ("", Cell(grid, 39, kLabBandWithDeviation));
 
     for (int nCol : {39, 51}) {
         SCOPED_TRACE(nCol);
@@ -392,6 +437,34 @@ TEST_F(CResultWindowTest, ShowsTheDeviationColumnOnTheLaboratoryAirbornePage)
         grid.GetCellIndirect(33, 15, &neighbour);
         EXPECT_EQ(neighbour.GetFont(), heading.GetFont()) << "set in the neighbour's font";
     }
+}
+
+// The laboratory airborne page sets its band values right-aligned as the
+// field pages do, so that two columns never read as one run of digits, and
+// centres the status columns' headings over their columns.
+TEST_F(CResultWindowTest, AlignsTheLaboratoryAirbornePageAsTheFieldPages)
+{
+    CResultView* pView = ShowLabAirbornePage();
+    ASSERT_NE(nullptr, pView);
+    CResultTabGrid& grid = *pView->GetResultGrid();
+    const struct {
+        const char* lpszCase;
+        int nCol, nRow;
+        short nAlignment;
+    } aCells[] = {
+        {"R", 9, kLabBandWithDeviation, kAlignRight},
+        {"L2", 15, kLabBandWithDeviation, kAlignRight},
+        {"T", 21, kLabBandWithDeviation, kAlignRight},
+        {"Corr.", 27, kLabBandWithDeviation, kAlignRight},
+        {"u. Dev.", 33, kLabBandWithDeviation, kAlignRight},
+        {"Background noise", 39, 15, kAlignCenter | kAlignVCenter},
+        {"Flanking transmission", 51, 15, kAlignCenter | kAlignVCenter},
+    };
+    for (const auto& c : aCells) {
+        SCOPED_TRACE(c.lpszCase);
+        EXPECT_EQ(c.nAlignment, CellAt(grid, c.nCol, c.nRow).GetAlignment() & c.nAlignment);
+    }
+    EXPECT_EQ(0, CellAt(grid, 15, kLabBandWithDeviation).GetAlignment() & kAlignLeft);
 }
 
 TEST_F(CResultWindowTest, WritesTheSingleNumbersIntoTheirCells)

@@ -38,16 +38,17 @@ TEST(PastedText, TellsItsKindByItsMarkers)
     }
 }
 
-TEST(PastedText, SplitsAtLineEndsKeepingCarriageReturns)
+TEST(PastedText, SplitsAtLineEndsAndTellsATabbedText)
 {
     const CPastedText text("a\r\nb\nc");
     EXPECT_EQ(3, text.LineCount());
-    EXPECT_EQ(CString("a\r"), text.Line(0));
+    EXPECT_EQ(CString("a"), text.Line(0));
     EXPECT_EQ(CString("c"), text.Line(2));
     EXPECT_EQ(CString(), text.Line(3));
     EXPECT_EQ(CString(), text.Line(-1));
-    EXPECT_EQ(CString("a\r\nb\nc"), text.PlainText());
-    EXPECT_EQ(CString("a\r\nb\nc"), CPastedText("a\r\nb\nc\n").PlainText());
+    EXPECT_FALSE(text.HoldsTab());
+    EXPECT_TRUE(CPastedText("a\r\nb\tc\r\n").HoldsTab());
+    EXPECT_EQ((std::vector<CString>{"b", "c", ""}), CPastedText("a\rb\tc\t\r").Fields(1));
 }
 
 TEST(PastedText, RefusesTheOtherQuantity)
@@ -194,6 +195,10 @@ TEST(PastedNumber, EveryPathReadsALineWholeOrRefusesItNeverCut)
         {"\x96 3.5", R::kUnclear, 0.0},     {"- 3.5", R::kUnclear, 0.0},       {"\x97" "3.5", R::kUnclear, 0.0},
         {"+-3.5", R::kUnclear, 0.0},        {"--3.5", R::kUnclear, 0.0},       {"\x96", R::kNoNumber, 0.0},
         {"60.8\r", R::kNumber, 60.8},       {"60.8\r\r", R::kNumber, 60.8},    {"dB", R::kNoNumber, 0.0},
+        // A level copied with its band: after a decimal mark no thousands group follows.
+        {"45.3 125", R::kNumber, 45.3},     {"0.75 500", R::kNumber, 0.75},    {"45,3 100", R::kNumber, 45.3},
+        {"-2,5 250", R::kNumber, -2.5},     {"45. 125", R::kNumber, 45.0},     {"45.3\xA0" "125", R::kNumber, 45.3},
+        {"45 125", R::kUnclear, 0.0},       {"1 234.5", R::kUnclear, 0.0},
         {"", R::kNoNumber, 0.0},            {"1,234.5", R::kUnclear, 0.0},     {"n/a", R::kNoNumber, 0.0},
     };
     for (const CPastedLineCase& row : aRows) {
@@ -225,18 +230,23 @@ TEST(PastedNumber, EveryPathReadsALineWholeOrRefusesItNeverCut)
     }
 }
 
-// A column copied from a spreadsheet with CR LF line ends, or handed over
-// with a doubled CR, has as many lines as the same column with LF ends.
-TEST(PastedText, CarriageReturnsBeforeALineFeedEndOneLine)
+// A column copied from a spreadsheet with CR LF line ends, handed over with a
+// doubled CR, or ended by CRs alone, has as many lines as the same column
+// with LF ends, each a band of its own; so has a line of a result page's
+// paste, which ends its lines by the same rule.
+TEST(PastedText, EveryLineEndEndsOneLine)
 {
-    for (const char* lpszEnd : {"\n", "\r\n", "\r\r\n"}) {
-        SCOPED_TRACE(testing::Message() << CString(lpszEnd).GetLength() << " characters");
+    for (const char* lpszEnd : {"\n", "\r\n", "\r\r\n", "\r"}) {
         const CString sEnd = lpszEnd;
-        const CPastedText text("60.8" + sEnd + "61,5" + sEnd + "62.0" + sEnd);
-        ASSERT_EQ(3, text.LineCount());
-        EXPECT_EQ(-1, text.FirstUnclearNumberLine(3));
-        for (int n = 0; n < 3; ++n)
-            EXPECT_EQ((std::vector<double>{60.8, 61.5, 62.0}).at(static_cast<size_t>(n)),
-                      CPastedNumber::BandValueOf(text.Line(n), CPastedNumber::Kind::kLevel));
+        SCOPED_TRACE(testing::Message() << sEnd.GetLength() << " characters, " << (sEnd[0] == '\r' ? "CR" : "LF")
+                                        << " first");
+        for (const CString& sText : {"60.8" + sEnd + "61,5" + sEnd + "62.0" + sEnd, "60.8" + sEnd + "61,5" + sEnd + "62.0"}) {
+            const CPastedText text(sText);
+            ASSERT_EQ(3, text.LineCount());
+            EXPECT_EQ(-1, text.FirstUnclearNumberLine(3));
+            for (int n = 0; n < 3; ++n)
+                EXPECT_EQ((std::vector<double>{60.8, 61.5, 62.0}).at(static_cast<size_t>(n)),
+                          CPastedNumber::BandValueOf(text.Line(n), CPastedNumber::Kind::kLevel));
+        }
     }
 }
