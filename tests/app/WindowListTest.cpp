@@ -54,6 +54,9 @@ protected:
         PumpMessages();
     }
 
+    // What the last message box said, to tell why a save failed.
+    std::string LastBoxText() const { return m_boxes.m_boxes.empty() ? "no box" : m_boxes.m_boxes.back().sText; }
+
     // The window list's entries of the Window menu, as the menu bar shows it.
     std::vector<std::string> WindowListEntries()
     {
@@ -184,7 +187,7 @@ TEST_F(CWindowListTest, ClosingEveryWindowInTurnKeepsEveryProject)
     };
     CTestFiles files;
     const std::string sWorkspace = files.Workspace("two");
-    ASSERT_TRUE(App().SaveWorkspaceTo(sWorkspace.c_str()));
+    ASSERT_TRUE(App().SaveWorkspaceTo(sWorkspace.c_str())) << LastBoxText();
 
     for (const auto& way : kWays) {
         SCOPED_TRACE(way.lpszName);
