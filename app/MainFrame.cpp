@@ -1,7 +1,6 @@
 #include "MainFrame.h"
 
 #include "views/FrameCommandRules.h"
-#include "EveryProjectRecalculation.h"
 #include "MeasurementPush.h"
 #include "OptionsSheet.h"
 #include "ProjectDocument.h"
@@ -320,9 +319,7 @@ void CMainFrame::CheckMenuCommand(UINT nID, bool bChecked)
 
 void CMainFrame::UpdateAllProjects(int nHint)
 {
-    CVestolarApp& app = GetVestolarApp();
-    CEveryProjectRecalculation recalculation(app);
-    CDocTemplate* pTemplate = app.m_pMainTemplate;
+    CDocTemplate* pTemplate = GetVestolarApp().m_pMainTemplate;
     for (POSITION pos = pTemplate->GetFirstDocPosition(); pos != nullptr;)
         CProjectDocument::FromDocument(pTemplate->GetNextDoc(pos))->GetProject().Recalculate(nHint);
 }

@@ -275,12 +275,10 @@ CSettingsStore& CVestolarApp::GetProfile()
     return *GetSettingsStore();
 }
 
-// The window chosen on the options page. While every project is
-// recalculated at once, only the active project brings it up.
-int CVestolarApp::GetPopupWindow(const CProjectDoc& project) const
+// The window chosen on the options page; only the user's own edit of a
+// field in a project brings it up (CProjectDoc::RecalculateEditedField).
+int CVestolarApp::GetPopupWindow(const CProjectDoc&) const
 {
-    if (m_bRecalculatingEveryProject && project.m_nProjectNumber != m_nActiveProject)
-        return 0;
     return m_nPopupWindow;
 }
 

@@ -1,5 +1,4 @@
 #include "Workspace.h"
-#include "EveryProjectRecalculation.h"
 
 #include "WorkspaceFile.h"
 
@@ -392,11 +391,8 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
     // workspace's to delete.
     m_saDeletedProjectFiles.RemoveAll();
     TakeActiveProject(file.m_nActiveProject);
-    {
-        CEveryProjectRecalculation recalculation(*this);
-        for (int i = 0; i < GetProjectCount(); ++i)
-            SetUpProject(GetProject(i), m_sWorkspaceTitle);
-    }
+    for (int i = 0; i < GetProjectCount(); ++i)
+        SetUpProject(GetProject(i), m_sWorkspaceTitle);
     if (m_nActiveProject != -1)
         MarkActiveProject(m_nActiveProject);
     m_bWorkspaceModified = false;
@@ -457,7 +453,6 @@ int CWorkspace::MergeWorkspace(const CString& sPath)
 
     const int nCounterBefore = CProjectDoc::GetProjectCounter();
     int nLastNumber = nCounterBefore;
-    CEveryProjectRecalculation recalculation(*this);
     for (int i = 0; i < file.m_saProjectSuffixes.GetSize(); ++i) {
         CProjectDoc* pProject = TryOpenProject(sPath, file.m_saProjectSuffixes[i]);
         if (pProject == nullptr)

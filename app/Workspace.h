@@ -40,9 +40,6 @@ public:
     CStringArray m_saDeletedProjectFiles;
     int m_nActiveProject = -1;
     bool m_bWorkspaceModified = false;
-    // Set while every project is recalculated at once
-    // (CEveryProjectRecalculation).
-    bool m_bRecalculatingEveryProject = false;
 
 // Operations. Failures are shown through ShowError.
     // No project, no path, the given title, project counter 0.

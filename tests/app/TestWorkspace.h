@@ -73,8 +73,7 @@ protected:
     void SetUpProject(CProjectDoc& project, const CString& sTitle) override
     {
         m_aTitles.push_back(static_cast<LPCTSTR>(sTitle));
-        m_aSetUpStates.push_back(std::string(m_bRecalculatingEveryProject ? "every project" : "one project") +
-                                 ", active " + std::to_string(m_nActiveProject));
+        m_aSetUpStates.push_back("active " + std::to_string(m_nActiveProject));
     }
     void ProjectSaved(CProjectDoc& project, const CString& sPath, const CString& sTitle) override {}
     void CloseAllProjects() override { m_aProjects.clear(); }

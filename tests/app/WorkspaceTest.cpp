@@ -582,10 +582,9 @@ TEST(CWorkspace, MergedProjectsTakeTheNextNumbersAndLeaveTheOpenWorkspaceAsItWas
     EXPECT_TRUE(workspace.m_aRecentFiles.empty());
 }
 
-// Opening or merging a workspace recalculates every project at once, with
-// the active project known from the first project on (the one whose window
-// may pop up), and the mark ends with it.
-TEST(CWorkspace, SetsUpTheProjectsAsOneRecalculationOfEveryProjectWithTheActiveProjectKnown)
+// Opening or merging a workspace sets up every project with the active
+// project known from the first project on.
+TEST(CWorkspace, SetsUpTheProjectsWithTheActiveProjectKnown)
 {
     struct Row {
         const char* lpszCase;
@@ -594,9 +593,9 @@ TEST(CWorkspace, SetsUpTheProjectsAsOneRecalculationOfEveryProjectWithTheActiveP
         Texts aSetUpStates;
     };
     const Row rows[] = {
-        {"opened", false, false, Texts(3, "every project, active 2")},
-        {"opened, first schema", true, false, Texts(3, "every project, active 5")},
-        {"merged", false, true, Texts(3, "every project, active 1")},
+        {"opened", false, false, Texts(3, "active 2")},
+        {"opened, first schema", true, false, Texts(3, "active 5")},
+        {"merged", false, true, Texts(3, "active 1")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
@@ -615,7 +614,6 @@ TEST(CWorkspace, SetsUpTheProjectsAsOneRecalculationOfEveryProjectWithTheActiveP
             EXPECT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
 
         EXPECT_EQ(row.aSetUpStates, workspace.m_aSetUpStates);
-        EXPECT_FALSE(workspace.m_bRecalculatingEveryProject);
     }
 }
 
