@@ -2,22 +2,7 @@
 
 #include <cstdio>
 
-namespace {
-
-const char kClassName[] = "BareReferenceGrid";
-
-} // namespace
-
-bool CBareGrid::Register(HINSTANCE hInstance)
-{
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = hInstance;
-    windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = kClassName;
-    return ::RegisterClassA(&windowClass) != 0;
-}
+const char CBareGrid::kClassName[] = "BareReferenceGrid";
 
 HWND CBareGrid::Create(HWND hParent, int nColumns)
 {

@@ -2,13 +2,16 @@
 // Classes in this file: CBareGrid, the bare reference's stand-in for a
 // table window's grid: a child window of cells drawn with plain GDI text
 // and lines, with its own scroll bars, whose ranges follow the number of
-// columns. It uses nothing of the program.
+// columns. It uses nothing of the program. Its window class is registered
+// with WindowProc under kClassName.
 
 #include <windows.h>
 
 class CBareGrid {
 public:
-    static bool Register(HINSTANCE hInstance);
+    static const char kClassName[];
+    static LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
     // A grid filling the MDI child hParent.
     static HWND Create(HWND hParent, int nColumns);
 
@@ -22,7 +25,6 @@ public:
     static const int kRows = 42;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     static void Paint(HWND hWnd);
     static void UpdateScrollRanges(HWND hWnd);
     static int Columns(HWND hWnd);

@@ -13,13 +13,13 @@ const int kTabHeight = 24;
 const int kToolButtons = 30;
 const int kTreeItems = 50;
 
-bool RegisterClass(const char* pszName, WNDPROC proc, HINSTANCE hInstance)
+bool RegisterClass(const char* pszName, WNDPROC proc, HINSTANCE hInstance, int nBackground)
 {
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = proc;
     windowClass.hInstance = hInstance;
     windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(nBackground + 1));
     windowClass.lpszClassName = pszName;
     return ::RegisterClassA(&windowClass) != 0;
 }
@@ -60,8 +60,9 @@ BOOL CBareWorkspace::Create(int cx, int cy)
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_TREEVIEW_CLASSES};
     ::InitCommonControlsEx(&controls);
     HINSTANCE hInstance = ::GetModuleHandleA(nullptr);
-    if (!RegisterClass(kFrameClass, FrameProc, hInstance) || !RegisterClass(kChildClass, ChildProc, hInstance) ||
-        !CBareGrid::Register(hInstance))
+    if (!RegisterClass(kFrameClass, FrameProc, hInstance, COLOR_APPWORKSPACE) ||
+        !RegisterClass(kChildClass, ChildProc, hInstance, COLOR_APPWORKSPACE) ||
+        !RegisterClass(CBareGrid::kClassName, CBareGrid::WindowProc, hInstance, COLOR_WINDOW))
         return FALSE;
     m_hFrame = ::CreateWindowA(kFrameClass, "Bare reference", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, cx, cy,
                                nullptr, nullptr, hInstance, this);

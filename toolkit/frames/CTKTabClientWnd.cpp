@@ -4,6 +4,7 @@
 
 BEGIN_MESSAGE_MAP(CTKTabClientWnd, CWnd)
     ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivate)
+    ON_MESSAGE(WM_MDINEXT, OnMDINext)
     ON_MESSAGE(WM_MDICREATE, OnMDICreate)
     ON_MESSAGE(WM_MDIDESTROY, OnMDIDestroy)
     ON_MESSAGE(WM_MDIREFRESHMENU, OnMDIRefreshMenu)
@@ -164,16 +165,33 @@ void CTKTabClientWnd::PostRescan()
         m_wndWorkspace.PostMessage(WM_TIMER, CTKTabWorkspace::kRescanTimer, 0);
 }
 
-LRESULT CTKTabClientWnd::OnMDIActivate(WPARAM wParam, LPARAM)
+LRESULT CTKTabClientWnd::OnMDIActivate(WPARAM, LPARAM)
 {
     const LRESULT lResult = Default();
+    HighlightActiveTab();
+    return lResult;
+}
+
+// Ctrl+F6 and the Window menu's next window activate a child without
+// WM_MDIACTIVATE reaching the client: the highlight moves here as well,
+// not only at the strip's next timed rescan.
+LRESULT CTKTabClientWnd::OnMDINext(WPARAM, LPARAM)
+{
+    const LRESULT lResult = Default();
+    HighlightActiveTab();
+    return lResult;
+}
+
+// The tab of the child the client holds active highlighted at once.
+void CTKTabClientWnd::HighlightActiveTab()
+{
     if (m_wndWorkspace.GetSafeHwnd() == nullptr)
-        return lResult;
-    m_wndWorkspace.SetCurSel(m_wndWorkspace.FindTab(reinterpret_cast<HWND>(wParam)));
+        return;
+    const auto hActive = reinterpret_cast<HWND>(SendMessage(WM_MDIGETACTIVE, 0, 0));
+    m_wndWorkspace.SetCurSel(m_wndWorkspace.FindTab(hActive));
     if ((m_wndWorkspace.GetStyle() & TCS_SCROLLOPPOSITE) != 0)
         m_bLayoutNeeded = TRUE;
     PostRescan();
-    return lResult;
 }
 
 LRESULT CTKTabClientWnd::OnMDICreate(WPARAM, LPARAM)
