@@ -3,8 +3,8 @@
 #include <algorithm>
 
 BEGIN_MESSAGE_MAP(CTKTabClientWnd, CWnd)
-    ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivate)
-    ON_MESSAGE(WM_MDINEXT, OnMDINext)
+    ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivation)
+    ON_MESSAGE(WM_MDINEXT, OnMDIActivation)
     ON_MESSAGE(WM_MDICREATE, OnMDICreate)
     ON_MESSAGE(WM_MDIDESTROY, OnMDIDestroy)
     ON_MESSAGE(WM_MDIREFRESHMENU, OnMDIRefreshMenu)
@@ -165,17 +165,10 @@ void CTKTabClientWnd::PostRescan()
         m_wndWorkspace.PostMessage(WM_TIMER, CTKTabWorkspace::kRescanTimer, 0);
 }
 
-LRESULT CTKTabClientWnd::OnMDIActivate(WPARAM, LPARAM)
-{
-    const LRESULT lResult = Default();
-    HighlightActiveTab();
-    return lResult;
-}
-
-// Ctrl+F6 and the Window menu's next window activate a child without
-// WM_MDIACTIVATE reaching the client: the highlight moves here as well,
-// not only at the strip's next timed rescan.
-LRESULT CTKTabClientWnd::OnMDINext(WPARAM, LPARAM)
+// A child activated, by name or as the next one (Ctrl+F6 and the Window
+// menu's next window, which do not pass WM_MDIACTIVATE to the client): its
+// tab is highlighted at once, not only at the strip's next timed rescan.
+LRESULT CTKTabClientWnd::OnMDIActivation(WPARAM, LPARAM)
 {
     const LRESULT lResult = Default();
     HighlightActiveTab();

@@ -41,8 +41,7 @@ protected:
     CRect InsetByBorder(const CRect& rect) const;
 
     void PostNcDestroy() override;
-    afx_msg LRESULT OnMDIActivate(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnMDINext(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMDIActivation(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMDICreate(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMDIDestroy(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMDIRefreshMenu(WPARAM wParam, LPARAM lParam);
