@@ -14,7 +14,6 @@
 #include "PostedInput.h"
 #include "TimingSamples.h"
 
-
 class CTableWindowTiming : public CRatedProjectTest {
 public:
     void Stop() { TearDown(); }
