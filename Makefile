@@ -8,7 +8,10 @@
 #               tree's timings of the grid's repaint, of the program's start, of
 #               workspaces of 6, 60 and 240 projects, and of the interactions
 #               (table rebuild, typed value, paste, result and report updates,
-#               a correction toggle with ten reports open)
+#               a correction toggle with ten reports open), each action of
+#               the interactions beside a bare Win32 reference's same visible
+#               change (BareReferenceTiming, run just before them) and the
+#               ratio
 #   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS
 
 BUILD      := $(CURDIR)/build
@@ -105,7 +108,8 @@ run: build-program
 # program as users run it; they run under Xvfb in the test prefix (made if
 # missing), with an X resource file named, so that Xlib does not look for one
 # at every drawing.
-WIN_TIMINGS := GridRepaintTiming StartupTiming WorkspaceScaleTiming TableTiming ResultUpdateTiming ReportTiming
+WIN_TIMINGS := GridRepaintTiming StartupTiming WorkspaceScaleTiming BareReferenceTiming TableTiming ResultUpdateTiming \
+               ReportTiming
 
 bench: deps configure-release
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTOLAR_BENCH=ON >/dev/null

@@ -31,7 +31,7 @@ public:
         for (int i = 0; i < kCurves; ++i) {
             CString sTitle;
             sTitle.Format("Curve %d", i + 1);
-            AddMeasurement(m_pDoc, kMultiplotTableId, sTitle, BandLevels(i));
+            AddMeasurement(m_pDoc, kMultiplotTableId, sTitle, BandLevels(122, i));
         }
         m_pDoc->ShowView(kMultiplotTableId, TRUE, TRUE);
         PumpMessages();

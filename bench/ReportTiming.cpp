@@ -10,11 +10,14 @@
 // that. The median, 95th percentile and slowest of many runs are printed in
 // milliseconds.
 //
-// Each project holds three measurements in its source-room, receiving-room
-// and background-noise tables, so every report shows values and the toggle
-// recalculates them. The application is started and the projects made as
-// the window tests do, through their fixture, on a desktop of the display's
-// size.
+// Each project is rated as a user's is: 50 measurements in its source-room
+// and in its receiving-room table, room data, three reverberation times and
+// three background-noise measurements, so every report shows a rating and
+// the toggle recalculates it (a test checks that these projects are rated).
+// The toggle is given from the Extras menu through the message loop, the
+// window to pop up after a recalculation as shipped (the test report). The
+// application is started and the projects made as the window tests do,
+// through their fixture, on a desktop of the display's size.
 
 #include "app/ProjectWindows.h"
 #include "app/ReportView.h"
@@ -22,6 +25,7 @@
 #include "reports/ReportGrid.h"
 #include "res/resource.h"
 
+#include "BareReferenceFigures.h"
 #include "InteractionTimer.h"
 #include "PostedInput.h"
 #include "TableWindowTiming.h"
@@ -35,8 +39,7 @@ namespace {
 const int kUpdates = 40;
 const int kReports = 10;
 const int kToggles = 40;
-const int kMeasurementsPerTable = 3;
-const int kFilledTables[] = {122, 123, 125};
+const int kMeasurements = 50;
 
 // nRuns runs of run, each until the application is at rest again.
 CTimingSamples Runs(int nRuns, const std::function<void()>& run)
@@ -58,11 +61,7 @@ public:
         if (!StartApplication())
             return FALSE;
         for (int i = 0; i < kReports; ++i) {
-            CVestolarDoc* pDoc = RatedFieldAirborneProject();
-            for (int nTable : kFilledTables) {
-                for (int n = 0; n < kMeasurementsPerTable; ++n)
-                    AddMeasurement(pDoc, nTable, "Pos", BandLevels(n + (nTable == 122 ? 40 : 0)));
-            }
+            CVestolarDoc* pDoc = RatedFieldAirborneProject(kMeasurements, kMeasurements);
             pDoc->ShowView(kViewKindReport, FALSE, TRUE);
             PumpMessages();
             m_pView = dynamic_cast<CReportView*>(CProjectWindows::FindView(pDoc, kViewKindReport));
@@ -76,11 +75,12 @@ public:
         return Runs(kUpdates, [this] { m_pView->OnUpdate(nullptr, 0, nullptr); });
     }
 
-    CTimingSamples Toggles()
+    static CTimingSamples Toggles()
     {
-        // Sent, not given to the fixture's Command: that pumps the messages
-        // and runs an idle pass itself, and the timer would run a second.
-        return Runs(kToggles, [this] { MainFrame().SendMessage(WM_COMMAND, ID_EXTRAS_BGN_CORRECTION, 0); });
+        CTimingSamples samples;
+        for (int i = 0; i < kToggles; ++i)
+            samples.Add(CPostedInput::TimedCommand(ID_EXTRAS_BGN_CORRECTION));
+        return samples;
     }
 
     // After a toggle (untimed), Ctrl+F6 to the next maximised report.
@@ -125,7 +125,9 @@ int main()
     timing.MaximiseLast();
     snprintf(szToggle, sizeof(szToggle), "one correction toggle with %d reports open, one maximised", kReports);
     timing.Toggles().Print(szToggle);
-    timing.ReportsBroughtForward().Print("another report brought forward with Ctrl+F6 after a toggle, one maximised");
+    const CTimingSamples forward = timing.ReportsBroughtForward();
+    forward.Print("another report brought forward with Ctrl+F6 after a toggle, one maximised");
+    CBareReferenceFigures::PrintBeside("next-child-refilled", forward);
     const bool bPicture = timing.HasPicture();
     if (!bPicture)
         printf("the report's graph cell holds no picture\n");

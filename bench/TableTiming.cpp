@@ -1,22 +1,27 @@
-// Times the level table window of a field airborne project with 50
-// measurements in the source-room table (122), in the running application:
+// Times the level table window of a rated field airborne project with 50
+// measurements in the source-room table (122) and 50 in the receiving-room
+// table (123), room data, reverberation times and background noise, in the
+// running application, the window to pop up after a recalculation as
+// shipped (the test report):
 // a full rebuild of the table (an update with hint 0), and one typed band
 // value from its commit, with the Tab sent to the edit and with the Tab
 // posted through the message loop. Then, as a user gives them (keys and
 // menu commands posted through the message loop, a pause before each): the
 // 50 measurements, copied, pasted with Ctrl+V into the receiving-room table
 // (123) of a new project, again and again (the first paste's number of
-// recalculations is printed), the result table window opened from the menu and
-// closed with Ctrl+F4, Ctrl+F6 between the project's two maximised table
-// windows, the 50 measurements selected and deleted with the Delete key
+// recalculations is printed), the background correction toggled from the
+// Extras menu with the table window in front, the result table window
+// opened from the menu and closed with Ctrl+F4, Ctrl+F6 between the
+// project's two filled, maximised table windows, the 50 measurements selected and deleted with the Delete key
 // (the question answered Yes), and the project closed from the File menu
 // (its saving declined). The desktop has the display's size, as the program
 // has it when started with `make run`. Each time runs until the application is at rest
 // again (windows repainted, idle pass run); the median, 95th percentile and
 // slowest of many runs are printed in milliseconds.
 //
-// The application is started, the project made and the window driven as the
-// table window's tests do, through their fixture.
+// The application is started, the projects made and the window driven as
+// the table window's tests do, through their fixture; a test checks that
+// these projects are rated.
 #include "tables/CountingViewSink.h"
 #include "tables/TableColumns.h"
 
@@ -25,6 +30,7 @@
 
 #include "res/resource.h"
 
+#include "BareReferenceFigures.h"
 #include "PostedInput.h"
 #include "TableWindowTiming.h"
 #include "TimingSamples.h"
@@ -44,6 +50,7 @@ const int kOpenings = 30;
 const int kSwitches = 40;
 const int kDeletes = 20;
 const int kCloses = 20;
+const int kToggles = 30;
 // The first measurement's level column.
 const int kFirstLevelCol = 4;
 
@@ -54,9 +61,7 @@ public:
     {
         if (!StartApplication())
             return FALSE;
-        m_pDoc = RatedFieldAirborneProject();
-        for (int i = 0; i < kMeasurements; ++i)
-            AddMeasurement(m_pDoc, kTable, MeasurementTitle(i), BandLevels(i));
+        m_pDoc = RatedFieldAirborneProject(kMeasurements, kMeasurements);
         m_pView = OpenTable(m_pDoc, kTable);
         return m_pView != nullptr;
     }
@@ -87,7 +92,7 @@ public:
         FillCopyBuffer();
         CTimingSamples samples;
         for (int i = 0; i < kPastes; ++i) {
-            CVestolarDoc* pTargetDoc = RatedFieldAirborneProject();
+            CVestolarDoc* pTargetDoc = RatedFieldAirborneProject(kMeasurements, 0);
             CTabView* pTarget = OpenTable(pTargetDoc, kPasteTable);
             pTarget->m_pGrid->SetClipboardText("\tS\tN");
             FocusCell(*pTarget->m_pGrid, 1, 0);
@@ -107,6 +112,19 @@ public:
         return CTableWindowTiming::TypedValues(*m_pView->m_pGrid, kFirstLevelCol, kTypedValues, true);
     }
 
+    // The background correction toggled from the Extras menu with the
+    // table window in front: the project recalculated and its report
+    // brought up, as the shipped option has it.
+    CTimingSamples CorrectionToggles()
+    {
+        CTimingSamples samples;
+        for (int i = 0; i < kToggles; ++i) {
+            m_pView->GetParentFrame()->ActivateFrame();
+            samples.Add(CPostedInput::TimedCommand(ID_EXTRAS_BGN_CORRECTION));
+        }
+        return samples;
+    }
+
     // The result table window opened from the View menu with the table
     // window in front, and closed again with Ctrl+F4.
     // FALSE when the window did not open.
@@ -122,9 +140,14 @@ public:
         return TRUE;
     }
 
-    // Ctrl+F6 from one maximised table window of the project to the other.
+    // Ctrl+F6 from one filled, maximised table window of the project to
+    // the other, the project's report window closed first.
     CTimingSamples SwitchesBetweenTables()
     {
+        if (CView* pReport = CProjectWindows::FindView(m_pDoc, kViewKindReport)) {
+            pReport->GetParentFrame()->SendMessage(WM_CLOSE);
+            PumpMessages();
+        }
         CTabView* pSecond = OpenTable(m_pDoc, kPasteTable);
         CTimingSamples samples;
         for (int i = 0; i < kSwitches && pSecond != nullptr; ++i)
@@ -139,7 +162,7 @@ public:
     {
         bool bAllDeleted = true;
         for (int i = 0; i < kDeletes; ++i) {
-            CVestolarDoc* pDoc = ProjectOfFullTable();
+            CVestolarDoc* pDoc = RatedFieldAirborneProject(kMeasurements, kMeasurements);
             CTabGrid& grid = *OpenTable(pDoc, kTable)->m_pGrid;
             SelectAllMeasurements(grid);
             AnswerNextBoxes({IDYES});
@@ -160,7 +183,7 @@ public:
         PumpMessages();
         CTimingSamples samples;
         for (int i = 0; i < kCloses; ++i) {
-            OpenTable(ProjectOfFullTable(), kTable);
+            OpenTable(RatedFieldAirborneProject(kMeasurements, kMeasurements), kTable);
             AnswerNextBoxes({IDNO});
             samples.Add(CPostedInput::TimedCommand(ID_FILE_CLOSE_WORKSPACE));
         }
@@ -174,14 +197,6 @@ private:
     {
         m_boxes.Clear();
         m_boxes.Answer(answers);
-    }
-
-    CVestolarDoc* ProjectOfFullTable()
-    {
-        CVestolarDoc* pDoc = RatedFieldAirborneProject();
-        for (int i = 0; i < kMeasurements; ++i)
-            AddMeasurement(pDoc, kTable, MeasurementTitle(i), BandLevels(i));
-        return pDoc;
     }
 
     // Every measurement's group selected, as Ctrl-clicks on their headings
@@ -218,13 +233,6 @@ private:
         }
     }
 
-    static CString MeasurementTitle(int i)
-    {
-        CString sTitle;
-        sTitle.Format("Pos %d", i + 1);
-        return sTitle;
-    }
-
     CVestolarDoc* m_pDoc = nullptr;
     CTabView* m_pView = nullptr;
 };
@@ -248,33 +256,46 @@ int main()
     const bool bCommitted = timing.LastValueCommitted();
     if (!bCommitted)
         printf("the typed values did not reach the measurement\n");
-    timing.TypedValuesThroughTheLoop().Print("one typed value, Tab through the message loop");
+    const CTimingSamples typedThroughTheLoop = timing.TypedValuesThroughTheLoop();
+    typedThroughTheLoop.Print("one typed value, Tab through the message loop");
+    CBareReferenceFigures::PrintBeside("typed-value", typedThroughTheLoop);
     const bool bCommittedThroughTheLoop = timing.LastValueCommitted();
     if (!bCommittedThroughTheLoop)
         printf("the typed values did not reach the measurement through the message loop\n");
+    const CTimingSamples toggles = timing.CorrectionToggles();
+    toggles.Print("background correction toggled with the table window in front, the report brought up");
+    CBareReferenceFigures::PrintBeside("next-child-refilled", toggles);
     CTimingSamples openings;
     CTimingSamples closings;
     const BOOL bResultWindow = timing.ResultWindowOpenedAndClosed(openings, closings);
     if (!bResultWindow)
         printf("the result table window did not open\n");
     openings.Print("result table window opened from the menu");
+    CBareReferenceFigures::PrintBeside("child-open", openings);
     closings.Print("result table window closed with Ctrl+F4");
+    CBareReferenceFigures::PrintBeside("child-close", closings);
     int nRecalculations = 0;
     INT_PTR nPasted = 0;
     const CTimingSamples pastes = timing.PastesOfCopies(nRecalculations, nPasted);
     char szPaste[80];
     snprintf(szPaste, sizeof(szPaste), "paste of %d copied measurements", kMeasurements);
     pastes.Print(szPaste);
+    CBareReferenceFigures::PrintBeside("grid-fill", pastes);
     printf("first paste: %d recalculation(s), %d pasted\n", nRecalculations, static_cast<int>(nPasted));
-    timing.SwitchesBetweenTables().Print("Ctrl+F6 between two maximised table windows");
+    const CTimingSamples switches = timing.SwitchesBetweenTables();
+    switches.Print("Ctrl+F6 between two filled, maximised table windows");
+    CBareReferenceFigures::PrintBeside("next-child", switches);
     CTimingSamples deletes;
     const bool bDeleted = timing.Deletes(deletes);
     snprintf(szPaste, sizeof(szPaste), "delete of %d selected measurements, question answered", kMeasurements);
     deletes.Print(szPaste);
+    CBareReferenceFigures::PrintBeside("grid-empty", deletes);
     if (!bDeleted)
         printf("a delete left measurements behind\n");
     snprintf(szPaste, sizeof(szPaste), "project with its table of %d measurements closed", kMeasurements);
-    timing.Closes().Print(szPaste);
+    const CTimingSamples closes = timing.Closes();
+    closes.Print(szPaste);
+    CBareReferenceFigures::PrintBeside("close-all", closes);
     timing.Stop();
     return bCommitted && bCommittedThroughTheLoop && bResultWindow && bDeleted && nPasted == kMeasurements ? 0 : 1;
 }

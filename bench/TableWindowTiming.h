@@ -1,38 +1,32 @@
 #pragma once
 // Classes in this file: CTableWindowTiming, the base of the timing programs
 // that drive a table window (measurement or multiplot) in the running
-// application through the table window tests' fixture: the application's
-// start and stop, a full update and a typed band value timed, each until
-// the application is at rest again, and a level for every band of a table.
+// application through the rated project fixture: the application's start
+// (with the window to pop up after a recalculation as shipped) and stop, a
+// full update and a typed band value timed, each until the application is
+// at rest again.
 
-#include "tables/TableWindowFixture.h"
+#include "tables/RatedProjectFixture.h"
+
+#include "settings/AppSettings.h"
 
 #include "InteractionTimer.h"
 #include "PostedInput.h"
 #include "TimingSamples.h"
 
-#include <utility>
-#include <vector>
-
-class CTableWindowTiming : public CTableWindowTest {
+class CTableWindowTiming : public CRatedProjectTest {
 public:
     void Stop() { TearDown(); }
 
 protected:
-    // FALSE when the application did not come up.
+    // FALSE when the application did not come up. The tests' fixture pops
+    // up no window after a recalculation; a user has the shipped option
+    // (the test report).
     BOOL StartApplication()
     {
         SetUp();
+        App().m_nPopupWindow = CAppSettings().m_nPopupWindow;
         return !HasFatalFailure();
-    }
-
-    // A field airborne project whose method rates its results (apparent
-    // sound reduction index by the ISO rules): each recalculation runs the
-    // calculation and the rating that a user's project runs.
-    CVestolarDoc* RatedFieldAirborneProject()
-    {
-        return NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne, &CReportInfo::m_bISO,
-                           &CReportInfo::m_bElements, &CReportInfo::m_bReduction});
     }
 
     // nRuns full updates (hint 0) of the window, each until the window is
@@ -81,15 +75,6 @@ protected:
 
     // The level stored by the last of nRuns typed values.
     static double LastTypedLevel(int nRuns) { return TypedLevel(nRuns - 1).dStored; }
-
-    // Every band of a table with a level, a little higher for each i.
-    static std::vector<std::pair<int, double>> BandLevels(int i)
-    {
-        std::vector<std::pair<int, double>> aBands;
-        for (int nBand = 8; nBand <= 43; ++nBand)
-            aBands.emplace_back(nBand, 70.0 - 0.5 * nBand + 0.1 * i);
-        return aBands;
-    }
 
     void TestBody() override {}
 

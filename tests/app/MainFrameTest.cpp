@@ -417,3 +417,28 @@ TEST_F(CShellWindowsTest, AQuietTabRescanStartsNoIdleUpdate)
     otherTimer.hwnd = MainFrame().GetSafeHwnd();
     EXPECT_TRUE(App().IsIdleMessage(&otherTimer));
 }
+
+// Ctrl+F6 brings the next window forward: its tab is highlighted as soon
+// as the key is handled, not at the strip's next timed rescan, while the
+// caption already names the window. Each press is pumped only until the
+// queue is empty, well before that rescan.
+TEST_F(CShellWindowsTest, CtrlF6HighlightsTheTabOfTheWindowItBringsForward)
+{
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    for (int nTable : {122, 123}) {
+        pDoc->ShowView(nTable, TRUE, TRUE);
+        PumpMessages();
+    }
+    MainFrame().MDIMaximize(MainFrame().MDIGetActive());
+    auto* pStrip = dynamic_cast<CTKTabWorkspace*>(MainFrame().GetDlgItem(CTKTabClientWnd::kWorkspaceID));
+    ASSERT_NE(nullptr, pStrip);
+    pStrip->SendMessage(WM_TIMER, CTKTabWorkspace::kRescanTimer);
+    MainFrame().MDIGetActive()->SetFocus();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        PressKeyThroughTheLoop(VK_F6, true);
+        CMDIChildWnd* pActive = MainFrame().MDIGetActive();
+        ASSERT_NE(nullptr, pActive);
+        EXPECT_EQ(pActive->GetSafeHwnd(), pStrip->GetTabWnd(pStrip->GetCurSel()));
+    }
+}

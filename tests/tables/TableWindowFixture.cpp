@@ -24,6 +24,16 @@ CVestolarDoc* CTableWindowTest::FieldAirborneProject()
 NBuildData& CTableWindowTest::AddMeasurement(CVestolarDoc* pDoc, int nTableId, const char* lpszTitle,
                                              const std::vector<std::pair<int, double>>& aBands, BYTE nStatus)
 {
+    FileMeasurement(pDoc, nTableId, lpszTitle, aBands, nStatus);
+    CProjectDoc& project = pDoc->GetProject();
+    project.Recalculate(0);
+    PumpMessages();
+    return project.GetMeasurementList(nTableId)->GetTail();
+}
+
+void CTableWindowTest::FileMeasurement(CVestolarDoc* pDoc, int nTableId, const char* lpszTitle,
+                                       const std::vector<std::pair<int, double>>& aBands, BYTE nStatus)
+{
     CProjectDoc& project = pDoc->GetProject();
     NBuildData rec = CNewMeasurement::Build(nTableId, project.m_ReportInfo, lpszTitle, App());
     rec.m_Spectrum = NSpectrum(8, 43);
@@ -34,10 +44,6 @@ NBuildData& CTableWindowTest::AddMeasurement(CVestolarDoc* pDoc, int nTableId, c
     for (const auto& band : aBands)
         rec.m_Spectrum.InsertSpecLine(band.first, band.second, 1, nStatus);
     project.AddMeasurement(rec, FALSE);
-    project.Recalculate(0);
-    PumpMessages();
-    CMeasurementList* pList = project.GetMeasurementList(nTableId);
-    return pList->GetTail();
 }
 
 CView* CTableWindowTest::OpenTableWindow(CVestolarDoc* pDoc, int nTableId)

@@ -24,6 +24,10 @@ protected:
     // filed into the project.
     NBuildData& AddMeasurement(CVestolarDoc* pDoc, int nTableId, const char* lpszTitle,
                                const std::vector<std::pair<int, double>>& aBands, BYTE nStatus = 1);
+    // The same without the recalculation, which the caller runs once the
+    // project holds all its measurements.
+    void FileMeasurement(CVestolarDoc* pDoc, int nTableId, const char* lpszTitle,
+                         const std::vector<std::pair<int, double>>& aBands, BYTE nStatus = 1);
     // The window of a table, maximised; null when it did not open.
     CView* OpenTableWindow(CVestolarDoc* pDoc, int nTableId);
     CTabView* OpenTable(CVestolarDoc* pDoc, int nTableId);

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 BEGIN_MESSAGE_MAP(CTKTabClientWnd, CWnd)
-    ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivate)
+    ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivation)
+    ON_MESSAGE(WM_MDINEXT, OnMDIActivation)
     ON_MESSAGE(WM_MDICREATE, OnMDICreate)
     ON_MESSAGE(WM_MDIDESTROY, OnMDIDestroy)
     ON_MESSAGE(WM_MDIREFRESHMENU, OnMDIRefreshMenu)
@@ -164,16 +165,26 @@ void CTKTabClientWnd::PostRescan()
         m_wndWorkspace.PostMessage(WM_TIMER, CTKTabWorkspace::kRescanTimer, 0);
 }
 
-LRESULT CTKTabClientWnd::OnMDIActivate(WPARAM wParam, LPARAM)
+// A child activated, by name or as the next one (Ctrl+F6 and the Window
+// menu's next window, which do not pass WM_MDIACTIVATE to the client): its
+// tab is highlighted at once, not only at the strip's next timed rescan.
+LRESULT CTKTabClientWnd::OnMDIActivation(WPARAM, LPARAM)
 {
     const LRESULT lResult = Default();
+    HighlightActiveTab();
+    return lResult;
+}
+
+// The tab of the child the client holds active highlighted at once.
+void CTKTabClientWnd::HighlightActiveTab()
+{
     if (m_wndWorkspace.GetSafeHwnd() == nullptr)
-        return lResult;
-    m_wndWorkspace.SetCurSel(m_wndWorkspace.FindTab(reinterpret_cast<HWND>(wParam)));
+        return;
+    const auto hActive = reinterpret_cast<HWND>(SendMessage(WM_MDIGETACTIVE, 0, 0));
+    m_wndWorkspace.SetCurSel(m_wndWorkspace.FindTab(hActive));
     if ((m_wndWorkspace.GetStyle() & TCS_SCROLLOPPOSITE) != 0)
         m_bLayoutNeeded = TRUE;
     PostRescan();
-    return lResult;
 }
 
 LRESULT CTKTabClientWnd::OnMDICreate(WPARAM, LPARAM)

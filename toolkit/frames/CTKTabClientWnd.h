@@ -37,10 +37,11 @@ protected:
     CRect PlaceVerticalButtons(const CRect& rect);
     void ManageSpacerTab(int nAvailableWidth);
     void PostRescan();
+    void HighlightActiveTab();
     CRect InsetByBorder(const CRect& rect) const;
 
     void PostNcDestroy() override;
-    afx_msg LRESULT OnMDIActivate(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMDIActivation(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMDICreate(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMDIDestroy(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMDIRefreshMenu(WPARAM wParam, LPARAM lParam);

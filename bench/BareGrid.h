@@ -1,0 +1,34 @@
+#pragma once
+// Classes in this file: CBareGrid, the bare reference's stand-in for a
+// table window's grid: a child window of cells drawn with plain GDI text
+// and lines, with its own scroll bars, whose ranges follow the number of
+// columns. It uses nothing of the program. Its window class is registered
+// with WindowProc under kClassName.
+
+#include <windows.h>
+
+class CBareGrid {
+public:
+    static const char kClassName[];
+    static LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // A grid filling the MDI child hParent.
+    static HWND Create(HWND hParent, int nColumns);
+
+    // The columns changed (a paste, a delete): the scroll ranges set again
+    // and the cells repainted.
+    static void SetColumns(HWND hGrid, int nColumns);
+    // One cell and the next repainted, as a typed value and the moved
+    // current cell repaint them.
+    static void InvalidateCellPair(HWND hGrid, int nCol, int nRow);
+
+    static const int kRows = 42;
+
+private:
+    static void Paint(HWND hWnd);
+    static void UpdateScrollRanges(HWND hWnd);
+    static int Columns(HWND hWnd);
+
+    static const int kCellWidth = 64;
+    static const int kCellHeight = 18;
+};

@@ -1,0 +1,274 @@
+#include "BareWorkspace.h"
+
+#include "BareGrid.h"
+
+#include <cstdio>
+
+namespace {
+
+const char kFrameClass[] = "BareReferenceFrame";
+const char kChildClass[] = "BareReferenceChild";
+const int kTreeWidth = 240;
+const int kTabHeight = 24;
+const int kToolButtons = 30;
+const int kTreeItems = 50;
+
+bool RegisterClass(const char* pszName, WNDPROC proc, HINSTANCE hInstance, int nBackground)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = proc;
+    windowClass.hInstance = hInstance;
+    windowClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(nBackground + 1));
+    windowClass.lpszClassName = pszName;
+    return ::RegisterClassA(&windowClass) != 0;
+}
+
+// The standard small pictures on 30 buttons.
+HWND CreateToolBar(HWND hFrame)
+{
+    HWND hToolBar = ::CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT, 0, 0, 0, 0,
+                                      hFrame, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    ::SendMessageA(hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    ::SendMessageA(hToolBar, TB_LOADIMAGES, IDB_STD_SMALL_COLOR, reinterpret_cast<LPARAM>(HINST_COMMCTRL));
+    TBBUTTON buttons[kToolButtons] = {};
+    for (int i = 0; i < kToolButtons; ++i) {
+        buttons[i].iBitmap = i % 15;
+        buttons[i].idCommand = 1000 + i;
+        buttons[i].fsState = TBSTATE_ENABLED;
+        buttons[i].fsStyle = BTNS_BUTTON;
+    }
+    ::SendMessageA(hToolBar, TB_ADDBUTTONSA, kToolButtons, reinterpret_cast<LPARAM>(buttons));
+    ::SendMessageA(hToolBar, TB_AUTOSIZE, 0, 0);
+    return hToolBar;
+}
+
+HTREEITEM InsertTreeItem(HWND hTree, HTREEITEM hParent, const char* pszText)
+{
+    TVINSERTSTRUCTA insert = {};
+    insert.hParent = hParent;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT;
+    insert.item.pszText = const_cast<char*>(pszText);
+    return reinterpret_cast<HTREEITEM>(::SendMessageA(hTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+}
+
+} // namespace
+
+BOOL CBareWorkspace::Create(int cx, int cy)
+{
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_TREEVIEW_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    HINSTANCE hInstance = ::GetModuleHandleA(nullptr);
+    if (!RegisterClass(kFrameClass, FrameProc, hInstance, COLOR_APPWORKSPACE) ||
+        !RegisterClass(kChildClass, ChildProc, hInstance, COLOR_APPWORKSPACE) ||
+        !RegisterClass(CBareGrid::kClassName, CBareGrid::WindowProc, hInstance, COLOR_WINDOW))
+        return FALSE;
+    m_hFrame = ::CreateWindowA(kFrameClass, "Bare reference", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, cx, cy,
+                               nullptr, nullptr, hInstance, this);
+    if (m_hFrame == nullptr)
+        return FALSE;
+    m_hToolBar = CreateToolBar(m_hFrame);
+    m_hTabs = ::CreateWindowA(WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, m_hFrame,
+                              nullptr, hInstance, nullptr);
+    m_hTree = ::CreateWindowExA(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "",
+                                WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 0, 0, 0, 0,
+                                m_hFrame, nullptr, hInstance, nullptr);
+    CLIENTCREATESTRUCT client = {nullptr, 1};
+    m_hClient = ::CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", "",
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0, 0, 0,
+                                  m_hFrame, nullptr, hInstance, &client);
+    m_hProject = InsertTreeItem(m_hTree, TVI_ROOT, "Project");
+    Layout();
+    ::ShowWindow(m_hFrame, SW_SHOW);
+    ::UpdateWindow(m_hFrame);
+    return m_hClient != nullptr;
+}
+
+CBareWorkspace* CBareWorkspace::From(HWND hFrame)
+{
+    return reinterpret_cast<CBareWorkspace*>(::GetWindowLongPtrA(hFrame, GWLP_USERDATA));
+}
+
+LRESULT CALLBACK CBareWorkspace::FrameProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* pCreate = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pCreate->lpCreateParams));
+    }
+    CBareWorkspace* pWorkspace = From(hWnd);
+    HWND hClient = pWorkspace != nullptr ? pWorkspace->m_hClient : nullptr;
+    switch (message) {
+    case WM_SIZE:
+        if (hClient != nullptr)
+            pWorkspace->Layout();
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) >= kOpenChild && LOWORD(wParam) <= kCloseAll) {
+            pWorkspace->Act(LOWORD(wParam));
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return ::DefFrameProcA(hWnd, hClient, message, wParam, lParam);
+}
+
+// The child's grid fills it.
+LRESULT CALLBACK CBareWorkspace::ChildProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CREATE)
+        CBareGrid::Create(hWnd, kFilledColumns);
+    if (message == WM_SIZE) {
+        HWND hGrid = ::GetWindow(hWnd, GW_CHILD);
+        if (hGrid != nullptr)
+            ::MoveWindow(hGrid, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+    }
+    return ::DefMDIChildProcA(hWnd, message, wParam, lParam);
+}
+
+void CBareWorkspace::Layout()
+{
+    RECT client;
+    ::GetClientRect(m_hFrame, &client);
+    ::SendMessageA(m_hToolBar, TB_AUTOSIZE, 0, 0);
+    RECT bar;
+    ::GetWindowRect(m_hToolBar, &bar);
+    const int nTop = bar.bottom - bar.top;
+    ::MoveWindow(m_hTree, 0, nTop, kTreeWidth, client.bottom - nTop, TRUE);
+    ::MoveWindow(m_hTabs, kTreeWidth, nTop, client.right - kTreeWidth, kTabHeight, TRUE);
+    ::MoveWindow(m_hClient, kTreeWidth, nTop + kTabHeight, client.right - kTreeWidth,
+                 client.bottom - nTop - kTabHeight, TRUE);
+}
+
+void CBareWorkspace::Act(UINT nAction)
+{
+    switch (nAction) {
+    case kOpenChild:
+        OpenChild();
+        break;
+    case kCloseChild:
+        CloseChild();
+        break;
+    case kNextChild:
+    case kNextChildRefilled:
+        NextChild(nAction == kNextChildRefilled);
+        break;
+    case kFillGrid:
+        SetGridColumns(kFilledColumns);
+        break;
+    case kEmptyGrid:
+        SetGridColumns(1);
+        break;
+    case kTypeValue:
+        CBareGrid::InvalidateCellPair(ActiveGrid(), 4, 14);
+        break;
+    default:
+        CloseAll();
+        break;
+    }
+}
+
+// Maximised, with its tab highlighted, its tree item selected and a
+// toolbar button's state changed.
+void CBareWorkspace::OpenChild()
+{
+    char szTitle[32];
+    std::snprintf(szTitle, sizeof(szTitle), "Window %d", ++m_nOpened);
+    HWND hChild = ::CreateMDIWindowA(kChildClass, szTitle, WS_MAXIMIZE | WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, m_hClient, ::GetModuleHandleA(nullptr), 0);
+    TCITEMA tab = {};
+    tab.mask = TCIF_TEXT | TCIF_PARAM;
+    tab.pszText = szTitle;
+    tab.lParam = reinterpret_cast<LPARAM>(hChild);
+    const LRESULT nCount = ::SendMessageA(m_hTabs, TCM_GETITEMCOUNT, 0, 0);
+    ::SendMessageA(m_hTabs, TCM_INSERTITEMA, nCount, reinterpret_cast<LPARAM>(&tab));
+    HighlightTabOfActiveChild();
+    HTREEITEM hItem = InsertTreeItem(m_hTree, m_hProject, szTitle);
+    ::SendMessageA(m_hTree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(hItem));
+    ::SendMessageA(m_hToolBar, TB_ENABLEBUTTON, 1000 + m_nOpened % kToolButtons, MAKELONG(m_nOpened % 2, 0));
+}
+
+void CBareWorkspace::CloseChild()
+{
+    HWND hChild = ActiveChild();
+    ::SendMessageA(m_hTabs, TCM_DELETEITEM, TabOf(hChild), 0);
+    ::SendMessageA(m_hClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(hChild), 0);
+    HighlightTabOfActiveChild();
+}
+
+void CBareWorkspace::NextChild(bool bRefilled)
+{
+    ::SendMessageA(m_hClient, WM_MDINEXT, 0, 0);
+    HighlightTabOfActiveChild();
+    if (bRefilled)
+        ::InvalidateRect(ActiveGrid(), nullptr, TRUE);
+}
+
+// The grid's columns, and the tree's measurement items with them, the
+// tree drawn once after.
+void CBareWorkspace::SetGridColumns(int nColumns)
+{
+    CBareGrid::SetColumns(ActiveGrid(), nColumns);
+    ::SendMessageA(m_hTree, WM_SETREDRAW, FALSE, 0);
+    if (nColumns > 1) {
+        for (int i = 0; i < kTreeItems; ++i)
+            InsertTreeItem(m_hTree, m_hProject, "Measurement");
+        ::SendMessageA(m_hTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(m_hProject));
+    } else {
+        RemoveTreeItems();
+    }
+    ::SendMessageA(m_hTree, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(m_hTree, nullptr, TRUE);
+}
+
+void CBareWorkspace::RemoveTreeItems()
+{
+    for (int i = 0; i < kTreeItems; ++i) {
+        auto hItem = reinterpret_cast<HTREEITEM>(
+            ::SendMessageA(m_hTree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(m_hProject)));
+        if (hItem == nullptr)
+            break;
+        ::SendMessageA(m_hTree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(hItem));
+    }
+}
+
+void CBareWorkspace::CloseAll()
+{
+    while (ActiveChild() != nullptr)
+        ::SendMessageA(m_hClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(ActiveChild()), 0);
+    ::SendMessageA(m_hTabs, TCM_DELETEALLITEMS, 0, 0);
+    ::SendMessageA(m_hTree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(m_hProject));
+    m_hProject = InsertTreeItem(m_hTree, TVI_ROOT, "Project");
+}
+
+HWND CBareWorkspace::ActiveChild() const
+{
+    return reinterpret_cast<HWND>(::SendMessageA(m_hClient, WM_MDIGETACTIVE, 0, 0));
+}
+
+HWND CBareWorkspace::ActiveGrid() const
+{
+    HWND hChild = ActiveChild();
+    return hChild != nullptr ? ::GetWindow(hChild, GW_CHILD) : nullptr;
+}
+
+void CBareWorkspace::HighlightTabOfActiveChild()
+{
+    ::SendMessageA(m_hTabs, TCM_SETCURSEL, TabOf(ActiveChild()), 0);
+}
+
+// The index of the child's tab, -1 when it has none.
+LRESULT CBareWorkspace::TabOf(HWND hChild) const
+{
+    const LRESULT nCount = ::SendMessageA(m_hTabs, TCM_GETITEMCOUNT, 0, 0);
+    for (LRESULT i = 0; i < nCount; ++i) {
+        TCITEMA tab = {};
+        tab.mask = TCIF_PARAM;
+        ::SendMessageA(m_hTabs, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(&tab));
+        if (reinterpret_cast<HWND>(tab.lParam) == hChild)
+            return i;
+    }
+    return -1;
+}
