@@ -21,10 +21,40 @@ void CBareGrid::SetColumns(HWND hGrid, int nColumns)
     ::InvalidateRect(hGrid, nullptr, TRUE);
 }
 
-void CBareGrid::InvalidateCellPair(HWND hGrid, int nCol, int nRow)
+void CBareGrid::BeginEdit(HWND hGrid, int nCol, int nRow, const char* pszTyped)
 {
-    RECT cells = {nCol * kCellWidth, nRow * kCellHeight, (nCol + 2) * kCellWidth, (nRow + 1) * kCellHeight};
+    HWND hEdit = EditBox(hGrid);
+    ::SetWindowTextA(hEdit, pszTyped);
+    ::SetWindowPos(hEdit, HWND_TOP, nCol * kCellWidth, nRow * kCellHeight, kCellWidth, kCellHeight, SWP_SHOWWINDOW);
+    ::SetFocus(hEdit);
+}
+
+void CBareGrid::CommitEdit(HWND hGrid, int nCol, int nRow)
+{
+    HWND hEdit = EditBox(hGrid);
+    char szTyped[32];
+    ::GetWindowTextA(hEdit, szTyped, sizeof(szTyped));
+    ::ShowWindow(hEdit, SW_HIDE);
+    ::SetFocus(hGrid);
+    const RECT cells = CellPairRect(nCol, nRow);
     ::InvalidateRect(hGrid, &cells, TRUE);
+}
+
+RECT CBareGrid::CellPairRect(int nCol, int nRow)
+{
+    return {nCol * kCellWidth, nRow * kCellHeight, (nCol + 2) * kCellWidth, (nRow + 1) * kCellHeight};
+}
+
+HWND CBareGrid::EditBox(HWND hGrid)
+{
+    HWND hEdit = ::GetDlgItem(hGrid, kEditId);
+    if (hEdit == nullptr) {
+        hEdit = ::CreateWindowA("EDIT", "", WS_CHILD | ES_RIGHT | ES_AUTOHSCROLL, 0, 0, 0, 0, hGrid,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)), ::GetModuleHandleA(nullptr),
+                                nullptr);
+        ::SendMessageA(hEdit, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    }
+    return hEdit;
 }
 
 int CBareGrid::Columns(HWND hWnd)

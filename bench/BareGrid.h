@@ -18,9 +18,13 @@ public:
     // The columns changed (a paste, a delete): the scroll ranges set again
     // and the cells repainted.
     static void SetColumns(HWND hGrid, int nColumns);
-    // One cell and the next repainted, as a typed value and the moved
-    // current cell repaint them.
-    static void InvalidateCellPair(HWND hGrid, int nCol, int nRow);
+    // An edit box over the cell, holding the typed text and the focus, as
+    // the grid's cell editor holds a level being typed.
+    static void BeginEdit(HWND hGrid, int nCol, int nRow, const char* pszTyped);
+    // The typed text taken from the edit box, the box hidden and the focus
+    // back in the grid; the cell and the next repainted, as a typed value
+    // and the moved current cell repaint them.
+    static void CommitEdit(HWND hGrid, int nCol, int nRow);
 
     static const int kRows = 42;
 
@@ -28,7 +32,11 @@ private:
     static void Paint(HWND hWnd);
     static void UpdateScrollRanges(HWND hWnd);
     static int Columns(HWND hWnd);
+    static RECT CellPairRect(int nCol, int nRow);
+    // The grid's edit box, made on the first edit.
+    static HWND EditBox(HWND hGrid);
 
     static const int kCellWidth = 64;
     static const int kCellHeight = 18;
+    static const int kEditId = 1;
 };

@@ -13,7 +13,8 @@
 //   next-child-refilled the same, its grid repainted whole
 //   grid-fill           50 measurements' columns filled, 50 tree items added
 //   grid-empty          the columns emptied, the tree items removed
-//   typed-value         a cell and the next one repainted
+//   typed-value         a typed level committed: its edit box hidden, the
+//                       cell and the next one repainted
 //   close-all           every window and tree item removed
 
 #include "BareReferenceFigures.h"
@@ -108,7 +109,7 @@ int main()
     Untimed(workspace, W::kOpenChild);
     Untimed(workspace, W::kOpenChild);
     const CBareAction actions[] = {
-        {"typed-value", 50, W::kTypeValue, Nothing, Nothing},
+        {"typed-value", 50, W::kTypeValue, [](const W& w) { Untimed(w, W::kBeginEdit); }, Nothing},
         {"child-open", 30, W::kOpenChild, Nothing, [](const W& w) { Untimed(w, W::kCloseChild); }},
         {"child-close", 30, W::kCloseChild, [](const W& w) { Untimed(w, W::kOpenChild); }, Nothing},
         {"next-child", 40, W::kNextChild, Nothing, Nothing},

@@ -12,6 +12,9 @@ const int kTreeWidth = 240;
 const int kTabHeight = 24;
 const int kToolButtons = 30;
 const int kTreeItems = 50;
+// The cell a level is typed into.
+const int kTypedCol = 4;
+const int kTypedRow = 14;
 
 bool RegisterClass(const char* pszName, WNDPROC proc, HINSTANCE hInstance, int nBackground)
 {
@@ -161,8 +164,11 @@ void CBareWorkspace::Act(UINT nAction)
     case kEmptyGrid:
         SetGridColumns(1);
         break;
+    case kBeginEdit:
+        CBareGrid::BeginEdit(ActiveGrid(), kTypedCol, kTypedRow, "55.5");
+        break;
     case kTypeValue:
-        CBareGrid::InvalidateCellPair(ActiveGrid(), 4, 14);
+        CBareGrid::CommitEdit(ActiveGrid(), kTypedCol, kTypedRow);
         break;
     default:
         CloseAll();

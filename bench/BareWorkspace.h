@@ -4,8 +4,8 @@
 // children that each hold a grid (CBareGrid), made of the system's windows
 // alone. Its actions make the same visible change as a user's actions in
 // the program: a window opened maximised and closed, the next window
-// brought forward, a grid's columns filled or emptied, two cells
-// repainted, every window closed. Each action arrives as a command posted
+// brought forward, a grid's columns filled or emptied, a typed level
+// committed from its edit box, every window closed. Each action arrives as a command posted
 // to the main window, as a picked menu item or a key arrives.
 
 #include <windows.h>
@@ -21,7 +21,8 @@ public:
         kNextChildRefilled,    // the same, its grid repainted whole
         kFillGrid,             // the active grid's columns filled, 50 tree items added
         kEmptyGrid,            // the active grid's columns emptied, the tree items removed
-        kTypeValue,            // two cells of the active grid repainted
+        kBeginEdit,            // a level typed into an edit box over a cell of the active grid
+        kTypeValue,            // the typed level committed: the edit box hidden, the cell and the next repainted
         kCloseAll,             // every child and tree item removed
     };
     static const int kFilledColumns = 201;
