@@ -110,6 +110,10 @@ run: build-program
 # at every drawing.
 WIN_TIMINGS := GridRepaintTiming StartupTiming WorkspaceScaleTiming BareReferenceTiming TableTiming ResultUpdateTiming \
                ReportTiming
+# BENCH_CPUS=6 (a taskset list) runs the win timings, with their Wine server
+# and Xvfb, on those processors alone.
+BENCH_CPUS :=
+BENCH_PIN  := $(if $(BENCH_CPUS),taskset -c $(BENCH_CPUS))
 
 bench: deps configure-release
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTOLAR_BENCH=ON >/dev/null
@@ -120,7 +124,7 @@ bench: deps configure-release
 	@touch $(BUILD)/Xresources
 	@cd $(RELEASE_DIR)/bin && for t in $(WIN_TIMINGS); do \
 	    XENVIRONMENT=$(BUILD)/Xresources WINEPREFIX=$(TEST_PREFIX) \
-	    xvfb-run -a -s "-screen 0 1280x1024x24" wine $$t.exe; done
+	    $(BENCH_PIN) xvfb-run -a -s "-screen 0 1280x1024x24" wine $$t.exe; done
 
 fuzz:
 	@tools/install-deps.sh $(FUZZ_PACKAGES)

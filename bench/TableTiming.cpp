@@ -113,8 +113,9 @@ public:
     }
 
     // The background correction toggled from the Extras menu with the
-    // table window in front: the project recalculated and its report
-    // brought up, as the shipped option has it.
+    // table window in front: the project recalculated. A toggle brings no
+    // window up, whatever the pop-up option, so nothing on the screen but
+    // the menu's mark changes, and the reference has no pair for it.
     CTimingSamples CorrectionToggles()
     {
         CTimingSamples samples;
@@ -263,8 +264,7 @@ int main()
     if (!bCommittedThroughTheLoop)
         printf("the typed values did not reach the measurement through the message loop\n");
     const CTimingSamples toggles = timing.CorrectionToggles();
-    toggles.Print("background correction toggled with the table window in front, the report brought up");
-    CBareReferenceFigures::PrintBeside("next-child-refilled", toggles);
+    toggles.Print("background correction toggled with the table window in front");
     CTimingSamples openings;
     CTimingSamples closings;
     const BOOL bResultWindow = timing.ResultWindowOpenedAndClosed(openings, closings);

@@ -166,6 +166,10 @@ void CGRGrid::DrawPass(CDC* pScreenDC, int nShiftX, int nShiftY)
 // the sheet's last-notified values still hold the previous ones. What stayed
 // in view is moved on the screen; only the strips it uncovered, the previous
 // and the new current cell (and what was already listed) are drawn.
+// Without a scroll nothing needs moving now: the cells are listed and drawn
+// together once the message under way is handled, so that a typed value,
+// its stored text, the refilled cells and the next current cell make one
+// drawing, not one each.
 void CGRGrid::Moved()
 {
     const CGRGridInfo& info = *m_pCtrl->GetGridInfo();
@@ -173,13 +177,18 @@ void CGRGrid::Moved()
         m_redraw.Clear();
         return;
     }
-    bool bViewMoved = info.m_nLastLeftCol != info.m_nLeftCol || info.m_nLastTopRow != info.m_nTopRow;
+    m_redraw.AddCell(info.m_nLastCurrentCol, info.m_nLastCurrentRow);
+    m_redraw.AddCell(info.m_nCurrentCol, info.m_nCurrentRow);
+    const bool bViewMoved = info.m_nLastLeftCol != info.m_nLeftCol || info.m_nLastTopRow != info.m_nTopRow;
+    if (!bViewMoved) {
+        DrawListedCellsLater();
+        return;
+    }
     CRect update;
     if (GetUpdateRect(&update) && !update.IsRectEmpty()) {
         // A pending paint after a scroll would draw the new view only where
         // the old picture was invalid; the rest would show the old view.
-        if (bViewMoved)
-            Invalidate(FALSE);
+        Invalidate(FALSE);
         UpdateWindow();
         return;
     }
@@ -194,10 +203,40 @@ void CGRGrid::Moved()
         m_redraw.AddRange(0, 0, info.m_nNumberCols, info.m_nNumberRows);
     }
     AddUncoveredStrips(nShiftX, nShiftY);
-    m_redraw.AddCell(info.m_nLastCurrentCol, info.m_nLastCurrentRow);
-    m_redraw.AddCell(info.m_nCurrentCol, info.m_nCurrentRow);
     CClientDC dc(this);
     DrawPass(&dc, nShiftX, nShiftY);
+}
+
+void CGRGrid::DrawListedCellsLater()
+{
+    if (m_bListedDrawPosted)
+        return;
+    m_bListedDrawPosted = PostMessage(kDrawListedCellsMessage);
+    if (!m_bListedDrawPosted)
+        DrawListedCells();
+}
+
+// What the moves of the last message listed, unless a paint or a scroll
+// drew it already. A paint that waits draws them with it.
+void CGRGrid::DrawListedCells()
+{
+    m_bListedDrawPosted = FALSE;
+    const CGRGridInfo& info = *m_pCtrl->GetGridInfo();
+    if (m_redraw.IsEmpty() || !info.m_bUpdateEnabled || !GetSafeHwnd()) {
+        m_redraw.Clear();
+        return;
+    }
+    CRect update;
+    if (GetUpdateRect(&update) && !update.IsRectEmpty()) {
+        UpdateWindow();
+        return;
+    }
+    if (info.m_nVScrollHints || info.m_nHScrollHints || IsPictureUntrusted()) {
+        RepaintAll();
+        return;
+    }
+    CClientDC dc(this);
+    DrawPass(&dc, 0, 0);
 }
 
 void CGRGrid::RepaintAll()
@@ -510,6 +549,9 @@ LRESULT CGRGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         dc.ReleaseTempHandle();
         return 0;
     }
+    case kDrawListedCellsMessage:
+        DrawListedCells();
+        return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:
         return m_pCtrl->SendMessage(message, wParam, lParam);

@@ -34,6 +34,8 @@ public:
 
     // The framework's help hit test: lParam holds the point.
     static constexpr UINT kHelpHitTestMessage = 0x0366;
+    // Posted to itself: draw the cells the moves listed.
+    static constexpr UINT kDrawListedCellsMessage = WM_USER + 101;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -69,6 +71,8 @@ private:
     CRect ShownPartOf(int nCol, int nRow, const CRect& rect) const;
     void FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY);
     void RepaintAll();
+    void DrawListedCellsLater();
+    void DrawListedCells();
     bool IsPictureUntrusted() const;
     bool IsCoveredBy(const CWnd* pWnd, const CRect& area, bool bPartlyOnly) const;
     void ScrollPicture(CDC* pDC, int nShiftX, int nShiftY);
@@ -89,4 +93,5 @@ private:
     int m_bSkipFocus = 0;
     mutable CGRCellTip m_tip;
     int m_nCellsDrawn = 0;
+    BOOL m_bListedDrawPosted = FALSE;
 };

@@ -6,6 +6,8 @@
 #include "grid/CGRCtrl.h"
 #include "grid/CGRMultiSelect.h"
 
+#include "WaitingMessages.h"
+
 #include <commdlg.h>
 #include <gtest/gtest.h>
 
@@ -256,6 +258,7 @@ TEST_F(CGREditWindow, TypingIntoASelectedBlockShrinksTheSelectionToTheEditedCell
     EXPECT_EQ(m_grid.IsSelected(1, 1, nullptr), 1);
     EXPECT_EQ(m_grid.IsSelected(2, 2, nullptr), 0);
     EXPECT_EQ(m_grid.GetMultiSelect()->GetNumberBlocks(), 1);
+    HandleWaitingMessages();
     EXPECT_NE(screenPixel(CellCentre(2, 2)), ::GetSysColor(COLOR_HIGHLIGHT));
 }
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -152,14 +153,35 @@ TEST_F(CGRGridWindow, DraggingOverLockedColumnsScrollsBackOneColumnAtATime)
     ::SendMessage(AreaHandle(), WM_LBUTTONUP, 0, PointParam(30, 25));
 }
 
+// The cells a message's moves and redraws list are drawn together once it
+// is handled: each cell once, however often it was listed.
 TEST_F(CGRGridWindow, MoveInsideTheViewDrawsOnlyTheCellsItChanged)
 {
-    Area()->ResetCellsDrawn();
-    EXPECT_EQ(m_grid.GotoCell(1, 0), 0);
-    EXPECT_EQ(Area()->GetCellsDrawn(), 2);
-    Area()->ResetCellsDrawn();
-    m_grid.RedrawCell(3, 3);  // with the current cell, which carries the focus frame
-    EXPECT_EQ(Area()->GetCellsDrawn(), 2);
+    struct Row {
+        const char* lpszCase;
+        std::function<void()> change;
+        int nDrawn;
+    };
+    const Row rows[] = {
+        {"a move", [this] { EXPECT_EQ(m_grid.GotoCell(1, 0), 0); }, 2},
+        {"a cell redrawn", [this] { m_grid.RedrawCell(3, 3); }, 2},  // with the current cell's focus frame
+        {"a move and the cells it left and reached redrawn",
+         [this] {
+             m_grid.GotoCell(2, 0);
+             m_grid.RedrawCell(1, 0);
+             m_grid.RedrawCell(2, 0);
+         },
+         2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        HandleWaitingMessages();
+        Area()->ResetCellsDrawn();
+        row.change();
+        EXPECT_EQ(Area()->GetCellsDrawn(), 0);
+        HandleWaitingMessages();
+        EXPECT_EQ(Area()->GetCellsDrawn(), row.nDrawn);
+    }
 }
 
 TEST_F(CGRGridWindow, ScrollingDrawsOnlyTheUncoveredStripsAndBothCurrentCells)

@@ -8,6 +8,8 @@
 
 #include "support/CTextRecorder.h"
 
+#include "WaitingMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
