@@ -86,7 +86,7 @@ build-native: deps
 # dialogs are measured with Tahoma as on Windows.
 wineprefix: deps
 	@rm -rf $(TEST_PREFIX)
-	@tools/make-wineprefix.sh $(TEST_PREFIX)
+	@tools/make-wineprefix.sh --private $(TEST_PREFIX)
 
 test: build-native build-win wineprefix
 	@echo "== native suite (sanitizers)"
@@ -120,7 +120,7 @@ bench: deps configure-release
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
 	@for b in $(BENCH_DIR)/bench/*_bench; do $$b; done
 	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target $(WIN_TIMINGS)
-	@test -d $(TEST_PREFIX) || tools/make-wineprefix.sh $(TEST_PREFIX)
+	@test -d $(TEST_PREFIX) || tools/make-wineprefix.sh --private $(TEST_PREFIX)
 	@touch $(BUILD)/Xresources
 	@cd $(RELEASE_DIR)/bin && for t in $(WIN_TIMINGS); do \
 	    XENVIRONMENT=$(BUILD)/Xresources WINEPREFIX=$(TEST_PREFIX) \

@@ -18,12 +18,33 @@
 # equal" (0xB3) came out as an empty box on the screen and on paper: the
 # prefix gets a copy that is symbol-encoded as on Windows
 # (tools/make-symbol-font.py, package python3-fonttools).
+#
+# Wine links the user's Desktop, Documents and the other shell folders to the
+# home folder, so every prefix on the machine shares them. With --private the
+# prefix gets folders of its own instead: tests whose file dialogs leave the
+# current folder in Documents wrote their files into one folder with the
+# same tests of other trees run beside them. The prefix of `make run` keeps
+# the links, so what a user saves in Documents lies in the home folder, not
+# in the build tree.
 set -euo pipefail
+private=false
+if [ "$1" = "--private" ]; then
+  private=true
+  shift
+fi
 prefix="$1"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 export WINEPREFIX="$prefix"
 if [ ! -f "$prefix/system.reg" ]; then
   wineboot -i >/dev/null 2>&1
+fi
+if $private; then
+  for link in "$prefix"/drive_c/users/*/*; do
+    if [ -L "$link" ]; then
+      rm "$link"
+      mkdir "$link"
+    fi
+  done
 fi
 cp -u /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$prefix/drive_c/windows/Fonts/"
 /usr/bin/python3 "$root/tools/make-symbol-font.py" /usr/share/wine/fonts/symbol.ttf \
