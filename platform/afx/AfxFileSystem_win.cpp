@@ -131,23 +131,12 @@ bool AfxCommitFileStream(FILE* pStream)
     return std::fflush(pStream) == 0 && _commit(_fileno(pStream)) == 0;
 }
 
-// A file just written may be open in another program for a moment (a virus
-// scanner, an indexer, a backup reading it); the replace is tried again
-// while it is held, for up to two seconds, before it is reported in use.
 bool AfxReplaceFile(LPCTSTR lpszSource, LPCTSTR lpszTarget, AfxFileError& rError)
 {
-    const DWORD kPauseMs = 25;
-    const int kRetries = 80;
-    for (int nRetry = 0;; ++nRetry) {
-        if (MoveFileExA(lpszSource, lpszTarget, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return true;
-        const DWORD dwError = GetLastError();
-        if (nRetry == kRetries || (dwError != ERROR_SHARING_VIOLATION && dwError != ERROR_LOCK_VIOLATION)) {
-            rError = ErrorFromOsError(dwError);
-            return false;
-        }
-        Sleep(kPauseMs);
-    }
+    if (MoveFileExA(lpszSource, lpszTarget, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    rError = ErrorFromOsError(GetLastError());
+    return false;
 }
 
 bool AfxRenameFile(LPCTSTR lpszOldName, LPCTSTR lpszNewName, AfxFileError& rError)
