@@ -172,7 +172,27 @@ LRESULT CTKTabClientWnd::OnMDIActivation(WPARAM, LPARAM)
 {
     const LRESULT lResult = Default();
     HighlightActiveTab();
+    DropPaintsBehindMaximizedChild();
     return lResult;
+}
+
+// Behind a shown maximised child the other children show nothing, yet the
+// activation left them paints to do: the child that was in front was
+// restored to its own size on the way, and its grid laid out and its scroll
+// bars set for that size (under Wine 7 to 8 ms a bar). A child shows again
+// only by coming to the front or by the maximised one being restored, and
+// either paints what it uncovers.
+void CTKTabClientWnd::DropPaintsBehindMaximizedChild()
+{
+    BOOL bMaximized = FALSE;
+    const auto hActive =
+        reinterpret_cast<HWND>(SendMessage(WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMaximized)));
+    if (hActive == nullptr || !bMaximized || !::IsWindowVisible(hActive))
+        return;
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != nullptr; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (hChild != hActive)
+            ::RedrawWindow(hChild, nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN);
+    }
 }
 
 // The tab of the child the client holds active highlighted at once.

@@ -38,6 +38,7 @@ protected:
     void ManageSpacerTab(int nAvailableWidth);
     void PostRescan();
     void HighlightActiveTab();
+    void DropPaintsBehindMaximizedChild();
     CRect InsetByBorder(const CRect& rect) const;
 
     void PostNcDestroy() override;

@@ -8,6 +8,7 @@
 #include "TKFrameTestFixture.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,32 @@ private:
 
 BEGIN_MESSAGE_MAP(CNamedChild, CMDIChildWnd)
     ON_MESSAGE(CTKTabWorkspace::kQueryTabText, OnQueryTabText)
+END_MESSAGE_MAP()
+
+// A child's pane that counts its paints; its class draws it anew whole
+// when its size changes, as a scroll bar's does. It goes with its window.
+class CPaintCounter : public CWnd {
+public:
+    BOOL Create(CFrameWnd* pFrame)
+    {
+        return CWnd::Create(AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW), "", WS_CHILD | WS_VISIBLE,
+                            CRect(0, 0, 10, 10), pFrame, AFX_IDW_PANE_FIRST);
+    }
+    int m_nPaints = 0;
+
+protected:
+    void PostNcDestroy() override { delete this; }
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        ++m_nPaints;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPaintCounter, CWnd)
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 HWND g_hWndProbed = nullptr;
@@ -244,6 +271,65 @@ TEST_F(CTKTabClientWndTest, DoubleClickRestoresTheMaximisedActiveChildAndMaximis
     doubleClick(pFirst);
     EXPECT_TRUE(pFirst->IsZoomed());
     EXPECT_EQ(ActiveChild(), pFirst->m_hWnd);
+}
+
+// Behind a maximised child the others show nothing: however the next one
+// comes to the front, the one it covers (restored to its own size on the
+// way, its pane sized anew) paints nothing, and the one in front paints.
+TEST_F(CTKTabClientWndTest, AChildCoveredByAMaximisedOnePaintsNothing)
+{
+    std::map<CMDIChildWnd*, CPaintCounter*> panes;
+    auto withPane = [&panes](CMDIChildWnd* pChild) {
+        panes[pChild] = new CPaintCounter;
+        EXPECT_TRUE(panes[pChild]->Create(pChild));
+        pChild->RecalcLayout();
+        return pChild;
+    };
+    CMDIChildWnd* pFirst = withPane(AddChild("First"));
+    CMDIChildWnd* pSecond = withPane(AddChild("Second"));
+    m_pFrame->MDIMaximize(pSecond);
+    PumpMessages();
+    const struct {
+        const char* lpszName;
+        std::function<CMDIChildWnd*()> bringForward;
+    } kWays[] = {
+        {"Ctrl+F6",
+         [&] {
+             PressKeyThroughTheLoop(VK_F6, true);
+             return ActiveChild() == pFirst->m_hWnd ? pFirst : pSecond;
+         }},
+        {"activated by the frame",
+         [&] {
+             CMDIChildWnd* pBehind = ActiveChild() == pFirst->m_hWnd ? pSecond : pFirst;
+             m_pFrame->MDIActivate(pBehind);
+             PumpMessages();
+             return pBehind;
+         }},
+        {"a new child shown as the frame shows it",
+         [&] {
+             auto* pNew = new CMDIChildWnd;
+             EXPECT_TRUE(pNew->Create(nullptr, "New", WS_CHILD | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150), m_pFrame));
+             m_children.push_back(pNew);
+             withPane(pNew)->ActivateFrame();
+             PumpMessages();
+             return pNew;
+         }},
+    };
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.lpszName);
+        CMDIChildWnd* pCovered = ActiveChild() == pFirst->m_hWnd ? pFirst : pSecond;
+        for (auto& pane : panes)
+            pane.second->m_nPaints = 0;
+
+        CMDIChildWnd* pFront = way.bringForward();
+
+        BOOL bMaximized = FALSE;
+        ASSERT_EQ(ActiveChild(&bMaximized), pFront->m_hWnd);
+        ASSERT_NE(pFront, pCovered);
+        EXPECT_TRUE(bMaximized);
+        EXPECT_EQ(panes[pCovered]->m_nPaints, 0);
+        EXPECT_GT(panes[pFront]->m_nPaints, 0);
+    }
 }
 
 TEST_F(CTKTabClientWndTest, ClickingATabOrDraggingOverItActivatesItsChild)
