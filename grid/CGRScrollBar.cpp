@@ -52,10 +52,13 @@ void CGRScrollBar::AfterScroll()
 // The bar is drawn anew with the next paint, not at once: a refill that
 // changes the range and then moves the view drew the bar once for each
 // change and once more with the paint (under Wine 4 to 5 ms a drawing).
+// A bar whose range, page and position came out as they were is not drawn
+// again at all.
 BOOL CGRScrollBar::Apply(const GridScrollBarUpdate& update)
 {
     if (!GetSafeHwnd())
         return FALSE;
+    const SCROLLINFO before = Shown();
     if (update.bSetRange) {
         SCROLLINFO info = {};
         info.cbSize = sizeof(info);
@@ -67,9 +70,20 @@ BOOL CGRScrollBar::Apply(const GridScrollBarUpdate& update)
     }
     if (update.bSetPosition)
         SetScrollPos(update.nPosition, FALSE);
-    if (update.bSetRange || update.bSetPosition)
+    const SCROLLINFO after = Shown();
+    if (after.nMin != before.nMin || after.nMax != before.nMax || after.nPage != before.nPage ||
+        after.nPos != before.nPos)
         Invalidate(FALSE);
     return update.bSetPosition;
+}
+
+SCROLLINFO CGRScrollBar::Shown()
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    GetScrollInfo(&info, info.fMask);
+    return info;
 }
 
 void CGRScrollBar::ShowHint(const CString& sText, int nFlags, CPoint point, int nMinWidth)

@@ -32,6 +32,8 @@ protected:
 
     // Sets what the update asks for; TRUE when the position was set.
     BOOL Apply(const GridScrollBarUpdate& update);
+    // The range, page and position the bar shows.
+    SCROLLINFO Shown();
     void ShowHint(const CString& sText, int nFlags, CPoint point, int nMinWidth);
     void HideHint();
     // A point of the screen in the control's client coordinates.

@@ -7,6 +7,7 @@
 
 #include "grid/CGRUpdateHold.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -183,6 +184,35 @@ TEST_F(CGRScrollBarWindow, SheetOf5000TopRowsIsScaledOntoAThousandPositions)
     VScroll(SB_BOTTOM);
     EXPECT_EQ(m_grid.GetTopRow(), 5000);
     EXPECT_EQ(BarInfo(m_grid.GetVScrollBar()).nPos, 1000);
+}
+
+// A bar is drawn again only when what it shows changed: a scaled sheet
+// that grows keeps its thousand positions and its thumb at the top, so its
+// bar waits for no paint; columns added give the other bar a new range.
+TEST_F(CGRScrollBarWindow, ABarWaitsForAPaintOnlyWhenWhatItShowsChanged)
+{
+    m_grid.m_nCols = 3;
+    m_grid.m_nRows = 5014;
+    CreateGrid();
+    struct CChange {
+        const char* pszName;
+        std::function<void()> change;
+        CGRScrollBar* pBar;
+        bool bWaits;
+    };
+    const CChange changes[] = {
+        {"scaled sheet grown by 1000 rows", [this] { m_grid.SetRowCount(6014, 1); }, m_grid.GetVScrollBar(), false},
+        {"columns added", [this] { m_grid.SetColCount(200, 1); }, m_grid.GetHScrollBar(), true},
+    };
+    for (const CChange& c : changes) {
+        SCOPED_TRACE(c.pszName);
+        m_grid.RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        ASSERT_FALSE(::GetUpdateRect(c.pBar->GetSafeHwnd(), nullptr, FALSE));
+        c.change();
+        EXPECT_EQ(c.bWaits, ::GetUpdateRect(c.pBar->GetSafeHwnd(), nullptr, FALSE) != FALSE);
+    }
+    // The sheet did grow: the bar kept its look, not its range's source.
+    EXPECT_GT(m_grid.GetGridInfo()->m_nMaxTopRow, 5000);
 }
 
 TEST_F(CGRScrollBarWindow, ThreePositionBarStaysInTheMiddle)
