@@ -10,6 +10,9 @@ constexpr int kWindowSizeNormal = 0;
 // The reports of the windows a restored or minimised window uncovered are
 // brought up to date.
 constexpr UINT kUpdateUncoveredReports = WM_USER + 102;
+// The paints the windows behind a maximised window were asked for are
+// dropped.
+constexpr UINT kLeaveCoveredWindowsUnpainted = WM_USER + 103;
 
 int& WindowSizeSetting()
 {
@@ -24,6 +27,7 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_WM_SYSCOMMAND()
     ON_WM_SIZE()
     ON_MESSAGE(kUpdateUncoveredReports, OnUpdateUncoveredReports)
+    ON_MESSAGE(kLeaveCoveredWindowsUnpainted, OnLeaveCoveredWindowsUnpainted)
 END_MESSAGE_MAP()
 
 // The views write their own captions, so the document title stays out of it.
@@ -55,10 +59,30 @@ void CChildFrame::OnSysCommand(UINT nID, LPARAM lParam)
     CMDIChildWnd::OnSysCommand(nID, lParam);
 }
 
+// Set before the MDI client destroys the window: the child and everything
+// in it are gone when the call returns.
+BOOL CChildFrame::DestroyWindow()
+{
+    m_bDestroying = true;
+    return CMDIChildWnd::DestroyWindow();
+}
+
 void CChildFrame::OnSize(UINT nType, int cx, int cy)
 {
+    if (m_bDestroying) {
+        CWnd::OnSize(nType, cx, cy);
+        return;
+    }
     CMDIChildWnd::OnSize(nType, cx, cy);
-    if (nType == SIZE_MAXIMIZED || m_bUncoveredUpdatePending)
+    if (nType == SIZE_MAXIMIZED) {
+        // Posted: the window restored behind this one (a switch between
+        // maximised windows, a new one opened maximised) has its new size
+        // and its paints asked for by then.
+        if (!m_bCoveredPaintsPending)
+            m_bCoveredPaintsPending = PostMessage(kLeaveCoveredWindowsUnpainted) != FALSE;
+        return;
+    }
+    if (m_bUncoveredUpdatePending)
         return;
     // Posted: it runs before anything is painted, once the windows have
     // their final sizes and order.
@@ -73,6 +97,22 @@ LRESULT CChildFrame::OnUpdateUncoveredReports(WPARAM, LPARAM)
         auto* pFrame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(pSibling->m_hWnd));
         if (auto* pReport = pFrame != nullptr ? dynamic_cast<CReportView*>(pFrame->GetActiveView()) : nullptr)
             pReport->UpdateIfUncovered();
+    }
+    return 0;
+}
+
+// Every other window lies under this maximised one, so nothing of theirs
+// shows; the window manager asks for the paint of what a change uncovers.
+LRESULT CChildFrame::OnLeaveCoveredWindowsUnpainted(WPARAM, LPARAM)
+{
+    m_bCoveredPaintsPending = false;
+    if (!IsZoomed() || !IsWindowVisible())
+        return 0;
+    for (CWnd* pSibling = GetParent()->GetWindow(GW_CHILD); pSibling != nullptr;
+         pSibling = pSibling->GetWindow(GW_HWNDNEXT)) {
+        auto* pFrame = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(pSibling->m_hWnd));
+        if (pFrame != nullptr && pFrame != this)
+            pFrame->RedrawWindow(nullptr, nullptr, RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME | RDW_ALLCHILDREN);
     }
     return 0;
 }

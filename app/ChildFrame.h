@@ -7,7 +7,11 @@
 // brought up to date (CReportView), once the messages of the change are
 // handled: the MDI client that switches from one maximised window to the
 // next restores the first one before it maximises the next, which uncovers
-// nothing.
+// nothing. A maximised window covers every other one: what they were asked
+// to repaint while it came (the restored window's new size) is left
+// unpainted until a change uncovers them, which asks for their paint again.
+// A window on its way out is not laid out again when the MDI client
+// restores it before destroying it.
 
 #include "afxwin.h"
 
@@ -18,14 +22,18 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void ActivateFrame(int nCmdShow = -1) override;
+    BOOL DestroyWindow() override;
 
 protected:
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg LRESULT OnUpdateUncoveredReports(WPARAM, LPARAM);
+    afx_msg LRESULT OnLeaveCoveredWindowsUnpainted(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     bool m_bUncoveredUpdatePending = false;
+    bool m_bCoveredPaintsPending = false;
+    bool m_bDestroying = false;
 };
