@@ -55,8 +55,20 @@ void CChildFrame::OnSysCommand(UINT nID, LPARAM lParam)
     CMDIChildWnd::OnSysCommand(nID, lParam);
 }
 
+// Set before the MDI client destroys the window: the child and everything
+// in it are gone when the call returns.
+BOOL CChildFrame::DestroyWindow()
+{
+    m_bDestroying = true;
+    return CMDIChildWnd::DestroyWindow();
+}
+
 void CChildFrame::OnSize(UINT nType, int cx, int cy)
 {
+    if (m_bDestroying) {
+        CWnd::OnSize(nType, cx, cy);
+        return;
+    }
     CMDIChildWnd::OnSize(nType, cx, cy);
     if (nType == SIZE_MAXIMIZED || m_bUncoveredUpdatePending)
         return;

@@ -7,7 +7,8 @@
 // brought up to date (CReportView), once the messages of the change are
 // handled: the MDI client that switches from one maximised window to the
 // next restores the first one before it maximises the next, which uncovers
-// nothing.
+// nothing. A window on its way out is not laid out again when the MDI client
+// restores it before destroying it.
 
 #include "afxwin.h"
 
@@ -18,6 +19,7 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void ActivateFrame(int nCmdShow = -1) override;
+    BOOL DestroyWindow() override;
 
 protected:
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
@@ -28,4 +30,5 @@ protected:
 
 private:
     bool m_bUncoveredUpdatePending = false;
+    bool m_bDestroying = false;
 };

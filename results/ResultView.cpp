@@ -232,9 +232,10 @@ void CResultView::InitGraph()
     g.DrawMode.SetInt(3);
 }
 
-// Draws the chart, writes it to the project's graph file and has the
-// grid's chart cell take that picture at once, so that the cell shows this
-// update's chart whatever is written to the file later.
+// Sets the chart's curves and axis; the grid's chart cell takes the chart's
+// picture when it is next drawn, printed or copied, with the data of this
+// window's last update (a window opened with its chart cell out of view
+// exports none).
 void CResultView::UpdateGraphs()
 {
     if (!HasChart())
@@ -259,7 +260,7 @@ void CResultView::UpdateGraphs()
     const double dTop = chart.AxisTop();
     g.YAxisMax.At(0).SetDouble(dTop);
     g.YAxisMin.At(0).SetDouble(dTop - 100.0);
-    GetResultGrid()->GetGraphCellType().TakePicture(g.ExportPicture());
+    GetResultGrid()->GetGraphCellType().DeferPicture([this] { return m_Graph.ExportPicture(); });
 }
 
 LRESULT CResultView::OnGraphPaint(WPARAM, LPARAM)

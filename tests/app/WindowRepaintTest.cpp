@@ -13,6 +13,11 @@
 
 #include "CModalDialogWatch.h"
 
+#include "res/resource.h"
+
+#include <functional>
+#include <vector>
+
 namespace {
 
 using R = CReportInfo;
@@ -94,6 +99,61 @@ TEST_F(CShellWindowsTest, SwitchingBetweenMaximisedWindowsLeavesTheActivatedOneD
         PumpMessages();
         ASSERT_TRUE(step.pFrame->IsZoomed());
         EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, step.nViewKind)));
+    }
+}
+
+std::vector<HWND> g_paintedWindows;
+
+LRESULT CALLBACK RecordPaints(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const MSG& msg = *reinterpret_cast<const MSG*>(lParam);
+    if (nCode == HC_ACTION && wParam == PM_REMOVE && msg.message == WM_PAINT)
+        g_paintedWindows.push_back(msg.hwnd);
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// A window opened from the menu over a maximised table window opens
+// maximised: the table window, restored behind it, is not painted while it
+// lies covered, and shows what it paints once the window in front is
+// minimised or closed.
+TEST_F(CShellWindowsTest, ATableUnderAWindowOpenedMaximisedIsPaintedOnlyOnceUncovered)
+{
+    const struct {
+        const char* lpszUncovered;
+        std::function<void(CFrameWnd&)> uncover;
+    } kCases[] = {
+        {"minimised", [](CFrameWnd& front) {
+             front.PostMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+             PumpMessages();
+         }},
+        {"closed with Ctrl+F4", [](CFrameWnd&) { PressKeyThroughTheLoop(VK_F4, true); }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.lpszUncovered);
+        CVestolarDoc* pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+        pDoc->ShowView(122, TRUE, TRUE);
+        CFrameWnd* pTable = CProjectWindows::FindView(pDoc, 122)->GetParentFrame();
+        pTable->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        PumpMessages();
+        ASSERT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, 122)));
+
+        g_paintedWindows.clear();
+        const HHOOK hHook = ::SetWindowsHookEx(WH_GETMESSAGE, RecordPaints, nullptr, ::GetCurrentThreadId());
+        Command(ID_VIEW_OPEN_RESULT_TABLE);
+        ::UnhookWindowsHookEx(hHook);
+
+        CView* pResult = CProjectWindows::FindView(pDoc, kViewKindResultTable);
+        ASSERT_NE(nullptr, pResult);
+        ASSERT_TRUE(pResult->GetParentFrame()->IsZoomed());
+        EXPECT_FALSE(pTable->IsZoomed());
+        EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, kViewKindResultTable)));
+        for (HWND hPainted : g_paintedWindows)
+            EXPECT_FALSE(hPainted == pTable->m_hWnd || ::IsChild(pTable->m_hWnd, hPainted)) << "a covered window painted";
+
+        c.uncover(*pResult->GetParentFrame());
+        EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, 122)));
+        pDoc->OnCloseDocument();
+        PumpMessages();
     }
 }
 

@@ -750,9 +750,10 @@ TEST_F(CResultWindowTest, ScalesTheChartAboveTheHighestLevel)
     }
 }
 
-// The chart cell takes the picture its chart exports in the same update,
-// in memory: the chart exported again gives a picture of the same size.
-TEST_F(CResultWindowTest, ShowsTheChartExportedInTheSameUpdate)
+// The chart cell takes the picture its chart exports, in memory, with the
+// data of the window's last update: the chart exported again gives a
+// picture of the same size.
+TEST_F(CResultWindowTest, ShowsTheChartOfItsLastUpdate)
 {
     CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
     ASSERT_NE(nullptr, pView);
