@@ -428,7 +428,7 @@ void CWorkspace::CloseProjects(int nFirst, int nCount)
 
 // Without a stored active project (a file of the first schema) the last
 // project becomes the active one. It is known before the projects are
-// recalculated, as the one whose window may pop up.
+// set up.
 void CWorkspace::TakeActiveProject(int nStoredActiveProject)
 {
     m_nActiveProject = nStoredActiveProject;

@@ -8,8 +8,9 @@
 // the largest workspace, with the memory after each close.
 //
 // The application is started as the window tests start it, through their
-// fixture, with its frame maximised; the idle program runs the framework's
-// own message loop with its idle processing.
+// fixture, with its frame maximised and the window to pop up after a
+// recalculation as shipped (the test report); the idle program runs the
+// framework's own message loop with its idle processing.
 #include "app/ShellWindowsFixture.h"
 #include "app/TestWorkspace.h"
 
@@ -18,6 +19,7 @@
 #include "model/TableGroups.h"
 #include "model/ViewKinds.h"
 #include "newproject/MethodCatalogue.h"
+#include "settings/AppSettings.h"
 #include "tables/NewMeasurement.h"
 
 #include <psapi.h>
@@ -112,12 +114,14 @@ long long FileBytes(const CString& sPath)
 
 class CWorkspaceScaleTiming : public CShellWindowsTest {
 public:
-    // FALSE when the application did not come up.
+    // FALSE when the application did not come up. The tests' fixture pops
+    // up no window after a recalculation; a user has the shipped option.
     BOOL Start()
     {
         SetUp();
         if (HasFatalFailure())
             return FALSE;
+        App().m_nPopupWindow = CAppSettings().m_nPopupWindow;
         MainFrame().ShowWindow(SW_SHOWMAXIMIZED);
         PumpMessages();
         return TRUE;
