@@ -14,6 +14,7 @@
 #include "platform/measdata/ThirdOctaveBandLabels.h"
 #include "res/resource.h"
 
+#include "AfxIdleUpdate.h"
 #include "AfxOleInit.h"
 #include "COleDropTargetHold.h"
 #include "COleMessageFilter.h"
@@ -126,6 +127,10 @@ BOOL CVestolarApp::InitInstance()
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
 
+    // The bars show their commands' states from their first paint on: the
+    // idle pass after it then finds nothing to grey and the toolbar is not
+    // painted a second time.
+    AfxSendIdleUpdate(*pMainFrame);
     pMainFrame->ShowWindow(m_nCmdShow);
     pMainFrame->UpdateWindow();
     dropTargetHold.End();

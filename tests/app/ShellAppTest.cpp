@@ -347,6 +347,29 @@ TEST_F(ShellApp, TheMainFramesBarsTakeDropsOnceTheProgramHasStarted)
         EXPECT_TRUE(OleHasDropTarget(hWnd));
 }
 
+// The visible windows of the main frame that wait for a paint.
+BOOL CALLBACK CollectWindowToRepaint(HWND hWnd, LPARAM lParam)
+{
+    char szClass[64] = {};
+    if (::IsWindowVisible(hWnd) && ::GetUpdateRect(hWnd, nullptr, FALSE) && ::GetClassNameA(hWnd, szClass, 64) > 0)
+        reinterpret_cast<std::vector<std::string>*>(lParam)->push_back(szClass);
+    return TRUE;
+}
+
+// The bars show their commands' states from the window's first paint on:
+// once the start's paints are done, the first idle pass greys or checks no
+// button, so no bar is painted again.
+TEST_F(ShellApp, TheFirstIdlePassLeavesTheBarsAsTheStartPaintedThem)
+{
+    StartProgram();
+    PumpMessages(FALSE);
+    m_pApp->OnIdle(0);
+    std::vector<std::string> aToRepaint;
+    ::EnumChildWindows(m_pApp->m_pMainWnd->GetSafeHwnd(), CollectWindowToRepaint,
+                       reinterpret_cast<LPARAM>(&aToRepaint));
+    EXPECT_EQ(std::vector<std::string>(), aToRepaint);
+}
+
 TEST_F(ShellApp, PrintSetupShowsThePrinterSetupDialog)
 {
     StartProgram();
