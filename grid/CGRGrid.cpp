@@ -173,10 +173,8 @@ void CGRGrid::DrawPass(CDC* pScreenDC, int nShiftX, int nShiftY)
 void CGRGrid::Moved()
 {
     const CGRGridInfo& info = *m_pCtrl->GetGridInfo();
-    if (!info.m_bUpdateEnabled || !GetSafeHwnd()) {
-        m_redraw.Clear();
+    if (DroppedListWithoutDrawing())
         return;
-    }
     m_redraw.AddCell(info.m_nLastCurrentCol, info.m_nLastCurrentRow);
     m_redraw.AddCell(info.m_nCurrentCol, info.m_nCurrentRow);
     const bool bViewMoved = info.m_nLastLeftCol != info.m_nLeftCol || info.m_nLastTopRow != info.m_nTopRow;
@@ -184,18 +182,15 @@ void CGRGrid::Moved()
         DrawListedCellsLater();
         return;
     }
-    CRect update;
-    if (GetUpdateRect(&update) && !update.IsRectEmpty()) {
+    if (HasPaintWaiting()) {
         // A pending paint after a scroll would draw the new view only where
         // the old picture was invalid; the rest would show the old view.
         Invalidate(FALSE);
         UpdateWindow();
         return;
     }
-    if (info.m_nVScrollHints || info.m_nHScrollHints || IsPictureUntrusted()) {
-        RepaintAll();
+    if (RepaintedWhole())
         return;
-    }
     int nShiftX = 0, nShiftY = 0;
     if (!CGRAxis::Columns(info).ScrollShift(info.m_nLastLeftCol, nShiftX)
         || !CGRAxis::Rows(info).ScrollShift(info.m_nLastTopRow, nShiftY)) {
@@ -221,22 +216,43 @@ void CGRGrid::DrawListedCellsLater()
 void CGRGrid::DrawListedCells()
 {
     m_bListedDrawPosted = FALSE;
-    const CGRGridInfo& info = *m_pCtrl->GetGridInfo();
-    if (m_redraw.IsEmpty() || !info.m_bUpdateEnabled || !GetSafeHwnd()) {
-        m_redraw.Clear();
+    if (m_redraw.IsEmpty() || DroppedListWithoutDrawing())
         return;
-    }
-    CRect update;
-    if (GetUpdateRect(&update) && !update.IsRectEmpty()) {
+    if (HasPaintWaiting()) {
         UpdateWindow();
         return;
     }
-    if (info.m_nVScrollHints || info.m_nHScrollHints || IsPictureUntrusted()) {
-        RepaintAll();
+    if (RepaintedWhole())
         return;
-    }
     CClientDC dc(this);
     DrawPass(&dc, 0, 0);
+}
+
+// A sheet that holds its updates, or an area without a window yet, draws
+// nothing: what was listed is dropped (the end of the hold redraws all).
+bool CGRGrid::DroppedListWithoutDrawing()
+{
+    if (m_pCtrl->GetGridInfo()->m_bUpdateEnabled && GetSafeHwnd())
+        return false;
+    m_redraw.Clear();
+    return true;
+}
+
+bool CGRGrid::HasPaintWaiting()
+{
+    CRect update;
+    return GetUpdateRect(&update) && !update.IsRectEmpty();
+}
+
+// With a scroll hint shown, or a picture on the screen that cannot be
+// trusted, the area is painted whole.
+bool CGRGrid::RepaintedWhole()
+{
+    const CGRGridInfo& info = *m_pCtrl->GetGridInfo();
+    if (!info.m_nVScrollHints && !info.m_nHScrollHints && !IsPictureUntrusted())
+        return false;
+    RepaintAll();
+    return true;
 }
 
 void CGRGrid::RepaintAll()

@@ -73,6 +73,9 @@ private:
     void RepaintAll();
     void DrawListedCellsLater();
     void DrawListedCells();
+    bool DroppedListWithoutDrawing();
+    bool HasPaintWaiting();
+    bool RepaintedWhole();
     bool IsPictureUntrusted() const;
     bool IsCoveredBy(const CWnd* pWnd, const CRect& area, bool bPartlyOnly) const;
     void ScrollPicture(CDC* pDC, int nShiftX, int nShiftY);
