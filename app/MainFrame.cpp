@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "views/FrameCommandRules.h"
+#include "EditBoxCommands.h"
 #include "MeasurementPush.h"
 #include "OptionsSheet.h"
 #include "ProjectDocument.h"
@@ -33,11 +34,12 @@ constexpr UINT kTreeCommands[] = {
 // The commands that only arrange the windows and bars, show help or change
 // no project: an edit open in a project window stays open for them. Every
 // other command ends it first. Exit and the close box end it in OnClose.
+// Esc never stores an edit: an open editor cancels on it itself.
 constexpr UINT kCommandsLeavingEditsOpen[] = {
     ID_WINDOW_NEW,   ID_WINDOW_ARRANGE,   ID_WINDOW_CASCADE,  ID_WINDOW_TILE_HORZ, ID_WINDOW_TILE_VERT,
     ID_NEXT_PANE,    ID_PREV_PANE,        ID_VIEW_TOOLBAR,    ID_VIEW_STATUS_BAR,  ID_VIEW_EXPLORER_BAR,
     ID_APP_ABOUT,    ID_HELP_CONTENTS,    ID_HELP_INDEX,      ID_HELP_FINDER,      ID_CONTEXT_HELP,
-    ID_HELP,         ID_FILE_PAGE_SETUP,  ID_FILE_PRINT_SETUP, ID_EDIT_COPY};
+    ID_HELP,         ID_FILE_PAGE_SETUP,  ID_FILE_PRINT_SETUP, ID_EDIT_COPY,       ID_CANCEL_EDIT};
 
 constexpr UINT kToggleCommands[] = {kToggleTenthDb, kToggleShiftedRefCurve, kToggleBgnCorrection,
                                     kToggleFtmCorrection, kToggleZezurCorrection};
@@ -336,8 +338,11 @@ HRESULT CMainFrame::ImportMeasurements(const CString& sPath)
 
 // A command runs on what the user typed: the open edit ends first. A field
 // that refuses its text keeps the user in it, and the command does not run.
+// The Edit menu's clipboard commands act on an edit box with the focus.
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    if (pHandlerInfo == nullptr && CEditBoxCommands::Route(nID, nCode, pExtra))
+        return TRUE;
     if (nCode == CN_COMMAND && pHandlerInfo == nullptr && !LeavesEditsOpen(nID) && !EndFieldEditsWhereGiven())
         return TRUE;
     if (m_wndTreeBar.m_bActive && IsTreeCommand(nID))

@@ -74,6 +74,10 @@ public:
     // Made at first need (the first project, a paste, a test), hidden.
     CMultiTree& GetTreeCtrl();
 
+// Renaming
+    // A label still being typed is taken as Enter takes it.
+    void EndLabelEdit();
+
 // Import
     // Imports the files in order into the selected project, which is
     // recalculated once at the end; -1 when no project is selected then.

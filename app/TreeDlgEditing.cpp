@@ -86,6 +86,12 @@ CString CTreeDlg::StoredName(const CTreeItemView& item)
     return pList->GetAt(reinterpret_cast<POSITION>(item.m_dwData)).m_Spectrum.GetTitle();
 }
 
+void CTreeDlg::EndLabelEdit()
+{
+    if (m_wndTree.GetSafeHwnd() != nullptr && m_wndTree.GetEditControl() != nullptr)
+        m_wndTree.EndEditLabelNow(FALSE);
+}
+
 // A result of TRUE takes the new label; anything refused keeps the old one.
 // A name left as it was changes nothing: no rename, no recalculation, and
 // the workspace is not marked modified.

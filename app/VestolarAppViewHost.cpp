@@ -66,12 +66,15 @@ void CVestolarApp::CheckMainMenuCommand(UINT nID, bool bChecked)
         pMainFrame->CheckMenuCommand(nID, bChecked);
 }
 
-// The menu and its keys leave the focus in the field being edited, so the
-// edit would still be open while the command reads the project: the
-// command would save, export or print the value from before the typing,
-// or close the projects without asking.
+// The menu, its keys and the toolbar leave the focus in the field or the
+// tree label being edited, so the edit would still be open while the
+// command reads the project: the command would save, export or print the
+// value or name from before the typing, or close the projects without
+// asking. A tree label is taken as Enter takes it.
 bool CVestolarApp::EndFieldEdits()
 {
+    if (CTreeDlg* pTreeBar = GetTreeBar())
+        pTreeBar->EndLabelEdit();
     for (POSITION posDoc = m_pMainTemplate->GetFirstDocPosition(); posDoc != nullptr;) {
         CDocument* pDoc = m_pMainTemplate->GetNextDoc(posDoc);
         for (POSITION posView = pDoc->GetFirstViewPosition(); posView != nullptr;) {

@@ -39,6 +39,20 @@ CTypedKey::CPrediction CTypedKey::AnyKey(const CEditState& edit, UINT nKey)
     return {nKey, Applied(edit, nKey), true};
 }
 
+bool CTypedKey::Retype(const CString& sText, const KeyRule& rule, CString& sRetyped)
+{
+    CEditState edit;
+    for (int i = 0; i < sText.GetLength(); ++i) {
+        const CPrediction prediction = rule(edit, static_cast<unsigned char>(sText[i]));
+        if (!prediction.m_bAccepted)
+            return false;
+        edit.m_sText = prediction.m_sText;
+        edit.m_nSelStart = edit.m_nSelEnd = edit.m_sText.GetLength();
+    }
+    sRetyped = edit.m_sText;
+    return true;
+}
+
 bool CTypedKey::IsNumberStart(const CString& sDigits, char cDecimal, int nMaxDecimals)
 {
     int nSeparators = 0;

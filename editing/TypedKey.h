@@ -6,6 +6,8 @@
 
 #include "afx.h"
 
+#include <functional>
+
 class CTypedKey {
 public:
     // The edit's text and selection (start == end: the caret) before the key.
@@ -40,6 +42,13 @@ public:
     // The same form (digits, one separator, nDecimals decimals) whatever
     // the value.
     static CPrediction ReverberationFormKey(const CEditState& edit, UINT nKey, int nDecimals, char cDecimal);
+
+    // A whole text (pasted, undone, set by the edit's own menu) typed key by
+    // key at the end of an empty edit under a cell's rule: false when the
+    // rule refuses one of its characters; otherwise sRetyped is the text
+    // the typing gives (the other decimal mark taken as the cell's own).
+    using KeyRule = std::function<CPrediction(const CEditState& edit, UINT nKey)>;
+    static bool Retype(const CString& sText, const KeyRule& rule, CString& sRetyped);
 
     // Digits with at most one separator and nMaxDecimals digits behind it.
     static bool IsNumberStart(const CString& sDigits, char cDecimal, int nMaxDecimals);

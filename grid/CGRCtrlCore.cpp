@@ -384,6 +384,7 @@ int CGRCtrlCore::OnCellTypeNotify(int, int, int, long, LONG_PTR) { return 1; }
 int CGRCtrlCore::OnEditStart(int, int, CWnd**) { return 1; }
 int CGRCtrlCore::OnEditVerify(int, int, CWnd*, UINT*) { return 1; }
 int CGRCtrlCore::OnEditFinish(int, int, CWnd*, LPCTSTR, BOOL) { return 1; }
+int CGRCtrlCore::OnEditCheckText(int, int, CString&) { return 1; }
 int CGRCtrlCore::OnEditContinue(int, int, int*, int*) { return 1; }
 void CGRCtrlCore::OnMenuCommand(int, int, int, UINT) {}
 int CGRCtrlCore::OnMenuStart(int, int, int) { return 1; }

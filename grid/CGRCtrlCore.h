@@ -170,6 +170,9 @@ public:
     int StartEdit();
     int StartEditWithKey(UINT nKey);
     int FinishEdit(LPCTSTR lpszText, BOOL bCancelled, BOOL bContinue, int nNewCol, int nNewRow);
+    // How many ends of an edit were refused so far: the edit window tells a
+    // refusal made while the focus left it from an end not yet tried.
+    int GetEditRefusalCount() const { return m_nEditRefusals; }
     int IsEditing() const;
     int GetEditCol() const;
     int GetEditRow() const;
@@ -275,6 +278,10 @@ public:
     virtual int OnEditStart(int nCol, int nRow, CWnd** ppEdit);
     virtual int OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey);
     virtual int OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, BOOL bCancelled);
+    // The whole text an edit ends with (typed, pasted or undone), before it
+    // is stored: 0 refuses it and keeps the edit open; the program grid may
+    // bring the text to the form typing would have given it.
+    virtual int OnEditCheckText(int nCol, int nRow, CString& sText);
     virtual int OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow);
     virtual void OnMenuCommand(int nCol, int nRow, int nSection, UINT nItem);
     virtual int OnMenuStart(int nCol, int nRow, int nSection);
@@ -401,4 +408,5 @@ private:
     int m_nEditRow = -1;
     CWnd* m_pActiveEdit = nullptr;
     CGRCell m_editCell;
+    int m_nEditRefusals = 0;
 };

@@ -58,21 +58,26 @@ int CGRCtrlCore::StartEditWithKey(UINT nKey)
     return EditCell(GetCurrentCol(), GetCurrentRow(), nKey);
 }
 
-// Ends the open edit. A refusal of the data source or the program grid
-// keeps the edit open and answers 0; otherwise the text is stored unless the
-// edit was cancelled, and editing goes on at the next cell when asked.
+// Ends the open edit. A text the program grid cannot take, or a refusal of
+// the data source or the program grid, keeps the edit open and answers 0;
+// otherwise the text is stored unless the edit was cancelled, and editing
+// goes on at the next cell when asked.
 int CGRCtrlCore::FinishEdit(LPCTSTR lpszText, BOOL bCancelled, BOOL bContinue, int nNewCol, int nNewRow)
 {
     if (!m_bEditing)
         bCancelled = TRUE;
     int nCol = m_nEditCol;
     int nRow = m_nEditRow;
-    if (DataSourceFor(nCol)->OnEditFinish(nCol, nRow, m_pActiveEdit, lpszText, bCancelled) != 1
-        || !OnEditFinish(nCol, nRow, m_pActiveEdit, lpszText, bCancelled))
+    CString sText(lpszText);
+    if ((!bCancelled && !OnEditCheckText(nCol, nRow, sText))
+        || DataSourceFor(nCol)->OnEditFinish(nCol, nRow, m_pActiveEdit, sText, bCancelled) != 1
+        || !OnEditFinish(nCol, nRow, m_pActiveEdit, sText, bCancelled)) {
+        ++m_nEditRefusals;
         return 0;
+    }
     HideEditControl();
     if (!bCancelled)
-        StoreEditedText(lpszText);
+        StoreEditedText(sText);
     m_bEditing = 0;
     if (bContinue && nCol >= 0 && nRow >= 0) {
         NextEditCell(nNewCol, nNewRow);

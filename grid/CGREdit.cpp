@@ -17,17 +17,6 @@ void CGREdit::SetGrowOption(int nOn)
     m_bGrowOption = nOn ? 1 : 0;
 }
 
-// Esc cancels before a dialog around the grid could take it for its own
-// Cancel button.
-BOOL CGREdit::PreTranslateMessage(MSG* pMsg)
-{
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && pMsg->hwnd == m_hWnd) {
-        Cancel();
-        return TRUE;
-    }
-    return CGREditBase::PreTranslateMessage(pMsg);
-}
-
 // The start of an edit: a type whose text never runs on keeps the edit in
 // its cell, and so does a heading cell (the edit grows over the cell
 // area's empty cells only).

@@ -11,7 +11,6 @@ public:
     explicit CGREdit(CGRCtrl* pCtrl);
 
     void SetGrowOption(int nOn);
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);

@@ -2,12 +2,15 @@
 
 #include "CGRCtrl.h"
 #include "CGRDataSource.h"
+#include "CGREditorKeys.h"
 
 namespace {
 const UINT kCharTab = 9;
 const UINT kCharEnter = 13;
 const UINT kCharEscape = 27;
 const UINT kCharDelete = 127;
+const UINT kCharBackspace = 8;
+const UINT kFirstPrintableChar = 32;
 const long kWordWrapStyle = 2;
 
 bool IsKeyHeld(int nVirtualKey)
@@ -103,14 +106,26 @@ BOOL CGREditBase::VerifyChar(UINT* pnChar)
     return m_pCtrl->OnEditVerify(nCol, nRow, this, pnChar) != 0;
 }
 
-// Tab, Enter and Esc end the edit in WM_KEYDOWN and type nothing.
+// The editor's keys reach it before any accelerator around the grid.
+BOOL CGREditBase::PreTranslateMessage(MSG* pMsg)
+{
+    if (CGREditorKeys::DispatchToEditor(m_hWnd, pMsg))
+        return TRUE;
+    return CEdit::PreTranslateMessage(pMsg);
+}
+
+// Tab, Enter and Esc end the edit in WM_KEYDOWN and type nothing. The
+// other control characters (Ctrl+A, C, V, X, Z) are the edit box's own
+// commands: they type nothing, and what they leave in the box is checked
+// when the edit ends.
 LRESULT CGREditBase::OnEditChar(WPARAM wParam, LPARAM lParam)
 {
     UINT nChar = static_cast<UINT>(wParam);
     m_nLastKey = nChar;
     if (nChar == kCharTab || nChar == kCharEnter || nChar == kCharEscape)
         return 0;
-    if (!VerifyChar(&nChar))
+    const bool bCommand = nChar < kFirstPrintableChar && nChar != kCharBackspace;
+    if (!bCommand && !VerifyChar(&nChar))
         return 0;
     return CEdit::WindowProc(WM_CHAR, nChar, lParam);
 }
@@ -176,6 +191,13 @@ LRESULT CGREditBase::OnEditKeyDown(WPARAM wParam, LPARAM lParam)
     case VK_ESCAPE:
         Cancel();
         return 0;
+    case 'A':
+        // Ctrl+A selects the whole text, as in the system's newer edit boxes.
+        if (IsKeyHeld(VK_CONTROL) && !IsKeyHeld(VK_MENU)) {
+            SelectAll();
+            return 0;
+        }
+        break;
     case VK_DELETE: {
         UINT nChar = kCharDelete;
         if (!VerifyChar(&nChar))
@@ -203,17 +225,23 @@ void CGREditBase::OnEditKillFocus(HWND hNewFocus)
         return;
     if (m_pCtrl->GetGridInfo()->m_nEndEditOnFocusLoss && !IsInsideCtrl(hNewFocus))
         m_bCancel = 1;
+    int nEditCol = m_pCtrl->GetEditCol(), nEditRow = m_pCtrl->GetEditRow();
+    const int nRefusalsBefore = m_pCtrl->GetEditRefusalCount();
     bool bToCtrl = hNewFocus == m_pCtrl->GetSafeHwnd();
     if (!bToCtrl)
         m_pCtrl->OnKillFocus(kSectionCellArea, CWnd::FromHandle(hNewFocus));
     else
         m_pCtrl->GetCellArea()->SetFocus();
-    CString sText;
-    GetWindowText(sText);
-    int nEditCol = m_pCtrl->GetEditCol(), nEditRow = m_pCtrl->GetEditRow();
-    m_bEnding = 1;
-    int nFinished = m_pCtrl->FinishEdit(sText, m_bCancel, m_bContinue, m_nNextCol, m_nNextRow);
-    m_bEnding = 0;
+    // The control's own end of the edit, as the focus left, may have
+    // refused the text already: it is not tried (nor refused) again.
+    int nFinished = 0;
+    if (m_pCtrl->GetEditRefusalCount() == nRefusalsBefore) {
+        CString sText;
+        GetWindowText(sText);
+        m_bEnding = 1;
+        nFinished = m_pCtrl->FinishEdit(sText, m_bCancel, m_bContinue, m_nNextCol, m_nNextRow);
+        m_bEnding = 0;
+    }
     if (!nFinished) {
         m_pCtrl->GotoCell(nEditCol, nEditRow);
         ::ReleaseCapture();

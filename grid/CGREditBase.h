@@ -20,6 +20,7 @@ public:
     UINT GetLastKey() const;
     // Hides the window without ending the edit a second time.
     void HideQuietly();
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

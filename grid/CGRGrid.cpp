@@ -694,8 +694,12 @@ void CGRGrid::OnLButtonDblClk(UINT, CPoint point)
     m_pCtrl->OnDClicked(nCol, nRow, &rect, &point, nProcessed);
 }
 
+// A right click ends an open edit as a left click does (a field that
+// refuses its text keeps it open), then moves to the cell and opens its menu.
 void CGRGrid::OnRButtonDown(UINT nFlags, CPoint point)
 {
+    if (GetFocus() != this)
+        SetFocus();
     if (m_pCtrl->IsEditing())
         return;
     CGRGridInfo& info = *m_pCtrl->GetGridInfo();

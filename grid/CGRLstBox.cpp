@@ -1,6 +1,9 @@
 #include "CGRLstBox.h"
 
 #include "CGRDropListType.h"
+#include "CGREditorKeys.h"
+
+#include <windowsx.h>
 
 CGRLstBox::CGRLstBox(CGRDropListType* pType) : m_pType(pType)
 {
@@ -34,6 +37,13 @@ LRESULT CGRLstBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        if (!IsInsideList(lParam)) {
+            GiveFocusBack();
+            return 0;
+        }
+        break;
     case WM_LBUTTONUP: {
         LRESULT lResult = CListBox::WindowProc(message, wParam, lParam);
         if (GetSafeHwnd() && SendMessage(LB_GETCURSEL) != LB_ERR)
@@ -44,6 +54,26 @@ LRESULT CGRLstBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return CListBox::WindowProc(message, wParam, lParam);
+}
+
+// Esc, Enter and the arrows reach the list before any accelerator around
+// the grid: Esc closes it.
+BOOL CGRLstBox::PreTranslateMessage(MSG* pMsg)
+{
+    if (CGREditorKeys::DispatchToEditor(m_hWnd, pMsg))
+        return TRUE;
+    return CListBox::PreTranslateMessage(pMsg);
+}
+
+// The list holds the mouse: a press outside its window (its scroll bar
+// counts as inside) closes it, as the list of a combo box closes.
+bool CGRLstBox::IsInsideList(LPARAM lPoint) const
+{
+    CRect window;
+    GetWindowRect(&window);
+    CPoint point(GET_X_LPARAM(lPoint), GET_Y_LPARAM(lPoint));
+    ClientToScreen(&point);
+    return window.PtInRect(point) != FALSE;
 }
 
 // The cell area takes the focus back; losing it closes the list.

@@ -13,11 +13,14 @@ public:
 
     static constexpr UINT kListID = 123;
 
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
 
 private:
+    bool IsInsideList(LPARAM lPoint) const;
     void Choose();
     void GiveFocusBack();
     void OnListKillFocus();

@@ -3,6 +3,7 @@
 #include "ReportNumberKey.h"
 
 #include "grid/CGRMultiSelect.h"
+#include "views/RefusedEditText.h"
 
 #include "model/ProjectDoc.h"
 #include "tables/TabGrid.h"
@@ -379,6 +380,26 @@ int CReportGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
             pEdit->SetWindowText("");
     }
     m_bPasted = TRUE;
+    return 1;
+}
+
+// A number field takes a pasted or undone text only as typing it would
+// have been; it keeps its value otherwise.
+int CReportGrid::OnEditCheckText(int nCol, int nRow, CString& sText)
+{
+    const CNumberField* pField = TypedNumberAt(nCol, nRow);
+    if (pField == nullptr)
+        return 1;
+    const CReportNumberKey key(pField->nDecimals, m_cDecimal);
+    const CTypedKey::KeyRule rule = [&key](const CTypedKey::CEditState& edit, UINT nKey) {
+        return key.Predict(edit, nKey, false);
+    };
+    CString sRetyped;
+    if (!CTypedKey::Retype(sText, rule, sRetyped)) {
+        CRefusedEditText::Show(sText, FieldNameAt(nCol, nRow));
+        return 0;
+    }
+    sText = sRetyped;
     return 1;
 }
 

@@ -99,6 +99,7 @@ public:
     void OnSetup() override;
     void OnKeyDown(UINT* pnKey, int nProcessed) override;
     int OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey) override;
+    int OnEditCheckText(int nCol, int nRow, CString& sText) override;
     int OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow) override;
     bool RecalculatesWhenLeft(int nCol, int nRow, int& rnHint) const override;
 

@@ -7,6 +7,7 @@
 #include "settings/AppSettings.h"
 #include "views/DocumentCommands.h"
 #include "views/ProjectView.h"
+#include "views/RefusedEditText.h"
 #include "model/ProjectDoc.h"
 #include "model/ProjectHost.h"
 #include "res/resource.h"
@@ -460,6 +461,18 @@ int CReportLabGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
     pEdit->SetWindowText("");
     m_bPasted = TRUE;
     return 1;
+}
+
+// The type of reference floor takes one digit, 1 to 3, however it came
+// into the edit.
+int CReportLabGrid::OnEditCheckText(int nCol, int nRow, CString& sText)
+{
+    if (!ReportLabGridContains(ShownConditions({Cond::kReferenceFloor}), nCol, nRow))
+        return CReportGrid::OnEditCheckText(nCol, nRow, sText);
+    if (sText.IsEmpty() || (sText.GetLength() == 1 && sText[0] >= '1' && sText[0] <= '3'))
+        return 1;
+    CRefusedEditText::Show(sText, FieldNameAt(nCol, nRow));
+    return 0;
 }
 
 std::vector<CFieldPos> CReportLabGrid::ShownConditions(std::initializer_list<ELabCondition> aConditions) const

@@ -17,6 +17,7 @@ public:
 
     void OnSetup() override;
     int OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey) override;
+    int OnEditCheckText(int nCol, int nRow, CString& sText) override;
     void InitFieldPositions() override;
     void JoinFieldCells() override;
     void SetFieldBorders() override;

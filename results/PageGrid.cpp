@@ -7,6 +7,7 @@
 #include "settings/AppSettings.h"
 #include "grid/GridPrintEngine.h"
 #include "views/ProjectView.h"
+#include "views/RefusedEditText.h"
 
 #include "model/ProjectDoc.h"
 #include "model/ProjectHost.h"
@@ -269,6 +270,17 @@ int CPageGrid::PasteText(const CString& sText)
     SelectRange(nStartCol, nStartRow, paste.m_nLastCol, paste.m_nLastRow);
     RedrawAll();
     return 0;
+}
+
+CString CPageGrid::FieldNameAt(int nCol, int nRow)
+{
+    CString sLabel;
+    for (int nLabelCol = nCol - 1; nLabelCol >= 0 && sLabel.IsEmpty(); --nLabelCol) {
+        sLabel = GetCellText(nLabelCol, nRow);
+        sLabel.TrimLeft();
+        sLabel.TrimRight();
+    }
+    return CRefusedEditText::LabeledField(sLabel);
 }
 
 int CPageGrid::OnPaste()

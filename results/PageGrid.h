@@ -111,6 +111,9 @@ protected:
     // A text the user put into a cell (paste, Delete): the cell reads as
     // that text, no longer as the number the page wrote there.
     void SetUserText(int nCol, int nRow, const CString& sText);
+    // A field as a message names it: by the nearest text left of it in
+    // its row, its label.
+    CString FieldNameAt(int nCol, int nRow);
 
     CPen m_borderPen;
 

@@ -8,6 +8,7 @@
 
 #include "settings/AppSettings.h"
 #include "views/ProjectView.h"
+#include "views/RefusedEditText.h"
 #include "res/resource.h"
 
 #include "MeasValue.h"
@@ -197,6 +198,24 @@ int CCorrGrid::OnEditVerify(int, int nRow, CWnd* pEdit, UINT* pnKey)
     if (!IsValueRow(nRow))
         return 1;
     return CTabGrid::TakeKey(CCorrectionText::KeyPrediction(CTabGrid::EditStateOf(pEdit), *pnKey, m_cDecimal), pnKey);
+}
+
+// A pasted or undone correction is taken only as typing it would have been.
+int CCorrGrid::OnEditCheckText(int nCol, int nRow, CString& sText)
+{
+    if (!IsValueRow(nRow))
+        return 1;
+    const char cDecimal = m_cDecimal;
+    const CTypedKey::KeyRule rule = [cDecimal](const CTypedKey::CEditState& edit, UINT nKey) {
+        return CCorrectionText::KeyPrediction(edit, nKey, cDecimal);
+    };
+    CString sRetyped;
+    if (!CTypedKey::Retype(sText, rule, sRetyped)) {
+        CRefusedEditText::Show(sText, CRefusedEditText::BandField(GetCellText(0, nRow), GetCellText(nCol, kTitleRow)));
+        return 0;
+    }
+    sText = sRetyped;
+    return 1;
 }
 
 // An edit ends in its cell; the target only becomes current.

@@ -25,6 +25,7 @@ public:
     void OnDClicked(int nCol, int nRow, CRect* pRect, CPoint* pPoint, int nProcessed) override;
     int OnEditStart(int nCol, int nRow, CWnd** ppEdit) override;
     int OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey) override;
+    int OnEditCheckText(int nCol, int nRow, CString& sText) override;
     int OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow) override;
     void OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow) override;
     int OnCellTypeNotify(int nID, int nCol, int nRow, long lMessage, LONG_PTR lParam) override;

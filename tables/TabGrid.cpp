@@ -10,6 +10,7 @@
 #include "editing/TypedNumber.h"
 
 #include "settings/AppSettings.h"
+#include "views/RefusedEditText.h"
 #include "res/resource.h"
 
 #include "MultiLineGraph.h"
@@ -619,6 +620,38 @@ int CTabGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
     return 1;
 }
 
+// The text an edit ends with is taken only as typing it would have been:
+// a band cell refuses a pasted or undone text its keys would have refused,
+// and keeps its value. A text that differs from the cell's is the user's
+// change, however it came into the edit; an unchanged one stores nothing.
+int CTabGrid::OnEditCheckText(int nCol, int nRow, CString& sText)
+{
+    CGRCell cell;
+    GetCellIndirect(nCol, nRow, &cell);
+    if (nRow > kTabGridHeadingRow && IsNumberParam(cell.GetParam())) {
+        const long lParam = cell.GetParam();
+        const CTypedKey::KeyRule rule = [this, lParam](const CTypedKey::CEditState& edit, UINT nKey) {
+            return KeyPrediction(lParam, edit, nKey);
+        };
+        CString sRetyped;
+        if (!CTypedKey::Retype(sText, rule, sRetyped)) {
+            CRefusedEditText::Show(sText, BandFieldName(nCol, nRow));
+            return 0;
+        }
+        sText = sRetyped;
+    }
+    if (sText != (cell.GetText() != nullptr ? cell.GetText() : ""))
+        m_bEditChanged = 1;
+    return 1;
+}
+
+CString CTabGrid::BandFieldName(int nCol, int nRow)
+{
+    const int nTitleCol = nCol - CTableColumns(GetTableId()).OffsetInGroup(nCol);
+    return CRefusedEditText::BandField(CBandRows::Label(CBandRows::BandOfRow(nRow), m_cDecimal),
+                                       GetCellText(nTitleCol, 0));
+}
+
 // A cancelled edit leaves the cell as it was: nothing to commit.
 int CTabGrid::OnEditFinish(int, int, CWnd*, LPCTSTR, BOOL bCancelled)
 {
@@ -702,8 +735,8 @@ void CTabGrid::OnKillFocus(int nSection, CWnd* pNewFocus)
         CString sText;
         if (pEdit != nullptr)
             pEdit->GetWindowText(sText);
-        if (m_bEditChanged || !sText.IsEmpty())
-            FinishEdit(sText, FALSE, FALSE, GetCurrentCol(), GetCurrentRow());
+        if ((m_bEditChanged || !sText.IsEmpty()) && !FinishEdit(sText, FALSE, FALSE, GetCurrentCol(), GetCurrentRow()))
+            return;
         CommitCurrentCell();
         return;
     }

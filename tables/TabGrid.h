@@ -85,6 +85,7 @@ public:
     void OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow) override;
     int OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey) override;
     int OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, BOOL bCancelled) override;
+    int OnEditCheckText(int nCol, int nRow, CString& sText) override;
     int OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow) override;
     void OnKillFocus(int nSection, CWnd* pNewFocus) override;
     using CGRCtrl::OnKillFocus;
@@ -125,6 +126,8 @@ protected:
     void JoinLegendRows();
     // Commits the current cell as when it is left.
     void CommitCurrentCell();
+    // A band cell as a message names it: its band and its measurement.
+    CString BandFieldName(int nCol, int nRow);
     virtual void CommitCell(int nCol, int nRow);
     // Whether nCol lies in the block of the measurements selected through
     // their headings (the array is not empty).

@@ -169,3 +169,28 @@ TEST(TypedKey, LeavesTextCellsAsTyped)
     EXPECT_EQ(CString("Room 1,"), prediction.m_sText);
     EXPECT_TRUE(prediction.m_bAccepted);
 }
+
+// A text that reaches a level cell otherwise than by typing (a paste, an
+// undo, the edit's own menu) is taken only where typing it key by key would
+// have been: "9abc" and "999" never were, "72,4" becomes the table's 72.4.
+TEST(TypedKey, RetypesAWholeTextUnderTheCellsRule)
+{
+    const CTypedKey::KeyRule level = [](const CTypedKey::CEditState& edit, UINT nKey) {
+        return CTypedKey::LevelKey(edit, nKey, false, '.');
+    };
+    struct {
+        const char* lpszText;
+        bool bTaken;
+        const char* lpszRetyped;
+    } const aRows[] = {
+        {"47.5", true, "47.5"}, {"72,4", true, "72.4"}, {"", true, ""},       {"-5", true, "-5"},
+        {"9abc", false, ""},    {"999", false, ""},     {"1.2.3", false, ""}, {"12.34", false, ""},
+    };
+    for (const auto& row : aRows) {
+        SCOPED_TRACE(row.lpszText);
+        CString sRetyped;
+        EXPECT_EQ(row.bTaken, CTypedKey::Retype(row.lpszText, level, sRetyped));
+        if (row.bTaken)
+            EXPECT_EQ(CString(row.lpszRetyped), sRetyped);
+    }
+}

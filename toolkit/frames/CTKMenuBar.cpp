@@ -1145,8 +1145,11 @@ BOOL CTKMenuBar::HandleKey(UINT nKey)
         PostDrop(nHot >= 0 ? nHot : GetItemCount());
         return TRUE;
     }
+    // The keyboard mode takes the focus: from an edit box being typed into
+    // (a popup dropped with the mouse) that would end the user's edit, so
+    // Esc then only closes the popup and the edit box keeps the focus.
     if (nKey == VK_ESCAPE) {
-        if (bOpen)
+        if (bOpen && CEdit::GetFocusedEditBox() == nullptr)
             m_bReturnToKeyboardMode = TRUE;
         return FALSE;
     }

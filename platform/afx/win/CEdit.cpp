@@ -2,6 +2,15 @@
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
+HWND CEdit::GetFocusedEditBox()
+{
+    const HWND hFocus = ::GetFocus();
+    char szClass[16] = {};
+    if (hFocus == nullptr || ::GetClassNameA(hFocus, szClass, sizeof(szClass)) == 0)
+        return nullptr;
+    return ::lstrcmpiA(szClass, "Edit") == 0 ? hFocus : nullptr;
+}
+
 BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     return CWnd::Create("EDIT", nullptr, dwStyle, rect, pParentWnd, nID);

@@ -8,6 +8,10 @@ class CEdit : public CWnd {
     DECLARE_DYNAMIC(CEdit)
 public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // The edit box that has the focus (an edit control of any owner: a
+    // grid's cell edit, a tree's label edit, a dialog's field); null when
+    // the focus is no edit box.
+    static HWND GetFocusedEditBox();
 
 // Attributes
     void GetSel(int& nStartChar, int& nEndChar) const;

@@ -204,6 +204,11 @@ CEdit* CTreeCtrl::EditLabel(HTREEITEM hItem)
     return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(::SendMessage(m_hWnd, TVM_EDITLABEL, 0, ItemParam(hItem)))));
 }
 
+BOOL CTreeCtrl::EndEditLabelNow(BOOL bCancel)
+{
+    return static_cast<BOOL>(::SendMessage(m_hWnd, TVM_ENDEDITLABELNOW, bCancel, 0));
+}
+
 CEdit* CTreeCtrl::GetEditControl() const
 {
     return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(::SendMessage(m_hWnd, TVM_GETEDITCONTROL, 0, 0))));

@@ -64,6 +64,7 @@ public:
     BOOL SortChildrenCB(LPTVSORTCB pSort);
     CEdit* EditLabel(HTREEITEM hItem);
     CEdit* GetEditControl() const;
+    BOOL EndEditLabelNow(BOOL bCancel);
     BOOL SetInsertMark(HTREEITEM hItem, BOOL fAfter = TRUE);
     CImageList* CreateDragImage(HTREEITEM hItem);
 

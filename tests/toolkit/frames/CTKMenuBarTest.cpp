@@ -665,6 +665,15 @@ TEST_F(MenuBarTest, KeysWhileDroppedGoToTheBarOnlyFromTheFirstPopup)
     EXPECT_FALSE(HookKey(VK_ESCAPE, 0)) << "the popup closes itself";
     EXPECT_TRUE(Bar().m_bReturnToKeyboardMode);
     Bar().m_bReturnToKeyboardMode = FALSE;
+    // Dropped with the mouse from an edit box being typed into: the bar
+    // would take the focus from it, ending the user's edit.
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), Bar().GetParent(), 1));
+    edit.SetFocus();
+    EXPECT_FALSE(HookKey(VK_ESCAPE, 0));
+    EXPECT_FALSE(Bar().m_bReturnToKeyboardMode) << "Escape closes the popup only";
+    EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus());
+    edit.DestroyWindow();
     Bar().m_nActiveItem = -1;
     Bar().m_nSwitchToItem = -1;
     Host().m_arrOpenPopups.clear();

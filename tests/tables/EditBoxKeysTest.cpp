@@ -1,0 +1,322 @@
+// An open edit is an edit box. While a table cell, a report field or the
+// tree's label is being typed into, the edit box's own keys (Ctrl+A, C, V,
+// X, Z, Shift+Del, Alt+Backspace, Esc), the Edit menu's Copy, Paste and
+// Select All, and the edit box's own menu act on the typed text, never on
+// the table or the project behind it. Whatever the box holds when the edit
+// ends passes the check its keys pass: a text the field cannot take is
+// refused with a message and keeps the field's value. Keys are typed on
+// the keyboard (SendInput, read by the message loop and its accelerators),
+// menu commands go to the main frame as WM_COMMAND.
+
+#include "TableWindowFixture.h"
+
+#include "app/ProjectWindows.h"
+#include "app/ReportView.h"
+#include "model/ViewKinds.h"
+#include "reports/ReportGrid.h"
+#include "res/resource.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr int kSourceRoomTable = 122;
+
+void TypeKeys(const char* lpszText)
+{
+    for (const char* p = lpszText; *p != '\0'; ++p) {
+        const UINT nKey = static_cast<UINT>(LOBYTE(::VkKeyScanA(*p)));
+        PressOnTheKeyboard({nKey});
+    }
+}
+
+void PressWith(UINT nModifier, UINT nKey)
+{
+    TypeOnTheKeyboard({{nModifier, false}, {nKey, false}, {nKey, true}, {nModifier, true}});
+}
+
+void PutOnClipboard(const char* lpszText)
+{
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    const size_t nSize = strlen(lpszText) + 1;
+    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
+    memcpy(::GlobalLock(hText), lpszText, nSize);
+    ::GlobalUnlock(hText);
+    ::SetClipboardData(CF_TEXT, hText);
+    ::CloseClipboard();
+}
+
+std::string ClipboardText()
+{
+    std::string sText;
+    if (!::OpenClipboard(nullptr))
+        return "<clipboard held>";
+    if (HANDLE hText = ::GetClipboardData(CF_TEXT)) {
+        sText = static_cast<const char*>(::GlobalLock(hText));
+        ::GlobalUnlock(hText);
+    }
+    ::CloseClipboard();
+    return sText;
+}
+
+CString FocusText()
+{
+    CString sText;
+    if (CWnd* pFocus = CWnd::GetFocus())
+        pFocus->GetWindowText(sText);
+    return sText;
+}
+
+} // namespace
+
+class CEditBoxKeysTest : public CTableWindowTest {
+public:
+    void Command(UINT nID)
+    {
+        MainFrame().PostMessage(WM_COMMAND, nID);
+        PumpMessages();
+    }
+    // The edit box's own menu gives its commands to the box itself, which
+    // has the focus.
+    void FromTheEditsMenu(UINT nMessage)
+    {
+        ASSERT_TRUE(m_pGrid->IsEditing());
+        CWnd::GetFocus()->SendMessage(nMessage);
+        PumpMessages();
+    }
+    // The level typed back as the user would, for the next case.
+    void TypeLevelOfABack()
+    {
+        GoToLevelOfA();
+        TypeKeys("60");
+        PressOnTheKeyboard({VK_RETURN});
+    }
+
+protected:
+    void SetUp() override
+    {
+        CTableWindowTest::SetUp();
+        // A kind that calculates without a note, so that a stored level
+        // brings up no box.
+        m_pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne, &CReportInfo::m_bISO,
+                             &CReportInfo::m_bReduction});
+        m_pView = OpenSourceRoomOfTwo(m_pDoc);
+        ASSERT_NE(nullptr, m_pView);
+        m_pGrid = m_pView->m_pGrid;
+        MainFrame().SetForegroundWindow();
+        PutOnClipboard("");
+        m_boxes.Clear();
+    }
+
+    // The 100 Hz level of measurement "A" (60.0 dB): its cell current, the
+    // cell area focused.
+    void GoToLevelOfA() { FocusCell(*m_pGrid, kLevelCol, kRow100Hz); }
+    double StoredLevel(int nPosition) { return RecordAt(m_pDoc, kSourceRoomTable, nPosition).m_Spectrum.GetSpecLine(kBand100Hz); }
+    CString StoredTitle(int nPosition) { return RecordAt(m_pDoc, kSourceRoomTable, nPosition).m_Spectrum.GetTitle(); }
+    // The levels and titles of both measurements are what the project was
+    // given.
+    void ExpectTheTableAsItWas(double dLevelOfA)
+    {
+        EXPECT_DOUBLE_EQ(dLevelOfA, StoredLevel(1));
+        EXPECT_DOUBLE_EQ(61.0, StoredLevel(2));
+        EXPECT_EQ(CString("A"), StoredTitle(1));
+        EXPECT_EQ(CString("B"), StoredTitle(2));
+    }
+
+    static constexpr int kLevelCol = 4;
+    CVestolarDoc* m_pDoc = nullptr;
+    CTabView* m_pView = nullptr;
+    CTabGrid* m_pGrid = nullptr;
+};
+
+// Each case: what is on the clipboard, what the user does with the cell's
+// edit open, and what the project, the clipboard and the message boxes then
+// hold. Every case ends with Esc, which must then close a still open edit
+// without storing it.
+TEST_F(CEditBoxKeysTest, TheKeysAndEditCommandsOfAnOpenCellActOnItsText)
+{
+    struct CCase {
+        const char* lpszName;
+        const char* lpszClipboard;
+        std::function<void(CEditBoxKeysTest&)> act;
+        double dStoredLevel;
+        const char* lpszClipboardAfter;
+        size_t nBoxes;
+    };
+    const CCase aCases[] = {
+        {"Ctrl+A, Delete empties the box, not the table", "",
+         [](CEditBoxKeysTest&) { TypeKeys("47.5"); PressWith(VK_CONTROL, 'A'); PressOnTheKeyboard({VK_DELETE}); },
+         60.0, "", 0},
+        {"Ctrl+Z undoes the typing", "",
+         [](CEditBoxKeysTest&) { TypeKeys("99"); PressWith(VK_CONTROL, 'Z'); }, 60.0, "", 0},
+        {"Alt+Backspace undoes the typing", "",
+         [](CEditBoxKeysTest&) { TypeKeys("99"); PressWith(VK_MENU, VK_BACK); }, 60.0, "", 0},
+        {"Ctrl+C copies the typed text", "",
+         [](CEditBoxKeysTest&) { TypeKeys("12.3"); PressWith(VK_CONTROL, 'A'); PressWith(VK_CONTROL, 'C'); },
+         60.0, "12.3", 0},
+        {"Edit > Copy copies the typed text", "",
+         [](CEditBoxKeysTest& test) { TypeKeys("12.3"); PressWith(VK_CONTROL, 'A'); test.Command(ID_EDIT_COPY); },
+         60.0, "12.3", 0},
+        {"Ctrl+X cuts the typed text", "",
+         [](CEditBoxKeysTest&) { TypeKeys("12.3"); PressWith(VK_CONTROL, 'A'); PressWith(VK_CONTROL, 'X'); },
+         60.0, "12.3", 0},
+        {"Shift+Del cuts the typed text", "",
+         [](CEditBoxKeysTest&) { TypeKeys("12.3"); PressWith(VK_CONTROL, 'A'); PressWith(VK_SHIFT, VK_DELETE); },
+         60.0, "12.3", 0},
+        {"Ctrl+V pastes into the box", "5",
+         [](CEditBoxKeysTest&) { TypeKeys("4"); PressWith(VK_CONTROL, 'V'); PressOnTheKeyboard({VK_RETURN}); },
+         45.0, "5", 0},
+        {"Edit > Paste pastes into the box", "5",
+         [](CEditBoxKeysTest& test) { TypeKeys("4"); test.Command(ID_EDIT_PASTE); PressOnTheKeyboard({VK_RETURN}); },
+         45.0, "5", 0},
+        {"the edit's own Paste of a text that is no number is refused", "9abc",
+         [](CEditBoxKeysTest& test) { TypeKeys("9"); test.FromTheEditsMenu(WM_PASTE); PressOnTheKeyboard({VK_RETURN}); },
+         60.0, "9abc", 1},
+        {"a pasted level above the table's range is refused", "99",
+         [](CEditBoxKeysTest& test) { TypeKeys("9"); test.FromTheEditsMenu(WM_PASTE); PressOnTheKeyboard({VK_RETURN}); },
+         60.0, "99", 1},
+        {"Edit > Select All selects the typed text, not the cells", "",
+         [](CEditBoxKeysTest& test) { TypeKeys("12.3"); test.Command(ID_EDIT_SELECT_ALL); PressOnTheKeyboard({VK_DELETE}); },
+         60.0, "", 0},
+    };
+    for (const CCase& testCase : aCases) {
+        SCOPED_TRACE(testCase.lpszName);
+        PutOnClipboard(testCase.lpszClipboard);
+        m_boxes.Clear();
+        GoToLevelOfA();
+        testCase.act(*this);
+        if (testCase.nBoxes > 0) {
+            EXPECT_TRUE(m_pGrid->IsEditing()) << "a refused text keeps the edit open";
+            EXPECT_EQ(1u, m_boxes.m_boxes.size());
+            if (!m_boxes.m_boxes.empty())
+                EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find("9" + std::string(testCase.lpszClipboard)));
+        } else {
+            EXPECT_TRUE(m_boxes.m_boxes.empty()) << m_boxes.m_boxes[0].sText;
+        }
+        PressOnTheKeyboard({VK_ESCAPE});
+        EXPECT_FALSE(m_pGrid->IsEditing());
+        ExpectTheTableAsItWas(testCase.dStoredLevel);
+        EXPECT_EQ(testCase.lpszClipboardAfter, ClipboardText());
+        if (testCase.dStoredLevel != 60.0)
+            TypeLevelOfABack();
+    }
+}
+
+// An edit opened by a double click takes a paste as typing: the pasted
+// level is stored when the edit ends.
+TEST_F(CEditBoxKeysTest, APasteIntoAnEditOpenedByADoubleClickIsStored)
+{
+    PutOnClipboard("45.5");
+    GoToLevelOfA();
+    CRect cell;
+    m_pGrid->GetCellRect(kLevelCol, kRow100Hz, &cell);
+    const LPARAM lPoint = MAKELPARAM(cell.left + 3, cell.top + 3);
+    m_pGrid->GetCellArea()->PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, lPoint);
+    PumpMessages();
+    ASSERT_TRUE(m_pGrid->IsEditing());
+    PressWith(VK_CONTROL, 'A');
+    PressWith(VK_CONTROL, 'V');
+    PressOnTheKeyboard({VK_RETURN});
+    EXPECT_FALSE(m_pGrid->IsEditing());
+    ExpectTheTableAsItWas(45.5);
+    EXPECT_TRUE(m_boxes.m_boxes.empty());
+}
+
+// A right click on another cell while typing ends the edit as a left click
+// does, storing the typing, and brings up that cell's menu.
+TEST_F(CEditBoxKeysTest, ARightClickOnAnotherCellEndsTheEditAndOpensTheMenu)
+{
+    GoToLevelOfA();
+    TypeKeys("47.5");
+    ASSERT_TRUE(m_pGrid->IsEditing());
+    CRect cell;
+    m_pGrid->GetCellRect(kLevelCol, kRow100Hz + 2, &cell);
+    const LPARAM lPoint = MAKELPARAM(cell.left + 3, cell.top + 3);
+    const CPoint corner = ContextMenuCorner([&] {
+        m_pGrid->GetCellArea()->PostMessage(WM_RBUTTONDOWN, MK_RBUTTON, lPoint);
+        m_pGrid->GetCellArea()->PostMessage(WM_RBUTTONUP, 0, lPoint);
+    });
+    EXPECT_NE(kNoMenu, corner);
+    EXPECT_FALSE(m_pGrid->IsEditing());
+    EXPECT_EQ(kRow100Hz + 2, m_pGrid->GetCurrentRow());
+    ExpectTheTableAsItWas(47.5);
+}
+
+// A report's number field refuses a pasted text its keys would have
+// refused, and keeps the volume; Esc then takes the edit back.
+TEST_F(CEditBoxKeysTest, AReportNumberFieldRefusesAPastedTextThatIsNoNumber)
+{
+    m_pDoc->GetProject().m_ReportInfo.m_dVolume = 201.5;
+    m_pDoc->ShowView(kViewKindReport, FALSE, TRUE);
+    PumpMessages();
+    auto* pReport = dynamic_cast<CReportView*>(CProjectWindows::FindView(m_pDoc, kViewKindReport));
+    ASSERT_NE(nullptr, pReport);
+    CReportGrid& grid = *pReport->GetReportGrid();
+    const CFieldPos volume = grid.GetFields().m_receivingVolume.value;
+    grid.GetCellArea()->SetFocus();
+    grid.GotoCell(volume.nCol, volume.nRow);
+    PumpMessages();
+    PutOnClipboard("9abc");
+    TypeKeys("4");
+    ASSERT_TRUE(grid.IsEditing());
+    CWnd::GetFocus()->SendMessage(WM_PASTE);
+    PressOnTheKeyboard({VK_RETURN});
+    EXPECT_TRUE(grid.IsEditing());
+    ASSERT_EQ(1u, m_boxes.m_boxes.size());
+    EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find("\"49abc\""));
+    EXPECT_DOUBLE_EQ(201.5, m_pDoc->GetProject().m_ReportInfo.m_dVolume);
+    PressOnTheKeyboard({VK_ESCAPE});
+    EXPECT_FALSE(grid.IsEditing());
+    EXPECT_DOUBLE_EQ(201.5, m_pDoc->GetProject().m_ReportInfo.m_dVolume);
+}
+
+// Esc closes an open drop list (the position list of a level table) and
+// hands the focus back to the table.
+TEST_F(CEditBoxKeysTest, EscClosesTheDropList)
+{
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne, &CReportInfo::m_bBS,
+                                     &CReportInfo::m_bStandard});
+    CTabView* pView = OpenSourceRoomOfTwo(pDoc);
+    ASSERT_NE(nullptr, pView);
+    m_pGrid = pView->m_pGrid;
+    FocusCell(*m_pGrid, kLevelCol, 1);
+    PressWith(VK_CONTROL, VK_DOWN);
+    CWnd* pList = CWnd::GetFocus();
+    ASSERT_NE(nullptr, pList);
+    char szClass[16] = {};
+    ::GetClassNameA(pList->GetSafeHwnd(), szClass, sizeof(szClass));
+    ASSERT_STREQ("ListBox", szClass) << "no drop list opened";
+    PressOnTheKeyboard({VK_ESCAPE});
+    EXPECT_FALSE(::IsWindow(pList->GetSafeHwnd()));
+    EXPECT_EQ(m_pGrid->GetCellArea(), CWnd::GetFocus());
+    EXPECT_EQ(nullptr, ::GetCapture());
+}
+
+// A tree label still being typed is taken by the toolbar's Save as Enter
+// takes it.
+TEST_F(CEditBoxKeysTest, SaveTakesATreeLabelStillBeingTyped)
+{
+    char szFolder[MAX_PATH] = "";
+    ::GetTempPathA(MAX_PATH, szFolder);
+    const CString sWorkspace = CString(szFolder) + "edit-box-label.vsp";
+    App().SaveWorkspaceTo(sWorkspace);
+    CMultiTree& tree = TreeBar().GetTreeCtrl();
+    const HTREEITEM hLeaf = LastLeaf(m_pDoc, kSourceRoomTable);
+    ASSERT_NE(nullptr, hLeaf);
+    tree.SetFocus();
+    tree.SelectItem(hLeaf);
+    PumpMessages();
+    PressOnTheKeyboard({VK_F2});
+    CEdit* pLabel = tree.GetEditControl();
+    ASSERT_NE(nullptr, pLabel);
+    pLabel->SetWindowText("Renamed");
+    EXPECT_EQ(CString("Renamed"), FocusText());
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(nullptr, tree.GetEditControl());
+    EXPECT_EQ(CString("Renamed"), StoredTitle(2));
+    EXPECT_FALSE(App().m_bWorkspaceModified) << "the rename came after the save";
+    ::DeleteFileA(sWorkspace);
+    ::DeleteFileA(sWorkspace + ".001");
+}
