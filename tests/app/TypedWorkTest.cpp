@@ -11,8 +11,9 @@
 // another window, Ctrl+F4, a command) the project, the saved file and the
 // other windows hold the typed value and the results for it, and no window
 // writes its own older copy back over it.
-// Not tested: a field that refuses its text at the end of the edit; every
-// field of the program refuses a wrong key as it is typed instead.
+// Every field's edit is an edit box: its clipboard and undo keys act on the
+// typed text, not on the project (a field that refuses the text an edit
+// ends with: tests/tables/EditBoxKeysTest.cpp).
 
 #include "app/PrintScript.h"
 #include "tables/TableWindowFixture.h"
@@ -506,6 +507,34 @@ TEST_F(CTypedWorkTest, CommandsRunInTheWindowTheyWereGivenInAndAFailedOpenKeepsT
     EXPECT_FALSE(m_boxes.m_boxes.empty());
     EXPECT_EQ(nActive, App().m_nActiveProject);
     EXPECT_TRUE(IsCommandEnabled(ID_VIEW_OPEN_TEST_REPORT));
+}
+
+// Ctrl+A, Ctrl+C, Ctrl+Z and Esc typed on the keyboard into each field's
+// open edit: the clipboard gets the typed text, the undo takes the typing
+// back in the box, and Esc leaves the project as it was.
+TEST_F(CTypedWorkTest, EveryFieldsEditKeepsItsClipboardAndUndoKeys)
+{
+    for (const CTypedField& field : kFields) {
+        SCOPED_TRACE(field.lpszName);
+        CGRCtrl* pGrid = OpenSavedProject(field);
+        ASSERT_NE(nullptr, pGrid);
+        MainFrame().SetForegroundWindow();
+        const CString sStored = field.storedIn(m_pDoc->GetProject());
+        PutTextOnClipboard("");
+        Type(*pGrid, field.fieldOf(*pGrid), field.lpszTyped, false);
+        ASSERT_TRUE(pGrid->IsEditing());
+        PressWith(VK_CONTROL, 'A');
+        PressWith(VK_CONTROL, 'C');
+        EXPECT_EQ(field.lpszTyped, ClipboardText());
+        PressWith(VK_CONTROL, 'Z');
+        CString sInTheBox;
+        CWnd::GetFocus()->GetWindowText(sInTheBox);
+        EXPECT_NE(CString(field.lpszTyped), sInTheBox);
+        PressOnTheKeyboard({VK_ESCAPE});
+        EXPECT_FALSE(pGrid->IsEditing());
+        EXPECT_EQ(sStored, field.storedIn(m_pDoc->GetProject()));
+        EXPECT_TRUE(m_boxes.m_boxes.empty()) << FirstBoxText();
+    }
 }
 
 } // namespace

@@ -31,36 +31,6 @@ void TypeKeys(const char* lpszText)
     }
 }
 
-void PressWith(UINT nModifier, UINT nKey)
-{
-    TypeOnTheKeyboard({{nModifier, false}, {nKey, false}, {nKey, true}, {nModifier, true}});
-}
-
-void PutOnClipboard(const char* lpszText)
-{
-    ASSERT_TRUE(::OpenClipboard(nullptr));
-    ::EmptyClipboard();
-    const size_t nSize = strlen(lpszText) + 1;
-    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
-    memcpy(::GlobalLock(hText), lpszText, nSize);
-    ::GlobalUnlock(hText);
-    ::SetClipboardData(CF_TEXT, hText);
-    ::CloseClipboard();
-}
-
-std::string ClipboardText()
-{
-    std::string sText;
-    if (!::OpenClipboard(nullptr))
-        return "<clipboard held>";
-    if (HANDLE hText = ::GetClipboardData(CF_TEXT)) {
-        sText = static_cast<const char*>(::GlobalLock(hText));
-        ::GlobalUnlock(hText);
-    }
-    ::CloseClipboard();
-    return sText;
-}
-
 CString FocusText()
 {
     CString sText;
@@ -106,7 +76,7 @@ protected:
         ASSERT_NE(nullptr, m_pView);
         m_pGrid = m_pView->m_pGrid;
         MainFrame().SetForegroundWindow();
-        PutOnClipboard("");
+        PutTextOnClipboard("");
         m_boxes.Clear();
     }
 
@@ -183,7 +153,7 @@ TEST_F(CEditBoxKeysTest, TheKeysAndEditCommandsOfAnOpenCellActOnItsText)
     };
     for (const CCase& testCase : aCases) {
         SCOPED_TRACE(testCase.lpszName);
-        PutOnClipboard(testCase.lpszClipboard);
+        PutTextOnClipboard(testCase.lpszClipboard);
         m_boxes.Clear();
         GoToLevelOfA();
         testCase.act(*this);
@@ -208,7 +178,7 @@ TEST_F(CEditBoxKeysTest, TheKeysAndEditCommandsOfAnOpenCellActOnItsText)
 // level is stored when the edit ends.
 TEST_F(CEditBoxKeysTest, APasteIntoAnEditOpenedByADoubleClickIsStored)
 {
-    PutOnClipboard("45.5");
+    PutTextOnClipboard("45.5");
     GoToLevelOfA();
     CRect cell;
     m_pGrid->GetCellRect(kLevelCol, kRow100Hz, &cell);
@@ -258,7 +228,7 @@ TEST_F(CEditBoxKeysTest, AReportNumberFieldRefusesAPastedTextThatIsNoNumber)
     grid.GetCellArea()->SetFocus();
     grid.GotoCell(volume.nCol, volume.nRow);
     PumpMessages();
-    PutOnClipboard("9abc");
+    PutTextOnClipboard("9abc");
     TypeKeys("4");
     ASSERT_TRUE(grid.IsEditing());
     CWnd::GetFocus()->SendMessage(WM_PASTE);

@@ -159,3 +159,33 @@ CString CTableWindowTest::CellText(CTabGrid& grid, int nCol, int nRow)
     grid.GetCellIndirect(nCol, nRow, &cell);
     return cell.GetText() != nullptr ? cell.GetText() : "";
 }
+
+void CTableWindowTest::PutTextOnClipboard(const char* lpszText)
+{
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    const size_t nSize = strlen(lpszText) + 1;
+    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
+    memcpy(::GlobalLock(hText), lpszText, nSize);
+    ::GlobalUnlock(hText);
+    ::SetClipboardData(CF_TEXT, hText);
+    ::CloseClipboard();
+}
+
+std::string CTableWindowTest::ClipboardText()
+{
+    std::string sText;
+    if (!::OpenClipboard(nullptr))
+        return "<clipboard held>";
+    if (HANDLE hText = ::GetClipboardData(CF_TEXT)) {
+        sText = static_cast<const char*>(::GlobalLock(hText));
+        ::GlobalUnlock(hText);
+    }
+    ::CloseClipboard();
+    return sText;
+}
+
+void CTableWindowTest::PressWith(UINT nModifier, UINT nKey)
+{
+    TypeOnTheKeyboard({{nModifier, false}, {nKey, false}, {nKey, true}, {nModifier, true}});
+}

@@ -8,6 +8,7 @@
 #include "tables/TabGrid.h"
 #include "tables/TabView.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,12 @@ protected:
     static void ClickColumnHeading(CTabGrid& grid, int nCol);
 
     static CString CellText(CTabGrid& grid, int nCol, int nRow);
+
+    // The session's clipboard as a text, put there or read back.
+    static void PutTextOnClipboard(const char* lpszText);
+    static std::string ClipboardText();
+    // A key pressed with Ctrl, Shift or Alt held, typed on the keyboard.
+    static void PressWith(UINT nModifier, UINT nKey);
 
 private:
     bool m_bSeparatorChanged = false;
