@@ -587,9 +587,10 @@ TEST_F(CTypedWorkTest, CommandsRunInTheWindowTheyWereGivenInAndAFailedOpenKeepsT
     EXPECT_TRUE(IsCommandEnabled(ID_VIEW_OPEN_TEST_REPORT));
 }
 
-// The result table's volume typed while the report shows the project's
-// older volume: the report's own field, however its edit ends, stores that
-// field alone.
+// The result table's remarks typed while the reverberation report shows
+// the project's older remarks (the result table stores them without a
+// recalculation, so the report is not filled again): the report's own
+// field, however its edit ends, stores that field alone.
 TEST_F(CTypedWorkTest, AReportStoresOnlyTheFieldTypedIntoNotItsCopyOfAValueChangedElsewhere)
 {
     const struct {
@@ -598,29 +599,33 @@ TEST_F(CTypedWorkTest, AReportStoresOnlyTheFieldTypedIntoNotItsCopyOfAValueChang
     } aEnds[] = {{"Enter", VK_RETURN}, {"Tab", VK_TAB}, {"a click into the result table", 0}};
     for (const auto& end : aEnds) {
         SCOPED_TRACE(end.lpszName);
-        CGRCtrl* pReport = OpenSavedProject(kFields[0]);
-        ASSERT_NE(nullptr, pReport);
+        App().OnFileClose();
+        m_pDoc = NewProject({&R::m_bLab, &R::m_bReverberation, &R::m_bISO});
+        m_pDoc->GetProject().m_ReportInfo.m_sRemarksLabel = "Remarks: old";
+        m_pDoc->ShowView(kViewKindReport, FALSE, TRUE);
         m_pDoc->ShowView(kViewKindResultTable, FALSE, TRUE);
         PumpMessages();
         ChooseFromMenu(ID_WINDOW_TILE_VERT);
+        CReportGrid& report = ReportOf(m_pDoc);
         auto* pResult =
             static_cast<CResultTabGrid*>(kFields[2].gridOf(CProjectWindows::FindView(m_pDoc, kViewKindResultTable)));
         ASSERT_NE(nullptr, pResult);
-        ClickAndType(*pResult, pResult->GetLayout().m_receivingVolume.value, "61.2");
+        ClickAndType(*pResult, pResult->GetLayout().m_remarks, "Remarks: new");
         PressKeyThroughTheLoop(VK_RETURN);
-        ASSERT_DOUBLE_EQ(61.2, m_pDoc->GetProject().m_ReportInfo.m_dVolume);
+        ASSERT_STREQ("Remarks: new", m_pDoc->GetProject().m_ReportInfo.m_sRemarksLabel);
         CReportInfo expected = m_pDoc->GetProject().m_ReportInfo;
         expected.m_sClient = "Client B";
 
-        ClickAndType(*pReport, static_cast<CReportGrid*>(pReport)->GetFields().m_client.value, "Client B");
+        ClickAndType(report, report.GetFields().m_client.value, "Client B");
         if (end.nKey != 0)
             PressKeyThroughTheLoop(end.nKey);
         else
             ClickIntoCell(*pResult, 2, 2);
 
         EXPECT_STREQ("Client B", m_pDoc->GetProject().m_ReportInfo.m_sClient);
-        EXPECT_DOUBLE_EQ(61.2, m_pDoc->GetProject().m_ReportInfo.m_dVolume);
+        EXPECT_STREQ("Remarks: new", m_pDoc->GetProject().m_ReportInfo.m_sRemarksLabel);
         EXPECT_TRUE(m_pDoc->GetProject().m_ReportInfo.HoldsTheSameAs(expected));
+        App().m_bWorkspaceModified = false;
     }
 }
 
