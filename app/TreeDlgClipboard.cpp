@@ -89,8 +89,13 @@ bool PutClipboardText(const CString& sText)
 
 }  // namespace
 
+// The copy takes what was typed into a field still being edited: Copy
+// itself leaves the edits open, since in a project window it copies the
+// edit's own selection.
 void CTreeDlg::OnEditCopy()
 {
+    if (!GetVestolarApp().EndFieldEdits())
+        return;
     CString sReport;
     if (!CTreeCopy(m_clipboardHost).Copy(sReport))
         return;
@@ -202,9 +207,13 @@ int CTreeDlg::PasteProjectDescription()
     return CDescriptionPaste(m_clipboardHost).PasteProjectDescription();
 }
 
-// The tree selected the drop target; the dragged item is still known.
+// The tree selected the drop target; the dragged item is still known. The
+// copy takes what was typed into a field still being edited, as a command
+// does; while a field refuses its text nothing is copied.
 LRESULT CTreeDlg::OnTreeDrop(WPARAM /*wParam*/, LPARAM /*lParam*/)
 {
+    if (!GetVestolarApp().EndFieldEdits())
+        return 0;
     if (HTREEITEM hDragged = m_wndTree.GetDragItem())
         CTreeDrop(m_clipboardHost).Drop(m_clipboardHost.ViewOf(hDragged));
     return 0;

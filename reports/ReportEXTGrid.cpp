@@ -117,7 +117,20 @@ void CReportEXTGrid::LoadFieldsFromReportInfo()
         return;
     for (int k = 0; k < kReceivingFilter; ++k)
         SetRoomText(static_cast<ERoomText>(k), pProject->m_ReportInfo.*kProjectTexts[k]);
+    ShowReceivingFilter();
+}
+
+void CReportEXTGrid::ShowReceivingFilter()
+{
     SetRoomText(kReceivingFilter, CProjectView::GetSettings().m_sRec_Filter);
+}
+
+// The receiving filter too is one text for every project.
+void CReportEXTGrid::ShowSharedReportTexts()
+{
+    CReportGrid::ShowSharedReportTexts();
+    ShowReceivingFilter();
+    RedrawCell(m_aRoomText[kReceivingFilter].nCol, m_aRoomText[kReceivingFilter].nRow);
 }
 
 void CReportEXTGrid::StoreFieldsToReportInfo()
@@ -128,7 +141,7 @@ void CReportEXTGrid::StoreFieldsToReportInfo()
         return;
     for (int k = 0; k < kReceivingFilter; ++k)
         pProject->m_ReportInfo.*kProjectTexts[k] = GetRoomText(static_cast<ERoomText>(k));
-    CProjectView::GetSettings().m_sRec_Filter = GetRoomText(kReceivingFilter);
+    CProjectView::GetSettings().SetSharedReportText(&CAppSettings::m_sRec_Filter, GetRoomText(kReceivingFilter));
 }
 
 std::vector<CFieldPos> CReportEXTGrid::EditableFields() const

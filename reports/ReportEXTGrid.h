@@ -41,9 +41,11 @@ protected:
     virtual CReportExtendedTexts::EPage Page() const { return CReportExtendedTexts::EPage::Extended; }
     // The noise type's row; the receiving filter stands below it.
     virtual int NoiseTypeRow() const { return 16; }
+    void ShowSharedReportTexts() override;
 
 private:
     void WriteRoomLabels();
+    void ShowReceivingFilter();
 
     CFieldPos m_aRoomText[kRoomTexts];
 };

@@ -6,7 +6,9 @@
 #include "views/RefusedEditText.h"
 
 #include "model/ProjectDoc.h"
+#include "settings/AppSettings.h"
 #include "tables/TabGrid.h"
+#include "views/ProjectView.h"
 
 #include <algorithm>
 
@@ -25,10 +27,18 @@ bool Contains(const std::vector<CFieldPos>& aFields, int nCol, int nRow)
 
 CReportGrid::CReportGrid() = default;
 
-CReportGrid::~CReportGrid() = default;
+CReportGrid::~CReportGrid()
+{
+    if (m_pSharedTextsSettings != nullptr)
+        m_pSharedTextsSettings->RemoveSharedReportTextsListener(this);
+}
 
 void CReportGrid::OnSetup()
 {
+    if (m_pSharedTextsSettings == nullptr) {
+        m_pSharedTextsSettings = &CProjectView::GetSettings();
+        m_pSharedTextsSettings->AddSharedReportTextsListener(this);
+    }
     if (const CProjectDoc* pProject = GetProject())
         m_info = pProject->m_ReportInfo;
     m_fields = CReportFields(m_info);
@@ -353,9 +363,20 @@ bool CReportGrid::IsMultiLineField(int nCol, int nRow) const
     return nLeft >= nStartCol && nTop >= nStartRow && nRight <= nEndCol && nBottom <= nEndRow;
 }
 
+void CReportGrid::LoadEditableTexts()
+{
+    LoadFieldsFromReportInfo();
+}
+
 void CReportGrid::StoreEditableTexts()
 {
     StoreFieldsToReportInfo();
+}
+
+// Another page stored a text that every report shows alike.
+void CReportGrid::OnSharedReportTextsChanged()
+{
+    ShowSharedReportTexts();
 }
 
 const CNumberField* CReportGrid::TypedNumberAt(int nCol, int nRow) const

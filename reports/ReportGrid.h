@@ -7,6 +7,8 @@
 // which keep the order of its operations and override some of them.
 // Fields are found only through their positions (CReportFields), so a
 // page that moves a field in InitFieldPositions moves all its uses.
+// The texts the settings hold for every project (the company) the page
+// shows as the settings hold them, at once when another page changes them.
 
 #include "ReportFields.h"
 #include "ReportRowTexts.h"
@@ -17,10 +19,12 @@
 #include "figures/cells/CKelWmfCellType.h"
 
 #include "model/ReportInfo.h"
+#include "settings/SharedReportTextsListener.h"
 
+class CAppSettings;
 class CCalc;
 
-class CReportGrid : public CPageGrid {
+class CReportGrid : public CPageGrid, public CSharedReportTextsListener {
 public:
     CReportGrid();
     ~CReportGrid() override;
@@ -93,6 +97,7 @@ public:
     // Fields of several rows, whose pasted text stays whole.
     virtual std::vector<CFieldPos> MultiLineFields() const;
     bool IsMultiLineField(int nCol, int nRow) const override;
+    void LoadEditableTexts() override;
     void StoreEditableTexts() override;
 
 // Notifications
@@ -102,6 +107,7 @@ public:
     int OnEditCheckText(int nCol, int nRow, CString& sText) override;
     int OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow) override;
     bool RecalculatesWhenLeft(int nCol, int nRow, int& rnHint) const override;
+    void OnSharedReportTextsChanged() override;
 
     CKelWmfCellType& GetGraphCellType() { return m_graphType; }
     const CReportFields& GetFields() const { return m_fields; }
@@ -132,6 +138,8 @@ protected:
     // company, report number with its label, date and signature.
     void LoadReportTexts(const CReportInfo& doc);
     void StoreReportTexts(CReportInfo& doc);
+    // The texts the settings hold for every project, as they hold them now.
+    virtual void ShowSharedReportTexts();
     // Measurement conditions typed on the page, kept in the project.
     void LoadConditions(const std::vector<CConditionValue>& aValues);
     void StoreConditions(const std::vector<CConditionValue>& aValues);
@@ -162,4 +170,6 @@ protected:
     int m_nAstmRatingFont = -1;
     int m_nRows = CReportFields::kRows;
     CRect m_rcGraph;
+    // The settings whose shared texts the page shows, once it is set up.
+    CAppSettings* m_pSharedTextsSettings = nullptr;
 };

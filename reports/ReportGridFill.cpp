@@ -283,17 +283,24 @@ void CReportGrid::LoadReportTexts(const CReportInfo& doc)
     SetSignature(doc.m_sSignature);
 }
 
-// The company is the application's, the same on every report.
+// The company is the application's, the same on every report: every other
+// open report shows the new text at once.
 void CReportGrid::StoreReportTexts(CReportInfo& doc)
 {
     doc.m_sClient = GetClient();
     doc.m_sTestDate = GetDateOfTest();
     doc.m_sDescription = GetDescription();
-    CProjectView::GetSettings().m_sFirm = GetCompany();
+    CProjectView::GetSettings().SetSharedReportText(&CAppSettings::m_sFirm, GetCompany());
     doc.m_sReportNoLabel = GetReportNoLabel();
     doc.m_sReportNo = GetReportNo();
     doc.m_sDate = GetReportDate();
     doc.m_sSignature = GetSignature();
+}
+
+void CReportGrid::ShowSharedReportTexts()
+{
+    SetCompany(CProjectView::GetSettings().m_sFirm);
+    RedrawCell(m_fields.m_company.nCol, m_fields.m_company.nRow);
 }
 
 // Only the fields the page shows are stored: a hidden field's empty cell

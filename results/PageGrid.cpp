@@ -115,6 +115,7 @@ void CPageGrid::SetUserText(int nCol, int nRow, const CString& sText)
 {
     SetCellText(nCol, nRow, sText);
     m_shownNumbers.erase({nCol, nRow});
+    m_userCells.insert({nCol, nRow});
 }
 
 void CPageGrid::SetTextField(const CFieldPos& field, const CString& sText)
@@ -357,9 +358,8 @@ int CPageGrid::OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, B
     const bool bTyped = pEdit != nullptr && pEdit->SendMessage(EM_GETMODIFY) != 0;
     if (bCancelled || (!bTyped && GetTextField({nRow, nCol}) == lpszText))
         return 1;
-    m_shownNumbers.erase({nCol, nRow});
     m_bFieldEdited = true;
-    SetCellText(nCol, nRow, lpszText);
+    SetUserText(nCol, nRow, lpszText);
     StoreChangedFields();
     return 1;
 }
@@ -430,12 +430,39 @@ bool CPageGrid::RecalculatesWhenLeft(int, int, int&) const
 bool CPageGrid::StoreChangedFields()
 {
     CProjectDoc* pProject = GetProject();
-    if (pProject == nullptr)
+    if (pProject == nullptr || m_userCells.empty())
         return false;
     const CReportInfo before = pProject->m_ReportInfo;
-    StoreEditableTexts();
+    StoreUserCells();
     if (pProject->m_ReportInfo.HoldsTheSameAs(before))
         return false;
     CProjectHost::GetCurrent().SetWorkspaceModified();
     return true;
+}
+
+// A page stores all its fields at once, and each field shows what the
+// project held when the page was last filled: another window may have
+// changed a value since (the result table a volume, another report the
+// company), and the page would write its older copy back. Filled again
+// first, the page stores the project's own value for every field the user
+// left alone, and the user's texts with the fields their rules tie to them.
+void CPageGrid::StoreUserCells()
+{
+    std::vector<std::pair<CCellKey, CString>> aTyped;
+    std::map<CCellKey, CShownNumber> typedNumbers;
+    for (const CCellKey& cell : m_userCells) {
+        aTyped.emplace_back(cell, GetCellText(cell.first, cell.second));
+        const auto shown = m_shownNumbers.find(cell);
+        if (shown != m_shownNumbers.end())
+            typedNumbers.insert(*shown);
+    }
+    m_userCells.clear();
+    LoadEditableTexts();
+    for (const auto& typed : aTyped) {
+        SetCellText(typed.first.first, typed.first.second, typed.second);
+        m_shownNumbers.erase(typed.first);
+    }
+    for (const auto& shown : typedNumbers)
+        m_shownNumbers.insert(shown);
+    StoreEditableTexts();
 }

@@ -8,8 +8,11 @@
 // the user edited, the page keys, paste, and the end of the user's work in
 // a field, one operation however it ends (another field, another window,
 // the window's close, a command): the typed field is stored and its rule
-// recalculates the project. A page says which fields it edits, stores them
-// into its project, and which fields recalculate it when left.
+// recalculates the project. A page says which fields it edits, loads them
+// from and stores them into its project, and which fields recalculate it
+// when left. A store takes only what the user put into the page: every
+// other field stores what the project holds by then, never the page's own
+// older copy of a value another window changed meanwhile.
 
 #include "grid/CGRCtrl.h"
 #include "views/EditableHighlight.h"
@@ -18,6 +21,7 @@
 #include "ResultLayout.h"
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -38,6 +42,8 @@ public:
     // Whether leaving this field after typing into it recalculates the
     // project, and with which hint (the page's id when left as it is).
     virtual bool RecalculatesWhenLeft(int nCol, int nRow, int& rnHint) const;
+    // The project -> editable fields.
+    virtual void LoadEditableTexts() = 0;
     // Editable fields -> the project.
     virtual void StoreEditableTexts() = 0;
 
@@ -104,12 +110,13 @@ protected:
     // page ends itself when the focus leaves, Arial 13, black borders, every
     // cell read-only, and the margins of the application's page set-up.
     void SetupPageDefaults();
-    // Stores the fields; true, with the workspace marked modified, when that
-    // changed the project. A store of what the project holds already
-    // leaves the workspace as it was.
+    // Stores the cells the user changed since the last store; true, with
+    // the workspace marked modified, when that changed the project. A store
+    // of what the project holds already leaves the workspace as it was.
     bool StoreChangedFields();
-    // A text the user put into a cell (paste, Delete): the cell reads as
-    // that text, no longer as the number the page wrote there.
+    // A text the user put into a cell (an edit, paste, Delete): the cell
+    // reads as that text, no longer as the number the page wrote there,
+    // and is stored with the next store.
     void SetUserText(int nCol, int nRow, const CString& sText);
     // A field as a message names it: by the nearest text left of it in
     // its row, its label.
@@ -124,6 +131,11 @@ private:
         double dValue = 0.0;
     };
 
+    typedef std::pair<int, int> CCellKey;  // column, row
+
+    // The page shows the project again, with the user's cells over it, and
+    // stores that.
+    void StoreUserCells();
     bool IsInsideGrid(CWnd* pWnd);
     // The end of the user's work in a field, however it ends: within the
     // page (Enter, Tab, an arrow, a click on another field) or by leaving
@@ -132,6 +144,7 @@ private:
     void FitRowsToText(const CFieldPos& field);
     void FitTextToCell(CDC& dc, int nCol, int nRow, CGRCell& cell);
 
-    std::map<std::pair<int, int>, CShownNumber> m_shownNumbers;
+    std::map<CCellKey, CShownNumber> m_shownNumbers;
+    std::set<CCellKey> m_userCells;
     bool m_bFieldEdited = false;
 };

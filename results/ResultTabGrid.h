@@ -58,7 +58,7 @@ public:
     virtual void AppendPositionPage(int nResult);
     // The rows at which the printer starts a new sheet.
     void SetPrintedPageStarts();
-    virtual void LoadEditableTexts();
+    void LoadEditableTexts() override;
     void StoreEditableTexts() override;
     virtual void FillHeaderTexts();
 

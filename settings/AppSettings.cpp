@@ -6,6 +6,8 @@
 
 #include "res/resource.h"
 
+#include <algorithm>
+
 namespace {
 
 const char kSettings[] = "Settings";
@@ -86,6 +88,29 @@ void CAppSettings::ExchangeSettings(CSettingsExchange& exchange)
     exchange.String(kSettings, "m_sFirm", m_sFirm, LoadedString(IDS_COMPANY_LABEL));
     exchange.Int(kSettings, "m_nPrintSelection", m_nPrintSelection, 0);
     exchange.String(kSettings, "m_sRec_Filter", m_sRec_Filter, "");
+}
+
+void CAppSettings::AddSharedReportTextsListener(CSharedReportTextsListener* pListener)
+{
+    m_aSharedTextListeners.push_back(pListener);
+}
+
+void CAppSettings::RemoveSharedReportTextsListener(CSharedReportTextsListener* pListener)
+{
+    auto& listeners = m_aSharedTextListeners;
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), pListener), listeners.end());
+}
+
+// Every open report shows the company as the settings hold it: a report
+// that kept its own copy stored that copy back with its other fields, over
+// the text typed on another report.
+void CAppSettings::SetSharedReportText(CString CAppSettings::*pText, const CString& sText)
+{
+    if (this->*pText == sText)
+        return;
+    this->*pText = sText;
+    for (CSharedReportTextsListener* pListener : m_aSharedTextListeners)
+        pListener->OnSharedReportTextsChanged();
 }
 
 // The recently used methods live in the application's profile, which the

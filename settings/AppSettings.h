@@ -10,11 +10,14 @@
 #include "CorrectionSettings.h"
 #include "MultiplotDefaultSettings.h"
 #include "PageSetup.h"
+#include "SharedReportTextsListener.h"
 
 #include "model/ReportInfo.h"
 #include "newproject/MruReportInfoList.h"
 
 #include "afx.h"
+
+#include <vector>
 
 class CSettingsExchange;
 
@@ -64,6 +67,13 @@ public:
 // Multiplot defaults
     CMultiplotDefaultSettings m_Multiplot;
 
+// Report texts every project shows alike (m_sFirm, m_sRec_Filter): a page
+// that shows them listens, and a text set anew reaches every page at once.
+    void AddSharedReportTextsListener(CSharedReportTextsListener* pListener);
+    void RemoveSharedReportTextsListener(CSharedReportTextsListener* pListener);
+    // Sets the text; the listeners are told when it changed.
+    void SetSharedReportText(CString CAppSettings::*pText, const CString& sText);
+
 // Profile. Missing values take their defaults; the recently used methods go
 // through the descriptor's own profile functions.
     void ReadProfile(CSettingsStore& profile, const CString& sUntitled);
@@ -73,4 +83,6 @@ private:
     void ExchangeSettings(CSettingsExchange& exchange);
     void ReadMruReportInfo();
     void WriteMruReportInfo();
+
+    std::vector<CSharedReportTextsListener*> m_aSharedTextListeners;
 };

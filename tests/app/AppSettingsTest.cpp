@@ -1,6 +1,7 @@
 // Behaviours of CAppSettings: the defaults of a first start, what is written
 // back, the correction spectra and the multiplot defaults read at their first
-// use, the multiplot range, and the recently used methods.
+// use, the multiplot range, the recently used methods, and the pages told of a
+// report text every project shares.
 
 #include "settings/AppSettings.h"
 #include "model/ProjectHost.h"
@@ -353,6 +354,34 @@ TEST(CAppSettings, ReadsRecentlyUsedMethodsWithATreeTitleLongerThanThreeCharacte
         EXPECT_EQ(CString(row.nExpected > 0 ? row.lpszTitle0 : "none"),
                   profile.GetString("MRU ReportInfo\\MRU #0", "m_sTreeTitle", "none"));
     }
+}
+
+// A page that shows the shared texts, counting what it was told.
+class CCountingReportPage : public CSharedReportTextsListener {
+public:
+    void OnSharedReportTextsChanged() override { ++m_nTold; }
+    int m_nTold = 0;
+};
+
+TEST(CAppSettings, TellsEveryListeningPageOnceWhenASharedReportTextChanges)
+{
+    CAppSettings settings;
+    settings.m_sFirm = "Company:";
+    CCountingReportPage first, second, closed;
+    for (CCountingReportPage* pPage : {&first, &second, &closed})
+        settings.AddSharedReportTextsListener(pPage);
+    settings.RemoveSharedReportTextsListener(&closed);
+
+    settings.SetSharedReportText(&CAppSettings::m_sFirm, "Company:");
+    EXPECT_EQ(0, first.m_nTold);
+    settings.SetSharedReportText(&CAppSettings::m_sFirm, "Acme Acoustics");
+    settings.SetSharedReportText(&CAppSettings::m_sRec_Filter, "A-weighted");
+
+    EXPECT_STREQ("Acme Acoustics", settings.m_sFirm);
+    EXPECT_STREQ("A-weighted", settings.m_sRec_Filter);
+    EXPECT_EQ(2, first.m_nTold);
+    EXPECT_EQ(2, second.m_nTold);
+    EXPECT_EQ(0, closed.m_nTold);
 }
 
 } // namespace

@@ -10,7 +10,12 @@
 // However the user leaves a field (Enter, Tab, Ctrl+F6, a click into
 // another window, Ctrl+F4, a command) the project, the saved file and the
 // other windows hold the typed value and the results for it, and no window
-// writes its own older copy back over it.
+// writes its own older copy back over it: a report stores only the field
+// typed into, not the older copy it shows of a value the result table
+// changed meanwhile, and a text every report shows alike (the company, the
+// receiving filter) typed on one report is shown at once by every other,
+// reopened, saved with the settings and exported. A drag in the tree copies
+// what was typed into a table cell or a report field still being edited.
 // Every field's edit is an edit box: its clipboard and undo keys act on the
 // typed text, not on the project (a field that refuses the text an edit
 // ends with: tests/tables/EditBoxKeysTest.cpp).
@@ -19,10 +24,15 @@
 #include "tables/TableWindowFixture.h"
 
 #include "app/ExportOption.h"
+#include "app/MultiTree.h"
 #include "app/ProjectWindows.h"
 #include "app/ReportView.h"
+#include "app/TreeDlg.h"
+#include "import/TreeItemData.h"
 #include "model/ViewKinds.h"
+#include "reports/ReportEXTGrid.h"
 #include "reports/ReportGrid.h"
+#include "settings/AppSettings.h"
 #include "res/resource.h"
 #include "views/FrameCommandRules.h"
 #include "results/ResultTabGrid.h"
@@ -317,6 +327,75 @@ protected:
         PumpMessages();
     }
 
+    // Keys typed into the window with the focus, each read by the message
+    // loop: the first opens the field's edit, which takes the next.
+    static void TypeThroughTheLoop(const char* lpszText)
+    {
+        for (const char* p = lpszText; *p != '\0'; ++p) {
+            ::PostMessageA(::GetFocus(), WM_CHAR, static_cast<BYTE>(*p), 1);
+            PumpMessages(FALSE);
+        }
+        PumpMessages();
+    }
+    // A click into the field, scrolled into view, then the text typed.
+    static void ClickAndType(CGRCtrl& grid, const CFieldPos& field, const char* lpszText)
+    {
+        grid.GotoCell(field.nCol, field.nRow);
+        ClickIntoCell(grid, field.nCol, field.nRow);
+        TypeThroughTheLoop(lpszText);
+    }
+
+    static CString FieldText(CGRCtrl& grid, const CFieldPos& field)
+    {
+        return grid.GetCellText(field.nCol, field.nRow);
+    }
+    static CReportGrid& ReportOf(CVestolarDoc* pDoc)
+    {
+        return *ReportGridOf(CProjectWindows::FindView(pDoc, kViewKindReport));
+    }
+    // A second field project like the saved one, its template the same.
+    CVestolarDoc* SecondProject()
+    {
+        CVestolarDoc* pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction});
+        pDoc->GetProject().m_ReportInfo.m_sTemplateFileName = "method.xlsx";
+        return pDoc;
+    }
+
+    // The first item below hParent, at any depth, whose data is dwData.
+    HTREEITEM TreeItemBelow(HTREEITEM hParent, DWORD_PTR dwData)
+    {
+        CMultiTree& tree = TreeBar().GetTreeCtrl();
+        for (HTREEITEM hItem = tree.GetChildItem(hParent); hItem != nullptr; hItem = tree.GetNextSiblingItem(hItem)) {
+            if (tree.GetItemData(hItem) == dwData)
+                return hItem;
+            if (HTREEITEM hFound = TreeItemBelow(hItem, dwData))
+                return hFound;
+        }
+        return nullptr;
+    }
+    // A drag in the tree as the tree control reports it: the begin-drag
+    // notification to its parent, then the mouse moved onto the target and
+    // the button let go there. The tree does not take the focus.
+    void DragInTheTree(HTREEITEM hDragged, HTREEITEM hTarget)
+    {
+        CMultiTree& tree = TreeBar().GetTreeCtrl();
+        tree.EnsureVisible(hTarget);
+        CRect rect;
+        tree.GetItemRect(hTarget, &rect, TRUE);
+        const CPoint target = rect.CenterPoint();
+        NMTREEVIEW notify = {};
+        notify.hdr.hwndFrom = tree.GetSafeHwnd();
+        notify.hdr.idFrom = static_cast<UINT_PTR>(tree.GetDlgCtrlID());
+        notify.hdr.code = TVN_BEGINDRAG;
+        notify.itemNew.mask = TVIF_HANDLE | TVIF_PARAM;
+        notify.itemNew.hItem = hDragged;
+        notify.itemNew.lParam = static_cast<LPARAM>(tree.GetItemData(hDragged));
+        ::SendMessageA(::GetParent(tree.GetSafeHwnd()), WM_NOTIFY, notify.hdr.idFrom, reinterpret_cast<LPARAM>(&notify));
+        tree.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(target.x, target.y));
+        tree.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(target.x, target.y));
+        PumpMessages();
+    }
+
     CString m_sFolder;
     CPrintScript m_script;
     CVestolarDoc* m_pDoc = nullptr;
@@ -534,6 +613,156 @@ TEST_F(CTypedWorkTest, EveryFieldsEditKeepsItsClipboardAndUndoKeys)
         EXPECT_FALSE(pGrid->IsEditing());
         EXPECT_EQ(sStored, field.storedIn(m_pDoc->GetProject()));
         EXPECT_TRUE(m_boxes.m_boxes.empty()) << FirstBoxText();
+    }
+}
+
+// The result table's remarks typed while the reverberation report shows
+// the project's older remarks (the result table stores them without a
+// recalculation, so the report is not filled again): the report's own
+// field, however its edit ends, stores that field alone.
+TEST_F(CTypedWorkTest, AReportStoresOnlyTheFieldTypedIntoNotItsCopyOfAValueChangedElsewhere)
+{
+    const struct {
+        const char* lpszName;
+        UINT nKey;
+    } aEnds[] = {{"Enter", VK_RETURN}, {"Tab", VK_TAB}, {"a click into the result table", 0}};
+    for (const auto& end : aEnds) {
+        SCOPED_TRACE(end.lpszName);
+        App().OnFileClose();
+        m_pDoc = NewProject({&R::m_bLab, &R::m_bReverberation, &R::m_bISO});
+        m_pDoc->GetProject().m_ReportInfo.m_sRemarksLabel = "Remarks: old";
+        m_pDoc->ShowView(kViewKindReport, FALSE, TRUE);
+        m_pDoc->ShowView(kViewKindResultTable, FALSE, TRUE);
+        PumpMessages();
+        ChooseFromMenu(ID_WINDOW_TILE_VERT);
+        CReportGrid& report = ReportOf(m_pDoc);
+        auto* pResult =
+            static_cast<CResultTabGrid*>(kFields[2].gridOf(CProjectWindows::FindView(m_pDoc, kViewKindResultTable)));
+        ASSERT_NE(nullptr, pResult);
+        ClickAndType(*pResult, pResult->GetLayout().m_remarks, "Remarks: new");
+        PressKeyThroughTheLoop(VK_RETURN);
+        ASSERT_STREQ("Remarks: new", m_pDoc->GetProject().m_ReportInfo.m_sRemarksLabel);
+        CReportInfo expected = m_pDoc->GetProject().m_ReportInfo;
+        expected.m_sClient = "Client B";
+
+        ClickAndType(report, report.GetFields().m_client.value, "Client B");
+        if (end.nKey != 0)
+            PressKeyThroughTheLoop(end.nKey);
+        else
+            ClickIntoCell(*pResult, 2, 2);
+
+        EXPECT_STREQ("Client B", m_pDoc->GetProject().m_ReportInfo.m_sClient);
+        EXPECT_STREQ("Remarks: new", m_pDoc->GetProject().m_ReportInfo.m_sRemarksLabel);
+        EXPECT_TRUE(m_pDoc->GetProject().m_ReportInfo.HoldsTheSameAs(expected));
+        App().m_bWorkspaceModified = false;
+    }
+}
+
+// Two reports tiled, the text typed on the first, the report number on the
+// second: the second shows the typed text at once and writes no older copy
+// back; the first, closed and opened again, the settings as saved at the
+// program's end and the export hold the typed text.
+TEST_F(CTypedWorkTest, ATextEveryReportSharesIsTheTextLastTypedOnAnyReport)
+{
+    const struct {
+        const char* lpszName;
+        bool bExtendedReport;
+        std::function<CFieldPos(CReportGrid&)> fieldOf;
+        CString CAppSettings::*pSetting;
+        const char* lpszProfileKey;
+        const char* lpszTyped;
+    } aTexts[] = {
+        {"company", false, [](CReportGrid& grid) { return grid.GetFields().m_company; }, &CAppSettings::m_sFirm,
+         "m_sFirm", "Acme Acoustics"},
+        {"receiving filter", true,
+         [](CReportGrid& grid) {
+             return dynamic_cast<CReportEXTGrid&>(grid).RoomTextPos(CReportEXTGrid::kReceivingFilter);
+         },
+         &CAppSettings::m_sRec_Filter, "m_sRec_Filter", "A-weighted"},
+    };
+    for (const auto& text : aTexts) {
+        SCOPED_TRACE(text.lpszName);
+        App().m_bExtendedReport = text.bExtendedReport;
+        ASSERT_NE(nullptr, OpenSavedProject(kFields[1]));
+        CVestolarDoc* pFirst = m_pDoc;
+        CVestolarDoc* pSecond = SecondProject();
+        pSecond->ShowView(kViewKindReport, FALSE, TRUE);
+        PumpMessages();
+        ChooseFromMenu(ID_WINDOW_TILE_HORZ);
+        CReportGrid& first = ReportOf(pFirst);
+        CReportGrid& second = ReportOf(pSecond);
+
+        ClickAndType(first, text.fieldOf(first), text.lpszTyped);
+        PressKeyThroughTheLoop(VK_RETURN);
+        const CFieldPos shared = text.fieldOf(second);
+        EXPECT_STREQ(text.lpszTyped, FieldText(second, shared)) << "shown at once on the other report";
+        ClickAndType(second, second.GetFields().m_reportNo, "R-2");
+        PressKeyThroughTheLoop(VK_RETURN);
+        EXPECT_STREQ("R-2", pSecond->GetProject().m_ReportInfo.m_sReportNo);
+        EXPECT_STREQ(text.lpszTyped, App().*text.pSetting);
+
+        first.GetParentFrame()->PostMessage(WM_CLOSE);
+        PumpMessages();
+        pFirst->ShowView(kViewKindReport, FALSE, TRUE);
+        PumpMessages();
+        CReportGrid& reopened = ReportOf(pFirst);
+        EXPECT_STREQ(text.lpszTyped, FieldText(reopened, text.fieldOf(reopened)));
+
+        App().SaveSettings();
+        EXPECT_STREQ(text.lpszTyped, App().GetProfileString("Settings", text.lpszProfileKey, ""));
+        Give(ECommand::kExport);
+        EXPECT_TRUE(WorkbookHolds(m_sFolder + "\\typed.xlsx", text.lpszTyped));
+        ::DeleteFileA(m_sFolder + "\\typed.xlsx");
+        App().m_bExtendedReport = false;
+    }
+}
+
+// A measurement leaf dragged onto another project's table with its typed
+// level still in the edit, and a report dragged onto another project with
+// its typed client still in the edit: the copy holds what was typed.
+TEST_F(CTypedWorkTest, ADragInTheTreeCopiesWhatWasTypedIntoAnOpenEdit)
+{
+    constexpr int kBand250Hz = 24;
+    const struct {
+        const char* lpszName;
+        int nViewKind;
+        std::function<CFieldPos(CGRCtrl&)> fieldOf;
+        const char* lpszTyped;
+        std::function<HTREEITEM(CVestolarDoc*)> draggedOf;
+        std::function<HTREEITEM(CVestolarDoc*)> targetOf;
+        std::function<CString(CProjectDoc&)> copiedIn;
+    } aCases[] = {
+        {"table cell, its leaf onto the other project's table", 122,
+         [](CGRCtrl&) { return CFieldPos{kBand250Hz - 6, 4}; }, "33.3",
+         [this](CVestolarDoc* pDoc) { return LastLeaf(pDoc, 122); },
+         [](CVestolarDoc* pDoc) { return pDoc->GetTreeItems().GetTableItem(122); },
+         [](CProjectDoc& project) {
+             return OneDecimal(project.GetMeasurementList(122)->GetTail().m_Spectrum.GetSpecLine(kBand250Hz));
+         }},
+        {"report field, the report onto the other project", kViewKindReport,
+         [](CGRCtrl& grid) { return static_cast<CReportGrid&>(grid).GetFields().m_client.value; }, "Client typed",
+         [this](CVestolarDoc* pDoc) { return TreeItemBelow(pDoc->GetTreeItems().GetProjectItem(), kItemTestReport); },
+         [](CVestolarDoc* pDoc) { return pDoc->GetTreeItems().GetProjectItem(); },
+         [](CProjectDoc& project) { return project.m_ReportInfo.m_sClient; }},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.lpszName);
+        ASSERT_NE(nullptr, OpenSavedProject(kFields[1]));
+        AddMeasurement(m_pDoc, 122, "Send pos 1", {{kBand250Hz, 87.1}});
+        CVestolarDoc* pOther = SecondProject();
+        const bool bTable = c.nViewKind != kViewKindReport;
+        m_pDoc->ShowView(c.nViewKind, bTable, TRUE);
+        PumpMessages();
+        CGRCtrl* pGrid = kFields[bTable ? 3 : 1].gridOf(CProjectWindows::FindView(m_pDoc, c.nViewKind));
+        ASSERT_NE(nullptr, pGrid);
+        ClickAndType(*pGrid, c.fieldOf(*pGrid), c.lpszTyped);
+        ASSERT_TRUE(pGrid->IsEditing());
+
+        DragInTheTree(c.draggedOf(m_pDoc), c.targetOf(pOther));
+
+        EXPECT_TRUE(m_boxes.m_boxes.empty()) << FirstBoxText();
+        EXPECT_FALSE(pGrid->IsEditing());
+        EXPECT_STREQ(c.lpszTyped, c.copiedIn(pOther->GetProject()));
     }
 }
 
