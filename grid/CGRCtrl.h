@@ -52,6 +52,8 @@ public:
     // leaving it does; 0, the edit still open, when the edit-finish
     // notification refuses the text.
     int FinishEditWithItsText();
+    // Shows the message of a refused end of an edit, if one is kept.
+    void TellEditRefusal();
     int SetClipboardText(const CString& sText) override;
     int GetClipboardText(CString& sText) override;
     void SetFindDialog(CWnd* pDialog);

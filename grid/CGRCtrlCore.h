@@ -173,6 +173,12 @@ public:
     // How many ends of an edit were refused so far: the edit window tells a
     // refusal made while the focus left it from an end not yet tried.
     int GetEditRefusalCount() const { return m_nEditRefusals; }
+    // What a refused end of an edit is to tell the user, kept by the program
+    // grid's check until the window side tells it, once the edit has the
+    // focus again: a box shown while the focus moves would hand the focus
+    // back to the window it left. Empty when there is nothing to tell.
+    void KeepEditRefusal(const CString& sMessage) { m_sEditRefusal = sMessage; }
+    CString TakeEditRefusal();
     int IsEditing() const;
     int GetEditCol() const;
     int GetEditRow() const;
@@ -409,4 +415,5 @@ private:
     CWnd* m_pActiveEdit = nullptr;
     CGRCell m_editCell;
     int m_nEditRefusals = 0;
+    CString m_sEditRefusal;
 };

@@ -48,6 +48,13 @@ int CGRCtrlCore::EditCell(int nCol, int nRow, UINT nKey)
     return kGridDone;
 }
 
+CString CGRCtrlCore::TakeEditRefusal()
+{
+    CString sMessage = m_sEditRefusal;
+    m_sEditRefusal.Empty();
+    return sMessage;
+}
+
 int CGRCtrlCore::StartEdit()
 {
     return EditCell(GetCurrentCol(), GetCurrentRow(), 0);

@@ -52,7 +52,23 @@ int CGRCtrl::FinishEditWithItsText()
     CString sText;
     if (m_pShownEdit != nullptr)
         m_pShownEdit->GetWindowText(sText);
-    return FinishEdit(sText, FALSE, FALSE, GetCurrentCol(), GetCurrentRow());
+    const int nFinished = FinishEdit(sText, FALSE, FALSE, GetCurrentCol(), GetCurrentRow());
+    // An edit that keeps the focus (a command ended it) tells the refusal
+    // now; one the focus is leaving tells it once it has taken it back.
+    if (!nFinished && m_pShownEdit != nullptr && ::GetFocus() == m_pShownEdit->GetSafeHwnd())
+        TellEditRefusal();
+    return nFinished;
+}
+
+void CGRCtrl::TellEditRefusal()
+{
+    const CString sMessage = TakeEditRefusal();
+    if (sMessage.IsEmpty())
+        return;
+    if (m_pShownEdit != nullptr)
+        m_pShownEdit->TellKeepingTheEdit(sMessage);
+    else
+        AfxMessageBox(sMessage, MB_OK | MB_ICONEXCLAMATION);
 }
 
 // The window that shows a cell: the cell area, a heading for a heading

@@ -82,6 +82,16 @@ void CGREditBase::HideQuietly()
     m_bEnding = bWasEnding;
 }
 
+void CGREditBase::TellKeepingTheEdit(const CString& sMessage)
+{
+    const int bWasEnding = m_bEnding;
+    m_bEnding = 1;
+    AfxMessageBox(sMessage, MB_OK | MB_ICONEXCLAMATION);
+    m_bEnding = bWasEnding;
+    if (::GetFocus() != m_hWnd)
+        SetFocus();
+}
+
 void CGREditBase::SelectAll()
 {
     SendMessage(EM_SETSEL, 0, -1);
@@ -246,5 +256,6 @@ void CGREditBase::OnEditKillFocus(HWND hNewFocus)
         m_pCtrl->GotoCell(nEditCol, nEditRow);
         ::ReleaseCapture();
         SetFocus();
+        m_pCtrl->TellEditRefusal();
     }
 }

@@ -20,6 +20,9 @@ public:
     UINT GetLastKey() const;
     // Hides the window without ending the edit a second time.
     void HideQuietly();
+    // Shows a message about the open edit: the box takes the focus without
+    // ending the edit, and the edit has it back when the box closes.
+    void TellKeepingTheEdit(const CString& sMessage);
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:

@@ -417,7 +417,7 @@ int CReportGrid::OnEditCheckText(int nCol, int nRow, CString& sText)
     };
     CString sRetyped;
     if (!CTypedKey::Retype(sText, rule, sRetyped)) {
-        CRefusedEditText::Show(sText, FieldNameAt(nCol, nRow));
+        KeepEditRefusal(CRefusedEditText::Message(sText, FieldNameAt(nCol, nRow)));
         return 0;
     }
     sText = sRetyped;

@@ -471,7 +471,7 @@ int CReportLabGrid::OnEditCheckText(int nCol, int nRow, CString& sText)
         return CReportGrid::OnEditCheckText(nCol, nRow, sText);
     if (sText.IsEmpty() || (sText.GetLength() == 1 && sText[0] >= '1' && sText[0] <= '3'))
         return 1;
-    CRefusedEditText::Show(sText, FieldNameAt(nCol, nRow));
+    KeepEditRefusal(CRefusedEditText::Message(sText, FieldNameAt(nCol, nRow)));
     return 0;
 }
 

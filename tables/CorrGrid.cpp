@@ -211,7 +211,8 @@ int CCorrGrid::OnEditCheckText(int nCol, int nRow, CString& sText)
     };
     CString sRetyped;
     if (!CTypedKey::Retype(sText, rule, sRetyped)) {
-        CRefusedEditText::Show(sText, CRefusedEditText::BandField(GetCellText(0, nRow), GetCellText(nCol, kTitleRow)));
+        const CString sField = CRefusedEditText::BandField(GetCellText(0, nRow), GetCellText(nCol, kTitleRow));
+        KeepEditRefusal(CRefusedEditText::Message(sText, sField));
         return 0;
     }
     sText = sRetyped;

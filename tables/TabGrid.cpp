@@ -635,7 +635,7 @@ int CTabGrid::OnEditCheckText(int nCol, int nRow, CString& sText)
         };
         CString sRetyped;
         if (!CTypedKey::Retype(sText, rule, sRetyped)) {
-            CRefusedEditText::Show(sText, BandFieldName(nCol, nRow));
+            KeepEditRefusal(CRefusedEditText::Message(sText, BandFieldName(nCol, nRow)));
             return 0;
         }
         sText = sRetyped;

@@ -24,9 +24,9 @@ CString CRefusedEditText::LabeledField(CString sLabel)
     return sField;
 }
 
-void CRefusedEditText::Show(const CString& sText, const CString& sField)
+CString CRefusedEditText::Message(const CString& sText, const CString& sField)
 {
     CString sMessage;
     AfxFormatString2(sMessage, IDS_EDIT_TEXT_REFUSED, sText, sField);
-    AfxMessageBox(sMessage, MB_OK | MB_ICONEXCLAMATION);
+    return sMessage;
 }

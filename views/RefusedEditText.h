@@ -13,5 +13,6 @@ public:
     // "the field "Volume"": a field of a page, by its label (a closing
     // colon dropped); "this field" without one.
     static CString LabeledField(CString sLabel);
-    static void Show(const CString& sText, const CString& sField);
+    // The message: the text, the field, and what the user can do.
+    static CString Message(const CString& sText, const CString& sField);
 };
