@@ -1190,6 +1190,62 @@ protected:
 
 } // namespace
 
+// Alt+minus typed while a window of a child that is not maximised has the
+// focus opens that child's system menu in every look, with what the system
+// offers a restored window: Restore greyed; Move, Size, Minimize, Maximize
+// and Close enabled. Its Close, chosen with the
+// keys, closes the child.
+TEST_F(MenuBarTest, AltMinusOpensARestoredChildsSystemMenuInEveryLook)
+{
+    const struct {
+        UINT nCommand;
+        bool bEnabled;
+    } items[] = {{SC_RESTORE, false},  {SC_MOVE, true},     {SC_SIZE, true},
+                 {SC_MINIMIZE, true},  {SC_MAXIMIZE, true}, {SC_CLOSE, true}};
+    for (const char* pszSkin : {"Classic", "Office XP", "Office 2003"}) {
+        SCOPED_TRACE(pszSkin);
+        CMDIChildWnd* pChild = NewMaximisedChildIn(pszSkin);
+        ASSERT_NE(nullptr, pChild);
+        pChild->MDIRestore();
+        PumpMessages();
+        ASSERT_FALSE(pChild->IsZoomed());
+        const HWND hChild = pChild->m_hWnd;
+        CDownCountingWnd view;
+        ASSERT_TRUE(view.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), pChild, 1));
+        view.SetFocus();
+        std::vector<std::string> shown;
+        const size_t nBefore = s_openedPopups.size();
+        OpenWithTicks([] { TypeOnTheKeyboard({{VK_MENU, false}, {VK_OEM_MINUS, false}, {VK_OEM_MINUS, true}, {VK_MENU, true}}); },
+                      {[&] {
+                          const HMENU hPopup = s_openedPopups.back();
+                          for (const auto& item : items) {
+                              const UINT nState = ::GetMenuState(
+                                  hPopup, CTKBitmapMenuOrganizer::ToolkitCommandOf(item.nCommand), MF_BYCOMMAND);
+                              shown.push_back(std::to_string(item.nCommand) +
+                                              (nState & (MF_GRAYED | MF_DISABLED) ? " grey" : " enabled"));
+                          }
+                          const int nSteps =
+                              KeyStepsTo(hPopup, CTKBitmapMenuOrganizer::ToolkitCommandOf(SC_CLOSE));
+                          for (int i = 0; i < nSteps; ++i)
+                              ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_DOWN, 1);
+                          ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+                      }});
+        PumpMessages();
+        EXPECT_EQ(nBefore + 1, s_openedPopups.size()) << "one popup opened";
+        std::vector<std::string> expected;
+        for (const auto& item : items)
+            expected.push_back(std::to_string(item.nCommand) + (item.bEnabled ? " enabled" : " grey"));
+        EXPECT_EQ(expected, shown);
+        ASSERT_TRUE(::IsWindow(m_pFrame->m_hWnd)) << "the menu was the main window's";
+        EXPECT_FALSE(::IsWindow(hChild)) << "its Close closed the child";
+        if (::IsWindow(hChild)) {
+            view.DestroyWindow();
+            pChild->DestroyWindow();
+        }
+        PumpMessages();
+    }
+}
+
 // Typed on the keyboard while a window of the maximised child has the focus,
 // Alt+minus, and Alt, Left, Down in the bar's keyboard mode, open the child's
 // system menu in every look; the Down stays with the bar.
