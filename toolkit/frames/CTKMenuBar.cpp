@@ -743,13 +743,13 @@ void CTKMenuBar::DropDownItem(int nIndex)
     const int nCount = GetItemCount();
     CMDIChildWnd* pMaxChild = GetMaximizedChild();
     const BOOL bSystemMenu = nIndex == nCount;
+    // Alt+minus on a child that is not maximised.
     if (bSystemMenu && pMaxChild == nullptr) {
         if (CMDIChildWnd* pActive = GetActiveChild(); pActive != nullptr && !IsCustomizing())
             TrackChildSystemMenu(nIndex, *pActive);
         return;
     }
-    if (m_hMenu == nullptr || nIndex < 0 || nIndex > nCount || (bSystemMenu && pMaxChild == nullptr) ||
-        (!bSystemMenu && !IsPopupItem(nIndex))) {
+    if (m_hMenu == nullptr || nIndex < 0 || nIndex > nCount || (!bSystemMenu && !IsPopupItem(nIndex))) {
         if (m_bKeyboardMode && m_hMenu != nullptr && nIndex >= 0 && nIndex < nCount)
             GetMainWnd()->SendMessage(WM_COMMAND, ::GetMenuItemID(m_hMenu, nIndex));
         return;
