@@ -68,8 +68,9 @@ configure-win: deps
 build-win: configure-win
 	@cmake --build $(WIN_DIR) -j $(JOBS)
 
+# Configured once: the build itself runs CMake again when a CMake list changed.
 configure-release: deps
-	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	@test -f $(RELEASE_DIR)/build.ninja || cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake --no-warn-unused-cli >/dev/null
 
 # The optimised program with its libraries; it depends on the language
@@ -95,13 +96,25 @@ test: build-native build-win wineprefix
 	@WINEPREFIX=$(TEST_PREFIX) xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    tools/run-win-tests.sh $(WIN_DIR) $(JOBS)
 
-# The program starts in its own folder, which it takes as its application
-# folder: the Template folder and the report generator's data workbook lie there.
+# The program starts in its own folder, which is also the program file's
+# folder: the Template folder and the report generator's data workbook lie
+# there. The prefix is made, and the templates are written, only when they
+# are missing or older than what makes them; each step says so while it runs.
+RUN_PREFIX_STAMP := $(RUN_PREFIX)/.made-by-make-wineprefix
+TEMPLATE_DIR     := $(RELEASE_DIR)/bin/Template
+TEMPLATE_STAMP   := $(TEMPLATE_DIR)/.written
+
 run: build-program
-	@tools/make-wineprefix.sh $(RUN_PREFIX)
-	@mkdir -p $(RELEASE_DIR)/bin/Template
-	@WINEPREFIX=$(RUN_PREFIX) wine $(RELEASE_DIR)/bin/templatewriter.exe "$$(WINEPREFIX=$(RUN_PREFIX) winepath -w $(RELEASE_DIR)/bin/Template)"
-	@mv -f $(RELEASE_DIR)/bin/Template/Data.xls $(RELEASE_DIR)/bin/Data.xls
+	@if [ ! -f $(RUN_PREFIX_STAMP) ] || [ tools/make-wineprefix.sh -nt $(RUN_PREFIX_STAMP) ]; then \
+	    echo "== Making the Wine prefix $(RUN_PREFIX) (the first time: about a minute)"; \
+	    tools/make-wineprefix.sh $(RUN_PREFIX) && touch $(RUN_PREFIX_STAMP); fi
+	@if [ ! -f $(TEMPLATE_STAMP) ] || [ $(RELEASE_DIR)/bin/templatewriter.exe -nt $(TEMPLATE_STAMP) ]; then \
+	    echo "== Writing the export template workbooks into $(TEMPLATE_DIR)"; \
+	    mkdir -p $(TEMPLATE_DIR) && \
+	    WINEPREFIX=$(RUN_PREFIX) wine $(RELEASE_DIR)/bin/templatewriter.exe \
+	        "$$(WINEPREFIX=$(RUN_PREFIX) winepath -w $(TEMPLATE_DIR))" && \
+	    mv -f $(TEMPLATE_DIR)/Data.xls $(RELEASE_DIR)/bin/Data.xls && touch $(TEMPLATE_STAMP); fi
+	@echo "== Starting Vestolar"
 	@cd $(RELEASE_DIR)/bin && WINEPREFIX=$(RUN_PREFIX) $(CURDIR)/tools/run-under-wine.sh $(RELEASE_DIR)/bin/Vestolar.exe
 
 # The win timings are built in the Release win tree, so that they time the

@@ -95,6 +95,18 @@ int CResultsExporter::SheetOf(const CReportInfo& info)
     return 5;
 }
 
+// The weighted sound absorption coefficient has a cell of its own (entry
+// 68, B42); every other rated kind writes its rating into entry 29 (B39).
+// A total loss factor has no single number.
+bool CResultsExporter::RatingCellOf(const CReportInfo& info, CELLPOS& rCell)
+{
+    constexpr int kRatingEntry = 29, kWeightedAbsorptionEntry = 68;
+    if (info.m_bTotalLossFactor)
+        return false;
+    rCell = kCellPositions[info.m_bAbsorption ? kWeightedAbsorptionEntry : kRatingEntry];
+    return true;
+}
+
 CString CResultsExporter::NormalizedTemplateName(const CString& sName)
 {
     CString sLower = sName;

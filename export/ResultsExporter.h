@@ -39,6 +39,9 @@ public:
 
     // The template sheet that receives a project's results.
     static int SheetOf(const CReportInfo& info);
+    // The sheet cell (1-based) of the project's single-number rating; false
+    // for a kind without one.
+    static bool RatingCellOf(const CReportInfo& info, CELLPOS& rCell);
     // "Method.XLS" becomes "method.xlsx"; a name with ".xlsx" stays as it is.
     static CString NormalizedTemplateName(const CString& sName);
     // Backslash, slash, colon, asterisk, question mark, quotation mark, angle
@@ -100,6 +103,7 @@ private:
     void NumberIfText(int nRow, int nCol, const NSpectrum& spec, int nBand, int nDecimals = 1);
     void FixedIfText(int nRow, int nCol, const NSpectrum& spec, int nBand);
     void CorrectionNumber(int nRow, int nCol, double dCorrection);
+    void CurveNumber(int nRow, int nCol, double dCurve);
     void VersionCell();
     void WriteDeviations(const CCalc& calc, int nRowOffset);
     void WriteRangeTerms(const CCalc& calc);

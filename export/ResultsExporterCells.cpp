@@ -42,6 +42,15 @@ void CResultsExporter::CorrectionNumber(int nRow, int nCol, double dCorrection)
     m_Writer.WriteNumber(nRow, nCol, RoundValue(dCorrection, kCorrectionDecimals));
 }
 
+// The reference curve, moved to the rating, is shown to a tenth: the
+// curve's own shift and the offset added to it leave the binary noise of
+// their sums (9.69999999999999 for 9.7), which the sheet takes as it is.
+void CResultsExporter::CurveNumber(int nRow, int nCol, double dCurve)
+{
+    constexpr int kCurveDecimals = 1;
+    m_Writer.WriteNumber(nRow, nCol, RoundValue(dCurve, kCurveDecimals));
+}
+
 void CResultsExporter::VersionCell()
 {
     Text(0, "Vestolar Version " + m_Host.GetVersionText());

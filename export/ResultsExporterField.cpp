@@ -64,7 +64,7 @@ void CResultsExporter::WriteFieldBands(CProjectDoc* pDoc, bool& rbMarked)
         };
 
         if (HasValue(S[1], n))
-            number(1, S[1].GetSpecLine(n) + dOffset);
+            CurveNumber(r, Col(1), S[1].GetSpecLine(n) + dOffset);
         if (s.m_bBgnCorrection && !info.m_bImpactAirborne && HasStatus(S[4], n, kStatusLimited))
             mark(1.0);
         if (HasText(S[0], n) && IsPresent(calc.m_dRating))

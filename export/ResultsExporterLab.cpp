@@ -54,7 +54,7 @@ void CResultsExporter::WriteLabBands(CProjectDoc* pDoc)
         auto corrected = [&](int k) { return HasStatus(S[k], n, kStatusCorrected); };
 
         if (HasValue(S[1], n))
-            number(1, S[1].GetSpecLine(n) + dOffset);
+            CurveNumber(r, Col(1), S[1].GetSpecLine(n) + dOffset);
         NumberIfText(r, Col(2), S[0], n);
         if (!info.m_bImpact)
             NumberIfText(r, Col(4), source, n);

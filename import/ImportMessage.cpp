@@ -17,6 +17,11 @@ CString CImportMessage::NotAMeasurementFile(const CString& sPath, int nErrorCode
     return WithTheFormatsRead(sLine);
 }
 
+CString CImportMessage::NoChannel1Measurement(const CString& sPath)
+{
+    return NamingTheFile(IDS_NO_CHANNEL1_MEASUREMENT, sPath);
+}
+
 CString CImportMessage::UnknownExtension(const CString& sPath)
 {
     return WithTheFormatsRead(NamingTheFile(IDS_UNKNOWN_IMPORT_EXTENSION, sPath));

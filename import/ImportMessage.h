@@ -11,6 +11,9 @@ public:
     static CString NotAMeasurementFile(const CString& sPath);
     // As above, with the reader's error code on the second line.
     static CString NotAMeasurementFile(const CString& sPath, int nErrorCode);
+    // A building-acoustics file measured on channel 2 alone: the import reads
+    // channel 1 of such a file.
+    static CString NoChannel1Measurement(const CString& sPath);
     // A file whose extension the import does not know.
     static CString UnknownExtension(const CString& sPath);
     // A step of the converter that failed (nIdText) on the file sPath.

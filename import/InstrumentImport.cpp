@@ -16,6 +16,7 @@
 namespace {
 
 const int kTypeReverberation = 1;
+const int kChannel2Only = 2;  // the reader's channel use of a file measured on channel 2 alone
 
 bool IsOneOf(int nValue, std::initializer_list<int> aValues)
 {
@@ -60,6 +61,12 @@ int CInstrumentImport::ImportBuildingFile(CString sPath)
         return -1;
     if (reader.m_bSurveyFile)
         return ImportSurveyFile(sPath);
+    // A file that is readable but measured on channel 2 alone is no damaged
+    // file: the user must hear what it lacks.
+    if (reader.GetChannelUse() == kChannel2Only) {
+        m_host.ShowImportText(CImportMessage::NoChannel1Measurement(sPath));
+        return -1;
+    }
     NBuildData record;
     if (reader.ReadSpectrum(record, 1, pDoc->m_ReportInfo) != 0) {
         ShowInvalidFormat(sPath);

@@ -130,11 +130,12 @@ void CReportAbsGrid::FillHeaderTexts()
         SetTextField(m_layout.m_roomHead[1], CResultLines::Text(IDS_RESULT_ROOM_WITH_OBJECT));
     }
     FillFrequencyHead();
-    // The practical coefficient per octave band is a ratio: ISO 11654 heads
-    // it by its symbol and the octave, without a unit.
+    // Both coefficients, alpha_s per one-third octave and the practical one
+    // per octave, are ratios: the column is headed by the symbol and the
+    // band width, without a unit.
     SetTextField(f.m_valueHead[0], CReportBandColumn::SymbolValueHead(m_info));
     SetTextField(f.m_valueHead[1], CResultLines::Text(m_layout.m_bOctave ? IDS_REPORT_OCTAVE : IDS_FILTER_THIRD_OCTAVE));
-    SetTextField(f.m_valueHead[2], m_layout.m_bOctave ? CString() : CResultLines::Text(IDS_RESULT_DB));
+    SetTextField(f.m_valueHead[2], CString());
     if (m_layout.m_bOctave)
         SetTextField(f.m_ratingTitle, CResultLines::Text(IDS_RESULT_ALPHA_W_RATING));
 }

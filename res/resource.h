@@ -450,6 +450,10 @@
 #define AFX_IDM_WINDOW_LAST 57663
 #define AFX_IDM_FIRST_MDICHILD 65280
 
+// The list of every window behind the Window menu's "More Windows..."
+#define AFX_IDD_MORE_WINDOWS 30736
+#define AFX_IDC_WINDOW_LIST 30737
+
 // Windows
 #define AFX_IDW_TOOLBAR 59392
 #define AFX_IDW_STATUS_BAR 59393
@@ -476,6 +480,7 @@
 #define IDS_IMPORTED_FORMATS 9675
 #define IDS_CONVERTER_FAILED 9676
 #define IDS_DAMAGED_MEASUREMENT_ARCHIVE 9678
+#define IDS_NO_CHANNEL1_MEASUREMENT 9679
 
 // Calculation engine: the result pass
 #define IDS_NOT_IMPLEMENTED 160

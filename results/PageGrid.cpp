@@ -318,12 +318,14 @@ void CPageGrid::OnCharDown(UINT* pnKey, int)
         StartEditWithKey(*pnKey);
 }
 
-// The view opens its context menu.
-int CPageGrid::OnMenuStart(int, int, int)
+// A right press on the page: the view opens its own context menu there.
+int CPageGrid::ShowPopupMenu(const CPoint& ptScreen)
 {
-    if (CWnd* pParent = GetParent())
-        pParent->PostMessage(WM_CONTEXTMENU, 0, 0);
-    return 1;
+    CWnd* pParent = GetParent();
+    if (pParent == nullptr)
+        return kGridOutOfRange;
+    pParent->PostMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(ptScreen.x, ptScreen.y));
+    return kGridDone;
 }
 
 void CPageGrid::OnKeyDown(UINT* pnKey, int)

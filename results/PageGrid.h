@@ -86,7 +86,8 @@ public:
     void OnDClicked(int nCol, int nRow, CRect* pRect, CPoint* pPoint, int nProcessed) override;
     void OnKeyDown(UINT* pnKey, int nProcessed) override;
     void OnCharDown(UINT* pnKey, int nProcessed) override;
-    int OnMenuStart(int nCol, int nRow, int nSection) override;
+    // The view shows its context menu at the point of the click.
+    int ShowPopupMenu(const CPoint& ptScreen) override;
     // An edit that ends with keys typed, or with a text other than the
     // field's, edits the field and stores it; one left as it was changes
     // nothing.

@@ -283,8 +283,12 @@ LRESULT CResultView::OnGraphPaint(WPARAM, LPARAM)
 // ---------------------------------------------------------------------------
 // Commands
 
+// The page posts a right click's point; Shift+F10 and the menu key bring
+// the menu up at the current cell.
 void CResultView::OnContextMenu(CWnd*, CPoint point)
 {
+    if (point == CPoint(-1, -1) && m_pGrid != nullptr)
+        point = CurrentCellMenuPoint(*m_pGrid);
     ShowContextMenu(IDR_RESULT_CONTEXT_MENU, point);
 }
 

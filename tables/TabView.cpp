@@ -12,8 +12,6 @@
 #include "settings/AppSettings.h"
 #include "res/resource.h"
 
-#include <algorithm>
-
 IMPLEMENT_DYNCREATE(CTabView, CProjectView)
 
 BEGIN_MESSAGE_MAP(CTabView, CProjectView)
@@ -330,7 +328,7 @@ void CTabView::OnUpdateColumnToggle(CCmdUI* pCmdUI)
 void CTabView::OnContextMenu(CWnd*, CPoint point)
 {
     if (point == CPoint(-1, -1) && m_pGrid != nullptr)
-        point = CurrentCellMenuPoint();
+        point = CurrentCellMenuPoint(*m_pGrid);
     CMenu menu;
     if (!menu.LoadMenu(IDR_MEAS_TABLE_CONTEXT_MENU))
         return;
@@ -344,17 +342,3 @@ void CTabView::OnContextMenu(CWnd*, CPoint point)
     menu.DestroyMenu();
 }
 
-// The bottom left corner of the current cell on the screen, kept within the
-// cells in view.
-CPoint CTabView::CurrentCellMenuPoint() const
-{
-    CGRGrid* pCells = m_pGrid->GetCellArea();
-    CRect rectCells;
-    pCells->GetClientRect(&rectCells);
-    CRect rectCell;
-    m_pGrid->GetCellRect(m_pGrid->GetCurrentCol(), m_pGrid->GetCurrentRow(), &rectCell);
-    CPoint point(std::clamp(rectCell.left, rectCells.left, rectCells.right),
-                 std::clamp(rectCell.bottom, rectCells.top, rectCells.bottom));
-    pCells->ClientToScreen(&point);
-    return point;
-}

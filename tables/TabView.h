@@ -75,7 +75,6 @@ protected:
 
 private:
     int TableId() const;
-    CPoint CurrentCellMenuPoint() const;
     void PrintColumnRange(int nPage);
     void TakeDialogPages(const CPrintInfo& info);
     int PaginatePrintJob(CDC* pDC);

@@ -16,6 +16,8 @@
 #include "settings/AppSettings.h"
 #include "res/resource.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CProjectView, CView)
 
 BEGIN_MESSAGE_MAP(CProjectView, CView)
@@ -185,6 +187,19 @@ void CProjectView::TrackContextMenu(CMenu* pPopup, CPoint point)
     if (bFromKeyboard)
         ::GetCursorPos(&point);
     pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());
+}
+
+CPoint CProjectView::CurrentCellMenuPoint(CGRCtrl& grid)
+{
+    CGRGrid* pCells = grid.GetCellArea();
+    CRect rectCells;
+    pCells->GetClientRect(&rectCells);
+    CRect rectCell;
+    grid.GetCellRect(grid.GetCurrentCol(), grid.GetCurrentRow(), &rectCell);
+    CPoint point(std::clamp(rectCell.left, rectCells.left, rectCells.right),
+                 std::clamp(rectCell.bottom, rectCells.top, rectCells.bottom));
+    pCells->ClientToScreen(&point);
+    return point;
 }
 
 void CProjectView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)

@@ -67,6 +67,10 @@ protected:
     // the menu key, and our own windows forward (0, 0); either comes up at
     // the cursor, never at the screen's corner.
     static void TrackContextMenu(CMenu* pPopup, CPoint point);
+    // Where a context menu asked for from the keyboard comes up in a grid:
+    // at the current cell's bottom left corner on the screen, kept within
+    // the cells in view.
+    static CPoint CurrentCellMenuPoint(CGRCtrl& grid);
 
 // Printing, shared by the printed windows
     // What the codes of this window's printed header and footer stand for.

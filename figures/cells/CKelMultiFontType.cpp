@@ -13,6 +13,7 @@
 #include "CDC.h"
 #include "CScopedSaveDC.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -106,11 +107,14 @@ int CKelMultiFontType::ParseTag(CDC* pDC, const CString& sTag)
 }
 
 // The margin grows with the print scale on paper, as the plain cells' does.
+// A centred text wider than its cell starts where a left-aligned one does:
+// centred, it began left of the cell, over its left border line and the
+// cell beside it (a façade heading such as "D tr,2m,nT").
 int CKelMultiFontType::StartX(CDC* pDC, const CRect& rect, short nAlignment, int nWidth) const
 {
-    if (nAlignment & kAlignCenter)
-        return rect.left + (rect.Width() - nWidth) / 2;
     const int nMargin = static_cast<int>(kTextMargin * PrintScale(pDC));
+    if (nAlignment & kAlignCenter)
+        return std::max(rect.left + (rect.Width() - nWidth) / 2, rect.left + nMargin);
     if (nAlignment & kAlignRight)
         return rect.right - nWidth - nMargin;
     return rect.left + nMargin;
@@ -172,7 +176,9 @@ void CKelMultiFontType::OnDraw(CDC* pDC, CRect* pRect, int, int, CGRCell* pCell,
             y = TagY(pDC, CMultiFontTag(piece.sText), rect, nAlignment, sText, nLastHeight);
             continue;
         }
-        pDC->ExtTextOut(x, y, ETO_CLIPPED, &rect, piece.sText, nullptr);
+        // The text ends at the cell's right border line, never over it.
+        const CRect clip(rect.left, rect.top, std::min(rect.right, inner.right), rect.bottom);
+        pDC->ExtTextOut(x, y, ETO_CLIPPED, &clip, piece.sText, nullptr);
         const CSize extent = pDC->GetTextExtent(piece.sText);
         nLastHeight = extent.cy;
         x += extent.cx;

@@ -4,7 +4,8 @@
 // own hidden frame is never listed, shown or closed, so closing windows in
 // any way leaves every project in the workspace. A window opened from the
 // tree with Enter takes the commands at once, as one opened from the View
-// menu.
+// menu. Past nine windows, "More Windows..." lists them all, and the one
+// picked there becomes active.
 
 #include "PrintScript.h"
 #include "TestWorkspace.h"
@@ -12,11 +13,13 @@
 
 #include "app/HiddenFrame.h"
 #include "app/ProjectWindows.h"
+#include "calc/TableIds.h"
 #include "model/ViewKinds.h"
 #include "res/resource.h"
 
 #include "CTKMenuBar.h"
 #include "CTKTabClientWnd.h"
+#include "CModalDialogWatch.h"
 
 #include <algorithm>
 #include <string>
@@ -93,6 +96,18 @@ protected:
         MainFrame().PostMessage(WM_COMMAND, AFX_IDM_FIRST_MDICHILD + nEntry);
         PumpMessages();
     }
+    // Both projects with their report, result table and four tables: twelve
+    // windows.
+    void OpenTwelveWindows()
+    {
+        for (CVestolarDoc* pDoc : {m_pWindowless, m_pShown}) {
+            pDoc->ShowView(kViewKindReport, FALSE, TRUE);
+            pDoc->ShowView(kViewKindResultTable, FALSE, TRUE);
+            for (int nTable : {kTableSource, kTableReceiving, kTableReverb, kTableBackground})
+                pDoc->ShowView(nTable, TRUE, TRUE);
+        }
+        PumpMessages();
+    }
     std::string ActiveWindowTitle()
     {
         CMDIChildWnd* pActive = MainFrame().MDIGetActive();
@@ -160,6 +175,94 @@ TEST_F(CWindowListTest, EveryWindowMenuEntryActivatesTheWindowItNames)
         EXPECT_EQ(aEntries, WindowListEntries());
         EXPECT_EQ((std::vector<std::string>{"Project2 - Result table", "Project2 - Test report"}), TabTitles());
         EXPECT_FALSE(AHiddenFrameShows());
+    }
+}
+
+// The list's entries, as the dialog shows them.
+std::vector<std::string> ListedTitles(HWND hList)
+{
+    std::vector<std::string> aTitles;
+    const int nCount = static_cast<int>(::SendMessage(hList, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < nCount; ++i) {
+        char szText[256] = {};
+        ::SendMessageA(hList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(szText));
+        aTitles.push_back(szText);
+    }
+    return aTitles;
+}
+
+// The arrow keys a user types into the list to reach the entry, from its
+// first one.
+void MoveToEntry(HWND hList, int nEntry)
+{
+    ::PostMessage(hList, WM_KEYDOWN, VK_HOME, 0);
+    for (int i = 0; i < nEntry; ++i)
+        ::PostMessage(hList, WM_KEYDOWN, VK_DOWN, 0);
+}
+
+void PostClick(HWND hWnd, UINT nDown, UINT nUp, CPoint point)
+{
+    ::PostMessage(hWnd, nDown, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    ::PostMessage(hWnd, nUp, 0, MAKELPARAM(point.x, point.y));
+}
+
+// Twelve windows: the Window menu lists nine and "More Windows...", whose
+// list names every window shown, the menu's nine first, in its order. The
+// window picked there (OK, a double click, Enter) becomes the active one,
+// and Ctrl+F4 then closes that one.
+TEST_F(CWindowListTest, MoreWindowsActivatesTheWindowPickedInItsList)
+{
+    const struct {
+        const char* lpszWay;
+        int nEntry;
+        void (*pick)(HWND hDlg, HWND hList, int nEntry);
+    } kWays[] = {
+        {"OK", 10,
+         [](HWND hDlg, HWND hList, int nEntry) {
+             MoveToEntry(hList, nEntry);
+             ::PostMessage(::GetDlgItem(hDlg, IDOK), BM_CLICK, 0, 0);
+         }},
+        {"a double click", 3,
+         [](HWND, HWND hList, int nEntry) {
+             CRect rectItem;
+             ::SendMessage(hList, LB_GETITEMRECT, static_cast<WPARAM>(nEntry), reinterpret_cast<LPARAM>(&rectItem));
+             PostClick(hList, WM_LBUTTONDOWN, WM_LBUTTONUP, rectItem.CenterPoint());
+             PostClick(hList, WM_LBUTTONDBLCLK, WM_LBUTTONUP, rectItem.CenterPoint());
+         }},
+        {"Enter", 9,
+         [](HWND, HWND hList, int nEntry) {
+             MoveToEntry(hList, nEntry);
+             ::PostMessage(hList, WM_KEYDOWN, VK_RETURN, 0);
+         }},
+    };
+    OpenTwelveWindows();
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.lpszWay);
+        const std::vector<std::string> aEntries = WindowListEntries();
+        ASSERT_EQ(10u, aEntries.size());
+        std::vector<std::string> aListed;
+        CModalDialogWatch watch([&](HWND hDlg) {
+            const HWND hList = ::GetDlgItem(hDlg, AFX_IDC_WINDOW_LIST);
+            aListed = ListedTitles(hList);
+            if (static_cast<int>(aListed.size()) > way.nEntry)
+                way.pick(hDlg, hList, way.nEntry);
+            else
+                ::PostMessage(hDlg, WM_COMMAND, IDCANCEL, 0);
+        });
+        PickEntry(9);
+
+        ASSERT_EQ(1, watch.GetDialogCount());
+        ASSERT_EQ(static_cast<size_t>(12 - (&way - kWays)), aListed.size()) << "every window shown, each once";
+        for (size_t i = 0; i < 9; ++i)
+            EXPECT_EQ(TitleOfEntry(aEntries[i]), aListed[i]);
+        const std::string sPicked = aListed[static_cast<size_t>(way.nEntry)];
+        EXPECT_EQ(sPicked, ActiveWindowTitle());
+        EXPECT_FALSE(AHiddenFrameShows());
+
+        PressKeyThroughTheLoop(VK_F4, true);
+        const std::vector<std::string> aTabs = TabTitles();
+        EXPECT_EQ(aListed.size() - 1, aTabs.size());
+        EXPECT_EQ(aTabs.end(), std::find(aTabs.begin(), aTabs.end(), sPicked)) << sPicked << " is still open";
     }
 }
 

@@ -1,7 +1,8 @@
 // INI projects with several loudspeaker positions, imported into one
 // project of every kind of the catalogue and exported into the kind's own
-// template, with the corrections off and on: no number of any sheet
-// carries noise, neither of a level in single precision nor of a sum.
+// template, with the corrections off and on, the reference curve as rated
+// and shifted: no number of any sheet carries noise, neither of a level in
+// single precision nor of a sum.
 
 #include "ExportFixture.h"
 
@@ -92,7 +93,8 @@ bool KeepsComputedAirborneNoise(const CReportInfo& method)
 
 // One method of each kind the sheet writers tell apart, of those that take
 // tables from an INI project, and a combined impact and airborne method of
-// each edition.
+// each edition; façades and flanking transmission have reference curves of
+// their own.
 std::vector<CReportInfo> OneMethodOfEachKind()
 {
     std::vector<CReportInfo> aMethods;
@@ -103,6 +105,7 @@ std::vector<CReportInfo> OneMethodOfEachKind()
                                         method.m_bImpact,        method.m_bImpactAirborne, method.m_bCorner,
                                         method.m_bIntensity,     method.m_bAbsorption, method.m_bReverberation,
                                         method.m_bTotalLossFactor, method.m_bASTM,     method.m_bSIA,
+                                        method.m_bFacade,        method.m_bFlankingTransmission,
                                         KeepsComputedAirborneNoise(method)};
         const bool bIniTables = method.m_bAirborne || method.m_bImpact || method.m_bImpactAirborne ||
                                 method.m_bReverberation || method.m_bTotalLossFactor || method.m_bAbsorption;
@@ -146,11 +149,12 @@ protected:
     // imported into a project of the method and exported into the method's
     // own template: no number of any sheet carries noise. A raised source
     // has the airborne-noise correction of the impact levels computed.
-    void ExportAndCheck(const CReportInfo& method, bool bCorrections, int nAirborneSourceRise)
+    void ExportAndCheck(const CReportInfo& method, bool bCorrections, bool bShiftedCurve, int nAirborneSourceRise)
     {
         CImportFixture fixture;
         const CCalculatingHost host(bCorrections);
         m_Host.m_Settings.m_bBgnCorrection = m_Host.m_Settings.m_bFtmCorrection = bCorrections;
+        m_Host.m_Settings.m_bShiftedRefCurve = bShiftedCurve;
         fixture.m_doc.m_ReportInfo = method;
         fixture.m_doc.m_ReportInfo.m_sTemplateFileName = "kind.xls";
         fixture.m_doc.m_sName = "Flat 3";
@@ -178,13 +182,17 @@ protected:
 
 TEST_F(IniProjectExport, NoNumberOfAnySheetCarriesNoise)
 {
-    for (const bool bCorrections : {false, true}) {
+    const struct {
+        bool bCorrections, bShiftedCurve;
+    } kSettings[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& settings : kSettings) {
         for (const CReportInfo& method : OneMethodOfEachKind()) {
             for (const int nRise : AirborneSourceRisesOf(method)) {
                 SCOPED_TRACE(testing::Message() << static_cast<LPCTSTR>(method.m_sTemplateFileName)
-                                                << (bCorrections ? " with corrections" : "")
+                                                << (settings.bCorrections ? " with corrections" : "")
+                                                << (settings.bShiftedCurve ? ", shifted curve" : "")
                                                 << (nRise != 0 ? ", airborne source raised" : ""));
-                ExportAndCheck(method, bCorrections, nRise);
+                ExportAndCheck(method, settings.bCorrections, settings.bShiftedCurve, nRise);
             }
         }
     }

@@ -100,6 +100,25 @@ TEST_F(SheetWritersTest, FieldReferenceCurveOffset)
     }
 }
 
+// The shifted curve is a curve value moved by the rating's distance from the
+// curve's 500 Hz value; the sheet takes it as the page shows it, to a tenth,
+// not with the binary noise of the sum (9.70000000000001 for
+// 18.8 + (55 - 64.1)).
+TEST_F(SheetWritersTest, ShiftedReferenceCurveIsTheValueShown)
+{
+    for (const bool bLab : {false, true}) {
+        SCOPED_TRACE(bLab ? "laboratory" : "field");
+        CProjectDoc& doc = bLab ? LabProject() : FieldProject();
+        doc.m_Calc.m_dRating = 55.0;
+        SetBand(doc.m_Calc.m_aSpec[1], 27, 64.1);
+        SetBand(doc.m_Calc.m_aSpec[1], 19, 18.8);
+        m_Host.m_Settings.m_bShiftedRefCurve = true;
+        const CWorkbookSheet& sheet = ExportToSheet(doc);
+        EXPECT_EQ(9.7, sheet.GetCell(3, 1).dNumber) << "B4, 80 Hz";
+        EXPECT_EQ(55.0, sheet.GetCell(11, 1).dNumber) << "B12, 500 Hz";
+    }
+}
+
 TEST_F(SheetWritersTest, FieldBandColumnsAndRoomData)
 {
     CProjectDoc& doc = FieldProject();

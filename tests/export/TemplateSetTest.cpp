@@ -7,6 +7,8 @@
 
 #include "newproject/MethodCatalogue.h"
 
+#include "WorkbookText.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -40,6 +42,60 @@ TEST_F(TemplateSetTest, AWrittenTemplateTakesTheResultsOnItsResultsSheet)
     ExpectCells(results, {{"B39", CWorkbookSheet::cellText, 0, "55"}, {"K32", CWorkbookSheet::cellText, 0, "\xB9)"}});
     EXPECT_EQ(2, results.GetCell(1, 1).nStyle);  // B2 keeps the template's one-decimal format
     ExpectCells(ReadBack("set-out.xlsx", 0), {{"B1", CWorkbookSheet::cellFormula, 0, "'Results'!B39"}});
+}
+
+// Each report sheet before the results sheet reads the rating from the cell
+// the kind's export writes it into: the weighted absorption coefficient has
+// a cell of its own, a total loss factor no rating at all.
+TEST_F(TemplateSetTest, EveryReportSheetReadsItsKindsOwnRatingCell)
+{
+    using R = CReportInfo;
+    const struct {
+        const char* pKind;
+        std::vector<bool R::*> aFlags;
+        double dRating;
+        const char* pRatingCell;  // empty: no rating line
+        const char* pRatingText;
+    } kKinds[] = {
+        {"field airborne", {&R::m_bField, &R::m_bISO, &R::m_bAirborne}, 55.0, "B39", "55"},
+        {"laboratory impact", {&R::m_bLab, &R::m_bISO, &R::m_bImpact}, 61.0, "B39", "61"},
+        {"weighted absorption", {&R::m_bLab, &R::m_bAbsorption, &R::m_bAlpha_PW}, 0.55, "B42", ""},
+        {"total loss factor", {&R::m_bLab, &R::m_bTotalLossFactor}, 0.2, "", ""},
+    };
+    m_aFiles.push_back("tpl\\kind.xlsx");
+    m_aFiles.push_back("kind-out.xlsx");
+    for (const auto& kind : kKinds) {
+        SCOPED_TRACE(kind.pKind);
+        CProjectDoc& doc = NewProject("kind.xls");
+        for (bool R::*pFlag : kind.aFlags)
+            doc.m_ReportInfo.*pFlag = true;
+        doc.m_Calc.m_dRating = kind.dRating;
+        ASSERT_TRUE(CTemplateSet::WriteTemplate("tpl\\kind.xlsx", doc.m_ReportInfo, false));
+        const int nResults = CResultsExporter::SheetOf(doc.m_ReportInfo);
+        CResultsExporter exporter(m_Host);
+        ASSERT_TRUE(exporter.ExportResults(&doc, "kind-out.xlsx", "", nResults));
+
+        const std::string sRatingCell = kind.pRatingCell;
+        int nRow = 0, nCol = 0;
+        ASSERT_TRUE(sRatingCell.empty() || WorkbookText::ParseCellAddress(sRatingCell, nRow, nCol));
+        const CWorkbookSheet::CellInfo rating = ReadBack("kind-out.xlsx", nResults - 1).GetCell(nRow, nCol);
+        if (!sRatingCell.empty()) {
+            const bool bNumber = rating.nType == CWorkbookSheet::cellNumber;
+            EXPECT_TRUE(bNumber ? rating.dNumber == kind.dRating : rating.sText == kind.pRatingText)
+                << "the export writes the rating into " << sRatingCell;
+        }
+        for (int nReport = 0; nReport + 1 < nResults; ++nReport) {
+            SCOPED_TRACE(nReport);
+            const CWorkbookSheet& report = ReadBack("kind-out.xlsx", nReport);
+            if (sRatingCell.empty()) {
+                EXPECT_EQ(CWorkbookSheet::cellEmpty, report.GetCell(0, 0).nType);
+                EXPECT_EQ(CWorkbookSheet::cellEmpty, report.GetCell(0, 1).nType);
+                continue;
+            }
+            ExpectCells(report, {{"A1", CWorkbookSheet::cellText, 0, "Rating"},
+                                 {"B1", CWorkbookSheet::cellFormula, 0, ("'Results'!" + sRatingCell).c_str()}});
+        }
+    }
 }
 
 // The data workbook that the templatewriter puts beside the program loads

@@ -81,6 +81,30 @@ TEST(InstrumentImport, ReportsEachCorruptFileByNameWithTheReadersCodeAndFilesNot
     EXPECT_EQ(TotalCount(fixture), 0);
 }
 
+// A building-acoustics file (.vsf) is read on channel 1. One measured on
+// channel 2 alone is readable, so it is not called damaged: the message
+// names the file and what it lacks, and nothing is filed. The same content
+// as an analyser file (.sdf) files its channel-2 measurement.
+TEST(InstrumentImport, SaysABuildingFileOnChannel2AloneHoldsNoChannel1Measurement)
+{
+    CImportFixture fixture;
+    fixture.m_host.m_nGroup = 123;
+    WriteAnalyserFile(fixture, "second.vsf", false, true);
+    WriteAnalyserFile(fixture, "second.sdf", false, true);
+
+    fixture.Import({"second.vsf"});
+    EXPECT_EQ(fixture.m_host.m_aMessages,
+              std::vector<std::string>{
+                  static_cast<LPCTSTR>(CImportMessage::NoChannel1Measurement(fixture.PathOf("second.vsf").c_str()))});
+    EXPECT_NE(std::string::npos, fixture.m_host.m_aMessages[0].find("no channel-1 measurement"));
+    EXPECT_EQ(TotalCount(fixture), 0);
+
+    fixture.m_host.m_aMessages.clear();
+    fixture.Import({"second.sdf"});
+    EXPECT_TRUE(fixture.m_host.m_aMessages.empty());
+    EXPECT_EQ(RolesOf(fixture, 123), (std::vector<int>{201}));
+}
+
 TEST(InstrumentImport, FilesBothChannelsIntoTheSelectedReceivingRoomWithTheirOwnCorrections)
 {
     CImportFixture fixture;

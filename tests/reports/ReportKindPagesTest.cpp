@@ -96,6 +96,9 @@ TEST_F(CReportKindPageTest, WritesEachAbsorptionModeAtItsCells)
         {"octave: band width", kOctave, {}, 9, 25, "1/1 octave"},
         {"octave: no unit", kOctave, {}, 9, 26, ""},
         {"third: band width", kThirdOctave, {}, 9, 25, "1/3 octave"},
+        // alpha_s is a ratio as well, in both editions.
+        {"third: no unit", kThirdOctave, {}, 9, 26, ""},
+        {"third 2003: no unit", kThirdOctave, Year2003, 9, 26, ""},
         {"octave: two rooms", kOctave, {}, 26, 19, "Empty reverberation room: "},
         {"octave: second room", kOctave, {}, 47, 22, "Barometric pressure: "},
         {"octave: area", kOctave, {}, 0, 20, "Surface area:"},

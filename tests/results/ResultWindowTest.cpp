@@ -836,6 +836,37 @@ TEST_F(CResultWindowTest, ShowsTheShiftedCurveCheckedForAstm)
               pMenu->GetMenuState(ID_EXTRAS_SHIFTED_REF_CURVE, MF_BYCOMMAND) & MF_CHECKED);
 }
 
+// The page's context menu opens where the right button pressed, at the
+// point the mouse message carried, and from the keyboard (Shift+F10, the
+// menu key) at the current cell's bottom left corner, wherever the pointer
+// is: never at the screen's corner.
+TEST_F(CResultWindowTest, OpensItsContextMenuAtThePressOrAtTheCurrentCell)
+{
+    CResultView* pView = ShowResult({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    ASSERT_NE(nullptr, pView);
+    CGRCtrl& grid = *pView->GetGrid();
+    CWnd* pArea = grid.GetCellArea();
+    pView->SetFocus();
+    CRect rectPressed;
+    grid.GetCellRect(6, grid.GetTopRow() + 9, &rectPressed);
+    const CPoint press(rectPressed.left + 4, rectPressed.top + 3);
+    CPoint pressOnScreen = press;
+    pArea->ClientToScreen(&pressOnScreen);
+
+    EXPECT_EQ(pressOnScreen, ContextMenuCorner([&] {
+                  pArea->PostMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(press.x, press.y));
+                  pArea->PostMessage(WM_RBUTTONUP, 0, MAKELPARAM(press.x, press.y));
+              }));
+
+    CRect rectCurrent;
+    grid.GetCellRect(grid.GetCurrentCol(), grid.GetCurrentRow(), &rectCurrent);
+    pArea->ClientToScreen(&rectCurrent);
+    for (const auto& key : kContextMenuKeys) {
+        SCOPED_TRACE(key.pszKey);
+        EXPECT_EQ(CPoint(rectCurrent.left, rectCurrent.bottom), ContextMenuCorner(key.press));
+    }
+}
+
 // A toggle recalculates every open project: the results set by hand give
 // way to those of the (empty) measurements.
 TEST_F(CResultWindowTest, RecalculatesEveryProjectOnAToggle)

@@ -377,6 +377,12 @@ CMDIChildWnd* CTKMenuBar::GetMaximizedChild() const
     return bMaximized ? pChild : nullptr;
 }
 
+CMDIChildWnd* CTKMenuBar::GetActiveChild() const
+{
+    CMDIFrameWnd* pFrame = GetMDIFrame();
+    return pFrame != nullptr && pFrame->m_hWndMDIClient != nullptr ? pFrame->MDIGetActive() : nullptr;
+}
+
 void CTKMenuBar::UpdateChildState(BOOL bRedraw)
 {
     HICON hIcon = nullptr;
@@ -737,8 +743,13 @@ void CTKMenuBar::DropDownItem(int nIndex)
     const int nCount = GetItemCount();
     CMDIChildWnd* pMaxChild = GetMaximizedChild();
     const BOOL bSystemMenu = nIndex == nCount;
-    if (m_hMenu == nullptr || nIndex < 0 || nIndex > nCount || (bSystemMenu && pMaxChild == nullptr) ||
-        (!bSystemMenu && !IsPopupItem(nIndex))) {
+    // Alt+minus on a child that is not maximised.
+    if (bSystemMenu && pMaxChild == nullptr) {
+        if (CMDIChildWnd* pActive = GetActiveChild(); pActive != nullptr && !IsCustomizing())
+            TrackChildSystemMenu(nIndex, *pActive);
+        return;
+    }
+    if (m_hMenu == nullptr || nIndex < 0 || nIndex > nCount || (!bSystemMenu && !IsPopupItem(nIndex))) {
         if (m_bKeyboardMode && m_hMenu != nullptr && nIndex >= 0 && nIndex < nCount)
             GetMainWnd()->SendMessage(WM_COMMAND, ::GetMenuItemID(m_hMenu, nIndex));
         return;
@@ -795,18 +806,27 @@ void CTKMenuBar::DropDownItem(int nIndex)
 // items from the menu's owner, the main window, and the bitmap menu would
 // give Close, Minimize and Restore ids of its own, both for good (the
 // child's close box and Ctrl+F4 follow its menu's Close). A copy is tracked
-// instead, with what the system offers a maximised window; the main
-// window's command update, which knows no handler of those ids, leaves
-// them as they are. The choice goes to the child.
+// instead, with what the system offers a window in the child's state; the
+// main window's command update, which knows no handler of those ids, leaves
+// them as they are. The choice goes to the child. A maximised child's menu
+// drops from its icon on the bar, any other from the icon in its caption.
 void CTKMenuBar::TrackChildSystemMenu(int nIndex, CMDIChildWnd& child)
 {
     const HWND hChild = child.m_hWnd;
-    const HMENU hCopy = CopyMaximisedSystemMenu(hChild);
+    const HMENU hCopy = CopyChildSystemMenu(hChild);
     auto* pFrame = dynamic_cast<CFrameWnd*>(GetMainWnd());
     const BOOL bAutoMenuEnable = pFrame != nullptr && pFrame->m_bAutoMenuEnable;
     if (pFrame != nullptr)
         pFrame->m_bAutoMenuEnable = FALSE;
-    const UINT nCommand = CTKBitmapMenuOrganizer::SystemCommandOf(TrackPopup(nIndex, hCopy, TPM_RETURNCMD));
+    CRect rectIcon;
+    if (::IsZoomed(hChild)) {
+        GetMenuItemRect(nIndex, &rectIcon);
+        ClientToScreen(&rectIcon);
+    } else {
+        rectIcon = CaptionIconRect(hChild);
+    }
+    const UINT nCommand =
+        CTKBitmapMenuOrganizer::SystemCommandOf(TrackPopupBelow(nIndex, hCopy, TPM_RETURNCMD, rectIcon));
     if (pFrame != nullptr && ::IsWindow(pFrame->m_hWnd))
         pFrame->m_bAutoMenuEnable = bAutoMenuEnable;
     CTKBitmapMenuOrganizer* pOrganizer = CTKBitmapMenuOrganizer::FromWindow(GetMainWnd()->GetSafeHwnd());
@@ -817,15 +837,31 @@ void CTKMenuBar::TrackChildSystemMenu(int nIndex, CMDIChildWnd& child)
         ::PostMessage(hChild, WM_SYSCOMMAND, nCommand, 0);
 }
 
-// Restore and Minimize (when the window has the box) and Close (unless its
-// class has none) enabled; Move, Size and Maximize greyed; the rest as the
+// The icon at the left of a restored or minimised child's caption, on the
+// screen.
+CRect CTKMenuBar::CaptionIconRect(HWND hChild)
+{
+    CRect rect;
+    ::GetWindowRect(hChild, &rect);
+    rect.left += ::GetSystemMetrics(SM_CXFRAME);
+    rect.top += ::GetSystemMetrics(SM_CYFRAME);
+    rect.right = rect.left + ::GetSystemMetrics(SM_CXSIZE);
+    rect.bottom = rect.top + ::GetSystemMetrics(SM_CYCAPTION);
+    return rect;
+}
+
+// What the system offers a window in the child's state: Restore for a
+// maximised or minimised one, Move unless maximised, Size for a restored one
+// with a sizing border, Minimize and Maximize where the window has the box
+// and is not so already, Close unless its class has none; the rest as the
 // window's menu has them.
-HMENU CTKMenuBar::CopyMaximisedSystemMenu(HWND hChild)
+HMENU CTKMenuBar::CopyChildSystemMenu(HWND hChild)
 {
     const HMENU hSystem = ::GetSystemMenu(hChild, FALSE);
     const HMENU hCopy = ::CreatePopupMenu();
     const DWORD dwStyle = static_cast<DWORD>(::GetWindowLongPtr(hChild, GWL_STYLE));
     const bool bNoClose = (::GetClassLongPtr(hChild, GCL_STYLE) & CS_NOCLOSE) != 0;
+    const bool bZoomed = ::IsZoomed(hChild) != FALSE, bIconic = ::IsIconic(hChild) != FALSE;
     for (int nPos = 0; nPos < ::GetMenuItemCount(hSystem); ++nPos) {
         char szText[256] = {};
         MENUITEMINFO info = {};
@@ -837,11 +873,11 @@ HMENU CTKMenuBar::CopyMaximisedSystemMenu(HWND hChild)
             continue;
         bool bGrey = (info.fState & MFS_GRAYED) != 0;
         switch (info.wID) {
-        case SC_RESTORE: bGrey = false; break;
-        case SC_MOVE:
-        case SC_SIZE:
-        case SC_MAXIMIZE: bGrey = true; break;
-        case SC_MINIMIZE: bGrey = (dwStyle & WS_MINIMIZEBOX) == 0; break;
+        case SC_RESTORE: bGrey = !bZoomed && !bIconic; break;
+        case SC_MOVE: bGrey = bZoomed; break;
+        case SC_SIZE: bGrey = bZoomed || bIconic || (dwStyle & WS_THICKFRAME) == 0; break;
+        case SC_MAXIMIZE: bGrey = bZoomed || (dwStyle & WS_MAXIMIZEBOX) == 0; break;
+        case SC_MINIMIZE: bGrey = bIconic || (dwStyle & WS_MINIMIZEBOX) == 0; break;
         case SC_CLOSE: bGrey = bNoClose; break;
         default: break;
         }
@@ -863,6 +899,12 @@ UINT CTKMenuBar::TrackPopup(int nIndex, HMENU hPopup, UINT nExtraFlags)
     CRect rectButton;
     GetMenuItemRect(nIndex, &rectButton);
     ClientToScreen(&rectButton);
+    return TrackPopupBelow(nIndex, hPopup, nExtraFlags, rectButton);
+}
+
+// As TrackPopup, dropped from rectButton (on the screen).
+UINT CTKMenuBar::TrackPopupBelow(int nIndex, HMENU hPopup, UINT nExtraFlags, const CRect& rectButton)
+{
     CWnd* pMain = GetMainWnd();
     CTKBitmapMenuOrganizer* pOrganizer = CTKBitmapMenuOrganizer::FromWindow(pMain->GetSafeHwnd());
     CTKBitmapMenu* pBitmapMenu = nullptr;
@@ -1171,7 +1213,7 @@ BOOL CTKMenuBar::HandleKey(UINT nKey)
     if (bOpen || (::GetKeyState(VK_CONTROL) & 0x8000))
         return FALSE;
     const UINT nChar = ::MapVirtualKey(nKey, MAPVK_VK_TO_CHAR);
-    if ((nChar & 0xFF) == '-' && GetMaximizedChild() != nullptr) {
+    if ((nChar & 0xFF) == '-' && GetActiveChild() != nullptr) {
         PostDrop(GetItemCount());
         return TRUE;
     }

@@ -159,11 +159,14 @@ private:
     int SystemButtonsExtent() const;
     void SetPressedSysBtn(int nPressed);
     CMDIChildWnd* GetMaximizedChild() const;
+    CMDIChildWnd* GetActiveChild() const;
     CWnd* GetMainWnd() const;
     HMENU PopupOf(int nIndex) const;
     UINT TrackPopup(int nIndex, HMENU hPopup, UINT nExtraFlags);
+    UINT TrackPopupBelow(int nIndex, HMENU hPopup, UINT nExtraFlags, const CRect& rectButton);
     void TrackChildSystemMenu(int nIndex, CMDIChildWnd& child);
-    static HMENU CopyMaximisedSystemMenu(HWND hChild);
+    static CRect CaptionIconRect(HWND hChild);
+    static HMENU CopyChildSystemMenu(HWND hChild);
     void EndDrop(int nIndex);
     void SendToFrame(UINT message, WPARAM wParam, LPARAM lParam) const;
     void MoveHotItem(int nStep);

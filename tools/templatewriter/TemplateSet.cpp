@@ -4,6 +4,7 @@
 #include "export/ResultsExporter.h"
 
 #include "Workbook.h"
+#include "WorkbookText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -52,6 +53,19 @@ void FillResultsSheet(CWorkbookSheet& data, const CString& sTitle, bool bMulti)
     data.SetText(38, 0, "Rating");                      // A39, beside B39
     data.SetText(57, 0, "Program");                     // A58, beside B58
     data.SetText(0, 0, sTitle.IsEmpty() ? "Results" : static_cast<LPCTSTR>(sTitle));
+}
+
+// A report sheet reads the rating from the cell the kind's export writes
+// it into; a kind without a single number shows none.
+void FillReportSheet(CWorkbookSheet& report, const CReportInfo& method)
+{
+    CELLPOS rating = {};
+    if (CResultsExporter::RatingCellOf(method, rating)) {
+        report.SetText(0, 0, "Rating");
+        report.SetFormula(0, 1, "'Results'!" + WorkbookText::CellAddress(rating.nRow - 1, rating.nCol - 1));
+    }
+    report.SetText(1, 0, "Client");
+    report.SetFormula(1, 1, "'Results'!B33");
 }
 
 }  // namespace
@@ -105,13 +119,8 @@ BOOL CTemplateSet::WriteTemplate(const CString& sPath, const CReportInfo& method
     CWorkbook book;
     book.CreateNew(aNames);
     FillResultsSheet(*book.GetSheet(nDataSheet - 1), method.m_sTitle, bMulti);
-    for (int i = 0; i + 1 < nDataSheet; ++i) {
-        CWorkbookSheet& report = *book.GetSheet(i);
-        report.SetText(0, 0, "Rating");
-        report.SetFormula(0, 1, "'Results'!B39");
-        report.SetText(1, 0, "Client");
-        report.SetFormula(1, 1, "'Results'!B33");
-    }
+    for (int i = 0; i + 1 < nDataSheet; ++i)
+        FillReportSheet(*book.GetSheet(i), method);
     return book.Save(sPath);
 }
 

@@ -7,6 +7,7 @@
 #include "CDocTemplate.h"
 #include "CDocument.h"
 #include "CMDIChildWnd.h"
+#include "CMDIMoreWindowsDlg.h"
 #include "CMenu.h"
 #include "res/resource.h"
 
@@ -198,23 +199,38 @@ LRESULT CMDIFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 // The client lists only its visible children and gives each the id of its
 // entry, but its own answer to an entry counts the hidden children too and so
 // activated another window, or a hidden one that then showed without a title.
-// The entry after the ninth opens the client's "more windows" list.
+// The entry after the ninth, "More Windows...", opens a list of them all:
+// the client's own list, too, paired its names with the hidden children and
+// activated nothing.
 BOOL CMDIFrameWnd::ActivateListedChild(UINT nID)
 {
     constexpr UINT kListedChildren = 9;
-    if (m_hWndMDIClient == nullptr || nID < AFX_IDM_FIRST_MDICHILD || nID >= AFX_IDM_FIRST_MDICHILD + kListedChildren)
+    if (m_hWndMDIClient == nullptr || nID < AFX_IDM_FIRST_MDICHILD || nID > AFX_IDM_FIRST_MDICHILD + kListedChildren)
         return FALSE;
+    if (nID == AFX_IDM_FIRST_MDICHILD + kListedChildren) {
+        CMDIMoreWindowsDlg dialog(m_hWndMDIClient, this);
+        if (dialog.DoModal() == IDOK)
+            ActivateChild(dialog.GetChosenWindow());
+        return TRUE;
+    }
     for (HWND hChild = ::GetWindow(m_hWndMDIClient, GW_CHILD); hChild != nullptr;
          hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
         const bool bListed = (::GetWindowLong(hChild, GWL_STYLE) & WS_VISIBLE) != 0;
         if (bListed && static_cast<UINT>(::GetDlgCtrlID(hChild)) == nID) {
-            if (::IsIconic(hChild))
-                ::SendMessage(m_hWndMDIClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(hChild), 0);
-            ::SendMessage(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hChild), 0);
+            ActivateChild(hChild);
             break;
         }
     }
     return TRUE;
+}
+
+void CMDIFrameWnd::ActivateChild(HWND hChild)
+{
+    if (hChild == nullptr)
+        return;
+    if (::IsIconic(hChild))
+        ::SendMessage(m_hWndMDIClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(hChild), 0);
+    ::SendMessage(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hChild), 0);
 }
 
 BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID)

@@ -47,6 +47,8 @@ protected:
     // A window-list entry of the Window menu activates the child it names;
     // FALSE for any other command.
     BOOL ActivateListedChild(UINT nID);
+    // Restores hChild when it is minimised and activates it; nothing for null.
+    void ActivateChild(HWND hChild);
     // Opens another window of pActive's document from its template; FALSE
     // (after the command-failure message) without a child or document.
     BOOL OpenNewWindowOf(CMDIChildWnd* pActive);

@@ -152,6 +152,24 @@ TEST_F(CKelMultiFontTypeTest, SubscriptLowersOnlyTheTextBetweenItsTags)
     }
 }
 
+// A centred heading wider than its cell (a façade index with a long
+// subscript in a narrow column) starts at the text margin inside the cell's
+// left border and is cut at its right edge: nothing is drawn over the
+// border lines or into the cells beside it.
+TEST_F(CKelMultiFontTypeTest, CentredTextWiderThanItsCellStaysInsideIt)
+{
+    const CTextRecorder recorder =
+        Draw("<:F,Arial,13,500>D<:S,-1>tr,2m,nT tr,2m,nT tr,2m,nT tr,2m,nT tr,2m,nT tr,2m,nT", FALSE, kAlignCenter);
+    ASSERT_FALSE(recorder.m_calls.empty());
+    EXPECT_EQ(20 + 3, recorder.m_calls.front().ptReference.x);
+    for (const TextCall& call : recorder.m_calls) {
+        SCOPED_TRACE(call.sText);
+        EXPECT_GE(call.ptReference.x, 20);
+        EXPECT_GE(call.rcClip.left, 20);
+        EXPECT_LE(call.rcClip.right, 220);
+    }
+}
+
 TEST_F(CKelMultiFontTypeTest, LowerCaseScriptTagChangesTheFontNotTheBaseline)
 {
     const CTextRecorder recorder = Draw("a<:s,-1>b<:S,0>c");

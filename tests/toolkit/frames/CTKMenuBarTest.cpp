@@ -115,6 +115,29 @@ int KeyStepsTo(HMENU hPopup, UINT nID)
     return 0;
 }
 
+// A system command and whether a system menu offers it.
+struct CSystemItem {
+    UINT nCommand;
+    bool bEnabled;
+};
+
+// "61456 enabled", "61472 grey", ... for each item: as the popup shows it,
+// or as expected without a popup.
+std::vector<std::string> SystemItemStates(const std::vector<CSystemItem>& items, HMENU hPopup = nullptr)
+{
+    std::vector<std::string> states;
+    for (const CSystemItem& item : items) {
+        bool bEnabled = item.bEnabled;
+        if (hPopup != nullptr) {
+            const UINT nState =
+                ::GetMenuState(hPopup, CTKBitmapMenuOrganizer::ToolkitCommandOf(item.nCommand), MF_BYCOMMAND);
+            bEnabled = (nState & (MF_GRAYED | MF_DISABLED)) == 0;
+        }
+        states.push_back(std::to_string(item.nCommand) + (bEnabled ? " enabled" : " grey"));
+    }
+    return states;
+}
+
 // "&File" (New, a separator), "&View" (a popup of its own), "&Help".
 HMENU MakeMenu()
 {
@@ -1070,11 +1093,8 @@ TEST_F(MenuBarTest, MaximisedChildsButtonsShowAndWorkInEveryLook)
 // button does.
 TEST_F(MenuBarTest, MaximisedChildsSystemMenuOffersWhatTheSystemOffersAndLeavesTheChildClosable)
 {
-    const struct {
-        UINT nCommand;
-        bool bEnabled;
-    } items[] = {{SC_RESTORE, true},   {SC_MOVE, false},     {SC_SIZE, false},
-                 {SC_MINIMIZE, true},  {SC_MAXIMIZE, false}, {SC_CLOSE, true}};
+    const std::vector<CSystemItem> items = {{SC_RESTORE, true},  {SC_MOVE, false},     {SC_SIZE, false},
+                                            {SC_MINIMIZE, true}, {SC_MAXIMIZE, false}, {SC_CLOSE, true}};
     enum class Closing { kCtrlF4, kCaptionCloseBox, kBarCloseButton };
     const struct {
         Closing closing;
@@ -1090,19 +1110,8 @@ TEST_F(MenuBarTest, MaximisedChildsSystemMenuOffersWhatTheSystemOffersAndLeavesT
             const HWND hChild = pChild->m_hWnd;
 
             std::vector<std::string> shown;
-            DropWithTicks(Bar().GetItemCount(), {[&] {
-                              const HMENU hPopup = s_openedPopups.back();
-                              for (const auto& item : items) {
-                                  const UINT nState = ::GetMenuState(
-                                      hPopup, CTKBitmapMenuOrganizer::ToolkitCommandOf(item.nCommand), MF_BYCOMMAND);
-                                  shown.push_back(std::to_string(item.nCommand) +
-                                                  (nState & (MF_GRAYED | MF_DISABLED) ? " grey" : " enabled"));
-                              }
-                          }});
-            std::vector<std::string> expected;
-            for (const auto& item : items)
-                expected.push_back(std::to_string(item.nCommand) + (item.bEnabled ? " enabled" : " grey"));
-            EXPECT_EQ(expected, shown);
+            DropWithTicks(Bar().GetItemCount(), {[&] { shown = SystemItemStates(items, s_openedPopups.back()); }});
+            EXPECT_EQ(SystemItemStates(items), shown);
             ASSERT_TRUE(::IsWindow(hChild));
             EXPECT_TRUE(pChild->IsZoomed());
             EXPECT_TRUE(m_pFrame->IsWindowVisible() && !m_pFrame->IsIconic());
@@ -1198,6 +1207,51 @@ protected:
 };
 
 } // namespace
+
+// Alt+minus typed while a window of a child that is not maximised has the
+// focus opens that child's system menu in every look, with what the system
+// offers a restored window: Restore greyed; Move, Size, Minimize, Maximize
+// and Close enabled. Its Close, chosen with the
+// keys, closes the child.
+TEST_F(MenuBarTest, AltMinusOpensARestoredChildsSystemMenuInEveryLook)
+{
+    const std::vector<CSystemItem> items = {{SC_RESTORE, false}, {SC_MOVE, true},     {SC_SIZE, true},
+                                            {SC_MINIMIZE, true}, {SC_MAXIMIZE, true}, {SC_CLOSE, true}};
+    for (const char* pszSkin : {"Classic", "Office XP", "Office 2003"}) {
+        SCOPED_TRACE(pszSkin);
+        CMDIChildWnd* pChild = NewMaximisedChildIn(pszSkin);
+        ASSERT_NE(nullptr, pChild);
+        pChild->MDIRestore();
+        PumpMessages();
+        ASSERT_FALSE(pChild->IsZoomed());
+        const HWND hChild = pChild->m_hWnd;
+        CDownCountingWnd view;
+        ASSERT_TRUE(view.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), pChild, 1));
+        view.SetFocus();
+        std::vector<std::string> shown;
+        const size_t nBefore = s_openedPopups.size();
+        OpenWithTicks([] { TypeOnTheKeyboard({{VK_MENU, false}, {VK_OEM_MINUS, false}, {VK_OEM_MINUS, true}, {VK_MENU, true}}); },
+                      {[&] {
+                          const HMENU hPopup = s_openedPopups.back();
+                          shown = SystemItemStates(items, hPopup);
+                          const int nSteps =
+                              KeyStepsTo(hPopup, CTKBitmapMenuOrganizer::ToolkitCommandOf(SC_CLOSE));
+                          for (int i = 0; i < nSteps; ++i)
+                              ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_DOWN, 1);
+                          ::PostMessage(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+                      }});
+        PumpMessages();
+        EXPECT_EQ(nBefore + 1, s_openedPopups.size()) << "one popup opened";
+        EXPECT_EQ(SystemItemStates(items), shown);
+        ASSERT_TRUE(::IsWindow(m_pFrame->m_hWnd)) << "the menu was the main window's";
+        EXPECT_FALSE(::IsWindow(hChild)) << "its Close closed the child";
+        if (::IsWindow(hChild)) {
+            view.DestroyWindow();
+            pChild->DestroyWindow();
+        }
+        PumpMessages();
+    }
+}
 
 // Typed on the keyboard while a window of the maximised child has the focus,
 // Alt+minus, and Alt, Left, Down in the bar's keyboard mode, open the child's
