@@ -9,9 +9,9 @@
 #               workspaces of 6, 60 and 240 projects, and of the interactions
 #               (table rebuild, typed value, paste, result and report updates,
 #               a correction toggle with ten reports open), each action of
-#               the interactions beside a bare Win32 reference's same visible
-#               change (BareReferenceTiming, run just before them) and the
-#               ratio
+#               the interactions by turns with a bare Win32 reference's same
+#               visible change (BareReferenceTiming, started beside the
+#               program by the timing) and the ratio of the two
 #   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS
 
 BUILD      := $(CURDIR)/build
@@ -121,8 +121,7 @@ run: build-program
 # program as users run it; they run under Xvfb in the test prefix (made if
 # missing), with an X resource file named, so that Xlib does not look for one
 # at every drawing.
-WIN_TIMINGS := GridRepaintTiming StartupTiming WorkspaceScaleTiming BareReferenceTiming TableTiming ResultUpdateTiming \
-               ReportTiming
+WIN_TIMINGS := GridRepaintTiming StartupTiming WorkspaceScaleTiming TableTiming ResultUpdateTiming ReportTiming
 # BENCH_CPUS=6 (a taskset list) runs the win timings, with their Wine server
 # and Xvfb, on those processors alone.
 BENCH_CPUS :=

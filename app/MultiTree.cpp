@@ -3,6 +3,7 @@
 #include "TreeDragRules.h"
 
 #include "afxwin.h"
+#include "import/TreeItemData.h"
 #include "res/resource.h"
 
 namespace {
@@ -20,6 +21,8 @@ BEGIN_MESSAGE_MAP(CMultiTree, CTreeCtrl)
     ON_WM_TIMER()
     ON_WM_DESTROY()
     ON_WM_PAINT()
+    ON_MESSAGE(TVM_EXPAND, OnExpand)
+    ON_NOTIFY_REFLECT_EX(TVN_ITEMEXPANDED, OnItemExpanded)
 END_MESSAGE_MAP()
 
 // --- the picture -------------------------------------------------------------
@@ -49,6 +52,35 @@ void CMultiTree::OnPaint()
     DefWindowProc(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(pictureDC.GetSafeHdc()), PRF_CLIENT | PRF_ERASEBKGND);
     const CRect& update = dc.m_ps.rcPaint;
     dc.BitBlt(update.left, update.top, update.Width(), update.Height(), &pictureDC, update.left, update.top, SRCCOPY);
+}
+
+void CMultiTree::ShowFolderState(HTREEITEM hItem)
+{
+    int nImage = 0;
+    int nSelectedImage = 0;
+    if (hItem == nullptr || !GetItemImage(hItem, nImage, nSelectedImage) || nImage != kImageFolderClosed)
+        return;
+    const bool bExpanded = (GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+    const int nShown = bExpanded ? kImageFolderOpen : kImageFolderClosed;
+    if (nSelectedImage != nShown)
+        SetItemImage(hItem, nImage, nShown);
+}
+
+// An expansion asked of the tree tells its owner only the first time an
+// item opens; the folder's picture follows every one.
+LRESULT CMultiTree::OnExpand(WPARAM, LPARAM lParam)
+{
+    const LRESULT lResult = Default();
+    ShowFolderState(reinterpret_cast<HTREEITEM>(lParam));
+    return lResult;
+}
+
+// The user's opening or closing (a click, a key); the bar hears of it too.
+BOOL CMultiTree::OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    ShowFolderState(reinterpret_cast<const NMTREEVIEW*>(pNMHDR)->itemNew.hItem);
+    *pResult = 0;
+    return FALSE;
 }
 
 // The highlighted item loses its state first: some tree controls keep it when

@@ -33,6 +33,12 @@ public:
     // The item that shows the drop highlight, or null.
     HTREEITEM GetDropHighlight() const;
 
+    // An item with the closed folder's picture (a folder or a table group)
+    // shows the open folder while it is selected and expanded. The picture
+    // is set on the item as it opens or closes, so that no paint asks the
+    // bar for it.
+    void ShowFolderState(HTREEITEM hItem);
+
     // The item of the last drag; it stays after the drop for the bar.
     HTREEITEM GetDragItem() const { return m_hDragItem; }
 
@@ -48,6 +54,8 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
     afx_msg void OnPaint();
+    afx_msg LRESULT OnExpand(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
     // The cursor in screen coordinates, read by the scroll timer; a test

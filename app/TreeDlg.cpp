@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kTreeDlgTreeBarSizeStyle = 4;  // the bar's own context menu
-constexpr int kImageCallback = I_IMAGECALLBACK;
 constexpr COLORREF kMaskWhite = RGB(255, 255, 255);
 // The tree as a dialog template made it: its border became the sunken
 // client edge, and it tells the bar nothing of its clicks. Its labels keep
@@ -42,7 +41,6 @@ CProjectDoc& ProjectOf(CDocument* pDoc)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CTreeDlg, CTKSizeDialogBar)
-    ON_NOTIFY(TVN_GETDISPINFO, IDC_MEASUREMENT_TREE, OnGetDispInfo)
     ON_NOTIFY(NM_SETFOCUS, IDC_MEASUREMENT_TREE, OnTreeSetFocus)
     ON_NOTIFY(NM_KILLFOCUS, IDC_MEASUREMENT_TREE, OnTreeKillFocus)
     ON_NOTIFY(NM_DBLCLK, IDC_MEASUREMENT_TREE, OnTreeDblClk)
@@ -171,7 +169,7 @@ void CTreeDlg::InsertResultNodes(CProjectDocument& project, HTREEITEM hProject)
 {
     CString sResults;
     sResults.LoadString(IDS_TREE_RESULTS);
-    HTREEITEM hResults = InsertItem(hProject, sResults, kImageFolderClosed, kImageCallback, TRUE, kItemResults);
+    HTREEITEM hResults = InsertItem(hProject, sResults, kImageFolderClosed, kImageFolderClosed, TRUE, kItemResults);
     for (const CResultNode& node : ResultNodesOf(project.GetProject().m_ReportInfo))
         InsertItem(hResults, node.m_sText, node.m_nImage, node.m_nImage, FALSE, node.m_dwData);
 }
@@ -180,7 +178,7 @@ void CTreeDlg::InsertTableGroups(CDocument* pDoc, HTREEITEM hProject)
 {
     CString sMeasurementData;
     sMeasurementData.LoadString(IDS_TREE_MEASUREMENT_DATA);
-    HTREEITEM hData = InsertItem(hProject, sMeasurementData, kImageFolderClosed, kImageCallback, TRUE,
+    HTREEITEM hData = InsertItem(hProject, sMeasurementData, kImageFolderClosed, kImageFolderClosed, TRUE,
                                  kItemMeasurementData);
     const std::vector<int> groups = TableGroupsOf(ProjectOf(pDoc).m_ReportInfo);
     if (groups.empty())
@@ -206,7 +204,7 @@ HTREEITEM CTreeDlg::InsertTableGroup(CDocument* pDoc, HTREEITEM hParent, int nTa
 {
     CProjectDoc& project = ProjectOf(pDoc);
     HTREEITEM hGroup = InsertItem(hParent, TableGroupLabelOf(project.m_ReportInfo, nTableId), kImageFolderClosed,
-                                  kImageCallback, TRUE, static_cast<DWORD_PTR>(nTableId));
+                                  kImageFolderClosed, TRUE, static_cast<DWORD_PTR>(nTableId));
     const CMeasurementList* pList = project.GetMeasurementList(nTableId);
     for (POSITION pos = pList->GetHeadPosition(); pos != nullptr;) {
         const POSITION posRecord = pos;
@@ -267,6 +265,7 @@ bool CTreeDlg::OpenGroup(HTREEITEM hGroup)
     for (HTREEITEM hItem : {m_wndTree.GetParentItem(hGroup), hGroup}) {
         if ((m_wndTree.GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) == 0) {
             m_wndTree.SetItemState(hItem, TVIS_EXPANDED, TVIS_EXPANDED);
+            m_wndTree.ShowFolderState(hItem);
             bOpened = true;
         }
     }
@@ -376,14 +375,17 @@ void CTreeDlg::StopRedrawWhileHeld()
     if (m_nRedrawHolds == 0 || m_bRedrawStopped || m_wndTree.GetSafeHwnd() == nullptr ||
         !m_wndTree.IsWindowVisible())
         return;
+    m_rowsBeforeHold.Take(m_wndTree);
     m_wndTree.SetRedraw(FALSE);
     ::DefWindowProc(m_wndTree.GetSafeHwnd(), WM_SETREDRAW, FALSE, 0);
     m_bRedrawStopped = true;
 }
 
 // The tree lays its items out again and shows the leaves of the groups just
-// opened while it still draws nothing; then it is drawn once, whole, its
-// frame and scroll bar included.
+// opened while it still draws nothing; then it is drawn once: the rows from
+// the first that shows something else than before the hold down, and its
+// scroll bar when that changed (the tree itself would draw all of it again
+// whatever changed, though leaves that went or came may lie out of view).
 void CTreeDlg::ResumeRedraw(const std::vector<HTREEITEM>& aOpenedGroups)
 {
     const bool bWasStopped = m_bRedrawStopped;
@@ -395,7 +397,10 @@ void CTreeDlg::ResumeRedraw(const std::vector<HTREEITEM>& aOpenedGroups)
     if (!bWasStopped)
         return;
     ::DefWindowProc(m_wndTree.GetSafeHwnd(), WM_SETREDRAW, TRUE, 0);
-    m_wndTree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    CTreeRowsShown rowsAfter;
+    rowsAfter.Take(m_wndTree);
+    rowsAfter.RepaintChangesSince(m_wndTree, m_rowsBeforeHold);
+    m_rowsBeforeHold.Forget();
 }
 
 // Climbs from the item to its project node; the workspace item and the top
@@ -477,17 +482,6 @@ void CTreeDlg::OnSizedOrDocked(int cx, int cy, BOOL bFloating, int nFlags)
 {
     if (m_wndTree.GetSafeHwnd() != nullptr && (m_bRedrawStopped || m_wndTree.IsWindowVisible()))
         FitTreeToBar();
-}
-
-// Folders and groups show an open folder while they are expanded.
-void CTreeDlg::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    auto* pInfo = reinterpret_cast<NMTVDISPINFO*>(pNMHDR);
-    if (pInfo->item.mask & TVIF_SELECTEDIMAGE) {
-        const bool bExpanded = (m_wndTree.GetItemState(pInfo->item.hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
-        pInfo->item.iSelectedImage = bExpanded ? kImageFolderOpen : kImageFolderClosed;
-    }
-    *pResult = 0;
 }
 
 void CTreeDlg::OnTreeSetFocus(NMHDR* pNMHDR, LRESULT* pResult)

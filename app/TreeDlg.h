@@ -12,6 +12,7 @@
 #include "TreeBarClipboardHost.h"
 #include "TreeBarImportHost.h"
 #include "TreeFileImporter.h"
+#include "TreeRowsShown.h"
 
 #include "CTKSizeDialogBar.h"
 
@@ -101,7 +102,6 @@ protected:
     BOOL OnInitDialog() override;
     void OnSizedOrDocked(int cx, int cy, BOOL bFloating, int nFlags) override;
 
-    afx_msg void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnTreeSetFocus(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnTreeKillFocus(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
@@ -180,4 +180,6 @@ private:
     std::vector<HTREEITEM> m_aBatchGroups;
     int m_nRedrawHolds = 0;
     bool m_bRedrawStopped = false;
+    // What the tree showed when its redraw was stopped.
+    CTreeRowsShown m_rowsBeforeHold;
 };

@@ -1,33 +1,43 @@
 // The bare Win32 reference of the program's interaction timings: a program
 // of the system's windows alone (toolbar, tab strip, tree, MDI children
 // with a grid and its scroll bars; CBareWorkspace), none of the program's
-// code, that makes the same visible change as each timed user action, each
-// given as a command posted to its main window after a pause, and timed
-// until its message queue is empty and its windows repainted. It runs
-// first in `make bench`, on a virtual desktop of the display's size as the
-// timings do, and writes its median and 95th percentile of each action
-// for the timings run after it, which print them beside their own:
-//   child-open          a maximised window with a filled grid opened
-//   child-close         the active window closed
+// code, that makes the same visible change as each timed user action. The
+// program's timing starts it beside itself (CBareReference) and drives it
+// through its standard input, one line a request, its action by action
+// interleaved with the program's own, so that both sides run under the
+// same load; each answer is one line on the standard output:
+//   tree <tree width>   the program's tree follows, one item a line,
+//                       "<depth> <image> <selected image> <flags> <text>",
+//                       parents first, up to a line "end" (CBareTree)
+//   children <n> <0|1>  n maximised children, the active grid empty or filled
+//   do <action>         the action, untimed
+//   time <action>       after the same settling pause as the program's
+//                       inputs, the action, posted to the main window as a
+//                       command, timed until no message waits (the paints
+//                       come last); the answer is its milliseconds
+// The other answers are "ok" once every message is handled. The actions:
+//   open-child          a maximised window with a filled grid opened
+//   close-child         the active window closed
 //   next-child          the next maximised window brought forward
 //   next-child-refilled the same, its grid repainted whole
-//   grid-fill           50 measurements' columns filled, 50 tree items added
-//   grid-empty          the columns emptied, the tree items removed
-//   typed-value         a typed level committed: its edit box hidden, the
+//   fill                the grid's columns filled, 50 leaves added to the
+//                       tree's marked group
+//   empty               the columns emptied, the group's last 50 leaves removed
+//   begin-edit          a level typed into an edit box over a cell
+//   type-value          the typed level committed: its edit box hidden, the
 //                       cell and the next one repainted
 //   close-all           every window and tree item removed
+// It ends at the end of its input. It runs on a virtual desktop of the
+// display's size, as the program's timings do.
 
-#include "BareReferenceFigures.h"
 #include "BareWorkspace.h"
+#include "SettlingPause.h"
 #include "Stopwatch.h"
-#include "TimingSamples.h"
 
 #include <cstdio>
-#include <functional>
+#include <cstring>
 
 namespace {
-
-const DWORD kPauseMs = 60;
 
 void DispatchWaitingMessages()
 {
@@ -38,31 +48,14 @@ void DispatchWaitingMessages()
     }
 }
 
-// The program left to itself for a while, untimed.
+// The reference left to itself for a while, untimed.
 void Pause()
 {
-    const DWORD dwEnd = ::GetTickCount() + kPauseMs;
+    const DWORD dwEnd = ::GetTickCount() + kSettlingPauseMs;
     while (static_cast<LONG>(dwEnd - ::GetTickCount()) > 0) {
         DispatchWaitingMessages();
         ::Sleep(5);
     }
-}
-
-// After a pause, the milliseconds from the posted action until no message
-// waits (the paints come last).
-double TimedAction(const CBareWorkspace& workspace, CBareWorkspace::EAction action)
-{
-    Pause();
-    CStopwatch watch;
-    workspace.Post(action);
-    DispatchWaitingMessages();
-    return watch.Milliseconds();
-}
-
-void Untimed(const CBareWorkspace& workspace, CBareWorkspace::EAction action)
-{
-    workspace.Post(action);
-    DispatchWaitingMessages();
 }
 
 // Wine shows a desktop listed under Explorer\Desktops as a virtual desktop
@@ -83,63 +76,114 @@ bool UseVirtualDesktop(int cx, int cy)
     return hDesktop != nullptr && ::SetThreadDesktop(hDesktop);
 }
 
-struct CBareAction {
+struct SActionName {
     const char* pszName;
-    int nRuns;
     CBareWorkspace::EAction action;
-    // The untimed steps before each run, and after it.
-    std::function<void(const CBareWorkspace&)> before;
-    std::function<void(const CBareWorkspace&)> after;
 };
 
-void Nothing(const CBareWorkspace&) {}
+const SActionName kActions[] = {
+    {"open-child", CBareWorkspace::kOpenChild},
+    {"close-child", CBareWorkspace::kCloseChild},
+    {"next-child", CBareWorkspace::kNextChild},
+    {"next-child-refilled", CBareWorkspace::kNextChildRefilled},
+    {"fill", CBareWorkspace::kFillGrid},
+    {"empty", CBareWorkspace::kEmptyGrid},
+    {"begin-edit", CBareWorkspace::kBeginEdit},
+    {"type-value", CBareWorkspace::kTypeValue},
+    {"close-all", CBareWorkspace::kCloseAll},
+};
+
+const SActionName* FindAction(const char* pszName)
+{
+    for (const SActionName& a : kActions) {
+        if (std::strcmp(a.pszName, pszName) == 0)
+            return &a;
+    }
+    return nullptr;
+}
+
+void Answer(const char* pszAnswer)
+{
+    std::printf("%s\n", pszAnswer);
+    std::fflush(stdout);
+}
+
+void AnswerMilliseconds(double dMilliseconds)
+{
+    std::printf("%.3f\n", dMilliseconds);
+    std::fflush(stdout);
+}
+
+// The line without its end.
+bool ReadLine(char* pszLine, int nSize)
+{
+    if (std::fgets(pszLine, nSize, stdin) == nullptr)
+        return false;
+    pszLine[std::strcspn(pszLine, "\r\n")] = '\0';
+    return true;
+}
+
+// The program's tree, item by item, up to "end".
+void ReadTree(CBareTree& tree)
+{
+    tree.BeginItems();
+    char szLine[1200];
+    while (ReadLine(szLine, sizeof(szLine)) && std::strcmp(szLine, "end") != 0) {
+        int nDepth = 0;
+        int nImage = 0;
+        int nSelectedImage = 0;
+        unsigned nFlags = 0;
+        int nTextAt = 0;
+        if (std::sscanf(szLine, "%d %d %d %u %n", &nDepth, &nImage, &nSelectedImage, &nFlags, &nTextAt) >= 4)
+            tree.AddItem(nDepth, nImage, nSelectedImage, nFlags, szLine + nTextAt);
+    }
+    tree.EndItems();
+}
+
+// One request; false for one the reference does not know.
+bool Serve(CBareWorkspace& workspace, const char* pszRequest)
+{
+    char szAction[64] = {};
+    int nFirst = 0;
+    int nSecond = 0;
+    if (std::sscanf(pszRequest, "tree %d", &nFirst) == 1) {
+        workspace.SetTreeWidth(nFirst);
+        ReadTree(workspace.Tree());
+    } else if (std::sscanf(pszRequest, "children %d %d", &nFirst, &nSecond) == 2) {
+        workspace.SetChildren(nFirst, nSecond != 0);
+    } else if (std::sscanf(pszRequest, "do %63s", szAction) == 1 && FindAction(szAction) != nullptr) {
+        workspace.Post(FindAction(szAction)->action);
+    } else if (std::sscanf(pszRequest, "time %63s", szAction) == 1 && FindAction(szAction) != nullptr) {
+        Pause();
+        CStopwatch watch;
+        workspace.Post(FindAction(szAction)->action);
+        DispatchWaitingMessages();
+        AnswerMilliseconds(watch.Milliseconds());
+        return true;
+    } else {
+        return false;
+    }
+    DispatchWaitingMessages();
+    Answer("ok");
+    return true;
+}
 
 } // namespace
 
 int main()
 {
-    using W = CBareWorkspace;
     UseVirtualDesktop(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     CBareWorkspace workspace;
-    if (!workspace.Create(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN))) {
-        std::printf("the bare reference's windows could not be made\n");
+    if (!workspace.Create()) {
+        Answer("the bare reference's windows could not be made");
         return 1;
     }
-    // Two filled windows open, as the table timing has them.
-    Untimed(workspace, W::kOpenChild);
-    Untimed(workspace, W::kOpenChild);
-    const CBareAction actions[] = {
-        {"typed-value", 50, W::kTypeValue, [](const W& w) { Untimed(w, W::kBeginEdit); }, Nothing},
-        {"child-open", 30, W::kOpenChild, Nothing, [](const W& w) { Untimed(w, W::kCloseChild); }},
-        {"child-close", 30, W::kCloseChild, [](const W& w) { Untimed(w, W::kOpenChild); }, Nothing},
-        {"next-child", 40, W::kNextChild, Nothing, Nothing},
-        {"next-child-refilled", 40, W::kNextChildRefilled, Nothing, Nothing},
-        {"grid-fill", 30, W::kFillGrid, [](const W& w) { Untimed(w, W::kEmptyGrid); }, Nothing},
-        {"grid-empty", 20, W::kEmptyGrid, [](const W& w) { Untimed(w, W::kFillGrid); }, Nothing},
-        {"close-all", 20, W::kCloseAll,
-         [](const W& w) {
-             Untimed(w, W::kOpenChild);
-             Untimed(w, W::kOpenChild);
-         },
-         Nothing},
-    };
-    FILE* pFile = CBareReferenceFigures::OpenForWriting();
-    if (pFile == nullptr) {
-        std::printf("the bare reference's figures could not be written\n");
-        return 1;
+    DispatchWaitingMessages();
+    Answer("ready");
+    char szRequest[256];
+    while (ReadLine(szRequest, sizeof(szRequest))) {
+        if (!Serve(workspace, szRequest))
+            Answer("unknown request");
     }
-    for (const CBareAction& a : actions) {
-        CTimingSamples samples;
-        for (int i = 0; i < a.nRuns; ++i) {
-            a.before(workspace);
-            samples.Add(TimedAction(workspace, a.action));
-            a.after(workspace);
-        }
-        char szName[64];
-        std::snprintf(szName, sizeof(szName), "bare reference: %s", a.pszName);
-        samples.Print(szName);
-        CBareReferenceFigures::Write(pFile, a.pszName, samples);
-    }
-    std::fclose(pFile);
     return 0;
 }

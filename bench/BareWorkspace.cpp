@@ -8,10 +8,12 @@ namespace {
 
 const char kFrameClass[] = "BareReferenceFrame";
 const char kChildClass[] = "BareReferenceChild";
-const int kTreeWidth = 240;
 const int kTabHeight = 24;
 const int kToolButtons = 30;
-const int kTreeItems = 50;
+// The measurements a paste adds and a delete removes, and their leaves'
+// picture (a level measurement's).
+const int kMeasurements = 50;
+const int kLevelImage = 7;
 // The cell a level is typed into.
 const int kTypedCol = 4;
 const int kTypedRow = 14;
@@ -46,19 +48,9 @@ HWND CreateToolBar(HWND hFrame)
     return hToolBar;
 }
 
-HTREEITEM InsertTreeItem(HWND hTree, HTREEITEM hParent, const char* pszText)
-{
-    TVINSERTSTRUCTA insert = {};
-    insert.hParent = hParent;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT;
-    insert.item.pszText = const_cast<char*>(pszText);
-    return reinterpret_cast<HTREEITEM>(::SendMessageA(hTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
-}
-
 } // namespace
 
-BOOL CBareWorkspace::Create(int cx, int cy)
+BOOL CBareWorkspace::Create()
 {
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_TREEVIEW_CLASSES};
     ::InitCommonControlsEx(&controls);
@@ -67,25 +59,23 @@ BOOL CBareWorkspace::Create(int cx, int cy)
         !RegisterClass(kChildClass, ChildProc, hInstance, COLOR_APPWORKSPACE) ||
         !RegisterClass(CBareGrid::kClassName, CBareGrid::WindowProc, hInstance, COLOR_WINDOW))
         return FALSE;
-    m_hFrame = ::CreateWindowA(kFrameClass, "Bare reference", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, cx, cy,
-                               nullptr, nullptr, hInstance, this);
+    m_hFrame = ::CreateWindowA(kFrameClass, "Bare reference", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, hInstance, this);
     if (m_hFrame == nullptr)
         return FALSE;
     m_hToolBar = CreateToolBar(m_hFrame);
     m_hTabs = ::CreateWindowA(WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, m_hFrame,
                               nullptr, hInstance, nullptr);
-    m_hTree = ::CreateWindowExA(WS_EX_CLIENTEDGE, WC_TREEVIEWA, "",
-                                WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, 0, 0, 0, 0,
-                                m_hFrame, nullptr, hInstance, nullptr);
     CLIENTCREATESTRUCT client = {nullptr, 1};
     m_hClient = ::CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", "",
                                   WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0, 0, 0,
                                   m_hFrame, nullptr, hInstance, &client);
-    m_hProject = InsertTreeItem(m_hTree, TVI_ROOT, "Project");
+    if (m_hClient == nullptr || !m_tree.Create(m_hFrame))
+        return FALSE;
     Layout();
-    ::ShowWindow(m_hFrame, SW_SHOW);
+    ::ShowWindow(m_hFrame, SW_SHOWMAXIMIZED);
     ::UpdateWindow(m_hFrame);
-    return m_hClient != nullptr;
+    return TRUE;
 }
 
 CBareWorkspace* CBareWorkspace::From(HWND hFrame)
@@ -109,6 +99,7 @@ LRESULT CALLBACK CBareWorkspace::FrameProc(HWND hWnd, UINT message, WPARAM wPara
     case WM_COMMAND:
         if (LOWORD(wParam) >= kOpenChild && LOWORD(wParam) <= kCloseAll) {
             pWorkspace->Act(LOWORD(wParam));
+            pWorkspace->DropPaintsBehindMaximizedChild();
             return 0;
         }
         break;
@@ -139,9 +130,9 @@ void CBareWorkspace::Layout()
     RECT bar;
     ::GetWindowRect(m_hToolBar, &bar);
     const int nTop = bar.bottom - bar.top;
-    ::MoveWindow(m_hTree, 0, nTop, kTreeWidth, client.bottom - nTop, TRUE);
-    ::MoveWindow(m_hTabs, kTreeWidth, nTop, client.right - kTreeWidth, kTabHeight, TRUE);
-    ::MoveWindow(m_hClient, kTreeWidth, nTop + kTabHeight, client.right - kTreeWidth,
+    ::MoveWindow(m_tree.Window(), 0, nTop, m_nTreeWidth, client.bottom - nTop, TRUE);
+    ::MoveWindow(m_hTabs, m_nTreeWidth, nTop, client.right - m_nTreeWidth, kTabHeight, TRUE);
+    ::MoveWindow(m_hClient, m_nTreeWidth, nTop + kTabHeight, client.right - m_nTreeWidth,
                  client.bottom - nTop - kTabHeight, TRUE);
 }
 
@@ -160,9 +151,11 @@ void CBareWorkspace::Act(UINT nAction)
         break;
     case kFillGrid:
         SetGridColumns(kFilledColumns);
+        m_tree.AddLeaves(kMeasurements, kLevelImage);
         break;
     case kEmptyGrid:
         SetGridColumns(1);
+        m_tree.RemoveLeaves(kMeasurements);
         break;
     case kBeginEdit:
         CBareGrid::BeginEdit(ActiveGrid(), kTypedCol, kTypedRow, "55.5");
@@ -176,8 +169,8 @@ void CBareWorkspace::Act(UINT nAction)
     }
 }
 
-// Maximised, with its tab highlighted, its tree item selected and a
-// toolbar button's state changed.
+// Maximised, with its tab highlighted and a toolbar button's state
+// changed.
 void CBareWorkspace::OpenChild()
 {
     char szTitle[32];
@@ -191,8 +184,6 @@ void CBareWorkspace::OpenChild()
     const LRESULT nCount = ::SendMessageA(m_hTabs, TCM_GETITEMCOUNT, 0, 0);
     ::SendMessageA(m_hTabs, TCM_INSERTITEMA, nCount, reinterpret_cast<LPARAM>(&tab));
     HighlightTabOfActiveChild();
-    HTREEITEM hItem = InsertTreeItem(m_hTree, m_hProject, szTitle);
-    ::SendMessageA(m_hTree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(hItem));
     ::SendMessageA(m_hToolBar, TB_ENABLEBUTTON, 1000 + m_nOpened % kToolButtons, MAKELONG(m_nOpened % 2, 0));
 }
 
@@ -212,32 +203,9 @@ void CBareWorkspace::NextChild(bool bRefilled)
         ::InvalidateRect(ActiveGrid(), nullptr, TRUE);
 }
 
-// The grid's columns, and the tree's measurement items with them, the
-// tree drawn once after.
 void CBareWorkspace::SetGridColumns(int nColumns)
 {
     CBareGrid::SetColumns(ActiveGrid(), nColumns);
-    ::SendMessageA(m_hTree, WM_SETREDRAW, FALSE, 0);
-    if (nColumns > 1) {
-        for (int i = 0; i < kTreeItems; ++i)
-            InsertTreeItem(m_hTree, m_hProject, "Measurement");
-        ::SendMessageA(m_hTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(m_hProject));
-    } else {
-        RemoveTreeItems();
-    }
-    ::SendMessageA(m_hTree, WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(m_hTree, nullptr, TRUE);
-}
-
-void CBareWorkspace::RemoveTreeItems()
-{
-    for (int i = 0; i < kTreeItems; ++i) {
-        auto hItem = reinterpret_cast<HTREEITEM>(
-            ::SendMessageA(m_hTree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(m_hProject)));
-        if (hItem == nullptr)
-            break;
-        ::SendMessageA(m_hTree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(hItem));
-    }
 }
 
 void CBareWorkspace::CloseAll()
@@ -245,8 +213,49 @@ void CBareWorkspace::CloseAll()
     while (ActiveChild() != nullptr)
         ::SendMessageA(m_hClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(ActiveChild()), 0);
     ::SendMessageA(m_hTabs, TCM_DELETEALLITEMS, 0, 0);
-    ::SendMessageA(m_hTree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(m_hProject));
-    m_hProject = InsertTreeItem(m_hTree, TVI_ROOT, "Project");
+    m_tree.RemoveAll();
+}
+
+void CBareWorkspace::SetChildren(int nChildren, bool bActiveGridFilled)
+{
+    while (ChildCount() < nChildren)
+        OpenChild();
+    while (ChildCount() > nChildren)
+        CloseChild();
+    if (ActiveChild() != nullptr)
+        SetGridColumns(bActiveGridFilled ? kFilledColumns : 1);
+    DropPaintsBehindMaximizedChild();
+}
+
+void CBareWorkspace::SetTreeWidth(int nTreeWidth)
+{
+    if (nTreeWidth == m_nTreeWidth)
+        return;
+    m_nTreeWidth = nTreeWidth;
+    Layout();
+}
+
+// A child shows again only by coming to the front or by the maximised one
+// being restored, and either paints what it uncovers.
+void CBareWorkspace::DropPaintsBehindMaximizedChild()
+{
+    BOOL bMaximized = FALSE;
+    HWND hActive =
+        reinterpret_cast<HWND>(::SendMessageA(m_hClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMaximized)));
+    if (hActive == nullptr || !bMaximized)
+        return;
+    for (HWND hChild = ::GetWindow(m_hClient, GW_CHILD); hChild != nullptr; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (hChild != hActive)
+            ::RedrawWindow(hChild, nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN);
+    }
+}
+
+int CBareWorkspace::ChildCount() const
+{
+    int nCount = 0;
+    for (HWND hChild = ::GetWindow(m_hClient, GW_CHILD); hChild != nullptr; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        ++nCount;
+    return nCount;
 }
 
 HWND CBareWorkspace::ActiveChild() const

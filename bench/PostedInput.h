@@ -11,6 +11,7 @@
 #include "afxwin.h"
 
 #include "InteractionTimer.h"
+#include "SettlingPause.h"
 
 class CPostedInput {
 public:
@@ -56,7 +57,7 @@ public:
     // idle pass run, untimed.
     static void Pause()
     {
-        const DWORD dwEnd = ::GetTickCount() + kPauseMs;
+        const DWORD dwEnd = ::GetTickCount() + kSettlingPauseMs;
         while (static_cast<LONG>(dwEnd - ::GetTickCount()) > 0) {
             MSG msg;
             while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -72,8 +73,6 @@ public:
     }
 
 private:
-    static const DWORD kPauseMs = 60;
-
     static void HoldCtrl(bool bCtrl)
     {
         BYTE aState[256] = {};

@@ -17,7 +17,10 @@
 // The toggle is given from the Extras menu through the message loop, the
 // window to pop up after a recalculation as shipped (the test report). The
 // application is started and the projects made as the window tests do,
-// through their fixture, on a desktop of the display's size.
+// through their fixture, on a desktop of the display's size, the main
+// window maximised. The report brought forward runs by turns with the bare
+// reference's same visible change, the reference given the state of the
+// program's windows first, and both are printed with the ratio.
 
 #include "app/ProjectWindows.h"
 #include "app/ReportView.h"
@@ -25,8 +28,8 @@
 #include "reports/ReportGrid.h"
 #include "res/resource.h"
 
-#include "BareReferenceFigures.h"
 #include "InteractionTimer.h"
+#include "PairedSamples.h"
 #include "PostedInput.h"
 #include "TableWindowTiming.h"
 #include "TimingSamples.h"
@@ -68,6 +71,7 @@ public:
             if (m_pView == nullptr)
                 return FALSE;
         }
+        StartBareReference();
         return TRUE;
     }
     CTimingSamples Updates()
@@ -84,9 +88,10 @@ public:
     }
 
     // After a toggle (untimed), Ctrl+F6 to the next maximised report.
-    CTimingSamples ReportsBroughtForward()
+    CPairedSamples ReportsBroughtForward()
     {
-        CTimingSamples samples;
+        MirrorToBare(true);
+        CPairedSamples samples(Bare(), "next-child-refilled");
         for (int i = 0; i < kToggles; ++i) {
             CPostedInput::Command(ID_EXTRAS_BGN_CORRECTION);
             samples.Add(CPostedInput::TimedKey(VK_F6, true));
@@ -125,9 +130,7 @@ int main()
     timing.MaximiseLast();
     snprintf(szToggle, sizeof(szToggle), "one correction toggle with %d reports open, one maximised", kReports);
     timing.Toggles().Print(szToggle);
-    const CTimingSamples forward = timing.ReportsBroughtForward();
-    forward.Print("another report brought forward with Ctrl+F6 after a toggle, one maximised");
-    CBareReferenceFigures::PrintBeside("next-child-refilled", forward);
+    timing.ReportsBroughtForward().Print("another report brought forward with Ctrl+F6 after a toggle, one maximised");
     const bool bPicture = timing.HasPicture();
     if (!bPicture)
         printf("the report's graph cell holds no picture\n");

@@ -14,10 +14,14 @@
 // opened from the menu and closed with Ctrl+F4, Ctrl+F6 between the
 // project's two filled, maximised table windows, the 50 measurements selected and deleted with the Delete key
 // (the question answered Yes), and the project closed from the File menu
-// (its saving declined). The desktop has the display's size, as the program
-// has it when started with `make run`. Each time runs until the application is at rest
-// again (windows repainted, idle pass run); the median, 95th percentile and
-// slowest of many runs are printed in milliseconds.
+// (its saving declined). The desktop has the display's size and the main
+// window is maximised, as the program shows them when started with `make
+// run`. Each time runs until the application is at rest again (windows
+// repainted, idle pass run); the median, 95th percentile and slowest of
+// many runs are printed in milliseconds. Each action that has a pair in the
+// bare reference runs by turns with the reference's same visible change,
+// the reference given the state of the program's windows before each run,
+// and both are printed with the ratio.
 //
 // The application is started, the projects made and the window driven as
 // the table window's tests do, through their fixture; a test checks that
@@ -30,7 +34,7 @@
 
 #include "res/resource.h"
 
-#include "BareReferenceFigures.h"
+#include "PairedSamples.h"
 #include "PostedInput.h"
 #include "TableWindowTiming.h"
 #include "TimingSamples.h"
@@ -63,6 +67,7 @@ public:
             return FALSE;
         m_pDoc = RatedFieldAirborneProject(kMeasurements, kMeasurements);
         m_pView = OpenTable(m_pDoc, kTable);
+        StartBareReference();
         return m_pView != nullptr;
     }
 
@@ -87,15 +92,16 @@ public:
     // from the copy buffer into table 123 of a new project with Ctrl+V; the
     // project is closed after each paste. The first paste's recalculations
     // and measurements pasted are counted.
-    CTimingSamples PastesOfCopies(int& nRecalculations, INT_PTR& nPasted)
+    CPairedSamples PastesOfCopies(int& nRecalculations, INT_PTR& nPasted)
     {
         FillCopyBuffer();
-        CTimingSamples samples;
+        CPairedSamples samples(Bare(), "fill");
         for (int i = 0; i < kPastes; ++i) {
             CVestolarDoc* pTargetDoc = RatedFieldAirborneProject(kMeasurements, 0);
             CTabView* pTarget = OpenTable(pTargetDoc, kPasteTable);
             pTarget->m_pGrid->SetClipboardText("\tS\tN");
             FocusCell(*pTarget->m_pGrid, 1, 0);
+            MirrorToBare(false, pTargetDoc, kPasteTable);
             const int nUpdates = TimedPaste(pTargetDoc, samples);
             if (i == 0) {
                 nRecalculations = nUpdates;
@@ -107,9 +113,9 @@ public:
         return samples;
     }
 
-    CTimingSamples TypedValuesThroughTheLoop()
+    CPairedSamples TypedValuesThroughTheLoop()
     {
-        return CTableWindowTiming::TypedValues(*m_pView->m_pGrid, kFirstLevelCol, kTypedValues, true);
+        return PairedTypedValues(*m_pView->m_pGrid, kFirstLevelCol, kTypedValues);
     }
 
     // The background correction toggled from the Extras menu with the
@@ -129,10 +135,11 @@ public:
     // The result table window opened from the View menu with the table
     // window in front, and closed again with Ctrl+F4.
     // FALSE when the window did not open.
-    BOOL ResultWindowOpenedAndClosed(CTimingSamples& openings, CTimingSamples& closings)
+    BOOL ResultWindowOpenedAndClosed(CPairedSamples& openings, CPairedSamples& closings)
     {
         for (int i = 0; i < kOpenings; ++i) {
             m_pView->GetParentFrame()->ActivateFrame();
+            MirrorToBare(true);
             openings.Add(CPostedInput::TimedCommand(ID_VIEW_OPEN_RESULT_TABLE));
             if (CProjectWindows::FindView(m_pDoc, kViewKindResultTable) == nullptr)
                 return FALSE;
@@ -143,14 +150,15 @@ public:
 
     // Ctrl+F6 from one filled, maximised table window of the project to
     // the other, the project's report window closed first.
-    CTimingSamples SwitchesBetweenTables()
+    CPairedSamples SwitchesBetweenTables()
     {
         if (CView* pReport = CProjectWindows::FindView(m_pDoc, kViewKindReport)) {
             pReport->GetParentFrame()->SendMessage(WM_CLOSE);
             PumpMessages();
         }
         CTabView* pSecond = OpenTable(m_pDoc, kPasteTable);
-        CTimingSamples samples;
+        MirrorToBare(true);
+        CPairedSamples samples(Bare(), "next-child");
         for (int i = 0; i < kSwitches && pSecond != nullptr; ++i)
             samples.Add(CPostedInput::TimedKey(VK_F6, true));
         return samples;
@@ -159,7 +167,7 @@ public:
     // In a new project's table of 50 measurements, all of them selected and
     // deleted with the Delete key, the question answered Yes. Whether every
     // delete emptied its table.
-    bool Deletes(CTimingSamples& samples)
+    bool Deletes(CPairedSamples& samples)
     {
         bool bAllDeleted = true;
         for (int i = 0; i < kDeletes; ++i) {
@@ -167,6 +175,7 @@ public:
             CTabGrid& grid = *OpenTable(pDoc, kTable)->m_pGrid;
             SelectAllMeasurements(grid);
             AnswerNextBoxes({IDYES});
+            MirrorToBare(true, pDoc, kTable);
             samples.Add(CPostedInput::TimedKey(VK_DELETE));
             bAllDeleted = bAllDeleted && pDoc->GetProject().GetMeasurementList(kTable)->GetCount() == 1;
             pDoc->OnCloseDocument();
@@ -177,15 +186,16 @@ public:
 
     // A project with its table of 50 measurements open, closed from the
     // File menu, its saving declined. The timing's own project goes first.
-    CTimingSamples Closes()
+    CPairedSamples Closes()
     {
         m_pDoc->OnCloseDocument();
         m_pDoc = nullptr;
         PumpMessages();
-        CTimingSamples samples;
+        CPairedSamples samples(Bare(), "close-all");
         for (int i = 0; i < kCloses; ++i) {
             OpenTable(RatedFieldAirborneProject(kMeasurements, kMeasurements), kTable);
             AnswerNextBoxes({IDNO});
+            MirrorToBare(true);
             samples.Add(CPostedInput::TimedCommand(ID_FILE_CLOSE_WORKSPACE));
         }
         return samples;
@@ -216,7 +226,7 @@ private:
 
     // The recalculations of the paste into the project's focused table,
     // Ctrl+V pressed as a user presses it.
-    static int TimedPaste(CVestolarDoc* pDoc, CTimingSamples& samples)
+    static int TimedPaste(CVestolarDoc* pDoc, CPairedSamples& samples)
     {
         CCountingViewSink updates(pDoc);
         samples.Add(CPostedInput::TimedKey('V', true));
@@ -257,45 +267,35 @@ int main()
     const bool bCommitted = timing.LastValueCommitted();
     if (!bCommitted)
         printf("the typed values did not reach the measurement\n");
-    const CTimingSamples typedThroughTheLoop = timing.TypedValuesThroughTheLoop();
-    typedThroughTheLoop.Print("one typed value, Tab through the message loop");
-    CBareReferenceFigures::PrintBeside("typed-value", typedThroughTheLoop);
+    timing.TypedValuesThroughTheLoop().Print("one typed value, Tab through the message loop");
     const bool bCommittedThroughTheLoop = timing.LastValueCommitted();
     if (!bCommittedThroughTheLoop)
         printf("the typed values did not reach the measurement through the message loop\n");
     const CTimingSamples toggles = timing.CorrectionToggles();
     toggles.Print("background correction toggled with the table window in front");
-    CTimingSamples openings;
-    CTimingSamples closings;
+    CPairedSamples openings(timing.Bare(), "open-child");
+    CPairedSamples closings(timing.Bare(), "close-child");
     const BOOL bResultWindow = timing.ResultWindowOpenedAndClosed(openings, closings);
     if (!bResultWindow)
         printf("the result table window did not open\n");
     openings.Print("result table window opened from the menu");
-    CBareReferenceFigures::PrintBeside("child-open", openings);
     closings.Print("result table window closed with Ctrl+F4");
-    CBareReferenceFigures::PrintBeside("child-close", closings);
     int nRecalculations = 0;
     INT_PTR nPasted = 0;
-    const CTimingSamples pastes = timing.PastesOfCopies(nRecalculations, nPasted);
+    const CPairedSamples pastes = timing.PastesOfCopies(nRecalculations, nPasted);
     char szPaste[80];
     snprintf(szPaste, sizeof(szPaste), "paste of %d copied measurements", kMeasurements);
     pastes.Print(szPaste);
-    CBareReferenceFigures::PrintBeside("grid-fill", pastes);
     printf("first paste: %d recalculation(s), %d pasted\n", nRecalculations, static_cast<int>(nPasted));
-    const CTimingSamples switches = timing.SwitchesBetweenTables();
-    switches.Print("Ctrl+F6 between two filled, maximised table windows");
-    CBareReferenceFigures::PrintBeside("next-child", switches);
-    CTimingSamples deletes;
+    timing.SwitchesBetweenTables().Print("Ctrl+F6 between two filled, maximised table windows");
+    CPairedSamples deletes(timing.Bare(), "empty");
     const bool bDeleted = timing.Deletes(deletes);
     snprintf(szPaste, sizeof(szPaste), "delete of %d selected measurements, question answered", kMeasurements);
     deletes.Print(szPaste);
-    CBareReferenceFigures::PrintBeside("grid-empty", deletes);
     if (!bDeleted)
         printf("a delete left measurements behind\n");
     snprintf(szPaste, sizeof(szPaste), "project with its table of %d measurements closed", kMeasurements);
-    const CTimingSamples closes = timing.Closes();
-    closes.Print(szPaste);
-    CBareReferenceFigures::PrintBeside("close-all", closes);
+    timing.Closes().Print(szPaste);
     timing.Stop();
     return bCommitted && bCommittedThroughTheLoop && bResultWindow && bDeleted && nPasted == kMeasurements ? 0 : 1;
 }

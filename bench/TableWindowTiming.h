@@ -2,21 +2,29 @@
 // Classes in this file: CTableWindowTiming, the base of the timing programs
 // that drive a table window (measurement or multiplot) in the running
 // application through the rated project fixture: the application's start
-// (with the window to pop up after a recalculation as shipped) and stop, a
-// full update and a typed band value timed, each until the application is
-// at rest again.
+// (its main window maximised on the desktop of the display's size, as
+// `make run` shows it, the window to pop up after a recalculation as
+// shipped) and stop, the bare reference started beside it, a full update
+// and a typed band value timed, each until the application is at rest
+// again.
 
 #include "tables/RatedProjectFixture.h"
 
+#include "app/MainFrame.h"
+#include "app/ProjectDocument.h"
+#include "app/TreeDlg.h"
 #include "settings/AppSettings.h"
 
+#include "BareReference.h"
 #include "InteractionTimer.h"
+#include "PairedSamples.h"
 #include "PostedInput.h"
 #include "TimingSamples.h"
 
 class CTableWindowTiming : public CRatedProjectTest {
 public:
     void Stop() { TearDown(); }
+    CBareReference& Bare() { return m_bare; }
 
 protected:
     // FALSE when the application did not come up. The tests' fixture pops
@@ -25,9 +33,27 @@ protected:
     BOOL StartApplication()
     {
         SetUp();
+        if (HasFatalFailure())
+            return FALSE;
         App().m_nPopupWindow = CAppSettings().m_nPopupWindow;
-        return !HasFatalFailure();
+        MainFrame().ShowWindow(SW_SHOWMAXIMIZED);
+        PumpMessages();
+        return TRUE;
     }
+
+    // The bare reference takes the state of the program's windows, the
+    // group of table nTableId of pDoc (none without a document) marked as
+    // the one whose leaves its fill and empty add and remove.
+    void MirrorToBare(bool bActiveGridFilled, CVestolarDoc* pDoc = nullptr, int nTableId = 0)
+    {
+        HTREEITEM hGroup =
+            pDoc != nullptr ? CProjectDocument::FromDocument(pDoc)->GetTreeItems().GetTableItem(nTableId) : nullptr;
+        m_bare.Mirror(MainFrame(), TreeBar().GetTreeCtrl(), hGroup, bActiveGridFilled);
+    }
+
+    // The bare reference started beside the program; without it the
+    // program's times are printed with no ratio.
+    void StartBareReference() { m_bare.Start(); }
 
     // nRuns full updates (hint 0) of the window, each until the window is
     // repainted and the idle pass run.
@@ -43,19 +69,16 @@ protected:
     }
 
     // nRuns levels typed at 100 Hz in column nCol, each from its commit
-    // (Tab) until the window is repainted and the idle pass run. Each level
-    // differs from the one before, so each commit changes the record and
-    // recalculates.
-    // With bThroughTheLoop the Tab is posted as the keyboard gives it, after
-    // a pause, and read by the message loop through the accelerators;
-    // otherwise it is sent straight to the edit.
-    static CTimingSamples TypedValues(CTabGrid& grid, int nCol, int nRuns, bool bThroughTheLoop = false)
+    // (Tab, sent straight to the edit) until the window is repainted and
+    // the idle pass run. Each level differs from the one before, so each
+    // commit changes the record and recalculates.
+    static CTimingSamples TypedValues(CTabGrid& grid, int nCol, int nRuns)
     {
         CTimingSamples samples;
         for (int i = 0; i < nRuns; ++i) {
             FocusCell(grid, nCol, kRow100Hz);
             Chars(TypedLevel(i).lpszTyped);
-            samples.Add(bThroughTheLoop ? CPostedInput::TimedKey(VK_TAB) : TimedTab());
+            samples.Add(TimedTab());
         }
         return samples;
     }
@@ -71,6 +94,22 @@ protected:
         ::SendMessageA(hFocus, WM_KEYDOWN, VK_TAB, 1);
         ::SendMessageA(hFocus, WM_KEYUP, VK_TAB, 0xC0000001);
         return timer.UntilAtRest();
+    }
+
+    // nRuns levels typed at 100 Hz in column nCol as TypedValues types them
+    // with the Tab through the message loop, each beside the bare
+    // reference's typed level committed from its edit box.
+    CPairedSamples PairedTypedValues(CTabGrid& grid, int nCol, int nRuns)
+    {
+        CPairedSamples pairs(m_bare, "type-value");
+        MirrorToBare(true);
+        for (int i = 0; i < nRuns; ++i) {
+            FocusCell(grid, nCol, kRow100Hz);
+            Chars(TypedLevel(i).lpszTyped);
+            m_bare.Do("begin-edit");
+            pairs.Add(CPostedInput::TimedKey(VK_TAB));
+        }
+        return pairs;
     }
 
     // The level stored by the last of nRuns typed values.
@@ -89,4 +128,6 @@ private:
         static const STypedLevel levels[] = {{"55.5", 55.5}, {"56.5", 56.5}};
         return levels[i % 2];
     }
+
+    CBareReference m_bare;
 };

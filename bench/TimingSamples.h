@@ -40,17 +40,26 @@ public:
                     Percentile(0.95), Slowest(), Count(), MachineLoad());
     }
 
+    // The machine's one-minute load, negative when it cannot be read.
+    static double CurrentLoad()
+    {
+        float fLoad = -1.0F;
+        if (FILE* pFile = std::fopen("Z:\\proc\\loadavg", "r")) {
+            if (std::fscanf(pFile, "%f", &fLoad) != 1)
+                fLoad = -1.0F;
+            std::fclose(pFile);
+        }
+        return fLoad;
+    }
+
 private:
     static const char* MachineLoad()
     {
         static char szLoad[32];
         std::snprintf(szLoad, sizeof(szLoad), "unknown");
-        if (FILE* pFile = std::fopen("Z:\\proc\\loadavg", "r")) {
-            float fLoad = 0.0F;
-            if (std::fscanf(pFile, "%f", &fLoad) == 1)
-                std::snprintf(szLoad, sizeof(szLoad), "%.2f", fLoad);
-            std::fclose(pFile);
-        }
+        const double dLoad = CurrentLoad();
+        if (dLoad >= 0.0)
+            std::snprintf(szLoad, sizeof(szLoad), "%.2f", dLoad);
         return szLoad;
     }
 

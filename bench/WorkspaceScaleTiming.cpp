@@ -1,8 +1,14 @@
 // Times the workspace commands of the running application with workspaces of
 // 6, 60 and 240 projects: six kinds of project (field airborne and impact,
 // laboratory airborne, absorption, reverberation, multiplot) repeated, each
-// with measurements in every table, written with the program's own project
-// and workspace writers. For each size: File > Open to the tree drawn, the
+// the catalogue's method as File > New makes it, with the room data a user
+// enters (so that the rated kinds are rated) and measurements in every
+// table, the receiving room below the source room and the background noise
+// below both, written with the program's own project and workspace
+// writers. For each size: File > Open as a user gives it (the menu command
+// posted, the Open dialog answered with the workspace's file) from the
+// dialog's end until the application is at rest (every window repainted,
+// the idle pass run and what it asked for painted), the
 // processor time of the idle program over 5 s with one report window open,
 // Save, File > Close, and the memory before, after open and after close; then ten opens and closes of
 // the largest workspace, with the memory after each close.
@@ -14,19 +20,25 @@
 #include "app/ShellWindowsFixture.h"
 #include "app/TestWorkspace.h"
 
+#include "InteractionTimer.h"
 #include "Stopwatch.h"
 
 #include "model/TableGroups.h"
 #include "model/ViewKinds.h"
 #include "newproject/MethodCatalogue.h"
+#include "res/resource.h"
 #include "settings/AppSettings.h"
 #include "tables/NewMeasurement.h"
+
+#include "CCommonDialog.h"
+#include "CFileDialog.h"
 
 #include <psapi.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,15 +161,24 @@ public:
         return TRUE;
     }
 
-    // File > Open of the workspace, to the windows drawn.
+    // File > Open of the workspace from the menu, the Open dialog
+    // answered with its file: from the dialog's end until the application
+    // is at rest. Negative when no Open dialog came.
     double Open(const CString& sPath)
     {
-        CStopwatch watch;
-        App().OpenDocumentFile(sPath);
-        PumpMessages();
-        MainFrame().UpdateWindow();
-        RunIdleProcessing();
-        return watch.Milliseconds();
+        std::unique_ptr<CInteractionTimer> pFromTheDialogsEnd;
+        AfxSetCommonDialogHook([&](CCommonDialog& dlg) -> INT_PTR {
+            auto* pFile = dynamic_cast<CFileDialog*>(&dlg);
+            if (pFile == nullptr)
+                return IDCANCEL;
+            lstrcpynA(pFile->m_ofn.lpstrFile, sPath, static_cast<int>(pFile->m_ofn.nMaxFile));
+            pFromTheDialogsEnd = std::make_unique<CInteractionTimer>();
+            return IDOK;
+        });
+        MainFrame().PostMessage(WM_COMMAND, ID_FILE_OPEN);
+        CInteractionTimer().UntilAtRest();
+        AfxSetCommonDialogHook(nullptr);
+        return pFromTheDialogsEnd != nullptr ? pFromTheDialogsEnd->UntilAtRest() : -1.0;
     }
     double Save(const CString& sPath)
     {
@@ -242,10 +263,13 @@ protected:
 
 private:
     // A project of the method with kMeasurementsPerTable measurements in
-    // each of its tables, named as File > New names it, and recalculated.
+    // each of its tables, named as File > New names it, with a 50 m³
+    // receiving room and a 10 m² partition, and recalculated.
     void FillProject(CProjectDoc& project, const CReportInfo& method)
     {
         project.m_ReportInfo = method;
+        project.m_ReportInfo.m_dVolume = 50.0;
+        project.m_ReportInfo.m_dArea = 10.0;
         CString sNumber;
         sNumber.Format("%d", project.m_nProjectNumber);
         project.m_sName = "Project" + sNumber;
@@ -266,11 +290,29 @@ private:
         rec.m_Spectrum.SetTitle(sTitle);
         const bool bReverberation = nTableId == 124 || nTableId == 126;
         rec.m_Spectrum.SetType(bReverberation ? NSpectrum::kTypeReverberation : 0);
-        for (int nBand = kFirstBand; nBand <= kLastBand; ++nBand) {
-            const double dValue = bReverberation ? 1.5 - 0.02 * nBand + 0.01 * i : 80.0 - 0.4 * nBand + 0.3 * i;
-            rec.m_Spectrum.InsertSpecLine(nBand, dValue, 1, 0);
-        }
+        for (int nBand = kFirstBand; nBand <= kLastBand; ++nBand)
+            rec.m_Spectrum.InsertSpecLine(nBand, BandValue(nTableId, nBand, i), 1, 0);
         return rec;
+    }
+
+    // A reverberation time near a second, or a level: the receiving room
+    // 40 dB below the source room, the background noise 8 dB below the
+    // receiving room.
+    static double BandValue(int nTableId, int nBand, int i)
+    {
+        const double dSource = 80.0 - 0.4 * nBand + 0.3 * i;
+        switch (nTableId) {
+        case 124:
+        case 126:
+            return 1.5 - 0.02 * nBand + 0.01 * i;
+        case 123:
+        case 129:
+            return dSource - 40.0;
+        case 125:
+            return dSource - 48.0;
+        default:
+            return dSource;
+        }
     }
 };
 
@@ -344,7 +386,7 @@ std::vector<double> PrivateAfterCycles(CWorkspaceScaleTiming& timing, int nProje
 int main(int argc, char* argv[])
 {
     const int nCycles = argc > 1 ? atoi(argv[1]) : kCycles;
-    AfxUseVirtualDesktop();
+    AfxUseVirtualDesktop(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     CWorkspaceScaleTiming timing;
     if (!timing.Start()) {
         printf("the application did not start\n");

@@ -317,6 +317,48 @@ TEST_F(CShellWindowsTest, FillsTheTreeWhileItsRedrawIsHeldAndRepaintsItWhenTheLa
               std::vector<std::string>(aTop.begin() + 1, aTop.end()));
 }
 
+// When a hold ends the tree paints again only the rows that show something
+// else than before it, from the first down: a leaf filed into an open group
+// below the rows in view changes none of them (only the scroll bar), a leaf
+// filed at the end of a group in view changes the rows from the former last
+// leaf (whose line now goes on to the new one) down.
+// What waited to be painted when the hold began still waits after it.
+TEST_F(CShellWindowsTest, PaintsOnlyTheRowsThatChangedWhenAHoldEnds)
+{
+    CVestolarDoc* pUpper = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    CVestolarDoc* pLower = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    FileReceivingLevels(pLower->GetProject(), 40);
+    FileReceivingLevels(pUpper->GetProject(), 1);
+    CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+    tree.SelectSetFirstVisible(tree.GetRootItem());
+    PumpMessages();
+    const HTREEITEM hLowerGroup = pLower->GetTreeItems().GetTableItem(123);
+    ASSERT_FALSE(RowShows(tree, LastChild(tree, hLowerGroup)));
+
+    FileReceivingLevels(pLower->GetProject(), 1);
+    CRect waitingRows;
+    ::GetUpdateRect(tree.GetSafeHwnd(), &waitingRows, FALSE);
+    EXPECT_TRUE(waitingRows.IsRectEmpty());
+
+    const HTREEITEM hUpperGroup = pUpper->GetTreeItems().GetTableItem(123);
+    const HTREEITEM hFormerLast = LastChild(tree, hUpperGroup);
+    ASSERT_TRUE(RowShows(tree, hFormerLast));
+    const CRect waiting(0, 0, 4, 4);
+    tree.InvalidateRect(&waiting, FALSE);
+    FileReceivingLevels(pUpper->GetProject(), 1);
+    CRect row;
+    ASSERT_TRUE(tree.GetItemRect(hFormerLast, &row, FALSE));
+    CRect client;
+    tree.GetClientRect(&client);
+    CRgn update;
+    update.CreateRectRgn(0, 0, 0, 0);
+    ::GetUpdateRgn(tree.GetSafeHwnd(), static_cast<HRGN>(update.GetSafeHandle()), FALSE);
+    EXPECT_TRUE(update.PtInRegion(2, 2)) << "what waited before the hold";
+    EXPECT_FALSE(update.PtInRegion(client.Width() / 2, row.top - 1)) << "a row above the former last leaf";
+    EXPECT_TRUE(update.PtInRegion(client.Width() / 2, row.top + 1)) << "the former last leaf, whose line goes on now";
+    EXPECT_TRUE(update.PtInRegion(client.Width() / 2, client.bottom - 1)) << "the new leaf and the rows below it";
+}
+
 // Opening a workspace clears the tree inside the hold: the tree stays hidden
 // until a project fills it again, and shows its workspace item once.
 TEST_F(CShellWindowsTest, KeepsATreeClearedWhileHeldHiddenUntilAProjectFillsIt)
@@ -418,6 +460,59 @@ TEST_F(CShellWindowsTest, MakesItsTreeWhenTheTreeIsFirstNeeded)
     EXPECT_NE(nullptr, reinterpret_cast<HWND>(tree.SendMessage(TVM_GETTOOLTIPS)));
     EXPECT_EQ(bar.SendMessage(WM_GETFONT), tree.SendMessage(WM_GETFONT));
     pFrame->DestroyWindow();
+}
+
+// A folder or a table group shows the open folder while it is selected and
+// expanded, whoever opens or closes it: the user's keys, a batch that
+// fills it, the program's own expansion after the first. The picture lies
+// on the item; no item leaves it for the bar to give at each paint.
+TEST_F(CShellWindowsTest, AFolderShowsItsOpenPictureWhileExpandedAndAsksTheBarForNoPicture)
+{
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    FileReceivingLevels(pDoc->GetProject(), 2);
+    CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+    const HTREEITEM hGroup = pDoc->GetTreeItems().GetTableItem(123);
+    const HTREEITEM hData = tree.GetParentItem(hGroup);
+    const auto SelectedImage = [&](HTREEITEM hItem) {
+        int nImage = 0;
+        int nSelected = 0;
+        tree.GetItemImage(hItem, nImage, nSelected);
+        return nSelected;
+    };
+    const auto PressKey = [&](UINT nKey) {
+        tree.PostMessage(WM_KEYDOWN, nKey, 1);
+        tree.PostMessage(WM_KEYUP, nKey, 0xC0000001);
+        PumpMessages();
+    };
+    tree.SetFocus();
+    for (HTREEITEM hItem : {hGroup, hData}) {
+        tree.SelectItem(hItem);
+        PumpMessages();
+        PressKey(VK_LEFT);
+        EXPECT_EQ(kImageFolderClosed, SelectedImage(hItem));
+        PressKey(VK_RIGHT);
+        EXPECT_EQ(kImageFolderOpen, SelectedImage(hItem));
+    }
+
+    tree.Expand(hGroup, TVE_COLLAPSE);
+    EXPECT_EQ(kImageFolderClosed, SelectedImage(hGroup));
+    tree.Expand(hGroup, TVE_EXPAND);
+    EXPECT_EQ(kImageFolderOpen, SelectedImage(hGroup));
+    tree.Expand(hGroup, TVE_COLLAPSE);
+    FileReceivingLevels(pDoc->GetProject(), 2);
+    EXPECT_EQ(kImageFolderOpen, SelectedImage(hGroup));
+    EXPECT_EQ(MeasurementImageOf(123), SelectedImage(LastChild(tree, hGroup)));
+
+    std::vector<HTREEITEM> aItems{tree.GetRootItem()};
+    for (size_t i = 0; i < aItems.size(); ++i) {
+        for (HTREEITEM hChild = tree.GetChildItem(aItems[i]); hChild != nullptr; hChild = tree.GetNextSiblingItem(hChild))
+            aItems.push_back(hChild);
+        int nImage = 0;
+        int nSelected = 0;
+        tree.GetItemImage(aItems[i], nImage, nSelected);
+        EXPECT_NE(I_IMAGECALLBACK, nImage) << tree.GetItemText(aItems[i]);
+        EXPECT_NE(I_IMAGECALLBACK, nSelected) << tree.GetItemText(aItems[i]);
+    }
 }
 
 } // namespace
