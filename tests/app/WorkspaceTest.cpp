@@ -6,9 +6,11 @@
 
 #include "platform/afx/ArchiveBytes.h"
 #include "platform/afx/BlockedReplace.h"
+#include "platform/afx/CFileHold.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -712,8 +714,8 @@ TEST(CWorkspace, TwoProgramsOnOneWorkspaceNeitherDropNorWriteOverTheOthersProjec
     };
     const Texts aSix = {"P1", "P2", "P3", "P4", "P5", "P6"};
     const Row rows[] = {
-        {"a plain save with nothing changed here", false, aSix},
-        {"a project new here", true, {"P1", "P2", "P3", "P4", "P5", "P6", "Attic"}},
+        {"a plain save with nothing changed here", false, {"P1", "P2", "P3", "P4", "P5", "P6", "Cellar"}},
+        {"a project new here", true, {"P1", "P2", "P3", "P4", "P5", "P6", "Attic", "Cellar"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
@@ -834,6 +836,9 @@ TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
         Texts aNames;
         bool bRoofFileKept;
         size_t nMessages;
+        // A workspace file without Roof beside the workspace file, as a save
+        // killed before its replace leaves it.
+        bool bWorkspaceFileBeside = true;
     };
     const Row rows[] = {
         {"CR LF line ends", "commit\r\n$.001\r\n", ".~sv", {"Stairs", "Stairs", "Roof"}, true, 0},
@@ -846,6 +851,12 @@ TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
          {"Hall", "Stairs", "Roof"}, true, 0},
         {"a removal of a listed project with the workspace file", "commit\n$\n*$.005\n", ".~sv", {"Hall", "Stairs"},
          false, 0},
+        {"a removal of a listed project naming a workspace file that still lists it", "commit\n$\n*$.005\n", ".~sv",
+         {"Hall", "Stairs", "Roof"}, true, 0, false},
+        {"two such removals in CR LF", "commit\r\n$\r\n*$.002\r\n*$.005\r\n", ".~sv", {"Hall", "Stairs", "Roof"},
+         true, 0, false},
+        {"such a removal in an earlier version's journal", "commit\n$\n*$.005\n", ".~save", {"Hall", "Stairs", "Roof"},
+         true, 0, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
@@ -861,7 +872,8 @@ TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
         CWorkspaceFile withoutRoof;
         withoutRoof.m_saProjectSuffixes.Add(".001");
         withoutRoof.m_saProjectSuffixes.Add(".002");
-        withoutRoof.Save((sPath + ".~tmp").c_str());
+        if (row.bWorkspaceFileBeside)
+            withoutRoof.Save((sPath + ".~tmp").c_str());
         CTestWorkspace workspace;
 
         ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
@@ -994,6 +1006,159 @@ TEST(CWorkspace, ProposesTheTitleUpToTheFirstCharacterAFileNameCannotHold)
         SCOPED_TRACE(row.lpszTitle);
         EXPECT_EQ(CString(row.lpszProposed), CWorkspace::ProposedFileName(row.lpszTitle, ".vsp"));
     }
+}
+
+// The names of a workspace's projects in alphabetical order, as reopened.
+Texts ReopenedNames(const std::string& sPath)
+{
+    CTestWorkspace reopened;
+    EXPECT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
+    EXPECT_EQ(Texts{}, reopened.m_aErrors);
+    Texts aNames = reopened.Names();
+    std::sort(aNames.begin(), aNames.end());
+    return aNames;
+}
+
+// Two programs hold the workspace of P1, P2 and P3; the other saves first,
+// then this one, after the question the program asks and the answer given.
+// Whatever the order, each project's latest saved version stays in a file
+// the workspace lists, unless the question named it and the user agreed to
+// replace it.
+TEST(CWorkspace, TwoProgramsSavingInTurnKeepEveryProjectsLatestVersion)
+{
+    struct Row {
+        const char* lpszCase;
+        std::function<void(const std::string& sPath)> otherSaves;
+        std::function<void(CTestWorkspace& here)> changeHere;
+        Texts aNamedInTheQuestion;
+        bool bYesToReplacing;
+        Texts aReopened;
+    };
+    const auto renameP1AndAddP4 = [](const std::string& sPath) {
+        CTestWorkspace other;
+        ASSERT_NE(nullptr, other.ReadWorkspace(sPath.c_str()));
+        other.Project(0).m_sName = "P1 there";
+        other.AddProject("P4");
+        ASSERT_TRUE(other.SaveWorkspace(sPath.c_str()));
+    };
+    const auto nothingHere = [](CTestWorkspace&) {};
+    const auto renameP1Here = [](CTestWorkspace& here) { here.Project(0).m_sName = "P1 here"; };
+    const Row rows[] = {
+        {"another workspace of two projects saved onto it",
+         [](const std::string& sPath) {
+             CTestWorkspace other;
+             other.AddProject("X1");
+             other.AddProject("X2");
+             ASSERT_TRUE(other.SaveWorkspace(sPath.c_str()));
+         },
+         nothingHere, {}, true, {"P1", "P2", "P3", "X1", "X2"}},
+        {"a project renamed there, nothing changed here", renameP1AndAddP4, nothingHere, {}, true,
+         {"P1", "P1 there", "P2", "P3", "P4"}},
+        {"a project renamed in both, Yes to replacing it", renameP1AndAddP4, renameP1Here, {"P1 here"}, true,
+         {"P1 here", "P2", "P3", "P4"}},
+        {"a project renamed in both, replaced by neither", renameP1AndAddP4, renameP1Here, {"P1 here"}, false,
+         {"P1 here", "P1 there", "P2", "P3", "P4"}},
+        {"a project new here whose number the other took", renameP1AndAddP4,
+         [](CTestWorkspace& here) { here.AddProject("Attic"); }, {}, true,
+         {"Attic", "P1", "P1 there", "P2", "P3", "P4"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = files.Workspace("W");
+        {
+            CTestWorkspace first;
+            for (const char* lpszName : {"P1", "P2", "P3"})
+                first.AddProject(lpszName);
+            ASSERT_TRUE(first.SaveWorkspace(sPath.c_str()));
+        }
+        CTestWorkspace here;
+        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+        const int nCounter = CProjectDoc::GetProjectCounter();
+        row.otherSaves(sPath);
+        CProjectDoc::SetProjectCounter(nCounter);  // this program's own counter
+        row.changeHere(here);
+
+        ASSERT_TRUE(here.FinishUnfinishedSave(sPath.c_str()));
+        EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+        const auto aChanges = here.ProjectsChangedElsewhere(sPath.c_str());
+        Texts aNamed;
+        for (const auto& change : aChanges)
+            aNamed.push_back(static_cast<LPCTSTR>(change.m_sProjectName));
+        EXPECT_EQ(row.aNamedInTheQuestion, aNamed);
+        if (row.bYesToReplacing)
+            here.AgreeToReplace(aChanges);
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+        EXPECT_EQ(Texts{}, here.m_aErrors);
+        EXPECT_EQ(row.aReopened, ReopenedNames(sPath));
+    }
+}
+
+// Stops a save once it is decided, before it puts its first file in place,
+// as a program killed there would.
+void StopBeforeReplace(CAtomicFile::SaveStep nStep, const CString& sTargetPath)
+{
+    if (nStep == CAtomicFile::stepBeforeReplace)
+        AfxThrowFileException(CFileException::hardIO, 0, sTargetPath);
+}
+
+// Another program's save of a new project 3 stopped after its decision; this
+// program holds a new project 3 of its own. The check before the save
+// finishes the other's first, so that the save sees the number taken.
+TEST(CWorkspace, AnotherProgramsDecidedSaveIsFinishedBeforeTheCheck)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    {
+        CTestWorkspace first;
+        first.AddProject("P1");
+        first.AddProject("P2");
+        ASSERT_TRUE(first.SaveWorkspace(sPath.c_str()));
+    }
+    CTestWorkspace here;
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+    {
+        CTestWorkspace other;
+        ASSERT_NE(nullptr, other.ReadWorkspace(sPath.c_str()));
+        other.AddProject("Theirs");
+        CAtomicFile::SetSaveStepHook(StopBeforeReplace);
+        EXPECT_FALSE(other.SaveWorkspace(sPath.c_str()));
+        CAtomicFile::SetSaveStepHook(nullptr);
+    }
+    CProjectDoc::SetProjectCounter(2);
+    here.AddProject("Mine");
+
+    ASSERT_TRUE(here.FinishUnfinishedSave(sPath.c_str()));
+    EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+    EXPECT_EQ((Texts{"Mine", "P1", "P2", "Theirs"}), ReopenedNames(sPath));
+    EXPECT_FALSE(FileExists(sPath + ".~sv"));
+}
+
+// A save holds the workspace's journal while it runs: another program's
+// save or open waits a moment, then says so and changes nothing.
+TEST(CWorkspace, ASaveOrOpenWhileAnotherProgramSavesChangesNothing)
+{
+    CTestFiles files;
+    const std::string sPath = SaveThreeProjects(files, "W");
+    const Bytes before = ReadFileBytes(sPath.c_str());
+    CFileHold running;
+    running.Hold((sPath + ".~sv").c_str(), true);
+    const std::string sMessage = "Another program is saving " + sPath + " just now. Nothing was changed; try again in a moment.";
+
+    CTestWorkspace here;
+    EXPECT_EQ(nullptr, here.ReadWorkspace(sPath.c_str()));
+    here.AddProject("Attic");
+    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_FALSE(here.FinishUnfinishedSave(sPath.c_str()));
+
+    EXPECT_EQ(Texts(3, sMessage), here.m_aErrors);
+    EXPECT_EQ(before, ReadFileBytes(sPath.c_str()));
+    EXPECT_FALSE(FileExists(sPath + ".006"));
+    running.RemoveAndRelease();
+    EXPECT_EQ((Texts{"Hall", "Roof", "Stairs"}), ReopenedNames(sPath));
 }
 
 } // namespace
