@@ -137,13 +137,17 @@ CString MissingProjectFileMessage(const CString& sWorkspacePath, const CString& 
 
 // The project's content as its file holds it, in one number: what a save
 // compares to tell whether the project changed here since it was read or
-// written.
+// written. Every project file also carries the workspace's project counter,
+// which moves with any project made or opened: it is left out (written as 0).
 size_t ContentOf(CProjectDoc& project)
 {
+    const int nCounter = CProjectDoc::GetProjectCounter();
+    CProjectDoc::SetProjectCounter(0);
     CMemFile file;
     CArchive ar(&file, CArchive::store);
     project.Serialize(ar);
     ar.Close();
+    CProjectDoc::SetProjectCounter(nCounter);
     std::string sBytes(static_cast<size_t>(file.GetLength()), '\0');
     file.SeekToBegin();
     file.Read(&sBytes[0], static_cast<UINT>(sBytes.size()));
@@ -237,7 +241,7 @@ void CWorkspace::PlanProjectFiles(const CString& sPath, CWorkspaceFile& rFile, s
     const CStringArray saListed = ListedProjectSuffixes(sPath);
     const CStringArray saDeleted = DeletedProjectSuffixes();
     for (int i = 0; i < saListed.GetSize(); ++i) {
-        const bool bDeletedHere = Contains(saDeleted, saListed[i]) && IsKnownVersion(sPath, saListed[i]);
+        const bool bDeletedHere = Contains(saDeleted, saListed[i]) && !IsChangedElsewhere(sPath, saListed[i]);
         if (!bDeletedHere && !Contains(rFile.m_saProjectSuffixes, saListed[i]))
             rFile.m_saProjectSuffixes.Add(saListed[i]);
     }
@@ -265,6 +269,13 @@ BOOL CWorkspace::IsKnownVersion(const CString& sPath, const CString& sSuffix) co
         return TRUE;
     const auto it = m_projectFiles.find(KeyOf(sSuffix));
     return it != m_projectFiles.end() && it->second.m_stamp == stamp;
+}
+
+// Whether another program saved the project file of that suffix since this
+// workspace read or wrote it.
+BOOL CWorkspace::IsChangedElsewhere(const CString& sPath, const CString& sSuffix) const
+{
+    return m_projectFiles.count(KeyOf(sSuffix)) > 0 && !IsKnownVersion(sPath, sSuffix);
 }
 
 BOOL CWorkspace::IsChangedHere(CProjectDoc& project) const
@@ -301,8 +312,7 @@ std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsChangedElse
         ProjectChangedElsewhere change;
         change.m_sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
         const CString sFile = sPath + change.m_sSuffix;
-        if (IsKnownVersion(sPath, change.m_sSuffix) || !m_projectFiles.count(KeyOf(change.m_sSuffix)) ||
-            !Contains(saListed, change.m_sSuffix) || !IsChangedHere(project) || !AfxGetFileStamp(sFile, change.m_stamp))
+        if (!IsChangedElsewhere(sPath, change.m_sSuffix) || !Contains(saListed, change.m_sSuffix) || !IsChangedHere(project) || !AfxGetFileStamp(sFile, change.m_stamp))
             continue;
         change.m_sProjectName = project.m_sName;
         change.m_sFileName = FileNameOf(sFile);
@@ -443,7 +453,7 @@ CStringArray CWorkspace::ProjectFilesRemovedBy(const CString& sPath, const CWork
     for (int i = 0; i < saSuffixes.GetSize(); ++i) {
         const CString& sSuffix = saSuffixes[i];
         if (CWorkspaceFile::IsProjectSuffix(sSuffix) && !Contains(file.m_saProjectSuffixes, sSuffix) &&
-            (!bOwnFile || IsKnownVersion(sPath, sSuffix)) &&
+            (!bOwnFile || !IsChangedElsewhere(sPath, sSuffix)) &&
             !Contains(saFiles, sPath + sSuffix))
             saFiles.Add(sPath + sSuffix);
     }

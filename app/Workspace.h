@@ -128,6 +128,7 @@ private:
     BOOL IsNumberTaken(int nProjectNumber) const;
     BOOL IsChangedHere(CProjectDoc& project) const;
     BOOL IsKnownVersion(const CString& sPath, const CString& sSuffix) const;
+    BOOL IsChangedElsewhere(const CString& sPath, const CString& sSuffix) const;
     BOOL IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const;
     void RememberFileStamp(const CString& sPath);
     void RememberProjectFile(const CString& sPath, CProjectDoc& project);

@@ -209,7 +209,7 @@ TEST(CWorkspace, DoesNotWriteTheWorkspaceFileWhenAProjectFileCannotBeSaved)
     ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
     workspace.AddProject("Cellar");  // number 6, whose file cannot be written beside its place
     files.Track(sPath + ".006");
-    MakeFolder(sPath + ".006.~tmp");
+    MakeFolder(std::string(CAtomicFile::TempPathOf((sPath + ".006").c_str())));
 
     EXPECT_FALSE(workspace.SaveWorkspace(sPath.c_str()));
 
@@ -229,7 +229,7 @@ TEST(CWorkspace, RemovesTheFilesOfDeletedProjectsOnlyAfterTheWorkspaceFileWasWri
     workspace.m_saDeletedProjectFiles.Add((sPath + ".002").c_str());
     workspace.m_saDeletedProjectFiles.Add((sPath + ".009").c_str());  // already gone
 
-    MakeFolder(sPath + ".~tmp");  // the workspace file cannot be written
+    MakeFolder(std::string(CAtomicFile::TempPathOf(sPath.c_str())));  // the workspace file cannot be written
     EXPECT_FALSE(workspace.SaveWorkspace(sPath.c_str()));
     EXPECT_TRUE(FileExists(sPath + ".002"));
     EXPECT_EQ(2, workspace.m_saDeletedProjectFiles.GetSize());
@@ -358,7 +358,7 @@ TEST(CWorkspace, AnUnfinishedSaveRemovesOnlyFilesOfTheWorkspacesFolder)
 
 // Another instance of the program (one runs per opened file) saved the same
 // workspace with a new project meanwhile: a plain Save here removes the file
-// of the project deleted here, and not that project's.
+// of the project deleted here, and keeps that project, listed.
 TEST(CWorkspace, APlainSaveKeepsTheFileOfAProjectAnotherInstanceAdded)
 {
     CTestFiles files;
@@ -376,7 +376,7 @@ TEST(CWorkspace, APlainSaveKeepsTheFileOfAProjectAnotherInstanceAdded)
     EXPECT_TRUE(here.m_aErrors.empty());
     CTestWorkspace reopened;
     ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
-    EXPECT_EQ((Texts{"Hall", "Roof"}), reopened.Names());
+    EXPECT_EQ((Texts{"Hall", "Roof", "Cellar"}), reopened.Names());
 }
 
 // Saved onto another workspace whose project file could not be removed just
@@ -899,6 +899,14 @@ TEST(CWorkspace, MessagesNameTheFileTheUserKnowsAndTheCause)
     const auto MovedAway = [](CTestFiles&, const std::string& sPath) { return sPath + "_moved/ws.vsp"; };
     const char* const kFolderMissing = "The folder of $ was not found: it was moved, renamed or removed, or its "
                                        "name holds a character this program cannot use.";
+    const auto JournalIsAFolder = [](CTestFiles& files, const std::string& sPath) {
+        files.Track(sPath + ".~sv");
+        MakeFolder(sPath + ".~sv");
+        return sPath;
+    };
+    const char* const kJournalUnusable = "Access to $.~sv was denied.\n\nThe workspace $ cannot be opened or saved "
+                                         "while its save journal $.~sv cannot be used. Move $.~sv out of the "
+                                         "folder, then try again.";
     struct Row {
         const char* lpszCase;
         std::function<std::string(CTestFiles& files, const std::string& sPath)> prepare;  // returns the file opened
@@ -906,13 +914,8 @@ TEST(CWorkspace, MessagesNameTheFileTheUserKnowsAndTheCause)
         const char* lpszExpected;  // "$" stands for the workspace file
     };
     const Row rows[] = {
-        {"the save's journal cannot be written",
-         [](CTestFiles& files, const std::string& sPath) {
-             files.Track(sPath + ".~sv");
-             MakeFolder(sPath + ".~sv.~tmp");
-             return sPath;
-         },
-         true, "Access to $ was denied."},
+        {"the save's journal cannot be used, at a save", JournalIsAFolder, true, kJournalUnusable},
+        {"the save's journal cannot be used, at an open", JournalIsAFolder, false, kJournalUnusable},
         {"a project file of a later version",
          [](CTestFiles&, const std::string& sPath) {
              WriteFileBytes((sPath + ".002").c_str(), Bytes{0, 0, 0, 0, 0xFF, 0xFF, 99, 0, 12, 0} +
