@@ -1011,6 +1011,15 @@ TEST(CWorkspace, ProposesTheTitleUpToTheFirstCharacterAFileNameCannotHold)
     }
 }
 
+// A new workspace of projects so named, saved as the file sPath.
+void SaveNewWorkspace(const std::string& sPath, const Texts& aNames)
+{
+    CTestWorkspace workspace;
+    for (const std::string& sName : aNames)
+        workspace.AddProject(sName.c_str());
+    EXPECT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
+}
+
 // The names of a workspace's projects in alphabetical order, as reopened.
 Texts ReopenedNames(const std::string& sPath)
 {
@@ -1048,12 +1057,7 @@ TEST(CWorkspace, TwoProgramsSavingInTurnKeepEveryProjectsLatestVersion)
     const auto renameP1Here = [](CTestWorkspace& here) { here.Project(0).m_sName = "P1 here"; };
     const Row rows[] = {
         {"another workspace of two projects saved onto it",
-         [](const std::string& sPath) {
-             CTestWorkspace other;
-             other.AddProject("X1");
-             other.AddProject("X2");
-             ASSERT_TRUE(other.SaveWorkspace(sPath.c_str()));
-         },
+         [](const std::string& sPath) { SaveNewWorkspace(sPath, {"X1", "X2"}); },
          nothingHere, {}, true, {"P1", "P2", "P3", "X1", "X2"}},
         {"a project renamed there, nothing changed here", renameP1AndAddP4, nothingHere, {}, true,
          {"P1", "P1 there", "P2", "P3", "P4"}},
@@ -1069,12 +1073,7 @@ TEST(CWorkspace, TwoProgramsSavingInTurnKeepEveryProjectsLatestVersion)
         SCOPED_TRACE(row.lpszCase);
         CTestFiles files;
         const std::string sPath = files.Workspace("W");
-        {
-            CTestWorkspace first;
-            for (const char* lpszName : {"P1", "P2", "P3"})
-                first.AddProject(lpszName);
-            ASSERT_TRUE(first.SaveWorkspace(sPath.c_str()));
-        }
+        SaveNewWorkspace(sPath, {"P1", "P2", "P3"});
         CTestWorkspace here;
         ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
         const int nCounter = CProjectDoc::GetProjectCounter();
@@ -1113,12 +1112,7 @@ TEST(CWorkspace, AnotherProgramsDecidedSaveIsFinishedBeforeTheCheck)
 {
     CTestFiles files;
     const std::string sPath = files.Workspace("W");
-    {
-        CTestWorkspace first;
-        first.AddProject("P1");
-        first.AddProject("P2");
-        ASSERT_TRUE(first.SaveWorkspace(sPath.c_str()));
-    }
+    SaveNewWorkspace(sPath, {"P1", "P2"});
     CTestWorkspace here;
     ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
     {
