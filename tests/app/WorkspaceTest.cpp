@@ -792,35 +792,44 @@ TEST(CWorkspace, TellsWhetherAnotherSaveReplacedItsFileSinceItWasReadOrWritten)
     }
 }
 
-// The path limit of a Windows program: the workspace file and its project
-// files fit it, so the files a save writes for itself must fit it too.
-TEST(CWorkspace, AWorkspaceOf250CharactersOpensAndSaves)
+// The path limit of a Windows program (259 characters): the workspace file
+// and its project files fit it, so the files a save writes for itself must
+// fit it too; at 255 characters a project file's path is 259 long. Nothing
+// of a save stays behind.
+TEST(CWorkspace, AWorkspaceWhoseProjectFilesFitThePathLimitOpensAndSaves)
 {
-    const std::filesystem::path base = std::filesystem::current_path();
-    const std::string sBase = base.string();
-    const size_t nFolderName = 250 - sBase.size() - std::string("/f/ws.vsp").size() + 1;
-    const std::filesystem::path folder = base / std::string(nFolderName, 'f');
-    std::filesystem::create_directory(folder);
-    const std::string sPath = (folder / "ws.vsp").string();
-    ASSERT_EQ(250u, sPath.size());
-    {
-        CTestWorkspace workspace;
-        workspace.AddProject("Hall");
-        workspace.AddProject("Stairs");
-        EXPECT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
-        EXPECT_EQ(Texts{}, workspace.m_aErrors);
+    for (const size_t nLength : {size_t(250), size_t(255)}) {
+        SCOPED_TRACE(nLength);
+        const std::filesystem::path base = std::filesystem::current_path();
+        const size_t nFolderName = nLength - base.string().size() - std::string("/f/ws.vsp").size() + 1;
+        const std::filesystem::path folder = base / std::string(nFolderName, 'f');
+        std::filesystem::create_directory(folder);
+        const std::string sPath = (folder / "ws.vsp").string();
+        ASSERT_EQ(nLength, sPath.size());
+        {
+            CTestWorkspace workspace;
+            workspace.AddProject("Hall");
+            workspace.AddProject("Stairs");
+            EXPECT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
+            EXPECT_EQ(Texts{}, workspace.m_aErrors);
 
-        CTestWorkspace reopened;
-        EXPECT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
-        EXPECT_EQ((Texts{"Hall", "Stairs"}), reopened.Names());
-        reopened.Project(0).m_sName = "Hall 2";
-        EXPECT_TRUE(reopened.SaveWorkspace(sPath.c_str()));
-        EXPECT_EQ(Texts{}, reopened.m_aErrors);
+            CTestWorkspace reopened;
+            EXPECT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
+            EXPECT_EQ((Texts{"Hall", "Stairs"}), reopened.Names());
+            reopened.Project(0).m_sName = "Hall 2";
+            EXPECT_TRUE(reopened.SaveWorkspace(sPath.c_str()));
+            EXPECT_EQ(Texts{}, reopened.m_aErrors);
+        }
+        CTestWorkspace saved;
+        EXPECT_NE(nullptr, saved.ReadWorkspace(sPath.c_str()));
+        EXPECT_EQ((Texts{"Hall 2", "Stairs"}), saved.Names());
+        Texts aFiles;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            aFiles.push_back(entry.path().filename().string());
+        std::sort(aFiles.begin(), aFiles.end());
+        EXPECT_EQ((Texts{"ws.vsp", "ws.vsp.001", "ws.vsp.002"}), aFiles);
+        std::filesystem::remove_all(folder);
     }
-    CTestWorkspace saved;
-    EXPECT_NE(nullptr, saved.ReadWorkspace(sPath.c_str()));
-    EXPECT_EQ((Texts{"Hall 2", "Stairs"}), saved.Names());
-    std::filesystem::remove_all(folder);
 }
 
 // A journal a kill left behind, opened and saved in an editor or changed by
