@@ -159,6 +159,21 @@ std::string KeyOf(const CString& sSuffix)
     return static_cast<LPCTSTR>(sSuffix);
 }
 
+bool IsFolder(const CString& sPath)
+{
+    AfxFileInfo info;
+    return AfxGetFileInfo(sPath, info) && info.m_bDirectory;
+}
+
+// A folder where a project file belongs is no project file: the system
+// would only say that access to it was denied.
+CString NotAProjectFileMessage(const CString& sPath)
+{
+    CString sMessage;
+    AfxFormatString1(sMessage, IDS_DAMAGED_PROJECT_FILE, sPath);
+    return sMessage;
+}
+
 CString UnfinishedSaveMessage(const CFileException& e, const CString& sPath)
 {
     CString sCompletedLater;
@@ -685,8 +700,9 @@ CProjectDoc* CWorkspace::TryOpenProject(const CString& sWorkspacePath, const CSt
     const CString sPath = sWorkspacePath + sSuffix;
     CProjectDoc* pProject = nullptr;
     const CString sError = FileErrorOf([&] { pProject = OpenProject(sPath); }, [&](const CFileException& e) {
-        return e.m_cause == CFileException::fileNotFound ? MissingProjectFileMessage(sWorkspacePath, sPath)
-                                                         : e.GetErrorText();
+        if (e.m_cause == CFileException::fileNotFound)
+            return MissingProjectFileMessage(sWorkspacePath, sPath);
+        return IsFolder(sPath) ? NotAProjectFileMessage(sPath) : e.GetErrorText();
     });
     if (!sError.IsEmpty())
         ShowError(sError);

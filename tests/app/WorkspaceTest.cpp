@@ -908,6 +908,8 @@ TEST(CWorkspace, MessagesNameTheFileTheUserKnowsAndTheCause)
     const auto MovedAway = [](CTestFiles&, const std::string& sPath) { return sPath + "_moved/ws.vsp"; };
     const char* const kFolderMissing = "The folder of $ was not found: it was moved, renamed or removed, or its "
                                        "name holds a character this program cannot use.";
+    const char* const kNotAProjectFile =
+        "$.002 cannot be read: it is damaged, or it is not a project file of this program.";
     const auto JournalIsAFolder = [](CTestFiles& files, const std::string& sPath) {
         files.Track(sPath + ".~sv");
         MakeFolder(sPath + ".~sv");
@@ -932,6 +934,13 @@ TEST(CWorkspace, MessagesNameTheFileTheUserKnowsAndTheCause)
              return sPath;
          },
          false, "$.002 cannot be read: it was written by a newer version of this program."},
+        {"a folder in place of a project file",
+         [](CTestFiles&, const std::string& sPath) {
+             std::remove((sPath + ".002").c_str());
+             MakeFolder(sPath + ".002");
+             return sPath;
+         },
+         false, kNotAProjectFile},
         {"a workspace file renamed without its projects",
          [](CTestFiles& files, const std::string& sPath) {
              const std::string sRenamed = files.Workspace("renamed");
