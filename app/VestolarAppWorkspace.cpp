@@ -162,7 +162,8 @@ int CVestolarApp::AskAboutChangedFile(const CString& sPath,
         sReplaced += (i > 0 ? ", \"" : "\"") + aChanges[i].m_sProjectName + "\" (" + aChanges[i].m_sFileName + ")";
     CString sPrompt;
     AfxFormatString2(sPrompt, IDS_WORKSPACE_CHANGED_ON_DISK, sPath,
-                     ParagraphOf(IDS_WORKSPACE_FILES_NOT_HELD, sNames) + ParagraphOf(IDS_WORKSPACE_CHANGED_IN_BOTH, sReplaced));
+                     ParagraphOf(IDS_WORKSPACE_FILES_NOT_HELD, sNames) +
+                         ParagraphOf(IDS_WORKSPACE_CHANGED_IN_BOTH, sReplaced));
     return AfxMessageBox(sPrompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON3);
 }
 

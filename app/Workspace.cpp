@@ -327,7 +327,8 @@ std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsChangedElse
         ProjectChangedElsewhere change;
         change.m_sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
         const CString sFile = sPath + change.m_sSuffix;
-        if (!IsChangedElsewhere(sPath, change.m_sSuffix) || !Contains(saListed, change.m_sSuffix) || !IsChangedHere(project) || !AfxGetFileStamp(sFile, change.m_stamp))
+        if (!IsChangedElsewhere(sPath, change.m_sSuffix) || !Contains(saListed, change.m_sSuffix) ||
+            !IsChangedHere(project) || !AfxGetFileStamp(sFile, change.m_stamp))
             continue;
         change.m_sProjectName = project.m_sName;
         change.m_sFileName = FileNameOf(sFile);
@@ -456,10 +457,10 @@ void CWorkspace::TellLinesPassedOver(int nPassedOver, const CString& sJournal)
 // A save onto the workspace's own file removes the files of the projects
 // the user deleted since the last save, and no other: another instance of
 // the program may have saved the same workspace with a new project
-// meanwhile, or a later version of a deleted one, which stays. A save onto another workspace's file, which the user agreed to
-// replace, removes the projects that file lists. Neither removes a file the
-// save writes: a name kept from an earlier save may belong to a new project
-// by now.
+// meanwhile, or a later version of a deleted one, which stays. A save onto
+// another workspace's file, which the user agreed to replace, removes the
+// projects that file lists. Neither removes a file the save writes: a name
+// kept from an earlier save may belong to a new project by now.
 CStringArray CWorkspace::ProjectFilesRemovedBy(const CString& sPath, const CWorkspaceFile& file) const
 {
     const bool bOwnFile = IsOwnFile(sPath) != FALSE;

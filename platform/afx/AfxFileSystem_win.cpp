@@ -215,7 +215,8 @@ bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp)
 FILE* AfxOpenFileToHold(LPCTSTR lpszPath, bool bCreate, AfxFileError& rError)
 {
     HANDLE hFile = CreateFileA(lpszPath, GENERIC_READ | GENERIC_WRITE,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, bCreate ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, bCreate ? OPEN_ALWAYS : OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE) {
         rError = ErrorFromOsError(GetLastError());
         return nullptr;

@@ -1161,7 +1161,8 @@ TEST(CWorkspace, ASaveOrOpenWhileAnotherProgramSavesChangesNothing)
     const Bytes before = ReadFileBytes(sPath.c_str());
     CFileHold running;
     running.Hold((sPath + ".~sv").c_str(), true);
-    const std::string sMessage = "Another program is saving " + sPath + " just now. Nothing was changed; try again in a moment.";
+    const std::string sMessage =
+        "Another program is saving " + sPath + " just now. Nothing was changed; try again in a moment.";
 
     CTestWorkspace here;
     EXPECT_EQ(nullptr, here.ReadWorkspace(sPath.c_str()));
