@@ -16,10 +16,10 @@ namespace {
 
 // Characters a file name cannot hold.
 const char kNotInFileName[] = "\\/:*?\"<>|";
-// The journal of a save, after the workspace file's path: short, so that
-// the journal and the file written beside it fit the path limit wherever the
-// project files do. Earlier versions kept the journal under the longer
-// suffix, which an open or save still finishes.
+// The journal of a save, after the workspace file's path: as long as a
+// project file's suffix, so that it fits the path limit wherever the project
+// files do. Earlier versions kept the journal under a longer suffix, which
+// an open or save still finishes.
 const char kJournalSuffix[] = ".~sv";
 const char kEarlierJournalSuffix[] = ".~save";
 
