@@ -106,13 +106,15 @@ CString JournalFailureMessage(const CFileException& e, const CString& sPath)
     return e.m_cause == CFileException::sharingViolation ? sMessage : e.GetErrorText() + "\n\n" + sMessage;
 }
 
-// A file the save writes for itself (a file beside a target) is no file the
-// user knows: its failure is told as the workspace file's.
+// A file the save writes for itself (a file beside a target, a journal it
+// could not make) is no file the user knows: its failure is told as the
+// workspace file's.
 CString FailedSaveMessage(CFileException e, const CString& sPath)
 {
     if (!IsFolderThere(sPath))
         return FolderMissingMessage(sPath);
-    if (IsJournalOf(sPath, e.m_strFileName))
+    if (IsJournalOf(sPath, e.m_strFileName) &&
+        (e.m_cause == CFileException::sharingViolation || IsFileThere(e.m_strFileName)))
         return JournalFailureMessage(e, sPath);
     const bool bProjectFile = IsProjectFileOf(sPath, e.m_strFileName);
     if (!bProjectFile)
