@@ -35,7 +35,7 @@ CString CurrentDirectory()
 // The folder of the program file, whatever folder the program was started
 // from (a shortcut's start folder, a file manager's folder): the data
 // workbook, the templates and the help files lie beside the program.
-CString ProgramFolder()
+CString FolderOfTheProgramFile()
 {
     char szProgram[MAX_PATH + 1] = {};
     const DWORD nLength = ::GetModuleFileNameA(nullptr, szProgram, MAX_PATH);
@@ -115,7 +115,7 @@ void CVestolarApp::FreeLanguageLibrary()
 CString CVestolarApp::GetAppDirectory()
 {
     if (m_sAppDir.IsEmpty())
-        m_sAppDir = MachineValue("m_sAppDir", ProgramFolder());
+        m_sAppDir = MachineValue("m_sAppDir", FolderOfTheProgramFile());
     return m_sAppDir;
 }
 
