@@ -173,7 +173,8 @@ private:
     BOOL PromptWorkspacePath(CString& rsPath);
     BOOL IsAnotherFile(const CString& sPath) const;
     static BOOL AskToReplace(const CString& sPath);
-    int AskAboutChangedFile(const CString& sPath) const;
+    int AskAboutChangedFile(const CString& sPath, const std::vector<ProjectChangedElsewhere>& aChanges) const;
+    static CString ParagraphOf(UINT nFormatId, const CString& sNames);
     BOOL SaveWorkspaceCommand(BOOL bAlwaysAsk);
     BOOL MayReplaceWorkspaceWith(const CString& sPath);
     CDocument* ReplaceWorkspace(const CString& sPath);

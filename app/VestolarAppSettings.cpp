@@ -6,6 +6,8 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
+
 namespace {
 
 const char kMachineKey[] = "Software\\Kelvaron\\Vestolar";
@@ -28,6 +30,18 @@ CString CurrentDirectory()
     char szDirectory[kMachineValueSize + 1] = {};
     ::GetCurrentDirectoryA(kMachineValueSize, szDirectory);
     return szDirectory;
+}
+
+// The folder of the program file, whatever folder the program was started
+// from (a shortcut's start folder, a file manager's folder): the data
+// workbook, the templates and the help files lie beside the program.
+CString FolderOfTheProgramFile()
+{
+    char szProgram[MAX_PATH + 1] = {};
+    const DWORD nLength = ::GetModuleFileNameA(nullptr, szProgram, MAX_PATH);
+    const CString sProgram(szProgram, static_cast<int>(nLength));
+    const int nSlash = std::max(sProgram.ReverseFind('\\'), sProgram.ReverseFind('/'));
+    return nSlash > 0 ? sProgram.Left(nSlash) : CurrentDirectory();
 }
 
 // A string value of the machine-wide key, which the program only reads.
@@ -95,14 +109,13 @@ void CVestolarApp::FreeLanguageLibrary()
     m_hLangResource = nullptr;
 }
 
-// Taken once, at start, when the current folder is the program's own: an
-// Open or Save dialog makes the folder it shows the current one, and the
-// files beside the program (the report generator's data workbook, the help
-// files) are not there.
+// The folder the machine-wide settings name, or the program file's own: the
+// current folder is the start folder of a shortcut, and an Open or Save
+// dialog makes the folder it shows the current one.
 CString CVestolarApp::GetAppDirectory()
 {
     if (m_sAppDir.IsEmpty())
-        m_sAppDir = MachineValue("m_sAppDir", CurrentDirectory());
+        m_sAppDir = MachineValue("m_sAppDir", FolderOfTheProgramFile());
     return m_sAppDir;
 }
 

@@ -78,17 +78,26 @@ void CVestolarApp::OnFileSaveAs()
 
 // A save onto the workspace's own file removes the files of deleted
 // projects; Save As onto another file leaves the old workspace on disk as it
-// was. A save onto the own file that another save replaced meanwhile asks
-// first: Yes saves over it, No chooses another file, Cancel saves nothing.
+// was. A save another program left unfinished in the file chosen is
+// finished first; then a save onto the own file that another save replaced
+// meanwhile asks: Yes saves into it, No chooses another file, Cancel saves
+// nothing.
 BOOL CVestolarApp::SaveWorkspaceCommand(BOOL bAlwaysAsk)
 {
     CString sPath = m_sWorkspacePath;
     if ((bAlwaysAsk || sPath.IsEmpty()) && !PromptWorkspacePath(sPath))
         return FALSE;
-    while (IsChangedOnDisk(sPath)) {
-        const int nAnswer = AskAboutChangedFile(sPath);
-        if (nAnswer == IDYES)
+    for (;;) {
+        if (!FinishUnfinishedSave(sPath))
+            return FALSE;
+        if (!IsChangedOnDisk(sPath))
             break;
+        const std::vector<ProjectChangedElsewhere> aChanges = ProjectsChangedElsewhere(sPath);
+        const int nAnswer = AskAboutChangedFile(sPath, aChanges);
+        if (nAnswer == IDYES) {
+            AgreeToReplace(aChanges);
+            break;
+        }
         if (nAnswer == IDCANCEL || !PromptWorkspacePath(sPath))
             return FALSE;
     }
@@ -137,23 +146,35 @@ BOOL CVestolarApp::AskToReplace(const CString& sPath)
     return AfxMessageBox(sPrompt, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
-// The question names the workspace file and the project files it now lists
-// that this window would no longer list. Cancel is the default: Enter
-// pressed at once saves nothing.
-int CVestolarApp::AskAboutChangedFile(const CString& sPath) const
+// The question names the workspace file, the project files another program
+// added, which stay listed, and by their names the projects Yes replaces:
+// those changed here whose files the other program saved too. Cancel is the
+// default: Enter pressed at once saves nothing.
+int CVestolarApp::AskAboutChangedFile(const CString& sPath,
+                                      const std::vector<ProjectChangedElsewhere>& aChanges) const
 {
     const CStringArray saNotHeld = ProjectFilesNotHeld(sPath);
-    CString sNotHeld;
-    if (saNotHeld.GetSize() > 0) {
-        CString sNames = saNotHeld[0];
-        for (int i = 1; i < saNotHeld.GetSize(); ++i)
-            sNames += ", " + saNotHeld[i];
-        AfxFormatString1(sNotHeld, IDS_WORKSPACE_FILES_NOT_HELD, sNames);
-        sNotHeld = "\n\n" + sNotHeld;
-    }
+    CString sNames;
+    for (int i = 0; i < saNotHeld.GetSize(); ++i)
+        sNames += (i > 0 ? ", " : "") + saNotHeld[i];
+    CString sReplaced;
+    for (size_t i = 0; i < aChanges.size(); ++i)
+        sReplaced += (i > 0 ? ", \"" : "\"") + aChanges[i].m_sProjectName + "\" (" + aChanges[i].m_sFileName + ")";
     CString sPrompt;
-    AfxFormatString2(sPrompt, IDS_WORKSPACE_CHANGED_ON_DISK, sPath, sNotHeld);
+    AfxFormatString2(sPrompt, IDS_WORKSPACE_CHANGED_ON_DISK, sPath,
+                     ParagraphOf(IDS_WORKSPACE_FILES_NOT_HELD, sNames) +
+                         ParagraphOf(IDS_WORKSPACE_CHANGED_IN_BOTH, sReplaced));
     return AfxMessageBox(sPrompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON3);
+}
+
+// A paragraph of the question, or nothing when it has nothing to name.
+CString CVestolarApp::ParagraphOf(UINT nFormatId, const CString& sNames)
+{
+    if (sNames.IsEmpty())
+        return CString();
+    CString sParagraph;
+    AfxFormatString1(sParagraph, nFormatId, sNames);
+    return "\n\n" + sParagraph;
 }
 
 void CVestolarApp::OnUpdateWorkspaceCommand(CCmdUI* pCmdUI)

@@ -3,6 +3,7 @@
 #include "WorkspaceFile.h"
 
 #include "platform/afx/AfxFileSystem.h"
+#include "platform/afx/CMemFile.h"
 
 #include "model/ProjectDoc.h"
 #include "model/ProjectFile.h"
@@ -15,10 +16,10 @@ namespace {
 
 // Characters a file name cannot hold.
 const char kNotInFileName[] = "\\/:*?\"<>|";
-// The journal of a save, after the workspace file's path: short, so that
-// the journal and the file written beside it fit the path limit wherever the
-// project files do. Earlier versions kept the journal under the longer
-// suffix, which an open or save still finishes.
+// The journal of a save, after the workspace file's path: as long as a
+// project file's suffix, so that it fits the path limit wherever the project
+// files do. Earlier versions kept the journal under a longer suffix, which
+// an open or save still finishes.
 const char kJournalSuffix[] = ".~sv";
 const char kEarlierJournalSuffix[] = ".~save";
 
@@ -87,12 +88,34 @@ CString FolderMissingMessage(const CString& sPath)
     return sMessage;
 }
 
-// A file the save writes for itself (its journal, a file beside a target)
-// is no file the user knows: its failure is told as the workspace file's.
+bool IsJournalOf(const CString& sPath, const CString& sFile)
+{
+    return sFile == sPath + kJournalSuffix || sFile == sPath + kEarlierJournalSuffix;
+}
+
+// A journal another program holds is a save running; a journal that cannot
+// be used otherwise (a folder in its place, say) blocks the workspace until
+// the user moves it away.
+CString JournalFailureMessage(const CFileException& e, const CString& sPath)
+{
+    CString sMessage;
+    if (e.m_cause == CFileException::sharingViolation)
+        AfxFormatString1(sMessage, IDS_WORKSPACE_BEING_SAVED, sPath);
+    else
+        AfxFormatString2(sMessage, IDS_JOURNAL_UNUSABLE, sPath, e.m_strFileName);
+    return e.m_cause == CFileException::sharingViolation ? sMessage : e.GetErrorText() + "\n\n" + sMessage;
+}
+
+// A file the save writes for itself (a file beside a target, a journal it
+// could not make) is no file the user knows: its failure is told as the
+// workspace file's.
 CString FailedSaveMessage(CFileException e, const CString& sPath)
 {
     if (!IsFolderThere(sPath))
         return FolderMissingMessage(sPath);
+    if (IsJournalOf(sPath, e.m_strFileName) &&
+        (e.m_cause == CFileException::sharingViolation || IsFileThere(e.m_strFileName)))
+        return JournalFailureMessage(e, sPath);
     const bool bProjectFile = IsProjectFileOf(sPath, e.m_strFileName);
     if (!bProjectFile)
         e.m_strFileName = sPath;
@@ -111,6 +134,45 @@ CString MissingProjectFileMessage(const CString& sWorkspacePath, const CString& 
 {
     CString sMessage;
     AfxFormatString2(sMessage, IDS_PROJECT_FILE_MISSING, sWorkspacePath, sProjectFile);
+    return sMessage;
+}
+
+// The project's content as its file holds it, in one number: what a save
+// compares to tell whether the project changed here since it was read or
+// written. Every project file also carries the workspace's project counter,
+// which moves with any project made or opened: it is left out (written as 0).
+size_t ContentOf(CProjectDoc& project)
+{
+    const int nCounter = CProjectDoc::GetProjectCounter();
+    CProjectDoc::SetProjectCounter(0);
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    project.Serialize(ar);
+    ar.Close();
+    CProjectDoc::SetProjectCounter(nCounter);
+    std::string sBytes(static_cast<size_t>(file.GetLength()), '\0');
+    file.SeekToBegin();
+    file.Read(&sBytes[0], static_cast<UINT>(sBytes.size()));
+    return std::hash<std::string>()(sBytes);
+}
+
+std::string KeyOf(const CString& sSuffix)
+{
+    return static_cast<LPCTSTR>(sSuffix);
+}
+
+bool IsFolder(const CString& sPath)
+{
+    AfxFileInfo info;
+    return AfxGetFileInfo(sPath, info) && info.m_bDirectory;
+}
+
+// A folder where a project file belongs is no project file: the system
+// would only say that access to it was denied.
+CString NotAProjectFileMessage(const CString& sPath)
+{
+    CString sMessage;
+    AfxFormatString1(sMessage, IDS_DAMAGED_PROJECT_FILE, sPath);
     return sMessage;
 }
 
@@ -134,6 +196,8 @@ void CWorkspace::ClearWorkspace(const CString& sUntitled)
     m_nActiveProject = -1;
     m_bWorkspaceModified = false;
     m_fileStamp = AfxFileStamp();
+    m_projectFiles.clear();
+    m_aAgreedReplacements.clear();
 }
 
 // Every project file and the workspace file are written beside their
@@ -142,22 +206,23 @@ void CWorkspace::ClearWorkspace(const CString& sUntitled)
 // leaves either the old files or the new ones, never a mix.
 BOOL CWorkspace::SaveWorkspace(const CString& sPath)
 {
-    TakeFreeProjectNumbers(sPath);
     CWorkspaceFile file;
-    for (int i = 0; i < GetProjectCount(); ++i)
-        file.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(GetProject(i).m_nProjectNumber));
-    // The workspace takes the name of its file, as its project files show it.
-    file.m_sWorkspaceTitle = GetProjectCount() > 0 ? FileNameOf(sPath) : m_sWorkspaceTitle;
-    file.m_nActiveProject = m_nActiveProject;
-    const CStringArray saRemovedFiles = ProjectFilesRemovedBy(sPath, file);
-    if (!WriteWorkspaceFiles(sPath, file, saRemovedFiles))
+    CStringArray saRemovedFiles;
+    std::vector<CProjectDoc*> aWritten;
+    const BOOL bSaved = WriteWorkspaceFiles(sPath, file, saRemovedFiles, aWritten);
+    m_aAgreedReplacements.clear();
+    if (!bSaved)
         return FALSE;
 
+    if (!IsOwnFile(sPath))
+        m_projectFiles.clear();
     m_sWorkspacePath = sPath;
     m_sWorkspaceTitle = file.m_sWorkspaceTitle;
     m_saProjectSuffixes.Copy(file.m_saProjectSuffixes);
     for (int i = 0; i < GetProjectCount(); ++i)
         ProjectSaved(GetProject(i), CProjectFile::PathOf(sPath, GetProject(i).m_nProjectNumber), m_sWorkspaceTitle);
+    for (CProjectDoc* pProject : aWritten)
+        RememberProjectFile(sPath, *pProject);
     m_saDeletedProjectFiles.Copy(saRemovedFiles);
     RemoveDeletedProjectFiles();
     m_bWorkspaceModified = false;
@@ -166,28 +231,143 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath)
     return TRUE;
 }
 
-// A project's file is written only where it is this workspace's own: a
-// project the workspace file lists as this workspace last read or wrote it
-// (or, for another workspace's file the user agreed to replace, as that
-// file lists it), or a name no file has. A project new since then whose
-// number another save has taken meanwhile, or a stray file holds, takes the
-// next number that is free in memory and on disk.
-void CWorkspace::TakeFreeProjectNumbers(const CString& sPath)
+// Onto the workspace's own file a project is written where its file is still
+// the one this workspace knows and only when it changed here, or where the
+// user agreed to replace another program's version, or under a free number;
+// and the workspace file keeps listing the
+// projects another program saved into it, but those deleted here that are
+// still as this workspace knew them. Onto another file every project is
+// written, and the file lists this workspace's projects only.
+void CWorkspace::PlanProjectFiles(const CString& sPath, CWorkspaceFile& rFile, std::vector<CProjectDoc*>& rWritten)
 {
-    const CStringArray saWritable = IsOwnFile(sPath) ? m_saProjectSuffixes : ListedProjectSuffixes(sPath);
+    const bool bOwnFile = IsOwnFile(sPath) != FALSE;
+    if (!bOwnFile)
+        TakeFreeProjectNumbers(sPath);
     for (int i = 0; i < GetProjectCount(); ++i) {
         CProjectDoc& project = GetProject(i);
-        if (IsProjectFileWritable(sPath, project.m_nProjectNumber, saWritable))
-            continue;
-        int nNumber = CProjectDoc::GetProjectCounter();
-        do
-            ++nNumber;
-        while (IsNumberTaken(nNumber) || IsFileThere(CProjectFile::PathOf(sPath, nNumber)));
-        if (m_nActiveProject == project.m_nProjectNumber)
-            m_nActiveProject = nNumber;
-        project.m_nProjectNumber = nNumber;
-        CProjectDoc::SetProjectCounter(nNumber);
+        const CString sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
+        const bool bUnchangedOnDisk = bOwnFile && IsKnownVersion(sPath, sSuffix) && IsFileThere(sPath + sSuffix);
+        if (bOwnFile && !MayTakeItsFile(sPath, project))
+            MoveToFreeNumber(sPath, project);
+        if (!bUnchangedOnDisk || IsChangedHere(project))
+            rWritten.push_back(&project);
+        rFile.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(project.m_nProjectNumber));
     }
+    if (!bOwnFile)
+        return;
+    const CStringArray saListed = ListedProjectSuffixes(sPath);
+    const CStringArray saDeleted = DeletedProjectSuffixes();
+    for (int i = 0; i < saListed.GetSize(); ++i) {
+        const bool bDeletedHere = Contains(saDeleted, saListed[i]) && !IsChangedElsewhere(sPath, saListed[i]);
+        if (!bDeletedHere && !Contains(rFile.m_saProjectSuffixes, saListed[i]))
+            rFile.m_saProjectSuffixes.Add(saListed[i]);
+    }
+}
+
+// A project's file on disk is this workspace's while it is the file this
+// workspace last read or wrote there, or while there is none. Another
+// program's file takes this project only where the user agreed to replace
+// that very version; otherwise the project moves to a free number, so that
+// both stay: which of two versions of a project counts is the user's to say.
+BOOL CWorkspace::MayTakeItsFile(const CString& sPath, const CProjectDoc& project) const
+{
+    const CString sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
+    AfxFileStamp stamp;
+    return IsKnownVersion(sPath, sSuffix) || !AfxGetFileStamp(sPath + sSuffix, stamp) ||
+           IsAgreedReplacement(sSuffix, stamp);
+}
+
+// Whether the project file of that suffix is the one this workspace last
+// read or wrote there, or there is none.
+BOOL CWorkspace::IsKnownVersion(const CString& sPath, const CString& sSuffix) const
+{
+    AfxFileStamp stamp;
+    if (!AfxGetFileStamp(sPath + sSuffix, stamp))
+        return TRUE;
+    const auto it = m_projectFiles.find(KeyOf(sSuffix));
+    return it != m_projectFiles.end() && it->second.m_stamp == stamp;
+}
+
+// Whether another program saved the project file of that suffix since this
+// workspace read or wrote it.
+BOOL CWorkspace::IsChangedElsewhere(const CString& sPath, const CString& sSuffix) const
+{
+    return m_projectFiles.count(KeyOf(sSuffix)) > 0 && !IsKnownVersion(sPath, sSuffix);
+}
+
+BOOL CWorkspace::IsChangedHere(CProjectDoc& project) const
+{
+    const auto it = m_projectFiles.find(KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
+    return it == m_projectFiles.end() || it->second.m_nContent != ContentOf(project);
+}
+
+BOOL CWorkspace::IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const
+{
+    for (const ProjectChangedElsewhere& change : m_aAgreedReplacements) {
+        if (change.m_sSuffix == sSuffix && change.m_stamp == stamp)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CWorkspace::RememberProjectFile(const CString& sPath, CProjectDoc& project)
+{
+    ProjectFileVersion version;
+    AfxGetFileStamp(CProjectFile::PathOf(sPath, project.m_nProjectNumber), version.m_stamp);
+    version.m_nContent = ContentOf(project);
+    m_projectFiles[KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber))] = version;
+}
+
+std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsChangedElsewhere(const CString& sPath) const
+{
+    std::vector<ProjectChangedElsewhere> aChanges;
+    if (!IsOwnFile(sPath))
+        return aChanges;
+    const CStringArray saListed = ListedProjectSuffixes(sPath);
+    for (int i = 0; i < GetProjectCount(); ++i) {
+        CProjectDoc& project = GetProject(i);
+        ProjectChangedElsewhere change;
+        change.m_sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
+        const CString sFile = sPath + change.m_sSuffix;
+        if (!IsChangedElsewhere(sPath, change.m_sSuffix) || !Contains(saListed, change.m_sSuffix) ||
+            !IsChangedHere(project) || !AfxGetFileStamp(sFile, change.m_stamp))
+            continue;
+        change.m_sProjectName = project.m_sName;
+        change.m_sFileName = FileNameOf(sFile);
+        aChanges.push_back(change);
+    }
+    return aChanges;
+}
+
+void CWorkspace::AgreeToReplace(const std::vector<ProjectChangedElsewhere>& aChanges)
+{
+    m_aAgreedReplacements = aChanges;
+}
+
+// A project's file is written only where it is this workspace's own: for
+// another workspace's file the user agreed to replace, a project that file
+// lists, or a name no file has. Any other project takes the next number that
+// is free in memory and on disk.
+void CWorkspace::TakeFreeProjectNumbers(const CString& sPath)
+{
+    const CStringArray saWritable = ListedProjectSuffixes(sPath);
+    for (int i = 0; i < GetProjectCount(); ++i) {
+        CProjectDoc& project = GetProject(i);
+        if (!IsProjectFileWritable(sPath, project.m_nProjectNumber, saWritable))
+            MoveToFreeNumber(sPath, project);
+    }
+}
+
+void CWorkspace::MoveToFreeNumber(const CString& sPath, CProjectDoc& project)
+{
+    int nNumber = CProjectDoc::GetProjectCounter();
+    do
+        ++nNumber;
+    while (IsNumberTaken(nNumber) || IsFileThere(CProjectFile::PathOf(sPath, nNumber)));
+    if (m_nActiveProject == project.m_nProjectNumber)
+        m_nActiveProject = nNumber;
+    project.m_nProjectNumber = nNumber;
+    CProjectDoc::SetProjectCounter(nNumber);
 }
 
 BOOL CWorkspace::IsProjectFileWritable(const CString& sPath, int nProjectNumber,
@@ -230,21 +410,28 @@ CStringArray CWorkspace::ProjectFilesNotHeld(const CString& sPath) const
 }
 
 // The message names the file that could not be written; for a project
-// file it adds that the workspace was not saved. Once the save is decided,
-// a file that could not be put in place is completed by the next open.
-BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile& file,
-                                     const CStringArray& saRemovedFiles)
+// file it adds that the workspace was not saved. The save holds the journal
+// first and finishes what an earlier one left; only then it looks at the
+// files on disk and chooses what to write. Once the save is decided, a file
+// that could not be put in place is completed by the next open.
+BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, CWorkspaceFile& rFile, CStringArray& rsRemovedFiles,
+                                     std::vector<CProjectDoc*>& rWritten)
 {
     try {
-        FinishUnfinishedSave(sPath);
+        TellLinesPassedOver(CAtomicFileSet::Recover(sPath + kEarlierJournalSuffix, ProjectFileTestOf(sPath)),
+                            sPath + kEarlierJournalSuffix);
         CAtomicFileSet save(JournalPathOf(sPath), ProjectFileTestOf(sPath));
-        for (int i = 0; i < GetProjectCount(); ++i) {
-            CProjectDoc& project = GetProject(i);
-            CProjectFile::Write(project, save.Add(CProjectFile::PathOf(sPath, project.m_nProjectNumber)));
-        }
-        file.Write(save.Add(sPath));
-        for (int i = 0; i < saRemovedFiles.GetSize(); ++i)
-            save.Remove(saRemovedFiles[i]);
+        TellLinesPassedOver(save.GetLinesPassedOver(), JournalPathOf(sPath));
+        PlanProjectFiles(sPath, rFile, rWritten);
+        // The workspace takes the name of its file, as its project files show it.
+        rFile.m_sWorkspaceTitle = GetProjectCount() > 0 ? FileNameOf(sPath) : m_sWorkspaceTitle;
+        rFile.m_nActiveProject = m_nActiveProject;
+        rsRemovedFiles.Copy(ProjectFilesRemovedBy(sPath, rFile));
+        for (CProjectDoc* pProject : rWritten)
+            CProjectFile::Write(*pProject, save.Add(CProjectFile::PathOf(sPath, pProject->m_nProjectNumber)));
+        rFile.Write(save.Add(sPath));
+        for (int i = 0; i < rsRemovedFiles.GetSize(); ++i)
+            save.Remove(rsRemovedFiles[i]);
         CFileException unfinished;
         if (!save.Commit(&unfinished)) {
             ShowError(UnfinishedSaveMessage(unfinished, sPath));
@@ -260,20 +447,31 @@ BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile&
     return TRUE;
 }
 
+void CWorkspace::TellLinesPassedOver(int nPassedOver, const CString& sJournal)
+{
+    if (nPassedOver == 0)
+        return;
+    CString sMessage;
+    AfxFormatString1(sMessage, IDS_JOURNAL_LINES_PASSED_OVER, sJournal);
+    ShowError(sMessage);
+}
+
 // A save onto the workspace's own file removes the files of the projects
 // the user deleted since the last save, and no other: another instance of
 // the program may have saved the same workspace with a new project
-// meanwhile. A save onto another workspace's file, which the user agreed to
-// replace, removes the projects that file lists. Neither removes a file the
-// save writes: a name kept from an earlier save may belong to a new project
-// by now.
+// meanwhile, or a later version of a deleted one, which stays. A save onto
+// another workspace's file, which the user agreed to replace, removes the
+// projects that file lists. Neither removes a file the save writes: a name
+// kept from an earlier save may belong to a new project by now.
 CStringArray CWorkspace::ProjectFilesRemovedBy(const CString& sPath, const CWorkspaceFile& file) const
 {
-    const CStringArray saSuffixes = IsOwnFile(sPath) ? DeletedProjectSuffixes() : ListedProjectSuffixes(sPath);
+    const bool bOwnFile = IsOwnFile(sPath) != FALSE;
+    const CStringArray saSuffixes = bOwnFile ? DeletedProjectSuffixes() : ListedProjectSuffixes(sPath);
     CStringArray saFiles;
     for (int i = 0; i < saSuffixes.GetSize(); ++i) {
         const CString& sSuffix = saSuffixes[i];
         if (CWorkspaceFile::IsProjectSuffix(sSuffix) && !Contains(file.m_saProjectSuffixes, sSuffix) &&
+            (!bOwnFile || !IsChangedElsewhere(sPath, sSuffix)) &&
             !Contains(saFiles, sPath + sSuffix))
             saFiles.Add(sPath + sSuffix);
     }
@@ -320,29 +518,32 @@ CString CWorkspace::JournalPathOf(const CString& sPath)
 // A save that a killed process left unfinished is finished first, so that
 // the files read or written are those of one save. Journal lines that name
 // no file of the folder are passed over, and told once.
-void CWorkspace::FinishUnfinishedSave(const CString& sPath)
+void CWorkspace::FinishUnfinishedSaveOrThrow(const CString& sPath)
 {
-    for (const CString& sJournal : {JournalPathOf(sPath), sPath + kEarlierJournalSuffix}) {
-        if (CAtomicFileSet::Recover(sJournal, ProjectFileTestOf(sPath)) > 0) {
-            CString sMessage;
-            AfxFormatString1(sMessage, IDS_JOURNAL_LINES_PASSED_OVER, sJournal);
-            ShowError(sMessage);
-        }
-    }
+    for (const CString& sJournal : {JournalPathOf(sPath), sPath + kEarlierJournalSuffix})
+        TellLinesPassedOver(CAtomicFileSet::Recover(sJournal, ProjectFileTestOf(sPath)), sJournal);
+}
+
+BOOL CWorkspace::FinishUnfinishedSave(const CString& sPath)
+{
+    const CString sError = FileErrorOf([&] { FinishUnfinishedSaveOrThrow(sPath); },
+                                       [&](const CFileException& e) { return FailedSaveMessage(e, sPath); });
+    if (!sError.IsEmpty())
+        ShowError(sError);
+    return sError.IsEmpty();
 }
 
 // A save of the workspace sPath removes none but its project files, whatever
 // its journal says: the workspace file's name and a project suffix. A file
-// the workspace file lists goes only with a save that writes the workspace
-// file too, which then lists it no longer.
+// goes only when the workspace file, as the save leaves it (every file it
+// writes is in place when it removes), no longer lists it.
 CAtomicFileSet::RemovableTest CWorkspace::ProjectFileTestOf(const CString& sPath)
 {
     const CString sWorkspaceName = FileNameOf(sPath);
-    return [sPath, sWorkspaceName](const CString& sFileName, const CStringArray& saWrittenNames) {
+    return [sPath, sWorkspaceName](const CString& sFileName, const CStringArray&) {
         const CString sSuffix = sFileName.Mid(sWorkspaceName.GetLength());
         return sFileName.Left(sWorkspaceName.GetLength()) == sWorkspaceName &&
-               CWorkspaceFile::IsProjectSuffix(sSuffix) &&
-               (Contains(saWrittenNames, sWorkspaceName) || !Contains(ListedProjectSuffixes(sPath), sSuffix));
+               CWorkspaceFile::IsProjectSuffix(sSuffix) && !Contains(ListedProjectSuffixes(sPath), sSuffix);
     };
 }
 
@@ -376,6 +577,11 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
     if (!ReadWorkspaceFile(sPath, file, stamp))
         return nullptr;
 
+    // Each project file's stamp is taken before it is read, as the
+    // workspace file's is.
+    std::vector<AfxFileStamp> aStamps(static_cast<size_t>(file.m_saProjectSuffixes.GetSize()));
+    for (int i = 0; i < file.m_saProjectSuffixes.GetSize(); ++i)
+        AfxGetFileStamp(sPath + file.m_saProjectSuffixes[i], aStamps[static_cast<size_t>(i)]);
     const int nOpenBefore = GetProjectCount();
     if (!OpenProjectsBesideTheOpenOnes(sPath, file.m_saProjectSuffixes))
         return nullptr;
@@ -391,8 +597,13 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
     // workspace's to delete.
     m_saDeletedProjectFiles.RemoveAll();
     TakeActiveProject(file.m_nActiveProject);
-    for (int i = 0; i < GetProjectCount(); ++i)
+    m_projectFiles.clear();
+    for (int i = 0; i < GetProjectCount(); ++i) {
         SetUpProject(GetProject(i), m_sWorkspaceTitle);
+        ProjectFileVersion& version = m_projectFiles[KeyOf(file.m_saProjectSuffixes[i])];
+        version.m_stamp = aStamps[static_cast<size_t>(i)];
+        version.m_nContent = ContentOf(GetProject(i));
+    }
     if (m_nActiveProject != -1)
         MarkActiveProject(m_nActiveProject);
     m_bWorkspaceModified = false;
@@ -473,11 +684,15 @@ BOOL CWorkspace::ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile, 
 {
     const CString sError = FileErrorOf(
         [&] {
-            FinishUnfinishedSave(sPath);
+            FinishUnfinishedSaveOrThrow(sPath);
             AfxGetFileStamp(sPath, rStamp);
             rFile = CWorkspaceFile::Load(sPath);
         },
-        [&](const CFileException& e) { return IsFolderThere(sPath) ? e.GetErrorText() : FolderMissingMessage(sPath); });
+        [&](const CFileException& e) {
+            if (IsJournalOf(sPath, e.m_strFileName))
+                return JournalFailureMessage(e, sPath);
+            return IsFolderThere(sPath) ? e.GetErrorText() : FolderMissingMessage(sPath);
+        });
     if (!sError.IsEmpty())
         ShowError(sError);
     return sError.IsEmpty();
@@ -488,8 +703,9 @@ CProjectDoc* CWorkspace::TryOpenProject(const CString& sWorkspacePath, const CSt
     const CString sPath = sWorkspacePath + sSuffix;
     CProjectDoc* pProject = nullptr;
     const CString sError = FileErrorOf([&] { pProject = OpenProject(sPath); }, [&](const CFileException& e) {
-        return e.m_cause == CFileException::fileNotFound ? MissingProjectFileMessage(sWorkspacePath, sPath)
-                                                         : e.GetErrorText();
+        if (e.m_cause == CFileException::fileNotFound)
+            return MissingProjectFileMessage(sWorkspacePath, sPath);
+        return IsFolder(sPath) ? NotAProjectFileMessage(sPath) : e.GetErrorText();
     });
     if (!sError.IsEmpty())
         ShowError(sError);

@@ -16,12 +16,24 @@
 //     and so do the project files of another workspace the save replaces;
 //   - a save removes no file but those: not a project another instance of
 //     the program added to the same workspace, nor one the save writes;
+//   - a save holds the workspace's journal from its start to its end, so
+//     another program's save or open waits for it or gives up, and never
+//     finishes or undoes it;
+//   - a project file is this workspace's own only while it is the file this
+//     workspace last read or wrote there (a stamp per file): a save writes
+//     the projects changed here, never writes over a file another program
+//     saved unless the user agreed to replace exactly that one, and keeps
+//     listing the projects another program saved into the same workspace;
 //   - a merge never touches the open workspace's path, title, suffixes or
 //     active project, and leaves the project counter above every number it
 //     handed out.
 
 #include "afx.h"
 #include "platform/afx/AfxFileSystem.h"
+
+#include <map>
+#include <string>
+#include <vector>
 
 class CProjectDoc;
 class CWorkspaceFile;
@@ -64,6 +76,22 @@ public:
 // there, which this workspace does not hold.
     CStringArray ProjectFilesNotHeld(const CString& sPath) const;
 
+// A project changed here whose file on disk another save replaced since this
+// workspace read or wrote it: a save writes over it only once the user
+// agreed (AgreeToReplace), and then only that version of the file.
+    struct ProjectChangedElsewhere {
+        CString m_sProjectName;
+        CString m_sFileName;
+        CString m_sSuffix;
+        AfxFileStamp m_stamp;
+    };
+    std::vector<ProjectChangedElsewhere> ProjectsChangedElsewhere(const CString& sPath) const;
+    // For the next save only.
+    void AgreeToReplace(const std::vector<ProjectChangedElsewhere>& aChanges);
+// Finishes or undoes the save a killed program left in the workspace's
+// journal; FALSE, told, when it cannot (another program is saving now).
+    BOOL FinishUnfinishedSave(const CString& sPath);
+
 // The name a save proposes for a workspace without a file: the title up to
 // the first character a file name cannot hold, plus the extension.
     static CString ProposedFileName(const CString& sTitle, const CString& sExtension);
@@ -88,13 +116,28 @@ protected:
     virtual void ShowError(const CString& sMessage) = 0;
 
 private:
+    // What this workspace last read from or wrote to a project file.
+    struct ProjectFileVersion {
+        AfxFileStamp m_stamp;
+        size_t m_nContent = 0;
+    };
     void TakeFreeProjectNumbers(const CString& sPath);
+    BOOL MayTakeItsFile(const CString& sPath, const CProjectDoc& project) const;
+    void MoveToFreeNumber(const CString& sPath, CProjectDoc& project);
     BOOL IsProjectFileWritable(const CString& sPath, int nProjectNumber, const CStringArray& saListedSuffixes) const;
     BOOL IsNumberTaken(int nProjectNumber) const;
+    BOOL IsChangedHere(CProjectDoc& project) const;
+    BOOL IsKnownVersion(const CString& sPath, const CString& sSuffix) const;
+    BOOL IsChangedElsewhere(const CString& sPath, const CString& sSuffix) const;
+    BOOL IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const;
     void RememberFileStamp(const CString& sPath);
-    void FinishUnfinishedSave(const CString& sPath);
+    void RememberProjectFile(const CString& sPath, CProjectDoc& project);
+    void FinishUnfinishedSaveOrThrow(const CString& sPath);
     BOOL ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile, AfxFileStamp& rStamp);
-    BOOL WriteWorkspaceFiles(const CString& sPath, const CWorkspaceFile& file, const CStringArray& saRemovedFiles);
+    BOOL WriteWorkspaceFiles(const CString& sPath, CWorkspaceFile& rFile, CStringArray& rsRemovedFiles,
+                             std::vector<CProjectDoc*>& rWritten);
+    void PlanProjectFiles(const CString& sPath, CWorkspaceFile& rFile, std::vector<CProjectDoc*>& rWritten);
+    void TellLinesPassedOver(int nPassedOver, const CString& sJournal);
     CStringArray ProjectFilesRemovedBy(const CString& sPath, const CWorkspaceFile& file) const;
     CStringArray DeletedProjectSuffixes() const;
     static CStringArray ListedProjectSuffixes(const CString& sPath);
@@ -108,4 +151,7 @@ private:
 
     // The workspace file as this workspace last read or wrote it.
     AfxFileStamp m_fileStamp;
+    // Each project file as this workspace last read or wrote it, by suffix.
+    std::map<std::string, ProjectFileVersion> m_projectFiles;
+    std::vector<ProjectChangedElsewhere> m_aAgreedReplacements;
 };

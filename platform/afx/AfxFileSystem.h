@@ -63,3 +63,15 @@ bool AfxGetFileInfo(LPCTSTR lpszPath, AfxFileInfo& rInfo);
 bool AfxIsSameFile(LPCTSTR lpszPath1, LPCTSTR lpszPath2);
 // False when the file is missing.
 bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp);
+
+// A file held by one program at a time, which every other program sees: the
+// hold ends when the stream is closed or the process ends, killed or not, so
+// a hold is never left behind. The file opens for reading and writing at its
+// start; bCreate makes it when it is missing.
+FILE* AfxOpenFileToHold(LPCTSTR lpszPath, bool bCreate, AfxFileError& rError);
+// False, with a sharing violation, while another stream holds the file, in
+// this program or another.
+bool AfxHoldFileStream(FILE* pStream, AfxFileError& rError);
+bool AfxTruncateFileStream(FILE* pStream, LONGLONG nLength);
+// The stamp of the file the stream has open, whatever its path names now.
+bool AfxGetFileStreamStamp(FILE* pStream, AfxFileStamp& rStamp);

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,14 +103,64 @@ bool AfxIsSameFile(LPCTSTR lpszPath1, LPCTSTR lpszPath2)
     return AfxGetFileStamp(lpszPath1, stamp1) && AfxGetFileStamp(lpszPath2, stamp2) && stamp1.IsSameFile(stamp2);
 }
 
+namespace {
+
+void StampFromStat(const struct stat& st, AfxFileStamp& rStamp)
+{
+    rStamp.m_nVolume = static_cast<ULONGLONG>(st.st_dev);
+    rStamp.m_nIndex = static_cast<ULONGLONG>(st.st_ino);
+    rStamp.m_nSize = static_cast<ULONGLONG>(st.st_size);
+    rStamp.m_nWriteTime = static_cast<LONGLONG>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+}
+
 bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp)
 {
     struct stat st;
     if (stat(lpszPath, &st) != 0)
         return false;
-    rStamp.m_nVolume = static_cast<ULONGLONG>(st.st_dev);
-    rStamp.m_nIndex = static_cast<ULONGLONG>(st.st_ino);
-    rStamp.m_nSize = static_cast<ULONGLONG>(st.st_size);
-    rStamp.m_nWriteTime = static_cast<LONGLONG>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    StampFromStat(st, rStamp);
+    return true;
+}
+
+FILE* AfxOpenFileToHold(LPCTSTR lpszPath, bool bCreate, AfxFileError& rError)
+{
+    const int nFile = open(lpszPath, O_RDWR | O_CLOEXEC | (bCreate ? O_CREAT : 0), 0666);
+    FILE* pStream = nFile >= 0 ? fdopen(nFile, "r+b") : nullptr;
+    if (pStream != nullptr)
+        return pStream;
+    rError = ErrorFromErrno();
+    if (nFile >= 0)
+        close(nFile);
+    return nullptr;
+}
+
+// flock() holds per open file, so two streams of one process exclude each
+// other as two programs do.
+bool AfxHoldFileStream(FILE* pStream, AfxFileError& rError)
+{
+    if (flock(fileno(pStream), LOCK_EX | LOCK_NB) == 0)
+        return true;
+    if (errno == EWOULDBLOCK) {
+        rError.m_nCause = CFileException::sharingViolation;
+        rError.m_lOsError = errno;
+    } else {
+        rError = ErrorFromErrno();
+    }
+    return false;
+}
+
+bool AfxTruncateFileStream(FILE* pStream, LONGLONG nLength)
+{
+    return std::fflush(pStream) == 0 && ftruncate(fileno(pStream), static_cast<off_t>(nLength)) == 0;
+}
+
+bool AfxGetFileStreamStamp(FILE* pStream, AfxFileStamp& rStamp)
+{
+    struct stat st;
+    if (fstat(fileno(pStream), &st) != 0)
+        return false;
+    StampFromStat(st, rStamp);
     return true;
 }

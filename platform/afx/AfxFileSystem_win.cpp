@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <io.h>
 #include <share.h>
 #include <sys/stat.h>
@@ -180,15 +181,80 @@ bool AfxIsSameFile(LPCTSTR lpszPath1, LPCTSTR lpszPath2)
     return AfxGetFileStamp(lpszPath1, stamp1) && AfxGetFileStamp(lpszPath2, stamp2) && stamp1.IsSameFile(stamp2);
 }
 
-bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp)
+namespace {
+
+void StampFromInfo(const BY_HANDLE_FILE_INFORMATION& info, AfxFileStamp& rStamp)
 {
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!GetFileIdentity(lpszPath, info))
-        return false;
     rStamp.m_nVolume = info.dwVolumeSerialNumber;
     rStamp.m_nIndex = (static_cast<ULONGLONG>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     rStamp.m_nSize = (static_cast<ULONGLONG>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
     rStamp.m_nWriteTime = static_cast<LONGLONG>(
         (static_cast<ULONGLONG>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime);
+}
+
+HANDLE HandleOf(FILE* pStream)
+{
+    return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(pStream)));
+}
+
+}
+
+bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileIdentity(lpszPath, info))
+        return false;
+    StampFromInfo(info, rStamp);
+    return true;
+}
+
+// Every program may open the file while another holds it: the hold is the
+// lock, which Wine also keeps as a lock of the host's file, so that programs
+// of two Wine sessions on one folder see each other's. No program can remove
+// it while another has it open.
+FILE* AfxOpenFileToHold(LPCTSTR lpszPath, bool bCreate, AfxFileError& rError)
+{
+    HANDLE hFile = CreateFileA(lpszPath, GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, bCreate ? OPEN_ALWAYS : OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE) {
+        rError = ErrorFromOsError(GetLastError());
+        return nullptr;
+    }
+    const int nFile = _open_osfhandle(reinterpret_cast<intptr_t>(hFile), _O_RDWR | _O_BINARY);
+    FILE* pStream = nFile >= 0 ? _fdopen(nFile, "r+b") : nullptr;
+    if (pStream != nullptr)
+        return pStream;
+    rError = ErrorFromOsError(ERROR_TOO_MANY_OPEN_FILES);
+    if (nFile >= 0)
+        _close(nFile);
+    else
+        CloseHandle(hFile);
+    return nullptr;
+}
+
+bool AfxHoldFileStream(FILE* pStream, AfxFileError& rError)
+{
+    OVERLAPPED start = {};
+    if (LockFileEx(HandleOf(pStream), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &start))
+        return true;
+    const DWORD dwError = GetLastError();
+    rError = ErrorFromOsError(dwError == ERROR_IO_PENDING ? ERROR_LOCK_VIOLATION : dwError);
+    if (rError.m_nCause == CFileException::lockViolation)
+        rError.m_nCause = CFileException::sharingViolation;
+    return false;
+}
+
+bool AfxTruncateFileStream(FILE* pStream, LONGLONG nLength)
+{
+    return std::fflush(pStream) == 0 && _chsize_s(_fileno(pStream), nLength) == 0;
+}
+
+bool AfxGetFileStreamStamp(FILE* pStream, AfxFileStamp& rStamp)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(HandleOf(pStream), &info))
+        return false;
+    StampFromInfo(info, rStamp);
     return true;
 }

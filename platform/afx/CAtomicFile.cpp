@@ -2,13 +2,13 @@
 #include "AfxFileSystem.h"
 #include "CArchive.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace {
 
-// Beside the target, so that the final rename stays on one volume and
-// cannot fall back to a copy.
-const char kTempSuffix[] = ".~tmp";
+// The name earlier versions wrote beside a target.
+const char kEarlierTempSuffix[] = ".~tmp";
 
 CAtomicFile::SaveStepHook g_pSaveStepHook = nullptr;
 
@@ -20,9 +20,25 @@ CAtomicFile::~CAtomicFile()
     Abort();
 }
 
+// Beside the target, so that the final rename stays on one volume and
+// cannot fall back to a copy, and as long as the target's path: the last dot
+// of the name becomes a tilde (Plant.vsp.001 is written as Plant.vsp~001), so
+// that a file whose path fits the system's limit can always be saved. A
+// name without a dot takes a tilde at its end.
 CString CAtomicFile::TempPathOf(LPCTSTR lpszTargetPath)
 {
-    return CString(lpszTargetPath) + kTempSuffix;
+    CString sPath = lpszTargetPath;
+    const int nNameStart = std::max(sPath.ReverseFind('\\'), sPath.ReverseFind('/')) + 1;
+    const int nDot = sPath.ReverseFind('.');
+    if (nDot <= nNameStart)
+        return sPath + "~";
+    sPath.SetAt(nDot, '~');
+    return sPath;
+}
+
+CString CAtomicFile::EarlierTempPathOf(LPCTSTR lpszTargetPath)
+{
+    return CString(lpszTargetPath) + kEarlierTempSuffix;
 }
 
 void CAtomicFile::SetSaveStepHook(SaveStepHook pHook)

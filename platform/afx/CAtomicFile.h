@@ -32,6 +32,9 @@ public:
     CString GetTargetPath() const { return m_strTarget; }
     CString GetTempPath() const { return m_strTemp; }
     static CString TempPathOf(LPCTSTR lpszTargetPath);
+    // The name earlier versions of the program wrote beside the target,
+    // longer than the target's; a save they left unfinished still has it.
+    static CString EarlierTempPathOf(LPCTSTR lpszTargetPath);
 
 // Operations
     BOOL Open(LPCTSTR lpszTargetPath, CFileException* pError = nullptr);

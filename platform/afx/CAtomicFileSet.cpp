@@ -9,7 +9,6 @@
 
 namespace {
 
-const char kPending[] = "pending";
 const char kCommit[] = "commit";
 // A journal line of a file the save removes starts with a character no file
 // name holds.
@@ -39,12 +38,10 @@ bool IsListed(const CStringArray& saNames, const CString& sName)
 
 // The journal's lines: the state, then one file name a line. A journal cut
 // short by a kill reads as far as it goes; a line may end in CR LF (the
-// journal opened and saved in an editor) as well as in LF.
-std::vector<CString> ReadLines(const CString& sPath)
+// journal opened and saved in an editor, or its state written over) as well
+// as in LF.
+std::vector<CString> LinesOf(const std::string& sText)
 {
-    CFile file(sPath, CFile::modeRead | CFile::shareDenyWrite);
-    std::string sText(static_cast<size_t>(file.GetLength()), '\0');
-    sText.resize(file.Read(&sText[0], static_cast<UINT>(sText.size())));
     std::vector<CString> aLines;
     size_t nStart = 0;
     for (size_t nEnd; (nEnd = sText.find('\n', nStart)) != std::string::npos; nStart = nEnd + 1) {
@@ -107,38 +104,54 @@ void RemoveOfTheSave(const CString& sPath)
 // A committed save's target is replaced by the file still beside it (none
 // is there once replaced); a pending save's file beside goes. A file beside
 // that is not there asks for nothing: its name may be one no file can have
-// (longer than a path may be), or its folder gone.
+// (longer than a path may be), or its folder gone. An earlier version's
+// save wrote beside its targets under a longer name.
 void RecoverTarget(const CString& sTarget, bool bCommitted)
 {
-    const CString sBeside = CAtomicFile::TempPathOf(sTarget);
-    if (!Exists(sBeside))
-        return;
-    AfxFileError error;
-    if (bCommitted && !AfxReplaceFile(sBeside, sTarget, error))
-        AfxThrowFileException(error.m_nCause, error.m_lOsError, sTarget);
-    if (!bCommitted)
-        RemoveIfThere(sBeside);
+    for (const CString& sBeside : {CAtomicFile::TempPathOf(sTarget), CAtomicFile::EarlierTempPathOf(sTarget)}) {
+        if (!Exists(sBeside))
+            continue;
+        AfxFileError error;
+        if (bCommitted && !AfxReplaceFile(sBeside, sTarget, error))
+            AfxThrowFileException(error.m_nCause, error.m_lOsError, sTarget);
+        if (!bCommitted)
+            RemoveIfThere(sBeside);
+    }
 }
+
+// The state word is written over "pending" in one write of the same length.
+const char kPendingLine[] = "pending\n";
+const char kCommitLine[] = "commit\r\n";
 
 } // namespace
 
 // A save that an earlier process left unfinished is finished (or undone)
-// first, so that its files cannot mix with this one's.
+// first, so that its files cannot mix with this one's; the journal, held,
+// then starts anew.
 CAtomicFileSet::CAtomicFileSet(LPCTSTR lpszJournalPath, RemovableTest isRemovable)
     : m_sJournal(lpszJournalPath), m_isRemovable(std::move(isRemovable))
 {
-    Recover(m_sJournal, m_isRemovable);
+    m_journal.Hold(m_sJournal, true);
+    m_nPassedOver = RecoverHeld(m_journal, m_isRemovable);
+    RemoveEarlierJournalBeside(m_sJournal);
+    m_journal.Empty();
+    m_journal.Append(kPendingLine);
 }
 
 // Without Commit the save is abandoned: the files beside are removed, then
-// the journal that names them.
+// the journal that names them. A committed save that could not be completed
+// leaves its journal for the next reader.
 CAtomicFileSet::~CAtomicFileSet()
 {
-    if (m_aFiles.empty())
-        return;
     m_aFiles.clear();
-    AfxFileError ignored;
-    AfxRemoveFile(m_sJournal, ignored);
+    if (!m_journal.IsHeld())
+        return;
+    try {
+        m_journal.RemoveAndRelease();
+    } catch (const CFileException&) {
+        // A journal that names no file beside (all removed) is finished by
+        // the next reader at no cost.
+    }
 }
 
 // The journal names the file before it exists, so that no file beside a
@@ -147,7 +160,7 @@ CAtomicFile& CAtomicFileSet::Add(LPCTSTR lpszTargetPath)
 {
     const CString sTarget = lpszTargetPath;
     m_saNames.Add(NameInFolderOf(m_sJournal, sTarget));
-    WriteJournal(kPending);
+    m_journal.Append(m_saNames[m_saNames.GetSize() - 1] + "\n");
     m_aFiles.push_back(std::make_unique<CAtomicFile>());
     CFileException error;
     if (!m_aFiles.back()->Open(sTarget, &error))
@@ -166,24 +179,30 @@ CString CAtomicFileSet::NameInFolderOf(const CString& sJournal, const CString& s
     return sPath.Mid(FolderOf(sPath).GetLength());
 }
 
-// Every file is complete on the disk before the journal says "commit"; a
-// target that could not be replaced (a folder or a read-only file in its
-// place) stops the save before that. A replace that fails after it (an I/O
-// error of the disk) leaves the rest beside their targets and the journal
-// in place: the save stands, and the next reader of the folder finishes it.
+// Every file is complete on the disk, and so is the journal with the files
+// the save removes, before the journal says "commit"; a target that could
+// not be replaced (a folder or a read-only file in its place) stops the save
+// before that. A replace that fails after it (an I/O error of the disk)
+// leaves the rest beside their targets and the journal in place: the save
+// stands, and the next reader of the folder finishes it.
 BOOL CAtomicFileSet::Commit(CFileException* pError)
 {
     for (const auto& pFile : m_aFiles)
         pFile->Prepare();
     CheckTargetsReplaceable();
-    WriteJournal(kCommit);
+    for (int i = 0; i < m_saRemoved.GetSize(); ++i) {
+        if (!IsListed(m_saNames, m_saRemoved[i]))
+            m_journal.Append(CString(kRemovedMark) + m_saRemoved[i] + "\n");
+    }
+    m_journal.Commit();
+    m_journal.WriteAtStart(kCommitLine);
+    m_journal.Commit();
     try {
         ReplaceAll();
         RemoveAll();
-        AfxFileError error;
-        if (!AfxRemoveFile(m_sJournal, error))
-            AfxThrowFileException(error.m_nCause, error.m_lOsError, m_sJournal);
+        m_journal.RemoveAndRelease();
     } catch (const CFileException& e) {
+        m_journal.Release();
         if (pError != nullptr)
             *pError = e;
         return FALSE;
@@ -238,22 +257,6 @@ CStringArray CAtomicFileSet::RemovedNames(const CStringArray& saWritten, const C
     return saNames;
 }
 
-void CAtomicFileSet::WriteJournal(LPCTSTR lpszState) const
-{
-    CString sText = CString(lpszState) + "\n";
-    for (int i = 0; i < m_saNames.GetSize(); ++i)
-        sText += m_saNames[i] + "\n";
-    const CStringArray saRemoved = RemovedNames(m_saNames, m_saRemoved, m_isRemovable);
-    for (int i = 0; i < saRemoved.GetSize(); ++i)
-        sText += CString(kRemovedMark) + saRemoved[i] + "\n";
-    CAtomicFile journal;
-    CFileException error;
-    if (!journal.Open(m_sJournal, &error))
-        throw error;
-    journal.GetFile().Write(static_cast<LPCTSTR>(sText), static_cast<UINT>(sText.GetLength()));
-    journal.Commit();
-}
-
 // A committed save replaces each target with the file still beside it, then
 // removes what it removes; a pending one removes the files beside only.
 // Every step is done again for every file the journal names: a kill during
@@ -263,19 +266,42 @@ int CAtomicFileSet::Recover(LPCTSTR lpszJournalPath, const RemovableTest& isRemo
     const CString sJournal = lpszJournalPath;
     int nPassedOver = 0;
     if (Exists(sJournal)) {
-        const std::vector<CString> aLines = ReadLines(sJournal);
-        const bool bCommitted = !aLines.empty() && aLines.front() == kCommit;
-        CStringArray saWritten;
-        CStringArray saRemoved;
-        nPassedOver = SortJournalNames(aLines, saWritten, saRemoved);
-        for (int i = 0; i < saWritten.GetSize(); ++i)
-            RecoverTarget(FolderOf(sJournal) + saWritten[i], bCommitted);
-        const CStringArray saRemovedNow = RemovedNames(saWritten, saRemoved, isRemovable);
-        for (int i = 0; bCommitted && i < saRemovedNow.GetSize(); ++i)
-            RemoveOfTheSave(FolderOf(sJournal) + saRemovedNow[i]);
-        RemoveIfThere(sJournal);
+        CFileHold journal;
+        try {
+            journal.Hold(sJournal, false);
+        } catch (const CFileException& e) {
+            if (e.m_cause != CFileException::fileNotFound)
+                throw;
+        }
+        if (journal.IsHeld()) {
+            nPassedOver = RecoverHeld(journal, isRemovable);
+            journal.RemoveAndRelease();
+        }
     }
-    if (Exists(CAtomicFile::TempPathOf(sJournal)))
-        RemoveIfThere(CAtomicFile::TempPathOf(sJournal));
+    RemoveEarlierJournalBeside(sJournal);
     return nPassedOver;
+}
+
+int CAtomicFileSet::RecoverHeld(CFileHold& journal, const RemovableTest& isRemovable)
+{
+    const CString sFolder = FolderOf(journal.GetFilePath());
+    const std::vector<CString> aLines = LinesOf(journal.ReadAll());
+    const bool bCommitted = !aLines.empty() && aLines.front() == kCommit;
+    CStringArray saWritten;
+    CStringArray saRemoved;
+    const int nPassedOver = SortJournalNames(aLines, saWritten, saRemoved);
+    for (int i = 0; i < saWritten.GetSize(); ++i)
+        RecoverTarget(sFolder + saWritten[i], bCommitted);
+    const CStringArray saRemovedNow = RemovedNames(saWritten, saRemoved, isRemovable);
+    for (int i = 0; bCommitted && i < saRemovedNow.GetSize(); ++i)
+        RemoveOfTheSave(sFolder + saRemovedNow[i]);
+    return nPassedOver;
+}
+
+// Earlier versions wrote their journal beside it and replaced it; a kill
+// could leave the file beside.
+void CAtomicFileSet::RemoveEarlierJournalBeside(const CString& sJournal)
+{
+    if (Exists(CAtomicFile::EarlierTempPathOf(sJournal)))
+        RemoveIfThere(CAtomicFile::EarlierTempPathOf(sJournal));
 }

@@ -11,14 +11,18 @@
 //
 // A journal file records the save (docs/saving.md): "pending" with the
 // names of the files being written beside their targets and of the files
-// the save removes, then, once every one is complete on the disk, "commit":
-// from then on the save stands and any later reader finishes the replacing
-// and the removing. Recover() completes a committed save and removes the
-// files beside the targets of a pending one. Whatever a journal says, a
+// the save removes, then, once every one is complete on the disk, "commit"
+// in place of "pending": from then on the save stands and any later reader
+// finishes the replacing and the removing. The save holds its journal from
+// start to end (CFileHold), so no other program finishes or undoes a save
+// that is running: it waits a moment, then meets a sharing violation naming
+// the journal. Recover() completes a committed save nobody holds and removes
+// the files beside the targets of a pending one. Whatever a journal says, a
 // save removes only the files its owner's rule allows and never a file it
 // writes.
 
 #include "CAtomicFile.h"
+#include "CFileHold.h"
 #include "CStringArray.h"
 
 #include <functional>
@@ -30,9 +34,11 @@ class CFileException;
 class CAtomicFileSet {
 public:
     // Whether a save that writes the files so named (names in the journal's
-    // folder) may remove the file of that folder named sFileName.
+    // folder) may remove the file of that folder named sFileName; asked once
+    // every file written is in place.
     typedef std::function<bool(const CString& sFileName, const CStringArray& saWrittenNames)> RemovableTest;
 
+    // Holds the journal and finishes the save an earlier process left in it.
     CAtomicFileSet(LPCTSTR lpszJournalPath, RemovableTest isRemovable);
     CAtomicFileSet(const CAtomicFileSet&) = delete;
     CAtomicFileSet& operator=(const CAtomicFileSet&) = delete;
@@ -48,12 +54,18 @@ public:
     // could not be replaced after the decision: the next Recover completes it.
     BOOL Commit(CFileException* pError = nullptr);
 
-    // Returns the number of journal lines passed over because they name no
-    // file of the journal's folder.
+    // The number of lines of the earlier journal passed over because they
+    // name no file of the journal's folder.
+    int GetLinesPassedOver() const { return m_nPassedOver; }
+
+    // Finishes the save a journal nobody holds records. Returns the number
+    // of journal lines passed over because they name no file of the
+    // journal's folder.
     static int Recover(LPCTSTR lpszJournalPath, const RemovableTest& isRemovable);
 
 private:
-    void WriteJournal(LPCTSTR lpszState) const;
+    static int RecoverHeld(CFileHold& journal, const RemovableTest& isRemovable);
+    static void RemoveEarlierJournalBeside(const CString& sJournal);
     void CheckTargetsReplaceable() const;
     void ReplaceAll();
     void RemoveAll() const;
@@ -62,6 +74,8 @@ private:
                                      const RemovableTest& isRemovable);
 
     CString m_sJournal;
+    CFileHold m_journal;
+    int m_nPassedOver = 0;
     RemovableTest m_isRemovable;
     CStringArray m_saNames;
     CStringArray m_saRemoved;

@@ -25,9 +25,10 @@ TEST_F(CShellWindowsTest, AboutOpensTheAboutBox)
 
 TEST_F(CShellWindowsTest, HelpContentsNamesAMissingHelpFile)
 {
-    const std::string sHelpFile = App().m_pszHelpFilePath;
+    const std::string sChosen = App().m_pszHelpFilePath;
+    EXPECT_EQ("\\Vestolar.chm", sChosen.substr(sChosen.rfind('\\')));
+    const std::string sHelpFile = UseHelpFileOfTheWorkingFolder();
     ASSERT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(sHelpFile.c_str()));
-    EXPECT_EQ("\\Vestolar.chm", sHelpFile.substr(sHelpFile.rfind('\\')));
 
     Command(ID_HELP_CONTENTS);
 
@@ -38,7 +39,7 @@ TEST_F(CShellWindowsTest, HelpContentsNamesAMissingHelpFile)
 TEST_F(CShellWindowsTest, HelpContentsLoadsHtmlHelpOnlyWhenAskedForAnExistingFile)
 {
     ASSERT_EQ(nullptr, ::GetModuleHandleA("hhctrl.ocx"));
-    const std::string sHelpFile = App().m_pszHelpFilePath;
+    const std::string sHelpFile = UseHelpFileOfTheWorkingFolder();
     FILE* pFile = std::fopen(sHelpFile.c_str(), "wb");
     ASSERT_NE(nullptr, pFile);
     std::fclose(pFile);

@@ -377,6 +377,7 @@ TEST_F(COptionsSheetTest, RecalculatesOnlyAfterANewBandRange)
 // default handling hands it up to the page and the sheet.
 TEST_F(COptionsSheetTest, F1AsksTheHelpForTheTopicOfThePageShown)
 {
+    UseHelpFileOfTheWorkingFolder();
     COptionsSheet sheet(AfxGetMainWnd());
     unsigned long dwContext = 0;
     CModalDialogWatch watch([&](HWND hSheet) {
@@ -390,9 +391,9 @@ TEST_F(COptionsSheetTest, F1AsksTheHelpForTheTopicOfThePageShown)
 
     EXPECT_EQ(HelpTopics::DialogContext(IDD_EXPORT_OPTION), dwContext);
     EXPECT_STREQ("options-export.htm", HelpTopics::PageOf(dwContext));
-    // No help file lies beside the test: the help names it, so F1 reached it.
+    // The help file named is missing: the help names it, so F1 reached it.
     ASSERT_EQ(1u, m_boxes.m_boxes.size());
-    EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find("Vestolar.chm"));
+    EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find("HelpTest_Vestolar.chm"));
 }
 
 } // namespace

@@ -808,7 +808,8 @@ TEST_F(ShellApp, SavingOntoAnotherWorkspaceAsksBeforeReplacingIt)
 // Another program saved the workspace with a fourth project after this one
 // opened it: File > Save asks first, naming the workspace and the other's
 // project file. Cancel saves nothing; No opens the save dialog for another
-// name (cancelled here); Yes saves over it and keeps the other's file.
+// name (cancelled here); Yes saves into it and keeps the other's file,
+// listed.
 TEST_F(ShellApp, ASaveOntoAWorkspaceAnotherProgramSavedAsksFirst)
 {
     struct Row {
@@ -843,13 +844,16 @@ TEST_F(ShellApp, ASaveOntoAWorkspaceAnotherProgramSavedAsksFirst)
         ASSERT_EQ(1u, m_Boxes.m_boxes.size());
         EXPECT_EQ(sPath +
                       " has been saved by another program, or by another window of Vestolar, since this window "
-                      "opened or saved it.\n\nIt now lists project files that this window does not hold: W.vsp.004"
-                      "\n\nYes saves the projects of this window over it: the project files saved there stay on "
-                      "disk, but the workspace no longer lists them. No saves this workspace under another name. "
-                      "Cancel saves nothing.",
+                      "opened or saved it.\n\nIt now lists project files that this window does not hold, which stay "
+                      "in the workspace: W.vsp.004\n\nYes saves the projects changed in this window into it. Every "
+                      "project the other program saved there stays in the workspace; a project of this window whose "
+                      "file the other program saved or took, and that Yes does not replace, is saved under a free "
+                      "number, so that both versions stay. No saves this workspace under another name. Cancel saves "
+                      "nothing.",
                   m_Boxes.m_boxes[0].sText);
         EXPECT_EQ(row.nDialogs, watch.GetDialogCount());
-        EXPECT_EQ(row.bSaved, FileBytes(sPath) != otherFile);
+        EXPECT_EQ(row.bSaved, !app.IsChangedOnDisk(sPath.c_str()));
+        EXPECT_EQ(otherFile.size(), FileBytes(sPath).size());  // still four projects listed
         EXPECT_EQ(otherProject, FileBytes(sPath + ".004"));
         EndProgram();
         m_Boxes.m_boxes.clear();

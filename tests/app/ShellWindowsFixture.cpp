@@ -1,6 +1,7 @@
 #include "ShellWindowsFixture.h"
 
 #include <climits>
+#include <cstdlib>
 
 // Each test is a fresh start of the program: no profile, no project made.
 // The window to pop up after a recalculation is "No change", so that a test
@@ -46,6 +47,16 @@ void CShellWindowsTest::Command(UINT nID)
 {
     MainFrame().SendMessage(WM_COMMAND, nID, 0);
     PumpMessages();
+}
+
+std::string CShellWindowsTest::UseHelpFileOfTheWorkingFolder()
+{
+    char szFolder[MAX_PATH] = {};
+    ::GetCurrentDirectoryA(MAX_PATH, szFolder);
+    const std::string sHelpFile = std::string(szFolder) + "\\HelpTest_Vestolar.chm";
+    std::free(const_cast<char*>(App().m_pszHelpFilePath));
+    App().m_pszHelpFilePath = ::_strdup(sHelpFile.c_str());
+    return sHelpFile;
 }
 
 namespace {

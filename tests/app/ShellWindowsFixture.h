@@ -36,6 +36,10 @@ protected:
     // A new project of the kind these flags make, as File > New makes it.
     CVestolarDoc* NewProject(const std::vector<bool CReportInfo::*>& aFlags);
     void Command(UINT nID);
+    // The program folder holds the help files the build made: a test of the
+    // help names a help file of the working folder instead, which it may
+    // write and remove, and which is missing until it does. Returns its path.
+    std::string UseHelpFileOfTheWorkingFolder();
     // Whether the menu would show the command enabled.
     bool IsCommandEnabled(UINT nID);
 

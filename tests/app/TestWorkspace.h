@@ -119,10 +119,11 @@ public:
     }
     void Track(const std::string& sPath)
     {
-        m_aPaths.push_back(sPath);
-        m_aPaths.push_back(sPath + ".~tmp");
-        RemovePath(sPath);
-        RemovePath(sPath + ".~tmp");
+        for (const std::string& sName :
+             {sPath, sPath + ".~tmp", std::string(CAtomicFile::TempPathOf(sPath.c_str()))}) {
+            m_aPaths.push_back(sName);
+            RemovePath(sName);
+        }
     }
 
 private:

@@ -127,7 +127,7 @@ TEST(CWorkspaceFile, SavesAWholeFileAndReadsItBack)
     EXPECT_EQ(CString(".005"), read.m_saProjectSuffixes[0]);
     EXPECT_EQ(CString("Tower.vsp"), read.m_sWorkspaceTitle);
     EXPECT_EQ(5, read.m_nActiveProject);
-    EXPECT_TRUE(ReadFileBytes((std::string(path.Get()) + ".~tmp").c_str()).empty());
+    EXPECT_TRUE(ReadFileBytes(CAtomicFile::TempPathOf(path.Get())).empty());
 }
 
 TEST(CWorkspaceFile, FormatsProjectSuffixesWithThreeDigits)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
@@ -94,13 +95,15 @@ CSavedState Open(const std::string& sPath)
 }
 
 // Files of the workspace's save that are not the workspace's own: files
-// beside a target and the save's journal.
+// beside a target (the workspace file's is named without its extension's
+// dot) and the save's journal.
 Texts StrayFiles(const std::string& sPath)
 {
+    const std::string sStem = sPath.substr(0, sPath.rfind('.'));
     Texts aStray;
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
         const std::string sName = entry.path().filename().string();
-        if (sName.compare(0, sPath.size(), sPath) == 0 && sName.find('~') != std::string::npos)
+        if (sName.compare(0, sStem.size(), sStem) == 0 && sName.find('~') != std::string::npos)
             aStray.push_back(sName);
     }
     return aStray;
@@ -163,6 +166,79 @@ void ExpectBeforeOrSavedAtEveryKill(const CKilledSave& save)
     // through wrote the changes.
     EXPECT_EQ(kBefore, aOpened.front());
     EXPECT_EQ(save.saved, aOpened.back());
+}
+
+// One of two programs on one workspace: renames every project with its mark,
+// waits for the word to save, then saves as Save does when the user answers
+// Yes and the question named nothing to replace. Ends with 0 when saved, 1
+// when told that the other program was saving, 2 otherwise.
+pid_t StartProgramSaving(const std::string& sPath, const std::string& sMark, int nGo)
+{
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    CTestWorkspace workspace;
+    if (workspace.ReadWorkspace(sPath.c_str()) == nullptr)
+        _exit(2);
+    for (size_t i = 0; i < workspace.Names().size(); ++i)
+        workspace.Project(static_cast<int>(i)).m_sName += sMark.c_str();
+    char go = 0;
+    if (read(nGo, &go, 1) != 1)
+        _exit(2);
+    if (workspace.FinishUnfinishedSave(sPath.c_str()) && workspace.SaveWorkspace(sPath.c_str()))
+        _exit(0);
+    const bool bOtherSaving = workspace.m_aErrors.size() == 1 &&
+                              workspace.m_aErrors[0].find("Another program is saving") == 0;
+    _exit(bOtherSaving ? 1 : 2);
+}
+
+// Two programs hold a workspace of 30 projects, each changes every project,
+// and both save at the same moment: the one that comes second waits for the
+// first, or is told; either way the workspace opens whole, with every
+// project each successful save wrote, and no file of a save stays behind.
+TEST(CWorkspaceSaveFaults, TwoSavesAtTheSameMomentLeaveEachSavesProjectsWhole)
+{
+    for (int nTry = 0; nTry < 4; ++nTry) {
+        SCOPED_TRACE("try " + std::to_string(nTry));
+        CTestFiles files;
+        const std::string sPath = files.Workspace("W");
+        files.Track(sPath + ".~sv");
+        Texts aOriginal;
+        {
+            CTestWorkspace first;
+            for (int i = 1; i <= 30; ++i) {
+                aOriginal.push_back("P" + std::to_string(i));
+                first.AddProject(aOriginal.back().c_str());
+            }
+            ASSERT_TRUE(first.SaveWorkspace(sPath.c_str()));
+        }
+        int go[2];
+        ASSERT_EQ(0, pipe(go));
+        const pid_t aPrograms[] = {StartProgramSaving(sPath, " A", go[0]), StartProgramSaving(sPath, " B", go[0])};
+        ASSERT_EQ(2, write(go[1], "gg", 2));
+        bool abSaved[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            int nStatus = 0;
+            waitpid(aPrograms[i], &nStatus, 0);
+            ASSERT_TRUE(WIFEXITED(nStatus));
+            ASSERT_NE(2, WEXITSTATUS(nStatus));
+            abSaved[i] = WEXITSTATUS(nStatus) == 0;
+        }
+        close(go[0]);
+        close(go[1]);
+
+        CTestWorkspace reopened;
+        ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
+        EXPECT_EQ(Texts{}, reopened.m_aErrors);
+        const Texts aNames = reopened.Names();
+        for (int i = 0; i < 2; ++i) {
+            for (const std::string& sName : aOriginal) {
+                const std::string sSaved = sName + (i == 0 ? " A" : " B");
+                EXPECT_EQ(abSaved[i], std::count(aNames.begin(), aNames.end(), sSaved) == 1) << sSaved;
+            }
+        }
+        EXPECT_EQ(Texts{}, StrayFiles(sPath));
+    }
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 
 #include "platform/afx/ArchiveBytes.h"
 #include "platform/afx/BlockedReplace.h"
+#include "platform/afx/CFileHold.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -207,7 +209,7 @@ TEST(CWorkspace, DoesNotWriteTheWorkspaceFileWhenAProjectFileCannotBeSaved)
     ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
     workspace.AddProject("Cellar");  // number 6, whose file cannot be written beside its place
     files.Track(sPath + ".006");
-    MakeFolder(sPath + ".006.~tmp");
+    MakeFolder(std::string(CAtomicFile::TempPathOf((sPath + ".006").c_str())));
 
     EXPECT_FALSE(workspace.SaveWorkspace(sPath.c_str()));
 
@@ -227,7 +229,7 @@ TEST(CWorkspace, RemovesTheFilesOfDeletedProjectsOnlyAfterTheWorkspaceFileWasWri
     workspace.m_saDeletedProjectFiles.Add((sPath + ".002").c_str());
     workspace.m_saDeletedProjectFiles.Add((sPath + ".009").c_str());  // already gone
 
-    MakeFolder(sPath + ".~tmp");  // the workspace file cannot be written
+    MakeFolder(std::string(CAtomicFile::TempPathOf(sPath.c_str())));  // the workspace file cannot be written
     EXPECT_FALSE(workspace.SaveWorkspace(sPath.c_str()));
     EXPECT_TRUE(FileExists(sPath + ".002"));
     EXPECT_EQ(2, workspace.m_saDeletedProjectFiles.GetSize());
@@ -356,7 +358,7 @@ TEST(CWorkspace, AnUnfinishedSaveRemovesOnlyFilesOfTheWorkspacesFolder)
 
 // Another instance of the program (one runs per opened file) saved the same
 // workspace with a new project meanwhile: a plain Save here removes the file
-// of the project deleted here, and not that project's.
+// of the project deleted here, and keeps that project, listed.
 TEST(CWorkspace, APlainSaveKeepsTheFileOfAProjectAnotherInstanceAdded)
 {
     CTestFiles files;
@@ -374,7 +376,7 @@ TEST(CWorkspace, APlainSaveKeepsTheFileOfAProjectAnotherInstanceAdded)
     EXPECT_TRUE(here.m_aErrors.empty());
     CTestWorkspace reopened;
     ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
-    EXPECT_EQ((Texts{"Hall", "Roof"}), reopened.Names());
+    EXPECT_EQ((Texts{"Hall", "Roof", "Cellar"}), reopened.Names());
 }
 
 // Saved onto another workspace whose project file could not be removed just
@@ -712,8 +714,8 @@ TEST(CWorkspace, TwoProgramsOnOneWorkspaceNeitherDropNorWriteOverTheOthersProjec
     };
     const Texts aSix = {"P1", "P2", "P3", "P4", "P5", "P6"};
     const Row rows[] = {
-        {"a plain save with nothing changed here", false, aSix},
-        {"a project new here", true, {"P1", "P2", "P3", "P4", "P5", "P6", "Attic"}},
+        {"a plain save with nothing changed here", false, {"P1", "P2", "P3", "P4", "P5", "P6", "Cellar"}},
+        {"a project new here", true, {"P1", "P2", "P3", "P4", "P5", "P6", "Attic", "Cellar"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
@@ -790,35 +792,44 @@ TEST(CWorkspace, TellsWhetherAnotherSaveReplacedItsFileSinceItWasReadOrWritten)
     }
 }
 
-// The path limit of a Windows program: the workspace file and its project
-// files fit it, so the files a save writes for itself must fit it too.
-TEST(CWorkspace, AWorkspaceOf250CharactersOpensAndSaves)
+// The path limit of a Windows program (259 characters): the workspace file
+// and its project files fit it, so the files a save writes for itself must
+// fit it too; at 255 characters a project file's path is 259 long. Nothing
+// of a save stays behind.
+TEST(CWorkspace, AWorkspaceWhoseProjectFilesFitThePathLimitOpensAndSaves)
 {
-    const std::filesystem::path base = std::filesystem::current_path();
-    const std::string sBase = base.string();
-    const size_t nFolderName = 250 - sBase.size() - std::string("/f/ws.vsp").size() + 1;
-    const std::filesystem::path folder = base / std::string(nFolderName, 'f');
-    std::filesystem::create_directory(folder);
-    const std::string sPath = (folder / "ws.vsp").string();
-    ASSERT_EQ(250u, sPath.size());
-    {
-        CTestWorkspace workspace;
-        workspace.AddProject("Hall");
-        workspace.AddProject("Stairs");
-        EXPECT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
-        EXPECT_EQ(Texts{}, workspace.m_aErrors);
+    for (const size_t nLength : {size_t(250), size_t(255)}) {
+        SCOPED_TRACE(nLength);
+        const std::filesystem::path base = std::filesystem::current_path();
+        const size_t nFolderName = nLength - base.string().size() - std::string("/f/ws.vsp").size() + 1;
+        const std::filesystem::path folder = base / std::string(nFolderName, 'f');
+        std::filesystem::create_directory(folder);
+        const std::string sPath = (folder / "ws.vsp").string();
+        ASSERT_EQ(nLength, sPath.size());
+        {
+            CTestWorkspace workspace;
+            workspace.AddProject("Hall");
+            workspace.AddProject("Stairs");
+            EXPECT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
+            EXPECT_EQ(Texts{}, workspace.m_aErrors);
 
-        CTestWorkspace reopened;
-        EXPECT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
-        EXPECT_EQ((Texts{"Hall", "Stairs"}), reopened.Names());
-        reopened.Project(0).m_sName = "Hall 2";
-        EXPECT_TRUE(reopened.SaveWorkspace(sPath.c_str()));
-        EXPECT_EQ(Texts{}, reopened.m_aErrors);
+            CTestWorkspace reopened;
+            EXPECT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
+            EXPECT_EQ((Texts{"Hall", "Stairs"}), reopened.Names());
+            reopened.Project(0).m_sName = "Hall 2";
+            EXPECT_TRUE(reopened.SaveWorkspace(sPath.c_str()));
+            EXPECT_EQ(Texts{}, reopened.m_aErrors);
+        }
+        CTestWorkspace saved;
+        EXPECT_NE(nullptr, saved.ReadWorkspace(sPath.c_str()));
+        EXPECT_EQ((Texts{"Hall 2", "Stairs"}), saved.Names());
+        Texts aFiles;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            aFiles.push_back(entry.path().filename().string());
+        std::sort(aFiles.begin(), aFiles.end());
+        EXPECT_EQ((Texts{"ws.vsp", "ws.vsp.001", "ws.vsp.002"}), aFiles);
+        std::filesystem::remove_all(folder);
     }
-    CTestWorkspace saved;
-    EXPECT_NE(nullptr, saved.ReadWorkspace(sPath.c_str()));
-    EXPECT_EQ((Texts{"Hall 2", "Stairs"}), saved.Names());
-    std::filesystem::remove_all(folder);
 }
 
 // A journal a kill left behind, opened and saved in an editor or changed by
@@ -834,6 +845,9 @@ TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
         Texts aNames;
         bool bRoofFileKept;
         size_t nMessages;
+        // A workspace file without Roof beside the workspace file, as a save
+        // killed before its replace leaves it.
+        bool bWorkspaceFileBeside = true;
     };
     const Row rows[] = {
         {"CR LF line ends", "commit\r\n$.001\r\n", ".~sv", {"Stairs", "Stairs", "Roof"}, true, 0},
@@ -846,6 +860,12 @@ TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
          {"Hall", "Stairs", "Roof"}, true, 0},
         {"a removal of a listed project with the workspace file", "commit\n$\n*$.005\n", ".~sv", {"Hall", "Stairs"},
          false, 0},
+        {"a removal of a listed project naming a workspace file that still lists it", "commit\n$\n*$.005\n", ".~sv",
+         {"Hall", "Stairs", "Roof"}, true, 0, false},
+        {"two such removals in CR LF", "commit\r\n$\r\n*$.002\r\n*$.005\r\n", ".~sv", {"Hall", "Stairs", "Roof"},
+         true, 0, false},
+        {"such a removal in an earlier version's journal", "commit\n$\n*$.005\n", ".~save", {"Hall", "Stairs", "Roof"},
+         true, 0, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
@@ -861,7 +881,8 @@ TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
         CWorkspaceFile withoutRoof;
         withoutRoof.m_saProjectSuffixes.Add(".001");
         withoutRoof.m_saProjectSuffixes.Add(".002");
-        withoutRoof.Save((sPath + ".~tmp").c_str());
+        if (row.bWorkspaceFileBeside)
+            withoutRoof.Save((sPath + ".~tmp").c_str());
         CTestWorkspace workspace;
 
         ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
@@ -887,6 +908,16 @@ TEST(CWorkspace, MessagesNameTheFileTheUserKnowsAndTheCause)
     const auto MovedAway = [](CTestFiles&, const std::string& sPath) { return sPath + "_moved/ws.vsp"; };
     const char* const kFolderMissing = "The folder of $ was not found: it was moved, renamed or removed, or its "
                                        "name holds a character this program cannot use.";
+    const char* const kNotAProjectFile =
+        "$.002 cannot be read: it is damaged, or it is not a project file of this program.";
+    const auto JournalIsAFolder = [](CTestFiles& files, const std::string& sPath) {
+        files.Track(sPath + ".~sv");
+        MakeFolder(sPath + ".~sv");
+        return sPath;
+    };
+    const char* const kJournalUnusable = "Access to $.~sv was denied.\n\nThe workspace $ cannot be opened or saved "
+                                         "while its save journal $.~sv cannot be used. Move $.~sv out of the "
+                                         "folder, then try again.";
     struct Row {
         const char* lpszCase;
         std::function<std::string(CTestFiles& files, const std::string& sPath)> prepare;  // returns the file opened
@@ -894,13 +925,8 @@ TEST(CWorkspace, MessagesNameTheFileTheUserKnowsAndTheCause)
         const char* lpszExpected;  // "$" stands for the workspace file
     };
     const Row rows[] = {
-        {"the save's journal cannot be written",
-         [](CTestFiles& files, const std::string& sPath) {
-             files.Track(sPath + ".~sv");
-             MakeFolder(sPath + ".~sv.~tmp");
-             return sPath;
-         },
-         true, "Access to $ was denied."},
+        {"the save's journal cannot be used, at a save", JournalIsAFolder, true, kJournalUnusable},
+        {"the save's journal cannot be used, at an open", JournalIsAFolder, false, kJournalUnusable},
         {"a project file of a later version",
          [](CTestFiles&, const std::string& sPath) {
              WriteFileBytes((sPath + ".002").c_str(), Bytes{0, 0, 0, 0, 0xFF, 0xFF, 99, 0, 12, 0} +
@@ -908,6 +934,13 @@ TEST(CWorkspace, MessagesNameTheFileTheUserKnowsAndTheCause)
              return sPath;
          },
          false, "$.002 cannot be read: it was written by a newer version of this program."},
+        {"a folder in place of a project file",
+         [](CTestFiles&, const std::string& sPath) {
+             std::remove((sPath + ".002").c_str());
+             MakeFolder(sPath + ".002");
+             return sPath;
+         },
+         false, kNotAProjectFile},
         {"a workspace file renamed without its projects",
          [](CTestFiles& files, const std::string& sPath) {
              const std::string sRenamed = files.Workspace("renamed");
@@ -994,6 +1027,154 @@ TEST(CWorkspace, ProposesTheTitleUpToTheFirstCharacterAFileNameCannotHold)
         SCOPED_TRACE(row.lpszTitle);
         EXPECT_EQ(CString(row.lpszProposed), CWorkspace::ProposedFileName(row.lpszTitle, ".vsp"));
     }
+}
+
+// A new workspace of projects so named, saved as the file sPath.
+void SaveNewWorkspace(const std::string& sPath, const Texts& aNames)
+{
+    CTestWorkspace workspace;
+    for (const std::string& sName : aNames)
+        workspace.AddProject(sName.c_str());
+    EXPECT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
+}
+
+// The names of a workspace's projects in alphabetical order, as reopened.
+Texts ReopenedNames(const std::string& sPath)
+{
+    CTestWorkspace reopened;
+    EXPECT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
+    EXPECT_EQ(Texts{}, reopened.m_aErrors);
+    Texts aNames = reopened.Names();
+    std::sort(aNames.begin(), aNames.end());
+    return aNames;
+}
+
+// Two programs hold the workspace of P1, P2 and P3; the other saves first,
+// then this one, after the question the program asks and the answer given.
+// Whatever the order, each project's latest saved version stays in a file
+// the workspace lists, unless the question named it and the user agreed to
+// replace it.
+TEST(CWorkspace, TwoProgramsSavingInTurnKeepEveryProjectsLatestVersion)
+{
+    struct Row {
+        const char* lpszCase;
+        std::function<void(const std::string& sPath)> otherSaves;
+        std::function<void(CTestWorkspace& here)> changeHere;
+        Texts aNamedInTheQuestion;
+        bool bYesToReplacing;
+        Texts aReopened;
+    };
+    const auto renameP1AndAddP4 = [](const std::string& sPath) {
+        CTestWorkspace other;
+        ASSERT_NE(nullptr, other.ReadWorkspace(sPath.c_str()));
+        other.Project(0).m_sName = "P1 there";
+        other.AddProject("P4");
+        ASSERT_TRUE(other.SaveWorkspace(sPath.c_str()));
+    };
+    const auto nothingHere = [](CTestWorkspace&) {};
+    const auto renameP1Here = [](CTestWorkspace& here) { here.Project(0).m_sName = "P1 here"; };
+    const Row rows[] = {
+        {"another workspace of two projects saved onto it",
+         [](const std::string& sPath) { SaveNewWorkspace(sPath, {"X1", "X2"}); },
+         nothingHere, {}, true, {"P1", "P2", "P3", "X1", "X2"}},
+        {"a project renamed there, nothing changed here", renameP1AndAddP4, nothingHere, {}, true,
+         {"P1", "P1 there", "P2", "P3", "P4"}},
+        {"a project renamed in both, Yes to replacing it", renameP1AndAddP4, renameP1Here, {"P1 here"}, true,
+         {"P1 here", "P2", "P3", "P4"}},
+        {"a project renamed in both, replaced by neither", renameP1AndAddP4, renameP1Here, {"P1 here"}, false,
+         {"P1 here", "P1 there", "P2", "P3", "P4"}},
+        {"a project new here whose number the other took", renameP1AndAddP4,
+         [](CTestWorkspace& here) { here.AddProject("Attic"); }, {}, true,
+         {"Attic", "P1", "P1 there", "P2", "P3", "P4"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = files.Workspace("W");
+        SaveNewWorkspace(sPath, {"P1", "P2", "P3"});
+        CTestWorkspace here;
+        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+        const int nCounter = CProjectDoc::GetProjectCounter();
+        row.otherSaves(sPath);
+        CProjectDoc::SetProjectCounter(nCounter);  // this program's own counter
+        row.changeHere(here);
+
+        ASSERT_TRUE(here.FinishUnfinishedSave(sPath.c_str()));
+        EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+        const auto aChanges = here.ProjectsChangedElsewhere(sPath.c_str());
+        Texts aNamed;
+        for (const auto& change : aChanges)
+            aNamed.push_back(static_cast<LPCTSTR>(change.m_sProjectName));
+        EXPECT_EQ(row.aNamedInTheQuestion, aNamed);
+        if (row.bYesToReplacing)
+            here.AgreeToReplace(aChanges);
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+        EXPECT_EQ(Texts{}, here.m_aErrors);
+        EXPECT_EQ(row.aReopened, ReopenedNames(sPath));
+    }
+}
+
+// Stops a save once it is decided, before it puts its first file in place,
+// as a program killed there would.
+void StopBeforeReplace(CAtomicFile::SaveStep nStep, const CString& sTargetPath)
+{
+    if (nStep == CAtomicFile::stepBeforeReplace)
+        AfxThrowFileException(CFileException::hardIO, 0, sTargetPath);
+}
+
+// Another program's save of a new project 3 stopped after its decision; this
+// program holds a new project 3 of its own. The check before the save
+// finishes the other's first, so that the save sees the number taken.
+TEST(CWorkspace, AnotherProgramsDecidedSaveIsFinishedBeforeTheCheck)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    SaveNewWorkspace(sPath, {"P1", "P2"});
+    CTestWorkspace here;
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+    {
+        CTestWorkspace other;
+        ASSERT_NE(nullptr, other.ReadWorkspace(sPath.c_str()));
+        other.AddProject("Theirs");
+        CAtomicFile::SetSaveStepHook(StopBeforeReplace);
+        EXPECT_FALSE(other.SaveWorkspace(sPath.c_str()));
+        CAtomicFile::SetSaveStepHook(nullptr);
+    }
+    CProjectDoc::SetProjectCounter(2);
+    here.AddProject("Mine");
+
+    ASSERT_TRUE(here.FinishUnfinishedSave(sPath.c_str()));
+    EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+    EXPECT_EQ((Texts{"Mine", "P1", "P2", "Theirs"}), ReopenedNames(sPath));
+    EXPECT_FALSE(FileExists(sPath + ".~sv"));
+}
+
+// A save holds the workspace's journal while it runs: another program's
+// save or open waits a moment, then says so and changes nothing.
+TEST(CWorkspace, ASaveOrOpenWhileAnotherProgramSavesChangesNothing)
+{
+    CTestFiles files;
+    const std::string sPath = SaveThreeProjects(files, "W");
+    const Bytes before = ReadFileBytes(sPath.c_str());
+    CFileHold running;
+    running.Hold((sPath + ".~sv").c_str(), true);
+    const std::string sMessage =
+        "Another program is saving " + sPath + " just now. Nothing was changed; try again in a moment.";
+
+    CTestWorkspace here;
+    EXPECT_EQ(nullptr, here.ReadWorkspace(sPath.c_str()));
+    here.AddProject("Attic");
+    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_FALSE(here.FinishUnfinishedSave(sPath.c_str()));
+
+    EXPECT_EQ(Texts(3, sMessage), here.m_aErrors);
+    EXPECT_EQ(before, ReadFileBytes(sPath.c_str()));
+    EXPECT_FALSE(FileExists(sPath + ".006"));
+    running.RemoveAndRelease();
+    EXPECT_EQ((Texts{"Hall", "Roof", "Stairs"}), ReopenedNames(sPath));
 }
 
 } // namespace

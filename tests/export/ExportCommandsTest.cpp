@@ -370,6 +370,28 @@ TEST_F(ExportCommandsTest, TheReportGeneratorFindsTheDataWorkbookInTheProgramFol
     EXPECT_EQ(std::string(DataWorkbook("Data2.xls")), GeneratorValue("Data"));
 }
 
+// Started from another folder (a shortcut's start folder, a file manager's
+// folder), the program finds the data workbook beside the program file: with
+// no folder in the machine's settings, the program folder is the program
+// file's.
+TEST_F(ExportCommandsTest, AProgramStartedFromAnotherFolderExportsAWordReport)
+{
+    ReportProject();
+    CStandInRegistration::Register(kReportGeneratorProgID, CLSID_ReportGenerator);
+    char szProgram[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, szProgram, MAX_PATH);
+    const std::string sProgram = szProgram;
+    char szKept[MAX_PATH] = {};
+    ::GetCurrentDirectoryA(MAX_PATH, szKept);
+    ::SetCurrentDirectoryA(m_sFolder);
+    App().m_sAppDir.Empty();  // as at a start from that folder
+    Run(ID_FILE_EXPORT);
+    ::SetCurrentDirectoryA(szKept);
+    EXPECT_EQ("", BoxTexts());
+    EXPECT_EQ(sProgram.substr(0, sProgram.rfind('\\')), std::string(App().GetAppDirectory()));
+    EXPECT_EQ(std::string(DataWorkbook("Data2.xls")), GeneratorValue("Data"));
+}
+
 // Without the data workbook nothing is exported and the box names it.
 TEST_F(ExportCommandsTest, TheReportGeneratorNeedsTheDataWorkbook)
 {

@@ -57,7 +57,7 @@ TEST(CProjectFile, ReplacesThePreviousFileWithTheCompleteProject)
     CProjectDoc read;
     CProjectFile::Load(read, path.Get());
     EXPECT_EQ(CString("Hall"), read.m_sName);
-    EXPECT_EQ(nullptr, std::fopen((std::string(path.Get()) + ".~tmp").c_str(), "rb"));
+    EXPECT_EQ(nullptr, std::fopen(CAtomicFile::TempPathOf(path.Get()), "rb"));
 }
 
 TEST(CProjectFile, LeavesThePreviousFileWhenTheSaveCannotBeWritten)
@@ -65,7 +65,7 @@ TEST(CProjectFile, LeavesThePreviousFileWhenTheSaveCannotBeWritten)
     CRecordingHost host;
     CTestFilePath path(".002");
     WriteFileBytes(path.Get(), kOldFile);
-    const std::string sBeside = std::string(path.Get()) + ".~tmp";
+    const std::string sBeside(CAtomicFile::TempPathOf(path.Get()));
     ASSERT_EQ(0, MakeTestFolder(sBeside.c_str()));  // the save's temporary file cannot be made
     CProjectDoc doc;
 

@@ -163,7 +163,7 @@ TEST(CAtomicFileSet, ASaveWhoseReplaceFailsAfterTheDecisionIsCompletedByTheNextR
     EXPECT_FALSE(bCompleted);
     EXPECT_EQ(CString(folder.Path("second.dat").c_str()), error.m_strFileName);
     EXPECT_EQ("saved", folder.Text("first.dat"));
-    EXPECT_TRUE(folder.Has("second.dat.~tmp"));
+    EXPECT_TRUE(folder.Has("second~dat"));
     EXPECT_TRUE(folder.Has("gone.old"));
     EXPECT_TRUE(folder.Has("set.~save"));
 
@@ -172,7 +172,7 @@ TEST(CAtomicFileSet, ASaveWhoseReplaceFailsAfterTheDecisionIsCompletedByTheNextR
 
     EXPECT_EQ("saved", folder.Text("first.dat"));
     EXPECT_EQ("saved", folder.Text("second.dat"));
-    EXPECT_FALSE(folder.Has("second.dat.~tmp"));
+    EXPECT_FALSE(folder.Has("second~dat"));
     EXPECT_FALSE(folder.Has("gone.old"));
     EXPECT_FALSE(folder.Has("set.~save"));
 }
