@@ -290,3 +290,29 @@ TEST_F(CEditBoxKeysTest, SaveTakesATreeLabelStillBeingTyped)
     ::DeleteFileA(sWorkspace);
     ::DeleteFileA(sWorkspace + ".001");
 }
+
+// The refusal's box takes the focus from the edit while it shows, as a real
+// box does, and gives it back when it closes: it is shown once, the edit
+// stays open with the text, and Esc then cancels it.
+TEST_F(CEditBoxKeysTest, TheRefusalsBoxTakesTheFocusWithoutEndingTheEditAgain)
+{
+    int nBoxes = 0;
+    AfxSetMessageBoxHook([&](LPCTSTR, LPCTSTR, UINT) {
+        ++nBoxes;
+        const HWND hFocusBefore = ::GetFocus();
+        MainFrame().SetFocus();
+        ::SetFocus(hFocusBefore);
+        return nBoxes < 10 ? IDOK : IDCANCEL;
+    });
+    PutTextOnClipboard("9abc");
+    GoToLevelOfA();
+    TypeKeys("9");
+    PressWith(VK_CONTROL, 'V');
+    PressOnTheKeyboard({VK_RETURN});
+    EXPECT_EQ(1, nBoxes);
+    EXPECT_TRUE(m_pGrid->IsEditing());
+    EXPECT_EQ(CString("99abc"), FocusText());
+    PressOnTheKeyboard({VK_ESCAPE});
+    EXPECT_FALSE(m_pGrid->IsEditing());
+    ExpectTheTableAsItWas(60.0);
+}
