@@ -459,6 +459,7 @@ void CPageGrid::StoreUserCells()
             typedNumbers.insert(*shown);
     }
     m_userCells.clear();
+    const std::vector<CString> aShownBefore = EditableTextsShown();
     LoadEditableTexts();
     for (const auto& typed : aTyped) {
         SetCellText(typed.first.first, typed.first.second, typed.second);
@@ -467,4 +468,16 @@ void CPageGrid::StoreUserCells()
     for (const auto& shown : typedNumbers)
         m_shownNumbers.insert(shown);
     StoreEditableTexts();
+    // A field filled anew with a value another window changed shows it now,
+    // not at the page's next paint.
+    if (EditableTextsShown() != aShownBefore)
+        RedrawAll();
+}
+
+std::vector<CString> CPageGrid::EditableTextsShown()
+{
+    std::vector<CString> aTexts;
+    for (const CFieldPos& field : EditableFields())
+        aTexts.emplace_back(GetCellText(field.nCol, field.nRow));
+    return aTexts;
 }

@@ -137,6 +137,8 @@ private:
     // The page shows the project again, with the user's cells over it, and
     // stores that.
     void StoreUserCells();
+    // The texts the editable fields show, in the order of EditableFields.
+    std::vector<CString> EditableTextsShown();
     bool IsInsideGrid(CWnd* pWnd);
     // The end of the user's work in a field, however it ends: within the
     // page (Enter, Tab, an arrow, a click on another field) or by leaving

@@ -21,6 +21,7 @@
 // ends with: tests/tables/EditBoxKeysTest.cpp).
 
 #include "app/PrintScript.h"
+#include "app/ScreenPixels.h"
 #include "tables/TableWindowFixture.h"
 
 #include "app/ExportOption.h"
@@ -654,6 +655,8 @@ TEST_F(CTypedWorkTest, AReportStoresOnlyTheFieldTypedIntoNotItsCopyOfAValueChang
         EXPECT_STREQ("Client B", m_pDoc->GetProject().m_ReportInfo.m_sClient);
         EXPECT_STREQ("Remarks: new", m_pDoc->GetProject().m_ReportInfo.m_sRemarksLabel);
         EXPECT_TRUE(m_pDoc->GetProject().m_ReportInfo.HoldsTheSameAs(expected));
+        EXPECT_EQ("", ScreenShowsWhatItPaints(report.GetCellArea()->GetSafeHwnd()))
+            << "the report shows the remarks it was filled with anew";
         App().m_bWorkspaceModified = false;
     }
 }
