@@ -629,7 +629,8 @@ TEST_F(CTypedWorkTest, AReportStoresOnlyTheFieldTypedIntoNotItsCopyOfAValueChang
     } aEnds[] = {{"Enter", VK_RETURN}, {"Tab", VK_TAB}, {"a click into the result table", 0}};
     for (const auto& end : aEnds) {
         SCOPED_TRACE(end.lpszName);
-        App().OnFileClose();
+        App().m_bWorkspaceModified = false;
+        ChooseFromMenu(ID_FILE_CLOSE_WORKSPACE);
         m_pDoc = NewProject({&R::m_bLab, &R::m_bReverberation, &R::m_bISO});
         m_pDoc->GetProject().m_ReportInfo.m_sRemarksLabel = "Remarks: old";
         m_pDoc->ShowView(kViewKindReport, FALSE, TRUE);
