@@ -35,6 +35,8 @@ constexpr int kAverageColWidth = 50;
 constexpr int kCountColWidth = 35;
 constexpr int kHeadingRowHeight = 30;
 constexpr int kFixedCols = 4;
+// The locked columns after the bands' column: the averages of the table.
+constexpr int kFirstAverageCol = 1;
 constexpr int kTabGridLockedRows = 2;
 constexpr int kTabGridHeadingRow = 1;
 constexpr UINT kTabGridKeyTab = 9;
@@ -266,7 +268,19 @@ void CTabGrid::RefreshMeasurement(int nPosition, int nLastShadedRow)
     FillAverages(*pList);
     FillGroup(nPosition, *pRec);
     ShadeGroup(nPosition, nLastShadedRow);
-    RedrawAll();
+    RedrawRefilledColumns(nPosition);
+}
+
+// Only the averages and the measurement's own columns show anything else:
+// they are drawn again with the next drawing of the cells, the rest of the
+// table, its headings and its corner stay as they are.
+void CTabGrid::RedrawRefilledColumns(int nPosition)
+{
+    const CTableColumns columns(GetTableId());
+    const int nLastRow = GetRowCount() - 1;
+    RedrawRange(kFirstAverageCol, 0, kFixedCols - 1, nLastRow);
+    const int nFirstCol = columns.FirstColOf(nPosition);
+    RedrawRange(nFirstCol, 0, nFirstCol + columns.GroupWidth() - 1, nLastRow);
 }
 
 void CTabGrid::ShadeGroup(int nPosition, int nLastRow)

@@ -140,8 +140,10 @@ protected:
     virtual void FillGroup(int nPosition, const NBuildData& rec) = 0;
     // Averages, then every measurement of the list.
     void FillAllGroups(CMeasurementList& list);
-    // Averages and the one measurement at nPosition, shaded, then a redraw.
+    // Averages and the one measurement at nPosition, shaded, then a redraw
+    // of their columns.
     void RefreshMeasurement(int nPosition, int nLastShadedRow);
+    void RedrawRefilledColumns(int nPosition);
     // Grey for an excluded measurement, white otherwise, rows 0 to nLastRow.
     void ShadeGroup(int nPosition, int nLastRow);
     // Include or exclude the measurements selected through their headings.

@@ -1031,3 +1031,30 @@ TEST_F(CTableWindowTest, APartlyScrolledMeasurementLeavesTheFixedColumnsAsTheyAr
         EXPECT_TRUE(fixedPart() == aUnscrolled);
     }
 }
+
+// A typed value changes only the averages and its own measurement: the
+// Tab leaves the headings and the corner with nothing to paint, and the
+// cells drawn are those of the two blocks of columns, not the table's.
+TEST_F(CTableWindowTest, ATypedValueRedrawsOnlyTheAveragesAndItsMeasurement)
+{
+    CTabView* pView = OpenSourceRoomOfNumbered(12);
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    const CTableColumns columns(122);
+    FocusCell(grid, columns.FirstColOf(1), kRow100Hz);
+    Chars("42");
+    grid.GetCellArea()->ResetCellsDrawn();
+    const HWND hEdit = ::GetFocus();
+    ::SendMessageA(hEdit, WM_KEYDOWN, VK_TAB, 1);
+    CWnd* aUnchanged[] = {grid.GetTopHeading(), grid.GetSideHeading(), grid.GetCornerButton()};
+    for (CWnd* pWnd : aUnchanged) {
+        CRect update;
+        EXPECT_FALSE(pWnd->GetUpdateRect(&update)) << pWnd->GetDlgCtrlID();
+    }
+    ::SendMessageA(hEdit, WM_KEYUP, VK_TAB, 0xC0000001);
+    PumpMessages();
+    EXPECT_EQ(CString("42.0"), CellText(grid, columns.FirstColOf(1), kRow100Hz));
+    const int nAveragesAndGroup = CTableColumns::kFirstGroupCol - 1 + columns.GroupWidth();
+    EXPECT_GT(grid.GetCellArea()->GetCellsDrawn(), 0);
+    EXPECT_LE(grid.GetCellArea()->GetCellsDrawn(), nAveragesAndGroup * grid.GetRowCount());
+}

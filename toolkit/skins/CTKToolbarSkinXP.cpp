@@ -141,14 +141,21 @@ void CTKToolbarSkinXP::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult, CTKCoolTool
     *pResult = CDRF_SKIPDEFAULT | CDRF_NOTIFYITEMDRAW;
 }
 
-// The bar is composed off screen and copied in one piece, so buttons never
-// flicker over their background.
+// The part of the bar to paint is composed off screen and copied in one
+// piece, so buttons never flicker over their background. Only the buttons
+// in that part are drawn: a button whose state changed repaints itself
+// alone, not the bar.
 void CTKToolbarSkinXP::PaintBar(CDC* pDC, CTKCoolToolBar* pBar)
 {
     CRect rectClient;
     pBar->GetClientRect(&rectClient);
-    CTKMemoryBitmapDC canvas(pDC, rectClient.Width(), rectClient.Height());
+    CRect rectToPaint;
+    pDC->GetClipBox(&rectToPaint);
+    if (!rectToPaint.IntersectRect(rectToPaint, rectClient))
+        return;
+    CTKMemoryBitmapDC canvas(pDC, rectToPaint.Width(), rectToPaint.Height());
     CDC& dcMem = canvas.m_dc;
+    dcMem.SetViewportOrg(-rectToPaint.left, -rectToPaint.top);
     DrawBackground(&dcMem, pBar);
 
     const int nCount = static_cast<int>(pBar->SendMessage(TB_BUTTONCOUNT));
@@ -158,6 +165,8 @@ void CTKToolbarSkinXP::PaintBar(CDC* pDC, CTKCoolToolBar* pBar)
             continue;
         CRect rect;
         pBar->SendMessage(TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&rect));
+        if (!IsInPartToPaint(button, rect, rectToPaint))
+            continue;
         if (!(button.fsStyle & TBSTYLE_SEP)) {
             DrawButton(&dcMem, button, rect, pBar, TRUE);
         } else if (button.fsState & TBSTATE_WRAP) {
@@ -172,7 +181,18 @@ void CTKToolbarSkinXP::PaintBar(CDC* pDC, CTKCoolToolBar* pBar)
     }
     DrawInsertMark(&dcMem, pBar);
 
-    pDC->BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &dcMem, 0, 0, SRCCOPY);
+    pDC->BitBlt(rectToPaint.left, rectToPaint.top, rectToPaint.Width(), rectToPaint.Height(), &dcMem,
+                rectToPaint.left, rectToPaint.top, SRCCOPY);
+}
+
+// A wrapping separator draws its line across the whole bar, below its own
+// rectangle's row.
+bool CTKToolbarSkinXP::IsInPartToPaint(const TBBUTTON& button, const CRect& rect, const CRect& rectToPaint)
+{
+    if ((button.fsStyle & TBSTYLE_SEP) && (button.fsState & TBSTATE_WRAP))
+        return rect.bottom > rectToPaint.top && rect.bottom - rect.Width() < rectToPaint.bottom;
+    CRect rectCommon;
+    return rectCommon.IntersectRect(rect, rectToPaint) != FALSE;
 }
 
 // Where a dragged button would go: a 3-pixel strip at the near or far edge

@@ -28,7 +28,8 @@ public:
                             BOOL bDrawBackground);
     virtual void FillBackgroundRect(CDC* pDC, CRect* pRect);
 
-    // The whole client area of the bar, as its custom draw paints it, into pDC.
+    // The client area of the bar within pDC's clipping box, as its custom
+    // draw paints it, into pDC.
     void PaintBar(CDC* pDC, CTKCoolToolBar* pBar);
 
 protected:
@@ -53,4 +54,6 @@ private:
     void DrawButtonText(CDC* pDC, const TBBUTTON& button, int nIndex, const CRect& rectContent,
                         const CRect& rectImage, COLORREF clrText, CTKCoolToolBar* pBar);
     static void DrawInsertMark(CDC* pDC, CTKCoolToolBar* pBar);
+    // Whether the button or separator at rect draws into rectToPaint.
+    static bool IsInPartToPaint(const TBBUTTON& button, const CRect& rect, const CRect& rectToPaint);
 };

@@ -260,10 +260,19 @@ TEST_F(ToolbarSkinTest, DropDownRemembersThePressedButtonUntilItIsDrawn)
     m_parent.SendMessage(WM_NOTIFY, note.hdr.idFrom, reinterpret_cast<LPARAM>(&note));
     EXPECT_EQ(m_bar.m_nDroppedButtonID, static_cast<int>(kFirstID + 4));
     CTKSkinXP xp;
+    auto* pSkin = static_cast<CTKToolbarSkinXP*>(xp.GetToolbarSkin());
     CRect rectClient;
     m_bar.GetClientRect(&rectClient);
     CTKTestCanvas canvas(rectClient.Width(), rectClient.Height());
-    static_cast<CTKToolbarSkinXP*>(xp.GetToolbarSkin())->PaintBar(&canvas.m_dc, &m_bar);
+    // A paint of another button alone (its state changed) draws only that
+    // button, with its box.
+    const CRect rectChecked = ItemRect(1);
+    canvas.m_dc.IntersectClipRect(&rectChecked);
+    pSkin->PaintBar(&canvas.m_dc, &m_bar);
+    EXPECT_EQ(m_bar.m_nDroppedButtonID, static_cast<int>(kFirstID + 4));
+    EXPECT_EQ(canvas.m_dc.GetPixel(rectChecked.left, rectChecked.CenterPoint().y), xp.GetHotItemBorderColor());
+    canvas.m_dc.SelectClipRgn(nullptr);
+    pSkin->PaintBar(&canvas.m_dc, &m_bar);
     EXPECT_EQ(m_bar.m_nDroppedButtonID, -1);
 }
 
