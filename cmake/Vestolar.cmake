@@ -134,10 +134,25 @@ function(vestolar_tests_start_the_program)
   endif()
 endfunction()
 
+# While such a test runs no program may start, so ctest starts it before
+# all others (the highest cost), when the tests that do not start the
+# program fill the other slots.
 function(vestolar_tests_change_the_start_settings)
   if(VESTOLAR_WIN)
     list(TRANSFORM VESTOLAR_PROGRAM_STARTING_TESTS PREPEND "ProgramStart:" OUTPUT_VARIABLE locks)
     set_property(TEST ${ARGN} APPEND PROPERTY RESOURCE_LOCK ${locks})
+    set_property(TEST ${ARGN} PROPERTY COST 1000)
+  endif()
+endfunction()
+
+# vestolar_test_seconds(<test> <seconds>): about how long a long test takes
+# in the win suite. ctest starts the costliest tests first; a clone's first
+# run has no timings of an earlier one and would start the tests in the
+# order they are declared, so that the longest window tests, declared last,
+# would end the run nearly alone.
+function(vestolar_test_seconds test seconds)
+  if(VESTOLAR_WIN)
+    set_tests_properties(${test} PROPERTIES COST ${seconds})
   endif()
 endfunction()
 
