@@ -109,6 +109,53 @@ function(vestolar_tests_use_clipboard)
   endif()
 endfunction()
 
+# At its start the program reads settings of the test prefix that every
+# program shares beside its profile: the machine-wide key (the language, the
+# program folder) and the decimal separator of the regional settings (read
+# again where a cell takes a typed number). The test programs that start it,
+# as a process or as the application object in the test process, each on a
+# profile of its own, hold a lock each, named after them
+# (vestolar_tests_start_the_program), so that they run side by side; a test
+# program that changes those settings holds all of these locks
+# (vestolar_tests_change_the_start_settings), so that it runs apart from
+# every one of them.
+set(VESTOLAR_PROGRAM_STARTING_TESTS ExportCommandsTest MultiplotWindowTest PrintingWindowTest ProgramStartTest
+    QueuePrintTest ReportPagesWindowTest ReportWindowTest ResultWindowTest ShellAppTest ShellWindowsTest
+    TableWindowTest)
+
+function(vestolar_tests_start_the_program)
+  if(VESTOLAR_WIN)
+    foreach(test IN LISTS ARGN)
+      if(NOT test IN_LIST VESTOLAR_PROGRAM_STARTING_TESTS)
+        message(FATAL_ERROR "${test} starts the program: name it in VESTOLAR_PROGRAM_STARTING_TESTS")
+      endif()
+      set_property(TEST ${test} APPEND PROPERTY RESOURCE_LOCK "ProgramStart:${test}")
+    endforeach()
+  endif()
+endfunction()
+
+# While such a test runs no program may start, so ctest starts it before
+# all others (the highest cost), when the tests that do not start the
+# program fill the other slots.
+function(vestolar_tests_change_the_start_settings)
+  if(VESTOLAR_WIN)
+    list(TRANSFORM VESTOLAR_PROGRAM_STARTING_TESTS PREPEND "ProgramStart:" OUTPUT_VARIABLE locks)
+    set_property(TEST ${ARGN} APPEND PROPERTY RESOURCE_LOCK ${locks})
+    set_property(TEST ${ARGN} PROPERTY COST 1000)
+  endif()
+endfunction()
+
+# vestolar_test_seconds(<test> <seconds>): about how long a long test takes
+# in the win suite. ctest starts the costliest tests first; a clone's first
+# run has no timings of an earlier one and would start the tests in the
+# order they are declared, so that the longest window tests, declared last,
+# would end the run nearly alone.
+function(vestolar_test_seconds test seconds)
+  if(VESTOLAR_WIN)
+    set_tests_properties(${test} PROPERTIES COST ${seconds})
+  endif()
+endfunction()
+
 # What a window test of the program links: the program's libraries and its
 # resources, the virtual desktop and the test application's support; with the
 # shell fixture (`CShellWindowsTest`), which starts the program's main window.

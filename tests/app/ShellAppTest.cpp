@@ -139,7 +139,7 @@ protected:
     // Each test is a fresh start of the program: no profile, no project made.
     void SetUp() override
     {
-        ::RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Kelvaron");
+        ::RegDeleteTreeA(HKEY_CURRENT_USER, kProfileKey);
         CProjectDoc::SetProjectCounter(0);
     }
 

@@ -3,16 +3,38 @@
 #include <climits>
 #include <cstdlib>
 
+namespace {
+
+// The profile of the application in this test program: named after the test
+// program's file, under the program's own company key, so that the window
+// test programs run side by side each on a profile of their own.
+std::string TestProfileName()
+{
+    char szModule[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, szModule, MAX_PATH);
+    std::string sName(szModule);
+    sName.erase(0, sName.find_last_of('\\') + 1);
+    return sName.substr(0, sName.rfind('.'));
+}
+
+} // namespace
+
 // Each test is a fresh start of the program: no profile, no project made.
 // The window to pop up after a recalculation is "No change", so that a test
 // finds only the windows it opened (the pop-up window's tests choose one).
 void CShellWindowsTest::SetUp()
 {
-    ::RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Kelvaron");
+    ::RegDeleteTreeA(HKEY_CURRENT_USER, ("Software\\Kelvaron\\" + TestProfileName()).c_str());
+    StartApplication();
+    m_pApp->m_nPopupWindow = 0;
+}
+
+void CShellWindowsTest::StartApplication()
+{
     CProjectDoc::SetProjectCounter(0);
     m_pApp = std::make_unique<CVestolarApp>();
+    m_pApp->m_pszProfileName = ::_strdup(TestProfileName().c_str());
     ASSERT_TRUE(StartTestApplication(*m_pApp));
-    m_pApp->m_nPopupWindow = 0;
 }
 
 void CShellWindowsTest::TearDown()
@@ -27,9 +49,7 @@ void CShellWindowsTest::TearDown()
 void CShellWindowsTest::RestartApplication()
 {
     TearDown();
-    CProjectDoc::SetProjectCounter(0);
-    m_pApp = std::make_unique<CVestolarApp>();
-    ASSERT_TRUE(StartTestApplication(*m_pApp));
+    StartApplication();
 }
 
 CVestolarDoc* CShellWindowsTest::NewProject(const std::vector<bool CReportInfo::*>& aFlags)

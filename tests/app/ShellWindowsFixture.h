@@ -90,6 +90,10 @@ protected:
     CMessageBoxRecorder m_boxes;
 
 private:
+    // The application on the test program's own profile, as the program
+    // starts it.
+    void StartApplication();
+
     CTKParkedCursorSystem m_cursor;
     std::unique_ptr<CVestolarApp> m_pApp;
 };
