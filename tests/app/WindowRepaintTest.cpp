@@ -157,6 +157,57 @@ TEST_F(CShellWindowsTest, ATableUnderAWindowOpenedMaximisedIsPaintedOnlyOnceUnco
     }
 }
 
+CSize ClientSize(const CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetClientRect(&rect);
+    return rect.Size();
+}
+
+// The table window the MDI client restores behind a window opened maximised
+// keeps the layout of its maximised size while it lies covered, and is laid
+// out for the size it shows once the window in front is minimised, restored
+// or closed (the table maximised again).
+TEST_F(CShellWindowsTest, ATableRestoredBehindAWindowOpenedMaximisedIsLaidOutOnlyOnceUncovered)
+{
+    const struct {
+        const char* lpszUncovered;
+        std::function<void(CFrameWnd&)> uncover;
+    } kCases[] = {
+        {"minimised", [](CFrameWnd& front) {
+             front.PostMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+             PumpMessages();
+         }},
+        {"restored", [](CFrameWnd& front) {
+             front.PostMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+             PumpMessages();
+         }},
+        {"closed with Ctrl+F4", [](CFrameWnd&) { PressKeyThroughTheLoop(VK_F4, true); }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.lpszUncovered);
+        CVestolarDoc* pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+        pDoc->ShowView(122, TRUE, TRUE);
+        CView* pTableView = CProjectWindows::FindView(pDoc, 122);
+        CFrameWnd* pTable = pTableView->GetParentFrame();
+        pTable->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        PumpMessages();
+        const CSize sizeMaximised = ClientSize(*pTableView);
+
+        Command(ID_VIEW_OPEN_RESULT_TABLE);
+        CView* pResult = CProjectWindows::FindView(pDoc, kViewKindResultTable);
+        ASSERT_NE(nullptr, pResult);
+        ASSERT_TRUE(pResult->GetParentFrame()->IsZoomed());
+        ASSERT_FALSE(pTable->IsZoomed());
+        EXPECT_EQ(sizeMaximised, ClientSize(*pTableView)) << "laid out while covered";
+
+        c.uncover(*pResult->GetParentFrame());
+        EXPECT_EQ(ClientSize(*pTable), ClientSize(*pTableView));
+        pDoc->OnCloseDocument();
+        PumpMessages();
+    }
+}
+
 // A dialog over the page (the save dialog of Save As) leaves the page drawn
 // once it is closed.
 TEST_F(CShellWindowsTest, APageUnderAClosedDialogIsDrawnAgain)
