@@ -1,7 +1,7 @@
 // Tests of the skinned tab and spin controls and the tab part skins: the
 // scroll arrows' shared mouse hook, the XP and 2003 tab strip with more tabs
-// than fit, the arrows' hollow and filled looks, the frame of the arrow under
-// the cursor, the tab border rule of
+// than fit and a paint of a part of it, the arrows' hollow and filled looks,
+// the frame of the arrow under the cursor, the tab border rule of
 // AdjustClientRect, the workspace border and the frame around a view
 // container's page. Colours and theme are pinned.
 //
@@ -154,6 +154,47 @@ TEST_F(SkinnedTabTest, CrowdedStripPaintsSelectedTabLastAndNothingUnderTheArrows
             EXPECT_EQ(nDiffElsewhere, 0);
             tab.DestroyWindow();
         }
+    }
+}
+
+// A paint that asks for a part of the strip (the tabs whose highlight
+// changed) shows there what a paint of the whole strip shows, and draws
+// nothing elsewhere. In both looks.
+TEST_F(SkinnedTabTest, PaintOfAPartShowsThereWhatThePaintOfTheWholeShows)
+{
+    for (const BOOL b2003 : {FALSE, TRUE}) {
+        SCOPED_TRACE(b2003 ? "2003" : "XP");
+        std::unique_ptr<CTKSkinXP> pSkin = b2003 ? std::make_unique<CTKSkin2003>() : std::make_unique<CTKSkinXP>();
+        auto* pTabSkin = static_cast<CTKTabSkinXP*>(pSkin->GetTabSkin());
+        CTKSkinnedTabCtrl tab;
+        MakeCrowded(tab, 1, 0);
+        tab.SetCurSel(1);
+        CRect rectClient;
+        tab.GetClientRect(&rectClient);
+        CTKTestCanvas whole(rectClient.Width(), rectClient.Height());
+        pTabSkin->PaintTabCtrl(&whole.m_dc, &tab);
+
+        CRect rectPart;
+        tab.GetItemRect(1, &rectPart);
+        rectPart.InflateRect(2, 2);
+        CTKTestCanvas part(rectClient.Width(), rectClient.Height());
+        part.m_dc.IntersectClipRect(&rectPart);
+        pTabSkin->PaintTabCtrl(&part.m_dc, &tab);
+        part.m_dc.SelectClipRgn(nullptr);
+        int nDiffInside = 0;
+        int nDrawnOutside = 0;
+        for (int y = 0; y < rectClient.bottom; ++y) {
+            for (int x = 0; x < rectClient.right; ++x) {
+                const COLORREF clr = part.m_dc.GetPixel(x, y);
+                if (rectPart.PtInRect(CPoint(x, y)))
+                    nDiffInside += clr != whole.m_dc.GetPixel(x, y) ? 1 : 0;
+                else
+                    nDrawnOutside += clr != kSkinnedTabCtrlSentinel ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(nDiffInside, 0);
+        EXPECT_EQ(nDrawnOutside, 0);
+        tab.DestroyWindow();
     }
 }
 
