@@ -98,12 +98,10 @@ void CTKTabSkinXP::PaintTabCtrl(CDC* pDC, CTabCtrl* pTabCtrl)
     pDC->GetClipBox(&rectPaint);
     if (!rectPaint.IntersectRect(rectPaint, rectClient))
         return;
-    CTKMemoryBitmapDC picture(pDC, rectPaint.Width(), rectPaint.Height());
-    CTKMemoryBitmapDC items(pDC, rectPaint.Width(), rectPaint.Height());
+    CTKMemoryBitmapDC picture(pDC, rectPaint);
+    CTKMemoryBitmapDC items(pDC, rectPaint);
     CDC& dcPicture = picture.m_dc;
     CDC& dcItems = items.m_dc;
-    dcPicture.SetViewportOrg(-rectPaint.left, -rectPaint.top);
-    dcItems.SetViewportOrg(-rectPaint.left, -rectPaint.top);
 
     SubclassSpin(pTabCtrl);
     FillTabArea(&dcPicture, &rectClient, pTabCtrl);

@@ -142,12 +142,17 @@ void CTKToolbarSkinXP::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult, CTKCoolTool
 }
 
 // The bar is composed off screen and copied in one piece, so buttons never
-// flicker over their background.
+// flicker over their background; only the part pDC lets through is
+// composed (a paint asks for the buttons whose state changed).
 void CTKToolbarSkinXP::PaintBar(CDC* pDC, CTKCoolToolBar* pBar)
 {
     CRect rectClient;
     pBar->GetClientRect(&rectClient);
-    CTKMemoryBitmapDC canvas(pDC, rectClient.Width(), rectClient.Height());
+    CRect rectPaint;
+    pDC->GetClipBox(&rectPaint);
+    if (!rectPaint.IntersectRect(rectPaint, rectClient))
+        return;
+    CTKMemoryBitmapDC canvas(pDC, rectPaint);
     CDC& dcMem = canvas.m_dc;
     DrawBackground(&dcMem, pBar);
 
@@ -158,6 +163,10 @@ void CTKToolbarSkinXP::PaintBar(CDC* pDC, CTKCoolToolBar* pBar)
             continue;
         CRect rect;
         pBar->SendMessage(TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&rect));
+        // The dropped button's look ends with its drawing.
+        const bool bOutside = !(button.fsState & TBSTATE_WRAP) && !CRect().IntersectRect(rect, rectPaint);
+        if (bOutside && button.idCommand != pBar->m_nDroppedButtonID)
+            continue;
         if (!(button.fsStyle & TBSTYLE_SEP)) {
             DrawButton(&dcMem, button, rect, pBar, TRUE);
         } else if (button.fsState & TBSTATE_WRAP) {
@@ -172,7 +181,8 @@ void CTKToolbarSkinXP::PaintBar(CDC* pDC, CTKCoolToolBar* pBar)
     }
     DrawInsertMark(&dcMem, pBar);
 
-    pDC->BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &dcMem, 0, 0, SRCCOPY);
+    pDC->BitBlt(rectPaint.left, rectPaint.top, rectPaint.Width(), rectPaint.Height(), &dcMem, rectPaint.left,
+                rectPaint.top, SRCCOPY);
 }
 
 // Where a dragged button would go: a 3-pixel strip at the near or far edge

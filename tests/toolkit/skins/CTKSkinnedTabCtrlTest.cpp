@@ -180,20 +180,7 @@ TEST_F(SkinnedTabTest, PaintOfAPartShowsThereWhatThePaintOfTheWholeShows)
         CTKTestCanvas part(rectClient.Width(), rectClient.Height());
         part.m_dc.IntersectClipRect(&rectPart);
         pTabSkin->PaintTabCtrl(&part.m_dc, &tab);
-        part.m_dc.SelectClipRgn(nullptr);
-        int nDiffInside = 0;
-        int nDrawnOutside = 0;
-        for (int y = 0; y < rectClient.bottom; ++y) {
-            for (int x = 0; x < rectClient.right; ++x) {
-                const COLORREF clr = part.m_dc.GetPixel(x, y);
-                if (rectPart.PtInRect(CPoint(x, y)))
-                    nDiffInside += clr != whole.m_dc.GetPixel(x, y) ? 1 : 0;
-                else
-                    nDrawnOutside += clr != kSkinnedTabCtrlSentinel ? 1 : 0;
-            }
-        }
-        EXPECT_EQ(nDiffInside, 0);
-        EXPECT_EQ(nDrawnOutside, 0);
+        EXPECT_EQ(part.PartDifferences(whole, rectPart, rectClient.Size()), 0);
         tab.DestroyWindow();
     }
 }
