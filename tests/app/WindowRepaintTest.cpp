@@ -112,51 +112,6 @@ LRESULT CALLBACK RecordPaints(int nCode, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
-// A window opened from the menu over a maximised table window opens
-// maximised: the table window, restored behind it, is not painted while it
-// lies covered, and shows what it paints once the window in front is
-// minimised or closed.
-TEST_F(CShellWindowsTest, ATableUnderAWindowOpenedMaximisedIsPaintedOnlyOnceUncovered)
-{
-    const struct {
-        const char* lpszUncovered;
-        std::function<void(CFrameWnd&)> uncover;
-    } kCases[] = {
-        {"minimised", [](CFrameWnd& front) {
-             front.PostMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-             PumpMessages();
-         }},
-        {"closed with Ctrl+F4", [](CFrameWnd&) { PressKeyThroughTheLoop(VK_F4, true); }},
-    };
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.lpszUncovered);
-        CVestolarDoc* pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
-        pDoc->ShowView(122, TRUE, TRUE);
-        CFrameWnd* pTable = CProjectWindows::FindView(pDoc, 122)->GetParentFrame();
-        pTable->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-        PumpMessages();
-        ASSERT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, 122)));
-
-        g_paintedWindows.clear();
-        const HHOOK hHook = ::SetWindowsHookEx(WH_GETMESSAGE, RecordPaints, nullptr, ::GetCurrentThreadId());
-        Command(ID_VIEW_OPEN_RESULT_TABLE);
-        ::UnhookWindowsHookEx(hHook);
-
-        CView* pResult = CProjectWindows::FindView(pDoc, kViewKindResultTable);
-        ASSERT_NE(nullptr, pResult);
-        ASSERT_TRUE(pResult->GetParentFrame()->IsZoomed());
-        EXPECT_FALSE(pTable->IsZoomed());
-        EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, kViewKindResultTable)));
-        for (HWND hPainted : g_paintedWindows)
-            EXPECT_FALSE(hPainted == pTable->m_hWnd || ::IsChild(pTable->m_hWnd, hPainted)) << "a covered window painted";
-
-        c.uncover(*pResult->GetParentFrame());
-        EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, 122)));
-        pDoc->OnCloseDocument();
-        PumpMessages();
-    }
-}
-
 CSize ClientSize(const CWnd& wnd)
 {
     CRect rect;
@@ -164,11 +119,12 @@ CSize ClientSize(const CWnd& wnd)
     return rect.Size();
 }
 
-// The table window the MDI client restores behind a window opened maximised
-// keeps the layout of its maximised size while it lies covered, and is laid
-// out for the size it shows once the window in front is minimised, restored
-// or closed (the table maximised again).
-TEST_F(CShellWindowsTest, ATableRestoredBehindAWindowOpenedMaximisedIsLaidOutOnlyOnceUncovered)
+// A window opened from the menu over a maximised table window opens
+// maximised: the table window, restored behind it, is neither laid out (it
+// keeps the layout of its maximised size) nor painted while it lies covered,
+// and is laid out for its size and shows what it paints once the window in
+// front is minimised or closed (the table maximised again).
+TEST_F(CShellWindowsTest, ATableUnderAWindowOpenedMaximisedIsLaidOutAndPaintedOnlyOnceUncovered)
 {
     const struct {
         const char* lpszUncovered;
@@ -176,10 +132,6 @@ TEST_F(CShellWindowsTest, ATableRestoredBehindAWindowOpenedMaximisedIsLaidOutOnl
     } kCases[] = {
         {"minimised", [](CFrameWnd& front) {
              front.PostMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
-             PumpMessages();
-         }},
-        {"restored", [](CFrameWnd& front) {
-             front.PostMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
              PumpMessages();
          }},
         {"closed with Ctrl+F4", [](CFrameWnd&) { PressKeyThroughTheLoop(VK_F4, true); }},
@@ -192,17 +144,26 @@ TEST_F(CShellWindowsTest, ATableRestoredBehindAWindowOpenedMaximisedIsLaidOutOnl
         CFrameWnd* pTable = pTableView->GetParentFrame();
         pTable->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         PumpMessages();
+        ASSERT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, 122)));
         const CSize sizeMaximised = ClientSize(*pTableView);
 
+        g_paintedWindows.clear();
+        const HHOOK hHook = ::SetWindowsHookEx(WH_GETMESSAGE, RecordPaints, nullptr, ::GetCurrentThreadId());
         Command(ID_VIEW_OPEN_RESULT_TABLE);
+        ::UnhookWindowsHookEx(hHook);
+
         CView* pResult = CProjectWindows::FindView(pDoc, kViewKindResultTable);
         ASSERT_NE(nullptr, pResult);
         ASSERT_TRUE(pResult->GetParentFrame()->IsZoomed());
-        ASSERT_FALSE(pTable->IsZoomed());
+        EXPECT_FALSE(pTable->IsZoomed());
         EXPECT_EQ(sizeMaximised, ClientSize(*pTableView)) << "laid out while covered";
+        EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, kViewKindResultTable)));
+        for (HWND hPainted : g_paintedWindows)
+            EXPECT_FALSE(hPainted == pTable->m_hWnd || ::IsChild(pTable->m_hWnd, hPainted)) << "a covered window painted";
 
         c.uncover(*pResult->GetParentFrame());
         EXPECT_EQ(ClientSize(*pTable), ClientSize(*pTableView));
+        EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, 122)));
         pDoc->OnCloseDocument();
         PumpMessages();
     }

@@ -104,7 +104,9 @@ TEST_F(SkinnedTabTest, WithoutSkinnedApplicationTheControlsDrawClassic)
 }
 
 // The selected tab is painted last and whole; tabs beyond the arrows are
-// not painted where the arrows lie. In both looks, tabs on top and at the
+// not painted where the arrows lie; a paint that asks for a part of the
+// strip (the tabs whose highlight changed) shows there what the paint of the
+// whole shows, and nothing elsewhere. In both looks, tabs on top and at the
 // bottom.
 TEST_F(SkinnedTabTest, CrowdedStripPaintsSelectedTabLastAndNothingUnderTheArrows)
 {
@@ -131,6 +133,11 @@ TEST_F(SkinnedTabTest, CrowdedStripPaintsSelectedTabLastAndNothingUnderTheArrows
             CRect rectOther;
             tab.GetItemRect(1, &rectOther);
             EXPECT_NE(canvas.m_dc.GetPixel(rectOther.left + 1, rectOther.CenterPoint().y), clrSelected);
+            CRect rectPart(rectSelected.left - 2, rectSelected.top, rectOther.right + 2, rectOther.bottom);
+            CTKTestCanvas part(rectClient.Width(), rectClient.Height());
+            part.m_dc.IntersectClipRect(&rectPart);
+            pTabSkin->PaintTabCtrl(&part.m_dc, &tab);
+            EXPECT_EQ(part.PartDifferences(canvas, rectPart, rectClient.Size()), 0);
 
             // With the arrows hidden every tab is copied whole: the two
             // pictures differ under the arrows only.
@@ -154,34 +161,6 @@ TEST_F(SkinnedTabTest, CrowdedStripPaintsSelectedTabLastAndNothingUnderTheArrows
             EXPECT_EQ(nDiffElsewhere, 0);
             tab.DestroyWindow();
         }
-    }
-}
-
-// A paint that asks for a part of the strip (the tabs whose highlight
-// changed) shows there what a paint of the whole strip shows, and draws
-// nothing elsewhere. In both looks.
-TEST_F(SkinnedTabTest, PaintOfAPartShowsThereWhatThePaintOfTheWholeShows)
-{
-    for (const BOOL b2003 : {FALSE, TRUE}) {
-        SCOPED_TRACE(b2003 ? "2003" : "XP");
-        std::unique_ptr<CTKSkinXP> pSkin = b2003 ? std::make_unique<CTKSkin2003>() : std::make_unique<CTKSkinXP>();
-        auto* pTabSkin = static_cast<CTKTabSkinXP*>(pSkin->GetTabSkin());
-        CTKSkinnedTabCtrl tab;
-        MakeCrowded(tab, 1, 0);
-        tab.SetCurSel(1);
-        CRect rectClient;
-        tab.GetClientRect(&rectClient);
-        CTKTestCanvas whole(rectClient.Width(), rectClient.Height());
-        pTabSkin->PaintTabCtrl(&whole.m_dc, &tab);
-
-        CRect rectPart;
-        tab.GetItemRect(1, &rectPart);
-        rectPart.InflateRect(2, 2);
-        CTKTestCanvas part(rectClient.Width(), rectClient.Height());
-        part.m_dc.IntersectClipRect(&rectPart);
-        pTabSkin->PaintTabCtrl(&part.m_dc, &tab);
-        EXPECT_EQ(part.PartDifferences(whole, rectPart, rectClient.Size()), 0);
-        tab.DestroyWindow();
     }
 }
 
