@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_WM_SYSCOMMAND()
     ON_WM_SIZE()
     ON_WM_SHOWWINDOW()
+    ON_WM_WINDOWPOSCHANGING()
     ON_MESSAGE(WM_SETREDRAW, OnSetRedraw)
     ON_MESSAGE(kUpdateUncoveredReports, OnUpdateUncoveredReports)
 END_MESSAGE_MAP()
@@ -96,6 +97,15 @@ void CChildFrame::OnShowWindow(BOOL bShow, UINT nStatus)
     CMDIChildWnd::OnShowWindow(bShow, nStatus);
     if (bShow)
         LayOutIfDeferred();
+}
+
+// The screen under a covered window shows the window in front: moved or
+// sized, it is not to copy that along as its own picture.
+void CChildFrame::OnWindowPosChanging(WINDOWPOS* lpwndpos)
+{
+    CMDIChildWnd::OnWindowPosChanging(lpwndpos);
+    if (m_bLayoutDeferred)
+        lpwndpos->flags |= SWP_NOCOPYBITS;
 }
 
 void CChildFrame::LayOutIfDeferred()

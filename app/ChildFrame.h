@@ -11,7 +11,9 @@
 // restores it before destroying it. Nor is a window the MDI client restores,
 // its redraw held, only to maximise another in front of it: nothing of it
 // shows, and it keeps the layout of its maximised size until it is
-// uncovered, shown or sized again (maximised again, it has that size).
+// uncovered, shown or sized again (maximised again, it has that size). What
+// the screen showed where it lay is not its picture: it is painted anew
+// wherever it comes.
 
 #include "afxwin.h"
 
@@ -32,6 +34,7 @@ protected:
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
     afx_msg LRESULT OnSetRedraw(WPARAM wParam, LPARAM);
     afx_msg LRESULT OnUpdateUncoveredReports(WPARAM, LPARAM);
 
