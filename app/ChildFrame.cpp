@@ -23,6 +23,9 @@ IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_WM_SYSCOMMAND()
     ON_WM_SIZE()
+    ON_WM_SHOWWINDOW()
+    ON_WM_WINDOWPOSCHANGING()
+    ON_MESSAGE(WM_SETREDRAW, OnSetRedraw)
     ON_MESSAGE(kUpdateUncoveredReports, OnUpdateUncoveredReports)
 END_MESSAGE_MAP()
 
@@ -63,13 +66,25 @@ BOOL CChildFrame::DestroyWindow()
     return CMDIChildWnd::DestroyWindow();
 }
 
+LRESULT CChildFrame::OnSetRedraw(WPARAM wParam, LPARAM)
+{
+    m_bRedrawHeld = wParam == FALSE;
+    return Default();
+}
+
 void CChildFrame::OnSize(UINT nType, int cx, int cy)
 {
     if (m_bDestroying) {
         CWnd::OnSize(nType, cx, cy);
         return;
     }
-    CMDIChildWnd::OnSize(nType, cx, cy);
+    if (m_bRedrawHeld && nType == SIZE_RESTORED) {
+        CWnd::OnSize(nType, cx, cy);
+        m_bLayoutDeferred = true;
+    } else {
+        CMDIChildWnd::OnSize(nType, cx, cy);
+        m_bLayoutDeferred = false;
+    }
     if (nType == SIZE_MAXIMIZED || m_bUncoveredUpdatePending)
         return;
     // Posted: it runs before anything is painted, once the windows have
@@ -77,12 +92,49 @@ void CChildFrame::OnSize(UINT nType, int cx, int cy)
     m_bUncoveredUpdatePending = PostMessage(kUpdateUncoveredReports) != FALSE;
 }
 
+void CChildFrame::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CMDIChildWnd::OnShowWindow(bShow, nStatus);
+    if (bShow)
+        LayOutIfDeferred();
+}
+
+// The screen under a covered window shows the window in front: moved or
+// sized, it is not to copy that along as its own picture.
+void CChildFrame::OnWindowPosChanging(WINDOWPOS* lpwndpos)
+{
+    CMDIChildWnd::OnWindowPosChanging(lpwndpos);
+    if (m_bLayoutDeferred)
+        lpwndpos->flags |= SWP_NOCOPYBITS;
+}
+
+void CChildFrame::LayOutIfDeferred()
+{
+    if (!m_bLayoutDeferred || IsBehindMaximisedWindow(this))
+        return;
+    m_bLayoutDeferred = false;
+    RecalcLayout();
+}
+
+bool CChildFrame::IsBehindMaximisedWindow(CMDIChildWnd* pFrame)
+{
+    if (pFrame == nullptr || !pFrame->IsWindowVisible())
+        return false;
+    BOOL bMaximized = FALSE;
+    const CMDIChildWnd* pActive = pFrame->GetMDIFrame()->MDIGetActive(&bMaximized);
+    return bMaximized && pActive != nullptr && pActive != pFrame;
+}
+
+// The windows uncovered are laid out if their layout waited, then their
+// reports brought up to date.
 LRESULT CChildFrame::OnUpdateUncoveredReports(WPARAM, LPARAM)
 {
     m_bUncoveredUpdatePending = false;
     for (CWnd* pSibling = GetParent()->GetWindow(GW_CHILD); pSibling != nullptr;
          pSibling = pSibling->GetWindow(GW_HWNDNEXT)) {
         auto* pFrame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(pSibling->m_hWnd));
+        if (auto* pChildFrame = dynamic_cast<CChildFrame*>(pFrame))
+            pChildFrame->LayOutIfDeferred();
         if (auto* pReport = pFrame != nullptr ? dynamic_cast<CReportView*>(pFrame->GetActiveView()) : nullptr)
             pReport->UpdateIfUncovered();
     }

@@ -1,5 +1,7 @@
 #include "ReportView.h"
 
+#include "ChildFrame.h"
+
 #include "settings/AppSettings.h"
 
 #include "multiplot/MultiplotReportGrid.h"
@@ -140,16 +142,9 @@ void CReportView::UpdateIfOutOfDate()
     FillPage();
 }
 
-// A visible window that is not the active one while the active one is
-// maximised lies wholly behind it.
 bool CReportView::IsBehindMaximisedWindow() const
 {
-    auto* pFrame = dynamic_cast<CMDIChildWnd*>(GetParentFrame());
-    if (pFrame == nullptr || !pFrame->IsWindowVisible())
-        return false;
-    BOOL bMaximized = FALSE;
-    const CMDIChildWnd* pActive = pFrame->GetMDIFrame()->MDIGetActive(&bMaximized);
-    return bMaximized && pActive != nullptr && pActive != pFrame;
+    return CChildFrame::IsBehindMaximisedWindow(dynamic_cast<CMDIChildWnd*>(GetParentFrame()));
 }
 
 void CReportView::FillPage()

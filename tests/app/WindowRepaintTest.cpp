@@ -112,12 +112,30 @@ LRESULT CALLBACK RecordPaints(int nCode, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
-// A window opened from the menu over a maximised table window opens
-// maximised: the table window, restored behind it, is not painted while it
-// lies covered, and shows what it paints once the window in front is
-// minimised or closed.
-TEST_F(CShellWindowsTest, ATableUnderAWindowOpenedMaximisedIsPaintedOnlyOnceUncovered)
+CSize ClientSize(const CWnd& wnd)
 {
+    CRect rect;
+    wnd.GetClientRect(&rect);
+    return rect.Size();
+}
+
+// A window opened from the menu over a maximised table or result window
+// opens maximised: the window restored behind it is neither laid out (it
+// keeps the layout of its maximised size) nor painted while it lies covered,
+// and is laid out for its size and shows what it paints once the window in
+// front is minimised or closed (the one behind maximised again, with what
+// the screen showed of the window in front not taken along as its picture).
+TEST_F(CShellWindowsTest, ATableUnderAWindowOpenedMaximisedIsLaidOutAndPaintedOnlyOnceUncovered)
+{
+    const struct {
+        int nBehind;
+        BOOL bTable;
+        UINT nFrontCommand;
+        int nFront;
+    } kWindows[] = {
+        {122, TRUE, ID_VIEW_OPEN_RESULT_TABLE, kViewKindResultTable},
+        {kViewKindResultTable, FALSE, ID_VIEW_OPEN_TEST_REPORT, kViewKindReport},
+    };
     const struct {
         const char* lpszUncovered;
         std::function<void(CFrameWnd&)> uncover;
@@ -128,32 +146,39 @@ TEST_F(CShellWindowsTest, ATableUnderAWindowOpenedMaximisedIsPaintedOnlyOnceUnco
          }},
         {"closed with Ctrl+F4", [](CFrameWnd&) { PressKeyThroughTheLoop(VK_F4, true); }},
     };
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.lpszUncovered);
-        CVestolarDoc* pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
-        pDoc->ShowView(122, TRUE, TRUE);
-        CFrameWnd* pTable = CProjectWindows::FindView(pDoc, 122)->GetParentFrame();
-        pTable->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-        PumpMessages();
-        ASSERT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, 122)));
+    for (const auto& w : kWindows) {
+        for (const auto& c : kCases) {
+            SCOPED_TRACE(::testing::Message() << w.nBehind << " behind, " << c.lpszUncovered);
+            CVestolarDoc* pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+            pDoc->ShowView(w.nBehind, w.bTable, TRUE);
+            CView* pBehindView = CProjectWindows::FindView(pDoc, w.nBehind);
+            CFrameWnd* pBehind = pBehindView->GetParentFrame();
+            pBehind->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+            PumpMessages();
+            ASSERT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, w.nBehind)));
+            const CSize sizeMaximised = ClientSize(*pBehindView);
 
-        g_paintedWindows.clear();
-        const HHOOK hHook = ::SetWindowsHookEx(WH_GETMESSAGE, RecordPaints, nullptr, ::GetCurrentThreadId());
-        Command(ID_VIEW_OPEN_RESULT_TABLE);
-        ::UnhookWindowsHookEx(hHook);
+            g_paintedWindows.clear();
+            const HHOOK hHook = ::SetWindowsHookEx(WH_GETMESSAGE, RecordPaints, nullptr, ::GetCurrentThreadId());
+            Command(w.nFrontCommand);
+            ::UnhookWindowsHookEx(hHook);
 
-        CView* pResult = CProjectWindows::FindView(pDoc, kViewKindResultTable);
-        ASSERT_NE(nullptr, pResult);
-        ASSERT_TRUE(pResult->GetParentFrame()->IsZoomed());
-        EXPECT_FALSE(pTable->IsZoomed());
-        EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, kViewKindResultTable)));
-        for (HWND hPainted : g_paintedWindows)
-            EXPECT_FALSE(hPainted == pTable->m_hWnd || ::IsChild(pTable->m_hWnd, hPainted)) << "a covered window painted";
+            CView* pFront = CProjectWindows::FindView(pDoc, w.nFront);
+            ASSERT_NE(nullptr, pFront);
+            ASSERT_TRUE(pFront->GetParentFrame()->IsZoomed());
+            EXPECT_FALSE(pBehind->IsZoomed());
+            EXPECT_EQ(sizeMaximised, ClientSize(*pBehindView)) << "laid out while covered";
+            EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, w.nFront)));
+            for (HWND hPainted : g_paintedWindows)
+                EXPECT_FALSE(hPainted == pBehind->m_hWnd || ::IsChild(pBehind->m_hWnd, hPainted))
+                    << "a covered window painted";
 
-        c.uncover(*pResult->GetParentFrame());
-        EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, 122)));
-        pDoc->OnCloseDocument();
-        PumpMessages();
+            c.uncover(*pFront->GetParentFrame());
+            EXPECT_EQ(ClientSize(*pBehind), ClientSize(*pBehindView));
+            EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, w.nBehind)));
+            pDoc->OnCloseDocument();
+            PumpMessages();
+        }
     }
 }
 

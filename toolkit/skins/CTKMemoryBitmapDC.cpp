@@ -7,6 +7,11 @@ CTKMemoryBitmapDC::CTKMemoryBitmapDC(CDC* pDC, int cx, int cy)
     m_pOldBitmap = m_dc.SelectObject(&m_bitmap);
 }
 
+CTKMemoryBitmapDC::CTKMemoryBitmapDC(CDC* pDC, const CRect& rect) : CTKMemoryBitmapDC(pDC, rect.Width(), rect.Height())
+{
+    m_dc.SetViewportOrg(-rect.left, -rect.top);
+}
+
 CTKMemoryBitmapDC::~CTKMemoryBitmapDC()
 {
     TakeBitmap();

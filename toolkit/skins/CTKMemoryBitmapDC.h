@@ -8,6 +8,8 @@
 class CTKMemoryBitmapDC {
 public:
     CTKMemoryBitmapDC(CDC* pDC, int cx, int cy);
+    // A bitmap over rect only, drawn into in pDC's coordinates.
+    CTKMemoryBitmapDC(CDC* pDC, const CRect& rect);
     CTKMemoryBitmapDC(const CTKMemoryBitmapDC&) = delete;
     CTKMemoryBitmapDC& operator=(const CTKMemoryBitmapDC&) = delete;
     ~CTKMemoryBitmapDC();

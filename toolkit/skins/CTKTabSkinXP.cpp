@@ -87,13 +87,19 @@ void CTKTabSkinXP::DrawTabCtrl(CTabCtrl* pTabCtrl)
 // The picture is built off screen: every tab is drawn whole into one bitmap
 // and only its visible part copied into the other, so that tabs scrolled
 // under the arrows never show through them, and the selected tab is drawn
-// last, over its neighbours.
+// last, over its neighbours. The bitmaps cover only what pDC lets through:
+// the workspace's strip is as large as the MDI area, and a paint asks for a
+// few tabs of it.
 void CTKTabSkinXP::PaintTabCtrl(CDC* pDC, CTabCtrl* pTabCtrl)
 {
     CRect rectClient;
     pTabCtrl->GetClientRect(&rectClient);
-    CTKMemoryBitmapDC picture(pDC, rectClient.Width(), rectClient.Height());
-    CTKMemoryBitmapDC items(pDC, rectClient.Width(), rectClient.Height());
+    CRect rectPaint;
+    pDC->GetClipBox(&rectPaint);
+    if (!rectPaint.IntersectRect(rectPaint, rectClient))
+        return;
+    CTKMemoryBitmapDC picture(pDC, rectPaint);
+    CTKMemoryBitmapDC items(pDC, rectPaint);
     CDC& dcPicture = picture.m_dc;
     CDC& dcItems = items.m_dc;
 
@@ -162,7 +168,8 @@ void CTKTabSkinXP::PaintTabCtrl(CDC* pDC, CTabCtrl* pTabCtrl)
                          rectCopy.left, rectCopy.top, SRCCOPY);
     }
 
-    pDC->BitBlt(0, 0, rectClient.Width(), rectClient.Height(), &dcPicture, 0, 0, SRCCOPY);
+    pDC->BitBlt(rectPaint.left, rectPaint.top, rectPaint.Width(), rectPaint.Height(), &dcPicture, rectPaint.left,
+                rectPaint.top, SRCCOPY);
 }
 
 void CTKTabSkinXP::FillTabArea(CDC* pDC, CRect* pRect, CTabCtrl*)

@@ -153,9 +153,8 @@ void CTKToolbarSkinXP::PaintBar(CDC* pDC, CTKCoolToolBar* pBar)
     pDC->GetClipBox(&rectToPaint);
     if (!rectToPaint.IntersectRect(rectToPaint, rectClient))
         return;
-    CTKMemoryBitmapDC canvas(pDC, rectToPaint.Width(), rectToPaint.Height());
+    CTKMemoryBitmapDC canvas(pDC, rectToPaint);
     CDC& dcMem = canvas.m_dc;
-    dcMem.SetViewportOrg(-rectToPaint.left, -rectToPaint.top);
     DrawBackground(&dcMem, pBar);
 
     const int nCount = static_cast<int>(pBar->SendMessage(TB_BUTTONCOUNT));

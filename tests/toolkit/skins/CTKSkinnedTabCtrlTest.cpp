@@ -1,7 +1,7 @@
 // Tests of the skinned tab and spin controls and the tab part skins: the
 // scroll arrows' shared mouse hook, the XP and 2003 tab strip with more tabs
-// than fit, the arrows' hollow and filled looks, the frame of the arrow under
-// the cursor, the tab border rule of
+// than fit and a paint of a part of it, the arrows' hollow and filled looks,
+// the frame of the arrow under the cursor, the tab border rule of
 // AdjustClientRect, the workspace border and the frame around a view
 // container's page. Colours and theme are pinned.
 //
@@ -104,7 +104,9 @@ TEST_F(SkinnedTabTest, WithoutSkinnedApplicationTheControlsDrawClassic)
 }
 
 // The selected tab is painted last and whole; tabs beyond the arrows are
-// not painted where the arrows lie. In both looks, tabs on top and at the
+// not painted where the arrows lie; a paint that asks for a part of the
+// strip (the tabs whose highlight changed) shows there what the paint of the
+// whole shows, and nothing elsewhere. In both looks, tabs on top and at the
 // bottom.
 TEST_F(SkinnedTabTest, CrowdedStripPaintsSelectedTabLastAndNothingUnderTheArrows)
 {
@@ -131,6 +133,11 @@ TEST_F(SkinnedTabTest, CrowdedStripPaintsSelectedTabLastAndNothingUnderTheArrows
             CRect rectOther;
             tab.GetItemRect(1, &rectOther);
             EXPECT_NE(canvas.m_dc.GetPixel(rectOther.left + 1, rectOther.CenterPoint().y), clrSelected);
+            CRect rectPart(rectSelected.left - 2, rectSelected.top, rectOther.right + 2, rectOther.bottom);
+            CTKTestCanvas part(rectClient.Width(), rectClient.Height());
+            part.m_dc.IntersectClipRect(&rectPart);
+            pTabSkin->PaintTabCtrl(&part.m_dc, &tab);
+            EXPECT_EQ(part.PartDifferences(canvas, rectPart, rectClient.Size()), 0);
 
             // With the arrows hidden every tab is copied whole: the two
             // pictures differ under the arrows only.

@@ -26,6 +26,21 @@ public:
         return false;
     }
 
+    // How far a paint through a clip of rectPart is off: its pixels in
+    // rectPart that differ from whole's, and those drawn outside it.
+    int PartDifferences(const CTKTestCanvas& whole, const CRect& rectPart, const CSize& size)
+    {
+        int nOff = 0;
+        for (int y = 0; y < size.cy; ++y) {
+            for (int x = 0; x < size.cx; ++x) {
+                const COLORREF clrExpected =
+                    rectPart.PtInRect(CPoint(x, y)) ? whole.m_dc.GetPixel(x, y) : kSentinel;
+                nOff += m_dc.GetPixel(x, y) != clrExpected ? 1 : 0;
+            }
+        }
+        return nOff;
+    }
+
 private:
     // The screen's DC for the time of the constructor.
     struct ScreenDCTemp {

@@ -163,6 +163,27 @@ TEST_F(ToolbarSkinTest, ClassicTintsOnlyWithTheColourOptionsThatAreSet)
     }
 }
 
+// A paint that asks for a part of the bar (the buttons whose state changed)
+// shows there what a paint of the whole bar shows, and draws nothing
+// elsewhere.
+TEST_F(ToolbarSkinTest, PaintOfAPartShowsThereWhatThePaintOfTheWholeShows)
+{
+    CTKSkinXP xp;
+    auto* pSkin = static_cast<CTKToolbarSkinXP*>(xp.GetToolbarSkin());
+    m_bar.SendMessage(TB_SETHOTITEM, 4);
+    CRect rectClient;
+    m_bar.GetClientRect(&rectClient);
+    CTKTestCanvas whole(rectClient.Width(), rectClient.Height());
+    pSkin->PaintBar(&whole.m_dc, &m_bar);
+
+    CRect rectPart = ItemRect(4);
+    rectPart.left = ItemRect(1).left + 3;
+    CTKTestCanvas part(rectClient.Width(), rectClient.Height());
+    part.m_dc.IntersectClipRect(&rectPart);
+    pSkin->PaintBar(&part.m_dc, &m_bar);
+    EXPECT_EQ(part.PartDifferences(whole, rectPart, rectClient.Size()), 0);
+}
+
 // XP and 2003 draw every button themselves: a box for checked and hot ones,
 // the plain background for the others.
 TEST_F(ToolbarSkinTest, OwnerDrawnButtonsShowTheirStates)
