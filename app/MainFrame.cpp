@@ -369,7 +369,28 @@ bool CMainFrame::EndFieldEditsWhereGiven()
 void CMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
     const CString& sWorkspaceTitle = GetVestolarApp().m_sWorkspaceTitle;
-    SetWindowText(sWorkspaceTitle.IsEmpty() ? m_strTitle : m_strTitle + " - " + sWorkspaceTitle);
+    const CString sCaption = sWorkspaceTitle.IsEmpty() ? m_strTitle : m_strTitle + " - " + sWorkspaceTitle;
+    if (!ShowsCaption(sCaption))
+        SetWindowText(sCaption);
+}
+
+// Every activation asks for the caption again; setting the same text draws
+// the frame's caption and menu bar anew for nothing. With a maximised
+// window the system shows its title after the frame's own: "Vestolar - W -
+// [Result table]".
+bool CMainFrame::ShowsCaption(const CString& sCaption) const
+{
+    CString sShown;
+    GetWindowText(sShown);
+    if (sShown == sCaption)
+        return true;
+    BOOL bMaximized = FALSE;
+    CMDIChildWnd* pActive = MDIGetActive(&bMaximized);
+    if (pActive == nullptr || !bMaximized)
+        return false;
+    CString sWindowTitle;
+    pActive->GetWindowText(sWindowTitle);
+    return sShown == sCaption + " - [" + sWindowTitle + "]";
 }
 
 void CMainFrame::OnCorrectionsSetup()

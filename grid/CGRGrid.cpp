@@ -222,10 +222,23 @@ void CGRGrid::DrawListedCells()
         UpdateWindow();
         return;
     }
+    if (IsOutOfSight()) {
+        m_redraw.Clear();
+        return;
+    }
     if (RepaintedWhole())
         return;
     CClientDC dc(this);
     DrawPass(&dc, 0, 0);
+}
+
+// Nothing of the area shows: a window in front covers all of it (the table
+// behind a maximised window). The system has it painted when it shows again.
+bool CGRGrid::IsOutOfSight()
+{
+    CClientDC dc(this);
+    CRect visible;
+    return dc.GetClipBox(&visible) == NULLREGION;
 }
 
 // A sheet that holds its updates, or an area without a window yet, draws

@@ -75,6 +75,7 @@ private:
     void DrawListedCells();
     bool DroppedListWithoutDrawing();
     bool HasPaintWaiting();
+    bool IsOutOfSight();
     bool RepaintedWhole();
     bool IsPictureUntrusted() const;
     bool IsCoveredBy(const CWnd* pWnd, const CRect& area, bool bPartlyOnly) const;

@@ -15,6 +15,7 @@
 
 #include "res/resource.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -103,12 +104,24 @@ TEST_F(CShellWindowsTest, SwitchingBetweenMaximisedWindowsLeavesTheActivatedOneD
 }
 
 std::vector<HWND> g_paintedWindows;
+std::vector<HWND> g_captionedWindows;
 
 LRESULT CALLBACK RecordPaints(int nCode, WPARAM wParam, LPARAM lParam)
 {
     const MSG& msg = *reinterpret_cast<const MSG*>(lParam);
     if (nCode == HC_ACTION && wParam == PM_REMOVE && msg.message == WM_PAINT)
         g_paintedWindows.push_back(msg.hwnd);
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// The paints a window is sent (UpdateWindow), and the captions set.
+LRESULT CALLBACK RecordSentPaintsAndCaptions(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT& msg = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && msg.message == WM_PAINT)
+        g_paintedWindows.push_back(msg.hwnd);
+    if (nCode == HC_ACTION && msg.message == WM_SETTEXT)
+        g_captionedWindows.push_back(msg.hwnd);
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
@@ -120,11 +133,13 @@ CSize ClientSize(const CWnd& wnd)
 }
 
 // A window opened from the menu over a maximised table or result window
-// opens maximised: the window restored behind it is neither laid out (it
+// opens maximised. The window restored behind it is neither laid out (it
 // keeps the layout of its maximised size) nor painted while it lies covered,
-// and is laid out for its size and shows what it paints once the window in
-// front is minimised or closed (the one behind maximised again, with what
-// the screen showed of the window in front not taken along as its picture).
+// not even the cells its deactivation redraws; it is laid out for its size
+// and shows what it paints once the window in front is minimised or closed
+// (the one behind maximised again, with what the screen showed of the window
+// in front not taken along as its picture). The main frame is not given its
+// unchanged caption again, and shows the front window's title after it.
 TEST_F(CShellWindowsTest, ATableUnderAWindowOpenedMaximisedIsLaidOutAndPaintedOnlyOnceUncovered)
 {
     const struct {
@@ -159,8 +174,12 @@ TEST_F(CShellWindowsTest, ATableUnderAWindowOpenedMaximisedIsLaidOutAndPaintedOn
             const CSize sizeMaximised = ClientSize(*pBehindView);
 
             g_paintedWindows.clear();
+            g_captionedWindows.clear();
             const HHOOK hHook = ::SetWindowsHookEx(WH_GETMESSAGE, RecordPaints, nullptr, ::GetCurrentThreadId());
+            const HHOOK hSentHook =
+                ::SetWindowsHookEx(WH_CALLWNDPROC, RecordSentPaintsAndCaptions, nullptr, ::GetCurrentThreadId());
             Command(w.nFrontCommand);
+            ::UnhookWindowsHookEx(hSentHook);
             ::UnhookWindowsHookEx(hHook);
 
             CView* pFront = CProjectWindows::FindView(pDoc, w.nFront);
@@ -172,6 +191,12 @@ TEST_F(CShellWindowsTest, ATableUnderAWindowOpenedMaximisedIsLaidOutAndPaintedOn
             for (HWND hPainted : g_paintedWindows)
                 EXPECT_FALSE(hPainted == pBehind->m_hWnd || ::IsChild(pBehind->m_hWnd, hPainted))
                     << "a covered window painted";
+            EXPECT_EQ(0, std::count(g_captionedWindows.begin(), g_captionedWindows.end(), MainFrame().m_hWnd))
+                << "the main frame's caption set again unchanged";
+            CString sFrontTitle, sCaption;
+            pFront->GetParentFrame()->GetWindowText(sFrontTitle);
+            MainFrame().GetWindowText(sCaption);
+            EXPECT_EQ(CString("Vestolar - ") + App().m_sWorkspaceTitle + " - [" + sFrontTitle + "]", sCaption);
 
             c.uncover(*pFront->GetParentFrame());
             EXPECT_EQ(ClientSize(*pBehind), ClientSize(*pBehindView));
