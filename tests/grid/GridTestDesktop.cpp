@@ -1,6 +1,7 @@
 // The grid's window tests run in a virtual desktop of their own: the switch
 // runs before main, before the first window. On the display itself each test
-// window's end would wait for a window manager that Xvfb does not have.
+// window's end took about two seconds under Xvfb, which has no window
+// manager (seen, not traced to its cause).
 #include "afxwin.h"
 
 namespace {
