@@ -374,25 +374,6 @@ void CMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
         SetWindowText(sCaption);
 }
 
-// Every activation asks for the caption again; setting the same text draws
-// the frame's caption and menu bar anew for nothing. With a maximised
-// window the system shows its title after the frame's own: "Vestolar - W -
-// [Result table]".
-bool CMainFrame::ShowsCaption(const CString& sCaption) const
-{
-    CString sShown;
-    GetWindowText(sShown);
-    if (sShown == sCaption)
-        return true;
-    BOOL bMaximized = FALSE;
-    CMDIChildWnd* pActive = MDIGetActive(&bMaximized);
-    if (pActive == nullptr || !bMaximized)
-        return false;
-    CString sWindowTitle;
-    pActive->GetWindowText(sWindowTitle);
-    return sShown == sCaption + " - [" + sWindowTitle + "]";
-}
-
 void CMainFrame::OnCorrectionsSetup()
 {
     CCorrDialog dlg(this);

@@ -70,8 +70,6 @@ private:
     // Ends the edits open in the project windows and keeps the window the
     // command was given in in front; false when a field refuses its text.
     bool EndFieldEditsWhereGiven();
-    // Whether the frame shows sCaption already.
-    bool ShowsCaption(const CString& sCaption) const;
     BOOL CreateToolBar(bool bWord);
     BOOL CreateStatusBar();
     BOOL CreateTreeBar();

@@ -24,3 +24,14 @@ CBitmap* CTKMemoryBitmapDC::TakeBitmap()
     m_pOldBitmap = nullptr;
     return &m_bitmap;
 }
+
+void CTKMemoryBitmapDC::CopyTo(CDC* pDC, const CRect& rect)
+{
+    pDC->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &m_dc, rect.left, rect.top, SRCCOPY);
+}
+
+bool CTKMemoryBitmapDC::PartToPaint(CDC* pDC, const CRect& rectClient, CRect& rectPart)
+{
+    pDC->GetClipBox(&rectPart);
+    return rectPart.IntersectRect(rectPart, rectClient) != FALSE;
+}

@@ -16,6 +16,13 @@ public:
 
     // The bitmap, no longer selected, to be selected elsewhere.
     CBitmap* TakeBitmap();
+    // The picture over rect (made with the constructor of a rect) copied
+    // into pDC at the same place.
+    void CopyTo(CDC* pDC, const CRect& rect);
+
+    // The part of rectClient that pDC lets through, into rectPart: what a
+    // paint asks for. False when it asks for nothing there.
+    static bool PartToPaint(CDC* pDC, const CRect& rectClient, CRect& rectPart);
 
     CDC m_dc;
     CBitmap m_bitmap;

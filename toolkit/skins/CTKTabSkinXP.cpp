@@ -95,8 +95,7 @@ void CTKTabSkinXP::PaintTabCtrl(CDC* pDC, CTabCtrl* pTabCtrl)
     CRect rectClient;
     pTabCtrl->GetClientRect(&rectClient);
     CRect rectPaint;
-    pDC->GetClipBox(&rectPaint);
-    if (!rectPaint.IntersectRect(rectPaint, rectClient))
+    if (!CTKMemoryBitmapDC::PartToPaint(pDC, rectClient, rectPaint))
         return;
     CTKMemoryBitmapDC picture(pDC, rectPaint);
     CTKMemoryBitmapDC items(pDC, rectPaint);
@@ -168,8 +167,7 @@ void CTKTabSkinXP::PaintTabCtrl(CDC* pDC, CTabCtrl* pTabCtrl)
                          rectCopy.left, rectCopy.top, SRCCOPY);
     }
 
-    pDC->BitBlt(rectPaint.left, rectPaint.top, rectPaint.Width(), rectPaint.Height(), &dcPicture, rectPaint.left,
-                rectPaint.top, SRCCOPY);
+    picture.CopyTo(pDC, rectPaint);
 }
 
 void CTKTabSkinXP::FillTabArea(CDC* pDC, CRect* pRect, CTabCtrl*)

@@ -150,8 +150,7 @@ void CTKToolbarSkinXP::PaintBar(CDC* pDC, CTKCoolToolBar* pBar)
     CRect rectClient;
     pBar->GetClientRect(&rectClient);
     CRect rectToPaint;
-    pDC->GetClipBox(&rectToPaint);
-    if (!rectToPaint.IntersectRect(rectToPaint, rectClient))
+    if (!CTKMemoryBitmapDC::PartToPaint(pDC, rectClient, rectToPaint))
         return;
     CTKMemoryBitmapDC canvas(pDC, rectToPaint);
     CDC& dcMem = canvas.m_dc;
@@ -180,8 +179,7 @@ void CTKToolbarSkinXP::PaintBar(CDC* pDC, CTKCoolToolBar* pBar)
     }
     DrawInsertMark(&dcMem, pBar);
 
-    pDC->BitBlt(rectToPaint.left, rectToPaint.top, rectToPaint.Width(), rectToPaint.Height(), &dcMem,
-                rectToPaint.left, rectToPaint.top, SRCCOPY);
+    canvas.CopyTo(pDC, rectToPaint);
 }
 
 // A wrapping separator draws its line across the whole bar, below its own

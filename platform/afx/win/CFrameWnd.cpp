@@ -481,10 +481,15 @@ void CFrameWnd::UpdateFrameTitleForDocument(LPCTSTR lpszDocName)
         sCaption = sDocument + " - " + m_strTitle;
     else
         sCaption = m_strTitle + " - " + sDocument;
-    CString sOld;
-    GetWindowText(sOld);
-    if (sOld != sCaption)
+    if (!ShowsCaption(sCaption))
         SetWindowText(sCaption);
+}
+
+bool CFrameWnd::ShowsCaption(const CString& sCaption) const
+{
+    CString sShown;
+    GetWindowText(sShown);
+    return sShown == sCaption;
 }
 
 void CFrameWnd::DelayUpdateFrameTitle()

@@ -70,6 +70,9 @@ public:
     void ReleaseLayout();
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     void UpdateFrameTitleForDocument(LPCTSTR lpszDocName);
+    // Whether the caption shows sCaption already: setting the same text
+    // draws the caption and the frame's menu anew for nothing.
+    virtual bool ShowsCaption(const CString& sCaption) const;
     void DelayUpdateFrameTitle();
     virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
     void DelayUpdateFrameMenu(HMENU hMenuAlt);

@@ -151,6 +151,20 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
         UpdateFrameTitleForDocument(nullptr);
 }
 
+bool CMDIFrameWnd::ShowsCaption(const CString& sCaption) const
+{
+    if (CFrameWnd::ShowsCaption(sCaption))
+        return true;
+    BOOL bMaximized = FALSE;
+    CMDIChildWnd* pActive = MDIGetActive(&bMaximized);
+    if (pActive == nullptr || !bMaximized)
+        return false;
+    CString sShown, sChildTitle;
+    GetWindowText(sShown);
+    pActive->GetWindowText(sChildTitle);
+    return sShown == sCaption + " - [" + sChildTitle + "]";
+}
+
 void CMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 {
     if (CMDIChildWnd* pActive = MDIGetActive()) {

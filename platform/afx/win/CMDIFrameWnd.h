@@ -33,6 +33,9 @@ public:
 // Overridables
     CFrameWnd* GetActiveFrame() override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    // With a maximised child the system shows its title after the frame's
+    // own: "Frame - [Child]".
+    bool ShowsCaption(const CString& sCaption) const override;
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
