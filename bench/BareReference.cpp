@@ -18,6 +18,16 @@ std::string ReferencePath()
     return sPath.substr(0, sPath.find_last_of("\\/") + 1) + kReferenceProgram;
 }
 
+// The name of the desktop this thread's windows are on.
+std::string DesktopName()
+{
+    char szName[256] = {};
+    DWORD dwNeeded = 0;
+    ::GetUserObjectInformationA(::GetThreadDesktop(::GetCurrentThreadId()), UOI_NAME, szName, sizeof(szName),
+                                &dwNeeded);
+    return szName;
+}
+
 // A pipe whose end kept here is not inherited by the reference.
 bool MakePipe(HANDLE& hRead, HANDLE& hWrite, bool bReferenceReads)
 {
@@ -89,7 +99,7 @@ BOOL CBareReference::Start()
     startup.hStdOutput = hReferenceOutput;
     startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION process = {};
-    std::string sCommand = ReferencePath();
+    std::string sCommand = "\"" + ReferencePath() + "\" " + DesktopName();
     const BOOL bStarted = ::CreateProcessA(nullptr, &sCommand[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                                            &startup, &process);
     ::CloseHandle(hReferenceInput);
@@ -128,7 +138,7 @@ void CBareReference::Mirror(CMDIFrameWnd& frame, CTreeCtrl& tree, HTREEITEM hTar
     int nChildren = 0;
     for (CWnd* pChild = CWnd::FromHandle(frame.m_hWndMDIClient)->GetWindow(GW_CHILD); pChild != nullptr;
          pChild = pChild->GetNextWindow())
-        ++nChildren;
+        nChildren += pChild->IsWindowVisible() ? 1 : 0;
     char szChildren[64];
     std::snprintf(szChildren, sizeof(szChildren), "children %d %d\n", nChildren, bActiveGridFilled ? 1 : 0);
     Request(szChildren);
@@ -155,6 +165,11 @@ double CBareReference::Timed(const char* pszAction)
         return -1.0;
     }
     return std::atof(sAnswer.c_str());
+}
+
+bool CBareReference::IsInFront()
+{
+    return Send("in-front\n") && Receive() == "yes";
 }
 
 void CBareReference::Request(const std::string& sLines)

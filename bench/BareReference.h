@@ -1,7 +1,7 @@
 #pragma once
 // Classes in this file: CBareReference, the bare Win32 reference
 // (BareReferenceTiming.exe, beside the timing program) started beside the
-// running program and driven through a pipe, action by action interleaved
+// running program, on its desktop, and driven through a pipe, action by action interleaved
 // with the program's own: it takes the state of the program's windows (how
 // many MDI children, the active grid filled or not, the tree's items with
 // their pictures, expanded states, selection and scroll) and makes the same
@@ -26,7 +26,7 @@ public:
     bool IsRunning() const { return m_hRequests != nullptr; }
 
     // The state of the program's windows taken by the reference, untimed:
-    // the children of the main window's MDI client, all maximised, the
+    // the shown children of the main window's MDI client, all maximised, the
     // active one's grid filled or empty, and the tree as it stands, its
     // group hTargetGroup the one whose leaves the reference's fill and
     // empty add and remove.
@@ -37,6 +37,9 @@ public:
     // at rest; its milliseconds, or a negative figure when the reference
     // did not answer (it is stopped then).
     double Timed(const char* pszAction);
+    // Whether the display shows the reference's main window in front
+    // (CFrontWindow::IsSeen); false when it did not answer.
+    bool IsInFront();
 
 private:
     void Stop();

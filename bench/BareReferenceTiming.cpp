@@ -11,10 +11,13 @@
 //                       parents first, up to a line "end" (CBareTree)
 //   children <n> <0|1>  n maximised children, the active grid empty or filled
 //   do <action>         the action, untimed
-//   time <action>       after the same settling pause as the program's
-//                       inputs, the action, posted to the main window as a
+//   time <action>       the main window brought to the front, then after
+//                       the same settling pause as the program's inputs,
+//                       the action, posted to the main window as a
 //                       command, timed until no message waits (the paints
 //                       come last); the answer is its milliseconds
+//   in-front            "yes" when the display shows the main window in
+//                       front (a screenshot, CFrontWindow), else "no"
 // The other answers are "ok" once every message is handled. The actions:
 //   open-child          a maximised window with a filled grid opened
 //   close-child         the active window closed
@@ -27,10 +30,12 @@
 //   type-value          the typed level committed: its edit box hidden, the
 //                       cell and the next one repainted
 //   close-all           every window and tree item removed
-// It ends at the end of its input. It runs on a virtual desktop of the
-// display's size, as the program's timings do.
+// It ends at the end of its input. It runs on the program's desktop, named
+// as its argument (a virtual desktop of the display's size), its main
+// window maximised as the program's is: the side timed is in front.
 
 #include "BareWorkspace.h"
+#include "FrontWindow.h"
 #include "SettlingPause.h"
 #include "Stopwatch.h"
 
@@ -58,21 +63,10 @@ void Pause()
     }
 }
 
-// Wine shows a desktop listed under Explorer\Desktops as a virtual desktop
-// of the size given there.
-bool UseVirtualDesktop(int cx, int cy)
+// The windows of this thread made on the desktop of that name.
+bool JoinDesktop(const char* pszName)
 {
-    char szName[64];
-    std::snprintf(szName, sizeof(szName), "BareReference%lu", ::GetCurrentProcessId());
-    char szSize[32];
-    std::snprintf(szSize, sizeof(szSize), "%dx%d", cx, cy);
-    HKEY hKey = nullptr;
-    if (::RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer\\Desktops", 0, nullptr, 0, KEY_SET_VALUE,
-                          nullptr, &hKey, nullptr) != ERROR_SUCCESS)
-        return false;
-    ::RegSetValueExA(hKey, szName, 0, REG_SZ, reinterpret_cast<const BYTE*>(szSize), sizeof(szSize));
-    ::RegCloseKey(hKey);
-    HDESK hDesktop = ::CreateDesktopA(szName, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    HDESK hDesktop = ::OpenDesktopA(pszName, 0, FALSE, GENERIC_ALL);
     return hDesktop != nullptr && ::SetThreadDesktop(hDesktop);
 }
 
@@ -154,11 +148,15 @@ bool Serve(CBareWorkspace& workspace, const char* pszRequest)
     } else if (std::sscanf(pszRequest, "do %63s", szAction) == 1 && FindAction(szAction) != nullptr) {
         workspace.Post(FindAction(szAction)->action);
     } else if (std::sscanf(pszRequest, "time %63s", szAction) == 1 && FindAction(szAction) != nullptr) {
+        CFrontWindow::Bring(workspace.Frame());
         Pause();
         CStopwatch watch;
         workspace.Post(FindAction(szAction)->action);
         DispatchWaitingMessages();
         AnswerMilliseconds(watch.Milliseconds());
+        return true;
+    } else if (std::strcmp(pszRequest, "in-front") == 0) {
+        Answer(CFrontWindow::IsSeen(workspace.Frame()) ? "yes" : "no");
         return true;
     } else {
         return false;
@@ -170,9 +168,12 @@ bool Serve(CBareWorkspace& workspace, const char* pszRequest)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    UseVirtualDesktop(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    if (argc < 2 || !JoinDesktop(argv[1])) {
+        Answer("the program's desktop could not be joined");
+        return 1;
+    }
     CBareWorkspace workspace;
     if (!workspace.Create()) {
         Answer("the bare reference's windows could not be made");

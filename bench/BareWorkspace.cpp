@@ -3,10 +3,12 @@
 #include "BareGrid.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 const char kFrameClass[] = "BareReferenceFrame";
+const char kFrameTitle[] = "Bare reference";
 const char kChildClass[] = "BareReferenceChild";
 const int kTabHeight = 24;
 const int kToolButtons = 30;
@@ -59,7 +61,7 @@ BOOL CBareWorkspace::Create()
         !RegisterClass(kChildClass, ChildProc, hInstance, COLOR_APPWORKSPACE) ||
         !RegisterClass(CBareGrid::kClassName, CBareGrid::WindowProc, hInstance, COLOR_WINDOW))
         return FALSE;
-    m_hFrame = ::CreateWindowA(kFrameClass, "Bare reference", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+    m_hFrame = ::CreateWindowA(kFrameClass, kFrameTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, hInstance, this);
     if (m_hFrame == nullptr)
         return FALSE;
@@ -99,6 +101,7 @@ LRESULT CALLBACK CBareWorkspace::FrameProc(HWND hWnd, UINT message, WPARAM wPara
     case WM_COMMAND:
         if (LOWORD(wParam) >= kOpenChild && LOWORD(wParam) <= kCloseAll) {
             pWorkspace->Act(LOWORD(wParam));
+            pWorkspace->ShowActiveChildInCaption();
             pWorkspace->DropPaintsBehindMaximizedChild();
             return 0;
         }
@@ -224,6 +227,7 @@ void CBareWorkspace::SetChildren(int nChildren, bool bActiveGridFilled)
         CloseChild();
     if (ActiveChild() != nullptr)
         SetGridColumns(bActiveGridFilled ? kFilledColumns : 1);
+    ShowActiveChildInCaption();
     DropPaintsBehindMaximizedChild();
 }
 
@@ -233,6 +237,27 @@ void CBareWorkspace::SetTreeWidth(int nTreeWidth)
         return;
     m_nTreeWidth = nTreeWidth;
     Layout();
+}
+
+// "Bare reference - [Window 3]" with a maximised child in front, as the
+// program's main window names its front window; the caption is set, and
+// its frame repainted, only when it changes.
+void CBareWorkspace::ShowActiveChildInCaption()
+{
+    BOOL bMaximized = FALSE;
+    HWND hActive =
+        reinterpret_cast<HWND>(::SendMessageA(m_hClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMaximized)));
+    char szCaption[128];
+    std::snprintf(szCaption, sizeof(szCaption), "%s", kFrameTitle);
+    if (hActive != nullptr && bMaximized) {
+        char szChild[64] = {};
+        ::GetWindowTextA(hActive, szChild, sizeof(szChild));
+        std::snprintf(szCaption, sizeof(szCaption), "%s - [%s]", kFrameTitle, szChild);
+    }
+    char szShown[128] = {};
+    ::GetWindowTextA(m_hFrame, szShown, sizeof(szShown));
+    if (std::strcmp(szShown, szCaption) != 0)
+        ::DefWindowProcA(m_hFrame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(szCaption));
 }
 
 // A child shows again only by coming to the front or by the maximised one

@@ -7,7 +7,8 @@
 // items), and the workspace takes the same state; its actions then make
 // the same visible change as a user's actions in the program, painting
 // only what a well-made program must (nothing a maximised window covers):
-// a window opened maximised and closed, the next window brought forward,
+// a window opened maximised and closed, the next window brought forward
+// (each named in the main window's caption, as the program's front window is),
 // a grid's columns filled or emptied with the measurements' tree leaves,
 // a typed level committed from its edit box, the project's windows and
 // tree closed. Each action arrives as a command posted to the main window,
@@ -45,6 +46,7 @@ public:
     void SetChildren(int nChildren, bool bActiveGridFilled);
     void SetTreeWidth(int nTreeWidth);
     CBareTree& Tree() { return m_tree; }
+    HWND Frame() const { return m_hFrame; }
 
 private:
     static LRESULT CALLBACK FrameProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -58,6 +60,7 @@ private:
     void NextChild(bool bRefilled);
     void SetGridColumns(int nColumns);
     void CloseAll();
+    void ShowActiveChildInCaption();
     // The children behind the maximised active one keep no paint to do.
     void DropPaintsBehindMaximizedChild();
     int ChildCount() const;

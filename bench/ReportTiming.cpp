@@ -76,11 +76,13 @@ public:
     }
     CTimingSamples Updates()
     {
+        BringProgramToFront();
         return Runs(kUpdates, [this] { m_pView->OnUpdate(nullptr, 0, nullptr); });
     }
 
     static CTimingSamples Toggles()
     {
+        BringProgramToFront();
         CTimingSamples samples;
         for (int i = 0; i < kToggles; ++i)
             samples.Add(CPostedInput::TimedCommand(ID_EXTRAS_BGN_CORRECTION));
@@ -94,7 +96,7 @@ public:
         CPairedSamples samples(Bare(), "next-child-refilled");
         for (int i = 0; i < kToggles; ++i) {
             CPostedInput::Command(ID_EXTRAS_BGN_CORRECTION);
-            samples.Add(CPostedInput::TimedKey(VK_F6, true));
+            samples.Add([] { return CPostedInput::TimedKey(VK_F6, true); });
         }
         return samples;
     }
@@ -130,10 +132,13 @@ int main()
     timing.MaximiseLast();
     snprintf(szToggle, sizeof(szToggle), "one correction toggle with %d reports open, one maximised", kReports);
     timing.Toggles().Print(szToggle);
-    timing.ReportsBroughtForward().Print("another report brought forward with Ctrl+F6 after a toggle, one maximised");
+    const CPairedSamples broughtForward = timing.ReportsBroughtForward();
+    broughtForward.Print("another report brought forward with Ctrl+F6 after a toggle, one maximised");
     const bool bPicture = timing.HasPicture();
     if (!bPicture)
         printf("the report's graph cell holds no picture\n");
+    if (!broughtForward.WasSeen())
+        printf("a timed window was not in front\n");
     timing.Stop();
-    return bPicture ? 0 : 1;
+    return bPicture && broughtForward.WasSeen() ? 0 : 1;
 }

@@ -13,15 +13,17 @@
 // Extras menu with the table window in front, the result table window
 // opened from the menu and closed with Ctrl+F4, Ctrl+F6 between the
 // project's two filled, maximised table windows, the 50 measurements selected and deleted with the Delete key
-// (the question answered Yes), and the project closed from the File menu
+// (the question answered Yes, no box shown), and the project closed from the File menu
 // (its saving declined). The desktop has the display's size and the main
 // window is maximised, as the program shows them when started with `make
-// run`. Each time runs until the application is at rest again (windows
+// run`; the bare reference's window shares the desktop, and each side is
+// timed with its own window in front. Each time runs until the application is at rest again (windows
 // repainted, idle pass run); the median, 95th percentile and slowest of
 // many runs are printed in milliseconds. Each action that has a pair in the
 // bare reference runs by turns with the reference's same visible change,
-// the reference given the state of the program's windows before each run,
-// and both are printed with the ratio.
+// which side goes first alternating from run to run, the reference given
+// the state of the program's windows before each run, and both are printed
+// with the ratio and whether a screenshot showed each side in front.
 //
 // The application is started, the projects made and the window driven as
 // the table window's tests do, through their fixture; a test checks that
@@ -100,9 +102,8 @@ public:
             CVestolarDoc* pTargetDoc = RatedFieldAirborneProject(kMeasurements, 0);
             CTabView* pTarget = OpenTable(pTargetDoc, kPasteTable);
             pTarget->m_pGrid->SetClipboardText("\tS\tN");
-            FocusCell(*pTarget->m_pGrid, 1, 0);
             MirrorToBare(false, pTargetDoc, kPasteTable);
-            const int nUpdates = TimedPaste(pTargetDoc, samples);
+            const int nUpdates = TimedPaste(*pTarget->m_pGrid, pTargetDoc, samples);
             if (i == 0) {
                 nRecalculations = nUpdates;
                 nPasted = pTargetDoc->GetProject().GetMeasurementList(kPasteTable)->GetCount() - 1;
@@ -124,6 +125,7 @@ public:
     // the menu's mark changes, and the reference has no pair for it.
     CTimingSamples CorrectionToggles()
     {
+        BringProgramToFront();
         CTimingSamples samples;
         for (int i = 0; i < kToggles; ++i) {
             m_pView->GetParentFrame()->ActivateFrame();
@@ -140,10 +142,10 @@ public:
         for (int i = 0; i < kOpenings; ++i) {
             m_pView->GetParentFrame()->ActivateFrame();
             MirrorToBare(true);
-            openings.Add(CPostedInput::TimedCommand(ID_VIEW_OPEN_RESULT_TABLE));
+            openings.Add([] { return CPostedInput::TimedCommand(ID_VIEW_OPEN_RESULT_TABLE); });
             if (CProjectWindows::FindView(m_pDoc, kViewKindResultTable) == nullptr)
                 return FALSE;
-            closings.Add(CPostedInput::TimedKey(VK_F4, true));
+            closings.Add([] { return CPostedInput::TimedKey(VK_F4, true); });
         }
         return TRUE;
     }
@@ -160,23 +162,27 @@ public:
         MirrorToBare(true);
         CPairedSamples samples(Bare(), "next-child");
         for (int i = 0; i < kSwitches && pSecond != nullptr; ++i)
-            samples.Add(CPostedInput::TimedKey(VK_F6, true));
+            samples.Add([] { return CPostedInput::TimedKey(VK_F6, true); });
         return samples;
     }
 
     // In a new project's table of 50 measurements, all of them selected and
-    // deleted with the Delete key, the question answered Yes. Whether every
-    // delete emptied its table.
+    // deleted with the Delete key, the question answered Yes. The answer
+    // comes from the boxes' hook before any box is made, so the delete is
+    // timed without a box on both sides: the reference's empty shows none
+    // either. Whether every delete emptied its table.
     bool Deletes(CPairedSamples& samples)
     {
         bool bAllDeleted = true;
         for (int i = 0; i < kDeletes; ++i) {
             CVestolarDoc* pDoc = RatedFieldAirborneProject(kMeasurements, kMeasurements);
             CTabGrid& grid = *OpenTable(pDoc, kTable)->m_pGrid;
-            SelectAllMeasurements(grid);
-            AnswerNextBoxes({IDYES});
             MirrorToBare(true, pDoc, kTable);
-            samples.Add(CPostedInput::TimedKey(VK_DELETE));
+            samples.Add([&] {
+                SelectAllMeasurements(grid);
+                AnswerNextBoxes({IDYES});
+                return CPostedInput::TimedKey(VK_DELETE);
+            });
             bAllDeleted = bAllDeleted && pDoc->GetProject().GetMeasurementList(kTable)->GetCount() == 1;
             pDoc->OnCloseDocument();
             PumpMessages();
@@ -196,7 +202,7 @@ public:
             OpenTable(RatedFieldAirborneProject(kMeasurements, kMeasurements), kTable);
             AnswerNextBoxes({IDNO});
             MirrorToBare(true);
-            samples.Add(CPostedInput::TimedCommand(ID_FILE_CLOSE_WORKSPACE));
+            samples.Add([] { return CPostedInput::TimedCommand(ID_FILE_CLOSE_WORKSPACE); });
         }
         return samples;
     }
@@ -224,12 +230,15 @@ private:
         grid.m_bMeasSelected = 1;
     }
 
-    // The recalculations of the paste into the project's focused table,
-    // Ctrl+V pressed as a user presses it.
-    static int TimedPaste(CVestolarDoc* pDoc, CPairedSamples& samples)
+    // The recalculations of the paste into the grid's project, its first
+    // cell focused and Ctrl+V pressed as a user presses it.
+    static int TimedPaste(CTabGrid& grid, CVestolarDoc* pDoc, CPairedSamples& samples)
     {
         CCountingViewSink updates(pDoc);
-        samples.Add(CPostedInput::TimedKey('V', true));
+        samples.Add([&grid] {
+            FocusCell(grid, 1, 0);
+            return CPostedInput::TimedKey('V', true);
+        });
         return updates.m_nUpdates;
     }
 
@@ -267,7 +276,8 @@ int main()
     const bool bCommitted = timing.LastValueCommitted();
     if (!bCommitted)
         printf("the typed values did not reach the measurement\n");
-    timing.TypedValuesThroughTheLoop().Print("one typed value, Tab through the message loop");
+    const CPairedSamples typedThroughTheLoop = timing.TypedValuesThroughTheLoop();
+    typedThroughTheLoop.Print("one typed value, Tab through the message loop");
     const bool bCommittedThroughTheLoop = timing.LastValueCommitted();
     if (!bCommittedThroughTheLoop)
         printf("the typed values did not reach the measurement through the message loop\n");
@@ -287,7 +297,8 @@ int main()
     snprintf(szPaste, sizeof(szPaste), "paste of %d copied measurements", kMeasurements);
     pastes.Print(szPaste);
     printf("first paste: %d recalculation(s), %d pasted\n", nRecalculations, static_cast<int>(nPasted));
-    timing.SwitchesBetweenTables().Print("Ctrl+F6 between two filled, maximised table windows");
+    const CPairedSamples switches = timing.SwitchesBetweenTables();
+    switches.Print("Ctrl+F6 between two filled, maximised table windows");
     CPairedSamples deletes(timing.Bare(), "empty");
     const bool bDeleted = timing.Deletes(deletes);
     snprintf(szPaste, sizeof(szPaste), "delete of %d selected measurements, question answered", kMeasurements);
@@ -295,7 +306,17 @@ int main()
     if (!bDeleted)
         printf("a delete left measurements behind\n");
     snprintf(szPaste, sizeof(szPaste), "project with its table of %d measurements closed", kMeasurements);
-    timing.Closes().Print(szPaste);
+    const CPairedSamples closes = timing.Closes();
+    closes.Print(szPaste);
     timing.Stop();
-    return bCommitted && bCommittedThroughTheLoop && bResultWindow && bDeleted && nPasted == kMeasurements ? 0 : 1;
+    bool bSeen = true;
+    const std::initializer_list<const CPairedSamples*> allPairs = {&typedThroughTheLoop, &openings, &closings, &pastes,
+                                                                   &switches, &deletes, &closes};
+    for (const CPairedSamples* pPairs : allPairs)
+        bSeen = bSeen && pPairs->WasSeen();
+    if (!bSeen)
+        printf("a timed window was not in front\n");
+    return bCommitted && bCommittedThroughTheLoop && bResultWindow && bDeleted && nPasted == kMeasurements && bSeen
+        ? 0
+        : 1;
 }

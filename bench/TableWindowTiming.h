@@ -16,6 +16,7 @@
 #include "settings/AppSettings.h"
 
 #include "BareReference.h"
+#include "FrontWindow.h"
 #include "InteractionTimer.h"
 #include "PairedSamples.h"
 #include "PostedInput.h"
@@ -51,14 +52,23 @@ protected:
         m_bare.Mirror(MainFrame(), TreeBar().GetTreeCtrl(), hGroup, bActiveGridFilled);
     }
 
-    // The bare reference started beside the program; without it the
-    // program's times are printed with no ratio.
+    // The bare reference started beside the program, on its desktop;
+    // without it the program's times are printed with no ratio.
     void StartBareReference() { m_bare.Start(); }
+
+    // The program's main window in front of the bare reference's, for the
+    // timings the reference has no pair for.
+    static void BringProgramToFront()
+    {
+        CFrontWindow::Bring(AfxGetMainWnd()->GetSafeHwnd());
+        PumpMessages();
+    }
 
     // nRuns full updates (hint 0) of the window, each until the window is
     // repainted and the idle pass run.
     static CTimingSamples FullUpdates(CView& view, int nRuns)
     {
+        BringProgramToFront();
         CTimingSamples samples;
         for (int i = 0; i < nRuns; ++i) {
             CInteractionTimer timer;
@@ -74,6 +84,7 @@ protected:
     // commit changes the record and recalculates.
     static CTimingSamples TypedValues(CTabGrid& grid, int nCol, int nRuns)
     {
+        BringProgramToFront();
         CTimingSamples samples;
         for (int i = 0; i < nRuns; ++i) {
             FocusCell(grid, nCol, kRow100Hz);
@@ -104,10 +115,12 @@ protected:
         CPairedSamples pairs(m_bare, "type-value");
         MirrorToBare(true);
         for (int i = 0; i < nRuns; ++i) {
-            FocusCell(grid, nCol, kRow100Hz);
-            Chars(TypedLevel(i).lpszTyped);
             m_bare.Do("begin-edit");
-            pairs.Add(CPostedInput::TimedKey(VK_TAB));
+            pairs.Add([&grid, nCol, i] {
+                FocusCell(grid, nCol, kRow100Hz);
+                Chars(TypedLevel(i).lpszTyped);
+                return CPostedInput::TimedKey(VK_TAB);
+            });
         }
         return pairs;
     }

@@ -5,10 +5,12 @@
 // enters (so that the rated kinds are rated) and measurements in every
 // table, the receiving room below the source room and the background noise
 // below both, written with the program's own project and workspace
-// writers. For each size: File > Open as a user gives it (the menu command
-// posted, the Open dialog answered with the workspace's file) from the
-// dialog's end until the application is at rest (every window repainted,
-// the idle pass run and what it asked for painted), the
+// writers. For each size: File > Open (the menu command posted, the Open
+// dialog answered with the workspace's file by the common dialogs' hook, so
+// no dialog is drawn) from the dialog's end until the application is at
+// rest (every window repainted, the idle pass run and what it asked for
+// painted): the program's own part of the open, not the user's wait from
+// Enter in a shown dialog; then the
 // processor time of the idle program over 5 s with one report window open,
 // Save, File > Close, and the memory before, after open and after close; then ten opens and closes of
 // the largest workspace, with the memory after each close.
@@ -396,6 +398,8 @@ int main(int argc, char* argv[])
     const double dPrivateBeforeMb = PrivateMegabytes();
     printf("workspace of n projects (six kinds repeated), in the running program; private bytes before: %.1f MB, working set %.1f MB\n",
            dPrivateBeforeMb, WorkingSetMegabytes());
+    printf("open: from the end of the Open dialog, answered by a hook, to rest (the program's part, not the "
+           "user's wait from Enter)\n");
     printf("%9s %9s %10s %10s %9s %10s %12s %12s %12s\n", "projects", "KB each", "open ms", "idle %core",
            "save ms", "close ms", "private open", "private closed", "working set");
     BOOL bDone = TRUE;
