@@ -29,6 +29,9 @@ namespace {
 
 constexpr int kBand1kHz = 30;
 constexpr int kRow1kHz = kBand1kHz - CCorrGrid::kBandOffset;
+// What a key message carries as repeat count, scan code and transition.
+constexpr LPARAM kEscapeDown = 0x00010001;
+constexpr LPARAM kEscapeUp = static_cast<LPARAM>(0xC0010001);
 
 CCorrDialog* DialogOf(HWND hDlg)
 {
@@ -443,30 +446,34 @@ TEST_F(CCorrectionsDialogTest, EveryWayOfOpeningAChannelsListOpensItAndOkStoresT
 }
 
 // Escape closes what is on top: an open list or edit first, then the
-// dialog, as Cancel does (the typed value is not stored). The key that opens
-// the list or the edit and the first Escape are typed together: a list holds
-// the mouse, and a click of another program's test would close it between.
+// dialog, as Cancel does (the typed value is not stored). The first Escape
+// goes to the open list or edit through the message loop: a list or an edit
+// that loses the focus closes by itself (another program's test may take
+// the display's focus for a moment), and a typed Escape would then reach
+// the dialog.
 TEST_F(CCorrectionsDialogTest, EscapeClosesAnOpenListOrEditFirstThenTheDialog)
 {
     constexpr int kValueRow = CCorrGrid::kFirstBandRow;
     const struct {
         const char* lpszOnTop;
         int nRow;
-        std::vector<CKeyStroke> opening;  // ends with the first Escape; none: nothing open
+        UINT nOpeningKey;  // 0: nothing open
     } rows[] = {
-        {"nothing", kValueRow, {}},
-        {"a channel's list",
-         CCorrGrid::kChannelRow,
-         {{VK_RETURN, false}, {VK_RETURN, true}, {VK_ESCAPE, false}, {VK_ESCAPE, true}}},
-        {"a value being typed", kValueRow, {{'7', false}, {'7', true}, {VK_ESCAPE, false}, {VK_ESCAPE, true}}},
+        {"nothing", kValueRow, 0},
+        {"a channel's list", CCorrGrid::kChannelRow, VK_RETURN},
+        {"a value being typed", kValueRow, '7'},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.lpszOnTop);
         RunCommand([&](CCorrDialog& dlg) {
             CCorrGrid& grid = dlg.m_grid;
             FocusCell(grid, 1, row.nRow);
-            if (!row.opening.empty()) {
-                QueueOnTheKeyboard(row.opening);
+            if (row.nOpeningKey != 0) {
+                PressOnTheKeyboard({row.nOpeningKey});
+                const HWND hOnTop = ::GetFocus();
+                EXPECT_TRUE(FocusedList() != nullptr || grid.IsEditing());
+                ::PostMessage(hOnTop, WM_KEYDOWN, VK_ESCAPE, kEscapeDown);
+                ::PostMessage(hOnTop, WM_KEYUP, VK_ESCAPE, kEscapeUp);
                 PumpMessages();
                 EXPECT_TRUE(::IsWindowVisible(dlg.GetSafeHwnd())) << "the first Escape closes only what is open";
                 EXPECT_EQ(nullptr, FocusedList());
