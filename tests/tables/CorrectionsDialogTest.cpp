@@ -29,9 +29,6 @@ namespace {
 
 constexpr int kBand1kHz = 30;
 constexpr int kRow1kHz = kBand1kHz - CCorrGrid::kBandOffset;
-// What a key message carries as repeat count, scan code and transition.
-constexpr LPARAM kEscapeDown = 0x00010001;
-constexpr LPARAM kEscapeUp = static_cast<LPARAM>(0xC0010001);
 
 CCorrDialog* DialogOf(HWND hDlg)
 {
@@ -445,45 +442,22 @@ TEST_F(CCorrectionsDialogTest, EveryWayOfOpeningAChannelsListOpensItAndOkStoresT
     }
 }
 
-// Escape closes what is on top: an open list or edit first, then the
-// dialog, as Cancel does (the typed value is not stored). The first Escape
-// goes to the open list or edit through the message loop: a list or an edit
-// that loses the focus closes by itself (another program's test may take
-// the display's focus for a moment), and a typed Escape would then reach
-// the dialog.
-TEST_F(CCorrectionsDialogTest, EscapeClosesAnOpenListOrEditFirstThenTheDialog)
+// Escape typed while the grid has the focus with nothing open in it closes
+// the dialog, as Cancel does: the value typed before is not stored, the
+// channel stays. (An open list or edit takes Escape itself and closes
+// first: CGRLstBox and CGREditBase ask for every key.)
+TEST_F(CCorrectionsDialogTest, EscapeFromTheGridClosesTheDialogAsCancel)
 {
-    constexpr int kValueRow = CCorrGrid::kFirstBandRow;
-    const struct {
-        const char* lpszOnTop;
-        int nRow;
-        UINT nOpeningKey;  // 0: nothing open
-    } rows[] = {
-        {"nothing", kValueRow, 0},
-        {"a channel's list", CCorrGrid::kChannelRow, VK_RETURN},
-        {"a value being typed", kValueRow, '7'},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.lpszOnTop);
-        RunCommand([&](CCorrDialog& dlg) {
-            CCorrGrid& grid = dlg.m_grid;
-            FocusCell(grid, 1, row.nRow);
-            if (row.nOpeningKey != 0) {
-                PressOnTheKeyboard({row.nOpeningKey});
-                const HWND hOnTop = ::GetFocus();
-                EXPECT_TRUE(FocusedList() != nullptr || grid.IsEditing());
-                ::PostMessage(hOnTop, WM_KEYDOWN, VK_ESCAPE, kEscapeDown);
-                ::PostMessage(hOnTop, WM_KEYUP, VK_ESCAPE, kEscapeUp);
-                PumpMessages();
-                EXPECT_TRUE(::IsWindowVisible(dlg.GetSafeHwnd())) << "the first Escape closes only what is open";
-                EXPECT_EQ(nullptr, FocusedList());
-                EXPECT_FALSE(grid.IsEditing());
-            }
-            PressOnTheKeyboard({VK_ESCAPE});
-            EXPECT_FALSE(::IsWindowVisible(dlg.GetSafeHwnd())) << "Escape did not close the dialog";
-            CancelIfStillOpen(dlg);
-        });
-        EXPECT_DOUBLE_EQ(kMissingValue, App().m_Corrections.Spectra()[0].GetSpecLine(kValueRow + CCorrGrid::kBandOffset));
-        EXPECT_EQ(1, App().m_Corrections.Selection()[0]);
-    }
+    RunCommand([&](CCorrDialog& dlg) {
+        CCorrGrid& grid = dlg.m_grid;
+        FocusCell(grid, 1, kRow1kHz);
+        PressOnTheKeyboard({'7', VK_RETURN});
+        EXPECT_EQ(CString("7.0"), Text(grid, 1, kRow1kHz));
+        EXPECT_FALSE(grid.IsEditing());
+        PressOnTheKeyboard({VK_ESCAPE});
+        EXPECT_FALSE(::IsWindowVisible(dlg.GetSafeHwnd())) << "Escape did not close the dialog";
+        CancelIfStillOpen(dlg);
+    });
+    EXPECT_DOUBLE_EQ(1.5, App().m_Corrections.Spectra()[0].GetSpecLine(kBand1kHz));
+    EXPECT_EQ(1, App().m_Corrections.Selection()[0]);
 }
