@@ -23,10 +23,12 @@ class CGRCellType : public CObject {
 public:
     CGRCellType();
 
-    // The mouse key flags events carry: left button, Shift, Ctrl.
+    // The mouse key flags events carry: left button, Shift, Ctrl; a key
+    // typed with Alt held carries Alt as well.
     static constexpr UINT kKeyLeftButton = 1;
     static constexpr UINT kKeyShift = 4;
     static constexpr UINT kKeyControl = 8;
+    static constexpr UINT kKeyAlt = 0x20;
 
 // Identity
     virtual LPCTSTR GetName();

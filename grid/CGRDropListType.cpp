@@ -110,13 +110,13 @@ int CGRDropListType::OnDClicked(int nCol, int nRow, CRect* pRect, CPoint* pPoint
     return OnLClicked(nCol, nRow, 1, pRect, pPoint);
 }
 
-// Enter, or Ctrl with Down, opens the list of the current cell.
+// Enter, or Down with Ctrl or Alt, opens the list of the current cell.
 int CGRDropListType::OnKeyDown(int nCol, int nRow, UINT* pnVirtualKey)
 {
     if (!m_pCtrl)
         return 0;
-    bool bCtrl = (static_cast<UINT>(m_pCtrl->GetGridInfo()->m_nKeyState) & kKeyControl) != 0;
-    if (*pnVirtualKey != kKeyEnter && !(*pnVirtualKey == kKeyDown && bCtrl))
+    const bool bCtrlOrAlt = (static_cast<UINT>(m_pCtrl->GetGridInfo()->m_nKeyState) & (kKeyControl | kKeyAlt)) != 0;
+    if (*pnVirtualKey != kKeyEnter && !(*pnVirtualKey == kKeyDown && bCtrlOrAlt))
         return 0;
     OpenList(nCol, nRow);
     *pnVirtualKey = 0;

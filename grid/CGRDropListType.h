@@ -49,13 +49,15 @@ public:
     void ListClosed(BOOL bChosen);
     void OnListDestroyed();
 
+    // Opens the list of the current cell (the grid may refuse); 0 when it
+    // opened.
+    int OpenList(int nCol, int nRow);
     int IsListOpen() const;
     int GetListCol() const;
     int GetListRow() const;
     int IsButtonPressed() const;
 
 private:
-    int OpenList(int nCol, int nRow);
     int ShowList(int nCol, int nRow);
     void CloseList();
     BOOL IsOnButton(const CRect& cellRect, const CPoint& point) const;

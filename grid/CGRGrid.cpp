@@ -20,6 +20,14 @@ const UINT kCellAreaDlgCode = DLGC_WANTARROWS | DLGC_WANTALLKEYS;
 const int kMoveByLeftButton = 1;
 const int kMoveByRightButton = 2;
 const int kMoveByDrag = 3;
+
+// Whether the dialog asks about Escape typed (lParam of WM_GETDLGCODE: the
+// message, or none).
+bool AsksAboutEscape(LPARAM lParam)
+{
+    const MSG* pMsg = reinterpret_cast<const MSG*>(lParam);
+    return pMsg != nullptr && (pMsg->message == WM_KEYDOWN || pMsg->message == WM_CHAR) && pMsg->wParam == VK_ESCAPE;
+}
 }
 
 BEGIN_MESSAGE_MAP(CGRGrid, CWnd)
@@ -41,6 +49,7 @@ BEGIN_MESSAGE_MAP(CGRGrid, CWnd)
     ON_WM_MOUSEWHEEL()
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
+    ON_WM_SYSKEYDOWN()
     ON_WM_CHAR()
     ON_WM_HELPINFO()
     ON_MESSAGE(CGRGrid::kHelpHitTestMessage, OnHelpHitTest)
@@ -615,14 +624,16 @@ void CGRGrid::OnKillFocus(CWnd* pNewWnd)
     RedrawCell(m_pCtrl->GetCurrentCol(), m_pCtrl->GetCurrentRow());
 }
 
-// An in-cell edit control in the area wants every key; the area itself
-// wants the arrows and all keys besides the usual ones.
+// An in-cell edit control or an open list in the area wants every key; the
+// area itself wants the arrows and all keys besides the usual ones, but
+// Escape: with nothing open in the grid, Escape closes the dialog around it.
 UINT CGRGrid::OnGetDlgCode()
 {
     CWnd* pFocus = GetFocus();
     if (pFocus && IsChild(pFocus))
         return kCellAreaDlgCode;
-    return CWnd::OnGetDlgCode() | kCellAreaDlgCode;
+    const UINT nCode = CWnd::OnGetDlgCode() | kCellAreaDlgCode;
+    return AsksAboutEscape(GetCurrentMessage()->lParam) ? nCode & ~DLGC_WANTALLKEYS : nCode;
 }
 
 int CGRGrid::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
@@ -831,6 +842,22 @@ void CGRGrid::OnKeyUp(UINT nChar, UINT, UINT)
     UINT nKey = nChar;
     int nCol = m_pCtrl->GetCurrentCol(), nRow = m_pCtrl->GetCurrentRow();
     m_pCtrl->OnKeyUp(&nKey, CellTypeAt(nCol, nRow)->OnKeyUp(nCol, nRow, &nKey));
+}
+
+// Alt+Down opens the current cell's drop list as Ctrl+Down does; every
+// other key with Alt is the system's (menus, a dialog's mnemonics).
+void CGRGrid::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    UINT nKey = nChar;
+    if (nKey == VK_DOWN) {
+        int nCol = m_pCtrl->GetCurrentCol(), nRow = m_pCtrl->GetCurrentRow();
+        CGRGridInfo& info = *m_pCtrl->GetGridInfo();
+        info.m_nKeyState = static_cast<int>(CGRCellType::kKeyAlt);
+        CellTypeAt(nCol, nRow)->OnKeyDown(nCol, nRow, &nKey);
+        info.m_nKeyState = 0;
+    }
+    if (nKey != 0)
+        CWnd::OnSysKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CGRGrid::OnChar(UINT nChar, UINT, UINT)

@@ -6,6 +6,8 @@
 #include "InitCorrDlg.h"
 #include "TabGrid.h"
 
+#include "grid/CGRDropListType.h"
+
 #include "settings/AppSettings.h"
 #include "views/ProjectView.h"
 #include "views/RefusedEditText.h"
@@ -177,8 +179,16 @@ void CCorrGrid::StoreCorrections()
 // ---------------------------------------------------------------------------
 // Editing
 
-void CCorrGrid::OnDClicked(int nCol, int nRow, CRect*, CPoint*, int)
+// A double click edits a title or a band value, and opens a channel's list
+// (the list a click on its button opens already, the first click of the two
+// having made the cell current).
+void CCorrGrid::OnDClicked(int nCol, int nRow, CRect*, CPoint*, int nProcessed)
 {
+    if (nRow == kChannelRow && nProcessed == 0 && nCol >= 1 && nCol <= kLastSpectrumCol) {
+        if (auto* pDropList = dynamic_cast<CGRDropListType*>(GetCellType(kDropListType)))
+            pDropList->OpenList(nCol, nRow);
+        return;
+    }
     CGRCell cell;
     GetCellIndirect(nCol, nRow, &cell);
     if ((nRow == kTitleRow || IsValueRow(nRow)) && !cell.GetReadOnly())
@@ -244,10 +254,13 @@ void CCorrGrid::CommitCell(int nCol, int nRow)
         SetCellLabel(nCol, nRow, sText);
 }
 
-// "Init" fills the column's band rows with one entered value.
-int CCorrGrid::OnCellTypeNotify(int nID, int nCol, int, long lMessage, LONG_PTR)
+// "Init" fills the column's band rows with one entered value. The channel
+// cells' lists open, and take the chosen channel, as the grid's own do.
+int CCorrGrid::OnCellTypeNotify(int nID, int nCol, int nRow, long lMessage, LONG_PTR lParam)
 {
-    if (nID != m_nButtonType || lMessage != CGRButtonType::kMessageReleased)
+    if (nID != m_nButtonType)
+        return CGRCtrl::OnCellTypeNotify(nID, nCol, nRow, lMessage, lParam);
+    if (lMessage != CGRButtonType::kMessageReleased)
         return 0;
     CInitCorrDlg dlg(this);
     if (dlg.DoModal() == IDOK)

@@ -8,8 +8,11 @@
 
 #include "res/resource.h"
 
+#include "CKeysIntoTheNextPopup.h"
+
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -27,6 +30,14 @@ std::vector<std::string> MenuTexts(CMenu* pMenu)
 bool IsChecked(CMainFrame& frame, UINT nID)
 {
     return (frame.GetMenu()->GetMenuState(nID, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+// Alt+V typed on the keyboard, then keys into the View menu it drops.
+void TypeIntoTheViewMenu(std::vector<UINT> keys)
+{
+    const CKeysIntoTheNextPopup keysForTheMenu(std::move(keys));
+    TypeOnTheKeyboard({{VK_MENU, false}, {'V', false}, {'V', true}, {VK_MENU, true}});
+    PumpMessages();
 }
 
 TEST_F(CShellWindowsTest, ShowsItsMenusToolbarStatusBarAndTreeBar)
@@ -441,4 +452,26 @@ TEST_F(CShellWindowsTest, CtrlF6HighlightsTheTabOfTheWindowItBringsForward)
         ASSERT_NE(nullptr, pActive);
         EXPECT_EQ(pActive->GetSafeHwnd(), pStrip->GetTabWnd(pStrip->GetCurSel()));
     }
+}
+
+// "&Toolbar" and "Open Tes&t Report" share the View menu's letter T: each T
+// highlights the next of them, from the top, and Enter runs the highlighted
+// one; a T alone runs neither.
+TEST_F(CShellWindowsTest, ALetterTwoViewItemsShareMovesBetweenThemAndEnterRunsOne)
+{
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    ASSERT_EQ(nullptr, CProjectWindows::FindView(pDoc, 102));
+    ASSERT_FALSE(ToolBars().empty());
+    CControlBar* pToolBar = ToolBars()[0];
+    ASSERT_TRUE(IsShown(pToolBar));
+    MainFrame().SetForegroundWindow();
+    PumpMessages();
+
+    TypeIntoTheViewMenu({'T', VK_ESCAPE, VK_ESCAPE});
+    EXPECT_TRUE(IsShown(pToolBar)) << "Alt+V, T hid the toolbar";
+    EXPECT_EQ(nullptr, CProjectWindows::FindView(pDoc, 102));
+
+    TypeIntoTheViewMenu({'T', 'T', VK_RETURN});
+    EXPECT_TRUE(IsShown(pToolBar));
+    EXPECT_NE(nullptr, CProjectWindows::FindView(pDoc, 102)) << "Alt+V, T, T, Enter opens the test report";
 }

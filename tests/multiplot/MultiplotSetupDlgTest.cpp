@@ -1,6 +1,7 @@
 // Tests of "Multiplot Setup" (CMultiplotSetupDlg, CMultiplotSetupGrid) under
 // Wine, opened as the project opens it: the scale lists by graph type and
-// autoscale, spinning colours and samples, Apply, Cancel and OK.
+// autoscale, spinning colours and samples, Apply, Cancel, OK, and Escape
+// typed in the curves' grid.
 
 #include "tests/tables/TableWindowFixture.h"
 
@@ -235,6 +236,31 @@ TEST_F(CMultiplotSetupDlgTest, CancelAfterApplyKeepsTheAppliedProjectButNotTheDe
     EXPECT_STREQ("Walls", project.m_ReportInfo.m_sSubTitle);
     EXPECT_EQ(0, App().m_Multiplot.Defaults().m_nMultiplotGraphType);
     EXPECT_EQ(70.0, App().m_Multiplot.Defaults().m_dMultiplotMax);
+}
+
+// Escape typed on the keyboard while the curves' grid has the focus (nothing
+// open in it) closes the set-up as Cancel does.
+TEST_F(CMultiplotSetupDlgTest, EscapeInTheCurvesGridClosesTheSetUp)
+{
+    CVestolarDoc* pDoc = LevelProject();
+    bool bClosed = false;
+    RunSetup(pDoc, [&](HWND hDlg) {
+        Click(hDlg, IDC_MULTIPLOT_REVERBERATION);
+        CMultiplotSetupGrid& grid = Grid(hDlg);
+        CRect rect;
+        grid.GetCellRect(0, 0, &rect);
+        const LPARAM lPoint = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+        ::PostMessage(grid.GetCellArea()->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+        ::PostMessage(grid.GetCellArea()->GetSafeHwnd(), WM_LBUTTONUP, 0, lPoint);
+        PumpMessages();
+        EXPECT_EQ(grid.GetCellArea(), CWnd::GetFocus());
+        PressOnTheKeyboard({VK_ESCAPE});
+        bClosed = !::IsWindowVisible(hDlg);
+        if (!bClosed)
+            ::SendMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_TRUE(bClosed) << "Escape did not close the set-up";
+    EXPECT_EQ(0, pDoc->GetProject().m_nMultiplotGraphType);
 }
 
 } // namespace

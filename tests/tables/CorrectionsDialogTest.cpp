@@ -1,13 +1,17 @@
 // Behaviours of Extras > Corrections Set-up...: the dialog shows the ten
 // correction spectra of the settings, edits values, titles and channels,
-// fills a column through "Init", copies, prints on the virtual printer,
-// lets the keyboard leave the grid for its buttons with Ctrl+Tab, and writes
-// the settings on OK only.
+// opens a channel's list every way a drop list opens (its button, Alt+Down,
+// Ctrl+Down, Enter, a double click), fills a column through "Init", copies,
+// prints on the virtual printer, lets the keyboard leave the grid for its
+// buttons with Ctrl+Tab, closes by Escape once no list or edit is open in
+// the grid, and writes the settings on OK only.
 
 #include "TableWindowFixture.h"
 
 #include "tables/CorrDialog.h"
 #include "tables/CorrGrid.h"
+
+#include "grid/CGRDropListType.h"
 
 #include "app/TreeBarImportHost.h"
 #include "import/TableAssignment.h"
@@ -19,6 +23,8 @@
 
 #include "AfxShell.h"
 
+#include <functional>
+
 namespace {
 
 constexpr int kBand1kHz = 30;
@@ -27,6 +33,30 @@ constexpr int kRow1kHz = kBand1kHz - CCorrGrid::kBandOffset;
 CCorrDialog* DialogOf(HWND hDlg)
 {
     return dynamic_cast<CCorrDialog*>(CWnd::FromHandlePermanent(hDlg));
+}
+
+void PostClick(HWND hWnd, CPoint point)
+{
+    const LPARAM lPoint = MAKELPARAM(point.x, point.y);
+    ::PostMessage(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+    ::PostMessage(hWnd, WM_LBUTTONUP, 0, lPoint);
+}
+
+void PostDoubleClick(HWND hWnd, CPoint point)
+{
+    PostClick(hWnd, point);
+    const LPARAM lPoint = MAKELPARAM(point.x, point.y);
+    ::PostMessage(hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, lPoint);
+    ::PostMessage(hWnd, WM_LBUTTONUP, 0, lPoint);
+}
+
+// The list box that has the focus: an open drop list; null when none.
+HWND FocusedList()
+{
+    const HWND hFocus = ::GetFocus();
+    char szClass[16] = {};
+    ::GetClassNameA(hFocus, szClass, sizeof(szClass));
+    return ::lstrcmpiA(szClass, "ListBox") == 0 ? hFocus : nullptr;
 }
 
 } // namespace
@@ -86,6 +116,42 @@ protected:
     static CString Text(CCorrGrid& grid, int nCol, int nRow)
     {
         return grid.GetCellText(nCol, nRow) != nullptr ? CString(grid.GetCellText(nCol, nRow)) : CString();
+    }
+    // Points of a cell in the cell area: on its text, and on the button at
+    // its right.
+    static CPoint TextPoint(CCorrGrid& grid, int nCol, int nRow)
+    {
+        CRect rect;
+        grid.GetCellRect(nCol, nRow, &rect);
+        return CPoint(rect.left + 8, rect.CenterPoint().y);
+    }
+    static CPoint ButtonPoint(CCorrGrid& grid, int nCol, int nRow)
+    {
+        CRect rect;
+        grid.GetCellRect(nCol, nRow, &rect);
+        return CPoint(rect.right - CGRDropListType::ButtonWidth() / 2 - 1, rect.CenterPoint().y);
+    }
+    // The user clicks into a cell, which becomes current with the focus in
+    // the grid.
+    static void ClickCell(CCorrGrid& grid, int nCol, int nRow)
+    {
+        PostClick(grid.GetCellArea()->GetSafeHwnd(), TextPoint(grid, nCol, nRow));
+        PumpMessages();
+    }
+    // The grid's cell area takes the focus with the cell current.
+    static void FocusCell(CCorrGrid& grid, int nCol, int nRow)
+    {
+        grid.GetCellArea()->SetFocus();
+        grid.ClearSelections();
+        grid.GotoCell(nCol, nRow);
+        PumpMessages();
+    }
+    // Ends a dialog a test's keys left open, so that the test fails instead
+    // of waiting for it.
+    static void CancelIfStillOpen(CCorrDialog& dlg)
+    {
+        if (::IsWindowVisible(dlg.GetSafeHwnd()))
+            Press(dlg, IDCANCEL);
     }
 };
 
@@ -318,4 +384,80 @@ TEST_F(CCorrectionsDialogTest, CtrlTabLeavesTheGridForTheDialogsButtons)
         EXPECT_EQ(c.nButtonID, nFocusedID);
         EXPECT_EQ(MainFrame().m_hWnd, ::GetActiveWindow());
     }
+}
+
+// However the user opens a channel's list it opens, and the channel chosen
+// in it (by the keyboard or a click on it) shows in the cell and is stored
+// on OK.
+TEST_F(CCorrectionsDialogTest, EveryWayOfOpeningAChannelsListOpensItAndOkStoresTheChoice)
+{
+    constexpr int kCol = 2;
+    const auto clickButton = [](CCorrGrid& grid) {
+        PostClick(grid.GetCellArea()->GetSafeHwnd(), ButtonPoint(grid, kCol, CCorrGrid::kChannelRow));
+        PumpMessages();
+    };
+    const auto doubleClickText = [](CCorrGrid& grid) {
+        PostDoubleClick(grid.GetCellArea()->GetSafeHwnd(), TextPoint(grid, kCol, CCorrGrid::kChannelRow));
+        PumpMessages();
+    };
+    const auto chooseFirstByKeys = [](HWND) { PressOnTheKeyboard({VK_HOME, VK_RETURN}); };
+    const auto clickSecond = [](HWND hList) {
+        CRect rect;
+        ::SendMessage(hList, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&rect));
+        PostClick(hList, rect.CenterPoint());
+        PumpMessages();
+    };
+    const struct {
+        const char* lpszWay;
+        std::function<void(CCorrGrid&)> open;
+        std::function<void(HWND)> choose;
+        const char* lpszShown;
+        int nStored;
+    } rows[] = {
+        {"a click on its button", clickButton, clickSecond, "CH2/B", 2},
+        {"Alt+Down", [](CCorrGrid&) { PressWith(VK_MENU, VK_DOWN); }, chooseFirstByKeys, "CH1/A", 1},
+        {"Ctrl+Down", [](CCorrGrid&) { PressWith(VK_CONTROL, VK_DOWN); }, chooseFirstByKeys, "CH1/A", 1},
+        {"Enter", [](CCorrGrid&) { PressOnTheKeyboard({VK_RETURN}); }, chooseFirstByKeys, "CH1/A", 1},
+        {"a double click on its text", doubleClickText, clickSecond, "CH2/B", 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lpszWay);
+        App().m_Corrections.Selection().SetAtGrow(kCol - 1, 0);
+        RunCommand([&](CCorrDialog& dlg) {
+            CCorrGrid& grid = dlg.m_grid;
+            ClickCell(grid, kCol, CCorrGrid::kChannelRow);
+            EXPECT_EQ(nullptr, FocusedList()) << "a click on the text only makes the cell current";
+            row.open(grid);
+            const HWND hList = FocusedList();
+            EXPECT_NE(nullptr, hList) << "no list opened";
+            if (hList != nullptr) {
+                row.choose(hList);
+                EXPECT_FALSE(::IsWindow(hList));
+                EXPECT_EQ(grid.GetCellArea(), CWnd::GetFocus());
+            }
+            EXPECT_EQ(CString(row.lpszShown), Text(grid, kCol, CCorrGrid::kChannelRow));
+            Press(dlg, IDOK);
+        });
+        EXPECT_EQ(row.nStored, App().m_Corrections.Selection()[kCol - 1]);
+    }
+}
+
+// Escape typed while the grid has the focus with nothing open in it closes
+// the dialog, as Cancel does: the value typed before is not stored, the
+// channel stays. (An open list or edit takes Escape itself and closes
+// first: CGRLstBox and CGREditBase ask for every key.)
+TEST_F(CCorrectionsDialogTest, EscapeFromTheGridClosesTheDialogAsCancel)
+{
+    RunCommand([&](CCorrDialog& dlg) {
+        CCorrGrid& grid = dlg.m_grid;
+        FocusCell(grid, 1, kRow1kHz);
+        PressOnTheKeyboard({'7', VK_RETURN});
+        EXPECT_EQ(CString("7.0"), Text(grid, 1, kRow1kHz));
+        EXPECT_FALSE(grid.IsEditing());
+        PressOnTheKeyboard({VK_ESCAPE});
+        EXPECT_FALSE(::IsWindowVisible(dlg.GetSafeHwnd())) << "Escape did not close the dialog";
+        CancelIfStillOpen(dlg);
+    });
+    EXPECT_DOUBLE_EQ(1.5, App().m_Corrections.Spectra()[0].GetSpecLine(kBand1kHz));
+    EXPECT_EQ(1, App().m_Corrections.Selection()[0]);
 }

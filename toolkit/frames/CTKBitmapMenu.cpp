@@ -11,7 +11,6 @@
 #include "res/resource.h"
 
 #include <algorithm>
-#include <cctype>
 
 IMPLEMENT_DYNAMIC(CTKBitmapMenu, CMenu)
 
@@ -157,18 +156,30 @@ BOOL CTKBitmapMenu::OwnsItemInfo(ULONG_PTR dwItemData) const
            });
 }
 
-void CTKBitmapMenu::AddMnemonic(const CString& sText, int nPos)
+int CTKBitmapMenu::GetHighlightedItem() const
 {
-    const int nAmpersand = sText.Find('&');
-    if (nAmpersand < 0 || nAmpersand + 1 >= sText.GetLength())
-        return;
-    m_mnemonics[static_cast<TCHAR>(std::tolower(static_cast<unsigned char>(sText[nAmpersand + 1])))] = nPos;
+    const int nCount = static_cast<int>(::GetMenuItemCount(m_hMenu));
+    for (int nPos = 0; nPos < nCount; ++nPos) {
+        if (::GetMenuState(m_hMenu, static_cast<UINT>(nPos), MF_BYPOSITION) & MF_HILITE)
+            return nPos;
+    }
+    return -1;
 }
 
-int CTKBitmapMenu::FindMnemonic(TCHAR chKey) const
+// Nothing highlighted, the first Down highlights the first item.
+int CTKBitmapMenu::DownPressesTo(int nTarget) const
 {
-    auto it = m_mnemonics.find(chKey);
-    return it == m_mnemonics.end() ? -1 : it->second;
+    const int nCount = static_cast<int>(::GetMenuItemCount(m_hMenu));
+    if (nTarget < 0 || nTarget >= nCount)
+        return 0;
+    int nPresses = 0;
+    int nPos = GetHighlightedItem();
+    do {
+        nPos = (nPos + 1) % nCount;
+        if (!(::GetMenuState(m_hMenu, static_cast<UINT>(nPos), MF_BYPOSITION) & MF_SEPARATOR))
+            ++nPresses;
+    } while (nPos != nTarget);
+    return nPresses;
 }
 
 void CTKBitmapMenu::CalcExtents()

@@ -8,13 +8,13 @@
 #include "afxwin.h"
 
 #include "CTKItemInfo.h"
+#include "CTKMenuMnemonics.h"
 #include "CTKMenuItemRecords.h"
 #include "CTKPopupWndStack.h"
 #include "CTKToolTipCtrl.h"
 
 #include <functional>
 #include <list>
-#include <map>
 #include <memory>
 
 class CTKBitmapMenuPopupWnd;
@@ -74,10 +74,14 @@ public:
     CTKItemInfo* AddItemInfo(const CString& sText, const CTKImageInfo* pImageInfo);
     // Whether an item's data is one of this menu's item infos.
     BOOL OwnsItemInfo(ULONG_PTR dwItemData) const;
-    void ClearMnemonics() { m_mnemonics.clear(); }
-    void AddMnemonic(const CString& sText, int nPos);
-    // The position of the item whose mnemonic is the lower-case chKey, -1 none.
-    int FindMnemonic(TCHAR chKey) const;
+    CTKMenuMnemonics& Mnemonics() { return m_mnemonics; }
+    const CTKMenuMnemonics& Mnemonics() const { return m_mnemonics; }
+    // The highlighted item's position, -1 none.
+    int GetHighlightedItem() const;
+    // How many presses of Down move the highlight to the item at nTarget:
+    // Down passes over separators and goes round from the last item to the
+    // first.
+    int DownPressesTo(int nTarget) const;
     // The widths of the image, text and shortcut columns and the text height.
     void CalcExtents();
     virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
@@ -173,6 +177,6 @@ protected:
     static void ResolveRecordTexts(std::vector<CTKMenuItemRecord>& records);
 
 private:
-    std::map<TCHAR, int> m_mnemonics;
+    CTKMenuMnemonics m_mnemonics;
     std::list<std::unique_ptr<CTKItemInfo>> m_itemInfos;
 };

@@ -20,6 +20,9 @@ std::map<HWND, CTKBitmapMenuOrganizer*>& AttachedOrganizers()
 // organizers.
 HHOOK s_hMouseHook = nullptr;
 HHOOK s_hKeyboardHook = nullptr;
+// The thread's message filter while a converted popup is open: it sees the
+// keys the menu loop reads.
+HHOOK s_hMenuKeyHook = nullptr;
 
 const int kMaxConvertedItemText = 300;
 // System commands shown in a maximised child's menu, as the toolkit's own ids.
@@ -29,6 +32,7 @@ const UINT kCloseCommand = 28139;
 // What a key message to a popup window carries as repeat count and scan code.
 const LPARAM kEscapeKeyData = 0x00010001;
 const LPARAM kReturnKeyData = 0x001C0001;
+const LPARAM kDownKeyData = 0x01500001;  // an extended key
 // The most hidden submenus and the deepest path a stored state may hold:
 // far beyond any menu, small enough to refuse a damaged value.
 const DWORD kMaxStoredSubmenus = 4096;
@@ -298,13 +302,38 @@ void CTKBitmapMenuOrganizer::OnInitMenuPopup(CMenu* pPopupMenu, UINT /*nIndex*/,
     }
 }
 
+// A letter one item holds runs it; a letter several share highlights the
+// next of them (the message filter has normally moved there already).
 LRESULT CTKBitmapMenuOrganizer::OnMenuChar(UINT nChar, UINT /*nFlags*/, CMenu* pMenu)
 {
     CTKBitmapMenu* pBitmapMenu = pMenu != nullptr ? FindConvertedMenu(pMenu->m_hMenu) : nullptr;
     if (pBitmapMenu == nullptr)
         return 0;
-    const int nPos = pBitmapMenu->FindMnemonic(static_cast<TCHAR>(nChar));
-    return nPos < 0 ? 0 : MAKELRESULT(nPos, MNC_EXECUTE);
+    const char chKey = static_cast<char>(nChar);
+    const std::vector<int> items = pBitmapMenu->Mnemonics().ItemsOf(chKey);
+    if (items.empty())
+        return 0;
+    if (items.size() == 1)
+        return MAKELRESULT(items.front(), MNC_EXECUTE);
+    return MAKELRESULT(pBitmapMenu->Mnemonics().NextItem(chKey, pBitmapMenu->GetHighlightedItem()), MNC_SELECT);
+}
+
+// A letter that several items of the menu with the keyboard share moves the
+// highlight to the next of them by the presses of Down that take it there,
+// and the letter goes no further: the system's menu loop would run the
+// first of them (Wine's runs it even when told to select it only).
+BOOL CTKBitmapMenuOrganizer::OnMenuKey(const MSG& msg)
+{
+    if (msg.message != WM_CHAR && msg.message != WM_SYSCHAR)
+        return FALSE;
+    const CTKBitmapMenu* pMenu = FindConvertedMenu(m_hKeyMenu);
+    const char chKey = static_cast<char>(msg.wParam);
+    if (pMenu == nullptr || pMenu->Mnemonics().ItemsOf(chKey).size() < 2)
+        return FALSE;
+    const int nTarget = pMenu->Mnemonics().NextItem(chKey, pMenu->GetHighlightedItem());
+    for (int nPresses = pMenu->DownPressesTo(nTarget); nPresses > 0; --nPresses)
+        ::PostMessage(msg.hwnd, WM_KEYDOWN, VK_DOWN, kDownKeyData);
+    return TRUE;
 }
 
 CMenu* CTKBitmapMenuOrganizer::FindMenuWithItem(CMenu* pMenu, UINT nID) const
@@ -377,12 +406,12 @@ void CTKBitmapMenuOrganizer::ConvertItem(CTKBitmapMenu* pMenu, int nPos, MENUITE
     update.wID = ToolkitCommandOf(info.wID);
     update.dwItemData = reinterpret_cast<ULONG_PTR>(pItem);
     pMenu->SetMenuItemInfo(nPos, &update, TRUE);
-    pMenu->AddMnemonic(pItem->sText, nPos);
+    pMenu->Mnemonics().Add(pItem->sText, nPos);
 }
 
 void CTKBitmapMenuOrganizer::ConvertMenu(CTKBitmapMenu* pMenu, BOOL bIsNew)
 {
-    pMenu->ClearMnemonics();
+    pMenu->Mnemonics().Clear();
     const BOOL bRemoveHidden = bIsNew && m_bRecentlyUsedMode && !m_bShowAll && !m_bCustomize;
     std::vector<SavedMenuItem> saved;
     BOOL bDropSeparators = TRUE;
@@ -700,6 +729,8 @@ LRESULT CTKBitmapMenuOrganizer::WindowProc(UINT nMsg, WPARAM wParam, LPARAM lPar
         OnInitMenuPopupMessage(reinterpret_cast<HMENU>(wParam), LOWORD(lParam), HIWORD(lParam));
         break;
     case WM_MENUSELECT:
+        if (lParam != 0)
+            m_hKeyMenu = reinterpret_cast<HMENU>(lParam);
         if (!m_openPopups.empty() && reinterpret_cast<HMENU>(lParam) == m_openPopups.back())
             OnMenuSelectMessage(reinterpret_cast<HMENU>(lParam));
         break;
@@ -757,6 +788,9 @@ void CTKBitmapMenuOrganizer::OnInitMenuPopupMessage(HMENU hMenu, UINT nIndex, BO
     if (bSysMenu)
         return;
     OnInitMenuPopup(CMenu::FromHandle(hMenu), nIndex, FALSE);
+    m_hKeyMenu = hMenu;
+    if (s_hMenuKeyHook == nullptr)
+        s_hMenuKeyHook = ::SetWindowsHookEx(WH_MSGFILTER, &MenuKeyHookProc, nullptr, ::GetCurrentThreadId());
     // A menu tracked under the menu bar is the tracked menu already.
     if (m_nDepth == 1 && CTKBitmapMenu::GetTrackedBitmapMenu() == nullptr)
         CTKBitmapMenu::SetTrackedMenu(FindConvertedMenu(hMenu));
@@ -786,6 +820,7 @@ void CTKBitmapMenuOrganizer::OnExitMenuLoop(BOOL bTrackedPopup)
             RestoreAllMenus();
     }
     m_nDepth = 0;
+    m_hKeyMenu = nullptr;
     CTKBitmapMenu::SetTrackedMenu(nullptr);
     if (!bTrackedPopup)
         m_menusAwaitingLoopEnd.clear();
@@ -798,7 +833,9 @@ void CTKBitmapMenuOrganizer::RemoveHooks()
         ::UnhookWindowsHookEx(s_hMouseHook);
     if (s_hKeyboardHook != nullptr)
         ::UnhookWindowsHookEx(s_hKeyboardHook);
-    s_hMouseHook = s_hKeyboardHook = nullptr;
+    if (s_hMenuKeyHook != nullptr)
+        ::UnhookWindowsHookEx(s_hMenuKeyHook);
+    s_hMouseHook = s_hKeyboardHook = s_hMenuKeyHook = nullptr;
 }
 
 void CTKBitmapMenuOrganizer::OnMenuCommand(UINT nID)
@@ -890,6 +927,16 @@ LRESULT CALLBACK CTKBitmapMenuOrganizer::MouseHookProc(int nCode, WPARAM wParam,
         }
     }
     return ::CallNextHookEx(s_hMouseHook, nCode, wParam, lParam);
+}
+
+LRESULT CALLBACK CTKBitmapMenuOrganizer::MenuKeyHookProc(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == MSGF_MENU) {
+        CTKBitmapMenuOrganizer* pOrganizer = FromMainWindow();
+        if (pOrganizer != nullptr && pOrganizer->OnMenuKey(*reinterpret_cast<const MSG*>(lParam)))
+            return TRUE;
+    }
+    return ::CallNextHookEx(s_hMenuKeyHook, nCode, wParam, lParam);
 }
 
 LRESULT CALLBACK CTKBitmapMenuOrganizer::KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam)

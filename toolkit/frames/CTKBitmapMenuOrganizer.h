@@ -121,6 +121,7 @@ private:
     static LRESULT CALLBACK FrameWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK MenuKeyHookProc(int nCode, WPARAM wParam, LPARAM lParam);
     static void RemoveHooks();
 
     void ClearImages();
@@ -137,6 +138,8 @@ private:
     void RefreshOpenDepth();
     void OnInitMenuPopupMessage(HMENU hMenu, UINT nIndex, BOOL bSysMenu);
     void OnMenuSelectMessage(HMENU hMenu);
+    // A key the menu loop read; TRUE when it goes no further.
+    BOOL OnMenuKey(const MSG& msg);
     void OnExitMenuLoop(BOOL bTrackedPopup);
     void OnMenuCommand(UINT nID);
     void OnExpanderChosen();
@@ -160,6 +163,7 @@ private:
     std::vector<HMENU> m_openPopups;  // outermost first
     int m_nDepth = 0;
     std::map<HMENU, HWND> m_popupWindows;
+    HMENU m_hKeyMenu = nullptr;  // the open menu the keys act in: the latest opened or highlighted in
     std::unique_ptr<CTKBitmapMenu> m_pHeldMenu;
     std::vector<std::unique_ptr<CTKBitmapMenu>> m_menusAwaitingLoopEnd;  // restored while tracked
     std::vector<std::unique_ptr<CMenu>> m_createdMenuObjects;

@@ -7,7 +7,6 @@
 #include "res/resource.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CTKMenuBar, CTKCoolToolBar)
@@ -45,15 +44,6 @@ const char kMenuSectionPrefix[] = "Menu_";
 const char kDefaultMenuSection[] = "Menu_Default";
 const char kMenuItemsEntry[] = "MenuItems";
 const char kMenuDataSizeEntry[] = "MenuDataSize";
-
-// The character after the first "&" of an item text, upper-cased; 0 for none.
-char MnemonicOf(const CString& sText)
-{
-    const int nAmpersand = sText.Find('&');
-    if (nAmpersand < 0 || nAmpersand + 1 >= sText.GetLength())
-        return 0;
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(sText[nAmpersand + 1])));
-}
 
 int TextWidth(CDC& dc, const CString& sText)
 {
@@ -211,7 +201,7 @@ void CTKMenuBar::UpdateMenuBar(BOOL bRedraw)
     WithSizesHeld([this] {
         while (SendMessage(TB_DELETEBUTTON, 0, 0))
             ;
-        m_mapMnemonics.clear();
+        m_mnemonics.Clear();
         UpdateChildState(FALSE);
         AddButtons();
         if (!m_bFontCreated)
@@ -248,8 +238,7 @@ void CTKMenuBar::AddButtons()
     for (int i = 0; i < nCount; ++i) {
         CString& sText = texts[static_cast<size_t>(i)];
         sText = GetMenuItemText(i);
-        if (const char cMnemonic = MnemonicOf(sText))
-            m_mapMnemonics.emplace(cMnemonic, i);
+        m_mnemonics.Add(sText, i);
         TBBUTTON& button = buttons[static_cast<size_t>(i)];
         button.iBitmap = I_IMAGENONE;
         button.idCommand = i + 1;
@@ -1217,10 +1206,27 @@ BOOL CTKMenuBar::HandleKey(UINT nKey)
         PostDrop(GetItemCount());
         return TRUE;
     }
-    auto it = m_mapMnemonics.find(static_cast<char>(std::toupper(static_cast<int>(nChar & 0xFF))));
-    if (it == m_mapMnemonics.end())
+    return TakeMnemonic(static_cast<char>(nChar & 0xFF));
+}
+
+// A letter one item holds drops it; a letter several share makes the next of
+// them hot in the keyboard mode, where Enter or Down drops it.
+BOOL CTKMenuBar::TakeMnemonic(char chKey)
+{
+    const std::vector<int> items = m_mnemonics.ItemsOf(chKey);
+    if (items.empty())
         return FALSE;
-    PostDrop(it->second);
+    if (items.size() == 1) {
+        PostDrop(items.front());
+        return TRUE;
+    }
+    const int nNext = m_mnemonics.NextItem(chKey, m_bKeyboardMode ? GetHotItem() : -1);
+    if (!m_bKeyboardMode) {
+        SetKeyboardMode(TRUE, nNext);
+        return TRUE;
+    }
+    SendMessage(TB_SETHOTITEM, static_cast<WPARAM>(nNext));
+    SelectHotItem(nNext);
     return TRUE;
 }
 

@@ -9,6 +9,7 @@
 // ("Menu_" and the document's class name, or "Menu_Default").
 
 #include "CTKCoolToolBar.h"
+#include "CTKMenuMnemonics.h"
 #include "CTKMenuSkinClassic.h"
 #include "CTKMenuStateBlob.h"
 #include "CTKSharedMouseHook.h"
@@ -110,7 +111,7 @@ public:
     BOOL m_bReturnToKeyboardMode = FALSE;
     BOOL m_bStretchToRow = TRUE;
     CWnd* m_pFrameWnd = nullptr;
-    std::map<char, int> m_mapMnemonics;  // upper-case mnemonic -> item
+    CTKMenuMnemonics m_mnemonics;  // the items' letters
     // The buttons of a maximised MDI child, window coordinates; empty when absent.
     CRect m_rectCloseBtn;
     CRect m_rectRestoreBtn;
@@ -172,6 +173,7 @@ private:
     void MoveHotItem(int nStep);
     BOOL SwitchDroppedItem(int nStep);
     void PostDrop(int nIndex);
+    BOOL TakeMnemonic(char chKey);
     int NextPosition(int nFrom, int nStep) const;
     void SelectHotItem(int nItem) const;
     void RemoveQueued(UINT message);

@@ -1,9 +1,58 @@
 #include "CTKMenuSkin.h"
 
 #include "CTKBitmapMenu.h"
+#include "CTKMenuMnemonics.h"
 #include "CTKSystem.h"
 
 #include <algorithm>
+#include <vector>
+
+namespace {
+
+// A line of a menu item drawn at the advances the font reports, its mnemonic
+// underlined below its letter. The system's prefix text places the line by
+// those advances while Wine draws the glyphs by its own (the menu's Tahoma
+// comes out narrower), which put the line of "Tes&t" under the space.
+void DrawMenuLine(CDC* pDC, const CString& sText, int x, int y, COLORREF crText)
+{
+    const CString sShown = CTKMenuMnemonics::TextShown(sText);
+    const int nLength = sShown.GetLength();
+    if (nLength == 0)
+        return;
+    std::vector<int> extents(static_cast<size_t>(nLength));
+    SIZE size = {};
+    ::GetTextExtentExPointA(pDC->GetSafeHdc(), sShown, nLength, 0, nullptr, extents.data(), &size);
+    std::vector<int> advances(extents);
+    for (int i = nLength - 1; i > 0; --i)
+        advances[static_cast<size_t>(i)] -= extents[static_cast<size_t>(i - 1)];
+    const COLORREF crOld = pDC->SetTextColor(crText);
+    ::ExtTextOutA(pDC->GetSafeHdc(), x, y, 0, nullptr, sShown, static_cast<UINT>(nLength), advances.data());
+    pDC->SetTextColor(crOld);
+    const int nMark = CTKMenuMnemonics::MnemonicIndexShown(sText);
+    if (nMark < 0 || nMark >= nLength)
+        return;
+    TEXTMETRIC metrics = {};
+    pDC->GetTextMetrics(&metrics);
+    const int nLeft = x + (nMark > 0 ? extents[static_cast<size_t>(nMark - 1)] : 0);
+    const int nWidth = std::max(1, advances[static_cast<size_t>(nMark)] - 1);
+    CBrush brush(crText);
+    CRect rectLine(nLeft, y + metrics.tmAscent + 1, nLeft + nWidth, y + metrics.tmAscent + 2);
+    pDC->FillRect(&rectLine, &brush);
+}
+
+// Embossed as the system draws disabled text: a highlight one pixel down
+// and right, the shadow colour over it.
+void DrawMenuText(CDC* pDC, const CString& sText, int x, int y, COLORREF crText, BOOL bEmbossed)
+{
+    if (!bEmbossed) {
+        DrawMenuLine(pDC, sText, x, y, crText);
+        return;
+    }
+    DrawMenuLine(pDC, sText, x + 1, y + 1, CTKSystem::Current().GetSysColor(COLOR_3DHILIGHT));
+    DrawMenuLine(pDC, sText, x, y, CTKSystem::Current().GetSysColor(COLOR_3DSHADOW));
+}
+
+} // namespace
 
 void CTKMenuSkin::SplitItemText(const CString& sItem, CString* psText, CString* psShortcut)
 {
@@ -112,18 +161,11 @@ void CTKMenuSkin::DrawItemText(CDC* pDC, const CString& sItem, const CRect& rect
     CString sShortcut;
     SplitItemText(sItem, &sText, &sShortcut);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF crOld = pDC->SetTextColor(crText);
-    const UINT nFlags = DST_PREFIXTEXT | (bEmbossed ? DSS_DISABLED : DSS_NORMAL);
-    ::DrawState(pDC->GetSafeHdc(), nullptr, nullptr, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(sText)),
-                sText.GetLength(), rectText.left, rectText.top, rectText.Width(), rectText.Height(), nFlags);
+    DrawMenuText(pDC, sText, rectText.left, rectText.top, crText, bEmbossed);
     if (!sShortcut.IsEmpty()) {
-        CRect rectMeasured(0, 0, 0, 0);
-        pDC->DrawText(sShortcut, &rectMeasured, DT_CALCRECT | DT_SINGLELINE);
-        const int x = rectShortcut.right - rectMeasured.Width();
-        ::DrawState(pDC->GetSafeHdc(), nullptr, nullptr, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(sShortcut)),
-                    sShortcut.GetLength(), x, rectShortcut.top, rectMeasured.Width(), rectShortcut.Height(), nFlags);
+        const int nWidth = pDC->GetTextExtent(CTKMenuMnemonics::TextShown(sShortcut)).cx;
+        DrawMenuText(pDC, sShortcut, rectShortcut.right - nWidth, rectShortcut.top, crText, bEmbossed);
     }
-    pDC->SetTextColor(crOld);
     pDC->SetBkMode(nOldMode);
 }
 

@@ -16,10 +16,12 @@
 
 #include "TKFramesTestResources.h"
 #include "TestSupport.h"
+#include "CKeysIntoTheNextPopup.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -151,6 +153,14 @@ protected:
     }
 
     CTKBitmapMenuOrganizer& Organizer() { return m_pFrame->m_organizer; }
+    // The system tracks hMenu for the frame while keys are typed into it;
+    // the command chosen, 0 none.
+    UINT TrackWithKeys(HMENU hMenu, std::vector<UINT> keys)
+    {
+        const CKeysIntoTheNextPopup typed(std::move(keys));
+        return static_cast<UINT>(
+            ::TrackPopupMenu(hMenu, TPM_RETURNCMD | TPM_LEFTBUTTON, 300, 100, 0, m_pFrame->m_hWnd, nullptr));
+    }
 
     HMENU Popup(std::initializer_list<UINT> ids)
     {
@@ -236,9 +246,47 @@ TEST_F(BitmapMenuOrganizerTest, MenuItemsCarryTheToolbarImagesOfTheirCommands)
     EXPECT_GT(measure.itemHeight, 0u);
     EXPECT_GT(measure.itemWidth, 0u);
 
-    // The mnemonic of the third item ("Item &41201": '4') answers its position.
+    // The first and third item share their mnemonic ("Item &41101", "Item
+    // &41201": '4'): it selects the first, nothing being highlighted, and
+    // runs neither; a letter no item holds is not answered.
     EXPECT_EQ(m_pFrame->SendMessage(WM_MENUCHAR, MAKEWPARAM('4', MF_POPUP), reinterpret_cast<LPARAM>(hMenu)),
-              MAKELRESULT(2, MNC_EXECUTE));
+              MAKELRESULT(0, MNC_SELECT));
+    EXPECT_EQ(m_pFrame->SendMessage(WM_MENUCHAR, MAKEWPARAM('z', MF_POPUP), reinterpret_cast<LPARAM>(hMenu)), 0);
+}
+
+// Letters typed into a tracked popup, as the system's menu loop reads them:
+// a letter one item holds runs it at once; each press of a letter items
+// share highlights the next of them (over the separator, round to the top)
+// and Enter runs the highlighted one.
+TEST_F(BitmapMenuOrganizerTest, TypedLettersRunTheirOwnItemAndMoveAmongItemsSharingOne)
+{
+    const struct {
+        const char* lpszKeys;
+        std::vector<UINT> keys;
+        UINT nRun;
+    } rows[] = {
+        {"A, Enter", {'A', VK_RETURN}, kItemOne},
+        {"A, A, Enter", {'A', 'A', VK_RETURN}, kItemThree},
+        {"A three times, Enter", {'A', 'A', 'A', VK_RETURN}, kItemOne},
+        {"B", {'B'}, kItemTwo},
+        {"A, A, B", {'A', 'A', 'B'}, kItemTwo},
+    };
+    m_pFrame->m_bAutoMenuEnable = FALSE;  // the items have no handlers
+    m_pFrame->SetForegroundWindow();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lpszKeys);
+        HMENU hMenu = ::CreatePopupMenu();
+        m_menus.push_back(hMenu);
+        ::AppendMenu(hMenu, MF_STRING, kItemOne, "&Alpha");
+        ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
+        ::AppendMenu(hMenu, MF_STRING, kItemTwo, "&Beta");
+        ::AppendMenu(hMenu, MF_STRING, kItemThree, "Ge&ar");
+        // Two Escapes after the keys close a popup they left open.
+        std::vector<UINT> keys = row.keys;
+        keys.insert(keys.end(), {VK_ESCAPE, VK_ESCAPE});
+        EXPECT_EQ(row.nRun, TrackWithKeys(hMenu, keys));
+        PumpMessages();
+    }
 }
 
 TEST_F(BitmapMenuOrganizerTest, HiddenItemsWaitBehindTheExpanderAndComeBackInPlace)

@@ -452,13 +452,13 @@ TEST_F(MenuBarTest, FrameHasNoWindowMenuAndBarShowsItsMenuWithMnemonics)
     EXPECT_EQ(hShown, m_pFrame->GetMenu()->m_hMenu);
     EXPECT_TRUE(Bar().IsVisible());
     EXPECT_EQ(::GetMenuItemCount(hShown), Bar().GetCount());
-    EXPECT_EQ(0, Bar().m_mapMnemonics.at('V'));
+    EXPECT_EQ(std::vector<int>{0}, Bar().m_mnemonics.ItemsOf('V'));
 
     ShowTestMenu();
     EXPECT_EQ(3, Bar().GetCount());
-    EXPECT_EQ(0, Bar().m_mapMnemonics.at('F'));
-    EXPECT_EQ(1, Bar().m_mapMnemonics.at('V'));
-    EXPECT_EQ(2, Bar().m_mapMnemonics.at('H'));
+    EXPECT_EQ(std::vector<int>{0}, Bar().m_mnemonics.ItemsOf('F'));
+    EXPECT_EQ(std::vector<int>{1}, Bar().m_mnemonics.ItemsOf('V'));
+    EXPECT_EQ(std::vector<int>{2}, Bar().m_mnemonics.ItemsOf('H'));
     // A check mark set through the frame's menu is the bar's.
     m_pFrame->GetMenu()->CheckMenuItem(kIdNew, MF_BYCOMMAND | MF_CHECKED);
     EXPECT_TRUE(::GetMenuState(Bar().GetMenu(), kIdNew, MF_BYCOMMAND) & MF_CHECKED);

@@ -610,6 +610,44 @@ TEST_F(MenuSkinTest, TextAndShortcutInTheStatesColours)
     }
 }
 
+// The mnemonic's line lies under its letter, in the menu's own font: the
+// letter has ink above the line's middle ("Tes&t" drew the line under the
+// space after the t). The line is the longest run of the text's colour on
+// its row; a descender crossing the row is a column or two.
+TEST_F(MenuSkinTest, TheMnemonicLineLiesUnderItsLetter)
+{
+    NONCLIENTMETRICS metrics = {};
+    metrics.cbSize = sizeof(metrics);
+    ::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    CFont font;
+    ASSERT_TRUE(font.CreateFontIndirect(&metrics.lfMenuFont));
+    const CRect rectText(4, 2, 190, 20);
+    for (const char* pszItem : {"Open Tes&t Report", "&Toolbar", "Open Resu&lt Table", "Save && &Quit"}) {
+        SCOPED_TRACE(pszItem);
+        CTKTestCanvas canvas(200, 24);
+        canvas.m_dc.SelectObject(&font);
+        TEXTMETRIC tm = {};
+        canvas.m_dc.GetTextMetrics(&tm);
+        Classic()->DrawText(&canvas.m_dc, 0, pszItem, rectText, CRect(190, 2, 200, 20), &m_menu);
+        const int yLine = rectText.top + tm.tmAscent + 1;
+        int nLineStart = -1, nLineLength = 0;
+        for (int x = rectText.left; x < rectText.right;) {
+            int nRun = 0;
+            while (x + nRun < rectText.right && canvas.m_dc.GetPixel(x + nRun, yLine) == kMenuText)
+                ++nRun;
+            if (nRun > nLineLength) {
+                nLineStart = x;
+                nLineLength = nRun;
+            }
+            x += std::max(nRun, 1);
+        }
+        ASSERT_GT(nLineLength, 1) << "no line under the mnemonic";
+        const int xMiddle = nLineStart + (nLineLength - 1) / 2;
+        EXPECT_TRUE(canvas.HasColour(CRect(xMiddle, rectText.top, xMiddle + 1, yLine - 2), kMenuText))
+            << "no ink of the letter above the line's middle at x " << xMiddle;
+    }
+}
+
 TEST_F(MenuSkinTest, ExpanderAndSubmenuArrowAreMarlettGlyphs)
 {
     const CRect rectItem(0, 0, 60, 20);

@@ -71,6 +71,12 @@ bool IsExtendedKey(UINT nKey)
 
 void TypeOnTheKeyboard(std::initializer_list<CKeyStroke> strokes)
 {
+    QueueOnTheKeyboard(strokes);
+    PumpMessages();
+}
+
+void QueueOnTheKeyboard(const std::vector<CKeyStroke>& strokes)
+{
     std::vector<INPUT> aInputs;
     for (const CKeyStroke& stroke : strokes) {
         INPUT input = {};
@@ -81,7 +87,6 @@ void TypeOnTheKeyboard(std::initializer_list<CKeyStroke> strokes)
         aInputs.push_back(input);
     }
     ::SendInput(static_cast<UINT>(aInputs.size()), aInputs.data(), sizeof(INPUT));
-    PumpMessages();
 }
 
 void PressOnTheKeyboard(std::initializer_list<UINT> keys)

@@ -28,6 +28,9 @@ struct CKeyStroke {
     bool bUp;
 };
 void TypeOnTheKeyboard(std::initializer_list<CKeyStroke> strokes);
+// The same keys only queued, for a loop running later to read (a menu's
+// loop from within its own opening).
+void QueueOnTheKeyboard(const std::vector<CKeyStroke>& strokes);
 // Keys pressed and let go one after the other.
 void PressOnTheKeyboard(std::initializer_list<UINT> keys);
 // Shift held around F10.
