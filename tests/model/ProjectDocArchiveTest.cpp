@@ -81,6 +81,57 @@ TEST(CProjectDocArchive, ReadsBackEveryFieldListAndResultAndKeepsTheCounter)
     EXPECT_EQ(file, StoreProject(read));
 }
 
+// Every project file ends in the project's identity, after the fields an
+// earlier version reads: its file is this one without the identity. A file
+// without one (or with anything else after the lists) is known by its
+// content: each read of the same file gives the same identity.
+TEST(CProjectDocArchive, KeepsTheIdentityBehindTheFieldsAndKnowsAFileWithoutOneByItsContent)
+{
+    CRecordingHost host;
+    CProjectDoc source;
+    FillProject(source);
+    CProjectDoc another;
+    EXPECT_EQ(32, source.m_sIdentity.GetLength());
+    EXPECT_NE(source.m_sIdentity, another.m_sIdentity);
+    const Bytes file = StoreProject(source);
+    const size_t nIdentityBytes = 4 + 1 + 32;  // the mark, the string's length and its digits
+    ASSERT_GT(file.size(), nIdentityBytes);
+    const Bytes earlier(file.begin(), file.end() - static_cast<long>(nIdentityBytes));
+    EXPECT_EQ(Bytes{} + "VSID", Bytes(file.begin() + static_cast<long>(earlier.size()),
+                                      file.begin() + static_cast<long>(earlier.size()) + 4));
+
+    struct Row {
+        const char* lpszCase;
+        Bytes file;
+        bool bOwnIdentity;
+    };
+    const Row rows[] = {
+        {"with its identity", file, true},
+        {"as an earlier version wrote it", earlier, false},
+        {"with other bytes after the lists", earlier + "notes", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CProjectDoc read;
+        LoadProject(read, row.file);
+        CProjectDoc readAgain;
+        LoadProject(readAgain, row.file);
+
+        EXPECT_EQ(CString("Floor 3"), read.m_sName);
+        EXPECT_EQ(row.bOwnIdentity, read.m_sIdentity == source.m_sIdentity);
+        EXPECT_FALSE(read.m_sIdentity.IsEmpty());
+        EXPECT_EQ(read.m_sIdentity, readAgain.m_sIdentity);
+    }
+    CProjectDoc renamed;
+    LoadProject(renamed, earlier);
+    const CString sIdentityOfEarlier = renamed.m_sIdentity;
+    renamed.m_sName = "Floor 4";
+    const Bytes renamedFile = StoreProject(renamed);
+    CProjectDoc readRenamed;
+    LoadProject(readRenamed, Bytes(renamedFile.begin(), renamedFile.end() - static_cast<long>(nIdentityBytes)));
+    EXPECT_NE(sIdentityOfEarlier, readRenamed.m_sIdentity);
+}
+
 TEST(CProjectDocArchive, WritesTheFirstCalculationRecordWith268BytesBeforeItsSpectra)
 {
     CCalc calc;
