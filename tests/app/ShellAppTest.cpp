@@ -179,7 +179,7 @@ protected:
     std::string Workspace(const char* lpszName)
     {
         const std::string sPath = InWorkingFolder(lpszName);
-        for (const char* lpszSuffix : {"", ".001", ".002", ".003", ".004"}) {
+        for (const char* lpszSuffix : {"", ".001", ".002", ".003", ".004", ".005"}) {
             m_aFiles.push_back(sPath + lpszSuffix);
             std::remove((sPath + lpszSuffix).c_str());
         }
@@ -855,6 +855,53 @@ TEST_F(ShellApp, ASaveOntoAWorkspaceAnotherProgramSavedAsksFirst)
         EXPECT_EQ(row.bSaved, !app.IsChangedOnDisk(sPath.c_str()));
         EXPECT_EQ(otherFile.size(), FileBytes(sPath).size());  // still four projects listed
         EXPECT_EQ(otherProject, FileBytes(sPath + ".004"));
+        EndProgram();
+        m_Boxes.m_boxes.clear();
+    }
+}
+
+// Another program saves the workspace again while the question about its
+// first save is up: Yes finds the workspace other than asked about once the
+// save holds it, writes nothing, and asks again, naming the other's second
+// project too. Yes then saves and keeps both; Cancel leaves every file as
+// the other program saved it.
+TEST_F(ShellApp, ASaveAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
+{
+    struct Row {
+        const char* lpszCase;
+        int nSecondAnswer;
+        bool bSaved;
+    };
+    const Row rows[] = {
+        {"Yes, then Yes", IDYES, true},
+        {"Yes, then Cancel", IDCANCEL, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        const std::string sPath = Workspace("W.vsp");
+        CProjectDoc::SetProjectCounter(0);
+        CVestolarApp& app = StartProgram();
+        SaveThreeProjects(sPath);
+        const auto anotherProgramAdds = [&](const char* lpszSuffix, const char* lpszCopyOf) {
+            CWorkspaceFile other = CWorkspaceFile::Load(sPath.c_str());
+            other.m_saProjectSuffixes.Add(lpszSuffix);
+            CopyFileBytes(sPath + lpszCopyOf, sPath + lpszSuffix);
+            other.Save(sPath.c_str());
+        };
+        anotherProgramAdds(".004", ".003");
+        m_Boxes.WhileTheNextBoxIsUp([&] { anotherProgramAdds(".005", ".002"); });
+        m_Boxes.Answer({IDYES, row.nSecondAnswer});
+
+        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+
+        ASSERT_EQ(2u, m_Boxes.m_boxes.size());
+        EXPECT_EQ(std::string::npos, m_Boxes.m_boxes[0].sText.find("W.vsp.005")) << m_Boxes.m_boxes[0].sText;
+        EXPECT_NE(std::string::npos, m_Boxes.m_boxes[1].sText.find("(W.vsp.004), \"Project2\" (W.vsp.005)"))
+            << m_Boxes.m_boxes[1].sText;
+        EXPECT_EQ(row.bSaved, !app.IsChangedOnDisk(sPath.c_str()));
+        EXPECT_EQ(5, CWorkspaceFile::Load(sPath.c_str()).m_saProjectSuffixes.GetSize());
+        EXPECT_EQ(FileBytes(sPath + ".003"), FileBytes(sPath + ".004"));
+        EXPECT_EQ(FileBytes(sPath + ".002"), FileBytes(sPath + ".005"));
         EndProgram();
         m_Boxes.m_boxes.clear();
     }

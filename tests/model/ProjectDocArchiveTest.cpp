@@ -81,6 +81,17 @@ TEST(CProjectDocArchive, ReadsBackEveryFieldListAndResultAndKeepsTheCounter)
     EXPECT_EQ(file, StoreProject(read));
 }
 
+// The project's file as an earlier version wrote it: without the identity
+// at its end (the mark, the string's length and its characters).
+Bytes WithoutIdentity(CProjectDoc& doc)
+{
+    const Bytes file = StoreProject(doc);
+    const size_t nIdentityBytes = 4 + 1 + static_cast<size_t>(doc.m_sIdentity.GetLength());
+    EXPECT_EQ(Bytes{} + "VSID", Bytes(file.end() - static_cast<long>(nIdentityBytes),
+                                      file.end() - static_cast<long>(nIdentityBytes) + 4));
+    return Bytes(file.begin(), file.end() - static_cast<long>(nIdentityBytes));
+}
+
 // Every project file ends in the project's identity, after the fields an
 // earlier version reads: its file is this one without the identity. A file
 // without one (or with anything else after the lists) is known by its
@@ -93,12 +104,7 @@ TEST(CProjectDocArchive, KeepsTheIdentityBehindTheFieldsAndKnowsAFileWithoutOneB
     CProjectDoc another;
     EXPECT_EQ(32, source.m_sIdentity.GetLength());
     EXPECT_NE(source.m_sIdentity, another.m_sIdentity);
-    const Bytes file = StoreProject(source);
-    const size_t nIdentityBytes = 4 + 1 + 32;  // the mark, the string's length and its digits
-    ASSERT_GT(file.size(), nIdentityBytes);
-    const Bytes earlier(file.begin(), file.end() - static_cast<long>(nIdentityBytes));
-    EXPECT_EQ(Bytes{} + "VSID", Bytes(file.begin() + static_cast<long>(earlier.size()),
-                                      file.begin() + static_cast<long>(earlier.size()) + 4));
+    const Bytes earlier = WithoutIdentity(source);
 
     struct Row {
         const char* lpszCase;
@@ -106,7 +112,7 @@ TEST(CProjectDocArchive, KeepsTheIdentityBehindTheFieldsAndKnowsAFileWithoutOneB
         bool bOwnIdentity;
     };
     const Row rows[] = {
-        {"with its identity", file, true},
+        {"with its identity", StoreProject(source), true},
         {"as an earlier version wrote it", earlier, false},
         {"with other bytes after the lists", earlier + "notes", false},
     };
@@ -122,13 +128,13 @@ TEST(CProjectDocArchive, KeepsTheIdentityBehindTheFieldsAndKnowsAFileWithoutOneB
         EXPECT_FALSE(read.m_sIdentity.IsEmpty());
         EXPECT_EQ(read.m_sIdentity, readAgain.m_sIdentity);
     }
+    // Another content, another identity.
     CProjectDoc renamed;
     LoadProject(renamed, earlier);
     const CString sIdentityOfEarlier = renamed.m_sIdentity;
     renamed.m_sName = "Floor 4";
-    const Bytes renamedFile = StoreProject(renamed);
     CProjectDoc readRenamed;
-    LoadProject(readRenamed, Bytes(renamedFile.begin(), renamedFile.end() - static_cast<long>(nIdentityBytes)));
+    LoadProject(readRenamed, WithoutIdentity(renamed));
     EXPECT_NE(sIdentityOfEarlier, readRenamed.m_sIdentity);
 }
 
