@@ -128,6 +128,16 @@ void CopyFileBytes(const std::string& sFrom, const std::string& sTo)
     WriteBytes(sTo, bytes.data(), bytes.size());
 }
 
+// Another program saves the workspace sPath with one project more: a copy
+// of one of its project files under the suffix given.
+void AnotherProgramAddsAProjectFile(const std::string& sPath, const char* lpszSuffix, const char* lpszCopyOf)
+{
+    CWorkspaceFile other = CWorkspaceFile::Load(sPath.c_str());
+    other.m_saProjectSuffixes.Add(lpszSuffix);
+    other.Save(sPath.c_str());
+    CopyFileBytes(sPath + lpszCopyOf, sPath + lpszSuffix);
+}
+
 void CutFileInHalf(const std::string& sPath)
 {
     const std::vector<char> bytes = FileBytes(sPath);
@@ -829,10 +839,7 @@ TEST_F(ShellApp, ASaveOntoAWorkspaceAnotherProgramSavedAsksFirst)
         CProjectDoc::SetProjectCounter(0);
         CVestolarApp& app = StartProgram();
         SaveThreeProjects(sPath);
-        CWorkspaceFile other = CWorkspaceFile::Load(sPath.c_str());
-        other.m_saProjectSuffixes.Add(".004");
-        other.Save(sPath.c_str());
-        CopyFileBytes(sPath + ".003", sPath + ".004");
+        AnotherProgramAddsAProjectFile(sPath, ".004", ".003");
         const std::vector<char> otherFile = FileBytes(sPath);
         const std::vector<char> otherProject = FileBytes(sPath + ".004");
         m_Boxes.Answer({row.nAnswer});
@@ -883,14 +890,8 @@ TEST_F(ShellApp, ASaveAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
         CProjectDoc::SetProjectCounter(0);
         CVestolarApp& app = StartProgram();
         SaveThreeProjects(sPath);
-        const auto anotherProgramAdds = [&](const char* lpszSuffix, const char* lpszCopyOf) {
-            CWorkspaceFile other = CWorkspaceFile::Load(sPath.c_str());
-            other.m_saProjectSuffixes.Add(lpszSuffix);
-            CopyFileBytes(sPath + lpszCopyOf, sPath + lpszSuffix);
-            other.Save(sPath.c_str());
-        };
-        anotherProgramAdds(".004", ".003");
-        m_Boxes.WhileTheNextBoxIsUp([&] { anotherProgramAdds(".005", ".002"); });
+        AnotherProgramAddsAProjectFile(sPath, ".004", ".003");
+        m_Boxes.WhileTheNextBoxIsUp([&] { AnotherProgramAddsAProjectFile(sPath, ".005", ".002"); });
         m_Boxes.Answer({IDYES, row.nSecondAnswer});
 
         app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);

@@ -1175,6 +1175,30 @@ TEST(CWorkspace, ASaveOrOpenWhileAnotherProgramSavesChangesNothing)
     EXPECT_EQ((Texts{"Hall", "Roof", "Stairs"}), ReopenedNames(sPath));
 }
 
+// Another program opens the workspace, marks every project's name " there"
+// and saves; this program's project counter stays as it was.
+void AnotherProgramChangesEveryProject(const std::string& sPath)
+{
+    const int nCounter = CProjectDoc::GetProjectCounter();
+    {
+        CTestWorkspace other;
+        ASSERT_NE(nullptr, other.ReadWorkspace(sPath.c_str()));
+        for (int i = 0; i < static_cast<int>(other.Names().size()); ++i)
+            other.Project(i).m_sName += " there";
+        ASSERT_TRUE(other.SaveWorkspace(sPath.c_str()));
+    }
+    CProjectDoc::SetProjectCounter(nCounter);
+}
+
+// The bytes of the files of the workspace sPath with those suffixes.
+std::vector<Bytes> FilesOf(const std::string& sPath, const Texts& aSuffixes)
+{
+    std::vector<Bytes> aFiles;
+    for (const std::string& sSuffix : aSuffixes)
+        aFiles.push_back(ReadFileBytes((sPath + sSuffix).c_str()));
+    return aFiles;
+}
+
 // This program holds W of six projects and changes all six; another program,
 // started empty, saves a workspace of two projects of its own as W. Whatever
 // the user answers, the other's files are no version of this window's
@@ -1232,31 +1256,19 @@ TEST(CWorkspace, ASaveThatAnotherSaveOvertookAfterTheCheckWritesNothingAndAsksAg
     SaveNewWorkspace(sPath, {"P1", "P2", "P3"});
     CTestWorkspace here;
     ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
-    const int nCounter = CProjectDoc::GetProjectCounter();
     for (int i = 0; i < 3; ++i)
         here.Project(i).m_sName += " here";
     ASSERT_TRUE(here.FinishUnfinishedSave(sPath.c_str()));
     ASSERT_FALSE(here.IsChangedOnDisk(sPath.c_str()));
-    {
-        CTestWorkspace other;
-        ASSERT_NE(nullptr, other.ReadWorkspace(sPath.c_str()));
-        for (int i = 0; i < 3; ++i)
-            other.Project(i).m_sName += " there";
-        ASSERT_TRUE(other.SaveWorkspace(sPath.c_str()));
-    }
-    CProjectDoc::SetProjectCounter(nCounter);  // this program's own counter
-    std::vector<Bytes> aSavedThere;
-    for (const char* lpszSuffix : {"", ".001", ".002", ".003"})
-        aSavedThere.push_back(ReadFileBytes((sPath + lpszSuffix).c_str()));
+    AnotherProgramChangesEveryProject(sPath);
+    const Texts aFiles = {"", ".001", ".002", ".003"};
+    const std::vector<Bytes> aSavedThere = FilesOf(sPath, aFiles);
 
     EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
 
     EXPECT_TRUE(here.IsOvertaken());
     EXPECT_EQ(Texts{}, here.m_aErrors);
-    std::vector<Bytes> aAfter;
-    for (const char* lpszSuffix : {"", ".001", ".002", ".003"})
-        aAfter.push_back(ReadFileBytes((sPath + lpszSuffix).c_str()));
-    EXPECT_TRUE(aSavedThere == aAfter);
+    EXPECT_TRUE(aSavedThere == FilesOf(sPath, aFiles));
     EXPECT_FALSE(FileExists(sPath + ".004"));
     EXPECT_FALSE(FileExists(sPath + ".~sv"));
     EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
@@ -1278,18 +1290,9 @@ TEST(CWorkspace, ASaveWritesOnlyTheProjectsChangedHere)
     SaveNewWorkspace(sPath, aSix);
     CTestWorkspace here;
     ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
-    const int nCounter = CProjectDoc::GetProjectCounter();
-    {
-        CTestWorkspace other;
-        ASSERT_NE(nullptr, other.ReadWorkspace(sPath.c_str()));
-        for (int i = 0; i < 6; ++i)
-            other.Project(i).m_sName += " there";
-        ASSERT_TRUE(other.SaveWorkspace(sPath.c_str()));
-    }
-    CProjectDoc::SetProjectCounter(nCounter);  // this program's own counter
-    std::vector<Bytes> aSavedThere;
-    for (int n = 1; n <= 6; ++n)
-        aSavedThere.push_back(ReadFileBytes((sPath + ".00" + std::to_string(n)).c_str()));
+    AnotherProgramChangesEveryProject(sPath);
+    const Texts aFiles = {".001", ".002", ".003", ".004", ".005", ".006"};
+    const std::vector<Bytes> aSavedThere = FilesOf(sPath, aFiles);
     here.AddProject("Attic");
 
     EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
@@ -1297,8 +1300,7 @@ TEST(CWorkspace, ASaveWritesOnlyTheProjectsChangedHere)
 
     const Texts aListed = {"Attic", "P1 there", "P2 there", "P3 there", "P4 there", "P5 there", "P6 there"};
     EXPECT_EQ(aListed, ReopenedNames(sPath));
-    for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(aSavedThere[n - 1], ReadFileBytes((sPath + ".00" + std::to_string(n)).c_str())) << n;
+    EXPECT_TRUE(aSavedThere == FilesOf(sPath, aFiles));
     Texts aShown = here.Names();
     std::sort(aShown.begin(), aShown.end());
     EXPECT_EQ(aListed, aShown);
