@@ -175,7 +175,9 @@ private:
     static BOOL AskToReplace(const CString& sPath);
     int AskAboutChangedFile(const CString& sPath, const std::vector<ProjectChangedElsewhere>& aChanges) const;
     static CString ParagraphOf(UINT nFormatId, const CString& sNames);
+    static CString NamesOf(const std::vector<ProjectChangedElsewhere>& aFiles);
     BOOL SaveWorkspaceCommand(BOOL bAlwaysAsk);
+    BOOL AgreeToSaveOverChangedFile(CString& rsPath);
     BOOL MayReplaceWorkspaceWith(const CString& sPath);
     CDocument* ReplaceWorkspace(const CString& sPath);
 };

@@ -81,7 +81,8 @@ void CVestolarApp::OnFileSaveAs()
 // was. A save another program left unfinished in the file chosen is
 // finished first; then a save onto the own file that another save replaced
 // meanwhile asks: Yes saves into it, No chooses another file, Cancel saves
-// nothing.
+// nothing. A save that finds, once it holds the journal, that another save
+// came after the check writes nothing and asks again.
 BOOL CVestolarApp::SaveWorkspaceCommand(BOOL bAlwaysAsk)
 {
     CString sPath = m_sWorkspacePath;
@@ -90,18 +91,34 @@ BOOL CVestolarApp::SaveWorkspaceCommand(BOOL bAlwaysAsk)
     for (;;) {
         if (!FinishUnfinishedSave(sPath))
             return FALSE;
-        if (!IsChangedOnDisk(sPath))
-            break;
-        const std::vector<ProjectChangedElsewhere> aChanges = ProjectsChangedElsewhere(sPath);
-        const int nAnswer = AskAboutChangedFile(sPath, aChanges);
-        if (nAnswer == IDYES) {
-            AgreeToReplace(aChanges);
-            break;
-        }
-        if (nAnswer == IDCANCEL || !PromptWorkspacePath(sPath))
+        if (IsChangedOnDisk(sPath) && !AgreeToSaveOverChangedFile(sPath))
+            return FALSE;
+        if (SaveWorkspaceTo(sPath))
+            return TRUE;
+        if (!IsOvertaken())
             return FALSE;
     }
-    return SaveWorkspaceTo(sPath);
+}
+
+// The question about the workspace file another save replaced: Yes agrees
+// to save over the file as it was asked about, No chooses another file
+// (rsPath), which is checked in turn; Cancel, or the save dialog cancelled,
+// saves nothing.
+BOOL CVestolarApp::AgreeToSaveOverChangedFile(CString& rsPath)
+{
+    do {
+        AfxFileStamp seen;
+        AfxGetFileStamp(rsPath, seen);
+        const std::vector<ProjectChangedElsewhere> aChanges = ProjectsChangedElsewhere(rsPath);
+        const int nAnswer = AskAboutChangedFile(rsPath, aChanges);
+        if (nAnswer == IDYES) {
+            AgreeToSaveOver(seen, aChanges);
+            return TRUE;
+        }
+        if (nAnswer == IDCANCEL || !PromptWorkspacePath(rsPath) || !FinishUnfinishedSave(rsPath))
+            return FALSE;
+    } while (IsChangedOnDisk(rsPath));
+    return TRUE;
 }
 
 BOOL CVestolarApp::SaveWorkspaceTo(const CString& sPath)
@@ -147,24 +164,30 @@ BOOL CVestolarApp::AskToReplace(const CString& sPath)
 }
 
 // The question names the workspace file, the project files another program
-// added, which stay listed, and by their names the projects Yes replaces:
-// those changed here whose files the other program saved too. Cancel is the
-// default: Enter pressed at once saves nothing.
+// added, which stay listed, and the projects Yes replaces: those changed here
+// whose files the other program saved too. Each file goes with the title it
+// holds. Cancel is the default: Enter pressed at once saves nothing.
 int CVestolarApp::AskAboutChangedFile(const CString& sPath,
                                       const std::vector<ProjectChangedElsewhere>& aChanges) const
 {
-    const CStringArray saNotHeld = ProjectFilesNotHeld(sPath);
-    CString sNames;
-    for (int i = 0; i < saNotHeld.GetSize(); ++i)
-        sNames += (i > 0 ? ", " : "") + saNotHeld[i];
-    CString sReplaced;
-    for (size_t i = 0; i < aChanges.size(); ++i)
-        sReplaced += (i > 0 ? ", \"" : "\"") + aChanges[i].m_sProjectName + "\" (" + aChanges[i].m_sFileName + ")";
     CString sPrompt;
     AfxFormatString2(sPrompt, IDS_WORKSPACE_CHANGED_ON_DISK, sPath,
-                     ParagraphOf(IDS_WORKSPACE_FILES_NOT_HELD, sNames) +
-                         ParagraphOf(IDS_WORKSPACE_CHANGED_IN_BOTH, sReplaced));
+                     ParagraphOf(IDS_WORKSPACE_FILES_NOT_HELD, NamesOf(ProjectFilesNotHeld(sPath))) +
+                         ParagraphOf(IDS_WORKSPACE_CHANGED_IN_BOTH, NamesOf(aChanges)));
     return AfxMessageBox(sPrompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON3);
+}
+
+// "Title" (file), ...; a file that cannot be read by its name alone.
+CString CVestolarApp::NamesOf(const std::vector<ProjectChangedElsewhere>& aFiles)
+{
+    CString sNames;
+    for (size_t i = 0; i < aFiles.size(); ++i) {
+        const ProjectChangedElsewhere& file = aFiles[i];
+        sNames += i > 0 ? ", " : "";
+        sNames += file.m_sProjectName.IsEmpty() ? file.m_sFileName
+                                                 : "\"" + file.m_sProjectName + "\" (" + file.m_sFileName + ")";
+    }
+    return sNames;
 }
 
 // A paragraph of the question, or nothing when it has nothing to name.

@@ -176,6 +176,31 @@ CString NotAProjectFileMessage(const CString& sPath)
     return sMessage;
 }
 
+// Who the project in the file sFile is and its title, or false for a file
+// that cannot be read. Reading it leaves the project counter as it was.
+bool ReadStoredProject(const CString& sFile, CString& rsIdentity, CString& rsTitle)
+{
+    const int nCounter = CProjectDoc::GetProjectCounter();
+    bool bRead = false;
+    {
+        CProjectDoc stored;
+        bRead = FileErrorOf([&] { CProjectFile::Load(stored, sFile); }).IsEmpty();
+        if (bRead) {
+            rsIdentity = stored.m_sIdentity;
+            rsTitle = stored.m_sName;
+        }
+    }
+    CProjectDoc::SetProjectCounter(nCounter);
+    return bRead;
+}
+
+// Whether the file sFile holds a version of the project of that identity.
+bool HoldsProject(const CString& sFile, const CString& sIdentity)
+{
+    CString sStoredIdentity, sTitle;
+    return ReadStoredProject(sFile, sStoredIdentity, sTitle) && sStoredIdentity == sIdentity;
+}
+
 CString UnfinishedSaveMessage(const CFileException& e, const CString& sPath)
 {
     CString sCompletedLater;
@@ -198,6 +223,7 @@ void CWorkspace::ClearWorkspace(const CString& sUntitled)
     m_fileStamp = AfxFileStamp();
     m_projectFiles.clear();
     m_aAgreedReplacements.clear();
+    m_bSaveOverAgreed = false;
 }
 
 // Every project file and the workspace file are written beside their
@@ -207,10 +233,12 @@ void CWorkspace::ClearWorkspace(const CString& sUntitled)
 BOOL CWorkspace::SaveWorkspace(const CString& sPath)
 {
     CWorkspaceFile file;
-    CStringArray saRemovedFiles;
-    std::vector<CProjectDoc*> aWritten;
-    const BOOL bSaved = WriteWorkspaceFiles(sPath, file, saRemovedFiles, aWritten);
+    SavePlan plan;
+    plan.m_pFile = &file;
+    m_bOvertaken = false;
+    const BOOL bSaved = WriteWorkspaceFiles(sPath, plan);
     m_aAgreedReplacements.clear();
+    m_bSaveOverAgreed = false;
     if (!bSaved)
         return FALSE;
 
@@ -221,9 +249,11 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath)
     m_saProjectSuffixes.Copy(file.m_saProjectSuffixes);
     for (int i = 0; i < GetProjectCount(); ++i)
         ProjectSaved(GetProject(i), CProjectFile::PathOf(sPath, GetProject(i).m_nProjectNumber), m_sWorkspaceTitle);
-    for (CProjectDoc* pProject : aWritten)
+    for (CProjectDoc* pProject : plan.m_aWritten)
         RememberProjectFile(sPath, *pProject);
-    m_saDeletedProjectFiles.Copy(saRemovedFiles);
+    for (CProjectDoc* pProject : plan.m_aSavedElsewhere)
+        TakeVersionSavedElsewhere(sPath, *pProject);
+    m_saDeletedProjectFiles.Copy(plan.m_saRemovedFiles);
     RemoveDeletedProjectFiles();
     m_bWorkspaceModified = false;
     RememberFileStamp(sPath);
@@ -234,23 +264,23 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath)
 // Onto the workspace's own file a project is written where its file is still
 // the one this workspace knows and only when it changed here, or where the
 // user agreed to replace another program's version, or under a free number;
-// and the workspace file keeps listing the
-// projects another program saved into it, but those deleted here that are
-// still as this workspace knew them. Onto another file every project is
-// written, and the file lists this workspace's projects only.
-void CWorkspace::PlanProjectFiles(const CString& sPath, CWorkspaceFile& rFile, std::vector<CProjectDoc*>& rWritten)
+// a project not changed here whose file another program saved is not
+// written: the other's version stays the only one. The workspace file keeps
+// listing the projects another program saved into it, but those deleted
+// here that are still as this workspace knew them. Onto another file every
+// project is written, and the file lists this workspace's projects only.
+void CWorkspace::PlanProjectFiles(const CString& sPath, SavePlan& rPlan)
 {
+    CWorkspaceFile& rFile = *rPlan.m_pFile;
     const bool bOwnFile = IsOwnFile(sPath) != FALSE;
     if (!bOwnFile)
         TakeFreeProjectNumbers(sPath);
     for (int i = 0; i < GetProjectCount(); ++i) {
         CProjectDoc& project = GetProject(i);
-        const CString sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
-        const bool bUnchangedOnDisk = bOwnFile && IsKnownVersion(sPath, sSuffix) && IsFileThere(sPath + sSuffix);
-        if (bOwnFile && !MayTakeItsFile(sPath, project))
-            MoveToFreeNumber(sPath, project);
-        if (!bUnchangedOnDisk || IsChangedHere(project))
-            rWritten.push_back(&project);
+        if (bOwnFile)
+            PlanOwnProjectFile(sPath, project, rPlan);
+        else
+            rPlan.m_aWritten.push_back(&project);
         rFile.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(project.m_nProjectNumber));
     }
     if (!bOwnFile)
@@ -262,6 +292,22 @@ void CWorkspace::PlanProjectFiles(const CString& sPath, CWorkspaceFile& rFile, s
         if (!bDeletedHere && !Contains(rFile.m_saProjectSuffixes, saListed[i]))
             rFile.m_saProjectSuffixes.Add(saListed[i]);
     }
+}
+
+// A project of the workspace saved onto its own file.
+void CWorkspace::PlanOwnProjectFile(const CString& sPath, CProjectDoc& project, SavePlan& rPlan)
+{
+    const CString sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
+    const bool bChangedHere = IsChangedHere(project) != FALSE;
+    if (!bChangedHere && IsVersionSavedElsewhere(sPath, project)) {
+        rPlan.m_aSavedElsewhere.push_back(&project);
+        return;
+    }
+    const bool bUnchangedOnDisk = IsKnownVersion(sPath, sSuffix) && IsFileThere(sPath + sSuffix);
+    if (!MayTakeItsFile(sPath, project))
+        MoveToFreeNumber(sPath, project);
+    if (!bUnchangedOnDisk || bChangedHere)
+        rPlan.m_aWritten.push_back(&project);
 }
 
 // A project's file on disk is this workspace's while it is the file this
@@ -293,6 +339,55 @@ BOOL CWorkspace::IsKnownVersion(const CString& sPath, const CString& sSuffix) co
 BOOL CWorkspace::IsChangedElsewhere(const CString& sPath, const CString& sSuffix) const
 {
     return m_projectFiles.count(KeyOf(sSuffix)) > 0 && !IsKnownVersion(sPath, sSuffix);
+}
+
+// Whether another program saved a version of this very project into its
+// file since this workspace read or wrote it; a file of another identity
+// (another workspace saved onto this one, a project new there that took the
+// number) is no version of it.
+BOOL CWorkspace::IsVersionSavedElsewhere(const CString& sPath, const CProjectDoc& project) const
+{
+    const CString sFile = CProjectFile::PathOf(sPath, project.m_nProjectNumber);
+    return !IsKnownVersion(sPath, CWorkspaceFile::SuffixOf(project.m_nProjectNumber)) &&
+           HoldsProject(sFile, project.m_sIdentity);
+}
+
+// The project this workspace holds under that suffix, if any.
+const CProjectDoc* CWorkspace::HeldProjectOf(const CString& sSuffix) const
+{
+    for (int i = 0; i < GetProjectCount(); ++i) {
+        if (CWorkspaceFile::SuffixOf(GetProject(i).m_nProjectNumber) == sSuffix)
+            return &GetProject(i);
+    }
+    return nullptr;
+}
+
+// Whether another program saved an unrelated project under the number of
+// a project this workspace holds.
+BOOL CWorkspace::IsHeldByAnotherProject(const CString& sPath, const CString& sSuffix) const
+{
+    const CProjectDoc* pHeld = HeldProjectOf(sSuffix);
+    return pHeld != nullptr && !IsKnownVersion(sPath, sSuffix) && !HoldsProject(sPath + sSuffix, pHeld->m_sIdentity);
+}
+
+// This workspace's project not changed here takes the version another
+// program saved, as an open of the workspace would show it; a file that
+// cannot be read is told, and the project stays as it was here.
+void CWorkspace::TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& project)
+{
+    const CString sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
+    ProjectFileVersion version;
+    AfxGetFileStamp(sPath + sSuffix, version.m_stamp);
+    CProjectDoc* pSaved = TryOpenProject(sPath, sSuffix);
+    if (pSaved == nullptr)
+        return;
+    CloseProject(project);
+    SetUpProject(*pSaved, m_sWorkspaceTitle);
+    ProjectSaved(*pSaved, sPath + sSuffix, m_sWorkspaceTitle);
+    version.m_nContent = ContentOf(*pSaved);
+    m_projectFiles[KeyOf(sSuffix)] = version;
+    if (m_nActiveProject == pSaved->m_nProjectNumber)
+        MarkActiveProject(m_nActiveProject);
 }
 
 BOOL CWorkspace::IsChangedHere(CProjectDoc& project) const
@@ -329,19 +424,29 @@ std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsChangedElse
         ProjectChangedElsewhere change;
         change.m_sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
         const CString sFile = sPath + change.m_sSuffix;
-        if (!IsChangedElsewhere(sPath, change.m_sSuffix) || !Contains(saListed, change.m_sSuffix) ||
-            !IsChangedHere(project) || !AfxGetFileStamp(sFile, change.m_stamp))
+        CString sIdentity;
+        if (IsKnownVersion(sPath, change.m_sSuffix) || !Contains(saListed, change.m_sSuffix) ||
+            !IsChangedHere(project) || !AfxGetFileStamp(sFile, change.m_stamp) ||
+            !ReadStoredProject(sFile, sIdentity, change.m_sProjectName) || sIdentity != project.m_sIdentity)
             continue;
-        change.m_sProjectName = project.m_sName;
         change.m_sFileName = FileNameOf(sFile);
         aChanges.push_back(change);
     }
     return aChanges;
 }
 
-void CWorkspace::AgreeToReplace(const std::vector<ProjectChangedElsewhere>& aChanges)
+void CWorkspace::AgreeToSaveOver(const AfxFileStamp& seen, const std::vector<ProjectChangedElsewhere>& aReplaced)
 {
-    m_aAgreedReplacements = aChanges;
+    m_agreedFileStamp = seen;
+    m_bSaveOverAgreed = true;
+    m_aAgreedReplacements = aReplaced;
+}
+
+// Whether the workspace's own file is there and is neither the one this
+// workspace last read or wrote nor the one the user agreed to save over.
+BOOL CWorkspace::IsFileOtherThanSeen(const CString& sPath) const
+{
+    return IsChangedOnDisk(sPath) && !(m_bSaveOverAgreed && IsStillAsStamped(sPath, m_agreedFileStamp));
 }
 
 // A project's file is written only where it is this workspace's own: for
@@ -394,19 +499,32 @@ void CWorkspace::RememberFileStamp(const CString& sPath)
 
 BOOL CWorkspace::IsChangedOnDisk(const CString& sPath) const
 {
-    AfxFileStamp stamp;
-    return IsOwnFile(sPath) && AfxGetFileStamp(sPath, stamp) && stamp != m_fileStamp;
+    return IsOwnFile(sPath) && !IsStillAsStamped(sPath, m_fileStamp);
 }
 
-CStringArray CWorkspace::ProjectFilesNotHeld(const CString& sPath) const
+// Whether the file sPath is missing or has that stamp.
+BOOL CWorkspace::IsStillAsStamped(const CString& sPath, const AfxFileStamp& stamp)
+{
+    AfxFileStamp now;
+    return !AfxGetFileStamp(sPath, now) || now == stamp;
+}
+
+std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectFilesNotHeld(const CString& sPath) const
 {
     const CStringArray saListed = ListedProjectSuffixes(sPath);
-    CStringArray saFiles;
+    std::vector<ProjectChangedElsewhere> aFiles;
     for (int i = 0; i < saListed.GetSize(); ++i) {
-        if (!Contains(m_saProjectSuffixes, saListed[i]))
-            saFiles.Add(FileNameOf(sPath) + saListed[i]);
+        if (Contains(m_saProjectSuffixes, saListed[i]) && !IsHeldByAnotherProject(sPath, saListed[i]))
+            continue;
+        ProjectChangedElsewhere file;
+        file.m_sSuffix = saListed[i];
+        file.m_sFileName = FileNameOf(sPath) + file.m_sSuffix;
+        CString sIdentity;
+        AfxGetFileStamp(sPath + file.m_sSuffix, file.m_stamp);
+        ReadStoredProject(sPath + file.m_sSuffix, sIdentity, file.m_sProjectName);
+        aFiles.push_back(file);
     }
-    return saFiles;
+    return aFiles;
 }
 
 // The message names the file that could not be written; for a project
@@ -414,20 +532,25 @@ CStringArray CWorkspace::ProjectFilesNotHeld(const CString& sPath) const
 // first and finishes what an earlier one left; only then it looks at the
 // files on disk and chooses what to write. Once the save is decided, a file
 // that could not be put in place is completed by the next open.
-BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, CWorkspaceFile& rFile, CStringArray& rsRemovedFiles,
-                                     std::vector<CProjectDoc*>& rWritten)
+BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, SavePlan& rPlan)
 {
+    CWorkspaceFile& rFile = *rPlan.m_pFile;
+    CStringArray& rsRemovedFiles = rPlan.m_saRemovedFiles;
     try {
         TellLinesPassedOver(CAtomicFileSet::Recover(sPath + kEarlierJournalSuffix, ProjectFileTestOf(sPath)),
                             sPath + kEarlierJournalSuffix);
         CAtomicFileSet save(JournalPathOf(sPath), ProjectFileTestOf(sPath));
         TellLinesPassedOver(save.GetLinesPassedOver(), JournalPathOf(sPath));
-        PlanProjectFiles(sPath, rFile, rWritten);
+        // Another save may have come between the check and the hold.
+        m_bOvertaken = IsFileOtherThanSeen(sPath) != FALSE;
+        if (m_bOvertaken)
+            return FALSE;
+        PlanProjectFiles(sPath, rPlan);
         // The workspace takes the name of its file, as its project files show it.
         rFile.m_sWorkspaceTitle = GetProjectCount() > 0 ? FileNameOf(sPath) : m_sWorkspaceTitle;
         rFile.m_nActiveProject = m_nActiveProject;
         rsRemovedFiles.Copy(ProjectFilesRemovedBy(sPath, rFile));
-        for (CProjectDoc* pProject : rWritten)
+        for (CProjectDoc* pProject : rPlan.m_aWritten)
             CProjectFile::Write(*pProject, save.Add(CProjectFile::PathOf(sPath, pProject->m_nProjectNumber)));
         rFile.Write(save.Add(sPath));
         for (int i = 0; i < rsRemovedFiles.GetSize(); ++i)
@@ -669,6 +792,8 @@ int CWorkspace::MergeWorkspace(const CString& sPath)
         if (pProject == nullptr)
             break;
         pProject->m_nProjectNumber = ++nLastNumber;
+        // A merged project is a copy: the other workspace keeps its own.
+        pProject->m_sIdentity = CProjectDoc::NewIdentity();
         SetUpProject(*pProject, m_sWorkspaceTitle);
     }
     // Loading a project file moves the counter to the numbers stored in it;

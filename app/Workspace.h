@@ -24,6 +24,14 @@
 //     the projects changed here, never writes over a file another program
 //     saved unless the user agreed to replace exactly that one, and keeps
 //     listing the projects another program saved into the same workspace;
+//   - a project is known by its identity, not by its number: a file of
+//     another identity is never this project's version, and a project not
+//     changed here whose file another program saved is not written again;
+//     this workspace takes the other's version after the save;
+//   - the check whether another save replaced the workspace file is made
+//     again under the hold of the journal: a save that finds the file
+//     other than the user was asked about writes nothing and says so
+//     (IsOvertaken), so that two saves at once never list a project twice;
 //   - a merge never touches the open workspace's path, title, suffixes or
 //     active project, and leaves the project counter above every number it
 //     handed out.
@@ -71,23 +79,33 @@ public:
 // instance of the program, a colleague on a shared folder) replaced it since
 // this workspace read or wrote it: a save onto it then asks first.
     BOOL IsChangedOnDisk(const CString& sPath) const;
-// The names of the project files the workspace file sPath lists that it
-// did not list when this workspace read or wrote it: those another save put
-// there, which this workspace does not hold.
-    CStringArray ProjectFilesNotHeld(const CString& sPath) const;
-
-// A project changed here whose file on disk another save replaced since this
-// workspace read or wrote it: a save writes over it only once the user
-// agreed (AgreeToReplace), and then only that version of the file.
+// A project file another save put into the workspace: the title the file
+// holds (empty when it cannot be read), its name without the folder, its
+// suffix and its stamp.
     struct ProjectChangedElsewhere {
         CString m_sProjectName;
         CString m_sFileName;
         CString m_sSuffix;
         AfxFileStamp m_stamp;
     };
+// The project files the workspace file sPath lists that this workspace does
+// not hold: those another save added, or saved with an unrelated project
+// under the number of one held here.
+    std::vector<ProjectChangedElsewhere> ProjectFilesNotHeld(const CString& sPath) const;
+// The projects changed here whose files another save replaced since this
+// workspace read or wrote them with a version of the same project: a save
+// writes over one only once the user agreed (AgreeToSaveOver), and then
+// only that version of the file.
     std::vector<ProjectChangedElsewhere> ProjectsChangedElsewhere(const CString& sPath) const;
-    // For the next save only.
-    void AgreeToReplace(const std::vector<ProjectChangedElsewhere>& aChanges);
+// The user's Yes to saving over the workspace file as it was when asked
+// (seen) and to replacing exactly those versions; for the next save only.
+// A save onto the workspace's own file that another save replaced writes
+// only over the version the user saw.
+    void AgreeToSaveOver(const AfxFileStamp& seen, const std::vector<ProjectChangedElsewhere>& aReplaced);
+// Whether the last save wrote nothing because, once it held the journal, the
+// workspace file was another than the one this workspace knew or the user
+// agreed to save over: the caller asks again.
+    BOOL IsOvertaken() const { return m_bOvertaken; }
 // Finishes or undoes the save a killed program left in the workspace's
 // journal; FALSE, told, when it cannot (another program is saving now).
     BOOL FinishUnfinishedSave(const CString& sPath);
@@ -129,14 +147,27 @@ private:
     BOOL IsChangedHere(CProjectDoc& project) const;
     BOOL IsKnownVersion(const CString& sPath, const CString& sSuffix) const;
     BOOL IsChangedElsewhere(const CString& sPath, const CString& sSuffix) const;
+    BOOL IsVersionSavedElsewhere(const CString& sPath, const CProjectDoc& project) const;
+    BOOL IsHeldByAnotherProject(const CString& sPath, const CString& sSuffix) const;
+    const CProjectDoc* HeldProjectOf(const CString& sSuffix) const;
+    BOOL IsFileOtherThanSeen(const CString& sPath) const;
+    static BOOL IsStillAsStamped(const CString& sPath, const AfxFileStamp& stamp);
+    void TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& project);
     BOOL IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const;
     void RememberFileStamp(const CString& sPath);
     void RememberProjectFile(const CString& sPath, CProjectDoc& project);
     void FinishUnfinishedSaveOrThrow(const CString& sPath);
     BOOL ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile, AfxFileStamp& rStamp);
-    BOOL WriteWorkspaceFiles(const CString& sPath, CWorkspaceFile& rFile, CStringArray& rsRemovedFiles,
-                             std::vector<CProjectDoc*>& rWritten);
-    void PlanProjectFiles(const CString& sPath, CWorkspaceFile& rFile, std::vector<CProjectDoc*>& rWritten);
+    // What a save writes, removes, and leaves to another program's version.
+    struct SavePlan {
+        CWorkspaceFile* m_pFile = nullptr;
+        CStringArray m_saRemovedFiles;
+        std::vector<CProjectDoc*> m_aWritten;
+        std::vector<CProjectDoc*> m_aSavedElsewhere;
+    };
+    BOOL WriteWorkspaceFiles(const CString& sPath, SavePlan& rPlan);
+    void PlanProjectFiles(const CString& sPath, SavePlan& rPlan);
+    void PlanOwnProjectFile(const CString& sPath, CProjectDoc& project, SavePlan& rPlan);
     void TellLinesPassedOver(int nPassedOver, const CString& sJournal);
     CStringArray ProjectFilesRemovedBy(const CString& sPath, const CWorkspaceFile& file) const;
     CStringArray DeletedProjectSuffixes() const;
@@ -154,4 +185,8 @@ private:
     // Each project file as this workspace last read or wrote it, by suffix.
     std::map<std::string, ProjectFileVersion> m_projectFiles;
     std::vector<ProjectChangedElsewhere> m_aAgreedReplacements;
+    // The workspace file the user agreed to save over, for the next save.
+    AfxFileStamp m_agreedFileStamp;
+    bool m_bSaveOverAgreed = false;
+    bool m_bOvertaken = false;
 };

@@ -6,6 +6,8 @@
 #include "res/resource.h"
 
 #include <algorithm>
+#include <chrono>
+#include <random>
 #include <vector>
 
 // The project file keeps the document's class record under the name of the
@@ -50,6 +52,23 @@ void CProjectDoc::SetProjectCounter(int nCounter)
     g_nProjectCounter = nCounter;
 }
 
+// The system's random source, mixed with the clock and a count of the
+// identities made: two programs that start at the same moment, or a random
+// source that repeats itself, still make different identities.
+CString CProjectDoc::NewIdentity()
+{
+    static unsigned long long s_nMade = 0;
+    std::random_device source;
+    std::seed_seq seed{source(), source(), source(), source(),
+                       static_cast<unsigned>(std::chrono::high_resolution_clock::now().time_since_epoch().count()),
+                       static_cast<unsigned>(++s_nMade)};
+    std::mt19937_64 random(seed);
+    CString sIdentity;
+    sIdentity.Format("%016llx%016llx", static_cast<unsigned long long>(random()),
+                     static_cast<unsigned long long>(random()));
+    return sIdentity;
+}
+
 // The highest project number of the documents alive now.
 int CProjectDoc::HighestProjectNumberInUse()
 {
@@ -63,7 +82,7 @@ int CProjectDoc::HighestProjectNumberInUse()
 // level record titled "Average", or for the reverberation tables one of
 // mode 3 with a reverberation-time spectrum.
 CProjectDoc::CProjectDoc()
-    : m_nProjectNumber(++g_nProjectCounter)
+    : m_nProjectNumber(++g_nProjectCounter), m_sIdentity(NewIdentity())
 {
     LiveDocuments().push_back(this);
     m_Calc.m_pDoc = this;

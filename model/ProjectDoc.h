@@ -39,10 +39,17 @@ public:
 // The global project counter
     static int GetProjectCounter();
     static void SetProjectCounter(int nCounter);
+    // An identity no other project has: random, 32 hex digits.
+    static CString NewIdentity();
 
 // Attributes
     int m_nProjectNumber;
     CString m_sName;
+    // Who the project is, whatever its number: kept in its project file and
+    // copied with the project by Save As, new for a new project and for a
+    // copy. A save tells another program's version of this project from an
+    // unrelated project that took its number by it.
+    CString m_sIdentity;
     CReportInfo m_ReportInfo;
     CCalc m_Calc;
     CArray<CCalc, CCalc&> m_CalcSets;
@@ -102,7 +109,10 @@ private:
     void ShowPopupWindow(bool bChosenWindow, int nHint, bool bResultTableToo);
     void SetWorkspaceModified();
     void Store(CArchive& ar);
+    void StoreBody(CArchive& ar);
     void Load(CArchive& ar);
+    static CString ReadIdentity(CArchive& ar);
+    CString IdentityOfContent();
     void TakeStoredProject(CStoredProject& stored);
 
     CMeasurementList m_aMeasLists[kTableCount];

@@ -1,5 +1,6 @@
 // The project file of CProjectDoc: one archive per project, written in
-// schema 9 and read in every schema from 1 to 9. A read fills a copy of the
+// schema 9 and read in every schema from 1 to 9, followed by the project's
+// identity, which readers of earlier versions never reach. A read fills a copy of the
 // project and takes it over only when the whole file was read, so a file
 // that ends early or is refused leaves the document and the global project
 // counter as they were.
@@ -10,7 +11,10 @@
 
 #include "res/resource.h"
 
+#include "platform/afx/CMemFile.h"
+
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -53,6 +57,21 @@ bool IsStorableProjectNumber(int nNumber)
     return nNumber >= 0 && nNumber <= kHighestStoredProjectNumber;
 }
 
+// The identity follows the last list, behind this mark: a reader of an
+// earlier version stops before it, and a file without it has none.
+const BYTE kIdentityMark[] = {'V', 'S', 'I', 'D'};
+
+// A 64-bit FNV-1a hash of the bytes of a memory file.
+unsigned long long HashOf(CMemFile& file)
+{
+    unsigned long long nHash = 14695981039346656037ull;
+    file.SeekToBegin();
+    BYTE by = 0;
+    while (file.Read(&by, 1) == 1)
+        nHash = (nHash ^ by) * 1099511628211ull;
+    return nHash;
+}
+
 } // namespace
 
 // Everything a project file holds, read aside before the document takes it.
@@ -69,6 +88,7 @@ struct CProjectDoc::CStoredProject {
     CCalc m_Calc;
     CArray<CCalc, CCalc&> m_CalcSets;
     CMeasurementList m_aMeasLists[kTableCount];
+    CString m_sIdentity;
 
     CMeasurementList& List(int nTableId) { return m_aMeasLists[nTableId - kFirstTableId]; }
     void MigrateFacilityTables(const CString& sUntitled);
@@ -82,9 +102,16 @@ void CProjectDoc::Serialize(CArchive& ar)
         Load(ar);
 }
 
+void CProjectDoc::Store(CArchive& ar)
+{
+    StoreBody(ar);
+    ar.Write(kIdentityMark, sizeof(kIdentityMark));
+    ar << m_sIdentity;
+}
+
 // The base part is the record of embedded items of the program's document
 // class: a count, always 0 for a project.
-void CProjectDoc::Store(CArchive& ar)
+void CProjectDoc::StoreBody(CArchive& ar)
 {
     ar << static_cast<DWORD>(0);
     ar.WriteClass(GetRuntimeClass());
@@ -140,7 +167,39 @@ void CProjectDoc::Load(CArchive& ar)
     }
     if (nSchema < kFirstSchemaWithTable131)
         stored.MigrateFacilityTables(CProjectHost::GetCurrent().GetUntitledText());
+    stored.m_sIdentity = ReadIdentity(ar);
     TakeStoredProject(stored);
+    if (m_sIdentity.IsEmpty())
+        m_sIdentity = IdentityOfContent();
+}
+
+// The identity after the last list; none in a file of an earlier version,
+// which ends there (or holds anything else after it).
+CString CProjectDoc::ReadIdentity(CArchive& ar)
+{
+    BYTE aMark[sizeof(kIdentityMark)] = {};
+    CString sIdentity;
+    if (ar.Read(aMark, sizeof(aMark)) == sizeof(aMark) && std::memcmp(aMark, kIdentityMark, sizeof(aMark)) == 0)
+        ar >> sIdentity;
+    return sIdentity;
+}
+
+// A project read from a file without an identity is known by its content:
+// every program that reads the same file gives it the same identity, and
+// its next save writes it. The project counter, which any program moves,
+// is left out.
+CString CProjectDoc::IdentityOfContent()
+{
+    const int nCounter = GetProjectCounter();
+    SetProjectCounter(0);
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    StoreBody(ar);
+    ar.Close();
+    SetProjectCounter(nCounter);
+    CString sIdentity;
+    sIdentity.Format("%016llx", HashOf(file));
+    return sIdentity;
 }
 
 // The loaded project replaces the document's. The global project counter
@@ -150,6 +209,7 @@ void CProjectDoc::TakeStoredProject(CStoredProject& stored)
 {
     m_nProjectNumber = stored.m_nProjectNumber;
     m_sName = stored.m_sName;
+    m_sIdentity = stored.m_sIdentity;
     m_bMultiplotAutoScale = stored.m_bMultiplotAutoScale;
     m_dMultiplotRange = stored.m_dMultiplotRange;
     m_dMultiplotMax = stored.m_dMultiplotMax;

@@ -128,6 +128,16 @@ void CopyFileBytes(const std::string& sFrom, const std::string& sTo)
     WriteBytes(sTo, bytes.data(), bytes.size());
 }
 
+// Another program saves the workspace sPath with one project more: a copy
+// of one of its project files under the suffix given.
+void AnotherProgramAddsAProjectFile(const std::string& sPath, const char* lpszSuffix, const char* lpszCopyOf)
+{
+    CWorkspaceFile other = CWorkspaceFile::Load(sPath.c_str());
+    other.m_saProjectSuffixes.Add(lpszSuffix);
+    other.Save(sPath.c_str());
+    CopyFileBytes(sPath + lpszCopyOf, sPath + lpszSuffix);
+}
+
 void CutFileInHalf(const std::string& sPath)
 {
     const std::vector<char> bytes = FileBytes(sPath);
@@ -179,7 +189,7 @@ protected:
     std::string Workspace(const char* lpszName)
     {
         const std::string sPath = InWorkingFolder(lpszName);
-        for (const char* lpszSuffix : {"", ".001", ".002", ".003", ".004"}) {
+        for (const char* lpszSuffix : {"", ".001", ".002", ".003", ".004", ".005"}) {
             m_aFiles.push_back(sPath + lpszSuffix);
             std::remove((sPath + lpszSuffix).c_str());
         }
@@ -829,10 +839,7 @@ TEST_F(ShellApp, ASaveOntoAWorkspaceAnotherProgramSavedAsksFirst)
         CProjectDoc::SetProjectCounter(0);
         CVestolarApp& app = StartProgram();
         SaveThreeProjects(sPath);
-        CWorkspaceFile other = CWorkspaceFile::Load(sPath.c_str());
-        other.m_saProjectSuffixes.Add(".004");
-        other.Save(sPath.c_str());
-        CopyFileBytes(sPath + ".003", sPath + ".004");
+        AnotherProgramAddsAProjectFile(sPath, ".004", ".003");
         const std::vector<char> otherFile = FileBytes(sPath);
         const std::vector<char> otherProject = FileBytes(sPath + ".004");
         m_Boxes.Answer({row.nAnswer});
@@ -845,7 +852,8 @@ TEST_F(ShellApp, ASaveOntoAWorkspaceAnotherProgramSavedAsksFirst)
         EXPECT_EQ(sPath +
                       " has been saved by another program, or by another window of Vestolar, since this window "
                       "opened or saved it.\n\nIt now lists project files that this window does not hold, which stay "
-                      "in the workspace: W.vsp.004\n\nYes saves the projects changed in this window into it. Every "
+                      "in the workspace: \"Project3\" (W.vsp.004)\n\nYes saves the projects changed in this window "
+                      "into it. Every "
                       "project the other program saved there stays in the workspace; a project of this window whose "
                       "file the other program saved or took, and that Yes does not replace, is saved under a free "
                       "number, so that both versions stay. No saves this workspace under another name. Cancel saves "
@@ -855,6 +863,47 @@ TEST_F(ShellApp, ASaveOntoAWorkspaceAnotherProgramSavedAsksFirst)
         EXPECT_EQ(row.bSaved, !app.IsChangedOnDisk(sPath.c_str()));
         EXPECT_EQ(otherFile.size(), FileBytes(sPath).size());  // still four projects listed
         EXPECT_EQ(otherProject, FileBytes(sPath + ".004"));
+        EndProgram();
+        m_Boxes.m_boxes.clear();
+    }
+}
+
+// Another program saves the workspace again while the question about its
+// first save is up: Yes finds the workspace other than asked about once the
+// save holds it, writes nothing, and asks again, naming the other's second
+// project too. Yes then saves and keeps both; Cancel leaves every file as
+// the other program saved it.
+TEST_F(ShellApp, ASaveAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
+{
+    struct Row {
+        const char* lpszCase;
+        int nSecondAnswer;
+        bool bSaved;
+    };
+    const Row rows[] = {
+        {"Yes, then Yes", IDYES, true},
+        {"Yes, then Cancel", IDCANCEL, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        const std::string sPath = Workspace("W.vsp");
+        CProjectDoc::SetProjectCounter(0);
+        CVestolarApp& app = StartProgram();
+        SaveThreeProjects(sPath);
+        AnotherProgramAddsAProjectFile(sPath, ".004", ".003");
+        m_Boxes.WhileTheNextBoxIsUp([&] { AnotherProgramAddsAProjectFile(sPath, ".005", ".002"); });
+        m_Boxes.Answer({IDYES, row.nSecondAnswer});
+
+        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+
+        ASSERT_EQ(2u, m_Boxes.m_boxes.size());
+        EXPECT_EQ(std::string::npos, m_Boxes.m_boxes[0].sText.find("W.vsp.005")) << m_Boxes.m_boxes[0].sText;
+        EXPECT_NE(std::string::npos, m_Boxes.m_boxes[1].sText.find("(W.vsp.004), \"Project2\" (W.vsp.005)"))
+            << m_Boxes.m_boxes[1].sText;
+        EXPECT_EQ(row.bSaved, !app.IsChangedOnDisk(sPath.c_str()));
+        EXPECT_EQ(5, CWorkspaceFile::Load(sPath.c_str()).m_saProjectSuffixes.GetSize());
+        EXPECT_EQ(FileBytes(sPath + ".003"), FileBytes(sPath + ".004"));
+        EXPECT_EQ(FileBytes(sPath + ".002"), FileBytes(sPath + ".005"));
         EndProgram();
         m_Boxes.m_boxes.clear();
     }

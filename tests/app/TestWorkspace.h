@@ -28,6 +28,21 @@ public:
         return *m_aProjects.back();
     }
     void RemoveProject(int nIndex) { m_aProjects.erase(m_aProjects.begin() + nIndex); }
+    // The user's Yes to the question a save onto the workspace's file asks
+    // once another program saved it: the save goes over the file as it is
+    // now and replaces the versions the question names, whose titles it
+    // returns; with bReplace false, only the file.
+    std::vector<std::string> SayYesToTheQuestion(const std::string& sPath, bool bReplace = true)
+    {
+        AfxFileStamp seen;
+        AfxGetFileStamp(sPath.c_str(), seen);
+        const std::vector<ProjectChangedElsewhere> aChanges = ProjectsChangedElsewhere(sPath.c_str());
+        std::vector<std::string> aNamed;
+        for (const ProjectChangedElsewhere& change : aChanges)
+            aNamed.push_back(static_cast<LPCTSTR>(change.m_sProjectName));
+        AgreeToSaveOver(seen, bReplace ? aChanges : std::vector<ProjectChangedElsewhere>());
+        return aNamed;
+    }
     CProjectDoc& Project(int nIndex) { return GetProject(nIndex); }
 
     std::vector<std::string> Names() const

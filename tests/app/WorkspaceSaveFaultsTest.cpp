@@ -168,11 +168,22 @@ void ExpectBeforeOrSavedAtEveryKill(const CKilledSave& save)
     EXPECT_EQ(save.saved, aOpened.back());
 }
 
-// One of two programs on one workspace: renames every project with its mark,
-// waits for the word to save, then saves as Save does when the user answers
-// Yes and the question named nothing to replace. Ends with 0 when saved, 1
-// when told that the other program was saving, 2 otherwise.
-pid_t StartProgramSaving(const std::string& sPath, const std::string& sMark, int nGo)
+// The bytes of a pipe until every writer closed it, at most nMax.
+ssize_t ReadAll(int nFrom, char* pBuffer, size_t nMax)
+{
+    size_t nRead = 0;
+    ssize_t nNow = 0;
+    while (nRead < nMax && (nNow = read(nFrom, pBuffer + nRead, nMax - nRead)) > 0)
+        nRead += static_cast<size_t>(nNow);
+    return static_cast<ssize_t>(nRead);
+}
+
+// One of two programs on one workspace: renames every project with its mark
+// and checks, as Save does, that no other program saved the workspace since
+// it was opened; says so through nReady, waits for the word to save, then
+// saves. Ends with 0 when saved, 1 when told that the other program was
+// saving or saved after the check, 2 otherwise.
+pid_t StartProgramSaving(const std::string& sPath, const std::string& sMark, int nReady, int nGo)
 {
     const pid_t pid = fork();
     if (pid != 0)
@@ -182,21 +193,28 @@ pid_t StartProgramSaving(const std::string& sPath, const std::string& sMark, int
         _exit(2);
     for (size_t i = 0; i < workspace.Names().size(); ++i)
         workspace.Project(static_cast<int>(i)).m_sName += sMark.c_str();
-    char go = 0;
-    if (read(nGo, &go, 1) != 1)
+    if (!workspace.FinishUnfinishedSave(sPath.c_str()) || workspace.IsChangedOnDisk(sPath.c_str()))
         _exit(2);
-    if (workspace.FinishUnfinishedSave(sPath.c_str()) && workspace.SaveWorkspace(sPath.c_str()))
+    char go = 0;
+    const bool bReady = write(nReady, "r", 1) == 1;
+    close(nReady);
+    if (!bReady || read(nGo, &go, 1) != 1)
+        _exit(2);
+    if (workspace.SaveWorkspace(sPath.c_str()))
         _exit(0);
     const bool bOtherSaving = workspace.m_aErrors.size() == 1 &&
                               workspace.m_aErrors[0].find("Another program is saving") == 0;
-    _exit(bOtherSaving ? 1 : 2);
+    const bool bOvertaken = workspace.m_aErrors.empty() && workspace.IsOvertaken();
+    _exit(bOtherSaving || bOvertaken ? 1 : 2);
 }
 
-// Two programs hold a workspace of 30 projects, each changes every project,
-// and both save at the same moment: the one that comes second waits for the
-// first, or is told; either way the workspace opens whole, with every
-// project each successful save wrote, and no file of a save stays behind.
-TEST(CWorkspaceSaveFaults, TwoSavesAtTheSameMomentLeaveEachSavesProjectsWhole)
+// Two programs hold a workspace of 30 projects, each changes every project
+// and checks that no one else saved it since, and both save at the same
+// moment: one save goes through; the other waits for it and finds the
+// workspace saved after its check, or is told that the other is saving, and
+// writes nothing. The workspace opens whole with each project once, as the
+// save that went through wrote it, and no file of a save stays behind.
+TEST(CWorkspaceSaveFaults, TwoSavesAtTheSameMomentEndAsOneSaveAndNeitherListsAProjectTwice)
 {
     for (int nTry = 0; nTry < 4; ++nTry) {
         SCOPED_TRACE("try " + std::to_string(nTry));
@@ -212,31 +230,40 @@ TEST(CWorkspaceSaveFaults, TwoSavesAtTheSameMomentLeaveEachSavesProjectsWhole)
             }
             ASSERT_TRUE(first.SaveWorkspace(sPath.c_str()));
         }
+        int ready[2];
         int go[2];
+        ASSERT_EQ(0, pipe(ready));
         ASSERT_EQ(0, pipe(go));
-        const pid_t aPrograms[] = {StartProgramSaving(sPath, " A", go[0]), StartProgramSaving(sPath, " B", go[0])};
+        const char* aMarks[] = {" A", " B"};
+        const pid_t aPrograms[] = {StartProgramSaving(sPath, aMarks[0], ready[1], go[0]),
+                                   StartProgramSaving(sPath, aMarks[1], ready[1], go[0])};
+        close(ready[1]);  // each program closes its end once it checked, or ends
+        char aReady[3] = {};
+        ASSERT_EQ(2, ReadAll(ready[0], aReady, sizeof(aReady)));
         ASSERT_EQ(2, write(go[1], "gg", 2));
-        bool abSaved[2] = {};
+        std::vector<int> aSaved;
         for (int i = 0; i < 2; ++i) {
             int nStatus = 0;
             waitpid(aPrograms[i], &nStatus, 0);
             ASSERT_TRUE(WIFEXITED(nStatus));
             ASSERT_NE(2, WEXITSTATUS(nStatus));
-            abSaved[i] = WEXITSTATUS(nStatus) == 0;
+            if (WEXITSTATUS(nStatus) == 0)
+                aSaved.push_back(i);
         }
-        close(go[0]);
-        close(go[1]);
+        for (int nEnd : {ready[0], go[0], go[1]})
+            close(nEnd);
 
+        ASSERT_EQ(1u, aSaved.size());
+        Texts aSavedNames;
+        for (const std::string& sName : aOriginal)
+            aSavedNames.push_back(sName + aMarks[aSaved[0]]);
+        std::sort(aSavedNames.begin(), aSavedNames.end());
         CTestWorkspace reopened;
         ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
         EXPECT_EQ(Texts{}, reopened.m_aErrors);
-        const Texts aNames = reopened.Names();
-        for (int i = 0; i < 2; ++i) {
-            for (const std::string& sName : aOriginal) {
-                const std::string sSaved = sName + (i == 0 ? " A" : " B");
-                EXPECT_EQ(abSaved[i], std::count(aNames.begin(), aNames.end(), sSaved) == 1) << sSaved;
-            }
-        }
+        Texts aNames = reopened.Names();
+        std::sort(aNames.begin(), aNames.end());
+        EXPECT_EQ(aSavedNames, aNames);
         EXPECT_EQ(Texts{}, StrayFiles(sPath));
     }
 }

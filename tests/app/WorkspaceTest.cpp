@@ -368,6 +368,7 @@ TEST(CWorkspace, APlainSaveKeepsTheFileOfAProjectAnotherInstanceAdded)
     EXPECT_EQ(6, AnotherProgramAddsAProject(sPath, "Cellar"));
     here.RemoveProject(1);
     here.m_saDeletedProjectFiles.Add((sPath + ".002").c_str());
+    here.SayYesToTheQuestion(sPath);
 
     ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
 
@@ -736,9 +737,11 @@ TEST(CWorkspace, TwoProgramsOnOneWorkspaceNeitherDropNorWriteOverTheOthersProjec
             EXPECT_EQ(7, here.AddProject("Attic").m_nProjectNumber);
 
         EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
-        const CStringArray saNotHeld = here.ProjectFilesNotHeld(sPath.c_str());
-        ASSERT_EQ(1, saNotHeld.GetSize());
-        EXPECT_EQ(CString((sPath + ".007").c_str()), saNotHeld[0]);
+        const auto aNotHeld = here.ProjectFilesNotHeld(sPath.c_str());
+        ASSERT_EQ(1u, aNotHeld.size());
+        EXPECT_EQ(CString((sPath + ".007").c_str()), aNotHeld[0].m_sFileName);
+        EXPECT_EQ(CString("Cellar"), aNotHeld[0].m_sProjectName);
+        EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
         ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
 
         EXPECT_FALSE(here.IsChangedOnDisk(sPath.c_str()));
@@ -1078,14 +1081,14 @@ TEST(CWorkspace, TwoProgramsSavingInTurnKeepEveryProjectsLatestVersion)
          [](const std::string& sPath) { SaveNewWorkspace(sPath, {"X1", "X2"}); },
          nothingHere, {}, true, {"P1", "P2", "P3", "X1", "X2"}},
         {"a project renamed there, nothing changed here", renameP1AndAddP4, nothingHere, {}, true,
-         {"P1", "P1 there", "P2", "P3", "P4"}},
-        {"a project renamed in both, Yes to replacing it", renameP1AndAddP4, renameP1Here, {"P1 here"}, true,
+         {"P1 there", "P2", "P3", "P4"}},
+        {"a project renamed in both, Yes to replacing it", renameP1AndAddP4, renameP1Here, {"P1 there"}, true,
          {"P1 here", "P2", "P3", "P4"}},
-        {"a project renamed in both, replaced by neither", renameP1AndAddP4, renameP1Here, {"P1 here"}, false,
+        {"a project renamed in both, replaced by neither", renameP1AndAddP4, renameP1Here, {"P1 there"}, false,
          {"P1 here", "P1 there", "P2", "P3", "P4"}},
         {"a project new here whose number the other took", renameP1AndAddP4,
          [](CTestWorkspace& here) { here.AddProject("Attic"); }, {}, true,
-         {"Attic", "P1", "P1 there", "P2", "P3", "P4"}},
+         {"Attic", "P1 there", "P2", "P3", "P4"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
@@ -1101,13 +1104,7 @@ TEST(CWorkspace, TwoProgramsSavingInTurnKeepEveryProjectsLatestVersion)
 
         ASSERT_TRUE(here.FinishUnfinishedSave(sPath.c_str()));
         EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
-        const auto aChanges = here.ProjectsChangedElsewhere(sPath.c_str());
-        Texts aNamed;
-        for (const auto& change : aChanges)
-            aNamed.push_back(static_cast<LPCTSTR>(change.m_sProjectName));
-        EXPECT_EQ(row.aNamedInTheQuestion, aNamed);
-        if (row.bYesToReplacing)
-            here.AgreeToReplace(aChanges);
+        EXPECT_EQ(row.aNamedInTheQuestion, here.SayYesToTheQuestion(sPath, row.bYesToReplacing));
         ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
 
         EXPECT_EQ(Texts{}, here.m_aErrors);
@@ -1146,6 +1143,7 @@ TEST(CWorkspace, AnotherProgramsDecidedSaveIsFinishedBeforeTheCheck)
 
     ASSERT_TRUE(here.FinishUnfinishedSave(sPath.c_str()));
     EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+    here.SayYesToTheQuestion(sPath);
     ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
 
     EXPECT_EQ((Texts{"Mine", "P1", "P2", "Theirs"}), ReopenedNames(sPath));
@@ -1175,6 +1173,171 @@ TEST(CWorkspace, ASaveOrOpenWhileAnotherProgramSavesChangesNothing)
     EXPECT_FALSE(FileExists(sPath + ".006"));
     running.RemoveAndRelease();
     EXPECT_EQ((Texts{"Hall", "Roof", "Stairs"}), ReopenedNames(sPath));
+}
+
+// Another program opens the workspace, marks every project's name " there"
+// and saves; this program's project counter stays as it was.
+void AnotherProgramChangesEveryProject(const std::string& sPath)
+{
+    const int nCounter = CProjectDoc::GetProjectCounter();
+    {
+        CTestWorkspace other;
+        ASSERT_NE(nullptr, other.ReadWorkspace(sPath.c_str()));
+        for (int i = 0; i < static_cast<int>(other.Names().size()); ++i)
+            other.Project(i).m_sName += " there";
+        ASSERT_TRUE(other.SaveWorkspace(sPath.c_str()));
+    }
+    CProjectDoc::SetProjectCounter(nCounter);
+}
+
+// The bytes of the files of the workspace sPath with those suffixes.
+std::vector<Bytes> FilesOf(const std::string& sPath, const Texts& aSuffixes)
+{
+    std::vector<Bytes> aFiles;
+    for (const std::string& sSuffix : aSuffixes)
+        aFiles.push_back(ReadFileBytes((sPath + sSuffix).c_str()));
+    return aFiles;
+}
+
+// This program holds W of six projects and changes all six; another program,
+// started empty, saves a workspace of two projects of its own as W. Whatever
+// the user answers, the other's files are no version of this window's
+// projects: the question names them by their titles as files this window
+// does not hold, names nothing to replace, and the save keeps them byte for
+// byte, this window's six under free numbers.
+TEST(CWorkspace, AnotherWorkspaceSavedOntoThisOneKeepsItsFilesWhateverTheAnswer)
+{
+    struct Row {
+        const char* lpszCase;
+        bool bReplace;
+    };
+    const Row rows[] = {
+        {"Yes to the file and every version it names", true},
+        {"Yes to the file alone", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = files.Workspace("W");
+        SaveNewWorkspace(sPath, {"P1", "P2", "P3", "P4", "P5", "P6"});
+        CTestWorkspace here;
+        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+        const int nCounter = CProjectDoc::GetProjectCounter();
+        for (int i = 0; i < 6; ++i)
+            here.Project(i).m_sName += " here";
+        SaveNewWorkspace(sPath, {"CASE237.PRJ", "CASE117.PRJ"});
+        CProjectDoc::SetProjectCounter(nCounter);  // this program's own counter
+        const Bytes aForeign[] = {ReadFileBytes((sPath + ".001").c_str()), ReadFileBytes((sPath + ".002").c_str())};
+
+        Texts aNotHeld;
+        for (const auto& file : here.ProjectFilesNotHeld(sPath.c_str()))
+            aNotHeld.push_back(std::string(file.m_sProjectName) + " in " + std::string(file.m_sFileName));
+        EXPECT_EQ((Texts{"CASE237.PRJ in " + sPath + ".001", "CASE117.PRJ in " + sPath + ".002"}), aNotHeld);
+        EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath, row.bReplace));
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+        EXPECT_EQ(aForeign[0], ReadFileBytes((sPath + ".001").c_str()));
+        EXPECT_EQ(aForeign[1], ReadFileBytes((sPath + ".002").c_str()));
+        EXPECT_EQ((Texts{"CASE117.PRJ", "CASE237.PRJ", "P1 here", "P2 here", "P3 here", "P4 here", "P5 here",
+                         "P6 here"}),
+                  ReopenedNames(sPath));
+    }
+}
+
+// Two programs hold W and change every project. This one checks whether
+// another program saved W (no), then the other saves, and then this one's
+// save takes the hold: it finds W other than checked, writes nothing and
+// says so, and the question asked again names every project the other
+// saved. Yes then replaces them: W lists each project once.
+TEST(CWorkspace, ASaveThatAnotherSaveOvertookAfterTheCheckWritesNothingAndAsksAgain)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    SaveNewWorkspace(sPath, {"P1", "P2", "P3"});
+    CTestWorkspace here;
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+    for (int i = 0; i < 3; ++i)
+        here.Project(i).m_sName += " here";
+    ASSERT_TRUE(here.FinishUnfinishedSave(sPath.c_str()));
+    ASSERT_FALSE(here.IsChangedOnDisk(sPath.c_str()));
+    AnotherProgramChangesEveryProject(sPath);
+    const Texts aFiles = {"", ".001", ".002", ".003"};
+    const std::vector<Bytes> aSavedThere = FilesOf(sPath, aFiles);
+
+    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+
+    EXPECT_TRUE(here.IsOvertaken());
+    EXPECT_EQ(Texts{}, here.m_aErrors);
+    EXPECT_TRUE(aSavedThere == FilesOf(sPath, aFiles));
+    EXPECT_FALSE(FileExists(sPath + ".004"));
+    EXPECT_FALSE(FileExists(sPath + ".~sv"));
+    EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+    EXPECT_EQ((Texts{"P1 there", "P2 there", "P3 there"}), here.SayYesToTheQuestion(sPath));
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_FALSE(here.IsOvertaken());
+    EXPECT_EQ((Texts{"P1 here", "P2 here", "P3 here"}), ReopenedNames(sPath));
+}
+
+// Two programs hold W of six projects. The other changes all six and saves;
+// this one adds a project and saves after Yes. It writes only its new
+// project: the other's six stay as the other saved them, each title once,
+// and this window shows the other's versions.
+TEST(CWorkspace, ASaveWritesOnlyTheProjectsChangedHere)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    const Texts aSix = {"P1", "P2", "P3", "P4", "P5", "P6"};
+    SaveNewWorkspace(sPath, aSix);
+    CTestWorkspace here;
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+    AnotherProgramChangesEveryProject(sPath);
+    const Texts aFiles = {".001", ".002", ".003", ".004", ".005", ".006"};
+    const std::vector<Bytes> aSavedThere = FilesOf(sPath, aFiles);
+    here.AddProject("Attic");
+
+    EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+    const Texts aListed = {"Attic", "P1 there", "P2 there", "P3 there", "P4 there", "P5 there", "P6 there"};
+    EXPECT_EQ(aListed, ReopenedNames(sPath));
+    EXPECT_TRUE(aSavedThere == FilesOf(sPath, aFiles));
+    Texts aShown = here.Names();
+    std::sort(aShown.begin(), aShown.end());
+    EXPECT_EQ(aListed, aShown);
+    EXPECT_EQ(Texts{}, here.m_aErrors);
+    EXPECT_FALSE(here.IsChangedOnDisk(sPath.c_str()));
+    // The version taken is this window's own now: a change here replaces it.
+    const Texts aNames = here.Names();
+    const auto itTaken = std::find(aNames.begin(), aNames.end(), "P1 there");
+    ASSERT_NE(aNames.end(), itTaken);
+    here.Project(static_cast<int>(itTaken - aNames.begin())).m_sName = "P1 here";
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_EQ((Texts{"Attic", "P1 here", "P2 there", "P3 there", "P4 there", "P5 there", "P6 there"}),
+              ReopenedNames(sPath));
+}
+
+// A project is known by its identity: Save As keeps it, and a merge (a copy
+// of another workspace's projects) gives new ones.
+TEST(CWorkspace, AProjectKeepsItsIdentityThroughSaveAsAndAMergedCopyTakesANewOne)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    const std::string sCopy = files.Workspace("Copy");
+    SaveNewWorkspace(sPath, {"P1", "P2"});
+    CTestWorkspace here;
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+    const CString sIdentity = here.Project(0).m_sIdentity;
+    EXPECT_NE(sIdentity, here.Project(1).m_sIdentity);
+
+    ASSERT_TRUE(here.SaveWorkspace(sCopy.c_str()));
+    CTestWorkspace copy;
+    ASSERT_NE(nullptr, copy.ReadWorkspace(sCopy.c_str()));
+    EXPECT_EQ(sIdentity, copy.Project(0).m_sIdentity);
+
+    CTestWorkspace merging;
+    EXPECT_EQ(0, merging.MergeWorkspace(sPath.c_str()));
+    ASSERT_EQ(2u, merging.Names().size());
+    EXPECT_NE(sIdentity, merging.Project(0).m_sIdentity);
 }
 
 } // namespace

@@ -73,9 +73,14 @@ void WriteProjectFile(CImportFixture& fixture, const std::string& sPath)
     CProjectFile::Save(fixture.m_doc, sPath.c_str());
 }
 
+// A project file as an earlier version wrote it (without the identity at
+// its end: the mark, the identity's length and its 32 digits), damaged.
 void WriteDamagedProjectFile(CImportFixture& fixture, const std::string& sPath)
 {
     WriteProjectFile(fixture, sPath);
+    Bytes bytes = ReadFileBytes(sPath.c_str());
+    bytes.resize(bytes.size() - (4 + 1 + 32));
+    WriteFileBytes(sPath.c_str(), bytes);
     DamageTheMiddle(sPath);
 }
 

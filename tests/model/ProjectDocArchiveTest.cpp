@@ -81,6 +81,63 @@ TEST(CProjectDocArchive, ReadsBackEveryFieldListAndResultAndKeepsTheCounter)
     EXPECT_EQ(file, StoreProject(read));
 }
 
+// The project's file as an earlier version wrote it: without the identity
+// at its end (the mark, the string's length and its characters).
+Bytes WithoutIdentity(CProjectDoc& doc)
+{
+    const Bytes file = StoreProject(doc);
+    const size_t nIdentityBytes = 4 + 1 + static_cast<size_t>(doc.m_sIdentity.GetLength());
+    EXPECT_EQ(Bytes{} + "VSID", Bytes(file.end() - static_cast<long>(nIdentityBytes),
+                                      file.end() - static_cast<long>(nIdentityBytes) + 4));
+    return Bytes(file.begin(), file.end() - static_cast<long>(nIdentityBytes));
+}
+
+// Every project file ends in the project's identity, after the fields an
+// earlier version reads: its file is this one without the identity. A file
+// without one (or with anything else after the lists) is known by its
+// content: each read of the same file gives the same identity.
+TEST(CProjectDocArchive, KeepsTheIdentityBehindTheFieldsAndKnowsAFileWithoutOneByItsContent)
+{
+    CRecordingHost host;
+    CProjectDoc source;
+    FillProject(source);
+    CProjectDoc another;
+    EXPECT_EQ(32, source.m_sIdentity.GetLength());
+    EXPECT_NE(source.m_sIdentity, another.m_sIdentity);
+    const Bytes earlier = WithoutIdentity(source);
+
+    struct Row {
+        const char* lpszCase;
+        Bytes file;
+        bool bOwnIdentity;
+    };
+    const Row rows[] = {
+        {"with its identity", StoreProject(source), true},
+        {"as an earlier version wrote it", earlier, false},
+        {"with other bytes after the lists", earlier + "notes", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CProjectDoc read;
+        LoadProject(read, row.file);
+        CProjectDoc readAgain;
+        LoadProject(readAgain, row.file);
+
+        EXPECT_EQ(CString("Floor 3"), read.m_sName);
+        EXPECT_EQ(row.bOwnIdentity, read.m_sIdentity == source.m_sIdentity);
+        EXPECT_FALSE(read.m_sIdentity.IsEmpty());
+        EXPECT_EQ(read.m_sIdentity, readAgain.m_sIdentity);
+    }
+    // Another content, another identity.
+    CProjectDoc renamed;
+    LoadProject(renamed, earlier);
+    const CString sIdentityOfEarlier = renamed.m_sIdentity;
+    renamed.m_sName = "Floor 4";
+    CProjectDoc readRenamed;
+    LoadProject(readRenamed, WithoutIdentity(renamed));
+    EXPECT_NE(sIdentityOfEarlier, readRenamed.m_sIdentity);
+}
+
 TEST(CProjectDocArchive, WritesTheFirstCalculationRecordWith268BytesBeforeItsSpectra)
 {
     CCalc calc;

@@ -129,6 +129,11 @@ CMessageBoxRecorder::CMessageBoxRecorder()
 {
     AfxSetMessageBoxHook([this](LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
         m_boxes.push_back({lpszText, lpszCaption, nType});
+        if (m_whileUp) {
+            const std::function<void()> action = std::move(m_whileUp);
+            m_whileUp = nullptr;
+            action();
+        }
         if (m_boxes.size() == kMostBoxesOfATest)
             ADD_FAILURE() << "a box asked again and again, last: " << lpszText;
         if (m_boxes.size() >= kMostBoxesOfATest)

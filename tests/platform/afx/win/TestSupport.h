@@ -5,6 +5,7 @@
 #include "afxwin.h"
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ public:
     // a thousand times is a question that the code asks again at each
     // unexpected answer: the test fails and the box is cancelled from then on.
     void Answer(std::initializer_list<int> answers) { m_answers.insert(m_answers.end(), answers); }
+    // Runs once, while the next box is up: what another program does while
+    // the user reads it.
+    void WhileTheNextBoxIsUp(std::function<void()> action) { m_whileUp = std::move(action); }
     // Forgets the boxes recorded and the answers not used up.
     void Clear()
     {
@@ -82,4 +86,5 @@ public:
 private:
     static constexpr size_t kMostBoxesOfATest = 1000;
     std::deque<int> m_answers;
+    std::function<void()> m_whileUp;
 };
