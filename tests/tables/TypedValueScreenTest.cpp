@@ -49,10 +49,11 @@ bool IsAMenuShown()
 
 // Looks at the screen while the context menu shows, and closes the menu
 // once the screen shows what the area paints (or after some seconds of
-// looks: the display takes its time on a busy machine).
+// looks: the display takes its time on a busy machine). Without a menu the
+// answer stays "no menu".
 void CALLBACK LookWhileTheMenuShows(HWND, UINT, UINT_PTR nTimer, DWORD)
 {
-    if (!IsAMenuShown() && ++g_nMenuLooks < 250)
+    if (!IsAMenuShown())
         return;
     g_sOffWhileTheMenuShows = ScreenOffWhatItPaints(g_hCheckedArea, g_checkedRows);
     if (!g_sOffWhileTheMenuShows.empty() && ++g_nMenuLooks < 250)
