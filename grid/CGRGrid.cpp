@@ -221,7 +221,7 @@ void CGRGrid::DrawListedCellsLater()
 }
 
 // What the moves of the last message listed, unless a paint or a scroll
-// drew it already. A paint that waits draws them with it.
+// drew it already. A paint that waits draws them with it (OnPaint).
 void CGRGrid::DrawListedCells()
 {
     m_bListedDrawPosted = FALSE;
@@ -541,18 +541,38 @@ void CGRGrid::FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY)
 
 // The part to draw comes from the update rectangle's corner cells; the
 // current cell comes along for its focus frame.
+// A paint draws the cells of its update rectangle. Cells the moves listed
+// that wait for their drawing (the edit that ended uncovered its cell, so a
+// paint waits when the listed cells come to be drawn) are drawn with it, on
+// the area's own DC: the paint's DC shows only its update region, and the
+// pass empties the list.
 void CGRGrid::OnPaint()
 {
     CPaintDC dc(this);
     const CGRGridInfo& info = *m_pCtrl->GetGridInfo();
     if (!info.m_bUpdateEnabled)
         return;
-    CRect update = dc.m_ps.rcPaint;
+    const bool bListedWaiting = !m_redraw.IsEmpty();
+    ListCellsIn(dc.m_ps.rcPaint);
+    m_redraw.AddCell(info.m_nCurrentCol, info.m_nCurrentRow);
+    if (!bListedWaiting) {
+        DrawPass(&dc, 0, 0);
+        return;
+    }
+    CClientDC area(this);
+    DrawPass(&area, 0, 0);
+}
+
+// The cells under a rectangle of the area (all of them for a null one),
+// joined ranges at its far corner whole.
+void CGRGrid::ListCellsIn(const CRect& rect)
+{
+    const CGRGridInfo& info = *m_pCtrl->GetGridInfo();
     int nStartCol = 0, nStartRow = 0, nEndCol = info.m_nNumberCols, nEndRow = info.m_nNumberRows;
-    if (!update.IsRectNull()) {
-        m_pCtrl->GetCellFromPoint(update.left, update.top, nStartCol, nStartRow);
+    if (!rect.IsRectNull()) {
+        m_pCtrl->GetCellFromPoint(rect.left, rect.top, nStartCol, nStartRow);
         int nCol = 0, nRow = 0;
-        if (m_pCtrl->GetCellFromPoint(update.right - 1, update.bottom - 1, nCol, nRow) == kGridDone) {
+        if (m_pCtrl->GetCellFromPoint(rect.right - 1, rect.bottom - 1, nCol, nRow) == kGridDone) {
             nEndCol = nCol;
             nEndRow = nRow;
             int nJoinEndCol = nCol, nJoinEndRow = nRow;
@@ -563,8 +583,6 @@ void CGRGrid::OnPaint()
         }
     }
     m_redraw.AddRange(nStartCol, nStartRow, nEndCol, nEndRow);
-    m_redraw.AddCell(info.m_nCurrentCol, info.m_nCurrentRow);
-    DrawPass(&dc, 0, 0);
 }
 
 // The theme layer stays off, so the background is left to the drawing pass.

@@ -72,6 +72,7 @@ private:
     CRect ShownPartOf(int nCol, int nRow, const CRect& rect) const;
     void FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY);
     void RepaintAll();
+    void ListCellsIn(const CRect& rect);
     void DrawListedCellsLater();
     void DrawListedCells();
     bool DroppedListWithoutDrawing();

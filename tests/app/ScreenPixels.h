@@ -36,7 +36,7 @@ public:
 
     CWindowPixels(CWindowPixels&& other) noexcept
         : m_size(other.m_size), m_hMemory(other.m_hMemory), m_hBitmap(other.m_hBitmap), m_hOld(other.m_hOld),
-          m_aPixels(std::move(other.m_aPixels))
+          m_pBits(other.m_pBits), m_aPixels(std::move(other.m_aPixels))
     {
         other.m_hMemory = nullptr;
         other.m_hBitmap = nullptr;
@@ -100,18 +100,21 @@ private:
         info.bmiHeader.biBitCount = 32;
         void* pBits = nullptr;
         m_hBitmap = ::CreateDIBSection(hScreen, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+        m_pBits = static_cast<const DWORD*>(pBits);
         ::ReleaseDC(nullptr, hScreen);
         m_hOld = ::SelectObject(m_hMemory, m_hBitmap);
         const RECT all = {0, 0, m_size.cx, m_size.cy};
         ::FillRect(m_hMemory, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     }
+    // Straight from the bitmap's bits (blue, green, red from the low byte
+    // up), top row first: a GetPixel each took seconds for a page.
     void Read()
     {
         ::GdiFlush();
         m_aPixels.resize(static_cast<size_t>(m_size.cx) * static_cast<size_t>(std::max(0L, m_size.cy)));
-        for (int y = 0; y < m_size.cy; ++y) {
-            for (int x = 0; x < m_size.cx; ++x)
-                m_aPixels[static_cast<size_t>(y * m_size.cx + x)] = ::GetPixel(m_hMemory, x, y);
+        for (size_t i = 0; m_pBits != nullptr && i < m_aPixels.size(); ++i) {
+            const DWORD dwPixel = m_pBits[i];
+            m_aPixels[i] = RGB((dwPixel >> 16) & 0xFF, (dwPixel >> 8) & 0xFF, dwPixel & 0xFF);
         }
     }
 
@@ -119,14 +122,32 @@ private:
     HDC m_hMemory = nullptr;
     HBITMAP m_hBitmap = nullptr;
     HGDIOBJ m_hOld = nullptr;
+    const DWORD* m_pBits = nullptr;
     std::vector<COLORREF> m_aPixels;
 };
 
+// How far the screen is off what hWnd paints: "" when it shows what hWnd
+// paints, the page's content at least, and every pixel of exactArea (cut to
+// the window) alike; else how many pixels differ.
+inline std::string ScreenOffWhatItPaints(HWND hWnd, const CRect& exactArea = CRect())
+{
+    const CWindowPixels painted = CWindowPixels::Painted(hWnd);
+    const CWindowPixels screen = CWindowPixels::FromScreen(hWnd);
+    const int nDifferent = screen.Differences(painted);
+    const int nDifferentInArea = screen.DifferencesIn(painted, exactArea);
+    // A caret or a focus frame may blink; the page's content may not.
+    if (painted.Ink() > 0 && nDifferent * 100 <= painted.Size().cx * painted.Size().cy && nDifferentInArea == 0)
+        return "";
+    return std::to_string(nDifferent) + " of " + std::to_string(painted.Size().cx * painted.Size().cy) +
+           " pixels differ, " + std::to_string(nDifferentInArea) + " of them in the area checked exactly; ink on screen " +
+           std::to_string(screen.Ink()) + ", painted " + std::to_string(painted.Ink());
+}
+
 // Handles the window messages until the screen shows, over hWnd's client
-// area, what hWnd paints on request, or until about five seconds passed
-// (the display takes its time to show what a busy machine painted). Returns
-// "" when it does, else how far it is off.
-inline std::string ScreenShowsWhatItPaints(HWND hWnd)
+// area, what hWnd paints on request (ScreenOffWhatItPaints), or until about
+// five seconds passed (the display takes its time to show what a busy
+// machine painted). Returns "" when it does, else how far it is off.
+inline std::string ScreenShowsWhatItPaints(HWND hWnd, const CRect& exactArea = CRect())
 {
     std::string sOff;
     for (int nTry = 0; nTry < 250; ++nTry) {
@@ -135,16 +156,30 @@ inline std::string ScreenShowsWhatItPaints(HWND hWnd)
             ::TranslateMessage(&msg);
             ::DispatchMessage(&msg);
         }
-        const CWindowPixels painted = CWindowPixels::Painted(hWnd);
-        const CWindowPixels screen = CWindowPixels::FromScreen(hWnd);
-        const int nDifferent = screen.Differences(painted);
-        // A caret or a focus frame may blink; the page's content may not.
-        if (painted.Ink() > 0 && nDifferent * 100 <= painted.Size().cx * painted.Size().cy)
-            return "";
-        sOff = std::to_string(nDifferent) + " of " + std::to_string(painted.Size().cx * painted.Size().cy) +
-               " pixels differ; ink on screen " + std::to_string(screen.Ink()) + ", painted " +
-               std::to_string(painted.Ink());
+        sOff = ScreenOffWhatItPaints(hWnd, exactArea);
+        if (sOff.empty())
+            return sOff;
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
     }
     return sOff;
+}
+
+// How far the screen is off a whole paint of hWnd, for a window that paints
+// itself only on the screen (its WM_PRINT is not its look): once its paints
+// are done, the screen as it shows, then hWnd and its children painted whole
+// and read again. "" when they are alike.
+inline std::string ScreenShowsWhatAWholePaintShows(HWND hWnd)
+{
+    for (int nTry = 0; nTry < 250 && ::GetUpdateRect(hWnd, nullptr, FALSE); ++nTry) {
+        ::UpdateWindow(hWnd);
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    const CWindowPixels shown = CWindowPixels::FromScreen(hWnd);
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const CWindowPixels whole = CWindowPixels::FromScreen(hWnd);
+    const int nDifferent = shown.Differences(whole);
+    if (nDifferent == 0)
+        return "";
+    return std::to_string(nDifferent) + " of " + std::to_string(whole.Size().cx * whole.Size().cy) +
+           " pixels differ from a whole paint";
 }

@@ -12,6 +12,8 @@
 #include "model/ViewKinds.h"
 
 #include "CModalDialogWatch.h"
+#include "CTKTabClientWnd.h"
+#include "CTKTabWorkspace.h"
 
 #include "res/resource.h"
 
@@ -74,8 +76,12 @@ TEST_F(CShellWindowsTest, TheTreeShowsWhatItPaintsAsItsSelectionMovesAndItScroll
     EXPECT_EQ("", ScreenShowsWhatItPaints(hTree));
 }
 
-// The tab strip and the Window menu activate a window through the MDI
-// client; the one activated takes the maximised place of the other.
+// Ctrl+F6 and Ctrl+Tab, typed on the keyboard, a click on the tab strip and
+// the Window menu (through the MDI client) activate the other window; the one
+// activated takes the maximised place of the other. Before any further
+// input the screen shows its page as it paints it, and the tab strip and
+// the toolbars, which paint only the part that changed, as a whole paint
+// shows them.
 TEST_F(CShellWindowsTest, SwitchingBetweenMaximisedWindowsLeavesTheActivatedOneDrawn)
 {
     CVestolarDoc* pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
@@ -87,19 +93,49 @@ TEST_F(CShellWindowsTest, SwitchingBetweenMaximisedWindowsLeavesTheActivatedOneD
     pResultFrame->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     PumpMessages();
     ASSERT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, kViewKindResultTable)));
+    auto* pStrip = dynamic_cast<CTKTabWorkspace*>(MainFrame().GetDlgItem(CTKTabClientWnd::kWorkspaceID));
+    ASSERT_NE(nullptr, pStrip);
+    // A click of the left button on the frame's tab.
+    const auto ClickTabOf = [pStrip](CFrameWnd* pFrame) {
+        for (int nTab = 0; nTab < pStrip->GetItemCount(); ++nTab) {
+            CRect tab;
+            if (pStrip->GetTabWnd(nTab) != pFrame->GetSafeHwnd() || !pStrip->GetItemRect(nTab, &tab))
+                continue;
+            const LPARAM lPoint = MAKELPARAM(tab.CenterPoint().x, tab.CenterPoint().y);
+            pStrip->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+            pStrip->PostMessage(WM_LBUTTONUP, 0, lPoint);
+        }
+    };
 
+    const auto PressWithCtrl = [](UINT nKey) {
+        TypeOnTheKeyboard({{VK_CONTROL, false}, {nKey, false}, {nKey, true}, {VK_CONTROL, true}});
+    };
     struct Step {
-        const char* lpszActivated;
+        const char* lpszHow;
+        std::function<void(CFrameWnd*)> activate;
         CFrameWnd* pFrame;
         int nViewKind;
     };
-    const Step steps[] = {{"test report", pReportFrame, kViewKindReport}, {"result table", pResultFrame, kViewKindResultTable}};
+    const Step steps[] = {
+        {"Ctrl+F6", [&](CFrameWnd*) { PressWithCtrl(VK_F6); }, pReportFrame, kViewKindReport},
+        {"Ctrl+Tab", [&](CFrameWnd*) { PressWithCtrl(VK_TAB); }, pResultFrame, kViewKindResultTable},
+        {"a click on the tab strip", ClickTabOf, pReportFrame, kViewKindReport},
+        {"the Window menu, through the MDI client", [this](CFrameWnd* pFrame) { MainFrame().MDIActivate(pFrame); },
+         pResultFrame, kViewKindResultTable},
+    };
     for (const Step& step : steps) {
-        SCOPED_TRACE(step.lpszActivated);
-        MainFrame().MDIActivate(step.pFrame);
+        SCOPED_TRACE(step.lpszHow);
+        MainFrame().MDIGetActive()->SetFocus();
+        step.activate(step.pFrame);
         PumpMessages();
+        ASSERT_EQ(step.pFrame, MainFrame().MDIGetActive());
         ASSERT_TRUE(step.pFrame->IsZoomed());
         EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, step.nViewKind)));
+        EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(pStrip->GetSafeHwnd())) << "the tab strip";
+        for (CControlBar* pBar : ToolBars()) {
+            if (IsShown(pBar))
+                EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(pBar->GetSafeHwnd())) << "a toolbar";
+        }
     }
 }
 

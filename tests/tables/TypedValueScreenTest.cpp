@@ -1,0 +1,179 @@
+// What a typed value stores is on the screen before the user's next input:
+// the key (Down, Enter, Tab) or the right click that ends the edit stores
+// the value, refills the averages and the measurement and moves the current
+// cell, and the screen shows all of it once that input is handled: the
+// stored text with its manual-input mark, the averages and the current-cell
+// frame on the next cell, and the toolbars' buttons that changed with the
+// edit. Keys are typed on the keyboard (SendInput); the
+// screen is read from the cell area's own surface.
+
+#include "TableWindowFixture.h"
+
+#include "app/ScreenPixels.h"
+
+#include "calc/TableIds.h"
+#include "tables/TableColumns.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+void TypeOnTheKeys(const char* lpszText)
+{
+    for (const char* p = lpszText; *p != '\0'; ++p)
+        PressOnTheKeyboard({static_cast<UINT>(LOBYTE(::VkKeyScanA(*p)))});
+}
+
+// The rows from nFirstRow to nLastRow across the whole cell area: the
+// averages, the edited measurement and the current-cell frame in them.
+CRect RowsOfTheArea(CTabGrid& grid, int nFirstRow, int nLastRow)
+{
+    CRect first, last, area;
+    grid.GetCellRect(0, nFirstRow, &first);
+    grid.GetCellRect(0, nLastRow, &last);
+    grid.GetCellArea()->GetClientRect(&area);
+    return CRect(area.left, first.top, area.right, last.bottom);
+}
+
+HWND g_hCheckedArea = nullptr;
+CRect g_checkedRows;
+std::string g_sOffWhileTheMenuShows;
+int g_nMenuLooks = 0;
+
+bool IsAMenuShown()
+{
+    const HWND hMenu = ::FindWindowExA(nullptr, nullptr, "#32768", nullptr);
+    return hMenu != nullptr && ::IsWindowVisible(hMenu);
+}
+
+// Looks at the screen while the context menu shows, and closes the menu
+// once the screen shows what the area paints (or after some seconds of
+// looks: the display takes its time on a busy machine). Without a menu the
+// answer stays "no menu".
+void CALLBACK LookWhileTheMenuShows(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    if (!IsAMenuShown())
+        return;
+    g_sOffWhileTheMenuShows = ScreenOffWhatItPaints(g_hCheckedArea, g_checkedRows);
+    if (!g_sOffWhileTheMenuShows.empty() && ++g_nMenuLooks < 250)
+        return;
+    ::KillTimer(nullptr, nTimer);
+    ::EndMenu();
+}
+
+} // namespace
+
+class CTypedValueScreenTest : public CTableWindowTest {
+protected:
+    struct CEnd {
+        const char* lpszName;
+        int nColStep;
+        int nRowStep;
+        // Ends the edit; "" when the screen showed what the area paints
+        // before the next input.
+        std::string (*end)(CTabGrid& grid, int nNextCol, int nNextRow, const CRect& rows);
+    };
+
+    static std::string PressAndLook(UINT nKey, CTabGrid& grid, const CRect& rows)
+    {
+        PressOnTheKeyboard({nKey});
+        return ScreenShowsWhatItPaints(grid.GetCellArea()->GetSafeHwnd(), rows);
+    }
+
+    // The right press and release on the other cell, as the mouse gives
+    // them; the screen is read while its menu shows.
+    static std::string RightClickAndLook(CTabGrid& grid, int nCol, int nRow, const CRect& rows)
+    {
+        CRect cell;
+        grid.GetCellRect(nCol, nRow, &cell);
+        const LPARAM lPoint = MAKELPARAM(cell.left + 3, cell.top + 3);
+        g_hCheckedArea = grid.GetCellArea()->GetSafeHwnd();
+        g_checkedRows = rows;
+        g_sOffWhileTheMenuShows = "no menu";
+        g_nMenuLooks = 0;
+        const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 20, LookWhileTheMenuShows);
+        grid.GetCellArea()->PostMessage(WM_RBUTTONDOWN, MK_RBUTTON, lPoint);
+        grid.GetCellArea()->PostMessage(WM_RBUTTONUP, 0, lPoint);
+        PumpMessages();
+        ::KillTimer(nullptr, nTimer);
+        return g_sOffWhileTheMenuShows;
+    }
+
+    // The toolbars paint only the buttons whose state changed (Copy and Cut
+    // as an edit opens and ends): on the screen they show what a whole
+    // paint shows.
+    void ExpectTheToolbarsDrawn()
+    {
+        for (CControlBar* pBar : ToolBars()) {
+            if (IsShown(pBar))
+                EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(pBar->GetSafeHwnd())) << "a toolbar";
+        }
+    }
+
+    static const CEnd kEnds[4];
+};
+
+const CTypedValueScreenTest::CEnd CTypedValueScreenTest::kEnds[4] = {
+    {"Down", 0, 1, [](CTabGrid& grid, int, int, const CRect& rows) { return PressAndLook(VK_DOWN, grid, rows); }},
+    {"Enter", 0, 1, [](CTabGrid& grid, int, int, const CRect& rows) { return PressAndLook(VK_RETURN, grid, rows); }},
+    {"Tab", 1, 0, [](CTabGrid& grid, int, int, const CRect& rows) { return PressAndLook(VK_TAB, grid, rows); }},
+    {"a right click two rows below", 0, 2,
+     [](CTabGrid& grid, int nCol, int nRow, const CRect& rows) { return RightClickAndLook(grid, nCol, nRow, rows); }},
+};
+
+// In a level, a reverberation and a background table, maximised and
+// restored, each way of ending the edit: the value is stored, the next cell
+// is current, and the screen shows the rows from the edited to the next
+// cell exactly as the table paints them now, before any further input.
+TEST_F(CTypedValueScreenTest, ATypedValueIsOnTheScreenBeforeTheNextInput)
+{
+    const struct {
+        const char* lpszName;
+        int nTableId;
+        double dFirst, dSecond;
+        const char* aTyped[4];
+        double aStored[4];
+    } kTables[] = {
+        {"level", kTableSource, 60.0, 61.0, {"47.5", "48", "49.5", "52"}, {47.5, 48.0, 49.5, 52.0}},
+        {"reverberation", kTableReverb, 1.2, 1.4, {"0.9", "1.15", "2", "0.75"}, {0.9, 1.15, 2.0, 0.75}},
+        {"background", kTableBackground, 30.0, 31.0, {"22.5", "24", "26.5", "28"}, {22.5, 24.0, 26.5, 28.0}},
+    };
+    for (const auto& table : kTables) {
+        CVestolarDoc* pDoc = FieldAirborneProject();
+        AddMeasurement(pDoc, table.nTableId, "A", {{kBand100Hz, table.dFirst}});
+        AddMeasurement(pDoc, table.nTableId, "B", {{kBand100Hz, table.dSecond}});
+        CTabView* pView = OpenTable(pDoc, table.nTableId);
+        ASSERT_NE(nullptr, pView);
+        CTabGrid& grid = *pView->m_pGrid;
+        const int nValueCol = CTableColumns(table.nTableId).FirstColOf(1);
+        for (const bool bMaximised : {true, false}) {
+            if (!bMaximised) {
+                MainFrame().MDIRestore(pView->GetParentFrame());
+                PumpMessages();
+            }
+            ASSERT_EQ(bMaximised, pView->GetParentFrame()->IsZoomed() != FALSE);
+            for (size_t nEnd = 0; nEnd < 4; ++nEnd) {
+                const CEnd& end = kEnds[nEnd];
+                SCOPED_TRACE(::testing::Message() << table.lpszName << (bMaximised ? ", maximised, " : ", restored, ")
+                                                  << end.lpszName);
+                FocusCell(grid, nValueCol, kRow100Hz);
+                TypeOnTheKeys(table.aTyped[nEnd]);
+                ASSERT_TRUE(grid.IsEditing());
+                ExpectTheToolbarsDrawn();
+                const int nNextCol = nValueCol + end.nColStep, nNextRow = kRow100Hz + end.nRowStep;
+                const std::string sOff =
+                    end.end(grid, nNextCol, nNextRow, RowsOfTheArea(grid, kRow100Hz, nNextRow));
+                EXPECT_FALSE(grid.IsEditing());
+                EXPECT_DOUBLE_EQ(table.aStored[nEnd],
+                                 RecordAt(pDoc, table.nTableId, 1).m_Spectrum.GetSpecLine(kBand100Hz));
+                EXPECT_EQ(nNextCol, grid.GetCurrentCol());
+                EXPECT_EQ(nNextRow, grid.GetCurrentRow());
+                EXPECT_EQ("", sOff);
+                ExpectTheToolbarsDrawn();
+            }
+        }
+        pDoc->OnCloseDocument();
+        PumpMessages();
+    }
+}
