@@ -116,7 +116,7 @@ int CGRCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 BOOL CGRCtrl::CreateChildWindows()
 {
     CRect empty(0, 0, 0, 0);
-    return m_cellArea.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, empty, this, kCellAreaID)
+    return m_cellArea.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, empty, this, kCellAreaID)
            && CreateHeadingsAndTabs()
            && CreateCompanionWindows()
            && CreateEditControls();

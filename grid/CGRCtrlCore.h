@@ -383,6 +383,7 @@ private:
     int EdgeOf(bool bRows, int nIndex, bool bFar) const;
     std::vector<int> BestCellWidths(CDC* pDC, int nStartCol, int nEndCol, int nRowsToCheck, int nFlags);
     void StoreEditedText(LPCTSTR lpszText);
+    bool IsTextOfCell(int nCol, int nRow, LPCTSTR lpszText);
     void FollowSelection(int& nCol, int& nRow);
     void CollapseSelectionTo(int nCol, int nRow);
     bool CurrentCellMatches(const CString& sFind, long lFlags);

@@ -68,15 +68,20 @@ int CGRCtrlCore::StartEditWithKey(UINT nKey)
 // Ends the open edit. A text the program grid cannot take, or a refusal of
 // the data source or the program grid, keeps the edit open and answers 0;
 // otherwise the text is stored unless the edit was cancelled, and editing
-// goes on at the next cell when asked.
+// goes on at the next cell when asked. A text unchanged from the cell's
+// is never checked, so never refused, even where the cell holds a value
+// its keys could not type (a volume an import brought in above what may
+// be typed); whether storing it changes anything is the program grid's
+// to say.
 int CGRCtrlCore::FinishEdit(LPCTSTR lpszText, BOOL bCancelled, BOOL bContinue, int nNewCol, int nNewRow)
 {
     if (!m_bEditing)
         bCancelled = TRUE;
     int nCol = m_nEditCol;
     int nRow = m_nEditRow;
+    const bool bChecked = !bCancelled && !IsTextOfCell(nCol, nRow, lpszText);
     CString sText(lpszText);
-    if ((!bCancelled && !OnEditCheckText(nCol, nRow, sText))
+    if ((bChecked && !OnEditCheckText(nCol, nRow, sText))
         || DataSourceFor(nCol)->OnEditFinish(nCol, nRow, m_pActiveEdit, sText, bCancelled) != 1
         || !OnEditFinish(nCol, nRow, m_pActiveEdit, sText, bCancelled)) {
         ++m_nEditRefusals;
@@ -96,6 +101,14 @@ int CGRCtrlCore::FinishEdit(LPCTSTR lpszText, BOOL bCancelled, BOOL bContinue, i
     }
     RepaintAfterEdit(nCol, nRow);
     return 1;
+}
+
+bool CGRCtrlCore::IsTextOfCell(int nCol, int nRow, LPCTSTR lpszText)
+{
+    CGRCell cell;
+    GetCellIndirect(nCol, nRow, &cell);
+    const LPCTSTR lpszCellText = cell.GetText();
+    return CString(lpszCellText != nullptr ? lpszCellText : "") == lpszText;
 }
 
 // What the cell shows, column defaults and OnGetCell included, is stored

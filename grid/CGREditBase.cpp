@@ -12,6 +12,7 @@ const UINT kCharDelete = 127;
 const UINT kCharBackspace = 8;
 const UINT kFirstPrintableChar = 32;
 const long kWordWrapStyle = 2;
+const UINT kReturnAfterRefusalMessage = WM_APP + 0x4E1;
 
 bool IsKeyHeld(int nVirtualKey)
 {
@@ -64,6 +65,9 @@ LRESULT CGREditBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnEditKillFocus(reinterpret_cast<HWND>(wParam));
         return lResult;
     }
+    case kReturnAfterRefusalMessage:
+        ReturnAfterRefusal();
+        return 0;
     case WM_CHAR:
         return OnEditChar(wParam, lParam);
     case WM_KEYDOWN:
@@ -226,9 +230,33 @@ BOOL CGREditBase::IsInsideCtrl(HWND hWnd) const
            && (hWnd == m_pCtrl->GetSafeHwnd() || ::GetParent(hWnd) == m_pCtrl->GetSafeHwnd());
 }
 
+// The MDI child window the edit is shown in; null outside such windows.
+HWND CGREditBase::ChildFrameOfEdit() const
+{
+    for (HWND hWnd = ::GetParent(m_hWnd); hWnd != nullptr; hWnd = ::GetParent(hWnd)) {
+        if (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_MDICHILD)
+            return hWnd;
+    }
+    return nullptr;
+}
+
+// Whether the focus went over to another MDI child window of the program
+// (Ctrl+F6, Ctrl+Tab, a click into another window or onto its tab): the
+// MDI client has made that one active before the focus moves.
+bool CGREditBase::IsLeavingForAnotherChild() const
+{
+    const HWND hChild = ChildFrameOfEdit();
+    return hChild != nullptr
+           && reinterpret_cast<HWND>(::SendMessage(::GetParent(hChild), WM_MDIGETACTIVE, 0, 0)) != hChild;
+}
+
 // The edit ends here. With the end-edit-on-focus-loss option a focus going
 // outside the grid discards the text. A refused end keeps editing at the
-// edited cell.
+// edited cell, where the user is looking, with one box: in the edit's own
+// window at once; after a switch to another window, once that switch is
+// through, in the edit's window brought back to the front (the keyboard
+// would otherwise stay in the edit of a window behind). A focus that left
+// the program keeps the edit open without a word.
 void CGREditBase::OnEditKillFocus(HWND hNewFocus)
 {
     if (!m_pCtrl || !m_pCtrl->IsEditing() || m_bEnding)
@@ -252,10 +280,28 @@ void CGREditBase::OnEditKillFocus(HWND hNewFocus)
         nFinished = m_pCtrl->FinishEdit(sText, m_bCancel, m_bContinue, m_nNextCol, m_nNextRow);
         m_bEnding = 0;
     }
-    if (!nFinished) {
-        m_pCtrl->GotoCell(nEditCol, nEditRow);
-        ::ReleaseCapture();
-        SetFocus();
-        m_pCtrl->TellEditRefusal();
+    if (nFinished)
+        return;
+    m_pCtrl->GotoCell(nEditCol, nEditRow);
+    ::ReleaseCapture();
+    if (hNewFocus == nullptr || ::GetWindowThreadProcessId(hNewFocus, nullptr) != ::GetCurrentThreadId())
+        m_pCtrl->TakeEditRefusal();
+    else if (IsLeavingForAnotherChild())
+        PostMessage(kReturnAfterRefusalMessage);
+    else
+        ReturnAfterRefusal();
+}
+
+// The edit's window comes to the front again if another took its place,
+// the edit takes the keyboard back, and the refusal is told.
+void CGREditBase::ReturnAfterRefusal()
+{
+    if (!m_pCtrl || !m_pCtrl->IsEditing() || !IsWindowVisible())
+        return;
+    if (IsLeavingForAnotherChild()) {
+        const HWND hChild = ChildFrameOfEdit();
+        ::SendMessage(::GetParent(hChild), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hChild), 0);
     }
+    SetFocus();
+    m_pCtrl->TellEditRefusal();
 }

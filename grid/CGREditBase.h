@@ -51,5 +51,8 @@ private:
     LRESULT OnEditKeyDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnEditChar(WPARAM wParam, LPARAM lParam);
     void OnEditKillFocus(HWND hNewFocus);
+    void ReturnAfterRefusal();
+    HWND ChildFrameOfEdit() const;
+    bool IsLeavingForAnotherChild() const;
     BOOL IsInsideCtrl(HWND hWnd) const;
 };

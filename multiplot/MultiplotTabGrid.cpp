@@ -267,6 +267,11 @@ CString CMultiplotTabGrid::NormalizedNumber(long, const CString& sText) const
     return CTypedNumber::NormalizeReverberation(sText, m_cDecimal, 2);
 }
 
+int CMultiplotTabGrid::NumberDecimals(long) const
+{
+    return CMultiplotBandValue::DecimalsOf(GraphType());
+}
+
 // One column per curve.
 bool CMultiplotTabGrid::IsInSelectedColumns(int nCol) const
 {

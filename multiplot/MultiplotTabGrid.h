@@ -40,6 +40,7 @@ protected:
     bool IsNumberParam(long) const override { return true; }
     CPastedNumber::Kind PastedKindOf(long) const override;
     CString NormalizedNumber(long, const CString& sText) const override;
+    int NumberDecimals(long) const override;
     void CommitCell(int nCol, int nRow) override;
     bool IsInSelectedColumns(int nCol) const override;
 

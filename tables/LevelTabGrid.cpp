@@ -356,6 +356,11 @@ CString CLevelTabGrid::NormalizedNumber(long lParam, const CString& sText) const
                                  : CTypedNumber::NormalizeCorrection(sText, m_cDecimal);
 }
 
+int CLevelTabGrid::NumberDecimals(long) const
+{
+    return 1;
+}
+
 // ---------------------------------------------------------------------------
 // Source positions
 

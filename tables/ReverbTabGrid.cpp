@@ -200,6 +200,11 @@ CString CReverbTabGrid::NormalizedNumber(long, const CString& sText) const
     return CTypedNumber::NormalizeReverberation(sText, m_cDecimal, Decimals());
 }
 
+int CReverbTabGrid::NumberDecimals(long) const
+{
+    return Decimals();
+}
+
 int CReverbTabGrid::OnMenuStart(int, int, int)
 {
     return CGridSelectionHooks::PostContextMenuToParent(*this);

@@ -28,6 +28,7 @@ protected:
     bool IsNumberParam(long lParam) const override;
     CPastedNumber::Kind PastedKindOf(long lParam) const override;
     CString NormalizedNumber(long lParam, const CString& sText) const override;
+    int NumberDecimals(long lParam) const override;
     void FillAverages(CMeasurementList& list) override;
     void FillGroup(int nPosition, const NBuildData& rec) override;
     CTypedKey::CPrediction KeyPrediction(long lParam, const CTypedKey::CEditState& edit, UINT nKey) const override;

@@ -634,29 +634,54 @@ int CTabGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
     return 1;
 }
 
-// The text an edit ends with is taken only as typing it would have been:
-// a band cell refuses a pasted or undone text its keys would have refused,
-// and keeps its value. A text that differs from the cell's is the user's
-// change, however it came into the edit; an unchanged one stores nothing.
+// The text an edit ends with is taken as typing it or pasting it into the
+// cell would take it: a band cell refuses only a text its keys would have
+// refused and the table's paste refuses as well, and keeps its value. A
+// text that differs from the cell's is the user's change, however it came
+// into the edit.
 int CTabGrid::OnEditCheckText(int nCol, int nRow, CString& sText)
 {
     CGRCell cell;
     GetCellIndirect(nCol, nRow, &cell);
-    if (nRow > kTabGridHeadingRow && IsNumberParam(cell.GetParam())) {
-        const long lParam = cell.GetParam();
-        const CTypedKey::KeyRule rule = [this, lParam](const CTypedKey::CEditState& edit, UINT nKey) {
-            return KeyPrediction(lParam, edit, nKey);
-        };
-        CString sRetyped;
-        if (!CTypedKey::Retype(sText, rule, sRetyped)) {
-            KeepEditRefusal(CRefusedEditText::Message(sText, BandFieldName(nCol, nRow)));
-            return 0;
-        }
-        sText = sRetyped;
+    if (nRow > kTabGridHeadingRow && IsNumberParam(cell.GetParam()) && !TakesAsTyped(cell.GetParam(), sText)
+        && !TakesAsPasted(cell.GetParam(), sText)) {
+        KeepEditRefusal(CRefusedEditText::Message(sText, BandFieldName(nCol, nRow)));
+        return 0;
     }
     if (sText != (cell.GetText() != nullptr ? cell.GetText() : ""))
         m_bEditChanged = 1;
     return 1;
+}
+
+// The text typed key by key into the empty cell; sText becomes what the
+// typing gives.
+bool CTabGrid::TakesAsTyped(long lParam, CString& sText) const
+{
+    const CTypedKey::KeyRule rule = [this, lParam](const CTypedKey::CEditState& edit, UINT nKey) {
+        return KeyPrediction(lParam, edit, nKey);
+    };
+    CString sRetyped;
+    if (!CTypedKey::Retype(sText, rule, sRetyped))
+        return false;
+    sText = sRetyped;
+    return true;
+}
+
+// The text read as the table's paste reads one line pasted on the cell
+// (blanks around the number, a line end, a unit after a blank, a no-break
+// space); sText becomes the value that paste stores, in the cell's form.
+bool CTabGrid::TakesAsPasted(long lParam, CString& sText) const
+{
+    const CPastedText text(sText);
+    double dValue = 0.0;
+    if (text.LineCount() != 1 || text.HoldsTab()
+        || CPastedNumber::ReadLeading(text.Line(0), dValue) != CPastedNumber::Reading::kNumber
+        || !CPastedNumber::IsInRange(dValue, PastedKindOf(lParam)))
+        return false;
+    CString sValue;
+    sValue.Format("%.*f", NumberDecimals(lParam), dValue);
+    sText = Shown(sValue);
+    return true;
 }
 
 CString CTabGrid::BandFieldName(int nCol, int nRow)

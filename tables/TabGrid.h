@@ -157,6 +157,8 @@ protected:
     virtual CPastedNumber::Kind PastedKindOf(long lParam) const = 0;
     // The form a typed number of such a cell is brought to when it is left.
     virtual CString NormalizedNumber(long lParam, const CString& sText) const = 0;
+    // The decimals a number of such a cell shows.
+    virtual int NumberDecimals(long lParam) const = 0;
     // A column of nLineCount pasted values is refused when one of its
     // lines holds an unclear number (two decimal marks): the message names
     // the first such line, and nothing is written.
@@ -177,6 +179,10 @@ private:
     int RemoveSelectedMeasurements(CProjectDoc& project, const CTableColumns& columns);
     bool IsShownCol(int nCol) const;
     bool IsShownRow(int nRow) const;
+    // Whether a band cell of parameter lParam takes the text an edit ends
+    // with as typed, or else as pasted; sText becomes what it stores.
+    bool TakesAsTyped(long lParam, CString& sText) const;
+    bool TakesAsPasted(long lParam, CString& sText) const;
     int PastePlainText(const CPastedText& text);
     int PasteValueColumn(const CPastedText& text, int nCol, int nRow);
     // After a paste of whole measurements: the table refilled, the column

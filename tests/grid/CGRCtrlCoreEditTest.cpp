@@ -73,6 +73,24 @@ TEST_F(CGRCtrlCoreEdit, RefusedFinishKeepsTheEditOpenAndTheTextUnstored)
     EXPECT_STREQ(m_grid.GetCellText(0, 0), "new");
 }
 
+// A text unchanged from the cell's is not checked, so a check that would
+// refuse it (a value the cell's keys could not type) cannot keep the edit
+// open; a changed text is checked.
+TEST_F(CGRCtrlCoreEdit, AnUnchangedTextEndsTheEditUnchecked)
+{
+    m_grid.SetCellText(0, 0, "12000.0");
+    m_grid.m_bRefuseEditText = true;
+    m_grid.StartEdit();
+    m_grid.m_log.clear();
+    EXPECT_EQ(m_grid.FinishEdit("12000.0", FALSE, FALSE, 0, 0), 1);
+    EXPECT_EQ(m_grid.Log(), "EditFinish(0,0) Hide");
+    EXPECT_EQ(m_grid.IsEditing(), 0);
+    m_grid.StartEdit();
+    EXPECT_EQ(m_grid.FinishEdit("12000.5", FALSE, FALSE, 0, 0), 0);
+    EXPECT_EQ(m_grid.IsEditing(), 1);
+    EXPECT_STREQ(m_grid.GetCellText(0, 0), "12000.0");
+}
+
 TEST_F(CGRCtrlCoreEdit, CancelledOrClosedEditsStoreNothing)
 {
     m_grid.StartEdit();

@@ -42,6 +42,7 @@ public:
     int m_nShowMenuResult = 0;
     bool m_bRefuseEditStart = false;
     bool m_bRefuseEditFinish = false;
+    bool m_bRefuseEditText = false;
     bool m_bRefuseEditContinue = false;
     UINT m_nLastMenuCommand = 0;
     int m_nMenuCommandCol = 0, m_nMenuCommandRow = 0, m_nMenuCommandSection = 0;
@@ -66,6 +67,7 @@ protected:
         Record(bCancelled ? "EditCancel" : "EditFinish", nCol, nRow);
         return m_bRefuseEditFinish ? 0 : 1;
     }
+    int OnEditCheckText(int, int, CString&) override { return m_bRefuseEditText ? 0 : 1; }
     int OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow) override
     {
         Record("EditContinue", *pnNewCol, *pnNewRow);

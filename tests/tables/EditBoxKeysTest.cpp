@@ -4,9 +4,11 @@
 // Select All, and the edit box's own menu act on the typed text, never on
 // the table or the project behind it. Whatever the box holds when the edit
 // ends passes the check its keys pass: a text the field cannot take is
-// refused with a message and keeps the field's value. Keys are typed on
-// the keyboard (SendInput, read by the message loop and its accelerators),
-// menu commands go to the main frame as WM_COMMAND.
+// refused with a message and keeps the field's value, unless the field's
+// paste takes it or it is the field's own text unchanged. A refusal is told
+// once, in the window in front, and the edit then shows its own text. Keys
+// are typed on the keyboard (SendInput, read by the message loop and its
+// accelerators), menu commands go to the main frame as WM_COMMAND.
 
 #include "TableWindowFixture.h"
 
@@ -15,6 +17,7 @@
 #include "model/ViewKinds.h"
 #include "reports/ReportGrid.h"
 #include "res/resource.h"
+#include "tests/app/ScreenPixels.h"
 
 #include <functional>
 #include <string>
@@ -22,6 +25,7 @@
 namespace {
 
 constexpr int kSourceRoomTable = 122;
+constexpr int kReceivingRoomTable = 123;
 
 void TypeKeys(const char* lpszText)
 {
@@ -37,6 +41,22 @@ CString FocusText()
     if (CWnd* pFocus = CWnd::GetFocus())
         pFocus->GetWindowText(sText);
     return sText;
+}
+
+// Handles the window messages until the screen shows over the window what
+// the window paints on request, or about five seconds passed. A caret may
+// blink (a column of two pixels); a text another window drew over the
+// window's own may not.
+bool ShowsWhatItPaints(HWND hWnd)
+{
+    for (int nTry = 0; nTry < 250; ++nTry) {
+        PumpMessages();
+        const CWindowPixels painted = CWindowPixels::Painted(hWnd);
+        if (CWindowPixels::FromScreen(hWnd).Differences(painted) <= 2 * painted.Size().cy)
+            return true;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    return false;
 }
 
 } // namespace
@@ -236,6 +256,7 @@ TEST_F(CEditBoxKeysTest, AReportNumberFieldRefusesAPastedTextThatIsNoNumber)
     EXPECT_TRUE(grid.IsEditing());
     ASSERT_EQ(1u, m_boxes.m_boxes.size());
     EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find("\"49abc\""));
+    EXPECT_TRUE(ShowsWhatItPaints(::GetFocus())) << "the edit shows the field's old value over its text";
     EXPECT_DOUBLE_EQ(201.5, m_pDoc->GetProject().m_ReportInfo.m_dVolume);
     PressOnTheKeyboard({VK_ESCAPE});
     EXPECT_FALSE(grid.IsEditing());
@@ -315,4 +336,126 @@ TEST_F(CEditBoxKeysTest, TheRefusalsBoxTakesTheFocusWithoutEndingTheEditAgain)
     PressOnTheKeyboard({VK_ESCAPE});
     EXPECT_FALSE(m_pGrid->IsEditing());
     ExpectTheTableAsItWas(60.0);
+}
+
+// A text the table's paste takes when pasted on the cell is taken the same
+// way when pasted into the cell's open edit: the edit ends without a box
+// and stores what the paste on the cell stores.
+TEST_F(CEditBoxKeysTest, APasteIntoTheEditTakesWhatThePasteOnTheCellTakes)
+{
+    const char* const aTexts[] = {" 45.5", "45.5 ", "45.5\r\n", "45.5 dB", "\xA0" "45.5", "-12.5 ", "45,5"};
+    for (const char* lpszText : aTexts) {
+        SCOPED_TRACE(std::string("\"") + lpszText + "\"");
+        PutTextOnClipboard(lpszText);
+        m_boxes.Clear();
+        GoToLevelOfA();
+        PressWith(VK_CONTROL, 'V');
+        const double dPastedOnTheCell = StoredLevel(1);
+        EXPECT_NE(60.0, dPastedOnTheCell) << "the paste on the cell took nothing";
+        TypeLevelOfABack();
+        GoToLevelOfA();
+        TypeKeys("1");
+        PressWith(VK_CONTROL, 'A');
+        PressWith(VK_CONTROL, 'V');
+        PressOnTheKeyboard({VK_RETURN});
+        EXPECT_FALSE(m_pGrid->IsEditing());
+        EXPECT_TRUE(m_boxes.m_boxes.empty()) << m_boxes.m_boxes[0].sText;
+        ExpectTheTableAsItWas(dPastedOnTheCell);
+        TypeLevelOfABack();
+    }
+}
+
+// A volume the analyser import brought in above what may be typed shows in
+// the report; an edit of it left unchanged, by Enter, by Save or by closing
+// the window, ends without a box and keeps the volume.
+TEST_F(CEditBoxKeysTest, AnUnchangedVolumeOutOfTheTypedRangeEndsItsEditWithoutABox)
+{
+    char szFolder[MAX_PATH] = "";
+    ::GetTempPathA(MAX_PATH, szFolder);
+    const CString sWorkspace = CString(szFolder) + "edit-box-volume.vsp";
+    App().SaveWorkspaceTo(sWorkspace);
+    const struct {
+        const char* lpszEnd;
+        std::function<void(CEditBoxKeysTest&)> end;
+    } aEnds[] = {
+        {"Enter", [](CEditBoxKeysTest&) { PressOnTheKeyboard({VK_RETURN}); }},
+        {"Save", [](CEditBoxKeysTest& test) { test.Command(ID_FILE_SAVE); }},
+        {"Ctrl+F4", [](CEditBoxKeysTest&) { PressWith(VK_CONTROL, VK_F4); }},
+    };
+    for (const auto& end : aEnds) {
+        SCOPED_TRACE(end.lpszEnd);
+        m_pDoc->GetProject().m_ReportInfo.m_dVolume = 12000.0;
+        m_pDoc->ShowView(kViewKindReport, FALSE, TRUE);
+        PumpMessages();
+        auto* pReport = dynamic_cast<CReportView*>(CProjectWindows::FindView(m_pDoc, kViewKindReport));
+        ASSERT_NE(nullptr, pReport);
+        CReportGrid& grid = *pReport->GetReportGrid();
+        const CFieldPos volume = grid.GetFields().m_receivingVolume.value;
+        ASSERT_EQ(CString("12000.0"), grid.GetCellText(volume.nCol, volume.nRow));
+        m_boxes.Clear();
+        grid.GetCellArea()->SetFocus();
+        grid.GotoCell(volume.nCol, volume.nRow);
+        CRect cell;
+        grid.GetCellRect(volume.nCol, volume.nRow, &cell);
+        grid.GetCellArea()->PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell.left + 3, cell.top + 3));
+        PumpMessages();
+        ASSERT_TRUE(grid.IsEditing());
+        ASSERT_EQ(CString("12000.0"), FocusText());
+        end.end(*this);
+        EXPECT_TRUE(m_boxes.m_boxes.empty()) << m_boxes.m_boxes[0].sText;
+        CView* pStillOpen = CProjectWindows::FindView(m_pDoc, kViewKindReport);
+        EXPECT_TRUE(pStillOpen == nullptr || !grid.IsEditing());
+        EXPECT_DOUBLE_EQ(12000.0, m_pDoc->GetProject().m_ReportInfo.m_dVolume);
+    }
+    EXPECT_EQ(nullptr, CProjectWindows::FindView(m_pDoc, kViewKindReport)) << "Ctrl+F4 closed the report";
+    ::DeleteFileA(sWorkspace);
+    ::DeleteFileA(sWorkspace + ".001");
+}
+
+// A text the field refuses, in the edit of the window in front as the user
+// switches to another window: the switch does not leave the keyboard in the
+// window behind. The edit's window stays in front with the edit open and its
+// text, the refusal is told once, and the next typed value lands there.
+TEST_F(CEditBoxKeysTest, ARefusalAsTheUserSwitchesWindowsKeepsTheEditsWindowInFront)
+{
+    AddMeasurement(m_pDoc, kReceivingRoomTable, "R", {{kBand100Hz, 50.0}});
+    CTabView* pReceiving = OpenTable(m_pDoc, kReceivingRoomTable);
+    ASSERT_NE(nullptr, pReceiving);
+    CTabGrid& receiving = *pReceiving->m_pGrid;
+    CFrameWnd* pReceivingFrame = pReceiving->GetParentFrame();
+    CFrameWnd* pSourceFrame = m_pView->GetParentFrame();
+    const struct {
+        const char* lpszSwitch;
+        std::function<void(CEditBoxKeysTest&)> switchWindows;
+    } aSwitches[] = {
+        {"Ctrl+F6", [](CEditBoxKeysTest&) { PressWith(VK_CONTROL, VK_F6); }},
+        {"Ctrl+Tab", [](CEditBoxKeysTest&) { PressWith(VK_CONTROL, VK_TAB); }},
+        {"the Window menu's entry",
+         [pSourceFrame](CEditBoxKeysTest& test) { test.Command(static_cast<UINT>(pSourceFrame->GetDlgCtrlID())); }},
+    };
+    for (const auto& way : aSwitches) {
+        SCOPED_TRACE(way.lpszSwitch);
+        ASSERT_EQ(pReceivingFrame, MainFrame().MDIGetActive());
+        PutTextOnClipboard("abc");
+        FocusCell(receiving, kLevelCol, kRow100Hz);
+        TypeKeys("9");
+        PressWith(VK_CONTROL, 'V');
+        ASSERT_EQ(CString("9abc"), FocusText());
+        m_boxes.Clear();
+        way.switchWindows(*this);
+        EXPECT_EQ(1u, m_boxes.m_boxes.size());
+        EXPECT_EQ(pReceivingFrame, MainFrame().MDIGetActive());
+        EXPECT_TRUE(receiving.IsEditing());
+        EXPECT_EQ(receiving.GetCellArea()->GetSafeHwnd(), ::GetParent(::GetFocus()));
+        EXPECT_EQ(CString("9abc"), FocusText());
+        PressOnTheKeyboard({VK_ESCAPE});
+        TypeKeys("55");
+        PressOnTheKeyboard({VK_RETURN});
+        EXPECT_DOUBLE_EQ(55.0, RecordAt(m_pDoc, kReceivingRoomTable, 1).m_Spectrum.GetSpecLine(kBand100Hz));
+        ExpectTheTableAsItWas(60.0);
+        if (MainFrame().MDIGetActive() != pReceivingFrame) {
+            MainFrame().MDIActivate(pReceivingFrame);
+            PumpMessages();
+        }
+    }
 }
