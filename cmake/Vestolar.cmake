@@ -120,7 +120,7 @@ endfunction()
 # (vestolar_tests_change_the_start_settings), so that it runs apart from
 # every one of them.
 set(VESTOLAR_PROGRAM_STARTING_TESTS ExportCommandsTest MultiplotWindowTest PrintingWindowTest ProgramStartTest
-    QueuePrintTest ReportPagesWindowTest ReportWindowTest ResultWindowTest ShellAppTest ShellWindowsTest
+    ReportPagesWindowTest ReportWindowTest ResultWindowTest ShellAppTest ShellWindowsTest
     TableWindowTest)
 
 function(vestolar_tests_start_the_program)
