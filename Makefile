@@ -134,11 +134,11 @@ run: build-program
 	        tools/make-wineprefix.sh $(RUN_PREFIX) && touch $(RUN_PREFIX_STAMP); fi
 	@if [ ! -f $(TEMPLATE_STAMP) ] || [ $(RELEASE_DIR)/bin/templatewriter.exe -nt $(TEMPLATE_STAMP) ]; then \
 	    mkdir -p $(TEMPLATE_DIR) && \
-	    $(STEP) "Writing the 296 export template workbooks into $(TEMPLATE_DIR) (about half a minute, once)" \
+	    $(STEP) "Writing the 296 export template workbooks into $(TEMPLATE_DIR) (under a minute, once)" \
 	        env WINEPREFIX=$(RUN_PREFIX) sh -c 'wine "$$1" "$$(winepath -w "$$2")"' - \
 	        $(RELEASE_DIR)/bin/templatewriter.exe $(TEMPLATE_DIR) && \
 	    mv -f $(TEMPLATE_DIR)/Data.xls $(RELEASE_DIR)/bin/Data.xls && touch $(TEMPLATE_STAMP); fi
-	@echo "== Starting Vestolar under Wine (its window shows within a few seconds; this command ends when the program ends)"
+	@echo "== Starting Vestolar under Wine (its window shows some seconds later; this command ends when the program ends)"
 	@cd $(RELEASE_DIR)/bin && WINEPREFIX=$(RUN_PREFIX) $(CURDIR)/tools/run-under-wine.sh $(RELEASE_DIR)/bin/Vestolar.exe
 
 # The win timings are built in the Release win tree, so that they time the
