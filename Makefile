@@ -52,13 +52,13 @@ endif
 STEP := $(CURDIR)/tools/step.sh
 CMAKE_QUIET := --log-level=WARNING
 # What a first build or a suite costs in processor-seconds (measured on an
-# idle 8-processor machine), and so about how long it takes with the jobs
+# 8-processor machine), and so about how long it takes with the jobs
 # given, on no more processors than the machine has.
-WIN_CPU_SECONDS := 1500
+WIN_CPU_SECONDS := 2400
 NATIVE_CPU_SECONDS := 1200
 PROGRAM_CPU_SECONDS := 900
-NATIVE_SUITE_CPU_SECONDS := 300
-WIN_SUITE_CPU_SECONDS := 2400
+NATIVE_SUITE_CPU_SECONDS := 900
+WIN_SUITE_CPU_SECONDS := 2800
 PARALLEL = $(shell n=$$(nproc); [ $(JOBS) -lt $$n ] && n=$(JOBS); echo $$n)
 about_minutes = $(shell m=$$(( ($(1) + 60 * $(PARALLEL) - 1) / (60 * $(PARALLEL)) )); \
     [ $$m -le 1 ] && echo "about a minute" || echo "about $$m minutes")
