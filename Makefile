@@ -47,6 +47,22 @@ export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_f
 export CCACHE_NOHASHDIR ?= 1
 endif
 
+# Each step of the commands says what it does and about how long it takes,
+# and while it runs never stays silent for more than ten seconds.
+STEP := $(CURDIR)/tools/step.sh
+CMAKE_QUIET := --log-level=WARNING
+# What a first build or a suite costs in processor-seconds (measured on an
+# 8-processor machine), and so about how long it takes with the jobs
+# given, on no more processors than the machine has.
+WIN_CPU_SECONDS := 2400
+NATIVE_CPU_SECONDS := 1200
+PROGRAM_CPU_SECONDS := 900
+NATIVE_SUITE_CPU_SECONDS := 900
+WIN_SUITE_CPU_SECONDS := 2800
+PARALLEL = $(shell n=$$(nproc); [ $(JOBS) -lt $$n ] && n=$(JOBS); echo $$n)
+about_minutes = $(shell m=$$(( ($(1) + 60 * $(PARALLEL) - 1) / (60 * $(PARALLEL)) )); \
+    [ $$m -le 1 ] && echo "about a minute" || echo "about $$m minutes")
+
 TEST_PREFIX := $(BUILD)/wineprefix
 # The prefix of `make run` lasts from run to run: it holds the program's
 # profile, with the settings and the window's place.
@@ -59,41 +75,49 @@ export WINEDLLOVERRIDES := mscoree,mshtml=
         wineprefix clean
 
 deps:
-	@tools/install-deps.sh $(PACKAGES)
+	@$(STEP) "Checking the Debian packages the build needs (a few seconds; installing missing ones takes minutes)" \
+	    tools/install-deps.sh $(PACKAGES)
 
 configure-win: deps
-	@cmake -S . -B $(WIN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake --no-warn-unused-cli >/dev/null
+	@$(STEP) "Configuring the win tree $(WIN_DIR) (about half a minute the first time, a few seconds after)" \
+	    cmake -S . -B $(WIN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_QUIET) \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake --no-warn-unused-cli
 
 build-win: configure-win
-	@cmake --build $(WIN_DIR) -j $(JOBS)
+	@$(STEP) "Building the win tree $(WIN_DIR): the program and its tests (the first time $(call about_minutes,$(WIN_CPU_SECONDS)) with $(JOBS) jobs, seconds when little changed)" \
+	    cmake --build $(WIN_DIR) -j $(JOBS)
 
 # Configured once: the build itself runs CMake again when a CMake list changed.
 configure-release: deps
-	@test -f $(RELEASE_DIR)/build.ninja || cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake --no-warn-unused-cli >/dev/null
+	@test -f $(RELEASE_DIR)/build.ninja || $(STEP) "Configuring the Release win tree $(RELEASE_DIR) (about half a minute, once)" \
+	    cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_QUIET) \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake --no-warn-unused-cli
 
 # The optimised program with its libraries; it depends on the language
 # libraries and the help files.
 build-program: configure-release
-	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target Vestolar templatewriter
+	@$(STEP) "Building the optimised program in $(RELEASE_DIR) (the first time $(call about_minutes,$(PROGRAM_CPU_SECONDS)) with $(JOBS) jobs, a few seconds when nothing changed)" \
+	    cmake --build $(RELEASE_DIR) -j $(JOBS) --target Vestolar templatewriter
 
 build-native: deps
-	@cmake -S . -B $(NATIVE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-	@cmake --build $(NATIVE_DIR) -j $(JOBS)
+	@$(STEP) "Configuring the native tree $(NATIVE_DIR) (about half a minute the first time, a few seconds after)" \
+	    cmake -S . -B $(NATIVE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_QUIET)
+	@$(STEP) "Building the native tree $(NATIVE_DIR): the portable libraries and their tests, with the sanitizers (the first time $(call about_minutes,$(NATIVE_CPU_SECONDS)) with $(JOBS) jobs, seconds when little changed)" \
+	    cmake --build $(NATIVE_DIR) -j $(JOBS)
 
 # A private Wine prefix, made anew for each test run so no registry value or
 # file of an earlier run leaks into this one; with Wine's own fonts, so that
 # dialogs are measured with Tahoma as on Windows.
 wineprefix: deps
 	@rm -rf $(TEST_PREFIX)
-	@tools/make-wineprefix.sh --private $(TEST_PREFIX)
+	@$(STEP) "Making a fresh Wine prefix $(TEST_PREFIX) for the tests (about a minute)" \
+	    tools/make-wineprefix.sh --private $(TEST_PREFIX)
 
 test: build-native build-win wineprefix
-	@echo "== native suite (sanitizers)"
-	@cd $(NATIVE_DIR) && ctest -j $(JOBS) --output-on-failure
-	@echo "== win suite (Wine, Xvfb)"
-	@WINEPREFIX=$(TEST_PREFIX) xvfb-run -a -s "-screen 0 1280x1024x24" \
+	@cd $(NATIVE_DIR) && $(STEP) "Running the native suite, with the sanitizers ($(call about_minutes,$(NATIVE_SUITE_CPU_SECONDS)) with $(JOBS) jobs)" \
+	    ctest -j $(JOBS) --output-on-failure
+	@$(STEP) "Running the win suite under Wine and Xvfb ($(call about_minutes,$(WIN_SUITE_CPU_SECONDS)) with $(JOBS) jobs; a line as each test program ends, the longest take a few minutes)" \
+	    env WINEPREFIX=$(TEST_PREFIX) xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    tools/run-win-tests.sh $(WIN_DIR) $(JOBS)
 
 # The program starts in its own folder, which is also the program file's
@@ -106,15 +130,15 @@ TEMPLATE_STAMP   := $(TEMPLATE_DIR)/.written
 
 run: build-program
 	@if [ ! -f $(RUN_PREFIX_STAMP) ] || [ tools/make-wineprefix.sh -nt $(RUN_PREFIX_STAMP) ]; then \
-	    echo "== Making the Wine prefix $(RUN_PREFIX) (the first time: about a minute)"; \
-	    tools/make-wineprefix.sh $(RUN_PREFIX) && touch $(RUN_PREFIX_STAMP); fi
+	    $(STEP) "Making the Wine prefix $(RUN_PREFIX) (about a minute, once)" \
+	        tools/make-wineprefix.sh $(RUN_PREFIX) && touch $(RUN_PREFIX_STAMP); fi
 	@if [ ! -f $(TEMPLATE_STAMP) ] || [ $(RELEASE_DIR)/bin/templatewriter.exe -nt $(TEMPLATE_STAMP) ]; then \
-	    echo "== Writing the export template workbooks into $(TEMPLATE_DIR)"; \
 	    mkdir -p $(TEMPLATE_DIR) && \
-	    WINEPREFIX=$(RUN_PREFIX) wine $(RELEASE_DIR)/bin/templatewriter.exe \
-	        "$$(WINEPREFIX=$(RUN_PREFIX) winepath -w $(TEMPLATE_DIR))" && \
+	    $(STEP) "Writing the 296 export template workbooks into $(TEMPLATE_DIR) (under a minute, once)" \
+	        env WINEPREFIX=$(RUN_PREFIX) sh -c 'wine "$$1" "$$(winepath -w "$$2")"' - \
+	        $(RELEASE_DIR)/bin/templatewriter.exe $(TEMPLATE_DIR) && \
 	    mv -f $(TEMPLATE_DIR)/Data.xls $(RELEASE_DIR)/bin/Data.xls && touch $(TEMPLATE_STAMP); fi
-	@echo "== Starting Vestolar"
+	@echo "== Starting Vestolar under Wine (its window shows some seconds later; this command ends when the program ends)"
 	@cd $(RELEASE_DIR)/bin && WINEPREFIX=$(RUN_PREFIX) $(CURDIR)/tools/run-under-wine.sh $(RELEASE_DIR)/bin/Vestolar.exe
 
 # The win timings are built in the Release win tree, so that they time the

@@ -21,6 +21,12 @@ else()
   add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0700)
 endif()
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+# The Debug trees that `make test` builds, native and win, take a warning
+# as an error, so that none slips in unseen. The Release, benchmark and fuzz
+# trees, built with other optimisation or another compiler, only report them.
+if(NOT VESTOLAR_FUZZ)
+  add_compile_options("$<$<AND:$<CONFIG:Debug>,$<COMPILE_LANGUAGE:C,CXX>>:-Werror>")
+endif()
 # Line tables only: the sanitizers' and the debugger's backtraces name every
 # function and line, and a compile takes about a quarter less time than with
 # full debug information (configure with -DVESTOLAR_DEBUG_INFO=-g to see
@@ -120,7 +126,7 @@ endfunction()
 # (vestolar_tests_change_the_start_settings), so that it runs apart from
 # every one of them.
 set(VESTOLAR_PROGRAM_STARTING_TESTS ExportCommandsTest MultiplotWindowTest PrintingWindowTest ProgramStartTest
-    QueuePrintTest ReportPagesWindowTest ReportWindowTest ResultWindowTest ShellAppTest ShellWindowsTest
+    ReportPagesWindowTest ReportWindowTest ResultWindowTest ShellAppTest ShellWindowsTest
     TableWindowTest)
 
 function(vestolar_tests_start_the_program)

@@ -134,7 +134,7 @@ void CResultsExporter::WriteFieldBands(CProjectDoc* pDoc, bool& rbMarked)
 
         if (info.m_bImpactAirborne) {
             const bool bBg = s.m_bBgnCorrection;
-            const bool b4 = HasValue(S[4], n), b7 = HasValue(S[7], n);
+            const bool b7 = HasValue(S[7], n);
             WriteCombinedLevels(pDoc, r, n);
             if (HasValue(receiving, n))
                 number(94, LevelPlusCorrection(LevelPlusCorrection(receiving.GetSpecLine(n),

@@ -109,7 +109,7 @@ void CResultsExporter::WriteLabBands(CProjectDoc* pDoc)
         }
 
         if (info.m_bImpactAirborne) {
-            const bool b4 = HasValue(S[4], n), b7 = HasValue(S[7], n);
+            const bool b7 = HasValue(S[7], n);
             WriteCombinedLevels(pDoc, r, n);
             if (HasValue(receiving, n) && b7)
                 number(94, LevelPlusCorrection(LevelPlusCorrection(receiving.GetSpecLine(n), S[7].GetSpecLine(n)),

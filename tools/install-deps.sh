@@ -4,11 +4,12 @@
 # the package manager's lock it waits, saying so, for at most ten minutes.
 set -euo pipefail
 readonly lock_wait_seconds=600
+# One query for all of them: a query per package took a quarter of a second
+# each on a loaded machine, some ten seconds of every `make run`.
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null | awk '/ install ok installed$/ { print $1 }' | tr '\n' ' ')"
 missing=()
 for pkg in "$@"; do
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$pkg")
-  fi
+  [[ "$installed" == *" $pkg "* ]] || missing+=("$pkg")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""

@@ -9,9 +9,14 @@
 # tools/pdf-clipped-texts.py finds every text whole inside the rectangle it
 # is clipped to (its cell), not cut off on paper. KEEP_PDF_DIR=<folder>
 # keeps the PDFs there for a look.
-# The printing runs in a copy of the test prefix ($WINEPREFIX), so that the
-# other tests, which see no CUPS server, do not take the queue's printer out
-# of the prefix meanwhile. Exit 77 (ctest's skip) where CUPS cannot start.
+# The printing runs in a Wine prefix of its own, made here with the queue
+# running (tools/make-wineprefix.sh, as the suite's own prefix is made), so
+# that nothing another test program does reaches it: the other tests, which
+# see no CUPS server, would take the queue's printer out of a shared prefix,
+# and a copy of the suite's prefix took along the registry as the Wine
+# server had last saved it, up to half a minute old, with a decimal comma or
+# a language that a test which changes them had set meanwhile. Exit 77
+# (ctest's skip) where CUPS cannot start.
 set -uo pipefail
 exe="$1"
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -24,7 +29,6 @@ for tool in cupsd lpadmin lpstat pdftotext pdfinfo; do
 done
 [ -f /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd ] || skip "printer-driver-cups-pdf is not installed"
 [ -w /etc/cups ] || skip "/etc/cups is not writable: the cups-pdf queue cannot be set up without root"
-[ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] || skip "no Wine prefix to copy (WINEPREFIX)"
 
 dir="$(mktemp -d /tmp/vestolar-pdfq.XXXXXX)"
 prefix="$dir/prefix"
@@ -36,7 +40,8 @@ cleanup() {
 trap cleanup EXIT
 "$queue" start "$dir" >"$dir/start.log" 2>&1 || skip "CUPS could not start: $(tail -n 3 "$dir/start.log")"
 export CUPS_SERVER="$dir/cups.sock"
-cp -a "$WINEPREFIX" "$prefix"
+WINEDLLOVERRIDES="mscoree,mshtml=" "$root/tools/make-wineprefix.sh" --private "$prefix" >"$dir/prefix.log" 2>&1 ||
+  { cat "$dir/prefix.log"; echo "FAILED: the Wine prefix of the print could not be made"; exit 1; }
 
 # The queue's driver description at a resolution: the cups-pdf one offers
 # 150 dpi and up, so 100 dpi is added to it.

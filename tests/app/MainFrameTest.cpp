@@ -200,8 +200,9 @@ TEST_F(CShellWindowsTest, GreysTheToolbarPicturesOfDisabledCommands)
             const COLORREF coloured = aImages[n][nPixel];
             if (coloured == RGB(255, 255, 255))
                 EXPECT_EQ(RGB(255, 255, 255), pixel) << nPixel;
-            else if (pixel == RGB(255, 255, 255))
+            else if (pixel == RGB(255, 255, 255)) {
                 EXPECT_GE(std::min({GetRValue(coloured), GetGValue(coloured), GetBValue(coloured)}), 240) << nPixel;
+            }
             shades.insert(pixel);
         }
         EXPECT_GE(shades.size(), 4u);

@@ -770,8 +770,9 @@ TEST_F(ShellApp, SavingOntoAnotherWorkspaceAsksBeforeReplacingIt)
         SaveThreeProjects(sOther);
         app.OnFileClose();
         AddProject();
-        if (row.bSaveAs)
+        if (row.bSaveAs) {
             ASSERT_TRUE(app.SaveWorkspaceTo(sMine.c_str()));
+        }
         const CString sPathBefore = app.m_sWorkspacePath;
         const std::vector<std::string> aFiles = {sOther, sOther + ".001", sOther + ".002", sOther + ".003",
                                                  sMine, sMine + ".001"};

@@ -301,7 +301,8 @@ void CShellWindowsTest::ExpectKeyboardContextMenusAtTheCursor(CWnd* pWnd, CPoint
         EXPECT_NE(CPoint(0, 0), menuCorner);
         EXPECT_NE(CPoint(-1, -1), menuCorner);
         EXPECT_NE(rect.TopLeft(), menuCorner);
-        if (cursorAtMenu == cursor)
+        if (cursorAtMenu == cursor) {
             EXPECT_EQ(cursor, menuCorner);
+        }
     }
 }

@@ -370,8 +370,9 @@ TEST_F(CSiblingsTest, TheProjectsMainViewPrintsThroughAnEmbeddedDocument)
         CPrintScript script;
         script.AnswerPrintDialog(IDOK, row.nFrom, row.nTo);
         COleDocObjectItem item(pDoc);
-        if (row.bEmbedded)
+        if (row.bEmbedded) {
             ASSERT_TRUE(item.CreateNewItem(CLSID_KelscopeDocument));
+        }
 
         pView->OnFilePrint();
 
@@ -439,8 +440,9 @@ TEST_F(CSiblingsTest, InsertNewObjectEmbedsTheChosenDocument)
         });
 
         EXPECT_EQ(row.nBoxes, m_boxes.m_boxes.size());
-        if (row.nBoxes != 0)
+        if (row.nBoxes != 0) {
             EXPECT_EQ(kFailedToCreate, m_boxes.m_boxes[0].sText);
+        }
         ASSERT_NE(nullptr, pDoc->GetItem());
         EXPECT_EQ(row.bReplaced, pEmbedded != pDoc->GetItem());
         EXPECT_NE(nullptr, InPlaceWindow(pDoc));

@@ -234,7 +234,8 @@ TEST_F(CTreeBarImportTest, AsksTheAssignmentDialogOfTheProjectsKindWithoutASelec
         m_pCounter->m_nResultPasses = 0;
         HTREEITEM hMeasurementData = TreeBar().GetTreeCtrl().GetParentItem(pDoc->GetTreeItems().GetTableItem(123));
 
-        DropOn(hMeasurementData, {LevelFile("a" + std::to_string(++nMinute) + ".vsf", 70.0f, nMinute)});
+        ++nMinute;
+        DropOn(hMeasurementData, {LevelFile("a" + std::to_string(nMinute) + ".vsf", 70.0f, nMinute)});
 
         EXPECT_EQ(1, watch.GetDialogCount());
         EXPECT_EQ(c.m_bCorner, bCornerDialog);

@@ -28,7 +28,10 @@ protected:
     // A key as the message loop offers it to the bar first; true when taken.
     bool PreTranslateKey(UINT nKey, HWND hWnd)
     {
-        MSG msg = {hWnd, WM_KEYDOWN, nKey, 0};
+        MSG msg = {};
+        msg.hwnd = hWnd;
+        msg.message = WM_KEYDOWN;
+        msg.wParam = nKey;
         return TreeBar().PreTranslateMessage(&msg) != FALSE;
     }
     // Types sText into the open label edit and finishes it with Enter.

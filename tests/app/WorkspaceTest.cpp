@@ -733,8 +733,9 @@ TEST(CWorkspace, TwoProgramsOnOneWorkspaceNeitherDropNorWriteOverTheOthersProjec
         EXPECT_EQ(7, AnotherProgramAddsAProject(sPath, "Cellar"));
         const Bytes otherProject = ReadFileBytes((sPath + ".007").c_str());
         CProjectDoc::SetProjectCounter(6);  // this program's own counter
-        if (row.bNewProjectHere)
+        if (row.bNewProjectHere) {
             EXPECT_EQ(7, here.AddProject("Attic").m_nProjectNumber);
+        }
 
         EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
         const auto aNotHeld = here.ProjectFilesNotHeld(sPath.c_str());
@@ -894,11 +895,12 @@ TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
         EXPECT_EQ(row.bRoofFileKept, FileExists(sPath + ".005"));
         EXPECT_FALSE(FileExists(sJournal));
         ASSERT_EQ(row.nMessages, workspace.m_aErrors.size());
-        if (row.nMessages > 0)
+        if (row.nMessages > 0) {
             EXPECT_EQ("The save journal " + sJournal +
                           " holds lines that name no file of the workspace. They were passed over; the rest of the "
                           "journal was completed.",
                       workspace.m_aErrors[0]);
+        }
     }
 }
 

@@ -174,8 +174,9 @@ TEST_F(CRiroReadTest, EachFailureEndsWithItsMessageAndNothingRead)
         EXPECT_EQ(IDCANCEL, Read(link));
         EXPECT_EQ(std::vector<std::string>{Text(row.nMessage)}, m_boxes);
         EXPECT_EQ(row.nLines, m_analyser.TakeTranscript().size());
-        if (Trickles(row.rules))
+        if (Trickles(row.rules)) {
             EXPECT_LT(0u, m_analyser.BytesStillDue()) << "the link waited for the whole trickle";
+        }
         // A cancelled read keeps no settings.
         EXPECT_EQ(-1, static_cast<int>(AfxGetApp()->GetProfileInt("Riro", "m_nReadRdBttn", -1)));
     }

@@ -119,8 +119,9 @@ TEST_F(CRiroSetupDialogsTest, TheStartStopsWithItsMessageAtEachFailure)
         ASSERT_FALSE(m_boxes.empty());
         EXPECT_EQ(Text(row.nMessage), m_boxes[0]);
         EXPECT_EQ(row.wire, m_analyser.TakeTranscript());
-        if (Trickles(row.rules))
+        if (Trickles(row.rules)) {
             EXPECT_LT(0u, m_analyser.BytesStillDue()) << "the link waited for the whole trickle";
+        }
     }
     EXPECT_EQ("Fehler!\nKel620 antwortet nicht oder unverst\xe4ndlich.\nDas Set-up wird nicht gesendet.",
               Text(IDS_RIRO_START_NO_ANSWER));

@@ -92,8 +92,9 @@ TEST(ReportChartData, ScalesEachKindToItsPoints)
         chart.Fill(InfoOf(c.aFlags), RatedCalc(c.nFirstBand, c.aValues), false);
         EXPECT_NEAR(c.dMax, chart.m_dAxisMax, 1e-9 * std::max(1.0, std::abs(c.dMax)));
         EXPECT_NEAR(c.dMin, chart.m_dAxisMin, 1e-9 * std::max(1.0, std::abs(c.dMin)));
-        if (c.nTicks != 0)
+        if (c.nTicks != 0) {
             EXPECT_EQ(c.nTicks, chart.m_nAxisTicks);
+        }
     }
 }
 

@@ -144,8 +144,9 @@ TEST_F(CReportKindPageTest, ClosesTheWeightedCoefficientsBox)
         SCOPED_TRACE(nRow);
         EXPECT_EQ(0, borders(2, nRow) & kBorderLeft) << "no side below the box";
         EXPECT_EQ(0, borders(68, nRow) & kBorderLeft) << "no side below the box";
-        if (nRow > 50)
+        if (nRow > 50) {
             EXPECT_EQ(0, borders(2, nRow) & kBorderTop) << "no line below the box";
+        }
     }
 }
 

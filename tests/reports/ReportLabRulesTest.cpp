@@ -199,8 +199,9 @@ TEST_F(CReportLabBandTextsTest, MarksAndNotesBandsAtTheLimitOfACorrection)
         m_sources.bFlankingActive = c.bFlanking;
         m_sources.bCorrectionZezur = c.bZezur;
         auto cells = Fill(LabInfo(c.aFlags));
-        if (c.lpszMark != nullptr)
+        if (c.lpszMark != nullptr) {
             EXPECT_EQ(CString(c.lpszMark), At(cells, 9, kReportLabRulesRow));
+        }
         EXPECT_EQ(CString(c.lpszIndex), At(cells, c.nNoteCol, kReportLabRulesRow));
         const int aLineRows[3] = {48, 49, 50};
         for (int k = 0; k < 3; ++k)

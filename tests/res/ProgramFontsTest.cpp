@@ -76,8 +76,9 @@ TEST(ProgramFontsTest, EachFaceResolvesToItsInstalledCounterpart)
         const SChosenFace chosen = ChosenFace(row.lpszFace, row.nHeight, row.nWeight, row.nCharSet);
         EXPECT_EQ(row.lpszChosenFace, chosen.sFace);
         EXPECT_EQ(row.lpszOutline != nullptr, chosen.bTrueType);
-        if (row.lpszOutline != nullptr)
+        if (row.lpszOutline != nullptr) {
             EXPECT_NE(std::string::npos, chosen.sOutline.find(row.lpszOutline)) << chosen.sOutline;
+        }
     }
 }
 

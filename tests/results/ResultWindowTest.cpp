@@ -418,8 +418,9 @@ TEST_F(CResultWindowTest, ShowsTheDeviationColumnOnTheLaboratoryAirbornePage)
     for (const auto& column : aColumns) {
         SCOPED_TRACE(column.lpszHeading);
         EXPECT_STREQ(column.lpszHeading, Cell(grid, column.nCol, 15));
-        if (column.lpszUnit != nullptr)
+        if (column.lpszUnit != nullptr) {
             EXPECT_STREQ(column.lpszUnit, Cell(grid, column.nCol, 16));
+        }
     }
     EXPECT_STREQ("3.4", Cell(grid, 33, kLabBandWithDeviation));
     EXPECT_STREQ("0.7", Cell(grid, 27, kLabBandWithDeviation));

@@ -180,8 +180,9 @@ TEST_F(CEditBoxKeysTest, TheKeysAndEditCommandsOfAnOpenCellActOnItsText)
         if (testCase.nBoxes > 0) {
             EXPECT_TRUE(m_pGrid->IsEditing()) << "a refused text keeps the edit open";
             EXPECT_EQ(1u, m_boxes.m_boxes.size());
-            if (!m_boxes.m_boxes.empty())
+            if (!m_boxes.m_boxes.empty()) {
                 EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find("9" + std::string(testCase.lpszClipboard)));
+            }
         } else {
             EXPECT_TRUE(m_boxes.m_boxes.empty()) << m_boxes.m_boxes[0].sText;
         }

@@ -256,7 +256,9 @@ TEST_F(CTableClipboardTest, APasteLeavesTheTreeShownAtTheOpenedGroupAndDrawn)
     ASSERT_EQ(kCopies, CountOf(pDoc, 123));
     EXPECT_TRUE(tree.IsWindowVisible());
     EXPECT_EQ(hGroup, tree.GetFirstVisibleItem());
-    SCROLLINFO scroll = {sizeof(scroll), SIF_POS};
+    SCROLLINFO scroll = {};
+    scroll.cbSize = sizeof(scroll);
+    scroll.fMask = SIF_POS;
     ASSERT_TRUE(tree.GetScrollInfo(SB_VERT, &scroll));
     EXPECT_EQ(RowIndexOf(tree, hGroup), scroll.nPos);
     EXPECT_EQ("", ScreenShowsWhatItPaints(tree.GetSafeHwnd()));

@@ -190,7 +190,8 @@ TEST(TypedKey, RetypesAWholeTextUnderTheCellsRule)
         SCOPED_TRACE(row.lpszText);
         CString sRetyped;
         EXPECT_EQ(row.bTaken, CTypedKey::Retype(row.lpszText, level, sRetyped));
-        if (row.bTaken)
+        if (row.bTaken) {
             EXPECT_EQ(CString(row.lpszRetyped), sRetyped);
+        }
     }
 }

@@ -93,8 +93,9 @@ TEST(CAtomicFileSet, RemovesOnlyWhatItsRuleAllowsAndNeverAFileItWrites)
             ASSERT_TRUE(save.Commit());
         }
         EXPECT_EQ(!row.bRemoved, folder.Has(row.lpszName));
-        if (row.bWrittenToo)
+        if (row.bWrittenToo) {
             EXPECT_EQ("saved", folder.Text(row.lpszName));
+        }
         EXPECT_EQ("saved", folder.Text("target.dat"));
         EXPECT_FALSE(folder.Has("set.~save"));
     }

@@ -22,8 +22,9 @@ TEST(CException, ThrowFunctionsThrowTheirClassWithItsText)
             ADD_FAILURE() << "nothing thrown";
         } catch (const CException& e) {
             EXPECT_TRUE(e.IsKindOf(row.pClass));
-            if (row.pszText != nullptr)
+            if (row.pszText != nullptr) {
                 EXPECT_STREQ(e.GetErrorText(), row.pszText);
+            }
             EXPECT_FALSE(e.GetErrorText().IsEmpty());
         }
     }

@@ -393,8 +393,9 @@ TEST_F(ToolBarStateTest, OptionsRoundTripAndOnlySomeRecalculateTheSizes)
         bar.SetSizes(CSize(40, 40), CSize(16, 15));
         ASSERT_TRUE(bar.LoadBarState(kProfile, kBar, TRUE));
         EXPECT_EQ(bar.GetButtonSize() == CSize(40, 40), !row.bRecalculated);
-        if (row.bRecalculated)
+        if (row.bRecalculated) {
             EXPECT_EQ(bar.GetButtonSize(), CSize(16 + 7, 15 + 6));
+        }
     }
     EXPECT_EQ(bar.m_nMinButtonsWidth, 30);
     EXPECT_EQ(bar.m_nMaxButtonsWidth, 90);

@@ -185,8 +185,9 @@ TEST_F(MenuPopupTest, HandlesMessagesOnlyWhileABitmapMenuIsTracked)
             ::SendMessage(hPopup, WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.m_dc.GetSafeHdc()), 0);
         const BOOL bPassedOn = s_previousMessages == std::vector<UINT>{WM_ERASEBKGND};
         EXPECT_EQ(bPassedOn, !row.bHandled);
-        if (row.bHandled)
+        if (row.bHandled) {
             EXPECT_EQ(lResult, 0);
+        }
     }
 }
 
@@ -292,8 +293,9 @@ TEST_F(MenuPopupTest, ShadowSparesAButtonBelowOrRightOfTheMenu)
         CTKTestCanvas canvas(104, 84);
         Print(hPopup, canvas);
         EXPECT_EQ(canvas.m_dc.GetPixel(row.ptStrip.x, row.ptStrip.y), m_xp.GetToolbarBackgroundColor());
-        if (row.ptSpared.x >= 0)
+        if (row.ptSpared.x >= 0) {
             EXPECT_EQ(canvas.m_dc.GetPixel(row.ptSpared.x, row.ptSpared.y), kSolid);
+        }
         EXPECT_TRUE(IsShadowWritten(canvas.m_dc.GetPixel(row.ptDarkened.x, row.ptDarkened.y), row.nDarkness));
     }
 }

@@ -228,8 +228,9 @@ TEST(MenuJoin, OpensTheFrameTowardsTheButton)
         SCOPED_TRACE(row.pszCase);
         const CTKMenuJoin join = CTKMenuJoin::Compute(rectFrame, row.rectButton, row.rectButtonScreen, row.pMonitor);
         EXPECT_EQ(join.m_bHasStrip, row.bStrip);
-        if (row.bStrip)
+        if (row.bStrip) {
             EXPECT_EQ(join.m_rectStrip, row.rectStrip);
+        }
         EXPECT_EQ(join.m_nShadowKind, row.nKind);
     }
     // With a monitor further left the strip ends short on the right.

@@ -141,8 +141,9 @@ TEST_F(CTKNumericEditTest, EditsTheNumberByKeyCharacterAndPaste)
         if (row.pszPaste != nullptr)
             Paste(edit, row.pszPaste);
         EXPECT_EQ(Text(edit), row.pszShown);
-        if (row.nCaret >= 0)
+        if (row.nCaret >= 0) {
             EXPECT_EQ(Caret(edit), row.nCaret);
+        }
         EXPECT_DOUBLE_EQ(edit.GetValue(), row.dValue);
         edit.DestroyWindow();
     }

@@ -128,8 +128,9 @@ TEST_F(SkinnedTabTest, CrowdedStripPaintsSelectedTabLastAndNothingUnderTheArrows
             CRect rectSelected;
             tab.GetItemRect(0, &rectSelected);
             const COLORREF clrSelected = canvas.m_dc.GetPixel(rectSelected.left + 1, rectSelected.CenterPoint().y);
-            if (!b2003)
+            if (!b2003) {
                 EXPECT_EQ(clrSelected, CTKSkinXP::SysColor(COLOR_BTNFACE));
+            }
             CRect rectOther;
             tab.GetItemRect(1, &rectOther);
             EXPECT_NE(canvas.m_dc.GetPixel(rectOther.left + 1, rectOther.CenterPoint().y), clrSelected);

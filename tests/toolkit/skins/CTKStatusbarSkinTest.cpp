@@ -119,8 +119,9 @@ TEST_F(StatusbarSkinTest, GripperIsAnEvenSquareAtTheRightEndAndAbsentWhenMaximis
         EXPECT_EQ(canvas.m_dc.GetPixel(xLeft - 1, 0), CTKTestCanvas::kSentinel);
         EXPECT_NE(canvas.m_dc.GetPixel(rectClient.right - 1, 0), CTKTestCanvas::kSentinel);
         EXPECT_NE(canvas.m_dc.GetPixel(rectClient.right - 1, nSide - 1), CTKTestCanvas::kSentinel);
-        if (nSide < row.cyBar)
+        if (nSide < row.cyBar) {
             EXPECT_EQ(canvas.m_dc.GetPixel(rectClient.right - 1, nSide), CTKTestCanvas::kSentinel);
+        }
     }
 }
 

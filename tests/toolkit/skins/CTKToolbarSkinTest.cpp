@@ -158,8 +158,9 @@ TEST_F(ToolbarSkinTest, ClassicTintsOnlyWithTheColourOptionsThatAreSet)
         EXPECT_EQ(draw.clrText, row.clrRecordText);
         EXPECT_EQ(canvas.m_dc.GetPixel(0, 10), row.clrEdge);
         EXPECT_EQ(canvas.m_dc.GetPixel(12, 10), row.clrInside);
-        if (row.dwComCtl < 0x00040047)
+        if (row.dwComCtl < 0x00040047) {
             EXPECT_EQ(canvas.m_dc.GetTextColor(), RGB(0, 0, 255));
+        }
     }
 }
 

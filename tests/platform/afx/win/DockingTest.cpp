@@ -570,8 +570,9 @@ TEST_F(ToolBarDockingTest, AFloatingToolBarWrapsIntoRowsByTheSideTheUserMoves)
                   std::max<LONG>(row.sizeBar.cx + sizeNonClient.cx, ::GetSystemMetrics(SM_CXMINTRACK)));
         // The side opposite the moved one stays.
         EXPECT_EQ(bRight ? rectAfter.left : rectAfter.bottom, bRight ? rectFrame.left : rectFrame.bottom);
-        if (!row.bCancel)
+        if (!row.bCancel) {
             EXPECT_EQ(m_toolBar.m_nMRUWidth, row.sizeBar.cx);
+        }
 
         // Docked and floated again, the bar takes the width it was given.
         m_pFrame->DockControlBar(&m_toolBar, AFX_IDW_DOCKBAR_TOP);
