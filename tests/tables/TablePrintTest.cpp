@@ -1,12 +1,13 @@
 // Printing a measurement table on the virtual printer: one landscape job
-// per column range after one dialog, the legend job, the pages chosen in
-// the dialog, and the window's caption for "&T".
+// per column range after one dialog, the legend job and the legend on its
+// page, the pages chosen in the dialog, and the window's caption for "&T".
 
 #include "TableWindowFixture.h"
 
 #include "app/PrintScript.h"
 #include "res/resource.h"
 
+#include <sstream>
 #include <string>
 
 namespace {
@@ -67,6 +68,40 @@ TEST_F(CTablePrintTest, PrintsTwoColumnRangesAndTheLegendAfterOneDialog)
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}), MeasurementsOfJob(0, 1));
     EXPECT_EQ((std::vector<int>{9, 10, 11, 12}), MeasurementsOfJob(1, 1));
     EXPECT_TRUE(pView->m_bPrintAccepted);
+}
+
+// The legend job's page holds every line of the table's own legend, in the
+// level and in the reverberation tables, each with its own legend.
+TEST_F(CTablePrintTest, TheLegendPageHoldsTheTablesLegend)
+{
+    const struct {
+        int nTableId;
+        const char* lpszLine;  // a line only this kind of table has
+    } aCases[] = {{122, "Sound pressure level"}, {124, "Reverberation time"}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.nTableId);
+        App().m_PageSetup_MeasTab.m_bPrintLegend = TRUE;
+        m_pDoc = FieldAirborneProject();
+        AddMeasurement(m_pDoc, c.nTableId, "M1", {{kBand100Hz, 1.2}});
+        CTabView* pView = OpenTable(m_pDoc, c.nTableId);
+        ASSERT_NE(nullptr, pView);
+        const int nFirstPage = m_script.m_printer.GetPageCount();
+
+        MainFrame().SendMessage(WM_COMMAND, ID_FILE_PRINT);
+
+        ASSERT_EQ(nFirstPage + 2, m_script.m_printer.GetPageCount()) << "the table's page and the legend's";
+        std::string sPrinted;
+        for (const std::string& sText : m_script.PageTexts(nFirstPage + 1))
+            sPrinted += sText + "\n";
+        const std::string sLegend = static_cast<LPCTSTR>(pView->m_pGrid->GetCellText(0, 40));
+        EXPECT_NE(std::string::npos, sLegend.find(c.lpszLine));
+        std::istringstream lines(sLegend);
+        for (std::string sLine; std::getline(lines, sLine);) {
+            if (sLine.find_first_not_of(' ') != std::string::npos)
+                EXPECT_NE(std::string::npos, sPrinted.find(sLine)) << "missing from the legend page: " << sLine;
+        }
+        m_pDoc->OnCloseDocument();
+    }
 }
 
 TEST_F(CTablePrintTest, WithoutTheCorrectionColumnOneRangeHoldsTheTable)
