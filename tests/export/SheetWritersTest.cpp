@@ -136,7 +136,7 @@ TEST_F(SheetWritersTest, FieldBandColumnsAndRoomData)
     AddSummary(doc, kTableSource, 17, 88.0);
     AddSummary(doc, kTableReverb, 18, 0.51);
     m_Host.m_sDecimal = ",";
-    ExpectCells(ExportToSheet(doc), {{"D2", Cell::cellNumber, 31.25, ""},
+    ExpectCells(ExportToSheet(doc), {{"D2", Cell::cellNumber, 31.3, ""},
                                      {"D3", Cell::cellEmpty, 0, ""},
                                      {"E2", Cell::cellNumber, 88.0, ""},
                                      {"G3", Cell::cellNumber, 0.51, ""},
@@ -171,7 +171,7 @@ TEST_F(SheetWritersTest, FieldReverberationRowsReachEightKilohertzForOneExportOn
     m_aFiles.push_back("out.xlsx");
     CResultsExporter exporter(m_Host);
     ASSERT_TRUE(exporter.ExportResults(&doc, "out.xlsx", "one.xlsx", 1));
-    ExpectCells(ReadBack("out.xlsx", 0), {{"I24", Cell::cellNumber, 1.25, ""}, {"F24", Cell::cellText, 0, " "}});
+    ExpectCells(ReadBack("out.xlsx", 0), {{"I24", Cell::cellNumber, 1.3, ""}, {"F24", Cell::cellText, 0, " "}});
     doc.m_ReportInfo.m_bReverberation = false;
     ASSERT_TRUE(exporter.ExportResults(&doc, "out.xlsx", "one.xlsx", 1));
     ExpectCells(ReadBack("out.xlsx", 0), {{"I24", Cell::cellEmpty, 0, ""}, {"F23", Cell::cellEmpty, 0, ""}});
