@@ -97,13 +97,17 @@ private:
     void WriteReportTexts(const CReportInfo& info, std::initializer_list<CReportTextCell> aCells);
     int Row(int nEntry) const { return m_aCellPos[nEntry].nRow; }
     int Col(int nEntry) const { return m_aCellPos[nEntry].nCol; }
-    void Number(int nEntry, double dValue) { m_Writer.WriteNumber(Row(nEntry), Col(nEntry), dValue); }
+    // The decimals the window shows of a level, a level difference or an
+    // equivalent absorption area, of a room's area, and of a loss factor.
+    static constexpr int kLevelDecimals = 1;
+    static constexpr int kAreaDecimals = 2;
+    static constexpr int kLossFactorDecimals = 4;
+    void ShownNumber(int nRow, int nCol, double dValue, int nDecimals);
+    void Number(int nEntry, double dValue, int nDecimals) { ShownNumber(Row(nEntry), Col(nEntry), dValue, nDecimals); }
     void Text(int nEntry, const CString& sText) { m_Writer.WriteString(Row(nEntry), Col(nEntry), sText); }
-    void NumberIfPresent(int nEntry, double dValue);
-    void NumberIfText(int nRow, int nCol, const NSpectrum& spec, int nBand, int nDecimals = 1);
+    void NumberIfPresent(int nEntry, double dValue, int nDecimals);
+    void NumberIfText(int nRow, int nCol, const NSpectrum& spec, int nBand, int nDecimals = kLevelDecimals);
     void FixedIfText(int nRow, int nCol, const NSpectrum& spec, int nBand);
-    void CorrectionNumber(int nRow, int nCol, double dCorrection);
-    void CurveNumber(int nRow, int nCol, double dCurve);
     void VersionCell();
     void WriteDeviations(const CCalc& calc, int nRowOffset);
     void WriteRangeTerms(const CCalc& calc);
@@ -116,7 +120,7 @@ private:
     static CString FixedText(double dValue, int nDecimals);
     static CString WithoutReturns(CString sText);
     static bool IsPresent(double dValue) { return dValue > -499.5; }
-    static bool HasText(const NSpectrum& spec, int nBand, int nDecimals = 1);
+    static bool HasText(const NSpectrum& spec, int nBand, int nDecimals = kLevelDecimals);
     static bool HasValue(const NSpectrum& spec, int nBand) { return IsPresent(spec.GetSpecLine(nBand)); }
     static bool HasStatus(const NSpectrum& spec, int nBand, int nStatus) { return spec.GetMeasStatus(nBand) == nStatus; }
     static NSpectrum Summary(CProjectDoc* pDoc, int nTableId);

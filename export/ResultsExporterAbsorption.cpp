@@ -30,25 +30,25 @@ void CResultsExporter::WriteAbsorptionSheet(CProjectDoc* pDoc)
         const int n = r + kBandOfRow;
         NumberIfText(r, Col(70), calc.m_aSpec[9], n, 2);
         NumberIfText(r, Col(71), calc.m_aSpec[0], n, 2);
-        NumberIfText(r, Col(72), calc.m_aSpec[8], n, 2);
+        NumberIfText(r, Col(72), calc.m_aSpec[8], n);
         NumberIfText(r, Col(73), emptyRoom, n, 2);
         NumberIfText(r, Col(74), withSpecimen, n, 2);
     }
     // alpha_w moves in steps of 0.05; the engine keeps the binary error of
     // the steps it added (-2.2e-16 for 0), the sheet takes the value shown.
-    NumberIfPresent(68, RoundValue(calc.m_dRating, 2));
+    NumberIfPresent(68, calc.m_dRating, 2);
     Text(69, calc.m_sLabel);
     WriteReportFooterTexts(pDoc);
     Text(60, info.m_sHumidity);
-    NumberIfPresent(62, info.m_dTemperature1);
-    NumberIfPresent(64, info.m_dPressure1);
-    NumberIfPresent(66, info.m_dArea);
-    NumberIfPresent(67, info.m_dVolume);
+    NumberIfPresent(62, info.m_dTemperature1, 1);
+    NumberIfPresent(64, info.m_dPressure1, 1);
+    NumberIfPresent(66, info.m_dArea, kAreaDecimals);
+    NumberIfPresent(67, info.m_dVolume, 1);
     if ((info.m_bAlpha_S && info.m_nYear == 2003) || info.m_bAlpha_PW) {
-        NumberIfPresent(63, info.m_dTemperature2);
-        NumberIfPresent(65, info.m_dPressure2);
-        NumberIfPresent(61, info.m_dHumidity2);
-        NumberIfPresent(60, info.m_dHumidity1);
+        NumberIfPresent(63, info.m_dTemperature2, 1);
+        NumberIfPresent(65, info.m_dPressure2, 1);
+        NumberIfPresent(61, info.m_dHumidity2, 1);
+        NumberIfPresent(60, info.m_dHumidity1, 1);
     }
 }
 
@@ -60,9 +60,9 @@ void CResultsExporter::WriteLossFactorSheet(CProjectDoc* pDoc)
     const CCalc& calc = pDoc->m_Calc;
     WriteRoomReportTexts(pDoc);
     for (int r = Row(71); IsPresent(calc.m_dRating) && r <= Row(75); ++r)
-        NumberIfText(r, Col(71), calc.m_aSpec[0], r + kBandOfRow);
+        NumberIfText(r, Col(71), calc.m_aSpec[0], r + kBandOfRow, kLossFactorDecimals);
     WriteReportFooterTexts(pDoc);
     Text(60, info.m_sHumidity);
-    NumberIfPresent(62, info.m_dTemperature1);
-    NumberIfPresent(64, info.m_dPressure1);
+    NumberIfPresent(62, info.m_dTemperature1, 1);
+    NumberIfPresent(64, info.m_dPressure1, 1);
 }

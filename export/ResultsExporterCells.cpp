@@ -13,42 +13,31 @@
 
 const char kNoValueText[] = "N_A_MT";
 
-void CResultsExporter::NumberIfPresent(int nEntry, double dValue)
+// Every number of a band, a result or the room data goes into the sheet as
+// the window shows it: rounded to the decimals it shows, without the binary
+// noise of a sum (9.69999999999999 for 100 - 88.4 + (-1.9)) or of a float
+// widened to double, and never as a negative zero.
+void CResultsExporter::ShownNumber(int nRow, int nCol, double dValue, int nDecimals)
+{
+    m_Writer.WriteNumber(nRow, nCol, CResultNumbers::Shown(dValue, nDecimals));
+}
+
+void CResultsExporter::NumberIfPresent(int nEntry, double dValue, int nDecimals)
 {
     if (IsPresent(dValue))
-        Number(nEntry, dValue);
+        Number(nEntry, dValue, nDecimals);
 }
 
 void CResultsExporter::NumberIfText(int nRow, int nCol, const NSpectrum& spec, int nBand, int nDecimals)
 {
     if (HasText(spec, nBand, nDecimals))
-        m_Writer.WriteNumber(nRow, nCol, spec.GetSpecLine(nBand));
+        ShownNumber(nRow, nCol, spec.GetSpecLine(nBand), nDecimals);
 }
 
 void CResultsExporter::FixedIfText(int nRow, int nCol, const NSpectrum& spec, int nBand)
 {
     if (HasText(spec, nBand))
-        m_Writer.WriteString(nRow, nCol, FixedText(spec.GetSpecLine(nBand), 1));
-}
-
-// A computed correction is the corrected level, rounded to a tenth, less
-// the level: a difference of two decimals with the binary noise of the
-// subtraction (-0.900000000000006 for -0.9). A limited band holds the
-// limit value in single precision (-1.2999999523162842 for -1.3). Six
-// decimals keep far more than a measurement resolves and drop both noises.
-void CResultsExporter::CorrectionNumber(int nRow, int nCol, double dCorrection)
-{
-    constexpr int kCorrectionDecimals = 6;
-    m_Writer.WriteNumber(nRow, nCol, RoundValue(dCorrection, kCorrectionDecimals));
-}
-
-// The reference curve, moved to the rating, is shown to a tenth: the
-// curve's own shift and the offset added to it leave the binary noise of
-// their sums (9.69999999999999 for 9.7), which the sheet takes as it is.
-void CResultsExporter::CurveNumber(int nRow, int nCol, double dCurve)
-{
-    constexpr int kCurveDecimals = 1;
-    m_Writer.WriteNumber(nRow, nCol, RoundValue(dCurve, kCurveDecimals));
+        m_Writer.WriteString(nRow, nCol, FixedText(spec.GetSpecLine(nBand), kLevelDecimals));
 }
 
 void CResultsExporter::VersionCell()
@@ -60,7 +49,7 @@ void CResultsExporter::VersionCell()
 void CResultsExporter::WriteBackgroundIndexFlag()
 {
     const int kFlagRow = 31, kFlagCol = 11;
-    m_Writer.WriteNumber(kFlagRow, kFlagCol, m_Settings.m_bShowReportBgnIndex ? 1.0 : 0.0);
+    ShownNumber(kFlagRow, kFlagCol, m_Settings.m_bShowReportBgnIndex ? 1.0 : 0.0, 0);
 }
 
 CString CResultsExporter::String(UINT nId) const
@@ -134,11 +123,11 @@ bool CResultsExporter::IsFlankingCorrectionActive(const CReportInfo& info) const
 void CResultsExporter::WriteDeviations(const CCalc& calc, int nRowOffset)
 {
     if (IsPresent(calc.m_dDevSum))
-        m_Writer.WriteNumber(Row(40) + nRowOffset, Col(40), calc.m_dDevSum);
+        ShownNumber(Row(40) + nRowOffset, Col(40), calc.m_dDevSum, kLevelDecimals);
     if (!IsPresent(calc.m_dMaxDev))
         return;
-    m_Writer.WriteNumber(Row(41) + nRowOffset, Col(41), calc.m_dMaxDev);
-    m_Writer.WriteNumber(Row(42) + nRowOffset, Col(42), NSpectrum::IndexToFreq(calc.m_nMaxDevBand));
+    ShownNumber(Row(41) + nRowOffset, Col(41), calc.m_dMaxDev, kLevelDecimals);
+    ShownNumber(Row(42) + nRowOffset, Col(42), NSpectrum::IndexToFreq(calc.m_nMaxDevBand), 0);
 }
 
 // The adaptation terms of the frequency ranges, in whole dB.

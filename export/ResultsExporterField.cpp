@@ -8,6 +8,7 @@
 #include "ReportInfo.h"
 #include "CorrectionRules.h"
 #include "TableIds.h"
+#include "ResultNumbers.h"
 
 #include "res/resource.h"
 
@@ -55,7 +56,9 @@ void CResultsExporter::WriteFieldBands(CProjectDoc* pDoc, bool& rbMarked)
 
     for (int r = Row(2); r <= Row(12); ++r) {
         const int n = r + kBandOfRow;
-        auto number = [&](int nEntry, double dValue) { m_Writer.WriteNumber(r, Col(nEntry), dValue); };
+        auto number = [&](int nEntry, double dValue, int nDecimals = kLevelDecimals) {
+            ShownNumber(r, Col(nEntry), dValue, nDecimals);
+        };
         auto text = [&](int nEntry, const CString& sText) { m_Writer.WriteString(r, Col(nEntry), sText); };
         auto mark = [&](double dMark) {
             number(3, dMark);
@@ -64,11 +67,11 @@ void CResultsExporter::WriteFieldBands(CProjectDoc* pDoc, bool& rbMarked)
         };
 
         if (HasValue(S[1], n))
-            CurveNumber(r, Col(1), S[1].GetSpecLine(n) + dOffset);
+            number(1, S[1].GetSpecLine(n) + dOffset);
         if (s.m_bBgnCorrection && !info.m_bImpactAirborne && HasStatus(S[4], n, kStatusLimited))
             mark(1.0);
         if (HasText(S[0], n) && IsPresent(calc.m_dRating))
-            number(2, S[0].GetSpecLine(n));
+            number(2, S[0].GetSpecLine(n), CResultNumbers::ValueDecimals(info.m_bASTM, s.m_bExactRating));
         if (!info.m_bImpact)
             NumberIfText(r, Col(4), source, n);
         NumberIfText(r, Col(6), reverb, n, 2);
@@ -141,7 +144,7 @@ void CResultsExporter::WriteFieldBands(CProjectDoc* pDoc, bool& rbMarked)
                                                                    bBg ? S[4].GetSpecLine(n) : kMissingValue),
                                                S[7].GetSpecLine(n)));
             if (b7)
-                CorrectionNumber(r, Col(7), S[7].GetSpecLine(n));
+                number(7, S[7].GetSpecLine(n));
             const bool bLimited = (bBg && (HasStatus(S[4], n, kStatusLimited) || HasStatus(S[6], n, kStatusLimited))) ||
                                   HasStatus(S[7], n, kStatusLimited);
             if (bLimited) {
@@ -224,9 +227,9 @@ void CResultsExporter::WriteFieldRoomData(CProjectDoc* pDoc)
     const CReportInfo& info = pDoc->m_ReportInfo;
     const CCalc& calc = pDoc->m_Calc;
     const CString sSquare = "m\xB2", sCubic = "m\xB3";
-    auto triplet = [&](int nLabel, const CString& sLabel, double dValue, const CString& sUnit) {
+    auto triplet = [&](int nLabel, const CString& sLabel, double dValue, int nDecimals, const CString& sUnit) {
         Text(nLabel, sLabel);
-        NumberIfPresent(nLabel + 1, dValue);
+        NumberIfPresent(nLabel + 1, dValue, nDecimals);
         Text(nLabel + 2, sUnit);
     };
     if (info.m_bSIA)
@@ -238,26 +241,26 @@ void CResultsExporter::WriteFieldRoomData(CProjectDoc* pDoc)
         Text(52, sCubic);
     }
     if (info.m_bReduction && info.m_bAirborne) {
-        triplet(47, String(IDS_RESULT_AREA_S), info.m_dArea, sSquare);
+        triplet(47, String(IDS_RESULT_AREA_S), info.m_dArea, kAreaDecimals, sSquare);
         if (!info.m_bASTM && IsPresent(calc.m_dArea))
             triplet(56, String(IDS_RESULT_USAGE_VALUE) + " = max(S,V/7" + CString(m_cDecimalSep) + "5):", calc.m_dArea,
-                    sSquare);
+                    kAreaDecimals, sSquare);
     }
     if (info.m_bField && info.m_bStandard && info.m_bAirborne && info.m_bAverageLoudspeaker)
-        triplet(47, String(IDS_RESULT_COMMON_PARTITION), info.m_dArea, sSquare);
+        triplet(47, String(IDS_RESULT_COMMON_PARTITION), info.m_dArea, kAreaDecimals, sSquare);
     if (info.m_bIntensity)
-        triplet(56, String(IDS_RESULT_AREA_SM), info.m_dMeasurementArea, sSquare);
+        triplet(56, String(IDS_RESULT_AREA_SM), info.m_dMeasurementArea, 1, sSquare);
     if (info.m_bIntensity && info.m_bIntensityModified) {
         Text(50, String(IDS_RESULT_AREA_SB2));
         Text(51, info.m_sSourceRoomVolume);
         Text(52, sSquare);
     }
     if (info.m_bBB93 && IsPresent(info.m_dBB93ReverbTime))
-        m_Writer.WriteNumber(Row(48) - 1, Col(48), info.m_dBB93ReverbTime);
+        ShownNumber(Row(48) - 1, Col(48), info.m_dBB93ReverbTime, 1);
     if (info.m_bDIN && info.m_bLoudspeaker && info.m_bFacade)
-        triplet(47, String(IDS_RESULT_ANGLE), info.m_dAngle, "\xB0");
+        triplet(47, String(IDS_RESULT_ANGLE), info.m_dAngle, 0, "\xB0");
     if (!info.m_bReverberation)
-        triplet(53, String(IDS_RESULT_RECEIVING_VOLUME), info.m_dVolume, sCubic);
+        triplet(53, String(IDS_RESULT_RECEIVING_VOLUME), info.m_dVolume, 1, sCubic);
 }
 
 // The blocks of reverberation, ASTM, SIA, SS 2004 and the extended report.
@@ -270,13 +273,13 @@ void CResultsExporter::WriteFieldBlocks(CProjectDoc* pDoc)
         Text(77, info.m_sSourceRoomVolume);
         if (info.m_bISO) {
             Text(60, info.m_sHumidity);
-            NumberIfPresent(62, info.m_dTemperature1);
+            NumberIfPresent(62, info.m_dTemperature1, 1);
         }
     }
     if (info.m_bASTM) {
         if (IsPresent(info.m_dTemperature1)) {
             m_Writer.WriteString(Row(50) - 2, Col(50), String(IDS_RESULT_RECEIVING_TEMPERATURE));
-            m_Writer.WriteNumber(Row(51) - 2, Col(51), info.m_dTemperature1);
+            ShownNumber(Row(51) - 2, Col(51), info.m_dTemperature1, 1);
             m_Writer.WriteString(Row(52) - 2, Col(52), "\xB0" "C");
         }
         m_Writer.WriteString(Row(50) - 3, Col(50), String(IDS_RESULT_AIR_HUMIDITY));
@@ -295,11 +298,11 @@ void CResultsExporter::WriteFieldBlocks(CProjectDoc* pDoc)
         const CString sUsage = String(IDS_RESULT_USAGE_VALUE);
         if (info.m_bImpact) {
             Text(47, sUsage + " V:");
-            Number(48, 31.0);
+            Number(48, 31.0, 0);
             Text(49, "m\xB3");
         } else {
             m_Writer.WriteString(Row(47) - 1, Col(47), sUsage + " V/S:");
-            m_Writer.WriteNumber(Row(48) - 1, Col(48), 3.1);
+            ShownNumber(Row(48) - 1, Col(48), 3.1, 1);
             m_Writer.WriteString(Row(49) - 1, Col(49), "m");
         }
         m_Writer.WriteString(Row(47) + 4, Col(47),

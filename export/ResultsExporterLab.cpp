@@ -38,7 +38,7 @@ void CResultsExporter::WriteLabBands(CProjectDoc* pDoc)
 
     for (int r = Row(71); r <= Row(75); ++r) {
         const int n = r + kBandOfRow;
-        auto number = [&](int nEntry, double dValue) { m_Writer.WriteNumber(r, Col(nEntry), dValue); };
+        auto number = [&](int nEntry, double dValue) { ShownNumber(r, Col(nEntry), dValue, kLevelDecimals); };
         auto text = [&](int nEntry, const CString& sText) { m_Writer.WriteString(r, Col(nEntry), sText); };
         auto footnote = [&](int nBelow, const CString& sText) { m_Writer.WriteString(Row(59) + nBelow, Col(59), sText); };
         auto mark = [&](const CString& sMark, int nBelow, const CString& sFootnote) {
@@ -54,7 +54,7 @@ void CResultsExporter::WriteLabBands(CProjectDoc* pDoc)
         auto corrected = [&](int k) { return HasStatus(S[k], n, kStatusCorrected); };
 
         if (HasValue(S[1], n))
-            CurveNumber(r, Col(1), S[1].GetSpecLine(n) + dOffset);
+            number(1, S[1].GetSpecLine(n) + dOffset);
         NumberIfText(r, Col(2), S[0], n);
         if (!info.m_bImpact)
             NumberIfText(r, Col(4), source, n);
@@ -115,7 +115,7 @@ void CResultsExporter::WriteLabBands(CProjectDoc* pDoc)
                 number(94, LevelPlusCorrection(LevelPlusCorrection(receiving.GetSpecLine(n), S[7].GetSpecLine(n)),
                                                bBg ? S[4].GetSpecLine(n) : kMissingValue));
             if (b7)
-                CorrectionNumber(r, Col(7) + 10, S[7].GetSpecLine(n));
+                ShownNumber(r, Col(7) + 10, S[7].GetSpecLine(n), kLevelDecimals);
 
             if ((bBg && (limited(4) || limited(6))) || limited(7)) {
                 markNumber(2.0);
@@ -144,9 +144,10 @@ void CResultsExporter::WriteLabBands(CProjectDoc* pDoc)
             if (HasValue(S[0], n) && HasValue(facility, n))
                 m_Writer.WriteString(r, nCol, S[0].GetSpecLineStr(n, 1));
             if (HasValue(S[0], n))
-                m_Writer.WriteNumber(r, nCol + 1, S[0].GetSpecLine(n) - (HasValue(S[5], n) ? S[5].GetSpecLine(n) : 0.0));
+                ShownNumber(r, nCol + 1, S[0].GetSpecLine(n) - (HasValue(S[5], n) ? S[5].GetSpecLine(n) : 0.0),
+                            kLevelDecimals);
             if (HasValue(facility, n))
-                m_Writer.WriteNumber(r, nCol + 2, facility.GetSpecLine(n));
+                ShownNumber(r, nCol + 2, facility.GetSpecLine(n), kLevelDecimals);
         }
 
         if (HasSeveralPositions(pDoc)) {
@@ -171,7 +172,7 @@ void CResultsExporter::WriteCombinedLevels(CProjectDoc* pDoc, int r, int n)
     const bool bBg = m_Settings.m_bBgnCorrection;
     const bool b4 = HasValue(S[4], n), b6 = HasValue(S[6], n);
     const bool b123 = HasValue(receiving, n), b128 = HasValue(source2, n), b129 = HasValue(receiving2, n);
-    auto number = [&](int nEntry, double dValue) { m_Writer.WriteNumber(r, Col(nEntry), dValue); };
+    auto number = [&](int nEntry, double dValue) { ShownNumber(r, Col(nEntry), dValue, kLevelDecimals); };
     if (bBg && HasValue(background, n))
         number(91, background.GetSpecLine(n));
     if (b129)

@@ -36,10 +36,10 @@ void CResultsExporter::WriteLabTexts(CProjectDoc* pDoc)
     WriteDeviations(calc, 0);
     if (info.m_bImprovement && info.m_bAirborne)
         m_aCellPos[84].nRow = 33;  // the area takes the place of the curing time
-    NumberIfPresent(84, info.m_dArea);
-    NumberIfPresent(86, info.m_dPressure1);
-    NumberIfPresent(87, info.m_dTemperature1);
-    NumberIfPresent(54, info.m_dVolume);
+    NumberIfPresent(84, info.m_dArea, kAreaDecimals);
+    NumberIfPresent(86, info.m_dPressure1, 1);
+    NumberIfPresent(87, info.m_dTemperature1, 1);
+    NumberIfPresent(54, info.m_dVolume, 1);
 
     if (!info.m_bImpact && !info.m_bImpactAirborne) {
         WriteRangeTerms(calc);

@@ -67,7 +67,7 @@ void CResultsExporter::WriteLoudspeakerBands(CProjectDoc* pDoc, const CCalc& cal
             for (int k : {4, 6, 7}) {
                 if (!bDone && status(k, kStatusLimited)) {
                     rbLimited = true;
-                    m_Writer.WriteNumber(r, Col(3), 1.0);
+                    ShownNumber(r, Col(3), 1.0, 0);
                     text(9, s.m_sTextBgnTooHigh);
                     bDone = true;
                 }
@@ -99,7 +99,7 @@ void CResultsExporter::WriteLoudspeakerCorner(CProjectDoc* pDoc, const CCalc& ca
         return;
     }
     if (HasText(S[13], n))
-        m_Writer.WriteNumber(r, Col(17), LevelPlusCorrection(S[13].GetSpecLine(n), S[6].GetSpecLine(n)));
+        ShownNumber(r, Col(17), LevelPlusCorrection(S[13].GetSpecLine(n), S[6].GetSpecLine(n)), kLevelDecimals);
     number(18, S[13], 1);
     number(19, Summary(pDoc, kTableCornerBackground), 1);
     const CString sCorner = String(IDS_TREE_CORNER) + "-";

@@ -41,8 +41,7 @@ CString CResultBandTexts::ValueText(int nBand) const
 {
     if (!CResultNumbers::IsPresent(m_sources.pCalc->m_dRating))
         return CString();
-    const int nDecimals = m_info.m_bASTM && !m_sources.bTenth ? 0 : 1;
-    return Spec(0, nBand, nDecimals);
+    return Spec(0, nBand, CResultNumbers::ValueDecimals(m_info.m_bASTM, m_sources.bTenth));
 }
 
 CString CResultBandTexts::BackgroundMark(int nBand) const

@@ -3,6 +3,8 @@
 #include "editing/BandRows.h"
 #include "editing/TypedNumber.h"
 
+#include "MeasValue.h"
+
 #include <cmath>
 
 CString CResultNumbers::FieldText(double dValue, int nDecimals, char cDecimal)
@@ -42,10 +44,18 @@ CString CResultNumbers::TermText(double dValue)
     return sText;
 }
 
+double CResultNumbers::Shown(double dValue, int nDecimals)
+{
+    if (IsMissingValue(dValue))
+        return dValue;
+    const double dRounded = RoundValue(dValue, nDecimals);
+    return dRounded == 0.0 ? 0.0 : dRounded;  // no "-0.0"
+}
+
 CString CResultNumbers::Fixed(double dValue, int nDecimals, char cDecimal)
 {
     CString sText;
-    sText.Format("%.*f", nDecimals, dValue);
+    sText.Format("%.*f", nDecimals, Shown(dValue, nDecimals));
     return WithSeparator(sText, cDecimal);
 }
 

@@ -24,7 +24,14 @@ public:
     static CString RatingText(double dValue, bool bTenth, char cDecimal);
     // An adaptation term: " " when missing, else truncated toward zero.
     static CString TermText(double dValue);
-    // "%.<n>f" with the page's separator, whatever the value.
+    // A value as the pages and the exported workbooks show it with nDecimals:
+    // rounded as the band texts round (halves up), never a negative zero.
+    // A missing value stays as it is.
+    static double Shown(double dValue, int nDecimals);
+    // The decimals of a band's single-number value: whole dB for ASTM
+    // ratings unless ratings are exact, else one.
+    static int ValueDecimals(bool bASTM, bool bTenth) { return bASTM && !bTenth ? 0 : 1; }
+    // "%.<n>f" of the shown value with the page's separator.
     static CString Fixed(double dValue, int nDecimals, char cDecimal);
     // The nominal frequency of a band, in whole hertz.
     static CString FrequencyText(int nBand);

@@ -78,7 +78,7 @@ private:
     void PrintColumnRange(int nPage);
     void TakeDialogPages(const CPrintInfo& info);
     int PaginatePrintJob(CDC* pDC);
-    void PrintLegendPage(CDC* pDC, UINT nPage);
+    void LayOutLegendPage();
     int PositionOfCol(int nCol) const;
     NBuildData* RecordOfCol(int nCol, int& nPosition);
     void RebuildGrid(CMeasurementList& list);

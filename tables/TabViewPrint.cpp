@@ -124,10 +124,15 @@ void CTabView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
     CProjectView::OnPrepareDC(pDC, pInfo);
 }
 
+// The legend pass paginates the print grid, laid out with the legend, as
+// the other passes paginate the table: before the page's header and footer
+// draw, whose mapping mode the grid's pages must not inherit.
 int CTabView::PaginatePrintJob(CDC* pDC)
 {
-    if (m_bLegendPass)
+    if (m_bLegendPass) {
+        LayOutLegendPage();
         return m_pPrintGrid->PrintInit(pDC, nullptr, 0, 0, 0, 0);
+    }
     return m_pGrid->PrintInit(pDC, nullptr, m_nStartCol, 0, m_nEndCol, m_pGrid->m_nLastRow);
 }
 
@@ -136,16 +141,14 @@ void CTabView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     const CPageTextValues values = PageTextValues();
     CPageHeaderFooter(GetSettings().m_PageSetup_MeasTab, values, CPageHeaderFooter::kTableWeight)
         .Draw(pDC);
-    if (m_bLegendPass)
-        PrintLegendPage(pDC, pInfo->m_nCurPage);
-    else
-        m_pGrid->PrintPage(pDC, static_cast<int>(pInfo->m_nCurPage));
+    CGRCtrl& grid = m_bLegendPass ? static_cast<CGRCtrl&>(*m_pPrintGrid) : *m_pGrid;
+    grid.PrintPage(pDC, static_cast<int>(pInfo->m_nCurPage));
     CProjectView::OnPrint(pDC, pInfo);
 }
 
 // The legend is the table's own legend text, in one large cell of the
 // print grid.
-void CTabView::PrintLegendPage(CDC* pDC, UINT nPage)
+void CTabView::LayOutLegendPage()
 {
     m_pPrintGrid->SetColCount(1, 0);
     m_pPrintGrid->SetRowCount(1, 0);
@@ -159,8 +162,6 @@ void CTabView::PrintLegendPage(CDC* pDC, UINT nPage)
     legend.SetText(m_pGrid->GetCellText(0, CBandRows::kLegendRow));
     m_pPrintGrid->SetCell(0, 0, &legend);
     m_pPrintGrid->SetCellFontIndex(0, 0, m_pPrintGrid->AddFont("Arial", 15, FW_NORMAL));
-    m_pPrintGrid->PrintInit(pDC, nullptr, 0, 0, 0, 0);
-    m_pPrintGrid->PrintPage(pDC, static_cast<int>(nPage));
 }
 
 // The table page set-up, with its legend box; its margins move the grid's

@@ -3,20 +3,27 @@
 // tree bar), the tree bar exporting its item's project, Export All into a
 // folder, the export onto the sheets of one workbook (Ctrl+Alt+F8), and the
 // report generator (its stand-in registered as "VSreport.Application"): the
-// data workbook and the Word template it is given, and each failure's box.
+// data workbook and the Word template it is given, and each failure's box;
+// the exported band numbers read as the result window shows them.
 
 #include "app/ShellWindowsFixture.h"
 #include "app/StandInRegistration.h"
 
 #include "app/ExportOption.h"
+#include "app/ProjectWindows.h"
 #include "app/TreeDlg.h"
+#include "model/ViewKinds.h"
 #include "res/resource.h"
+#include "results/ResultTabGrid.h"
+#include "results/ResultView.h"
 #include "tools/siblings/ReportGeneratorIds.h"
 
 #include "CCommonDialog.h"
 #include "CFileDialog.h"
 #include "CFolderDialog.h"
 #include "Workbook.h"
+
+#include "GeneralNumberText.h"
 
 #include <string>
 
@@ -190,6 +197,53 @@ TEST_F(ExportCommandsTest, ExportFillsTheSheetOfTheProjectsKind)
     EXPECT_EQ("52", CellText(sSaved, 3, 38, 1));   // sheet 4, B39
     EXPECT_EQ("<no workbook>", CellText(sTarget, 0, 0, 0));
     EXPECT_EQ("", BoxTexts());
+}
+
+// The band numbers of the export are those the result window shows: a
+// field project whose L1 - L2 + Corr. meets binary noise (100 - 88.4 +
+// (-1.9)) in every other band and whose values are -0.0 in the double in
+// the bands between. Each band's value, correction and deviation cell of
+// the sheet reads as the window's text of it.
+TEST_F(ExportCommandsTest, ExportsTheBandNumbersAsTheResultWindowShowsThem)
+{
+    const int kFirstBand = 17, kLastBand = 27;  // 50 Hz to 500 Hz, sheet rows 2 to 12
+    CVestolarDoc* pDoc = Project(kFieldAirborne, "Flat 3", 52.0);
+    NSpectrum* S = pDoc->GetProject().m_Calc.m_aSpec;
+    for (int nBand = kFirstBand; nBand <= kLastBand; ++nBand) {
+        const bool bNoise = nBand % 2 == 0;
+        S[0].InsertSpecLine(nBand, bNoise ? 100.0 - 88.4 + -1.9 : -0.0, 1, 1);
+        S[2].InsertSpecLine(nBand, bNoise ? 88.4 - 100.0 : -0.0, 1, 1);
+        S[3].InsertSpecLine(nBand, bNoise ? 64.1 - 55.0 : -0.0, 1, 1);
+    }
+    pDoc->ShowView(kViewKindResultTable, FALSE, TRUE);
+    PumpMessages();
+    auto* pView = dynamic_cast<CResultView*>(CProjectWindows::FindView(pDoc, kViewKindResultTable));
+    ASSERT_NE(nullptr, pView);
+    CResultTabGrid& grid = *pView->GetResultGrid();
+    const CResultLayout& layout = grid.GetLayout();
+    AnswerDialogs(m_sFolder + "\\flat.xls");
+    Run(ID_FILE_EXPORT);
+
+    CWorkbook book;
+    ASSERT_EQ(CWorkbook::loadOk, book.Load(m_sFolder + "\\flat.xlsx"));
+    ASSERT_NE(nullptr, book.GetSheet(3));
+    const CWorkbookSheet& sheet = *book.GetSheet(3);
+    const struct {
+        const char* pName;
+        int nWindowCol, nSheetCol;
+    } aColumns[] = {{"value", layout.m_nValueCol, 3}, {"Corr.", layout.m_nCorrCol, 7}, {"u. Dev.", layout.m_nDevCol, 8}};
+    for (int nBand = kFirstBand; nBand <= kLastBand; ++nBand) {
+        for (const auto& column : aColumns) {
+            SCOPED_TRACE(std::string(column.pName) + " of band " + std::to_string(nBand));
+            const std::string sShown = grid.GetCellText(column.nWindowCol, layout.BandRow(nBand));
+            ASSERT_FALSE(sShown.empty());
+            const CWorkbookSheet::CellInfo cell = sheet.GetCell(nBand - kFirstBand + 1, column.nSheetCol);
+            if (cell.nType == CWorkbookSheet::cellNumber)
+                EXPECT_EQ(GeneralNumberText(std::stod(sShown)), GeneralNumberText(cell.dNumber));
+            else
+                EXPECT_EQ(sShown, cell.sText);
+        }
+    }
 }
 
 // A workbook that cannot be written (here a folder in its place) is named

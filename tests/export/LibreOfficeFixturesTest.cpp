@@ -201,6 +201,6 @@ TEST_F(LibreOfficeFixtures, ExportIntoATemplateASpreadsheetProgramSaved)
     std::ofstream expected("libreoffice/resaved.expected", std::ios::binary);
     for (const char* pLine : {"Results\tB39\t52", "Results\tB33\tAcme Flats", "Results\tD5\t48.7",
                               "Results\tE5\t61.3", "Results\tG5\t0.83", "Results\tF5\t30.4",
-                              "Results\tK5\t20.6", "Results\tL5\t0.333333333333333"})
+                              "Results\tK5\t20.6", "Results\tL5\t0.3"})
         expected << pLine << "\n";
 }

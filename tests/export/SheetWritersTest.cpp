@@ -3,10 +3,14 @@
 // loudspeaker positions' blocks.
 
 #include "ExportFixture.h"
+#include "GeneralNumberText.h"
 
 #include "CorrectionRules.h"
 #include "ReportInfo.h"
 #include "TableIds.h"
+#include "WorkbookText.h"
+
+#include <string>
 
 using Cell = CWorkbookSheet;
 
@@ -132,7 +136,7 @@ TEST_F(SheetWritersTest, FieldBandColumnsAndRoomData)
     AddSummary(doc, kTableSource, 17, 88.0);
     AddSummary(doc, kTableReverb, 18, 0.51);
     m_Host.m_sDecimal = ",";
-    ExpectCells(ExportToSheet(doc), {{"D2", Cell::cellNumber, 31.25, ""},
+    ExpectCells(ExportToSheet(doc), {{"D2", Cell::cellNumber, 31.3, ""},
                                      {"D3", Cell::cellEmpty, 0, ""},
                                      {"E2", Cell::cellNumber, 88.0, ""},
                                      {"G3", Cell::cellNumber, 0.51, ""},
@@ -167,7 +171,7 @@ TEST_F(SheetWritersTest, FieldReverberationRowsReachEightKilohertzForOneExportOn
     m_aFiles.push_back("out.xlsx");
     CResultsExporter exporter(m_Host);
     ASSERT_TRUE(exporter.ExportResults(&doc, "out.xlsx", "one.xlsx", 1));
-    ExpectCells(ReadBack("out.xlsx", 0), {{"I24", Cell::cellNumber, 1.25, ""}, {"F24", Cell::cellText, 0, " "}});
+    ExpectCells(ReadBack("out.xlsx", 0), {{"I24", Cell::cellNumber, 1.3, ""}, {"F24", Cell::cellText, 0, " "}});
     doc.m_ReportInfo.m_bReverberation = false;
     ASSERT_TRUE(exporter.ExportResults(&doc, "out.xlsx", "one.xlsx", 1));
     ExpectCells(ReadBack("out.xlsx", 0), {{"I24", Cell::cellEmpty, 0, ""}, {"F23", Cell::cellEmpty, 0, ""}});
@@ -310,4 +314,44 @@ TEST_F(SheetWritersTest, LoudspeakerBlockOfAPositionPastTheSets)
                                      {"B109", Cell::cellText, 0, "52.3"},
                                      {"B110", Cell::cellText, 0, " "},
                                      {"B120", Cell::cellEmpty, 0, ""}});
+}
+
+// Every band number goes into the sheet as the window shows it, to the
+// digits it shows: a level difference whose L1 - L2 + Corr. meets binary
+// noise (100 - 88.4 + (-1.9) is 9.6999999999999993 in the double), a
+// deviation with the noise of its difference, and values that are -0.0 in
+// the double, which the window shows as "0.0". Each cell is compared as
+// text with the window's text of its band.
+TEST_F(SheetWritersTest, BandNumbersAreTheNumbersTheWindowShows)
+{
+    const struct {
+        int nSpectrum, nBand;
+        double dValue;
+        const char* pCell;
+        bool bNumber;
+    } kCells[] = {
+        {0, 20, 100.0 - 88.4 + -1.9, "D5", true}, {0, 21, -0.0, "D6", true},
+        {3, 20, 64.1 - 55.0, "I5", true},        {3, 21, -0.0, "I6", true},
+        {2, 20, 88.4 - 100.0, "H5", false},      {2, 21, -0.0, "H6", false},
+    };
+    for (const bool bLab : {false, true}) {
+        SCOPED_TRACE(bLab ? "laboratory" : "field");
+        CProjectDoc& doc = bLab ? LabProject() : FieldProject();
+        doc.m_Calc.m_dRating = 52.0;
+        for (const auto& c : kCells)
+            SetBand(doc.m_Calc.m_aSpec[c.nSpectrum], c.nBand, c.dValue);
+        const CWorkbookSheet& sheet = ExportToSheet(doc);
+        for (const auto& c : kCells) {
+            SCOPED_TRACE(c.pCell);
+            const std::string sShown = static_cast<LPCTSTR>(doc.m_Calc.m_aSpec[c.nSpectrum].GetSpecLineStr(c.nBand, 1));
+            int nRow = 0, nCol = 0;
+            ASSERT_TRUE(WorkbookText::ParseCellAddress(c.pCell, nRow, nCol));
+            const CWorkbookSheet::CellInfo cell = sheet.GetCell(nRow, nCol);
+            EXPECT_EQ(c.bNumber ? CWorkbookSheet::cellNumber : CWorkbookSheet::cellText, cell.nType);
+            if (c.bNumber)
+                EXPECT_EQ(GeneralNumberText(std::stod(sShown)), GeneralNumberText(cell.dNumber));
+            else
+                EXPECT_EQ(sShown, cell.sText);
+        }
+    }
 }

@@ -1,10 +1,12 @@
 // Number texts of the result pages: missing values, truncation toward
-// zero, the page's decimal separator, and the -999.0 of an empty field.
+// zero, the page's decimal separator, the -999.0 of an empty field, and
+// sums and zeros as the band texts show them.
 
 #include "results/ResultNumbers.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -59,6 +61,33 @@ TEST(ResultNumbers, TruncatesRatingsTowardZero)
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.dValue);
         EXPECT_STREQ(c.lpszText, CResultNumbers::RatingText(c.dValue, c.bTenth, c.cDecimal));
+    }
+}
+
+// A fixed text rounds as the band texts do (NSpectrum's texts) and never
+// shows a negative zero: the noise of a sum, a zero with a sign in the
+// double, a small negative value, and a half held just below itself.
+TEST(ResultNumbers, FixedTextsShowTheValueAsTheBandTextsDo)
+{
+    const struct {
+        double dValue;
+        int nDecimals;
+        const char* lpszText;
+    } aCases[] = {
+        {100.0 - 88.4 + -1.9, 1, "9.7"}, {-0.0, 1, "0.0"},   {-0.04, 1, "0.0"},  {-0.0, 0, "0"},
+        {-0.05, 1, "0.0"},               {2.45, 1, "2.5"},   {-1.25, 1, "-1.2"}, {0.125, 2, "0.13"},
+        {-999.0, 1, "-999.0"},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.dValue);
+        EXPECT_STREQ(c.lpszText, CResultNumbers::Fixed(c.dValue, c.nDecimals, '.'));
+        if (c.dValue > -499.5) {
+            NSpectrum spec;
+            spec.InsertSpecLine(20, c.dValue, 1, 1);
+            EXPECT_STREQ(spec.GetSpecLineStr(20, c.nDecimals), CResultNumbers::Fixed(c.dValue, c.nDecimals, '.'));
+        }
+        const double dShown = CResultNumbers::Shown(c.dValue, c.nDecimals);
+        EXPECT_FALSE(dShown == 0.0 && std::signbit(dShown)) << "a negative zero";
     }
 }
 

@@ -535,7 +535,8 @@ TEST_F(CResultWindowTest, TheEvaluationNoteFlowsWithinItsField)
     EXPECT_NE(-1, sNote.Find("results obtained in one-third-octave bands")) << sNote;
 }
 
-// A field the user did not edit reads the value the page wrote, with the
+// A field shows its value rounded as the band texts round (a half up); one
+// the user did not edit reads the value the page wrote, with the
 // decimals it does not show; a text the user pastes there reads as that
 // text (zero is no value), even the one the page showed.
 TEST_F(CResultWindowTest, ShowsAndReadsTheNumberFields)
@@ -546,7 +547,7 @@ TEST_F(CResultWindowTest, ShowsAndReadsTheNumberFields)
     const struct {
         double dValue;
         const char* lpszText;
-    } aCases[] = {{-499.5, ""}, {-500.0, ""}, {-499.4, "-499.4"}, {0.0, "0.0"}, {54.25, "54.2"}};
+    } aCases[] = {{-499.5, ""}, {-500.0, ""}, {-499.4, "-499.4"}, {0.0, "0.0"}, {54.25, "54.3"}};
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.dValue);
         grid.SetReceivingRoomVolume(c.dValue);

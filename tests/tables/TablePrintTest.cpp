@@ -1,12 +1,14 @@
 // Printing a measurement table on the virtual printer: one landscape job
-// per column range after one dialog, the legend job, the pages chosen in
-// the dialog, and the window's caption for "&T".
+// per column range after one dialog, the legend job and the legend on its
+// page, the pages chosen in the dialog, and the window's caption for "&T".
 
 #include "TableWindowFixture.h"
 
 #include "app/PrintScript.h"
+#include "CVirtualPrinterTexts.h"
 #include "res/resource.h"
 
+#include <sstream>
 #include <string>
 
 namespace {
@@ -41,6 +43,19 @@ protected:
         return shown;
     }
 
+    // Whether a pixel of the page's rectangle is dark, as printed text is.
+    bool HasInk(int nPage, const CRect& rect) const
+    {
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            for (int x = rect.left; x < rect.right; ++x) {
+                const COLORREF pixel = m_script.m_printer.GetPagePixel(nPage, x, y);
+                if (GetRValue(pixel) < 128 && GetGValue(pixel) < 128 && GetBValue(pixel) < 128)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     CPrintScript m_script;
     CVestolarDoc* m_pDoc = nullptr;
 };
@@ -67,6 +82,54 @@ TEST_F(CTablePrintTest, PrintsTwoColumnRangesAndTheLegendAfterOneDialog)
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}), MeasurementsOfJob(0, 1));
     EXPECT_EQ((std::vector<int>{9, 10, 11, 12}), MeasurementsOfJob(1, 1));
     EXPECT_TRUE(pView->m_bPrintAccepted);
+}
+
+// The legend job's page holds the table's own legend, in the level and in
+// the reverberation tables, each with its own: every line of it printed
+// inside the legend's cell on the page, where the page shows its ink.
+TEST_F(CTablePrintTest, TheLegendPageHoldsTheTablesLegend)
+{
+    const struct {
+        int nTableId;
+        const char* lpszLine;  // a line only this kind of table has
+    } aCases[] = {{122, "Sound pressure level"}, {124, "Reverberation time"}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.nTableId);
+        App().m_PageSetup_MeasTab.m_bPrintLegend = TRUE;
+        m_pDoc = FieldAirborneProject();
+        AddMeasurement(m_pDoc, c.nTableId, "M1", {{kBand100Hz, 1.2}});
+        CTabView* pView = OpenTable(m_pDoc, c.nTableId);
+        ASSERT_NE(nullptr, pView);
+        const int nLegendPage = m_script.m_printer.GetPageCount() + 1;
+
+        MainFrame().SendMessage(WM_COMMAND, ID_FILE_PRINT);
+
+        ASSERT_EQ(nLegendPage + 1, m_script.m_printer.GetPageCount()) << "the table's page and the legend's";
+        const std::string sLegend = static_cast<LPCTSTR>(pView->m_pGrid->GetCellText(0, 40));
+        EXPECT_NE(std::string::npos, sLegend.find(c.lpszLine));
+        EXPECT_EQ(std::vector<std::string>(), m_script.CutTexts(nLegendPage));
+        const CRect page(CPoint(0, 0), m_script.m_printer.GetPageSize(nLegendPage));
+        bool bLegendPrinted = false;
+        for (const CPrintedText& text : CVirtualPrinterTexts::GetPageTexts(m_script.m_printer, nLegendPage)) {
+            if (std::string(text.sText) != sLegend)
+                continue;
+            bLegendPrinted = true;
+            CRect onPage;
+            EXPECT_TRUE(onPage.IntersectRect(text.rectExtent, page) && onPage == text.rectExtent)
+                << "the legend lies on the page";
+            EXPECT_TRUE(HasInk(nLegendPage, onPage)) << "the legend's lines show";
+        }
+        EXPECT_TRUE(bLegendPrinted);
+        std::string sPrinted;
+        for (const std::string& sText : m_script.PageTexts(nLegendPage))
+            sPrinted += sText + "\n";
+        std::istringstream lines(sLegend);
+        for (std::string sLine; std::getline(lines, sLine);) {
+            if (sLine.find_first_not_of(' ') != std::string::npos)
+                EXPECT_NE(std::string::npos, sPrinted.find(sLine)) << "missing from the legend page: " << sLine;
+        }
+        m_pDoc->OnCloseDocument();
+    }
 }
 
 TEST_F(CTablePrintTest, WithoutTheCorrectionColumnOneRangeHoldsTheTable)
