@@ -587,6 +587,7 @@
 #define IDS_WORKSPACE_CHANGED_IN_BOTH 9696
 #define IDS_WORKSPACE_BEING_SAVED 9697
 #define IDS_JOURNAL_UNUSABLE 9698
+#define IDS_WORKSPACE_PATH_TOO_LONG 9699
 #define IDS_PASTED_TEXT_NOT_READABLE 9677
 // ---- end of the application shell ----
 
@@ -977,6 +978,7 @@
 #define IDS_EXPORT_REPORT_GENERATOR_MISSING 10004
 #define IDS_EXPORT_REPORT_GENERATOR_FAILED 10005
 #define IDS_EXPORT_GENERATE_REPORT_FAILED 10006
+#define IDS_EXPORT_PATH_TOO_LONG 10007
 // ---- end of the Excel export ----
 // ---- Reverberation report page (reports/) ----
 #define IDS_REPORT_NOISE_TYPE 351
