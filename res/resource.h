@@ -1185,7 +1185,8 @@
 #define IDB_TOOLBAR_DISABLED 164
 #define IDB_WORDTOOLBAR_DISABLED 165
 // ---- end of the toolbar pictures ----
-// ---- framework, common dialogs loaded at first use (platform/afx/win) ----
+// ---- framework, common dialogs loaded at first use, their answers (platform/afx/win) ----
 #define AFX_IDP_COMMON_DIALOGS_MISSING 61720
 #define AFX_IDP_OLE_DIALOGS_MISSING 61721
+#define AFX_IDP_FILE_PATH_TOO_LONG 61722
 // ---- end of the framework's common dialogs ----

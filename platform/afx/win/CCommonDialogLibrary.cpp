@@ -96,3 +96,8 @@ UINT CCommonDialogLibrary::OleUIInsertObjectA(tagOLEUIINSERTOBJECTA* pIo)
 {
     return Call<decltype(::OleUIInsertObjectA)>("OleUIInsertObjectA", pIo);
 }
+
+DWORD CCommonDialogLibrary::CommDlgExtendedError()
+{
+    return Call<decltype(::CommDlgExtendedError)>("CommDlgExtendedError");
+}
