@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -24,7 +25,7 @@ CAtomicFile::SaveStepHook g_pSaveStepHook = nullptr;
 // program lets go of the file: a sharing or lock violation, or access
 // denied to a plain file (Windows says so while another program has the
 // target of a replace open). A folder or a read-only file stays in the way.
-bool IsHeldForAMoment(const AfxFileError& error, const CString& sPath)
+bool MayBeHeldForAMoment(const AfxFileError& error, const CString& sPath)
 {
     if (error.m_nCause == CFileException::sharingViolation || error.m_nCause == CFileException::lockViolation)
         return true;
@@ -33,16 +34,33 @@ bool IsHeldForAMoment(const AfxFileError& error, const CString& sPath)
            !info.m_bReadOnly;
 }
 
+// Whether another program has the file open: a file opened for this
+// program alone tells a file in use from one it may not write.
+bool IsOpenElsewhere(const CString& sPath)
+{
+    AfxFileError error;
+    if (std::FILE* pStream = AfxOpenFileStream(sPath, "rb", CFile::shareExclusive, error)) {
+        std::fclose(pStream);
+        return false;
+    }
+    return error.m_nCause == CFileException::sharingViolation;
+}
+
 // Runs attempt until it succeeds, fails for another cause than a file held
 // for a moment, or the wait is over; each wait is reported as a step of
 // the save of sTarget. False, with the last failure in rError, when it
-// never succeeded.
+// never succeeded; a file still held then is told as in use.
 bool TryWhileHeld(const CString& sHeldPath, const CString& sTarget, AfxFileError& rError,
                   const std::function<bool(AfxFileError&)>& attempt)
 {
     for (int nStep = 0; !attempt(rError); ++nStep) {
-        if (nStep == kHeldWaitSteps || !IsHeldForAMoment(rError, sHeldPath))
+        if (!MayBeHeldForAMoment(rError, sHeldPath))
             return false;
+        if (nStep == kHeldWaitSteps) {
+            if (rError.m_nCause == CFileException::accessDenied && IsOpenElsewhere(sHeldPath))
+                rError.m_nCause = CFileException::sharingViolation;
+            return false;
+        }
         CAtomicFile::ReportSaveStep(CAtomicFile::stepWaitingForHeldFile, sTarget);
         std::this_thread::sleep_for(kHeldWaitStep);
     }
