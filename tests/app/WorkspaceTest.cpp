@@ -33,6 +33,17 @@ std::string SaveThreeProjects(CTestFiles& files, const char* lpszName)
     return sPath;
 }
 
+// A folder of the working folder, named with chFill, in which the path of
+// the workspace file ws.vsp is nLength characters long.
+std::filesystem::path FolderForAWorkspaceOfLength(size_t nLength, char chFill)
+{
+    const std::filesystem::path base = std::filesystem::current_path();
+    const size_t nFolderName = nLength - base.string().size() - std::string("/f/ws.vsp").size() + 1;
+    const std::filesystem::path folder = base / std::string(nFolderName, chFill);
+    std::filesystem::create_directory(folder);
+    return folder;
+}
+
 // Another program on the same workspace (one runs per opened file): it opens
 // the workspace, adds a project and saves. Returns the project's number.
 int AnotherProgramAddsAProject(const std::string& sPath, const char* lpszName)
@@ -805,10 +816,7 @@ TEST(CWorkspace, AWorkspaceWhoseProjectFilesFitThePathLimitOpensAndSaves)
 {
     for (const size_t nLength : {size_t(250), size_t(255)}) {
         SCOPED_TRACE(nLength);
-        const std::filesystem::path base = std::filesystem::current_path();
-        const size_t nFolderName = nLength - base.string().size() - std::string("/f/ws.vsp").size() + 1;
-        const std::filesystem::path folder = base / std::string(nFolderName, 'f');
-        std::filesystem::create_directory(folder);
+        const std::filesystem::path folder = FolderForAWorkspaceOfLength(nLength, 'f');
         const std::string sPath = (folder / "ws.vsp").string();
         ASSERT_EQ(nLength, sPath.size());
         {
@@ -948,10 +956,7 @@ TEST(CWorkspace, ASaveWhoseProjectFilesPassThePathLimitSaysSo)
 {
     for (const size_t nLength : {size_t(258), size_t(259)}) {
         SCOPED_TRACE(nLength);
-        const std::filesystem::path base = std::filesystem::current_path();
-        const size_t nFolderName = nLength - base.string().size() - std::string("/f/ws.vsp").size() + 1;
-        const std::filesystem::path folder = base / std::string(nFolderName, 'g');
-        std::filesystem::create_directory(folder);
+        const std::filesystem::path folder = FolderForAWorkspaceOfLength(nLength, 'g');
         const std::string sPath = (folder / "ws.vsp").string();
         ASSERT_EQ(nLength, sPath.size());
         if (std::FILE* pFile = std::fopen((sPath + ".001").c_str(), "wb")) {
