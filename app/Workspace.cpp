@@ -22,6 +22,9 @@ const char kNotInFileName[] = "\\/:*?\"<>|";
 // an open or save still finishes.
 const char kJournalSuffix[] = ".~sv";
 const char kEarlierJournalSuffix[] = ".~save";
+// The longest path a Windows program may hand the system: MAX_PATH less the
+// character that ends the string.
+const int kLongestPath = 259;
 
 // The file name of a path, without its folder.
 CString FileNameOf(const CString& sPath)
@@ -106,6 +109,21 @@ CString JournalFailureMessage(const CFileException& e, const CString& sPath)
     return e.m_cause == CFileException::sharingViolation ? sMessage : e.GetErrorText() + "\n\n" + sMessage;
 }
 
+// A path longer than the system takes is no path to it: it says only that
+// the path is not valid. A workspace file near the limit opens, but its
+// project files and journal are named after it with more characters.
+bool IsPathTooLong(const CFileException& e)
+{
+    return e.m_cause == CFileException::badPath && e.m_strFileName.GetLength() > kLongestPath;
+}
+
+CString PathTooLongMessage(const CString& sPath)
+{
+    CString sMessage;
+    AfxFormatString1(sMessage, IDS_WORKSPACE_PATH_TOO_LONG, sPath);
+    return sMessage;
+}
+
 // A file the save writes for itself (a file beside a target, a journal it
 // could not make) is no file the user knows: its failure is told as the
 // workspace file's.
@@ -113,6 +131,8 @@ CString FailedSaveMessage(CFileException e, const CString& sPath)
 {
     if (!IsFolderThere(sPath))
         return FolderMissingMessage(sPath);
+    if (IsPathTooLong(e))
+        return PathTooLongMessage(sPath);
     if (IsJournalOf(sPath, e.m_strFileName) &&
         (e.m_cause == CFileException::sharingViolation || IsFileThere(e.m_strFileName)))
         return JournalFailureMessage(e, sPath);
@@ -618,10 +638,19 @@ CStringArray CWorkspace::DeletedProjectSuffixes() const
 // workspace file there.
 CStringArray CWorkspace::ListedProjectSuffixes(const CString& sPath)
 {
+    CStringArray saListed;
+    ReadListedProjectSuffixes(sPath, saListed);
+    return saListed;
+}
+
+// FALSE when the workspace file at sPath is missing or cannot be read.
+BOOL CWorkspace::ReadListedProjectSuffixes(const CString& sPath, CStringArray& rsSuffixes)
+{
     CWorkspaceFile listed;
     if (!FileErrorOf([&] { listed = CWorkspaceFile::Load(sPath); }).IsEmpty())
-        return CStringArray();
-    return listed.m_saProjectSuffixes;
+        return FALSE;
+    rsSuffixes.Copy(listed.m_saProjectSuffixes);
+    return TRUE;
 }
 
 // Two names that differ in case only are two files in a folder that tells
@@ -656,18 +685,29 @@ BOOL CWorkspace::FinishUnfinishedSave(const CString& sPath)
     return sError.IsEmpty();
 }
 
-// A save of the workspace sPath removes none but its project files, whatever
-// its journal says: the workspace file's name and a project suffix. A file
-// goes only when the workspace file, as the save leaves it (every file it
-// writes is in place when it removes), no longer lists it.
-CAtomicFileSet::RemovableTest CWorkspace::ProjectFileTestOf(const CString& sPath)
+// A journal of the workspace sPath names none but its files: the workspace
+// file and its project files. Its save removes none but its project files,
+// and a file goes only when the workspace file, as the save leaves it (every
+// file it writes is in place when it removes), was read and no longer lists
+// it: a workspace file that cannot be read (cut short, say) or is missing
+// lists nothing, and removes nothing either.
+CAtomicFileSet::JournalRules CWorkspace::ProjectFileTestOf(const CString& sPath)
 {
     const CString sWorkspaceName = FileNameOf(sPath);
-    return [sPath, sWorkspaceName](const CString& sFileName, const CStringArray&) {
-        const CString sSuffix = sFileName.Mid(sWorkspaceName.GetLength());
+    const auto IsProjectFile = [sWorkspaceName](const CString& sFileName) {
         return sFileName.Left(sWorkspaceName.GetLength()) == sWorkspaceName &&
-               CWorkspaceFile::IsProjectSuffix(sSuffix) && !Contains(ListedProjectSuffixes(sPath), sSuffix);
+               CWorkspaceFile::IsProjectSuffix(sFileName.Mid(sWorkspaceName.GetLength()));
     };
+    CAtomicFileSet::JournalRules rules;
+    rules.mayName = [sWorkspaceName, IsProjectFile](const CString& sFileName) {
+        return sFileName == sWorkspaceName || IsProjectFile(sFileName);
+    };
+    rules.isRemovable = [sPath, sWorkspaceName, IsProjectFile](const CString& sFileName, const CStringArray&) {
+        CStringArray saListed;
+        return IsProjectFile(sFileName) && ReadListedProjectSuffixes(sPath, saListed) &&
+               !Contains(saListed, sFileName.Mid(sWorkspaceName.GetLength()));
+    };
+    return rules;
 }
 
 // Runs once the new workspace file is in place, after the save removed

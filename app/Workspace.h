@@ -172,8 +172,9 @@ private:
     CStringArray ProjectFilesRemovedBy(const CString& sPath, const CWorkspaceFile& file) const;
     CStringArray DeletedProjectSuffixes() const;
     static CStringArray ListedProjectSuffixes(const CString& sPath);
+    static BOOL ReadListedProjectSuffixes(const CString& sPath, CStringArray& rsSuffixes);
     static CString JournalPathOf(const CString& sPath);
-    static CAtomicFileSet::RemovableTest ProjectFileTestOf(const CString& sPath);
+    static CAtomicFileSet::JournalRules ProjectFileTestOf(const CString& sPath);
     void RemoveDeletedProjectFiles();
     CProjectDoc* TryOpenProject(const CString& sWorkspacePath, const CString& sSuffix);
     BOOL OpenProjectsBesideTheOpenOnes(const CString& sPath, const CStringArray& saSuffixes);

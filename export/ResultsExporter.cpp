@@ -30,6 +30,9 @@ const CELLPOS kCellPositions[CResultsExporter::kCellCount] = {
 
 const int kExportToReportGenerator = 12;
 const int kPositionRowStep = 70;
+// The longest path a Windows program may hand the system: MAX_PATH less the
+// character that ends the string.
+const int kLongestPath = 259;
 
 // Where the file name of a path begins.
 int FileNameStart(const CString& sPath)
@@ -218,16 +221,28 @@ BOOL CResultsExporter::ExportResults(CProjectDoc* pDoc, CString sTarget, CString
             return FALSE;
     }
     const CString sFinal = WithExtension(sTarget, sExtension);
-    if (!m_Writer.Save(sFinal)) {
-        CString sMessage;
-        sMessage.Format(String(IDS_EXPORT_NOT_SAVED), static_cast<LPCTSTR>(sFinal));
-        m_Host.ShowMessage(sMessage + "\n\n" + m_Writer.GetSaveError(), true);
+    if (!SaveWorkbook(sFinal))
         return FALSE;
-    }
     m_sSavedPath = sFinal;
     if (m_Settings.m_bLaunchExcel)
         m_Host.Launch(sFinal);
     return TRUE;
+}
+
+// A path longer than Windows takes is told with the limit: the system would
+// only say that it found no such path.
+bool CResultsExporter::SaveWorkbook(const CString& sPath)
+{
+    CString sMessage;
+    if (sPath.GetLength() > kLongestPath) {
+        sMessage.Format(String(IDS_EXPORT_PATH_TOO_LONG), sPath.GetLength(), static_cast<LPCTSTR>(sPath));
+    } else if (!m_Writer.Save(sPath)) {
+        sMessage.Format(String(IDS_EXPORT_NOT_SAVED), static_cast<LPCTSTR>(sPath));
+        sMessage += "\n\n" + m_Writer.GetSaveError();
+    }
+    if (!sMessage.IsEmpty())
+        m_Host.ShowMessage(sMessage, true);
+    return sMessage.IsEmpty();
 }
 
 // The positions' blocks follow the combined one; the number of positions

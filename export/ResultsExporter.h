@@ -65,6 +65,7 @@ private:
     CString TemplatePathOf(CProjectDoc* pDoc, const CString& sTemplate, const CString& sTarget) const;
     bool LoadTemplate(CString sPath, const CString& sFilter);
     void WriteSheets(CProjectDoc* pDoc);
+    bool SaveWorkbook(const CString& sPath);
     static bool HasSeveralPositions(CProjectDoc* pDoc);
 
 // The sheet writers

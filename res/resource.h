@@ -587,6 +587,7 @@
 #define IDS_WORKSPACE_CHANGED_IN_BOTH 9696
 #define IDS_WORKSPACE_BEING_SAVED 9697
 #define IDS_JOURNAL_UNUSABLE 9698
+#define IDS_WORKSPACE_PATH_TOO_LONG 9699
 #define IDS_PASTED_TEXT_NOT_READABLE 9677
 // ---- end of the application shell ----
 
@@ -977,6 +978,7 @@
 #define IDS_EXPORT_REPORT_GENERATOR_MISSING 10004
 #define IDS_EXPORT_REPORT_GENERATOR_FAILED 10005
 #define IDS_EXPORT_GENERATE_REPORT_FAILED 10006
+#define IDS_EXPORT_PATH_TOO_LONG 10007
 // ---- end of the Excel export ----
 // ---- Reverberation report page (reports/) ----
 #define IDS_REPORT_NOISE_TYPE 351
@@ -1183,7 +1185,8 @@
 #define IDB_TOOLBAR_DISABLED 164
 #define IDB_WORDTOOLBAR_DISABLED 165
 // ---- end of the toolbar pictures ----
-// ---- framework, common dialogs loaded at first use (platform/afx/win) ----
+// ---- framework, common dialogs loaded at first use, their answers (platform/afx/win) ----
 #define AFX_IDP_COMMON_DIALOGS_MISSING 61720
 #define AFX_IDP_OLE_DIALOGS_MISSING 61721
+#define AFX_IDP_FILE_PATH_TOO_LONG 61722
 // ---- end of the framework's common dialogs ----

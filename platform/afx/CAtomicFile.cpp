@@ -4,13 +4,68 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 namespace {
 
 // The name earlier versions wrote beside a target.
 const char kEarlierTempSuffix[] = ".~tmp";
 
+// How long a file another program holds for a moment is waited for, and in
+// what steps: the shell reads a file new on the desktop, a virus scanner or
+// an indexer one just written, each for a fraction of a second.
+const int kHeldWaitSteps = 30;
+const auto kHeldWaitStep = std::chrono::milliseconds(100);
+
 CAtomicFile::SaveStepHook g_pSaveStepHook = nullptr;
+
+// Whether a failure on the file sPath may end by itself once another
+// program lets go of the file: a sharing or lock violation, or access
+// denied to a plain file (Windows says so while another program has the
+// target of a replace open). A folder or a read-only file stays in the way.
+bool MayBeHeldForAMoment(const AfxFileError& error, const CString& sPath)
+{
+    if (error.m_nCause == CFileException::sharingViolation || error.m_nCause == CFileException::lockViolation)
+        return true;
+    AfxFileInfo info;
+    return error.m_nCause == CFileException::accessDenied && AfxGetFileInfo(sPath, info) && !info.m_bDirectory &&
+           !info.m_bReadOnly;
+}
+
+// Whether another program has the file open: a file opened for this
+// program alone tells a file in use from one it may not write.
+bool IsOpenElsewhere(const CString& sPath)
+{
+    AfxFileError error;
+    if (std::FILE* pStream = AfxOpenFileStream(sPath, "rb", CFile::shareExclusive, error)) {
+        std::fclose(pStream);
+        return false;
+    }
+    return error.m_nCause == CFileException::sharingViolation;
+}
+
+// Runs attempt until it succeeds, fails for another cause than a file held
+// for a moment, or the wait is over; each wait is reported as a step of
+// the save of sTarget. False, with the last failure in rError, when it
+// never succeeded; a file still held then is told as in use.
+bool TryWhileHeld(const CString& sHeldPath, const CString& sTarget, AfxFileError& rError,
+                  const std::function<bool(AfxFileError&)>& attempt)
+{
+    for (int nStep = 0; !attempt(rError); ++nStep) {
+        if (!MayBeHeldForAMoment(rError, sHeldPath))
+            return false;
+        if (nStep == kHeldWaitSteps) {
+            if (rError.m_nCause == CFileException::accessDenied && IsOpenElsewhere(sHeldPath))
+                rError.m_nCause = CFileException::sharingViolation;
+            return false;
+        }
+        CAtomicFile::ReportSaveStep(CAtomicFile::stepWaitingForHeldFile, sTarget);
+        std::this_thread::sleep_for(kHeldWaitStep);
+    }
+    return true;
+}
 
 }
 
@@ -52,16 +107,28 @@ void CAtomicFile::ReportSaveStep(SaveStep nStep, const CString& sTargetPath)
         g_pSaveStepHook(nStep, sTargetPath);
 }
 
+// A file beside the target that another program holds for a moment (it
+// read one that an earlier save left) is waited for.
 BOOL CAtomicFile::Open(LPCTSTR lpszTargetPath, CFileException* pError)
 {
     assert(m_strTemp.IsEmpty());
     m_strTarget = lpszTargetPath;
     m_strTemp = TempPathOf(m_strTarget);
-    if (m_file.Open(m_strTemp, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, pError))
+    CFileException failure;
+    AfxFileError error;
+    if (TryWhileHeld(m_strTemp, m_strTarget, error, [&](AfxFileError& rError) {
+            if (m_file.Open(m_strTemp, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &failure))
+                return true;
+            rError.m_nCause = failure.m_cause;
+            rError.m_lOsError = failure.m_lOsError;
+            return false;
+        }))
         return TRUE;
     m_strTemp.Empty();
-    if (pError != nullptr)
+    if (pError != nullptr) {
+        *pError = failure;
         pError->m_strFileName = m_strTarget;
+    }
     return FALSE;
 }
 
@@ -96,13 +163,15 @@ void CAtomicFile::Prepare()
 }
 
 // A replace that fails keeps the file beside: in a set of files whose save
-// is decided, the next reader of the folder puts it in place.
+// is decided, the next reader of the folder puts it in place. A target that
+// another program holds for a moment is waited for.
 void CAtomicFile::Replace()
 {
     assert(!m_strTemp.IsEmpty());
     ReportSaveStep(stepBeforeReplace, m_strTarget);
     AfxFileError error;
-    if (!AfxReplaceFile(m_strTemp, m_strTarget, error))
+    if (!TryWhileHeld(m_strTarget, m_strTarget, error,
+                      [&](AfxFileError& rError) { return AfxReplaceFile(m_strTemp, m_strTarget, rError); }))
         AfxThrowFileException(error.m_nCause, error.m_lOsError, m_strTarget);
     m_strTemp.Empty();
 }

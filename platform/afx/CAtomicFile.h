@@ -9,6 +9,9 @@
 //     save.Store([&](CArchive& ar) { doc.Serialize(ar); });
 //     save.Commit();
 //
+// A file another program holds for a moment (the shell, a virus scanner)
+// is tried again for a few seconds before the failure is told.
+//
 // Commit is Prepare (the file beside is complete on the disk) and Replace;
 // CAtomicFileSet calls the two apart to save several files as one. A failed
 // Commit removes the file beside; a failed Replace keeps it until Abort or
@@ -48,7 +51,8 @@ public:
 
 // The steps of a save, reported to a hook that tests use to stop the
 // process between them. A set of files also removes files (CAtomicFileSet).
-    enum SaveStep { stepWrittenBeside, stepBeforeReplace, stepBeforeRemove };
+// A file another program holds is waited for a few seconds, in steps.
+    enum SaveStep { stepWrittenBeside, stepBeforeReplace, stepBeforeRemove, stepWaitingForHeldFile };
     typedef void (*SaveStepHook)(SaveStep nStep, const CString& sTargetPath);
     static void SetSaveStepHook(SaveStepHook pHook);
     static void ReportSaveStep(SaveStep nStep, const CString& sTargetPath);

@@ -67,22 +67,24 @@ bool IsFileNameOfTheFolder(const CString& sName)
 }
 
 // The names a journal lists: the files written and, marked, the files
-// removed. A journal only ever names files of its own folder: a line that
-// names none (a journal made or changed by hand) is passed over and counted.
-int SortJournalNames(const std::vector<CString>& aLines, CStringArray& rsWritten, CStringArray& rsRemoved)
+// removed. A journal only ever names files its owner allows: any other line
+// (a journal made or changed by hand) is counted, and then nothing of the
+// journal is used.
+int SortJournalNames(const std::vector<CString>& aLines, const CAtomicFileSet::NameTest& mayName,
+                     CStringArray& rsWritten, CStringArray& rsRemoved)
 {
-    int nPassedOver = 0;
+    int nForeign = 0;
     for (size_t i = 1; i < aLines.size(); ++i) {
         const bool bRemoved = aLines[i].Left(1) == CString(kRemovedMark);
         const CString sName = bRemoved ? aLines[i].Mid(1) : aLines[i];
-        if (!IsFileNameOfTheFolder(sName))
-            ++nPassedOver;
+        if (!IsFileNameOfTheFolder(sName) || !mayName(sName))
+            ++nForeign;
         else if (bRemoved)
             rsRemoved.Add(sName);
         else
             rsWritten.Add(sName);
     }
-    return nPassedOver;
+    return nForeign;
 }
 
 void RemoveIfThere(const CString& sPath)
@@ -128,11 +130,11 @@ const char kCommitLine[] = "commit\r\n";
 // A save that an earlier process left unfinished is finished (or undone)
 // first, so that its files cannot mix with this one's; the journal, held,
 // then starts anew.
-CAtomicFileSet::CAtomicFileSet(LPCTSTR lpszJournalPath, RemovableTest isRemovable)
-    : m_sJournal(lpszJournalPath), m_isRemovable(std::move(isRemovable))
+CAtomicFileSet::CAtomicFileSet(LPCTSTR lpszJournalPath, JournalRules rules)
+    : m_sJournal(lpszJournalPath), m_rules(std::move(rules))
 {
     m_journal.Hold(m_sJournal, true);
-    m_nPassedOver = RecoverHeld(m_journal, m_isRemovable);
+    m_nPassedOver = RecoverHeld(m_journal, m_rules);
     RemoveEarlierJournalBeside(m_sJournal);
     m_journal.Empty();
     m_journal.Append(kPendingLine);
@@ -238,7 +240,7 @@ void CAtomicFileSet::ReplaceAll()
 // The files are removed once every target is replaced.
 void CAtomicFileSet::RemoveAll() const
 {
-    const CStringArray saRemoved = RemovedNames(m_saNames, m_saRemoved, m_isRemovable);
+    const CStringArray saRemoved = RemovedNames(m_saNames, m_saRemoved, m_rules.isRemovable);
     for (int i = 0; i < saRemoved.GetSize(); ++i)
         RemoveOfTheSave(FolderOf(m_sJournal) + saRemoved[i]);
 }
@@ -261,7 +263,7 @@ CStringArray CAtomicFileSet::RemovedNames(const CStringArray& saWritten, const C
 // removes what it removes; a pending one removes the files beside only.
 // Every step is done again for every file the journal names: a kill during
 // a recovery is finished by the next one.
-int CAtomicFileSet::Recover(LPCTSTR lpszJournalPath, const RemovableTest& isRemovable)
+int CAtomicFileSet::Recover(LPCTSTR lpszJournalPath, const JournalRules& rules)
 {
     const CString sJournal = lpszJournalPath;
     int nPassedOver = 0;
@@ -274,7 +276,7 @@ int CAtomicFileSet::Recover(LPCTSTR lpszJournalPath, const RemovableTest& isRemo
                 throw;
         }
         if (journal.IsHeld()) {
-            nPassedOver = RecoverHeld(journal, isRemovable);
+            nPassedOver = RecoverHeld(journal, rules);
             journal.RemoveAndRelease();
         }
     }
@@ -282,20 +284,25 @@ int CAtomicFileSet::Recover(LPCTSTR lpszJournalPath, const RemovableTest& isRemo
     return nPassedOver;
 }
 
-int CAtomicFileSet::RecoverHeld(CFileHold& journal, const RemovableTest& isRemovable)
+// A damaged journal is passed over whole: a line naming another file may
+// have been put there to reach it, and what the other lines say can no
+// longer be trusted either. The files beside its targets stay.
+int CAtomicFileSet::RecoverHeld(CFileHold& journal, const JournalRules& rules)
 {
     const CString sFolder = FolderOf(journal.GetFilePath());
     const std::vector<CString> aLines = LinesOf(journal.ReadAll());
     const bool bCommitted = !aLines.empty() && aLines.front() == kCommit;
     CStringArray saWritten;
     CStringArray saRemoved;
-    const int nPassedOver = SortJournalNames(aLines, saWritten, saRemoved);
+    const int nForeign = SortJournalNames(aLines, rules.mayName, saWritten, saRemoved);
+    if (nForeign > 0)
+        return nForeign;
     for (int i = 0; i < saWritten.GetSize(); ++i)
         RecoverTarget(sFolder + saWritten[i], bCommitted);
-    const CStringArray saRemovedNow = RemovedNames(saWritten, saRemoved, isRemovable);
+    const CStringArray saRemovedNow = RemovedNames(saWritten, saRemoved, rules.isRemovable);
     for (int i = 0; bCommitted && i < saRemovedNow.GetSize(); ++i)
         RemoveOfTheSave(sFolder + saRemovedNow[i]);
-    return nPassedOver;
+    return 0;
 }
 
 // Earlier versions wrote their journal beside it and replaced it; a kill

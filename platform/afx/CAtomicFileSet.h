@@ -19,7 +19,8 @@
 // the journal. Recover() completes a committed save nobody holds and removes
 // the files beside the targets of a pending one. Whatever a journal says, a
 // save removes only the files its owner's rule allows and never a file it
-// writes.
+// writes; a journal that names a file its owner does not allow it to name
+// is damaged, and nothing of it is applied.
 
 #include "CAtomicFile.h"
 #include "CFileHold.h"
@@ -37,9 +38,17 @@ public:
     // folder) may remove the file of that folder named sFileName; asked once
     // every file written is in place.
     typedef std::function<bool(const CString& sFileName, const CStringArray& saWrittenNames)> RemovableTest;
+    // Whether a journal may name the file of its folder named sFileName.
+    typedef std::function<bool(const CString& sFileName)> NameTest;
+    // The files a journal may name and those its save may remove, as the
+    // owner of the folder's files rules.
+    struct JournalRules {
+        NameTest mayName;
+        RemovableTest isRemovable;
+    };
 
     // Holds the journal and finishes the save an earlier process left in it.
-    CAtomicFileSet(LPCTSTR lpszJournalPath, RemovableTest isRemovable);
+    CAtomicFileSet(LPCTSTR lpszJournalPath, JournalRules rules);
     CAtomicFileSet(const CAtomicFileSet&) = delete;
     CAtomicFileSet& operator=(const CAtomicFileSet&) = delete;
     ~CAtomicFileSet();
@@ -54,17 +63,17 @@ public:
     // could not be replaced after the decision: the next Recover completes it.
     BOOL Commit(CFileException* pError = nullptr);
 
-    // The number of lines of the earlier journal passed over because they
-    // name no file of the journal's folder.
+    // The number of lines of the earlier journal that name a file the rules
+    // do not allow; when there is one, nothing of that journal was applied.
     int GetLinesPassedOver() const { return m_nPassedOver; }
 
     // Finishes the save a journal nobody holds records. Returns the number
-    // of journal lines passed over because they name no file of the
-    // journal's folder.
-    static int Recover(LPCTSTR lpszJournalPath, const RemovableTest& isRemovable);
+    // of its lines that name a file the rules do not allow: when there is
+    // one, the journal is damaged, nothing of it is applied, and it goes.
+    static int Recover(LPCTSTR lpszJournalPath, const JournalRules& rules);
 
 private:
-    static int RecoverHeld(CFileHold& journal, const RemovableTest& isRemovable);
+    static int RecoverHeld(CFileHold& journal, const JournalRules& rules);
     static void RemoveEarlierJournalBeside(const CString& sJournal);
     void CheckTargetsReplaceable() const;
     void ReplaceAll();
@@ -76,7 +85,7 @@ private:
     CString m_sJournal;
     CFileHold m_journal;
     int m_nPassedOver = 0;
-    RemovableTest m_isRemovable;
+    JournalRules m_rules;
     CStringArray m_saNames;
     CStringArray m_saRemoved;
     std::vector<std::unique_ptr<CAtomicFile>> m_aFiles;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -30,6 +31,17 @@ std::string SaveThreeProjects(CTestFiles& files, const char* lpszName)
     workspace.m_nActiveProject = 2;
     EXPECT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
     return sPath;
+}
+
+// A folder of the working folder, named with chFill, in which the path of
+// the workspace file ws.vsp is nLength characters long.
+std::filesystem::path FolderForAWorkspaceOfLength(size_t nLength, char chFill)
+{
+    const std::filesystem::path base = std::filesystem::current_path();
+    const size_t nFolderName = nLength - base.string().size() - std::string("/f/ws.vsp").size() + 1;
+    const std::filesystem::path folder = base / std::string(nFolderName, chFill);
+    std::filesystem::create_directory(folder);
+    return folder;
 }
 
 // Another program on the same workspace (one runs per opened file): it opens
@@ -333,27 +345,31 @@ TEST(CWorkspace, AReplacedProjectFileThatCannotBeRemovedIsToldAndTriedAgain)
 }
 
 // A committed save that a kill left unfinished removes, at the next open,
-// the files it removes; a line that names a file of another folder (a
-// journal made by hand) removes nothing.
+// the files it removes; a journal with a line that names a file of another
+// folder (a journal made by hand) removes nothing at all.
 TEST(CWorkspace, AnUnfinishedSaveRemovesOnlyFilesOfTheWorkspacesFolder)
 {
-    CTestFiles files;
-    const std::string sPath = SaveThreeProjects(files, "ws");
-    const std::string sFolder = sPath + "_folder";
-    files.Track(sFolder + "/victim");
-    files.Track(sFolder);
-    MakeFolder(sFolder);
-    WriteFileBytes((sFolder + "/victim").c_str(), Bytes{} + "kept");
-    WriteFileBytes((sPath + ".009").c_str(), Bytes{} + "removed");
-    files.Track(sPath + ".~sv");
-    WriteFileBytes((sPath + ".~sv").c_str(), Bytes{} + "commit\n*" + sPath + ".009\n*" + sFolder + "/victim\n");
-    CTestWorkspace workspace;
+    for (const bool bOtherFolderNamed : {false, true}) {
+        SCOPED_TRACE(bOtherFolderNamed ? "a file of another folder named too" : "the workspace's file only");
+        CTestFiles files;
+        const std::string sPath = SaveThreeProjects(files, "ws");
+        const std::string sFolder = sPath + "_folder";
+        files.Track(sFolder + "/victim");
+        files.Track(sFolder);
+        MakeFolder(sFolder);
+        WriteFileBytes((sFolder + "/victim").c_str(), Bytes{} + "kept");
+        WriteFileBytes((sPath + ".009").c_str(), Bytes{} + "removed");
+        files.Track(sPath + ".~sv");
+        WriteFileBytes((sPath + ".~sv").c_str(), Bytes{} + "commit\n*" + sPath + ".009\n" +
+                                                     (bOtherFolderNamed ? "*" + sFolder + "/victim\n" : ""));
+        CTestWorkspace workspace;
 
-    ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
+        ASSERT_NE(nullptr, workspace.ReadWorkspace(sPath.c_str()));
 
-    EXPECT_FALSE(FileExists(sPath + ".009"));
-    EXPECT_TRUE(FileExists(sFolder + "/victim"));
-    EXPECT_FALSE(FileExists(sPath + ".~sv"));
+        EXPECT_EQ(bOtherFolderNamed, FileExists(sPath + ".009"));
+        EXPECT_TRUE(FileExists(sFolder + "/victim"));
+        EXPECT_FALSE(FileExists(sPath + ".~sv"));
+    }
 }
 
 // Another instance of the program (one runs per opened file) saved the same
@@ -804,10 +820,7 @@ TEST(CWorkspace, AWorkspaceWhoseProjectFilesFitThePathLimitOpensAndSaves)
 {
     for (const size_t nLength : {size_t(250), size_t(255)}) {
         SCOPED_TRACE(nLength);
-        const std::filesystem::path base = std::filesystem::current_path();
-        const size_t nFolderName = nLength - base.string().size() - std::string("/f/ws.vsp").size() + 1;
-        const std::filesystem::path folder = base / std::string(nFolderName, 'f');
-        std::filesystem::create_directory(folder);
+        const std::filesystem::path folder = FolderForAWorkspaceOfLength(nLength, 'f');
         const std::string sPath = (folder / "ws.vsp").string();
         ASSERT_EQ(nLength, sPath.size());
         {
@@ -837,7 +850,8 @@ TEST(CWorkspace, AWorkspaceWhoseProjectFilesFitThePathLimitOpensAndSaves)
 }
 
 // A journal a kill left behind, opened and saved in an editor or changed by
-// hand: the next open finishes what it can use and never stays blocked. The
+// hand: the next open finishes one that names only the workspace's files,
+// applies nothing of one with any other line, and never stays blocked. The
 // workspace lists Hall, Stairs and Roof (.001, .002, .005); a copy of
 // Stairs' file waits beside .001.
 TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
@@ -855,10 +869,16 @@ TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
     };
     const Row rows[] = {
         {"CR LF line ends", "commit\r\n$.001\r\n", ".~sv", {"Stairs", "Stairs", "Roof"}, true, 0},
-        {"a name Windows does not allow", "commit\na?b\n$.001\n", ".~sv", {"Stairs", "Stairs", "Roof"}, true, 1},
+        {"a name Windows does not allow", "commit\na?b\n$.001\n", ".~sv", {"Hall", "Stairs", "Roof"}, true, 1},
         {"a name leading out of the folder", "commit\nsub/x\n*sub/$.001\n$.001\n", ".~sv",
-         {"Stairs", "Stairs", "Roof"}, true, 1},
-        {"an empty line", "commit\n\n$.001\n", ".~sv", {"Stairs", "Stairs", "Roof"}, true, 1},
+         {"Hall", "Stairs", "Roof"}, true, 1},
+        {"an empty line", "commit\n\n$.001\n", ".~sv", {"Hall", "Stairs", "Roof"}, true, 1},
+        {"another file of the folder", "commit\n$.001\n$_notes.txt\n", ".~sv", {"Hall", "Stairs", "Roof"}, true,
+         1},
+        {"a removal of another file of the folder", "commit\n$.001\n*$_notes.txt\n", ".~sv",
+         {"Hall", "Stairs", "Roof"}, true, 1},
+        {"another file in an earlier version's journal", "commit\n$.001\n$_notes.txt\n", ".~save",
+         {"Hall", "Stairs", "Roof"}, true, 1},
         {"the journal of an earlier version", "commit\n$.001\n", ".~save", {"Stairs", "Stairs", "Roof"}, true, 0},
         {"a removal of a listed project without the workspace file", "commit\n*$.005\n", ".~sv",
          {"Hall", "Stairs", "Roof"}, true, 0},
@@ -897,10 +917,69 @@ TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
         ASSERT_EQ(row.nMessages, workspace.m_aErrors.size());
         if (row.nMessages > 0) {
             EXPECT_EQ("The save journal " + sJournal +
-                          " holds lines that name no file of the workspace. They were passed over; the rest of the "
-                          "journal was completed.",
+                          " names files that are not this workspace's own. Nothing of it was applied, and it was "
+                          "removed; the files of the workspace stay as they were.",
                       workspace.m_aErrors[0]);
         }
+    }
+}
+
+// A committed journal whose removal line stands beside a workspace file
+// that cannot be read (cut short by a copy, say) or is gone: nothing shows
+// that the workspace no longer lists the project, so its file stays, and
+// the workspace opens whole once its file is back.
+TEST(CWorkspace, AJournalsRemovalBesideAWorkspaceFileThatCannotBeReadRemovesNothing)
+{
+    for (const bool bCut : {true, false}) {
+        SCOPED_TRACE(bCut ? "the workspace file cut in half" : "the workspace file gone");
+        CTestFiles files;
+        const std::string sPath = SaveThreeProjects(files, "ws");
+        const Bytes workspaceFile = ReadFileBytes(sPath.c_str());
+        const Bytes roofFile = ReadFileBytes((sPath + ".005").c_str());
+        std::remove(sPath.c_str());
+        if (bCut)
+            WriteFileBytes(sPath.c_str(), Bytes(workspaceFile.begin(), workspaceFile.begin() + workspaceFile.size() / 2));
+        files.Track(sPath + ".~sv");
+        WriteFileBytes((sPath + ".~sv").c_str(), Bytes{} + "commit\n*" + sPath + ".005\n");
+        CTestWorkspace workspace;
+
+        EXPECT_EQ(nullptr, workspace.ReadWorkspace(sPath.c_str()));
+
+        EXPECT_EQ(roofFile, ReadFileBytes((sPath + ".005").c_str()));
+        WriteFileBytes(sPath.c_str(), workspaceFile);
+        CTestWorkspace reopened;
+        ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
+        EXPECT_EQ((Texts{"Hall", "Stairs", "Roof"}), reopened.Names());
+    }
+}
+
+// A workspace file so near the path limit that its project files and its
+// journal, named after it with four characters more, are longer than the
+// system takes: the save says that the path is too long and what to do, and
+// writes nothing. Skipped where the system takes paths that long.
+TEST(CWorkspace, ASaveWhoseProjectFilesPassThePathLimitSaysSo)
+{
+    for (const size_t nLength : {size_t(258), size_t(259)}) {
+        SCOPED_TRACE(nLength);
+        const std::filesystem::path folder = FolderForAWorkspaceOfLength(nLength, 'g');
+        const std::string sPath = (folder / "ws.vsp").string();
+        ASSERT_EQ(nLength, sPath.size());
+        if (std::FILE* pFile = std::fopen((sPath + ".001").c_str(), "wb")) {
+            std::fclose(pFile);
+            std::filesystem::remove_all(folder);
+            GTEST_SKIP() << "the system takes paths of " << nLength + 4 << " characters";
+        }
+        CTestWorkspace workspace;
+        workspace.AddProject("Hall");
+
+        EXPECT_FALSE(workspace.SaveWorkspace(sPath.c_str()));
+
+        EXPECT_EQ(Texts{sPath + " cannot be saved: the paths of its project files, its own path and four characters "
+                                "more, would be longer than the 259 characters Windows allows. Save the workspace "
+                                "under a shorter name or in a folder with a shorter path."},
+                  workspace.m_aErrors);
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        std::filesystem::remove_all(folder);
     }
 }
 

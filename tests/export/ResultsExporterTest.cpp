@@ -7,6 +7,7 @@
 
 #include "ReportInfo.h"
 
+#include <filesystem>
 #include <fstream>
 
 using Cell = CWorkbookSheet;
@@ -182,6 +183,40 @@ TEST_F(ResultsExporterTest, ACancelledSaveWritesNothingAndAFailedOneSaysWhichFil
                       "The following file could not be saved:\nno-such-folder/report.xlsx\n\nno-such-folder/report.xlsx ", 0))
         << sMessage;
     EXPECT_TRUE(m_Host.m_aLaunched.empty());
+}
+
+// The name chosen in the save dialog: a path as long as Windows takes is
+// saved; one character more is told with the limit, and nothing is written.
+TEST_F(ResultsExporterTest, APathLongerThanWindowsTakesIsToldWithTheLimit)
+{
+    WriteTemplate("tpl\\method.xlsx");
+    CProjectDoc& doc = NewProject();
+    const std::filesystem::path base = std::filesystem::current_path();
+    for (const size_t nLength : {size_t(259), size_t(260)}) {
+        SCOPED_TRACE(nLength);
+        const size_t nFolderName = nLength - base.string().size() - std::string("/f/r.xlsx").size() + 1;
+        const std::filesystem::path folder = base / std::string(nFolderName, 'e');
+        std::filesystem::create_directory(folder);
+        const std::string sPath = (folder / "r.xlsx").string();
+        ASSERT_EQ(nLength, sPath.size());
+        m_Host.m_sSaveAnswer = sPath.c_str();
+        m_Host.m_aMessages.clear();
+        CResultsExporter exporter(m_Host);
+
+        const BOOL bSaved = exporter.ExportResults(&doc, "", "", 1);
+
+        EXPECT_EQ(nLength <= 259, bSaved != FALSE);
+        EXPECT_EQ(nLength <= 259, std::filesystem::exists(sPath));
+        if (nLength > 259)
+            EXPECT_EQ((std::vector<CString>{("The following file could not be saved, because its path has 260 "
+                                             "characters, more than the 259 Windows allows:\n" +
+                                             sPath + "\nPlease choose a shorter name or a folder with a shorter path.")
+                                                .c_str()}),
+                      m_Host.m_aMessages);
+        else
+            EXPECT_TRUE(m_Host.m_aMessages.empty());
+        std::filesystem::remove_all(folder);
+    }
 }
 
 TEST_F(ResultsExporterTest, LaunchesTheSavedFileWhenAsked)

@@ -96,3 +96,13 @@ UINT CCommonDialogLibrary::OleUIInsertObjectA(tagOLEUIINSERTOBJECTA* pIo)
 {
     return Call<decltype(::OleUIInsertObjectA)>("OleUIInsertObjectA", pIo);
 }
+
+// Without the library or its function no dialog ran: there is no failure to
+// tell, and the missing library was told already.
+DWORD CCommonDialogLibrary::CommDlgExtendedError()
+{
+    FARPROC pFunction = m_hLibrary != nullptr ? ::GetProcAddress(m_hLibrary, "CommDlgExtendedError") : nullptr;
+    return pFunction != nullptr ? reinterpret_cast<decltype(::CommDlgExtendedError)*>(
+                                      reinterpret_cast<void*>(pFunction))()
+                                : 0;
+}

@@ -29,6 +29,8 @@ public:
     HWND FindTextA(FINDREPLACEA* pFr);
     HWND ReplaceTextA(FINDREPLACEA* pFr);
     UINT OleUIInsertObjectA(tagOLEUIINSERTOBJECTA* pIo);
+    // Why the last dialog call failed; 0 when the user cancelled it.
+    DWORD CommDlgExtendedError();
 
 // Attributes
     // For tests: the library the next call loads (null: the system's again).

@@ -1,9 +1,14 @@
 #include "CFileDialog.h"
 
+#include "AfxFormatString.h"
+#include "AfxMessageBox.h"
 #include "CCommonDialogLibrary.h"
 #include "CWinApp.h"
+#include "res/resource.h"
 
+#include <cderr.h>
 #include <cstring>
+#include <string>
 
 IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
 
@@ -39,8 +44,22 @@ INT_PTR CFileDialog::DoModal()
     StartInTheApplicationsFolder();
     return RunSystemDialog([this] {
         CCommonDialogLibrary& library = CCommonDialogLibrary::Get();
-        return m_bOpenFileDialog ? library.GetOpenFileNameA(&m_ofn) : library.GetSaveFileNameA(&m_ofn);
+        const BOOL bChosen = m_bOpenFileDialog ? library.GetOpenFileNameA(&m_ofn) : library.GetSaveFileNameA(&m_ofn);
+        if (!bChosen && library.CommDlgExtendedError() == FNERR_BUFFERTOOSMALL)
+            TellPathTooLong();
+        return bChosen;
     });
+}
+
+// The system leaves the size the chosen path needs, its end included, in
+// the first two bytes of the buffer.
+void CFileDialog::TellPathTooLong() const
+{
+    const int nNeeded = *reinterpret_cast<const WORD*>(m_ofn.lpstrFile);
+    CString sPrompt;
+    AfxFormatString2(sPrompt, AFX_IDP_FILE_PATH_TOO_LONG, std::to_string(nNeeded - 1).c_str(),
+                     std::to_string(m_ofn.nMaxFile - 1).c_str());
+    AfxMessageBox(sPrompt, MB_OK | MB_ICONEXCLAMATION);
 }
 
 // Without a folder of its own the system would start in the current folder,

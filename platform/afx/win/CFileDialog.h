@@ -7,7 +7,10 @@
 //     while (pos != nullptr)
 //         Import(dlg.GetNextPathName(pos));
 //
-// A caller may give a larger name buffer in m_ofn.lpstrFile / nMaxFile.
+// A caller may give a larger name buffer in m_ofn.lpstrFile / nMaxFile. A
+// path the user chose that does not fit it (with the default buffer, one
+// longer than the 259 characters Windows takes) ends the system's dialog as
+// a cancel would; the dialog tells the user so, with the limit.
 // Unless the caller names a folder (in m_ofn.lpstrInitialDir or in the
 // file name), the dialog starts in the application's file folder
 // (CWinApp::GetFileDialogFolder), never in the program's own folder.
@@ -39,6 +42,7 @@ public:
 
 private:
     void StartInTheApplicationsFolder();
+    void TellPathTooLong() const;
 
     BOOL m_bOpenFileDialog;
     CString m_sInitialFolder;

@@ -54,10 +54,18 @@ private:
     std::string m_sPrefix;
 };
 
-// The rule of the tests' sets: only files named "*.old" may go.
-bool IsOldFile(const CString& sFileName, const CStringArray&)
+// The rules of the tests' sets: a journal may name the files of the
+// running test but its "foreign" ones, and only those named "*.old" may go.
+CAtomicFileSet::JournalRules TestFileRules()
 {
-    return sFileName.Right(4) == ".old";
+    const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+    const CString sPrefix = (std::string(pInfo->test_suite_name()) + "_" + pInfo->name() + "_").c_str();
+    CAtomicFileSet::JournalRules rules;
+    rules.mayName = [sPrefix](const CString& sFileName) {
+        return sFileName.Left(sPrefix.GetLength()) == sPrefix && sFileName.Find("foreign") < 0;
+    };
+    rules.isRemovable = [](const CString& sFileName, const CStringArray&) { return sFileName.Right(4) == ".old"; };
+    return rules;
 }
 
 void WriteInto(CAtomicFile& file, const std::string& sText)
@@ -85,7 +93,7 @@ TEST(CAtomicFileSet, RemovesOnlyWhatItsRuleAllowsAndNeverAFileItWrites)
         CSetFolder folder;
         folder.Write(row.lpszName, "before");
         {
-            CAtomicFileSet save(folder.Journal().c_str(), IsOldFile);
+            CAtomicFileSet save(folder.Journal().c_str(), TestFileRules());
             WriteInto(save.Add(folder.Path("target.dat").c_str()), "saved");
             if (row.bWrittenToo)
                 WriteInto(save.Add(folder.Path(row.lpszName).c_str()), "saved");
@@ -118,6 +126,8 @@ TEST(CAtomicFileSet, AReaderOfAJournalRemovesOnlyWhatItsRuleAllows)
         {"committed, refused by the rule", "commit", "*$notes.txt", "$notes.txt", false},
         {"committed, also written", "commit", "$b.old\n*$b.old", "$b.old", false},
         {"committed, in another folder", "commit", "*$sub/$c.old", "$sub/$c.old", false},
+        {"committed, beside a line of a file the rules do not allow", "commit", "*$a.old\n$foreign.txt", "$a.old",
+         false},
         {"pending", "pending", "*$a.old", "$a.old", false},
     };
     for (const Row& row : rows) {
@@ -134,7 +144,7 @@ TEST(CAtomicFileSet, AReaderOfAJournalRemovesOnlyWhatItsRuleAllows)
         WriteFileBytes(sFile.c_str(), Bytes{'x'});
         folder.Write("set.~save", std::string(row.lpszState) + "\n" + expand(row.lpszLines) + "\n");
 
-        CAtomicFileSet::Recover(folder.Journal().c_str(), IsOldFile);
+        CAtomicFileSet::Recover(folder.Journal().c_str(), TestFileRules());
 
         EXPECT_EQ(!row.bRemoved, std::filesystem::exists(sFile));
         EXPECT_FALSE(folder.Has("set.~save"));
@@ -154,7 +164,7 @@ TEST(CAtomicFileSet, ASaveWhoseReplaceFailsAfterTheDecisionIsCompletedByTheNextR
     BOOL bCompleted = TRUE;
     {
         CBlockedReplace blocked(folder.Path("second.dat"));
-        CAtomicFileSet save(folder.Journal().c_str(), IsOldFile);
+        CAtomicFileSet save(folder.Journal().c_str(), TestFileRules());
         WriteInto(save.Add(folder.Path("first.dat").c_str()), "saved");
         WriteInto(save.Add(folder.Path("second.dat").c_str()), "saved");
         save.Remove(folder.Path("gone.old").c_str());
@@ -169,11 +179,49 @@ TEST(CAtomicFileSet, ASaveWhoseReplaceFailsAfterTheDecisionIsCompletedByTheNextR
     EXPECT_TRUE(folder.Has("set.~save"));
 
     std::filesystem::remove(folder.Path("second.dat"));  // the disk works again
-    CAtomicFileSet::Recover(folder.Journal().c_str(), IsOldFile);
+    CAtomicFileSet::Recover(folder.Journal().c_str(), TestFileRules());
 
     EXPECT_EQ("saved", folder.Text("first.dat"));
     EXPECT_EQ("saved", folder.Text("second.dat"));
     EXPECT_FALSE(folder.Has("second~dat"));
     EXPECT_FALSE(folder.Has("gone.old"));
     EXPECT_FALSE(folder.Has("set.~save"));
+}
+
+// A journal made or changed by hand that names a file its rules do not allow
+// is damaged: a reader applies none of it, whatever its other lines say,
+// leaves every file as it was, says so, and removes the journal.
+TEST(CAtomicFileSet, AReaderAppliesNothingOfAJournalNamingAFileItsRulesDoNotAllow)
+{
+    struct Row {
+        const char* lpszCase;
+        const char* lpszLines;  // after "commit"; "$" stands for the prefix of the test's files
+    };
+    const Row rows[] = {
+        {"a file written", "$first.dat\n$foreign.txt"},
+        {"a file removed", "$first.dat\n*$foreign.txt"},
+        {"a file written, listed first", "$foreign.txt\n$first.dat"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CSetFolder folder;
+        folder.Write("first.dat", "before");
+        folder.Write("first~dat", "saved");
+        folder.Write("gone.old", "before");
+        std::string sLines = std::string("commit\n") + row.lpszLines + "\n*$gone.old\n";
+        for (size_t n; (n = sLines.find('$')) != std::string::npos;)
+            sLines.replace(n, 1, folder.Path(""));
+        folder.Write("set.~save", sLines);
+        folder.Write("foreign.txt", "the user's notes");
+        folder.Write("foreign~txt", "written over");
+
+        EXPECT_NE(0, CAtomicFileSet::Recover(folder.Journal().c_str(), TestFileRules()));
+
+        EXPECT_EQ("before", folder.Text("first.dat"));
+        EXPECT_EQ("saved", folder.Text("first~dat"));
+        EXPECT_EQ("before", folder.Text("gone.old"));
+        EXPECT_EQ("the user's notes", folder.Text("foreign.txt"));
+        EXPECT_EQ("written over", folder.Text("foreign~txt"));
+        EXPECT_FALSE(folder.Has("set.~save"));
+    }
 }

@@ -124,6 +124,46 @@ TEST(CFileDialog, SaveDialogAddsTheDefaultExtension)
     EXPECT_STREQ(dlg.GetFileTitle(), "AfxSaveDialogTest");
 }
 
+// A path longer than the name buffer takes ends the system's dialog as a
+// cancel would: the dialog says so, with the limit, where it said nothing.
+// One at the limit is chosen as any other.
+TEST(CFileDialog, SaysSoWhenTheChosenPathIsLongerThanWindowsTakes)
+{
+    char szFolder[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, szFolder);
+    for (const size_t nLength : {size_t(259), size_t(260)}) {
+        SCOPED_TRACE(nLength);
+        const std::string sName(nLength - std::strlen(szFolder), 'n');
+        CFileDialog dlg(FALSE, nullptr, nullptr, OFN_NOCHANGEDIR, "All Files (*.*)|*.*||");
+        dlg.m_ofn.lpstrInitialDir = szFolder;
+        CModalDialogWatch watch([&sName](HWND hDlg) {
+            HWND hNameEdit =
+                reinterpret_cast<HWND>(::SendDlgItemMessage(hDlg, kFileNameCombo, CBEM_GETEDITCONTROL, 0, 0));
+            ::SetWindowTextA(hNameEdit, sName.c_str());
+            ::PostMessage(hDlg, WM_COMMAND, IDOK, 0);
+        });
+        std::vector<std::string> aMessages;
+        AfxSetMessageBoxHook([&aMessages](LPCTSTR lpszText, LPCTSTR, UINT) {
+            aMessages.push_back(lpszText);
+            return IDOK;
+        });
+
+        const INT_PTR nResult = dlg.DoModal();
+
+        AfxSetMessageBoxHook({});
+        if (nLength <= 259) {
+            EXPECT_EQ(IDOK, nResult);
+            EXPECT_EQ(std::string(szFolder) + sName, static_cast<LPCTSTR>(dlg.GetPathName()));
+            EXPECT_TRUE(aMessages.empty());
+        } else {
+            EXPECT_EQ(IDCANCEL, nResult);
+            EXPECT_EQ(std::vector<std::string>{"The path you chose has 260 characters, more than the 259 a path may "
+                                               "have. Please choose a shorter name or a folder with a shorter path."},
+                      aMessages);
+        }
+    }
+}
+
 TEST(CFolderDialog, GivesThePathOfThePickedFolder)
 {
     CFolderDialog dlg("Template folder", "C:\\");
