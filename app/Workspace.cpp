@@ -690,17 +690,20 @@ BOOL CWorkspace::FinishUnfinishedSave(const CString& sPath)
 // and a file goes only when the workspace file, as the save leaves it (every
 // file it writes is in place when it removes), was read and no longer lists
 // it: a workspace file that cannot be read (cut short, say) or is missing
-// lists nothing, and removes nothing either.
+// lists nothing, and removes nothing either. The names are compared as
+// Windows compares file names, without case: the journal keeps the spelling
+// of the program that saved, and the workspace may be opened as "w.vsp" by
+// the next, whose finish of that save must not be refused for it.
 CAtomicFileSet::JournalRules CWorkspace::ProjectFileTestOf(const CString& sPath)
 {
     const CString sWorkspaceName = FileNameOf(sPath);
     const auto IsProjectFile = [sWorkspaceName](const CString& sFileName) {
-        return sFileName.Left(sWorkspaceName.GetLength()) == sWorkspaceName &&
+        return sFileName.Left(sWorkspaceName.GetLength()).CompareNoCase(sWorkspaceName) == 0 &&
                CWorkspaceFile::IsProjectSuffix(sFileName.Mid(sWorkspaceName.GetLength()));
     };
     CAtomicFileSet::JournalRules rules;
     rules.mayName = [sWorkspaceName, IsProjectFile](const CString& sFileName) {
-        return sFileName == sWorkspaceName || IsProjectFile(sFileName);
+        return sFileName.CompareNoCase(sWorkspaceName) == 0 || IsProjectFile(sFileName);
     };
     rules.isRemovable = [sPath, sWorkspaceName, IsProjectFile](const CString& sFileName, const CStringArray&) {
         CStringArray saListed;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -922,6 +923,31 @@ TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
                       workspace.m_aErrors[0]);
         }
     }
+}
+
+// A committed journal keeps the spelling of the program that saved; the
+// next program may open the workspace spelt otherwise ("WS.VSP" for
+// "ws.vsp", where the folder looks names up whatever their case) and
+// finishes that save all the same. Skipped where the folder tells case.
+TEST(CWorkspace, AnUnfinishedSaveIsFinishedWhenTheWorkspaceIsOpenedInAnotherCase)
+{
+    CTestFiles files;
+    const std::string sPath = SaveThreeProjects(files, "ws");
+    std::string sOtherCase = sPath;
+    for (char& ch : sOtherCase)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (ReadFileBytes(sOtherCase.c_str()).empty())
+        GTEST_SKIP() << "the folder tells names apart by their case";
+    files.Track(sPath + ".~sv");
+    WriteFileBytes((sPath + ".~sv").c_str(), Bytes{} + "commit\n" + sPath + ".001\n");
+    WriteFileBytes((sPath + ".001.~tmp").c_str(), ReadFileBytes((sPath + ".002").c_str()));
+    CTestWorkspace workspace;
+
+    ASSERT_NE(nullptr, workspace.ReadWorkspace(sOtherCase.c_str()));
+
+    EXPECT_EQ((Texts{"Stairs", "Stairs", "Roof"}), workspace.Names());
+    EXPECT_TRUE(workspace.m_aErrors.empty());
+    EXPECT_FALSE(FileExists(sPath + ".~sv"));
 }
 
 // A committed journal whose removal line stands beside a workspace file
