@@ -1,5 +1,7 @@
 #include "ShellWindowsFixture.h"
 
+#include "ScreenPixels.h"
+
 #include <climits>
 #include <cstdlib>
 
@@ -164,6 +166,15 @@ std::vector<CControlBar*> CShellWindowsTest::ToolBars()
 bool CShellWindowsTest::IsShown(CControlBar* pBar)
 {
     return (pBar->GetStyle() & WS_VISIBLE) != 0;
+}
+
+void CShellWindowsTest::ExpectTheShownToolbarsDrawn()
+{
+    for (CControlBar* pBar : ToolBars()) {
+        if (IsShown(pBar)) {
+            EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(pBar->GetSafeHwnd())) << "a toolbar";
+        }
+    }
 }
 
 void CShellWindowsTest::RestartWithExportTarget(int nExportTyp)

@@ -54,6 +54,9 @@ protected:
     // The standard and the Word toolbar, in the order the frame made them.
     std::vector<CControlBar*> ToolBars();
     static bool IsShown(CControlBar* pBar);
+    // Each shown toolbar shows on the screen what a whole paint of it shows
+    // (a part paint of a changed button left nothing behind).
+    void ExpectTheShownToolbarsDrawn();
     // The export target as the profile holds it for the next start.
     void RestartWithExportTarget(int nExportTyp);
     // The pictures of the buttons in button order, from the toolbar's image list (or the one

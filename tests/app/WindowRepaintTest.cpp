@@ -132,10 +132,7 @@ TEST_F(CShellWindowsTest, SwitchingBetweenMaximisedWindowsLeavesTheActivatedOneD
         ASSERT_TRUE(step.pFrame->IsZoomed());
         EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, step.nViewKind)));
         EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(pStrip->GetSafeHwnd())) << "the tab strip";
-        for (CControlBar* pBar : ToolBars()) {
-            if (IsShown(pBar))
-                EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(pBar->GetSafeHwnd())) << "a toolbar";
-        }
+        ExpectTheShownToolbarsDrawn();
     }
 }
 

@@ -125,8 +125,9 @@ TEST_F(CTablePrintTest, TheLegendPageHoldsTheTablesLegend)
             sPrinted += sText + "\n";
         std::istringstream lines(sLegend);
         for (std::string sLine; std::getline(lines, sLine);) {
-            if (sLine.find_first_not_of(' ') != std::string::npos)
+            if (sLine.find_first_not_of(' ') != std::string::npos) {
                 EXPECT_NE(std::string::npos, sPrinted.find(sLine)) << "missing from the legend page: " << sLine;
+            }
         }
         m_pDoc->OnCloseDocument();
     }

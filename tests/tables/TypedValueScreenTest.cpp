@@ -100,17 +100,6 @@ protected:
         return g_sOffWhileTheMenuShows;
     }
 
-    // The toolbars paint only the buttons whose state changed (Copy and Cut
-    // as an edit opens and ends): on the screen they show what a whole
-    // paint shows.
-    void ExpectTheToolbarsDrawn()
-    {
-        for (CControlBar* pBar : ToolBars()) {
-            if (IsShown(pBar))
-                EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(pBar->GetSafeHwnd())) << "a toolbar";
-        }
-    }
-
     static const CEnd kEnds[4];
 };
 
@@ -160,7 +149,7 @@ TEST_F(CTypedValueScreenTest, ATypedValueIsOnTheScreenBeforeTheNextInput)
                 FocusCell(grid, nValueCol, kRow100Hz);
                 TypeOnTheKeys(table.aTyped[nEnd]);
                 ASSERT_TRUE(grid.IsEditing());
-                ExpectTheToolbarsDrawn();
+                ExpectTheShownToolbarsDrawn();
                 const int nNextCol = nValueCol + end.nColStep, nNextRow = kRow100Hz + end.nRowStep;
                 const std::string sOff =
                     end.end(grid, nNextCol, nNextRow, RowsOfTheArea(grid, kRow100Hz, nNextRow));
@@ -170,7 +159,7 @@ TEST_F(CTypedValueScreenTest, ATypedValueIsOnTheScreenBeforeTheNextInput)
                 EXPECT_EQ(nNextCol, grid.GetCurrentCol());
                 EXPECT_EQ(nNextRow, grid.GetCurrentRow());
                 EXPECT_EQ("", sOff);
-                ExpectTheToolbarsDrawn();
+                ExpectTheShownToolbarsDrawn();
             }
         }
         pDoc->OnCloseDocument();
