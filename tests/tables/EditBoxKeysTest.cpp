@@ -76,6 +76,15 @@ public:
         CWnd::GetFocus()->SendMessage(nMessage);
         PumpMessages();
     }
+    // The project's report window, its receiving room's volume set first.
+    CReportGrid* ShowTheReportWithTheVolume(double dVolume)
+    {
+        m_pDoc->GetProject().m_ReportInfo.m_dVolume = dVolume;
+        m_pDoc->ShowView(kViewKindReport, FALSE, TRUE);
+        PumpMessages();
+        auto* pReport = dynamic_cast<CReportView*>(CProjectWindows::FindView(m_pDoc, kViewKindReport));
+        return pReport != nullptr ? pReport->GetReportGrid() : nullptr;
+    }
     // The level typed back as the user would, for the next case.
     void TypeLevelOfABack()
     {
@@ -239,12 +248,9 @@ TEST_F(CEditBoxKeysTest, ARightClickOnAnotherCellEndsTheEditAndOpensTheMenu)
 // refused, and keeps the volume; Esc then takes the edit back.
 TEST_F(CEditBoxKeysTest, AReportNumberFieldRefusesAPastedTextThatIsNoNumber)
 {
-    m_pDoc->GetProject().m_ReportInfo.m_dVolume = 201.5;
-    m_pDoc->ShowView(kViewKindReport, FALSE, TRUE);
-    PumpMessages();
-    auto* pReport = dynamic_cast<CReportView*>(CProjectWindows::FindView(m_pDoc, kViewKindReport));
-    ASSERT_NE(nullptr, pReport);
-    CReportGrid& grid = *pReport->GetReportGrid();
+    CReportGrid* pGrid = ShowTheReportWithTheVolume(201.5);
+    ASSERT_NE(nullptr, pGrid);
+    CReportGrid& grid = *pGrid;
     const CFieldPos volume = grid.GetFields().m_receivingVolume.value;
     grid.GetCellArea()->SetFocus();
     grid.GotoCell(volume.nCol, volume.nRow);
@@ -385,12 +391,9 @@ TEST_F(CEditBoxKeysTest, AnUnchangedVolumeOutOfTheTypedRangeEndsItsEditWithoutAB
     };
     for (const auto& end : aEnds) {
         SCOPED_TRACE(end.lpszEnd);
-        m_pDoc->GetProject().m_ReportInfo.m_dVolume = 12000.0;
-        m_pDoc->ShowView(kViewKindReport, FALSE, TRUE);
-        PumpMessages();
-        auto* pReport = dynamic_cast<CReportView*>(CProjectWindows::FindView(m_pDoc, kViewKindReport));
-        ASSERT_NE(nullptr, pReport);
-        CReportGrid& grid = *pReport->GetReportGrid();
+        CReportGrid* pGrid = ShowTheReportWithTheVolume(12000.0);
+        ASSERT_NE(nullptr, pGrid);
+        CReportGrid& grid = *pGrid;
         const CFieldPos volume = grid.GetFields().m_receivingVolume.value;
         ASSERT_EQ(CString("12000.0"), grid.GetCellText(volume.nCol, volume.nRow));
         m_boxes.Clear();
