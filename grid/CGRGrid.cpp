@@ -539,9 +539,8 @@ void CGRGrid::FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY)
         pDC->FillSolidRect(0, nEmptyY, client.right, client.bottom - nEmptyY, crBack);
 }
 
-// The part to draw comes from the update rectangle's corner cells; the
-// current cell comes along for its focus frame.
-// A paint draws the cells of its update rectangle. Cells the moves listed
+// A paint draws the cells of its update rectangle, found from its corner
+// cells; the current cell comes along for its focus frame. Cells the moves listed
 // that wait for their drawing (the edit that ended uncovered its cell, so a
 // paint waits when the listed cells come to be drawn) are drawn with it, on
 // the area's own DC: the paint's DC shows only its update region, and the
