@@ -744,10 +744,10 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
         return nullptr;
 
     // Each project file's stamp is taken before it is read, as the
-    // workspace file's is.
+    // workspace file's is; the project files lie beside it, on its volume.
     std::vector<AfxFileStamp> aStamps(static_cast<size_t>(file.m_saProjectSuffixes.GetSize()));
     for (int i = 0; i < file.m_saProjectSuffixes.GetSize(); ++i)
-        AfxGetFileStamp(sPath + file.m_saProjectSuffixes[i], aStamps[static_cast<size_t>(i)]);
+        AfxGetFileStampBeside(sPath + file.m_saProjectSuffixes[i], stamp, aStamps[static_cast<size_t>(i)]);
     const int nOpenBefore = GetProjectCount();
     if (!OpenProjectsBesideTheOpenOnes(sPath, file.m_saProjectSuffixes))
         return nullptr;

@@ -1,6 +1,8 @@
 // Importing a batch of 1,000 instrument files into one project, as a drop of a
 // measurement campaign's folder does: dispatch by extension, open, read,
 // file into the selected table group, one recalculation at the end.
+#include "SelectedProjectImportHost.h"
+
 #include "import/ImportDispatcher.h"
 #include "model/ProjectDoc.h"
 #include "tools/fixtures/CFixtureFolder.h"
@@ -14,31 +16,6 @@
 namespace {
 
 const int kFileCount = 1000;
-
-// The tree with the source-room group of one project selected; no dialog,
-// no corrections, messages counted.
-class CBenchImportHost : public CTreeImportHost {
-public:
-    explicit CBenchImportHost(CProjectDoc& doc) : m_doc(doc) {}
-
-    int GetReverbImport() const override { return 2; }
-    void ShowImportMessage(UINT) override { ++m_nMessages; }
-    CProjectDoc* GetSelectedProject() override { return &m_doc; }
-    int GetSelectedGroup() override { return 122; }
-    void SetProjectNodeText(CProjectDoc&, const CString&) override {}
-    BOOL RunAssignDialog(CAssignExchange&, BOOL) override { return FALSE; }
-    void OpenWorkspace(const CString&) override {}
-    CString GetAppDirectory() const override { return CString(); }
-    const CImportCorrections& GetCorrections() const override { return m_Corrections; }
-    void SetFilterText(const CString&) override {}
-    void ShowImportText(const CString&) override { ++m_nMessages; }
-
-    int m_nMessages = 0;
-
-private:
-    CProjectDoc& m_doc;
-    CImportCorrections m_Corrections;
-};
 
 // Level files of channel 1, each triggered a second after the one before,
 // so none is refused as a duplicate.
@@ -63,7 +40,7 @@ void BM_ImportBatchIntoOneProject(benchmark::State& state)
         CProjectDoc doc;
         doc.m_ReportInfo.m_bField = true;
         doc.m_ReportInfo.m_bAirborne = true;
-        CBenchImportHost host(doc);
+        CSelectedProjectImportHost host(doc, 122);  // the source-room group
         CImportDispatcher(host).ImportFiles(paths);
         if (host.m_nMessages != 0 || doc.GetMeasurementList(122)->GetCount() != kFileCount + 1)
             state.SkipWithError("a file was not filed");

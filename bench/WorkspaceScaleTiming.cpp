@@ -1,19 +1,27 @@
 // Times the workspace commands of the running application with workspaces of
-// 6, 60 and 240 projects: six kinds of project (field airborne and impact,
-// laboratory airborne, absorption, reverberation, multiplot) repeated, each
-// the catalogue's method as File > New makes it, with the room data a user
-// enters (so that the rated kinds are rated) and measurements in every
-// table, the receiving room below the source room and the background noise
-// below both, written with the program's own project and workspace
-// writers. For each size: File > Open (the menu command posted, the Open
-// dialog answered with the workspace's file by the common dialogs' hook, so
-// no dialog is drawn) from the dialog's end until the application is at
-// rest (every window repainted, the idle pass run and what it asked for
-// painted): the program's own part of the open, not the user's wait from
-// Enter in a shown dialog; then the
-// processor time of the idle program over 5 s with one report window open,
-// Save, File > Close, and the memory before, after open and after close; then ten opens and closes of
-// the largest workspace, with the memory after each close.
+// 6, 60 and 240 projects made from measurement files: the sample instrument
+// files of the fixture writers, each project a field airborne project named
+// after its hall, with the survey file (source and receiving rooms,
+// background noise and decays, two positions each) dropped on each of its
+// four table groups as the tree bar imports a dropped file, recalculated,
+// and the workspace written with the program's own workspace writer (about
+// 10 KB a project file).
+//
+// For each size: File > Open as the user gives it: the command sent to the
+// main frame, the Open dialog shown by the system and answered from the
+// keyboard (the workspace's path typed, then Enter), timed from the moment
+// the Enter is queued until the application is at rest (the dialog gone,
+// every message handled, every window repainted, the idle pass run and what
+// it asked for painted; bench/InteractionTimer.h). The clock is the
+// performance counter: elapsed wall-clock time, with whatever else the
+// machine runs meanwhile; the program's own processor time over the same
+// span is printed beside it. It ends when the program has handed its last
+// paint to the system; the X server may draw it a little later, which only
+// a camera on the screen would see. Then the processor time of the idle
+// program over 5 s with one report window open, Save, File > Close, and the
+// memory before, after open and after close; then ten opens and closes of
+// the largest workspace, with the memory after each close. The machine's
+// load and the time of day are printed first, for the notes of a run.
 //
 // The application is started as the window tests start it, through their
 // fixture, with its frame maximised and the window to pop up after a
@@ -23,23 +31,23 @@
 #include "app/TestWorkspace.h"
 
 #include "InteractionTimer.h"
+#include "SelectedProjectImportHost.h"
 #include "Stopwatch.h"
+#include "TypedOpenDialog.h"
 
-#include "model/TableGroups.h"
+#include "import/ImportDispatcher.h"
 #include "model/ViewKinds.h"
 #include "newproject/MethodCatalogue.h"
 #include "res/resource.h"
 #include "settings/AppSettings.h"
-#include "tables/NewMeasurement.h"
-
-#include "CCommonDialog.h"
-#include "CFileDialog.h"
+#include "tools/fixtures/CFixtureFolder.h"
+#include "tools/fixtures/CSampleFiles.h"
 
 #include <psapi.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,39 +55,23 @@
 namespace {
 
 const int kSizes[] = {6, 60, 240};
-const int kMeasurementsPerTable = 3;
-const int kFirstBand = 8;
-const int kLastBand = 43;
+// The measurement files: a survey of a field airborne test (source room,
+// receiving room, background noise and decays, two positions each), among
+// the fixture writers' sample files, and the groups it is dropped on.
+const char kSurveyFile[] = "Survey.vsf";
+const int kSurveyGroups[] = {122, 123, 125, 124};
 const DWORD kIdleMilliseconds = 5000;
 const int kCycles = 10;  // unless the command line gives another count
 
-// The six kinds, each the catalogue's first method of its kind.
-const std::vector<std::function<bool(const CReportInfo&)>>& ProjectKinds()
-{
-    static const std::vector<std::function<bool(const CReportInfo&)>> kinds = {
-        [](const CReportInfo& m) { return m.m_bField && m.m_bAirborne && m.m_bISO && !m.m_bFacade; },
-        [](const CReportInfo& m) { return m.m_bField && m.m_bImpact && m.m_bISO; },
-        [](const CReportInfo& m) { return m.m_bLab && m.m_bAirborne && m.m_bISO; },
-        [](const CReportInfo& m) { return m.m_bAbsorption; },
-        [](const CReportInfo& m) { return m.m_bReverberation; },
-        [](const CReportInfo& m) { return m.m_bMultiplot; },
-    };
-    return kinds;
-}
-
-std::vector<CReportInfo> SixMethods()
+// The catalogue's first field airborne method, as File > New makes it.
+CReportInfo FieldAirborneMethod()
 {
     const CMethodCatalogue catalogue(3, std::vector<CReportInfo>());
-    std::vector<CReportInfo> aMethods;
-    for (const auto& isKind : ProjectKinds()) {
-        for (const CReportInfo& method : catalogue.GetMethods()) {
-            if (isKind(method)) {
-                aMethods.push_back(method);
-                break;
-            }
-        }
+    for (const CReportInfo& method : catalogue.GetMethods()) {
+        if (method.m_bField && method.m_bAirborne && method.m_bISO && !method.m_bFacade)
+            return method;
     }
-    return aMethods;
+    return CReportInfo();
 }
 
 double ProcessorMilliseconds()
@@ -126,6 +118,38 @@ long long FileBytes(const CString& sPath)
     return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
+// The host's load averages over 1, 5 and 15 minutes (Wine shows the host's
+// root as drive Z:); empty when they cannot be read.
+std::string HostLoad()
+{
+    std::string sLoad;
+    if (FILE* pFile = fopen("Z:\\proc\\loadavg", "r")) {
+        double d1 = 0.0, d5 = 0.0, d15 = 0.0;
+        if (fscanf(pFile, "%lf %lf %lf", &d1, &d5, &d15) == 3) {
+            char szLoad[64];
+            snprintf(szLoad, sizeof(szLoad), "%.2f %.2f %.2f", d1, d5, d15);
+            sLoad = szLoad;
+        }
+        fclose(pFile);
+    }
+    return sLoad;
+}
+
+std::string UtcNow()
+{
+    const time_t now = time(nullptr);
+    char szNow[32] = {};
+    strftime(szNow, sizeof(szNow), "%Y-%m-%d %H:%M:%S UTC", gmtime(&now));
+    return szNow;
+}
+
+int ProcessorCount()
+{
+    SYSTEM_INFO info = {};
+    ::GetSystemInfo(&info);
+    return static_cast<int>(info.dwNumberOfProcessors);
+}
+
 class CWorkspaceScaleTiming : public CShellWindowsTest {
 public:
     // FALSE when the application did not come up. The tests' fixture pops
@@ -142,16 +166,17 @@ public:
     }
     void Stop() { TearDown(); }
 
-    // The workspace of nProjects projects written to sPath; the average
-    // size of a project file in rnProjectBytes.
+    // The workspace of nProjects projects, each imported from the survey
+    // file, written to sPath; the average size of a project
+    // file in rnProjectBytes. FALSE when a file did not import.
     BOOL WriteWorkspace(const CString& sPath, int nProjects, long long& rnProjectBytes)
     {
-        const std::vector<CReportInfo> aMethods = SixMethods();
-        if (aMethods.size() != ProjectKinds().size())
-            return FALSE;
+        const CReportInfo method = FieldAirborneMethod();
         CTestWorkspace workspace;
-        for (int i = 0; i < nProjects; ++i)
-            FillProject(workspace.AddProject(""), aMethods[static_cast<size_t>(i) % aMethods.size()]);
+        for (int i = 0; i < nProjects; ++i) {
+            if (!ImportSurvey(workspace.AddProject(""), method, i + 1))
+                return FALSE;
+        }
         workspace.m_nActiveProject = 1;
         if (!workspace.SaveWorkspace(sPath))
             return FALSE;
@@ -163,24 +188,27 @@ public:
         return TRUE;
     }
 
-    // File > Open of the workspace from the menu, the Open dialog
-    // answered with its file: from the dialog's end until the application
-    // is at rest. Negative when no Open dialog came.
-    double Open(const CString& sPath)
+    // File > Open as the user gives it, the Open dialog answered from the
+    // keyboard: the milliseconds from the Enter until the application is at
+    // rest, and the program's processor time over them in rdProcessorMs.
+    // Negative when the dialog never took the path.
+    double Open(const CString& sPath, double& rdProcessorMs)
     {
-        std::unique_ptr<CInteractionTimer> pFromTheDialogsEnd;
-        AfxSetCommonDialogHook([&](CCommonDialog& dlg) -> INT_PTR {
-            auto* pFile = dynamic_cast<CFileDialog*>(&dlg);
-            if (pFile == nullptr)
-                return IDCANCEL;
-            lstrcpynA(pFile->m_ofn.lpstrFile, sPath, static_cast<int>(pFile->m_ofn.nMaxFile));
-            pFromTheDialogsEnd = std::make_unique<CInteractionTimer>();
-            return IDOK;
-        });
-        MainFrame().PostMessage(WM_COMMAND, ID_FILE_OPEN);
-        CInteractionTimer().UntilAtRest();
-        AfxSetCommonDialogHook(nullptr);
-        return pFromTheDialogsEnd != nullptr ? pFromTheDialogsEnd->UntilAtRest() : -1.0;
+        std::unique_ptr<CInteractionTimer> pFromEnter;
+        double dProcessorAtEnter = 0.0;
+        {
+            CTypedOpenDialog user(sPath, [&] {
+                dProcessorAtEnter = ProcessorMilliseconds();
+                pFromEnter = std::make_unique<CInteractionTimer>();
+            });
+            // Returns once the dialog is answered and the file opened.
+            MainFrame().SendMessage(WM_COMMAND, ID_FILE_OPEN);
+        }
+        if (pFromEnter == nullptr)
+            return -1.0;
+        const double dMilliseconds = pFromEnter->UntilAtRest();
+        rdProcessorMs = ProcessorMilliseconds() - dProcessorAtEnter;
+        return dMilliseconds;
     }
     double Save(const CString& sPath)
     {
@@ -264,58 +292,30 @@ protected:
     }
 
 private:
-    // A project of the method with kMeasurementsPerTable measurements in
-    // each of its tables, named as File > New names it, with a 50 m³
-    // receiving room and a 10 m² partition, and recalculated.
-    void FillProject(CProjectDoc& project, const CReportInfo& method)
+    // A project of the method named after its hall, with the survey file
+    // dropped on each of its table groups as the tree bar imports a file
+    // dropped there (that group's positions filed, the project
+    // recalculated). FALSE when the import had something to say.
+    BOOL ImportSurvey(CProjectDoc& project, const CReportInfo& method, int nHall)
     {
         project.m_ReportInfo = method;
-        project.m_ReportInfo.m_dVolume = 50.0;
-        project.m_ReportInfo.m_dArea = 10.0;
-        CString sNumber;
-        sNumber.Format("%d", project.m_nProjectNumber);
-        project.m_sName = "Project" + sNumber;
+        project.m_sName.Format("Hall %d", nHall);
         project.m_ReportInfo.m_sTreeTitle = project.m_sName + " - " + method.m_sTreeTitle;
-        for (int nTableId : TableGroupsOf(method)) {
-            for (int i = 0; i < kMeasurementsPerTable; ++i)
-                project.AddMeasurement(Measurement(project, nTableId, i), FALSE);
+        if (!m_bSamplesWritten)
+            m_bSamplesWritten = CSampleFiles::WriteAll(m_measurementFiles.Path());
+        CStringArray paths;
+        paths.Add(m_measurementFiles.PathOf(kSurveyFile).c_str());
+        int nMessages = 0;
+        for (int nGroup : kSurveyGroups) {
+            CSelectedProjectImportHost tree(project, nGroup);
+            CImportDispatcher(tree).ImportFiles(paths);
+            nMessages += tree.m_nMessages;
         }
-        project.Recalculate(0);
+        return nMessages == 0;
     }
 
-    NBuildData Measurement(const CProjectDoc& project, int nTableId, int i)
-    {
-        CString sTitle;
-        sTitle.Format("Pos %d", i + 1);
-        NBuildData rec = CNewMeasurement::Build(nTableId, project.m_ReportInfo, sTitle, App());
-        rec.m_Spectrum = NSpectrum(kFirstBand, kLastBand);
-        rec.m_Spectrum.SetTitle(sTitle);
-        const bool bReverberation = nTableId == 124 || nTableId == 126;
-        rec.m_Spectrum.SetType(bReverberation ? NSpectrum::kTypeReverberation : 0);
-        for (int nBand = kFirstBand; nBand <= kLastBand; ++nBand)
-            rec.m_Spectrum.InsertSpecLine(nBand, BandValue(nTableId, nBand, i), 1, 0);
-        return rec;
-    }
-
-    // A reverberation time near a second, or a level: the receiving room
-    // 40 dB below the source room, the background noise 8 dB below the
-    // receiving room.
-    static double BandValue(int nTableId, int nBand, int i)
-    {
-        const double dSource = 80.0 - 0.4 * nBand + 0.3 * i;
-        switch (nTableId) {
-        case 124:
-        case 126:
-            return 1.5 - 0.02 * nBand + 0.01 * i;
-        case 123:
-        case 129:
-            return dSource - 40.0;
-        case 125:
-            return dSource - 48.0;
-        default:
-            return dSource;
-        }
-    }
+    CFixtureFolder m_measurementFiles;
+    bool m_bSamplesWritten = false;
 };
 
 struct CSizeFigures {
@@ -323,6 +323,8 @@ struct CSizeFigures {
     long long nProjectBytes = 0;
     int nOpened = 0;
     double dOpenMs = 0.0;
+    double dOpenProcessorMs = 0.0;
+    std::string sLoadAtOpen;
     double dIdlePercent = 0.0;
     double dSaveMs = 0.0;
     double dCloseMs = 0.0;
@@ -353,7 +355,8 @@ BOOL MeasureSize(CWorkspaceScaleTiming& timing, int nProjects, CSizeFigures& rFi
     rFigures.nProjects = nProjects;
     if (!timing.WriteWorkspace(sPath, nProjects, rFigures.nProjectBytes))
         return FALSE;
-    rFigures.dOpenMs = timing.Open(sPath);
+    rFigures.sLoadAtOpen = HostLoad();
+    rFigures.dOpenMs = timing.Open(sPath, rFigures.dOpenProcessorMs);
     rFigures.nOpened = timing.ProjectCount();
     rFigures.dPrivateOpenMb = PrivateMegabytes();
     rFigures.dWorkingSetOpenMb = WorkingSetMegabytes();
@@ -366,21 +369,30 @@ BOOL MeasureSize(CWorkspaceScaleTiming& timing, int nProjects, CSizeFigures& rFi
     return rFigures.nOpened == nProjects;
 }
 
-// The private bytes after each of nCycles opens and closes, in MB.
-std::vector<double> PrivateAfterCycles(CWorkspaceScaleTiming& timing, int nProjects, int nCycles)
+// Each of the cycles of open and close: the open's time and processor
+// time, and the private bytes after the close.
+struct CCycleFigures {
+    double dOpenMs = 0.0;
+    double dOpenProcessorMs = 0.0;
+    double dPrivateClosedMb = 0.0;
+};
+
+std::vector<CCycleFigures> OpenAndCloseCycles(CWorkspaceScaleTiming& timing, int nProjects, int nCycles)
 {
     const CString sPath = TempWorkspacePath(nProjects);
     long long nProjectBytes = 0;
-    std::vector<double> aPrivateMb;
+    std::vector<CCycleFigures> aCycles;
     if (!timing.WriteWorkspace(sPath, nProjects, nProjectBytes))
-        return aPrivateMb;
+        return aCycles;
     for (int i = 0; i < nCycles; ++i) {
-        timing.Open(sPath);
+        CCycleFigures cycle;
+        cycle.dOpenMs = timing.Open(sPath, cycle.dOpenProcessorMs);
         timing.Close();
-        aPrivateMb.push_back(PrivateMegabytes());
+        cycle.dPrivateClosedMb = PrivateMegabytes();
+        aCycles.push_back(cycle);
     }
     RemoveWorkspaceFiles(sPath, nProjects);
-    return aPrivateMb;
+    return aCycles;
 }
 
 } // namespace
@@ -396,29 +408,37 @@ int main(int argc, char* argv[])
         return 1;
     }
     const double dPrivateBeforeMb = PrivateMegabytes();
-    printf("workspace of n projects (six kinds repeated), in the running program; private bytes before: %.1f MB, working set %.1f MB\n",
-           dPrivateBeforeMb, WorkingSetMegabytes());
-    printf("open: from the end of the Open dialog, answered by a hook, to rest (the program's part, not the "
-           "user's wait from Enter)\n");
-    printf("%9s %9s %10s %10s %9s %10s %12s %12s %12s\n", "projects", "KB each", "open ms", "idle %core",
-           "save ms", "close ms", "private open", "private closed", "working set");
+    printf("%s, %d processors, load %s (1, 5, 15 min)\n", UtcNow().c_str(), ProcessorCount(), HostLoad().c_str());
+    printf("workspaces of n projects, each a field airborne project with the sample files' %s dropped on each "
+           "of its four table groups, in the running program; private bytes before: %.1f MB, working set %.1f MB\n",
+           kSurveyFile, dPrivateBeforeMb, WorkingSetMegabytes());
+    printf("open: File > Open sent to the main frame, the dialog answered by keys (the path typed, Enter); "
+           "wall-clock ms from the Enter to the program at rest, its windows painted; cpu: the program's "
+           "processor ms over the same span; load: the host's 1-minute load just before\n");
+    printf("%9s %8s %6s %8s %8s %10s %8s %9s %13s %15s %12s\n", "projects", "KB each", "load", "open ms", "cpu ms",
+           "idle %core", "save ms", "close ms", "private open", "private closed", "working set");
     BOOL bDone = TRUE;
     for (int nProjects : kSizes) {
         CSizeFigures figures;
         bDone = MeasureSize(timing, nProjects, figures) && bDone;
-        printf("%9d %9.1f %10.0f %10.2f %9.0f %10.0f %9.1f MB %9.1f MB %9.1f MB\n", figures.nProjects,
-               static_cast<double>(figures.nProjectBytes) / 1024.0, figures.dOpenMs, figures.dIdlePercent,
-               figures.dSaveMs, figures.dCloseMs, figures.dPrivateOpenMb, figures.dPrivateClosedMb,
-               figures.dWorkingSetOpenMb);
+        printf("%9d %8.1f %6.6s %8.0f %8.0f %10.2f %8.0f %9.0f %10.1f MB %12.1f MB %9.1f MB\n", figures.nProjects,
+               static_cast<double>(figures.nProjectBytes) / 1024.0, figures.sLoadAtOpen.c_str(), figures.dOpenMs,
+               figures.dOpenProcessorMs, figures.dIdlePercent, figures.dSaveMs, figures.dCloseMs,
+               figures.dPrivateOpenMb, figures.dPrivateClosedMb, figures.dWorkingSetOpenMb);
     }
     const int nLargest = kSizes[sizeof(kSizes) / sizeof(kSizes[0]) - 1];
-    const std::vector<double> aPrivateMb = PrivateAfterCycles(timing, nLargest, nCycles);
-    printf("private bytes after each of %d opens and closes of %d projects (MB):", nCycles, nLargest);
-    for (double dMb : aPrivateMb)
-        printf(" %.1f", dMb);
+    const std::vector<CCycleFigures> aCycles = OpenAndCloseCycles(timing, nLargest, nCycles);
+    printf("%d opens and closes of %d projects, open ms / cpu ms:", nCycles, nLargest);
+    for (const CCycleFigures& cycle : aCycles)
+        printf(" %.0f/%.0f", cycle.dOpenMs, cycle.dOpenProcessorMs);
+    printf("\nprivate bytes after each close (MB):");
+    for (const CCycleFigures& cycle : aCycles)
+        printf(" %.1f", cycle.dPrivateClosedMb);
     printf("\n");
-    if (aPrivateMb.size() >= 2)
-        printf("growth from the first close to the last: %.2f MB\n", aPrivateMb.back() - aPrivateMb.front());
+    if (aCycles.size() >= 2)
+        printf("growth from the first close to the last: %.2f MB\n",
+               aCycles.back().dPrivateClosedMb - aCycles.front().dPrivateClosedMb);
+    printf("%s, load %s at the end\n", UtcNow().c_str(), HostLoad().c_str());
     timing.Stop();
     if (!bDone)
         printf("a workspace did not open with all its projects\n");

@@ -63,6 +63,11 @@ bool AfxGetFileInfo(LPCTSTR lpszPath, AfxFileInfo& rInfo);
 bool AfxIsSameFile(LPCTSTR lpszPath1, LPCTSTR lpszPath2);
 // False when the file is missing.
 bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp);
+// The same stamp of a file in the folder of a file stamped already
+// (besideStamp), which shares its volume: the volume is not asked again,
+// which under Wine is a round trip through the mount manager's service for
+// each file. False when the file is missing.
+bool AfxGetFileStampBeside(LPCTSTR lpszPath, const AfxFileStamp& besideStamp, AfxFileStamp& rStamp);
 
 // A file held by one program at a time, which every other program sees: the
 // hold ends when the stream is closed or the process ends, killed or not, so

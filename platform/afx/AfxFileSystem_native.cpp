@@ -124,6 +124,12 @@ bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp)
     return true;
 }
 
+// The device comes with every stat: nothing to spare.
+bool AfxGetFileStampBeside(LPCTSTR lpszPath, const AfxFileStamp&, AfxFileStamp& rStamp)
+{
+    return AfxGetFileStamp(lpszPath, rStamp);
+}
+
 FILE* AfxOpenFileToHold(LPCTSTR lpszPath, bool bCreate, AfxFileError& rError)
 {
     const int nFile = open(lpszPath, O_RDWR | O_CLOEXEC | (bCreate ? O_CREAT : 0), 0666);

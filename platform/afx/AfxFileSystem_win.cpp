@@ -4,6 +4,8 @@
 #include "AfxFileSystem.h"
 #include "CFile.h"
 
+#include <winternl.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -59,12 +61,18 @@ int CauseFromOsError(DWORD dwError)
     }
 }
 
+// A file (or folder) opened only to ask what it is, whoever has it open.
+HANDLE OpenToAskOf(LPCTSTR lpszPath)
+{
+    return CreateFileA(lpszPath, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
 // The volume and the index of a file, which no other file of the system
 // shares; false when it cannot be opened.
 bool GetFileIdentity(LPCTSTR lpszPath, BY_HANDLE_FILE_INFORMATION& rInfo)
 {
-    HANDLE hFile = CreateFileA(lpszPath, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE hFile = OpenToAskOf(lpszPath);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
     const BOOL bKnown = GetFileInformationByHandle(hFile, &rInfo);
@@ -205,6 +213,31 @@ bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp)
     if (!GetFileIdentity(lpszPath, info))
         return false;
     StampFromInfo(info, rStamp);
+    return true;
+}
+
+// The file's index, size and last write, asked of the file alone; the
+// volume's serial number, which GetFileInformationByHandle asks as well, is
+// the neighbour's.
+bool AfxGetFileStampBeside(LPCTSTR lpszPath, const AfxFileStamp& besideStamp, AfxFileStamp& rStamp)
+{
+    HANDLE hFile = OpenToAskOf(lpszPath);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    IO_STATUS_BLOCK io = {};
+    FILE_INTERNAL_INFORMATION index = {};
+    FILE_BASIC_INFO basic = {};
+    LARGE_INTEGER size = {};
+    const bool bKnown =
+        NT_SUCCESS(NtQueryInformationFile(hFile, &io, &index, sizeof(index), FileInternalInformation)) &&
+        GetFileInformationByHandleEx(hFile, FileBasicInfo, &basic, sizeof(basic)) && GetFileSizeEx(hFile, &size);
+    CloseHandle(hFile);
+    if (!bKnown)
+        return false;
+    rStamp.m_nVolume = besideStamp.m_nVolume;
+    rStamp.m_nIndex = static_cast<ULONGLONG>(index.IndexNumber.QuadPart);
+    rStamp.m_nSize = static_cast<ULONGLONG>(size.QuadPart);
+    rStamp.m_nWriteTime = basic.LastWriteTime.QuadPart;
     return true;
 }
 

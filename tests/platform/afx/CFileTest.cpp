@@ -1,5 +1,6 @@
 // CFile: open modes, reading and writing, positions, the static file
 // operations and their errors; AfxIsSameFile: a file's identity;
+// AfxGetFileStampBeside: the stamp of a file beside one stamped already;
 // CAtomicFile: a save replaces the target only when complete. Sharing modes are tested in the win tree only
 // (CFileWin32Test.cpp): the native tree cannot enforce them.
 #include "ArchiveBytes.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
@@ -223,6 +225,48 @@ TEST(AfxIsSameFile, TellsOneFileFromTwoWhateverTheirNames)
         EXPECT_EQ(row.bSame, AfxIsSameFile(row.sPath2.c_str(), row.sPath1.c_str()));
     }
     std::remove(sUpper.c_str());
+}
+
+// The stamp taken beside a neighbour is the one AfxGetFileStamp takes, which
+// a save compares it with: equal for the file as it was, different once it
+// was written again or replaced by another file of the same size.
+TEST(AfxGetFileStampBeside, IsTheFilesOwnStampWithoutAskingTheVolumeAgain)
+{
+    CTestFilePath neighbour(".vsp");
+    CTestFilePath file(".001");
+    CTestFilePath other(".002");
+    CTestFilePath missing(".003");
+    WriteText(neighbour.Get(), "workspace");
+    WriteText(file.Get(), "project");
+    WriteText(other.Get(), "PROJECT, LONGER");
+    AfxFileStamp besideStamp;
+    ASSERT_TRUE(AfxGetFileStamp(neighbour.Get(), besideStamp));
+    AfxFileError error;
+
+    struct Row {
+        const char* lpszCase;
+        std::function<void()> change;
+        bool bSameStamp;
+    };
+    const Row rows[] = {
+        {"the file as it was", [] {}, true},
+        {"written again, longer", [&] { WriteText(file.Get(), "project, longer"); }, false},
+        {"replaced by a file of the same size", [&] { AfxReplaceFile(other.Get(), file.Get(), error); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        AfxFileStamp before;
+        ASSERT_TRUE(AfxGetFileStamp(file.Get(), before));
+        row.change();
+        AfxFileStamp full;
+        AfxFileStamp beside;
+        ASSERT_TRUE(AfxGetFileStamp(file.Get(), full));
+        ASSERT_TRUE(AfxGetFileStampBeside(file.Get(), besideStamp, beside));
+        EXPECT_TRUE(beside == full);
+        EXPECT_EQ(row.bSameStamp, beside == before);
+    }
+    AfxFileStamp none;
+    EXPECT_FALSE(AfxGetFileStampBeside(missing.Get(), besideStamp, none));
 }
 
 TEST(CAtomicFile, ReplacesTheTargetWhenCommitted)
