@@ -1,8 +1,31 @@
 #include "BareGrid.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 const char CBareGrid::kClassName[] = "BareReferenceGrid";
+
+namespace {
+
+// What else the program's table shows changed after a level typed in a
+// rated project's 100 Hz row and the Tab (the screen read before and after):
+// the row's standard deviation beside the average (the average, the count,
+// the sums and the signal-to-noise keep their shown digits), the mark
+// beside the level, now framed as the current cell, and the Copy button.
+const int kDeviationCol = 2;
+
+} // namespace
+
+// What the grid shows beside its generated levels: the current cell, and
+// the level typed into a cell with what follows from it.
+struct CBareGrid::SState {
+    int nColumns = 0;
+    int nCurrentCol = 0;
+    int nCurrentRow = 0;
+    int nTypedCol = -1;
+    int nTypedRow = -1;
+    char szTyped[32] = {};
+};
 
 HWND CBareGrid::Create(HWND hParent, int nColumns)
 {
@@ -14,35 +37,49 @@ HWND CBareGrid::Create(HWND hParent, int nColumns)
     return hGrid;
 }
 
+CBareGrid::SState& CBareGrid::State(HWND hGrid)
+{
+    return *reinterpret_cast<SState*>(::GetWindowLongPtrA(hGrid, GWLP_USERDATA));
+}
+
 void CBareGrid::SetColumns(HWND hGrid, int nColumns)
 {
-    ::SetWindowLongPtrA(hGrid, GWLP_USERDATA, nColumns);
+    State(hGrid).nColumns = nColumns;
     UpdateScrollRanges(hGrid);
     ::InvalidateRect(hGrid, nullptr, TRUE);
 }
 
 void CBareGrid::BeginEdit(HWND hGrid, int nCol, int nRow, const char* pszTyped)
 {
+    SState& state = State(hGrid);
+    InvalidateCell(hGrid, state.nCurrentCol, state.nCurrentRow);
+    state.nCurrentCol = nCol;
+    state.nCurrentRow = nRow;
     HWND hEdit = EditBox(hGrid);
     ::SetWindowTextA(hEdit, pszTyped);
     ::SetWindowPos(hEdit, HWND_TOP, nCol * kCellWidth, nRow * kCellHeight, kCellWidth, kCellHeight, SWP_SHOWWINDOW);
     ::SetFocus(hEdit);
 }
 
-void CBareGrid::CommitEdit(HWND hGrid, int nCol, int nRow)
+void CBareGrid::CommitEdit(HWND hGrid)
 {
+    SState& state = State(hGrid);
     HWND hEdit = EditBox(hGrid);
-    char szTyped[32];
-    ::GetWindowTextA(hEdit, szTyped, sizeof(szTyped));
+    ::GetWindowTextA(hEdit, state.szTyped, sizeof(state.szTyped));
+    state.nTypedCol = state.nCurrentCol;
+    state.nTypedRow = state.nCurrentRow;
     ::ShowWindow(hEdit, SW_HIDE);
     ::SetFocus(hGrid);
-    const RECT cells = CellPairRect(nCol, nRow);
-    ::InvalidateRect(hGrid, &cells, TRUE);
+    InvalidateCell(hGrid, state.nTypedCol, state.nTypedRow);
+    InvalidateCell(hGrid, kDeviationCol, state.nTypedRow);
+    ++state.nCurrentCol;
+    InvalidateCell(hGrid, state.nCurrentCol, state.nCurrentRow);
 }
 
-RECT CBareGrid::CellPairRect(int nCol, int nRow)
+void CBareGrid::InvalidateCell(HWND hGrid, int nCol, int nRow)
 {
-    return {nCol * kCellWidth, nRow * kCellHeight, (nCol + 2) * kCellWidth, (nRow + 1) * kCellHeight};
+    const RECT cell = {nCol * kCellWidth, nRow * kCellHeight, (nCol + 1) * kCellWidth, (nRow + 1) * kCellHeight};
+    ::InvalidateRect(hGrid, &cell, TRUE);
 }
 
 HWND CBareGrid::EditBox(HWND hGrid)
@@ -57,11 +94,6 @@ HWND CBareGrid::EditBox(HWND hGrid)
     return hEdit;
 }
 
-int CBareGrid::Columns(HWND hWnd)
-{
-    return static_cast<int>(::GetWindowLongPtrA(hWnd, GWLP_USERDATA));
-}
-
 void CBareGrid::UpdateScrollRanges(HWND hWnd)
 {
     RECT client;
@@ -69,7 +101,7 @@ void CBareGrid::UpdateScrollRanges(HWND hWnd)
     SCROLLINFO info = {};
     info.cbSize = sizeof(info);
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMax = Columns(hWnd) * kCellWidth;
+    info.nMax = State(hWnd).nColumns * kCellWidth;
     info.nPage = static_cast<UINT>(client.right);
     ::SetScrollInfo(hWnd, SB_HORZ, &info, TRUE);
     info.nMax = kRows * kCellHeight;
@@ -77,28 +109,49 @@ void CBareGrid::UpdateScrollRanges(HWND hWnd)
     ::SetScrollInfo(hWnd, SB_VERT, &info, TRUE);
 }
 
-// The visible cells: a level in each, with the grid's lines.
+// A generated level; the typed one in its cell, and beside it a deviation
+// that moves with it.
+const char* CBareGrid::CellText(const SState& state, int nCol, int nRow, char* pszText, int nSize)
+{
+    if (nCol == state.nTypedCol && nRow == state.nTypedRow)
+        return state.szTyped;
+    double dLevel = 40.0 + 0.1 * (nRow + nCol);
+    if (nCol == kDeviationCol && nRow == state.nTypedRow)
+        dLevel += std::atof(state.szTyped) / 10.0;
+    std::snprintf(pszText, static_cast<size_t>(nSize), "%.1f", dLevel);
+    return pszText;
+}
+
+// A level in the cell, with the grid's lines; the current cell framed.
+void CBareGrid::PaintCell(HDC hDC, const SState& state, int nCol, int nRow)
+{
+    RECT cell = {nCol * kCellWidth, nRow * kCellHeight, (nCol + 1) * kCellWidth, (nRow + 1) * kCellHeight};
+    char szText[32];
+    ::DrawTextA(hDC, CellText(state, nCol, nRow, szText, sizeof(szText)), -1, &cell,
+                DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    ::MoveToEx(hDC, cell.left, cell.bottom - 1, nullptr);
+    ::LineTo(hDC, cell.right - 1, cell.bottom - 1);
+    ::LineTo(hDC, cell.right - 1, cell.top - 1);
+    if (nCol == state.nCurrentCol && nRow == state.nCurrentRow) {
+        RECT frame = {cell.left + 1, cell.top + 1, cell.right - 2, cell.bottom - 2};
+        ::DrawFocusRect(hDC, &frame);
+    }
+}
+
 void CBareGrid::Paint(HWND hWnd)
 {
     PAINTSTRUCT paint;
     HDC hDC = ::BeginPaint(hWnd, &paint);
+    const SState& state = State(hWnd);
     const int nFirstCol = paint.rcPaint.left / kCellWidth;
     const int nLastCol = paint.rcPaint.right / kCellWidth;
     const int nFirstRow = paint.rcPaint.top / kCellHeight;
     const int nLastRow = paint.rcPaint.bottom / kCellHeight;
-    const int nColumns = Columns(hWnd);
     ::SelectObject(hDC, ::GetStockObject(DEFAULT_GUI_FONT));
     ::SetBkMode(hDC, TRANSPARENT);
     for (int nRow = nFirstRow; nRow <= nLastRow && nRow < kRows; ++nRow) {
-        for (int nCol = nFirstCol; nCol <= nLastCol && nCol < nColumns; ++nCol) {
-            RECT cell = {nCol * kCellWidth, nRow * kCellHeight, (nCol + 1) * kCellWidth, (nRow + 1) * kCellHeight};
-            char szText[16];
-            std::snprintf(szText, sizeof(szText), "%.1f", 40.0 + 0.1 * (nRow + nCol));
-            ::DrawTextA(hDC, szText, -1, &cell, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-            ::MoveToEx(hDC, cell.left, cell.bottom - 1, nullptr);
-            ::LineTo(hDC, cell.right - 1, cell.bottom - 1);
-            ::LineTo(hDC, cell.right - 1, cell.top - 1);
-        }
+        for (int nCol = nFirstCol; nCol <= nLastCol && nCol < state.nColumns; ++nCol)
+            PaintCell(hDC, state, nCol, nRow);
     }
     ::EndPaint(hWnd, &paint);
 }
@@ -106,6 +159,13 @@ void CBareGrid::Paint(HWND hWnd)
 LRESULT CALLBACK CBareGrid::WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_NCCREATE:
+        ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new SState));
+        break;
+    case WM_NCDESTROY:
+        delete &State(hWnd);
+        ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
+        break;
     case WM_PAINT:
         Paint(hWnd);
         return 0;
@@ -113,6 +173,7 @@ LRESULT CALLBACK CBareGrid::WindowProc(HWND hWnd, UINT message, WPARAM wParam, L
         UpdateScrollRanges(hWnd);
         return 0;
     default:
-        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+        break;
     }
+    return ::DefWindowProcA(hWnd, message, wParam, lParam);
 }

@@ -2,8 +2,9 @@
 // Classes in this file: CBareGrid, the bare reference's stand-in for a
 // table window's grid: a child window of cells drawn with plain GDI text
 // and lines, with its own scroll bars, whose ranges follow the number of
-// columns. It uses nothing of the program. Its window class is registered
-// with WindowProc under kClassName.
+// columns, and a current cell framed as the program frames its own. It
+// uses nothing of the program. Its window class is registered with
+// WindowProc under kClassName.
 
 #include <windows.h>
 
@@ -18,21 +19,25 @@ public:
     // The columns changed (a paste, a delete): the scroll ranges set again
     // and the cells repainted.
     static void SetColumns(HWND hGrid, int nColumns);
-    // An edit box over the cell, holding the typed text and the focus, as
-    // the grid's cell editor holds a level being typed.
+    // The cell current and an edit box over it, holding the typed text and
+    // the focus, as the grid's cell editor holds a level being typed.
     static void BeginEdit(HWND hGrid, int nCol, int nRow, const char* pszTyped);
-    // The typed text taken from the edit box, the box hidden and the focus
-    // back in the grid; the cell and the next repainted, as a typed value
-    // and the moved current cell repaint them.
-    static void CommitEdit(HWND hGrid, int nCol, int nRow);
+    // The typed text taken from the edit box into its cell, the box hidden
+    // and the focus back in the grid, the next cell current; repainted are
+    // the cells whose look changes as in the program's table: the typed
+    // one, the row's deviation and the next one.
+    static void CommitEdit(HWND hGrid);
 
     static const int kRows = 42;
 
 private:
+    struct SState;
+    static SState& State(HWND hGrid);
     static void Paint(HWND hWnd);
+    static void PaintCell(HDC hDC, const SState& state, int nCol, int nRow);
+    static const char* CellText(const SState& state, int nCol, int nRow, char* pszText, int nSize);
+    static void InvalidateCell(HWND hGrid, int nCol, int nRow);
     static void UpdateScrollRanges(HWND hWnd);
-    static int Columns(HWND hWnd);
-    static RECT CellPairRect(int nCol, int nRow);
     // The grid's edit box, made on the first edit.
     static HWND EditBox(HWND hGrid);
 

@@ -26,9 +26,12 @@
 //   fill                the grid's columns filled, 50 leaves added to the
 //                       tree's marked group
 //   empty               the columns emptied, the group's last 50 leaves removed
-//   begin-edit          a level typed into an edit box over a cell
-//   type-value          the typed level committed: its edit box hidden, the
-//                       cell and the next one repainted
+//   begin-edit          a level typed into an edit box over a cell, the
+//                       Copy button disabled
+//   type-value          the typed level committed as the program's Tab
+//                       commits it: its edit box hidden, the cell, the
+//                       row's deviation that follows from it and the next
+//                       cell, now current, repainted, Copy enabled again
 //   close-all           every window and tree item removed
 // It ends at the end of its input. It runs on the program's desktop, named
 // as its argument (a virtual desktop of the display's size), its main

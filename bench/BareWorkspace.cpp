@@ -16,9 +16,13 @@ const int kToolButtons = 30;
 // picture (a level measurement's).
 const int kMeasurements = 50;
 const int kLevelImage = 7;
-// The cell a level is typed into.
+// The cell a level is typed into, and the levels typed in turn.
 const int kTypedCol = 4;
 const int kTypedRow = 14;
+const char* const kTypedLevels[] = {"55.5", "56.5"};
+// The button that stands for the program's Copy: disabled while a level is
+// typed (the edit holds no selection), enabled again once it is committed.
+const int kCopyButton = 1000 + 2;
 
 bool RegisterClass(const char* pszName, WNDPROC proc, HINSTANCE hInstance, int nBackground)
 {
@@ -161,10 +165,12 @@ void CBareWorkspace::Act(UINT nAction)
         m_tree.RemoveLeaves(kMeasurements);
         break;
     case kBeginEdit:
-        CBareGrid::BeginEdit(ActiveGrid(), kTypedCol, kTypedRow, "55.5");
+        CBareGrid::BeginEdit(ActiveGrid(), kTypedCol, kTypedRow, kTypedLevels[m_nTyped++ % 2]);
+        ::SendMessageA(m_hToolBar, TB_ENABLEBUTTON, kCopyButton, MAKELONG(FALSE, 0));
         break;
     case kTypeValue:
-        CBareGrid::CommitEdit(ActiveGrid(), kTypedCol, kTypedRow);
+        CBareGrid::CommitEdit(ActiveGrid());
+        ::SendMessageA(m_hToolBar, TB_ENABLEBUTTON, kCopyButton, MAKELONG(TRUE, 0));
         break;
     default:
         CloseAll();

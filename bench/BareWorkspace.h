@@ -29,8 +29,9 @@ public:
         kNextChildRefilled, // the same, its grid repainted whole
         kFillGrid,          // the active grid's columns filled, 50 leaves added to the tree's group
         kEmptyGrid,         // the active grid's columns emptied, the group's last 50 leaves removed
-        kBeginEdit,         // a level typed into an edit box over a cell of the active grid
-        kTypeValue,         // the typed level committed: the edit box hidden, the cell and the next repainted
+        kBeginEdit,         // a level typed into an edit box over a cell of the active grid, Copy disabled
+        kTypeValue,         // the typed level committed: the edit box hidden, the cell, the row's deviation
+                            // and the next (current) cell repainted, Copy enabled again
         kCloseAll,          // every child, tab and tree item removed
     };
     static const int kFilledColumns = 201;
@@ -76,4 +77,5 @@ private:
     CBareTree m_tree;
     int m_nTreeWidth = 240;
     int m_nOpened = 0;
+    int m_nTyped = 0;
 };

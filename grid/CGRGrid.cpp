@@ -163,8 +163,10 @@ void CGRGrid::DrawPass(CDC* pScreenDC, int nShiftX, int nShiftY)
         return;
     }
     CScopedSelectObject selected(memDC, m_offscreen);
-    if (nShiftX != 0 || nShiftY != 0)
+    if (nShiftX != 0 || nShiftY != 0) {
         ScrollPicture(&memDC, nShiftX, nShiftY);
+        GetClientRect(&m_unshown);
+    }
     DrawCells(pScreenDC, &memDC);
 }
 
@@ -357,8 +359,10 @@ void CGRGrid::AddUncoveredStrips(int nShiftX, int nShiftY)
 // One drawing pass over the cells in the redraw list: locked rows and
 // columns first, then those from the top row and left column on, until the
 // area is full; what no cell covers gets the cell area's background. With a
-// memory DC the cells go there and reach the screen in one copy; the focus
-// frame is drawn on the screen. The number cells of the pass share one read
+// memory DC the cells go there and reach the screen in one copy of the
+// part they cover (a typed value's few cells, not the whole area: a copy of
+// the whole picture cost ten times as much under Wine), with the empty
+// strips; the focus frame is drawn on the screen. The number cells of the pass share one read
 // of the user's number settings and of the system colours; on a context that puts pixels they share
 // its attributes through a CGRDrawPass, which puts them back after the cells.
 void CGRGrid::DrawCells(CDC* pScreenDC, CDC* pMemDC, bool bSkipHidden)
@@ -430,9 +434,12 @@ void CGRGrid::DrawCells(CDC* pScreenDC, CDC* pMemDC, bool bSkipHidden)
         nEmptyY = y;
     if (info.m_nNumberCols == 0)
         nEmptyX = 0;
-    FillEmptyArea(pDC, nEmptyX, nEmptyY);
-    if (pMemDC)
-        pScreenDC->BitBlt(0, 0, info.m_nAreaWidth, info.m_nAreaHeight, pMemDC, 0, 0, SRCCOPY);
+    const std::array<CRect, 2> empty = FillEmptyArea(pDC, nEmptyX, nEmptyY);
+    for (const CRect& part : {m_unshown, empty[0], empty[1]}) {
+        if (pMemDC && !part.IsRectEmpty())
+            pScreenDC->BitBlt(part.left, part.top, part.Width(), part.Height(), pMemDC, part.left, part.top, SRCCOPY);
+    }
+    m_unshown.SetRectEmpty();
     if (!m_bSkipFocus && m_bHasFocus && !m_pCtrl->IsEditing() && !focusRect.IsRectEmpty())
         m_pCtrl->OnDrawFocusRect(pScreenDC, &focusRect);
     m_bSkipFocus = 0;
@@ -453,6 +460,7 @@ void CGRGrid::DrawCell(CDC* pDC, int nCol, int nRow, CRect rect, CRect& focusRec
     }
     if (bSkipHidden && !pDC->RectVisible(&rect))
         return;
+    m_unshown.UnionRect(m_unshown, rect);
     bool bCurrent = nCol == m_pCtrl->GetCurrentCol() && nRow == m_pCtrl->GetCurrentRow();
     const CRect shown = ShownPartOf(nCol, nRow, rect);
     std::optional<CGRKeptClip> clip;
@@ -528,15 +536,24 @@ void CGRGrid::DrawLockLines(CDC* pDC, int nCol, int nRow, const CRect& rect)
     }
 }
 
-void CGRGrid::FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY)
+// The strips right of the last column and below the last row, filled with
+// the area's background; empty rectangles where the cells reach the edge.
+std::array<CRect, 2> CGRGrid::FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY)
 {
     CRect client;
     GetClientRect(&client);
     COLORREF crBack = m_pCtrl->OnGetDefBackColor(kSectionCellArea);
-    if (nEmptyX >= 0 && nEmptyX < client.right)
-        pDC->FillSolidRect(nEmptyX, 0, client.right - nEmptyX, client.bottom, crBack);
-    if (nEmptyY >= 0 && nEmptyY < client.bottom)
-        pDC->FillSolidRect(0, nEmptyY, client.right, client.bottom - nEmptyY, crBack);
+    std::array<CRect, 2> empty = {CRect(nEmptyX, 0, client.right, client.bottom),
+                                  CRect(0, nEmptyY, client.right, client.bottom)};
+    if (nEmptyX < 0)
+        empty[0].SetRectEmpty();
+    if (nEmptyY < 0)
+        empty[1].SetRectEmpty();
+    for (const CRect& strip : empty) {
+        if (!strip.IsRectEmpty())
+            pDC->FillSolidRect(&strip, crBack);
+    }
+    return empty;
 }
 
 // A paint draws the cells of its update rectangle, found from its corner

@@ -9,6 +9,8 @@
 #include "CGRCellTip.h"
 #include "RedrawRegionList.h"
 
+#include <array>
+
 class CGRCellType;
 class CGRCtrl;
 
@@ -70,7 +72,7 @@ private:
     void DrawCell(CDC* pDC, int nCol, int nRow, CRect rect, CRect& focusRect, bool bSkipHidden);
     void DrawLockLines(CDC* pDC, int nCol, int nRow, const CRect& rect);
     CRect ShownPartOf(int nCol, int nRow, const CRect& rect) const;
-    void FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY);
+    std::array<CRect, 2> FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY);
     void RepaintAll();
     void ListCellsIn(const CRect& rect);
     void DrawListedCellsLater();
@@ -99,5 +101,9 @@ private:
     int m_bSkipFocus = 0;
     mutable CGRCellTip m_tip;
     int m_nCellsDrawn = 0;
+    // The part of the off-screen picture the screen does not show yet: the
+    // cells a pass drew there, the whole picture after a scroll moved it.
+    // Only that part and the empty strips are copied to the screen.
+    CRect m_unshown;
     BOOL m_bListedDrawPosted = FALSE;
 };

@@ -265,22 +265,59 @@ void CTabGrid::RefreshMeasurement(int nPosition, int nLastShadedRow)
     const NBuildData* pRec = RecordAt(nPosition);
     if (pList == nullptr || pRec == nullptr)
         return;
+    const std::vector<int> aCols = RefilledColumns(nPosition);
+    const std::vector<CCellLook> aBefore = LooksOfColumns(aCols);
     FillAverages(*pList);
     FillGroup(nPosition, *pRec);
     ShadeGroup(nPosition, nLastShadedRow);
-    RedrawRefilledColumns(nPosition);
+    RedrawChangedCells(aCols, aBefore);
 }
 
-// Only the averages and the measurement's own columns show anything else:
-// they are drawn again with the next drawing of the cells, the rest of the
-// table, its headings and its corner stay as they are.
-void CTabGrid::RedrawRefilledColumns(int nPosition)
+// Only the averages and the measurement's own columns can show anything
+// else after a refill, and of those only the cells whose text, label or
+// shading changed: a typed value changes a handful (the value, its mark,
+// correction and signal-to-noise, the sum, the row's averages), where
+// drawing both blocks whole drew some 165 cells. The rest of the table,
+// its headings and its corner stay as they are.
+std::vector<int> CTabGrid::RefilledColumns(int nPosition) const
 {
+    std::vector<int> aCols;
+    for (int nCol = kFirstAverageCol; nCol < kFixedCols; ++nCol)
+        aCols.push_back(nCol);
     const CTableColumns columns(GetTableId());
-    const int nLastRow = GetRowCount() - 1;
-    RedrawRange(kFirstAverageCol, 0, kFixedCols - 1, nLastRow);
     const int nFirstCol = columns.FirstColOf(nPosition);
-    RedrawRange(nFirstCol, 0, nFirstCol + columns.GroupWidth() - 1, nLastRow);
+    for (int nCol = nFirstCol; nCol < nFirstCol + columns.GroupWidth(); ++nCol)
+        aCols.push_back(nCol);
+    return aCols;
+}
+
+std::vector<CTabGrid::CCellLook> CTabGrid::LooksOfColumns(const std::vector<int>& aCols)
+{
+    std::vector<CCellLook> aLooks;
+    const int nRows = GetRowCount();
+    aLooks.reserve(aCols.size() * static_cast<size_t>(nRows));
+    CGRCell cell;
+    for (int nCol : aCols) {
+        for (int nRow = 0; nRow < nRows; ++nRow) {
+            cell.ClearAll();
+            GetCell(nCol, nRow, &cell);
+            const LPCTSTR lpszText = cell.GetText();
+            const LPCTSTR lpszLabel = cell.GetLabel();
+            aLooks.push_back({lpszText != nullptr ? lpszText : "", lpszLabel != nullptr ? lpszLabel : "",
+                              cell.GetBackColor()});
+        }
+    }
+    return aLooks;
+}
+
+void CTabGrid::RedrawChangedCells(const std::vector<int>& aCols, const std::vector<CCellLook>& aBefore)
+{
+    const std::vector<CCellLook> aAfter = LooksOfColumns(aCols);
+    const int nRows = GetRowCount();
+    for (size_t i = 0; i < aAfter.size() && i < aBefore.size(); ++i) {
+        if (aAfter[i] != aBefore[i])
+            RedrawCell(aCols[i / static_cast<size_t>(nRows)], static_cast<int>(i % static_cast<size_t>(nRows)));
+    }
 }
 
 void CTabGrid::ShadeGroup(int nPosition, int nLastRow)

@@ -141,9 +141,8 @@ protected:
     // Averages, then every measurement of the list.
     void FillAllGroups(CMeasurementList& list);
     // Averages and the one measurement at nPosition, shaded, then a redraw
-    // of their columns.
+    // of the cells of their columns that look otherwise now.
     void RefreshMeasurement(int nPosition, int nLastShadedRow);
-    void RedrawRefilledColumns(int nPosition);
     // Grey for an excluded measurement, white otherwise, rows 0 to nLastRow.
     void ShadeGroup(int nPosition, int nLastRow);
     // Include or exclude the measurements selected through their headings.
@@ -170,6 +169,21 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // What a refill may change in a cell's look.
+    struct CCellLook {
+        CString sText;
+        CString sLabel;
+        COLORREF crBack;
+        bool operator!=(const CCellLook& other) const
+        {
+            return sText != other.sText || sLabel != other.sLabel || crBack != other.crBack;
+        }
+    };
+    // The averages' columns and the measurement's own, every row, cell by
+    // cell in the order of the columns given.
+    std::vector<int> RefilledColumns(int nPosition) const;
+    std::vector<CCellLook> LooksOfColumns(const std::vector<int>& aCols);
+    void RedrawChangedCells(const std::vector<int>& aCols, const std::vector<CCellLook>& aBefore);
     void LayOutFrequencyColumn();
     void LayOutHeadings();
     void LayOutBorders();

@@ -4,8 +4,9 @@
 // cell, and the screen shows all of it once that input is handled: the
 // stored text with its manual-input mark, the averages and the current-cell
 // frame on the next cell, and the toolbars' buttons that changed with the
-// edit. Keys are typed on the keyboard (SendInput); the
-// screen is read from the cell area's own surface.
+// edit; and a typed value draws again only the cells that look otherwise
+// after it. Keys are typed on the keyboard (SendInput); the screen is read
+// from the cell area's own surface.
 
 #include "TableWindowFixture.h"
 
@@ -15,7 +16,9 @@
 #include "tables/TableColumns.h"
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -34,6 +37,20 @@ CRect RowsOfTheArea(CTabGrid& grid, int nFirstRow, int nLastRow)
     grid.GetCellRect(0, nLastRow, &last);
     grid.GetCellArea()->GetClientRect(&area);
     return CRect(area.left, first.top, area.right, last.bottom);
+}
+
+// The cells under the pixels in which two pictures of the cell area differ.
+std::set<std::pair<int, int>> CellsThatDiffer(CTabGrid& grid, const CWindowPixels& before, const CWindowPixels& after)
+{
+    std::set<std::pair<int, int>> cells;
+    for (int y = 0; y < after.Size().cy; ++y) {
+        for (int x = 0; x < after.Size().cx; ++x) {
+            int nCol = -1, nRow = -1;
+            if (before.Pixel(x, y) != after.Pixel(x, y) && grid.GetCellFromPoint(x, y, nCol, nRow) == kGridDone)
+                cells.insert({nCol, nRow});
+        }
+    }
+    return cells;
 }
 
 HWND g_hCheckedArea = nullptr;
@@ -164,5 +181,51 @@ TEST_F(CTypedValueScreenTest, ATypedValueIsOnTheScreenBeforeTheNextInput)
         }
         pDoc->OnCloseDocument();
         PumpMessages();
+    }
+}
+
+// A typed value (the first, which sets the manual-input mark, and one over
+// it) draws again only the cells that look otherwise after the Tab, and
+// the cell under the edit box that the Tab hid: the value, its mark, the
+// averages and sums that follow from it, the current-cell frame moved; the
+// rest of the averages' and the measurement's columns are not drawn. The
+// screen shows the whole cell area, the sum row too, as the table paints
+// it before the next input.
+TEST_F(CTypedValueScreenTest, ATypedValueDrawsOnlyTheCellsThatLookOtherwise)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    AddMeasurement(pDoc, kTableSource, "A", {{kBand100Hz, 60.0}, {kBand100Hz + 1, 62.0}});
+    AddMeasurement(pDoc, kTableSource, "B", {{kBand100Hz, 61.0}, {kBand100Hz + 1, 63.0}});
+    CTabView* pView = OpenTable(pDoc, kTableSource);
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    const HWND hArea = grid.GetCellArea()->GetSafeHwnd();
+    const int nValueCol = CTableColumns(kTableSource).FirstColOf(1);
+    CRect area;
+    ::GetClientRect(hArea, &area);
+    for (const char* lpszTyped : {"47.5", "48"}) {
+        SCOPED_TRACE(lpszTyped);
+        FocusCell(grid, nValueCol, kRow100Hz);
+        PumpMessages();
+        const CWindowPixels before = CWindowPixels::Painted(hArea);
+        TypeOnTheKeys(lpszTyped);
+        ASSERT_TRUE(grid.IsEditing());
+        CRect edit;
+        ::GetWindowRect(::GetFocus(), &edit);
+        ::MapWindowPoints(nullptr, hArea, reinterpret_cast<POINT*>(&edit), 2);
+        grid.GetCellArea()->ResetCellsDrawn();
+        PressOnTheKeyboard({VK_TAB});
+        PumpMessages();
+        // Read before the pictures below: a picture on request draws them all.
+        const int nCellsDrawn = grid.GetCellArea()->GetCellsDrawn();
+        EXPECT_EQ("", ScreenShowsWhatItPaints(hArea, area));
+        const std::set<std::pair<int, int>> changed = CellsThatDiffer(grid, before, CWindowPixels::Painted(hArea));
+        std::set<std::pair<int, int>> redrawn = changed;
+        int nCol = -1, nRow = -1;
+        if (grid.GetCellFromPoint(edit.right - 1, edit.bottom - 1, nCol, nRow) == kGridDone)
+            redrawn.insert({nCol, nRow});
+        // The value, its mark with the current-cell frame, the averages.
+        EXPECT_GE(changed.size(), 3u);
+        EXPECT_LE(nCellsDrawn, static_cast<int>(redrawn.size()));
     }
 }
