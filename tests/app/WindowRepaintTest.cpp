@@ -33,6 +33,39 @@ HWND PageOf(CDocument* pDoc, int nViewKind)
     return pGrid != nullptr ? pGrid->GetCellArea()->GetSafeHwnd() : nullptr;
 }
 
+// The pixels of the window's border, outside its client area, as the screen
+// shows them: row by row over the whole window, the client area left out.
+std::vector<COLORREF> BorderShown(HWND hWnd)
+{
+    CRect rectWindow;
+    ::GetWindowRect(hWnd, &rectWindow);
+    CRect rectClient;
+    ::GetClientRect(hWnd, &rectClient);
+    ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rectClient), 2);
+    rectClient.OffsetRect(-rectWindow.TopLeft());
+    rectWindow.OffsetRect(-rectWindow.TopLeft());
+    const HDC hShown = ::GetWindowDC(hWnd);
+    std::vector<COLORREF> aBorder;
+    for (int y = 0; y < rectWindow.bottom; ++y) {
+        for (int x = 0; x < rectWindow.right; ++x) {
+            if (!rectClient.PtInRect(CPoint(x, y)))
+                aBorder.push_back(::GetPixel(hShown, x, y));
+        }
+    }
+    ::ReleaseDC(hWnd, hShown);
+    return aBorder;
+}
+
+int DifferentPixels(const std::vector<COLORREF>& aOne, const std::vector<COLORREF>& aOther)
+{
+    if (aOne.size() != aOther.size())
+        return static_cast<int>(std::max(aOne.size(), aOther.size()));
+    int nDifferent = 0;
+    for (size_t n = 0; n < aOne.size(); ++n)
+        nDifferent += aOne[n] != aOther[n] ? 1 : 0;
+    return nDifferent;
+}
+
 TEST_F(CShellWindowsTest, MaximisingTheMainWindowLeavesTheTreeDrawn)
 {
     NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
@@ -254,6 +287,25 @@ TEST_F(CShellWindowsTest, APageUnderAClosedDialogIsDrawnAgain)
     ASSERT_EQ(1, watch.GetDialogCount());
 
     EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, kViewKindReport)));
+}
+
+// The project area's edge is drawn by the skin. The main window that loses
+// the activation to a dialog and takes it back (About Vestolar..., OK) shows
+// the same edge as before: the activation draws no plain edge over it.
+TEST_F(CShellWindowsTest, TheProjectAreasEdgeKeepsItsLookAsTheMainWindowIsActivatedAgain)
+{
+    const HWND hClient = MainFrame().m_hWndMDIClient;
+    PumpMessages();
+    ::RedrawWindow(hClient, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    const std::vector<COLORREF> aSkinned = BorderShown(hClient);
+    ASSERT_FALSE(aSkinned.empty());
+
+    CModalDialogWatch watch([](HWND hDlg) { ::PostMessage(hDlg, WM_COMMAND, IDOK, 0); });
+    Command(ID_APP_ABOUT);
+    ASSERT_EQ(1, watch.GetDialogCount());
+    PumpMessages();
+
+    EXPECT_EQ(0, DifferentPixels(aSkinned, BorderShown(hClient)));
 }
 
 } // namespace

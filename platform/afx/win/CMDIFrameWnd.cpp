@@ -202,12 +202,28 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 }
 
 // DefFrameProc sizes the client and hands the system commands of a
-// maximised child to it; the window list's entries are ours.
+// maximised child to it; the window list's entries and the activation's
+// way to the active child are ours.
 LRESULT CMDIFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_COMMAND && ActivateListedChild(LOWORD(wParam)))
         return 0;
+    if (message == WM_NCACTIVATE && m_hWndMDIClient != nullptr)
+        return PassActivationToActiveChild(wParam, lParam);
     return ::DefFrameProc(m_hWnd, m_hWndMDIClient, message, wParam, lParam);
+}
+
+// DefFrameProc hands the frame's activation to the client, which passes it
+// on to its active child, and the client's default answer then paints its
+// own non-client area again: the plain system edge over the edge a skin
+// drew, at the first show and at every activation. The client has no
+// caption that shows the activation, so it goes to the active child alone.
+LRESULT CMDIFrameWnd::PassActivationToActiveChild(WPARAM wParam, LPARAM lParam)
+{
+    const auto hActive = reinterpret_cast<HWND>(::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+    if (hActive != nullptr)
+        ::SendMessage(hActive, WM_NCACTIVATE, wParam, lParam);
+    return ::DefWindowProc(m_hWnd, WM_NCACTIVATE, wParam, lParam);
 }
 
 // The client lists only its visible children and gives each the id of its

@@ -55,6 +55,9 @@ protected:
     // Opens another window of pActive's document from its template; FALSE
     // (after the command-failure message) without a child or document.
     BOOL OpenNewWindowOf(CMDIChildWnd* pActive);
+    // The frame's WM_NCACTIVATE, given to the active child and answered by
+    // the frame's default procedure.
+    LRESULT PassActivationToActiveChild(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 };
