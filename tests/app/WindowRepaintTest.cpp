@@ -1,7 +1,9 @@
 // What the screen shows of the program's windows after the steps that left
 // them blank: maximising the main window (the tree bar) and switching
 // between maximised project windows (the window activated). Each window is
-// read back from the screen and must show what it paints.
+// read back from the screen and must show what it paints. A window opened
+// over others is laid out only at the size it shows at, and the windows it
+// covers not at all.
 
 #include "ShellWindowsFixture.h"
 #include "ScreenPixels.h"
