@@ -12,6 +12,10 @@ const char kFrameTitle[] = "Bare reference";
 const char kChildClass[] = "BareReferenceChild";
 const int kTabHeight = 24;
 const int kToolButtons = 30;
+// The buttons greyed while an opened window is in front and enabled again
+// at its close: three, as the program greys Paste, the measurement's Add
+// and the table's button for its result window (Paste, Undo and Redo here).
+const int kFrontChildButtons[] = {1002, 1003, 1004};
 // The measurements a paste adds and a delete removes, and their leaves'
 // picture (a level measurement's).
 const int kMeasurements = 50;
@@ -144,9 +148,11 @@ void CBareWorkspace::Act(UINT nAction)
     switch (nAction) {
     case kOpenChild:
         OpenChild();
+        EnableFrontChildButtons(false);
         break;
     case kCloseChild:
         CloseChild();
+        EnableFrontChildButtons(true);
         break;
     case kNextChild:
     case kNextChildRefilled:
@@ -172,8 +178,7 @@ void CBareWorkspace::Act(UINT nAction)
     }
 }
 
-// Maximised, with its tab highlighted and a toolbar button's state
-// changed.
+// Maximised, with its tab highlighted.
 void CBareWorkspace::OpenChild()
 {
     char szTitle[32];
@@ -187,7 +192,12 @@ void CBareWorkspace::OpenChild()
     const LRESULT nCount = ::SendMessageA(m_hTabs, TCM_GETITEMCOUNT, 0, 0);
     ::SendMessageA(m_hTabs, TCM_INSERTITEMA, nCount, reinterpret_cast<LPARAM>(&tab));
     HighlightTabOfActiveChild();
-    ::SendMessageA(m_hToolBar, TB_ENABLEBUTTON, 1000 + m_nOpened % kToolButtons, MAKELONG(m_nOpened % 2, 0));
+}
+
+void CBareWorkspace::EnableFrontChildButtons(bool bEnable)
+{
+    for (int nCommand : kFrontChildButtons)
+        ::SendMessageA(m_hToolBar, TB_ENABLEBUTTON, static_cast<WPARAM>(nCommand), MAKELONG(bEnable, 0));
 }
 
 void CBareWorkspace::CloseChild()
@@ -227,6 +237,7 @@ void CBareWorkspace::SetChildren(int nChildren, bool bActiveGridFilled)
         CloseChild();
     if (ActiveChild() != nullptr)
         SetGridColumns(bActiveGridFilled ? kFilledColumns : 1);
+    EnableFrontChildButtons(true);
     ShowActiveChildInCaption();
     DropPaintsBehindMaximizedChild();
 }
