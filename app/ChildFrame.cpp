@@ -21,10 +21,12 @@ int& WindowSizeSetting()
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
+    ON_WM_CREATE()
     ON_WM_SYSCOMMAND()
     ON_WM_SIZE()
     ON_WM_SHOWWINDOW()
     ON_WM_WINDOWPOSCHANGING()
+    ON_WM_WINDOWPOSCHANGED()
     ON_MESSAGE(WM_SETREDRAW, OnSetRedraw)
     ON_MESSAGE(kUpdateUncoveredReports, OnUpdateUncoveredReports)
 END_MESSAGE_MAP()
@@ -41,9 +43,39 @@ BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs)
     return TRUE;
 }
 
+// The window is made hidden at the MDI client's default size and shown
+// maximised, most often: laid out at both sizes, its view would size and
+// measure its page twice. Its layout waits until it shows; the view is
+// filled meanwhile at no size.
+int CChildFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    HoldLayout();
+    m_bLayoutHeldUntilShown = true;
+    return CMDIChildWnd::OnCreate(lpCreateStruct);
+}
+
+// A window hidden again at once (made for printing) is laid out then.
 void CChildFrame::ActivateFrame(int nCmdShow)
 {
     CMDIChildWnd::ActivateFrame(nCmdShow);
+    EndLayoutHeldUntilShown();
+}
+
+// The size a window shows at comes with its showing (a WM_SIZE sent by the
+// default handling).
+void CChildFrame::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    CMDIChildWnd::OnWindowPosChanged(lpwndpos);
+    if ((lpwndpos->flags & SWP_SHOWWINDOW) != 0)
+        EndLayoutHeldUntilShown();
+}
+
+void CChildFrame::EndLayoutHeldUntilShown()
+{
+    if (!m_bLayoutHeldUntilShown)
+        return;
+    m_bLayoutHeldUntilShown = false;
+    ReleaseLayout();
 }
 
 // Minimising leaves the remembered size alone; the low four bits of a

@@ -13,7 +13,8 @@
 // shows, and it keeps the layout of its maximised size until it is
 // uncovered, shown or sized again (maximised again, it has that size). What
 // the screen showed where it lay is not its picture: it is painted anew
-// wherever it comes.
+// wherever it comes. A new window, made hidden at a size of its own, is laid
+// out once it shows, at the size it shows at (maximised, most often).
 
 #include "afxwin.h"
 
@@ -31,10 +32,12 @@ public:
     static bool IsBehindMaximisedWindow(CMDIChildWnd* pFrame);
 
 protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     afx_msg LRESULT OnSetRedraw(WPARAM wParam, LPARAM);
     afx_msg LRESULT OnUpdateUncoveredReports(WPARAM, LPARAM);
 
@@ -42,9 +45,11 @@ protected:
 
 private:
     void LayOutIfDeferred();
+    void EndLayoutHeldUntilShown();
 
     bool m_bUncoveredUpdatePending = false;
     bool m_bDestroying = false;
     bool m_bRedrawHeld = false;
     bool m_bLayoutDeferred = false;
+    bool m_bLayoutHeldUntilShown = false;
 };

@@ -16,6 +16,8 @@ CProjectWindows::~CProjectWindows()
     DeleteTemplates();
 }
 
+// Every project window shows the same menu: the table template's, which is
+// made first and deleted last.
 void CProjectWindows::CreateTemplates(CRuntimeClass* pDocClass, UINT nIDMenu)
 {
     DeleteTemplates();
@@ -24,12 +26,14 @@ void CProjectWindows::CreateTemplates(CRuntimeClass* pDocClass, UINT nIDMenu)
     m_pMultiplotTableTemplate = new CMultiDocTemplate(nIDMenu, pDocClass, pFrameClass, RUNTIME_CLASS(CMultiplotTabView));
     m_pReportTemplate = new CMultiDocTemplate(nIDMenu, pDocClass, pFrameClass, RUNTIME_CLASS(CReportView));
     m_pResultTemplate = new CMultiDocTemplate(nIDMenu, pDocClass, pFrameClass, RUNTIME_CLASS(CResultView));
+    for (CMultiDocTemplate* pTemplate : {m_pMultiplotTableTemplate, m_pReportTemplate, m_pResultTemplate})
+        pTemplate->ShareMenuOf(m_pTableTemplate);
 }
 
 void CProjectWindows::DeleteTemplates()
 {
     for (CMultiDocTemplate** ppTemplate :
-         {&m_pTableTemplate, &m_pMultiplotTableTemplate, &m_pReportTemplate, &m_pResultTemplate}) {
+         {&m_pMultiplotTableTemplate, &m_pReportTemplate, &m_pResultTemplate, &m_pTableTemplate}) {
         delete *ppTemplate;
         *ppTemplate = nullptr;
     }

@@ -19,8 +19,10 @@
 //   in-front            "yes" when the display shows the main window in
 //                       front (a screenshot, CFrontWindow), else "no"
 // The other answers are "ok" once every message is handled. The actions:
-//   open-child          a maximised window with a filled grid opened
-//   close-child         the active window closed
+//   open-child          a maximised window with a filled grid opened,
+//                       three toolbar buttons greyed
+//   close-child         the active window closed, the three buttons
+//                       enabled again
 //   next-child          the next maximised window brought forward
 //   next-child-refilled the same, its grid repainted whole
 //   fill                the grid's columns filled, 50 leaves added to the

@@ -12,6 +12,10 @@ const char kFrameTitle[] = "Bare reference";
 const char kChildClass[] = "BareReferenceChild";
 const int kTabHeight = 24;
 const int kToolButtons = 30;
+// The buttons greyed while an opened window is in front and enabled again
+// at its close: three, as the program greys Paste, the measurement's Add
+// and the table's button for its result window (Paste, Undo and Redo here).
+const int kFrontChildButtons[] = {1002, 1003, 1004};
 // The measurements a paste adds and a delete removes, and their leaves'
 // picture (a level measurement's).
 const int kMeasurements = 50;
@@ -20,9 +24,10 @@ const int kLevelImage = 7;
 const int kTypedCol = 4;
 const int kTypedRow = 14;
 const char* const kTypedLevels[] = {"55.5", "56.5"};
-// The button that stands for the program's Copy: disabled while a level is
-// typed (the edit holds no selection), enabled again once it is committed.
-const int kCopyButton = 1000 + 2;
+// The button that stands for the program's Copy (the system's Copy picture):
+// disabled while a level is typed (the edit holds no selection), enabled
+// again once it is committed.
+const int kCopyButton = 1000 + 1;
 
 bool RegisterClass(const char* pszName, WNDPROC proc, HINSTANCE hInstance, int nBackground)
 {
@@ -148,9 +153,11 @@ void CBareWorkspace::Act(UINT nAction)
     switch (nAction) {
     case kOpenChild:
         OpenChild();
+        EnableFrontChildButtons(false);
         break;
     case kCloseChild:
         CloseChild();
+        EnableFrontChildButtons(true);
         break;
     case kNextChild:
     case kNextChildRefilled:
@@ -178,8 +185,7 @@ void CBareWorkspace::Act(UINT nAction)
     }
 }
 
-// Maximised, with its tab highlighted and a toolbar button's state
-// changed.
+// Maximised, with its tab highlighted.
 void CBareWorkspace::OpenChild()
 {
     char szTitle[32];
@@ -193,7 +199,12 @@ void CBareWorkspace::OpenChild()
     const LRESULT nCount = ::SendMessageA(m_hTabs, TCM_GETITEMCOUNT, 0, 0);
     ::SendMessageA(m_hTabs, TCM_INSERTITEMA, nCount, reinterpret_cast<LPARAM>(&tab));
     HighlightTabOfActiveChild();
-    ::SendMessageA(m_hToolBar, TB_ENABLEBUTTON, 1000 + m_nOpened % kToolButtons, MAKELONG(m_nOpened % 2, 0));
+}
+
+void CBareWorkspace::EnableFrontChildButtons(bool bEnable)
+{
+    for (int nCommand : kFrontChildButtons)
+        ::SendMessageA(m_hToolBar, TB_ENABLEBUTTON, static_cast<WPARAM>(nCommand), MAKELONG(bEnable, 0));
 }
 
 void CBareWorkspace::CloseChild()
@@ -233,6 +244,7 @@ void CBareWorkspace::SetChildren(int nChildren, bool bActiveGridFilled)
         CloseChild();
     if (ActiveChild() != nullptr)
         SetGridColumns(bActiveGridFilled ? kFilledColumns : 1);
+    EnableFrontChildButtons(true);
     ShowActiveChildInCaption();
     DropPaintsBehindMaximizedChild();
 }

@@ -23,8 +23,8 @@
 class CBareWorkspace {
 public:
     enum EAction : UINT {
-        kOpenChild = 100,   // a maximised child with a filled grid
-        kCloseChild,        // the active child closed
+        kOpenChild = 100,   // a maximised child with a filled grid, three toolbar buttons greyed
+        kCloseChild,        // the active child closed, the three buttons enabled again
         kNextChild,         // the next child brought forward
         kNextChildRefilled, // the same, its grid repainted whole
         kFillGrid,          // the active grid's columns filled, 50 leaves added to the tree's group
@@ -43,7 +43,8 @@ public:
     void Post(EAction action) const { ::PostMessageA(m_hFrame, WM_COMMAND, action, 0); }
 
     // The program's state taken, untimed: nChildren maximised children,
-    // the active one's grid filled or empty, and the tree nTreeWidth wide.
+    // the active one's grid filled or empty (a table in front: every
+    // toolbar button enabled), and the tree nTreeWidth wide.
     void SetChildren(int nChildren, bool bActiveGridFilled);
     void SetTreeWidth(int nTreeWidth);
     CBareTree& Tree() { return m_tree; }
@@ -58,6 +59,7 @@ private:
     void Layout();
     void OpenChild();
     void CloseChild();
+    void EnableFrontChildButtons(bool bEnable);
     void NextChild(bool bRefilled);
     void SetGridColumns(int nColumns);
     void CloseAll();

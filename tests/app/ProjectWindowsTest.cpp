@@ -5,10 +5,11 @@
 // the project closes, the multiplot set-up confirmed
 // without a change (what it stores is tested in MultiplotSetupTest), the
 // window in front kept there by recalculations of every project but for the
-// active project's chosen pop-up window, the windows below the menu bar left
-// in place while a window with another menu comes and goes, and the one hold
+// active project's chosen pop-up window, the menu bar and the windows below
+// it left in place while windows come and go, and the one hold
 // an open project keeps on the application.
 
+#include "ScreenPixels.h"
 #include "ShellWindowsFixture.h"
 
 #include "app/ChildFrame.h"
@@ -34,11 +35,14 @@ CFrameWnd* FrameOf(CDocument* pDoc, int nViewKind)
     return pView != nullptr ? pView->GetParentFrame() : nullptr;
 }
 
-// The places the MDI client was given while the recorder was hooked.
+// The places the MDI client was given, and the buttons the menu bar took
+// down, while the recorder was hooked.
 HWND g_hWndRecordedClient = nullptr;
+HWND g_hWndRecordedBar = nullptr;
 std::vector<CRect> g_clientPlaces;
+int g_nBarButtonsDeleted = 0;
 
-LRESULT CALLBACK RecordClientPlaces(int nCode, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK RecordClientPlacesAndBarButtons(int nCode, WPARAM wParam, LPARAM lParam)
 {
     const auto* pMessage = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
     if (nCode == HC_ACTION && pMessage->message == WM_WINDOWPOSCHANGED && pMessage->hwnd == g_hWndRecordedClient) {
@@ -46,6 +50,8 @@ LRESULT CALLBACK RecordClientPlaces(int nCode, WPARAM wParam, LPARAM lParam)
         if ((pPos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
             g_clientPlaces.emplace_back(pPos->x, pPos->y, pPos->x + pPos->cx, pPos->y + pPos->cy);
     }
+    if (nCode == HC_ACTION && pMessage->message == TB_DELETEBUTTON && pMessage->hwnd == g_hWndRecordedBar)
+        ++g_nBarButtonsDeleted;
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
@@ -301,12 +307,18 @@ TEST_F(CShellWindowsTest, ACorrectionToggleBringsUpNoProjectsWindow)
     }
 }
 
-// Over a maximised table window, the result table window (a menu of its
-// own) is opened from the menu and closed with Ctrl+F4: each time the menu
-// bar shows the menu of the window in front, at its height, and the
-// windows below it stay where they are (the bar used to empty itself item by
-// item, laying the frame out each time, moving them up and back).
-TEST_F(CShellWindowsTest, AWindowWithAnotherMenuComingAndGoingLeavesTheWindowsBelowTheMenuBarInPlace)
+// Over a maximised table window, the result table window is opened from
+// the menu and closed with Ctrl+F4, then the table is closed, the last
+// window, and opened again. Each time the menu bar shows the menu of the
+// window in front (the main frame's own with none) at its height. While a
+// window stays, the windows below the bar stay where they are (the bar used
+// to empty itself item by item, laying the frame out each time, moving them
+// up and back; the tab strip over the windows comes and goes with the last
+// window, and the MDI client with it), and the bar keeps its buttons and
+// shows what it showed: the project's windows share their menu (each kind
+// took a copy of its own, and the bar took down its buttons and made them
+// again).
+TEST_F(CShellWindowsTest, AWindowComingAndGoingLeavesTheMenuBarAndTheWindowsBelowItInPlace)
 {
     CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
     pDoc->ShowView(122, TRUE, TRUE);
@@ -316,43 +328,63 @@ TEST_F(CShellWindowsTest, AWindowWithAnotherMenuComingAndGoingLeavesTheWindowsBe
     PumpMessages();
     auto& bar = static_cast<CTKMenuBar&>(*MainFrame().GetControlBar(AFX_IDW_MENUBAR));
     const HMENU hTableMenu = bar.GetMenu();
+    ASSERT_NE(MainFrame().m_hMenuDefault, hTableMenu);
+    ASSERT_EQ("", ScreenShowsWhatAWholePaintShows(bar.m_hWnd));
+    const CWindowPixels barWithTheTable = CWindowPixels::FromScreen(bar.m_hWnd);
     CRect rectBar;
     bar.GetWindowRect(&rectBar);
     g_hWndRecordedClient = MainFrame().m_hWndMDIClient;
+    g_hWndRecordedBar = bar.m_hWnd;
     CRect rectClient;
     ::GetWindowRect(g_hWndRecordedClient, &rectClient);
     MainFrame().ScreenToClient(&rectClient);
 
+    const int kNoWindow = 0;
     const struct {
         const char* lpszStep;
         std::function<void()> give;
         int nFrontKind;
+        bool bAWindowStays;
     } kSteps[] = {
-        {"opened from the menu", [this] { Command(ID_VIEW_OPEN_RESULT_TABLE); }, kViewKindResultTable},
-        {"closed with Ctrl+F4", [] { PressKeyThroughTheLoop(VK_F4, true); }, 122},
+        {"the result table opened from the menu", [this] { Command(ID_VIEW_OPEN_RESULT_TABLE); }, kViewKindResultTable,
+         true},
+        {"closed with Ctrl+F4", [] { PressKeyThroughTheLoop(VK_F4, true); }, 122, true},
+        {"the table closed with Ctrl+F4", [] { PressKeyThroughTheLoop(VK_F4, true); }, kNoWindow, false},
+        {"the table opened again", [pDoc] { pDoc->ShowView(122, TRUE, TRUE); PumpMessages(); }, 122, false},
     };
     for (const auto& step : kSteps) {
         SCOPED_TRACE(step.lpszStep);
         g_clientPlaces.clear();
-        const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROCRET, RecordClientPlaces, nullptr, ::GetCurrentThreadId());
+        g_nBarButtonsDeleted = 0;
+        const HHOOK hHook =
+            ::SetWindowsHookEx(WH_CALLWNDPROCRET, RecordClientPlacesAndBarButtons, nullptr, ::GetCurrentThreadId());
         step.give();
         ::UnhookWindowsHookEx(hHook);
 
-        CFrameWnd* pFront = FrameOf(pDoc, step.nFrontKind);
-        ASSERT_NE(nullptr, pFront);
-        EXPECT_EQ(pFront, MainFrame().MDIGetActive());
-        EXPECT_TRUE(pFront->IsZoomed());
-        const HMENU hFrontMenu = static_cast<CMDIChildWnd*>(pFront)->m_hMenuShared;
-        if (step.nFrontKind == kViewKindResultTable) {
-            ASSERT_NE(hTableMenu, hFrontMenu) << "the result window has a menu of its own";
+        HMENU hFrontMenu = MainFrame().m_hMenuDefault;
+        if (step.nFrontKind != kNoWindow) {
+            CFrameWnd* pFront = FrameOf(pDoc, step.nFrontKind);
+            ASSERT_NE(nullptr, pFront);
+            EXPECT_EQ(pFront, MainFrame().MDIGetActive());
+            EXPECT_TRUE(pFront->IsZoomed());
+            hFrontMenu = static_cast<CMDIChildWnd*>(pFront)->m_hMenuShared;
+            EXPECT_EQ(hTableMenu, hFrontMenu) << "a project's window with a menu of its own";
+        } else {
+            EXPECT_EQ(nullptr, FrameOf(pDoc, 122));
         }
         EXPECT_EQ(hFrontMenu, bar.GetMenu());
         EXPECT_EQ(::GetMenuItemCount(hFrontMenu), bar.GetCount());
         CRect rectBarNow;
         bar.GetWindowRect(&rectBarNow);
         EXPECT_EQ(rectBar, rectBarNow);
-        for (const CRect& rectPlace : g_clientPlaces)
-            EXPECT_EQ(rectClient, rectPlace);
+        EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(bar.m_hWnd));
+        if (step.bAWindowStays) {
+            for (const CRect& rectPlace : g_clientPlaces)
+                EXPECT_EQ(rectClient, rectPlace);
+            EXPECT_EQ(0, g_nBarButtonsDeleted) << "the menu bar's buttons made again";
+            EXPECT_EQ(0, CWindowPixels::FromScreen(bar.m_hWnd).Differences(barWithTheTable))
+                << "the menu bar shows otherwise";
+        }
     }
     EXPECT_EQ(hTableMenu, bar.GetMenu());
     EXPECT_EQ(nullptr, FrameOf(pDoc, kViewKindResultTable));

@@ -1,7 +1,9 @@
 // What the screen shows of the program's windows after the steps that left
 // them blank: maximising the main window (the tree bar) and switching
 // between maximised project windows (the window activated). Each window is
-// read back from the screen and must show what it paints.
+// read back from the screen and must show what it paints. A window opened
+// over others is laid out only at the size it shows at, and the windows it
+// covers not at all.
 
 #include "ShellWindowsFixture.h"
 #include "ScreenPixels.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -270,6 +273,56 @@ TEST_F(CShellWindowsTest, ATableUnderAWindowOpenedMaximisedIsLaidOutAndPaintedOn
             pDoc->OnCloseDocument();
             PumpMessages();
         }
+    }
+}
+
+std::vector<std::pair<HWND, CSize>> g_sizesGiven;
+
+LRESULT CALLBACK RecordSizesGiven(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT& msg = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && msg.message == WM_SIZE)
+        g_sizesGiven.emplace_back(msg.hwnd, CSize(LOWORD(msg.lParam), HIWORD(msg.lParam)));
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// The result window opened from the menu, maximised over a maximised table
+// or at its own size beside one, is laid out once, at the size it shows at:
+// its view and its grid are given no other size (made hidden at the MDI
+// client's default size and then shown maximised, the page was measured
+// and laid out for both), and the screen shows what its page paints.
+TEST_F(CShellWindowsTest, AWindowOpenedFromTheMenuIsLaidOutOnlyAtTheSizeItShowsAt)
+{
+    for (const bool bMaximised : {true, false}) {
+        SCOPED_TRACE(bMaximised ? "over a maximised table" : "beside a table at its own size");
+        CVestolarDoc* pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+        pDoc->ShowView(122, TRUE, TRUE);
+        CFrameWnd* pTable = CProjectWindows::FindView(pDoc, 122)->GetParentFrame();
+        pTable->SendMessage(WM_SYSCOMMAND, bMaximised ? SC_MAXIMIZE : SC_RESTORE, 0);
+        PumpMessages();
+
+        g_sizesGiven.clear();
+        const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, RecordSizesGiven, nullptr, ::GetCurrentThreadId());
+        Command(ID_VIEW_OPEN_RESULT_TABLE);
+        ::UnhookWindowsHookEx(hHook);
+
+        CView* pView = CProjectWindows::FindView(pDoc, kViewKindResultTable);
+        ASSERT_NE(nullptr, pView);
+        EXPECT_EQ(bMaximised, pView->GetParentFrame()->IsZoomed() != FALSE);
+        CWnd* pGrid = pView->GetDlgItem(kViewKindResultTable);
+        ASSERT_NE(nullptr, pGrid);
+        for (const CWnd* pWnd : {static_cast<CWnd*>(pView), pGrid}) {
+            const CSize sizeShown = ClientSize(*pWnd);
+            ASSERT_GT(sizeShown.cx, 0);
+            for (const auto& [hWnd, size] : g_sizesGiven) {
+                if (hWnd == pWnd->m_hWnd && size != CSize(0, 0)) {
+                    EXPECT_EQ(sizeShown, size) << (pWnd == pView ? "the view" : "its grid") << " laid out at another size";
+                }
+            }
+        }
+        EXPECT_EQ("", ScreenShowsWhatItPaints(PageOf(pDoc, kViewKindResultTable)));
+        pDoc->OnCloseDocument();
+        PumpMessages();
     }
 }
 

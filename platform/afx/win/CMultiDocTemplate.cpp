@@ -5,6 +5,8 @@
 #include "CFrameWnd.h"
 #include "res/resource.h"
 
+#include <cassert>
+
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
 
 CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass,
@@ -27,18 +29,33 @@ CMultiDocTemplate::~CMultiDocTemplate()
 // first frame asks for them), from the resource handle of that moment: a
 // language library set before then supplies them. Many templates' windows
 // open late in a session or never, and the start-up does not wait for their
-// menus. Each template holds its own copy of the menu, also where templates
-// share one resource id.
+// menus. A template holds its own copy of the menu unless it shares that of
+// another template.
 HMENU CMultiDocTemplate::GetSharedMenu()
 {
+    if (m_pMenuOwner != nullptr)
+        return m_pMenuOwner->GetSharedMenu();
     LoadSharedMenu();
     return m_hMenuShared;
 }
 
 HACCEL CMultiDocTemplate::GetSharedAccelTable()
 {
+    if (m_pMenuOwner != nullptr)
+        return m_pMenuOwner->GetSharedAccelTable();
     LoadSharedMenu();
     return m_hAccelTable;
+}
+
+// Window kinds with the same menu show one menu: activating one after the
+// other then leaves the main frame's menu as it is, where a copy of its own
+// made the frame's menu bar take down its buttons and make them again and
+// the MDI client move its window list from one Window menu to the other.
+void CMultiDocTemplate::ShareMenuOf(CMultiDocTemplate* pOwner)
+{
+    assert(pOwner != nullptr && pOwner != this && pOwner->m_nIDResource == m_nIDResource);
+    assert(m_hMenuShared == nullptr);
+    m_pMenuOwner = pOwner;
 }
 
 void CMultiDocTemplate::LoadSharedMenu()

@@ -22,6 +22,9 @@ public:
     void SetDefaultTitle(CDocument* pDocument) override;
     HMENU GetSharedMenu();
     HACCEL GetSharedAccelTable();
+    // The frames of this template show the menu and accelerators of
+    // pOwner, a template of the same resource that outlives this one.
+    void ShareMenuOf(CMultiDocTemplate* pOwner);
 
 protected:
     CList<CDocument*, CDocument*> m_docList;  // in the order the documents were made
@@ -32,4 +35,5 @@ private:
 
     HMENU m_hMenuShared = nullptr;
     HACCEL m_hAccelTable = nullptr;
+    CMultiDocTemplate* m_pMenuOwner = nullptr;
 };
