@@ -20,39 +20,9 @@ BEGIN_MESSAGE_MAP(CMultiTree, CTreeCtrl)
     ON_WM_LBUTTONUP()
     ON_WM_TIMER()
     ON_WM_DESTROY()
-    ON_WM_PAINT()
     ON_MESSAGE(TVM_EXPAND, OnExpand)
     ON_NOTIFY_REFLECT_EX(TVN_ITEMEXPANDED, OnItemExpanded)
 END_MESSAGE_MAP()
-
-// --- the picture -------------------------------------------------------------
-
-// A paint of many rows (the tree scrolled, filled, uncovered) draws them into
-// a picture of the client area in memory, which goes onto the screen in one
-// copy: under Wine an item's image drawn straight onto a window costs 0.1 to
-// 0.5 ms, drawn into a picture in memory a tenth of that, and with 40 rows
-// in view the images were most of the tree's paint. The picture holds every
-// row, so a few rows (a selection moving) are drawn straight, as they are
-// where no picture can be had.
-void CMultiTree::OnPaint()
-{
-    CRect client;
-    GetClientRect(&client);
-    CRect pending;
-    GetUpdateRect(&pending, FALSE);
-    CBitmap picture;
-    CDC pictureDC;
-    if (pending.Height() * 2 < client.Height() || !picture.CreateDIBSection32(client.Width(), client.Height(), nullptr) ||
-        !pictureDC.CreateCompatibleDC(nullptr)) {
-        Default();
-        return;
-    }
-    CPaintDC dc(this);
-    CScopedSelectObject selected(pictureDC, picture);
-    DefWindowProc(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(pictureDC.GetSafeHdc()), PRF_CLIENT | PRF_ERASEBKGND);
-    const CRect& update = dc.m_ps.rcPaint;
-    dc.BitBlt(update.left, update.top, update.Width(), update.Height(), &pictureDC, update.left, update.top, SRCCOPY);
-}
 
 void CMultiTree::ShowFolderState(HTREEITEM hItem)
 {

@@ -53,7 +53,6 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
-    afx_msg void OnPaint();
     afx_msg LRESULT OnExpand(WPARAM wParam, LPARAM lParam);
     afx_msg BOOL OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()

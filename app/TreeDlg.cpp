@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kTreeDlgTreeBarSizeStyle = 4;  // the bar's own context menu
 constexpr COLORREF kMaskWhite = RGB(255, 255, 255);
+constexpr int kTreeImageWidth = 16;
 // The tree as a dialog template made it: its border became the sunken
 // client edge, and it tells the bar nothing of its clicks. Its labels keep
 // to the bar's width: a label wider than the bar is clipped at its edge
@@ -131,7 +132,10 @@ int CTreeDlg::ImportFiles(CStringArray& paths)
 
 // Builds the project's subtree: its node, the view nodes under "Results" and
 // the table groups under "Measurement data", each group with the leaves of
-// its list. The document keeps the handles for its later leaves.
+// its list. The document keeps the handles for its later leaves. The redraw
+// is held for the fill, so that the tree repaints once the rows that changed,
+// those of the project above included, whose line now goes on down to the
+// new project: filled while drawn, the tree left that line off the screen.
 int CTreeDlg::FillTree(CDocument* pDoc)
 {
     CProjectDocument* pProject = CProjectDocument::FromDocument(pDoc);
@@ -139,8 +143,7 @@ int CTreeDlg::FillTree(CDocument* pDoc)
         return 0;
     if (!m_bRedrawStopped && !m_wndTree.IsWindowVisible())
         StartWorkspace();
-    StopRedrawWhileHeld();
-
+    HoldRedraw();
     const CReportInfo& info = pProject->GetProject().m_ReportInfo;
     HTREEITEM hProject = InsertItem(TVI_ROOT, info.m_sTreeTitle, kImageProject, kImageProject, TRUE,
                                     reinterpret_cast<DWORD_PTR>(pDoc), TVIS_BOLD | TVIS_EXPANDED);
@@ -149,6 +152,7 @@ int CTreeDlg::FillTree(CDocument* pDoc)
     InsertTableGroups(pDoc, hProject);
     UpdateWorkspaceItem(pDoc);
     m_wndTree.Expand(m_wndTree.GetRootItem(), TVE_EXPAND);
+    ReleaseRedraw();
     return 0;
 }
 
@@ -157,12 +161,24 @@ void CTreeDlg::StartWorkspace()
     GetTreeCtrl().ShowWindow(SW_SHOW);
     FitTreeToBar();
     if (m_ImageList.GetSafeHandle() == nullptr)
-        m_ImageList.Create(IDB_TREEIMAGES, 16, 1, kMaskWhite);
+        LoadTreeImages();
     m_wndTree.SetImageList(&m_ImageList, TVSIL_NORMAL);
     m_wndTree.DeleteAllItems();
     CString sWorkspace;
     sWorkspace.LoadString(IDS_TREE_MY_WORKSPACE);
     InsertItem(TVI_ROOT, sWorkspace, kImageWorkspace, kImageWorkspace, TRUE, kItemWorkspace, TVIS_EXPANDED);
+}
+
+// The pictures in 24-bit colour with a mask, as the system's own lists hold
+// them: a list loaded as the bitmap is stored, in 256 colours, had each
+// picture converted to the screen's colours at every row the tree drew.
+void CTreeDlg::LoadTreeImages()
+{
+    CBitmap strip;
+    BITMAP size = {};
+    if (strip.LoadBitmap(IDB_TREEIMAGES) && strip.GetBitmap(&size) != 0 &&
+        m_ImageList.Create(kTreeImageWidth, size.bmHeight, ILC_COLOR24 | ILC_MASK, size.bmWidth / kTreeImageWidth, 1))
+        m_ImageList.Add(&strip, kMaskWhite);
 }
 
 void CTreeDlg::InsertResultNodes(CProjectDocument& project, HTREEITEM hProject)

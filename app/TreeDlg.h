@@ -148,6 +148,7 @@ private:
     HTREEITEM InsertItem(HTREEITEM hParent, const CString& sText, int nImage, int nSelectedImage,
                          BOOL bHasChildren, DWORD_PTR dwData, UINT nState = 0);
     void StartWorkspace();
+    void LoadTreeImages();
     void InsertResultNodes(CProjectDocument& project, HTREEITEM hProject);
     void InsertTableGroups(CDocument* pDoc, HTREEITEM hProject);
     void UpdateWorkspaceItem(CDocument* pDoc);

@@ -69,6 +69,63 @@ bool RowShows(CTreeCtrl& tree, HTREEITEM hItem)
     return tree.GetItemRect(hItem, &row, FALSE) && row.top >= client.top && row.bottom <= client.bottom;
 }
 
+// The pictures of the tree's bitmap, 16 pixels wide each, as 32-bit
+// colours: where a picture shows on the screen, every pixel of it shows
+// there, its white the tree's background.
+class CTreePictures {
+public:
+    CTreePictures()
+    {
+        HBITMAP hStrip = static_cast<HBITMAP>(::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(IDB_TREEIMAGES),
+                                                          IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        BITMAP size = {};
+        ::GetObject(hStrip, sizeof(size), &size);
+        m_size = CSize(size.bmWidth, size.bmHeight);
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = m_size.cx;
+        info.bmiHeader.biHeight = -m_size.cy;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        m_aBits.resize(static_cast<size_t>(m_size.cx * m_size.cy));
+        const HDC hScreen = ::GetDC(nullptr);
+        ::GetDIBits(hScreen, hStrip, 0, m_size.cy, m_aBits.data(), &info, DIB_RGB_COLORS);
+        ::ReleaseDC(nullptr, hScreen);
+        ::DeleteObject(hStrip);
+    }
+
+    // Whether picture nImage shows with its upper left corner at (x, y).
+    bool ShowsAt(const CWindowPixels& screen, int nImage, int x, int y, COLORREF crBackground) const
+    {
+        for (int py = 0; py < m_size.cy; ++py) {
+            for (int px = 0; px < kWidth; ++px) {
+                const DWORD dwBits = m_aBits[static_cast<size_t>(py * m_size.cx + nImage * kWidth + px)];
+                const COLORREF crPicture = RGB((dwBits >> 16) & 0xFF, (dwBits >> 8) & 0xFF, dwBits & 0xFF);
+                const COLORREF crShown = crPicture == RGB(255, 255, 255) ? crBackground : crPicture;
+                if (screen.Pixel(x + px, y + py) != crShown)
+                    return false;
+            }
+        }
+        return true;
+    }
+    // Whether the row shows picture nImage somewhere.
+    bool RowShows(const CWindowPixels& screen, const CRect& row, int nImage, COLORREF crBackground) const
+    {
+        for (int y = row.top; y + m_size.cy <= row.bottom && y + m_size.cy <= screen.Size().cy; ++y) {
+            for (int x = row.left; x + kWidth <= row.right && x + kWidth <= screen.Size().cx; ++x) {
+                if (ShowsAt(screen, nImage, x, y, crBackground))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kWidth = 16;
+    CSize m_size;
+    std::vector<DWORD> m_aBits;
+};
+
 HTREEITEM LastChild(CTreeCtrl& tree, HTREEITEM hParent)
 {
     HTREEITEM hLast = nullptr;
@@ -513,6 +570,44 @@ TEST_F(CShellWindowsTest, AFolderShowsItsOpenPictureWhileExpandedAndAsksTheBarFo
         EXPECT_NE(I_IMAGECALLBACK, nImage) << tree.GetItemText(aItems[i]);
         EXPECT_NE(I_IMAGECALLBACK, nSelected) << tree.GetItemText(aItems[i]);
     }
+}
+
+// Every row in view shows its item's picture whole, the picture's white
+// showing the tree's background (here another colour than white), after
+// the user opened a folder with the keyboard and moved down to a leaf.
+TEST_F(CShellWindowsTest, EveryRowShowsItsPictureWithItsWhiteSeeThrough)
+{
+    const COLORREF kBackground = RGB(200, 220, 240);
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    FileReceivingLevels(pDoc->GetProject(), 2);
+    CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+    tree.SendMessage(TVM_SETBKCOLOR, 0, kBackground);
+    const HTREEITEM hGroup = pDoc->GetTreeItems().GetTableItem(123);
+    tree.SetFocus();
+    tree.SelectItem(hGroup);
+    tree.SelectSetFirstVisible(tree.GetRootItem());
+    PressKeyThroughTheLoop(VK_LEFT);
+    PressKeyThroughTheLoop(VK_RIGHT);
+    PressKeyThroughTheLoop(VK_DOWN);
+    ASSERT_EQ(tree.GetChildItem(hGroup), tree.GetSelectedItem());
+    ASSERT_EQ("", ScreenShowsWhatAWholePaintShows(tree.GetSafeHwnd()));
+
+    const CWindowPixels screen = CWindowPixels::FromScreen(tree.GetSafeHwnd());
+    const CTreePictures pictures;
+    bool bSelectedSeen = false;
+    for (HTREEITEM hItem = tree.GetFirstVisibleItem(); hItem != nullptr && RowShows(tree, hItem);
+         hItem = tree.GetNextVisibleItem(hItem)) {
+        int nImage = 0;
+        int nSelectedImage = 0;
+        tree.GetItemImage(hItem, nImage, nSelectedImage);
+        const int nShown = hItem == tree.GetSelectedItem() ? nSelectedImage : nImage;
+        CRect row;
+        tree.GetItemRect(hItem, &row, FALSE);
+        EXPECT_TRUE(pictures.RowShows(screen, row, nShown, kBackground))
+            << tree.GetItemText(hItem) << ", picture " << nShown;
+        bSelectedSeen = bSelectedSeen || hItem == tree.GetSelectedItem();
+    }
+    EXPECT_TRUE(bSelectedSeen);
 }
 
 } // namespace

@@ -264,6 +264,53 @@ TEST_F(CTableClipboardTest, APasteLeavesTheTreeShownAtTheOpenedGroupAndDrawn)
     EXPECT_EQ("", ScreenShowsWhatItPaints(tree.GetSafeHwnd()));
 }
 
+// The tree after the user's paste of many measurements (Ctrl+V into the
+// receiving-room table) and the delete of the first three (their headings
+// clicked, the Delete key, the question answered Yes): its redraw held for
+// the change, it repaints only what changed, and the screen shows what a
+// whole paint of the tree shows.
+TEST_F(CTableClipboardTest, APasteAndADeleteLeaveTheTreeOnTheScreenAsAWholePaintShowsIt)
+{
+    const int kCopies = 40;
+    const int kDeleted = 3;
+    struct SCase {
+        const char* lpszAction;
+        bool bPaste;
+    };
+    for (const SCase& c : {SCase{"paste", true}, SCase{"delete", false}}) {
+        SCOPED_TRACE(c.lpszAction);
+        CVestolarDoc* pSource = FieldAirborneProject();
+        App().m_lCopyBuffer.RemoveAll();
+        for (int i = 1; i <= kCopies; ++i)
+            App().m_lCopyBuffer.AddTail(AddTimedMeasurement(pSource, 122, ("Pos " + std::to_string(i)).c_str(), i));
+        CVestolarDoc* pDoc = c.bPaste ? FieldAirborneProject() : pSource;
+        CTabView* pView = OpenTable(pDoc, c.bPaste ? 123 : 122);
+        ASSERT_NE(nullptr, pView);
+        pView->GetParentFrame()->ActivateFrame(SW_SHOWMAXIMIZED);
+        CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+        ASSERT_EQ("", ScreenShowsWhatAWholePaintShows(tree.GetSafeHwnd())) << "before";
+
+        if (c.bPaste) {
+            PutOnClipboard(pView, "\tS\tN");
+            FocusCell(*pView->m_pGrid, 1, 0);
+            PressKeyThroughTheLoop('V', true);
+        } else {
+            const CTableColumns columns(122);
+            ClickColumnHeading(*pView->m_pGrid, columns.FirstColOf(1));
+            HoldKeys(true, false);
+            ClickColumnHeading(*pView->m_pGrid, columns.FirstColOf(kDeleted));
+            HoldKeys(false, false);
+            m_boxes.Answer({IDYES});
+            PressKeyThroughTheLoop(VK_DELETE);
+        }
+
+        ASSERT_EQ(c.bPaste ? kCopies : kCopies - kDeleted, CountOf(pDoc, c.bPaste ? 123 : 122));
+        EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(tree.GetSafeHwnd()));
+        App().CloseAllDocuments(FALSE);
+        PumpMessages();
+    }
+}
+
 TEST_F(CTableClipboardTest, RefusesTheOtherQuantity)
 {
     CVestolarDoc* pDoc = FieldAirborneProject();
