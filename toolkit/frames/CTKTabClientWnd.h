@@ -28,13 +28,21 @@ public:
     CTKTabWorkspace& GetWorkspace() { return m_wndWorkspace; }
 
     void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder) override;
+    // Whether the client lies where the frame's layout would place it under
+    // the strip as the strip now is (its tabs, its rows): then a change of
+    // tabs needs no layout of the frame.
+    BOOL IsPlacedUnderTheStrip();
 
     BOOL m_bLayoutNeeded = FALSE;
     int m_nSpacerTabs = 0;
 
 protected:
     CRect PlaceHorizontalTabs(HDWP& hdwp, const CRect& rect);
+    CRect HorizontalDisplayArea(const CRect& rect);
     CRect PlaceVerticalButtons(const CRect& rect);
+    CRect ClientRectOf(CRect rectDisplay);
+    BOOL IsStripShown() const;
+    BOOL HasVerticalButtons() const;
     void ManageSpacerTab(int nAvailableWidth);
     void PostRescan();
     void HighlightActiveTab();
