@@ -2,7 +2,10 @@
 // Classes in this file: CTKTabClientWnd, the MDI client of a frame taken
 // over so that a tab strip of its child windows (CTKTabWorkspace) sits
 // above it. The frame's layout gives the client's rectangle to
-// CalcWindowRect, which places the strip there and the client under it.
+// CalcWindowRect, which places the strip there and the client under it. A
+// tab added, removed or renamed lays the frame out only when the client's
+// place under the strip changes (the strip gained or lost a row), and a
+// child's destruction lays it out once.
 
 #include "afxwin.h"
 
