@@ -6,7 +6,7 @@
 // without a change (what it stores is tested in MultiplotSetupTest), the
 // window in front kept there by recalculations of every project but for the
 // active project's chosen pop-up window, the menu bar and the windows below
-// it left in place while windows come and go, and the one hold
+// it and the tab strip left in place while windows come and go, and the one hold
 // an open project keeps on the application.
 
 #include "ScreenPixels.h"
@@ -21,6 +21,7 @@
 
 #include "CModalDialogWatch.h"
 #include "CTKMenuBar.h"
+#include "CTKTabClientWnd.h"
 #include "platform/afx/ArchiveBytes.h"
 
 #include <functional>
@@ -35,12 +36,15 @@ CFrameWnd* FrameOf(CDocument* pDoc, int nViewKind)
     return pView != nullptr ? pView->GetParentFrame() : nullptr;
 }
 
-// The places the MDI client was given, and the buttons the menu bar took
-// down, while the recorder was hooked.
+// The places the MDI client was given, the buttons the menu bar took down
+// and the main frame's layouts (each measures the dock bar that holds the
+// menu bar), while the recorder was hooked.
 HWND g_hWndRecordedClient = nullptr;
 HWND g_hWndRecordedBar = nullptr;
+HWND g_hWndRecordedDock = nullptr;
 std::vector<CRect> g_clientPlaces;
 int g_nBarButtonsDeleted = 0;
+int g_nFrameLayouts = 0;
 
 LRESULT CALLBACK RecordClientPlacesAndBarButtons(int nCode, WPARAM wParam, LPARAM lParam)
 {
@@ -52,6 +56,8 @@ LRESULT CALLBACK RecordClientPlacesAndBarButtons(int nCode, WPARAM wParam, LPARA
     }
     if (nCode == HC_ACTION && pMessage->message == TB_DELETEBUTTON && pMessage->hwnd == g_hWndRecordedBar)
         ++g_nBarButtonsDeleted;
+    if (nCode == HC_ACTION && pMessage->message == WM_SIZEPARENT && pMessage->hwnd == g_hWndRecordedDock)
+        ++g_nFrameLayouts;
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
@@ -317,7 +323,11 @@ TEST_F(CShellWindowsTest, ACorrectionToggleBringsUpNoProjectsWindow)
 // window, and the MDI client with it), and the bar keeps its buttons and
 // shows what it showed: the project's windows share their menu (each kind
 // took a copy of its own, and the bar took down its buttons and made them
-// again).
+// again). The tab strip shows the front window's tab highlighted, as a
+// whole paint of it shows it; a tab added or removed changes no row of the
+// strip, so the main frame is not laid out again for it (it was, every bar
+// measured, at the open and at the close); the last window's close lays it
+// out for the strip emptied and the menu changed once (five times before).
 TEST_F(CShellWindowsTest, AWindowComingAndGoingLeavesTheMenuBarAndTheWindowsBelowItInPlace)
 {
     CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
@@ -335,11 +345,18 @@ TEST_F(CShellWindowsTest, AWindowComingAndGoingLeavesTheMenuBarAndTheWindowsBelo
     bar.GetWindowRect(&rectBar);
     g_hWndRecordedClient = MainFrame().m_hWndMDIClient;
     g_hWndRecordedBar = bar.m_hWnd;
+    g_hWndRecordedDock = ::GetParent(bar.m_hWnd);
     CRect rectClient;
     ::GetWindowRect(g_hWndRecordedClient, &rectClient);
     MainFrame().ScreenToClient(&rectClient);
+    auto* pStrip = dynamic_cast<CTKTabWorkspace*>(MainFrame().GetDlgItem(CTKTabClientWnd::kWorkspaceID));
+    ASSERT_NE(nullptr, pStrip);
 
     const int kNoWindow = 0;
+    // The last window's close: the tab strip emptied, the window destroyed
+    // and the frame's own menu shown at once, and the maximised window's
+    // icon taken off the menu bar at the idle update.
+    const int kLayoutsOfTheLastClose = 2;
     const struct {
         const char* lpszStep;
         std::function<void()> give;
@@ -356,6 +373,7 @@ TEST_F(CShellWindowsTest, AWindowComingAndGoingLeavesTheMenuBarAndTheWindowsBelo
         SCOPED_TRACE(step.lpszStep);
         g_clientPlaces.clear();
         g_nBarButtonsDeleted = 0;
+        g_nFrameLayouts = 0;
         const HHOOK hHook =
             ::SetWindowsHookEx(WH_CALLWNDPROCRET, RecordClientPlacesAndBarButtons, nullptr, ::GetCurrentThreadId());
         step.give();
@@ -369,6 +387,7 @@ TEST_F(CShellWindowsTest, AWindowComingAndGoingLeavesTheMenuBarAndTheWindowsBelo
             EXPECT_TRUE(pFront->IsZoomed());
             hFrontMenu = static_cast<CMDIChildWnd*>(pFront)->m_hMenuShared;
             EXPECT_EQ(hTableMenu, hFrontMenu) << "a project's window with a menu of its own";
+            EXPECT_EQ(pFront->m_hWnd, pStrip->GetTabWnd(pStrip->GetCurSel())) << "another tab highlighted";
         } else {
             EXPECT_EQ(nullptr, FrameOf(pDoc, 122));
         }
@@ -378,10 +397,15 @@ TEST_F(CShellWindowsTest, AWindowComingAndGoingLeavesTheMenuBarAndTheWindowsBelo
         bar.GetWindowRect(&rectBarNow);
         EXPECT_EQ(rectBar, rectBarNow);
         EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(bar.m_hWnd));
+        if (step.nFrontKind == kNoWindow) {
+            EXPECT_GE(kLayoutsOfTheLastClose, g_nFrameLayouts) << "the main frame laid out at each step of the close";
+        }
         if (step.bAWindowStays) {
             for (const CRect& rectPlace : g_clientPlaces)
                 EXPECT_EQ(rectClient, rectPlace);
             EXPECT_EQ(0, g_nBarButtonsDeleted) << "the menu bar's buttons made again";
+            EXPECT_EQ(0, g_nFrameLayouts) << "the main frame laid out for a tab";
+            EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(pStrip->m_hWnd));
             EXPECT_EQ(0, CWindowPixels::FromScreen(bar.m_hWnd).Differences(barWithTheTable))
                 << "the menu bar shows otherwise";
         }

@@ -1,6 +1,9 @@
 #include "CTKTabClientWnd.h"
 
+#include "CFrameLayoutHold.h"
+
 #include <algorithm>
+#include <optional>
 
 BEGIN_MESSAGE_MAP(CTKTabClientWnd, CWnd)
     ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivation)
@@ -102,6 +105,12 @@ CRect CTKTabClientWnd::PlaceHorizontalTabs(HDWP& hdwp, const CRect& rect)
 {
     hdwp = ::DeferWindowPos(hdwp, m_wndWorkspace.m_hWnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
                             SWP_NOZORDER | SWP_NOACTIVATE);
+    return HorizontalDisplayArea(rect);
+}
+
+// The display area of horizontal tabs placed in the rectangle.
+CRect CTKTabClientWnd::HorizontalDisplayArea(const CRect& rect)
+{
     CRect rectDisplay = InsetByBorder(rect);
     const DWORD dwStyle = m_wndWorkspace.GetStyle();
     if ((dwStyle & TCS_BUTTONS) != 0 && (dwStyle & TCS_BOTTOM) != 0) {
@@ -134,6 +143,27 @@ CRect CTKTabClientWnd::PlaceVerticalButtons(const CRect& rect)
     return rectDisplay;
 }
 
+BOOL CTKTabClientWnd::IsStripShown() const
+{
+    return m_wndWorkspace.GetSafeHwnd() != nullptr && (m_wndWorkspace.GetStyle() & WS_VISIBLE) != 0;
+}
+
+BOOL CTKTabClientWnd::HasVerticalButtons() const
+{
+    const DWORD dwStyle = m_wndWorkspace.GetStyle();
+    return (dwStyle & TCS_BUTTONS) != 0 && (dwStyle & TCS_VERTICAL) != 0;
+}
+
+// The client's rectangle from its display area, as the skin and the
+// client's border take it.
+CRect CTKTabClientWnd::ClientRectOf(CRect rectDisplay)
+{
+    rectDisplay.right = std::max(rectDisplay.right, rectDisplay.left);
+    rectDisplay.bottom = std::max(rectDisplay.bottom, rectDisplay.top);
+    m_wndWorkspace.GetTabSkin()->AdjustClientRect(&rectDisplay, &m_wndWorkspace);
+    return rectDisplay;
+}
+
 // The strip is placed by its own visibility, not the frame's: a frame laid
 // out while it is made, before it shows, so has the strip where it will
 // show.
@@ -141,20 +171,35 @@ void CTKTabClientWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType)
 {
     HDWP hdwp = ::BeginDeferWindowPos(2);
     CRect rect(*lpClientRect);
-    if (m_wndWorkspace.GetSafeHwnd() != nullptr && (m_wndWorkspace.GetStyle() & WS_VISIBLE) != 0) {
-        const DWORD dwStyle = m_wndWorkspace.GetStyle();
-        rect = (dwStyle & TCS_BUTTONS) != 0 && (dwStyle & TCS_VERTICAL) != 0 ? PlaceVerticalButtons(rect)
-                                                                              : PlaceHorizontalTabs(hdwp, rect);
-        rect.right = std::max(rect.right, rect.left);
-        rect.bottom = std::max(rect.bottom, rect.top);
+    if (IsStripShown()) {
+        rect = HasVerticalButtons() ? PlaceVerticalButtons(rect) : PlaceHorizontalTabs(hdwp, rect);
         m_wndWorkspace.ShowWindow(SW_SHOWNA);
     }
-    m_wndWorkspace.GetTabSkin()->AdjustClientRect(&rect, &m_wndWorkspace);
+    rect = ClientRectOf(rect);
     hdwp = ::DeferWindowPos(hdwp, m_hWnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
                             SWP_NOZORDER | SWP_NOACTIVATE);
     ::EndDeferWindowPos(hdwp);
     *lpClientRect = rect;
     CWnd::CalcWindowRect(lpClientRect, nAdjustType);
+}
+
+// Tabs come and go, titles change, yet the strip most often keeps its rows:
+// the client then keeps its place under the strip, and the frame's layout
+// (every bar measured, the windows moved where they are) is not needed.
+// Vertical buttons and a hidden strip are laid out as before.
+BOOL CTKTabClientWnd::IsPlacedUnderTheStrip()
+{
+    if (m_pFrameWnd == nullptr || m_hWnd == nullptr || !IsStripShown() || HasVerticalButtons())
+        return FALSE;
+    CRect rectStrip;
+    m_wndWorkspace.GetWindowRect(&rectStrip);
+    m_pFrameWnd->ScreenToClient(&rectStrip);
+    CRect rectWanted = ClientRectOf(HorizontalDisplayArea(rectStrip));
+    CWnd::CalcWindowRect(&rectWanted, adjustBorder);
+    CRect rectClient;
+    GetWindowRect(&rectClient);
+    m_pFrameWnd->ScreenToClient(&rectClient);
+    return rectClient == rectWanted;
 }
 
 // --- client messages ------------------------------------------------------------
@@ -217,8 +262,14 @@ LRESULT CTKTabClientWnd::OnMDICreate(WPARAM, LPARAM)
     return lResult;
 }
 
+// The tab removed, the child destroyed and the next one activated with its
+// menu (or the frame's own menu after the last) each ask for the frame's
+// layout: held, they are one.
 LRESULT CTKTabClientWnd::OnMDIDestroy(WPARAM wParam, LPARAM)
 {
+    std::optional<CFrameLayoutHold> layout;
+    if (m_pFrameWnd != nullptr)
+        layout.emplace(*m_pFrameWnd);
     if (m_wndWorkspace.GetSafeHwnd() != nullptr)
         m_wndWorkspace.RemoveTab(m_wndWorkspace.FindTab(reinterpret_cast<HWND>(wParam)), TRUE);
     const LRESULT lResult = Default();

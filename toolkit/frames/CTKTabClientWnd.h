@@ -2,7 +2,10 @@
 // Classes in this file: CTKTabClientWnd, the MDI client of a frame taken
 // over so that a tab strip of its child windows (CTKTabWorkspace) sits
 // above it. The frame's layout gives the client's rectangle to
-// CalcWindowRect, which places the strip there and the client under it.
+// CalcWindowRect, which places the strip there and the client under it. A
+// tab added, removed or renamed lays the frame out only when the client's
+// place under the strip changes (the strip gained or lost a row), and a
+// child's destruction lays it out once.
 
 #include "afxwin.h"
 
@@ -28,13 +31,21 @@ public:
     CTKTabWorkspace& GetWorkspace() { return m_wndWorkspace; }
 
     void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder) override;
+    // Whether the client lies where the frame's layout would place it under
+    // the strip as the strip now is (its tabs, its rows): then a change of
+    // tabs needs no layout of the frame.
+    BOOL IsPlacedUnderTheStrip();
 
     BOOL m_bLayoutNeeded = FALSE;
     int m_nSpacerTabs = 0;
 
 protected:
     CRect PlaceHorizontalTabs(HDWP& hdwp, const CRect& rect);
+    CRect HorizontalDisplayArea(const CRect& rect);
     CRect PlaceVerticalButtons(const CRect& rect);
+    CRect ClientRectOf(CRect rectDisplay);
+    BOOL IsStripShown() const;
+    BOOL HasVerticalButtons() const;
     void ManageSpacerTab(int nAvailableWidth);
     void PostRescan();
     void HighlightActiveTab();

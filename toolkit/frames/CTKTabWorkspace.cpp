@@ -287,10 +287,13 @@ BOOL CTKTabWorkspace::IsQuietRescan(const MSG& msg) const
     return msg.hwnd == m_hWnd && msg.message == WM_TIMER && msg.wParam == kRescanTimer && !m_bLastRescanChanged;
 }
 
+// Only when the tabs changed the strip's rows: a tab added, removed or
+// renamed most often leaves the client where it is, and the strip repaints
+// the tabs that changed itself.
 void CTKTabWorkspace::RecalcFrameLayout()
 {
     CMDIFrameWnd* pFrame = m_pClientWnd->GetFrameWnd();
-    if (pFrame != nullptr && pFrame->GetSafeHwnd() != nullptr)
+    if (pFrame != nullptr && pFrame->GetSafeHwnd() != nullptr && !m_pClientWnd->IsPlacedUnderTheStrip())
         pFrame->RecalcLayout();
 }
 
