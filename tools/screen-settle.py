@@ -7,9 +7,10 @@ before the trigger to the last change seen. A screen read takes some 50 ms,
 so that is the figure's grain.
 
 With CHANGES=1 it also lists every change seen: its time after the trigger,
-the screen's monotonic clock at it (the clock Wine's performance counter
-reads, so marks a program writes can be set beside it) and the rectangle
-of pixels that differ from the screen read before.
+the time of day at the read that saw it (seconds since 1970, as a program
+under Wine reads it with GetSystemTimePreciseAsFileTime, so that marks the
+program writes can be set beside it) and the rectangle of pixels that differ
+from the screen read before.
 
     DISPLAY=:77 tools/screen-settle.py xdotool key Return
 """
@@ -74,7 +75,7 @@ def main():
         libc.free(ctypes.c_void_p(img.data)); libc.free(ctypes.c_void_p(p))
         return pixels, stride, bytes_per_pixel
     before, stride, bytes_per_pixel = shot()
-    t0 = time.monotonic()
+    t0, t0_of_day = time.monotonic(), time.time()
     subprocess.run(sys.argv[1:], check=True)
     last, last_change, n = before, None, 0
     while True:
@@ -83,7 +84,7 @@ def main():
         if pixels != last:
             if list_changes:
                 left, top, right, bottom = changed_rectangle(last, pixels, stride, bytes_per_pixel)
-                print(f"  change {1000*(now - t0):6.0f} ms (clock {now:.3f}): "
+                print(f"  change {1000*(now - t0):6.0f} ms (at {t0_of_day + now - t0:.3f}): "
                       f"x {left}-{right}, y {top}-{bottom}")
             last, last_change = pixels, now
         if now - (last_change or t0) > quiet:
@@ -91,7 +92,7 @@ def main():
     if last_change is None:
         print("no change seen"); return 1
     print(f"last screen change {1000*(last_change - t0):.0f} ms after the trigger ({n} screens read)"
-          + (f"; trigger at clock {t0:.3f}" if list_changes else ""))
+          + (f"; trigger at {t0_of_day:.3f}" if list_changes else ""))
 
 libc = ctypes.CDLL(ctypes.util.find_library("c"))
 sys.exit(main())
