@@ -51,6 +51,7 @@ BOOL CTKTabClientWnd::Detach()
         m_pFrameWnd->RecalcLayout();
     m_pFrameWnd = nullptr;
     m_nSpacerTabs = 0;
+    m_bRescanPosted = FALSE;
     return TRUE;
 }
 
@@ -59,6 +60,7 @@ void CTKTabClientWnd::PostNcDestroy()
 {
     m_pFrameWnd = nullptr;
     m_nSpacerTabs = 0;
+    m_bRescanPosted = FALSE;
 }
 
 // --- layout ---------------------------------------------------------------------
@@ -159,10 +161,11 @@ void CTKTabClientWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType)
 
 // --- client messages ------------------------------------------------------------
 
+// One waiting rescan serves every change before it.
 void CTKTabClientWnd::PostRescan()
 {
-    if (m_wndWorkspace.GetSafeHwnd() != nullptr)
-        m_wndWorkspace.PostMessage(WM_TIMER, CTKTabWorkspace::kRescanTimer, 0);
+    if (m_wndWorkspace.GetSafeHwnd() != nullptr && !m_bRescanPosted)
+        m_bRescanPosted = m_wndWorkspace.PostMessage(WM_TIMER, CTKTabWorkspace::kRescanTimer, 0);
 }
 
 // A child activated, by name or as the next one (Ctrl+F6 and the Window
