@@ -43,13 +43,8 @@ def first_difference(a, b, lo, hi):
 
 def last_difference(a, b, lo, hi):
     """The last index in [lo, hi) where the byte strings differ (they do)."""
-    while hi - lo > 1:
-        mid = (lo + hi) // 2
-        if a[mid:hi] != b[mid:hi]:
-            lo = mid
-        else:
-            hi = mid
-    return lo
+    reversed_a, reversed_b = a[lo:hi][::-1], b[lo:hi][::-1]
+    return hi - 1 - first_difference(reversed_a, reversed_b, 0, hi - lo)
 
 def changed_rectangle(old, new, stride, bytes_per_pixel):
     """Left, top, right, bottom (inclusive) of the pixels that differ."""
