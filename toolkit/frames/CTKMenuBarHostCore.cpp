@@ -1,5 +1,6 @@
 #include "CTKMenuBarHostCore.h"
 
+#include "AfxPostOnce.h"
 #include "AfxWindowMessages.h"
 #include "res/resource.h"
 
@@ -426,7 +427,7 @@ LRESULT CTKMenuBarHostCore::MDIClientWindowProc(HWND hWnd, UINT message, WPARAM 
     case WM_MDIDESTROY:
     case WM_MDIACTIVATE:
         if (HasMenuBar())
-            m_wndMenuBar.PostMessage(WM_IDLEUPDATECMDUI);
+            AfxPostUnlessWaiting(m_wndMenuBar.m_hWnd, WM_IDLEUPDATECMDUI);
         break;
     case WM_MDISETMENU:
         if (wParam != 0 && HasMenuBar()) {

@@ -78,10 +78,12 @@ void CTKTabWorkspace::OnDestroy()
 
 void CTKTabWorkspace::OnTimer(UINT_PTR nIDEvent)
 {
-    if (nIDEvent == kRescanTimer)
+    if (nIDEvent == kRescanTimer) {
+        m_pClientWnd->m_bRescanPosted = FALSE;  // what changes from here on posts anew
         UpdateContents(TRUE, FALSE);
-    else
+    } else {
         CTKSkinnedTabCtrl::OnTimer(nIDEvent);
+    }
 }
 
 // --- tabs ---------------------------------------------------------------------

@@ -160,8 +160,11 @@ int CFrameWnd::OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext)
         return -1;
     RecalcLayout();
     // Posted: the status bar, made by the derived frame's OnCreate after
-    // this, shows the idle prompt from the start.
-    PostMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    // this, shows the idle prompt from the start. A frame inside another
+    // window (an MDI child) has no bar of its own; the frame around it
+    // showed the prompt from its own start.
+    if ((GetStyle() & WS_CHILD) == 0)
+        PostMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     return 0;
 }
 

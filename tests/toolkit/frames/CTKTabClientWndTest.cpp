@@ -177,6 +177,51 @@ TEST_F(CTKTabClientWndTest, AHiddenChildGetsItsTabAtTheEndWhenShown)
     EXPECT_EQ(Tabs().FindTab(pHidden->m_hWnd), -1);
 }
 
+// Children made, shown and activated in a row (a workspace's hidden frames,
+// a window per table) each ask for a rescan; the one that waits serves them
+// all: every shown child gets its tab, the last one activated the selected
+// one, and the hidden ones none.
+TEST_F(CTKTabClientWndTest, ChildrenMadeInARowShareOneWaitingRescanThatGivesEachItsTab)
+{
+    Tabs().KillTimer(CTKTabWorkspace::kRescanTimer);  // only the posted rescans
+    std::vector<HWND> shown, hidden;
+    for (const char* pszTitle : {"First", "Second", "Third"}) {
+        auto* pShown = new CMDIChildWnd;
+        auto* pHidden = new CMDIChildWnd;
+        m_children.push_back(pShown);
+        m_children.push_back(pHidden);
+        ASSERT_TRUE(pHidden->Create(nullptr, "Hidden", WS_CHILD | WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 150), m_pFrame));
+        ASSERT_TRUE(pShown->Create(nullptr, pszTitle, WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 150),
+                                   m_pFrame));
+        pShown->ShowWindow(SW_SHOW);
+        m_pFrame->MDIActivate(pShown);
+        shown.push_back(pShown->m_hWnd);
+        hidden.push_back(pHidden->m_hWnd);
+    }
+    std::vector<MSG> aWaiting;
+    MSG msg;
+    while (::PeekMessage(&msg, Tabs().m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE))
+        aWaiting.push_back(msg);
+    EXPECT_EQ(aWaiting.size(), 1u);
+    for (const MSG& rescan : aWaiting)
+        ::DispatchMessage(&rescan);
+
+    EXPECT_EQ(Tabs().GetItemCount(), 3);
+    for (HWND hShown : shown)
+        EXPECT_NE(Tabs().FindTab(hShown), -1);
+    for (HWND hHidden : hidden)
+        EXPECT_EQ(Tabs().FindTab(hHidden), -1);
+    EXPECT_EQ(Tabs().GetCurSel(), Tabs().FindTab(shown.back()));
+    EXPECT_EQ(TabText(Tabs().GetCurSel()), CString("Third"));
+
+    // A change after the rescan ran asks for one of its own.
+    ::ShowWindow(shown[1], SW_HIDE);
+    PumpMessages();
+    EXPECT_EQ(Tabs().FindTab(shown[1]), -1);
+    EXPECT_EQ(Tabs().GetItemCount(), 2);
+    Tabs().SetTimer(CTKTabWorkspace::kRescanTimer, CTKTabWorkspace::kRescanPeriod, nullptr);
+}
+
 // A child made straight into the MDI client (not through the client's
 // WM_MDICREATE) among hidden ones is found all the same.
 TEST_F(CTKTabClientWndTest, AChildMadeWithoutTheClientsCreateMessageGetsItsTab)
