@@ -956,6 +956,20 @@ LRESULT CTKMenuBar::OnDropLastAgain(WPARAM, LPARAM)
     return 0;
 }
 
+void CTKMenuBar::PostIdleUpdate()
+{
+    if (!m_bIdleUpdatePosted)
+        m_bIdleUpdatePosted = PostMessage(WM_IDLEUPDATECMDUI);
+}
+
+// Whoever asked for it (the frame's idle pass sends it too), an update run
+// takes in every change so far: the next change posts anew.
+LRESULT CTKMenuBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
+{
+    m_bIdleUpdatePosted = FALSE;
+    return CTKCoolToolBar::OnIdleUpdateCmdUI(wParam, lParam);
+}
+
 // --- mouse ------------------------------------------------------------------
 
 void CTKMenuBar::OnMenuDropDown(NMHDR* pNMHDR, LRESULT* pResult)

@@ -94,6 +94,11 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // Asks for the bar's command update once the messages now waiting are
+    // handled: a window of the MDI client made, destroyed or activated may
+    // change its items. One update waiting serves every change before it (a
+    // workspace's open makes a hidden window per project).
+    void PostIdleUpdate();
 
     static constexpr int kHitIcon = -5;
     static constexpr int kSysBtnClose = -4;
@@ -124,6 +129,7 @@ public:
     UINT_PTR m_nDragTimer = 0;
     int m_nDragItem = -1;
     HICON m_hChildIcon = nullptr;   // the maximised active child's; 0: no system buttons
+    BOOL m_bIdleUpdatePosted = FALSE;  // posted by PostIdleUpdate and not yet run
 
 protected:
     void OnFloatingDocking(BOOL bFloating) override;
@@ -147,6 +153,7 @@ protected:
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg LRESULT OnDropItem(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDropLastAgain(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,6 +1,5 @@
 #include "CTKMenuBarHostCore.h"
 
-#include "AfxPostOnce.h"
 #include "AfxWindowMessages.h"
 #include "res/resource.h"
 
@@ -427,7 +426,7 @@ LRESULT CTKMenuBarHostCore::MDIClientWindowProc(HWND hWnd, UINT message, WPARAM 
     case WM_MDIDESTROY:
     case WM_MDIACTIVATE:
         if (HasMenuBar())
-            AfxPostUnlessWaiting(m_wndMenuBar.m_hWnd, WM_IDLEUPDATECMDUI);
+            m_wndMenuBar.PostIdleUpdate();
         break;
     case WM_MDISETMENU:
         if (wParam != 0 && HasMenuBar()) {

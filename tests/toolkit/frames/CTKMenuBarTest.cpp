@@ -1028,6 +1028,46 @@ TEST_F(MenuBarTest, TheMaximisedChildsIconComesAndGoesWithOnePaintOfTheBar)
     }
 }
 
+namespace {
+
+// Takes the bar's waiting command updates out of the queue and runs them;
+// how many waited.
+int RunWaitingUpdates(CTKMenuBar& bar)
+{
+    std::vector<MSG> aWaiting;
+    MSG msg;
+    while (::PeekMessage(&msg, bar.m_hWnd, WM_IDLEUPDATECMDUI, WM_IDLEUPDATECMDUI, PM_REMOVE))
+        aWaiting.push_back(msg);
+    for (const MSG& update : aWaiting)
+        ::DispatchMessage(&update);
+    return static_cast<int>(aWaiting.size());
+}
+
+}  // namespace
+
+// A workspace's open makes a window per project: each window made, activated
+// or destroyed asks for the bar's command update, and one update waiting
+// serves them all; once it has run, the next change asks anew.
+TEST_F(MenuBarTest, WindowsMadeInARowShareOneWaitingUpdateOfTheBar)
+{
+    PumpMessages();
+    std::vector<CMDIChildWnd*> children;
+    for (const char* pszTitle : {"First", "Second", "Third"}) {
+        auto* pChild = new CMDIChildWnd;
+        ASSERT_TRUE(pChild->Create(nullptr, pszTitle, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                   CRect(0, 0, 200, 150), m_pFrame));
+        children.push_back(pChild);
+    }
+    children.back()->MDIMaximize();
+    EXPECT_EQ(1, RunWaitingUpdates(Bar()));
+    EXPECT_NE(nullptr, Bar().m_hChildIcon) << "the one update shows the maximised window's icon";
+
+    for (CMDIChildWnd* pChild : children)
+        pChild->DestroyWindow();
+    EXPECT_EQ(1, RunWaitingUpdates(Bar()));
+    EXPECT_EQ(nullptr, Bar().m_hChildIcon) << "the one update takes the icon away with the last window";
+}
+
 // In every look a maximised child's close, restore and minimise buttons sit
 // at the bar's far end, drawn over their whole rectangle with their glyphs;
 // a click on restore restores the child, a click on close closes it.

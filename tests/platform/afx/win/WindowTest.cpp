@@ -5,12 +5,10 @@
 // timers, capture, the PreTranslateMessage chain, tool tips, the closing of a
 // dropped combo list by a press elsewhere (AfxCancelModes), the static
 // panes of a splitter in a frame, and the watch on an object whose window
-// could not be made, and an update posted only when none of its kind waits
-// (AfxPostUnlessWaiting).
+// could not be made.
 //
 // Not tested here: scroll-bar wrappers (no program window scrolls through
 // CWnd's own scroll bars yet).
-#include "AfxPostOnce.h"
 #include "CFrameLayoutHold.h"
 #include "CSplitterWnd.h"
 #include "CWndLifeWatch.h"
@@ -751,52 +749,4 @@ TEST(CWndLifeWatch, APlainObjectOutlivesItsRefusedWindow)
     CWndLifeWatch watch(wnd);
     EXPECT_FALSE(wnd.CreateEx(0, "AfxWindowTestNoSuchClass", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr));
     EXPECT_TRUE(watch.IsAlive());
-}
-
-namespace {
-
-const UINT kUpdateMessage = WM_APP + 7;
-
-// The update messages waiting for hWnd, taken out of the queue.
-std::vector<HWND> TakeWaitingUpdates(HWND hWnd)
-{
-    std::vector<HWND> aWaiting;
-    MSG msg;
-    while (::PeekMessage(&msg, hWnd, kUpdateMessage, kUpdateMessage, PM_REMOVE))
-        aWaiting.push_back(msg.hwnd);
-    return aWaiting;
-}
-
-}  // namespace
-
-// Many changes in a row (a hidden frame made per project of a workspace)
-// each ask for the same update: one waiting serves them all, while an
-// update for another window is still posted.
-TEST(CWnd, AnUpdateIsPostedOnlyWhenTheSameOneDoesNotWaitAlready)
-{
-    HWND hWnd = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    HWND hOther = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(hWnd, nullptr);
-    ASSERT_NE(hOther, nullptr);
-    struct Case {
-        const char* pszWaiting;
-        HWND hWaitingFor;  // posted before, when set
-        std::vector<HWND> aExpectedForOther;
-    };
-    const Case cases[] = {
-        {"nothing", nullptr, {}},
-        {"the same update", hWnd, {}},
-        {"the same update for another window", hOther, {hOther}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.pszWaiting);
-        if (c.hWaitingFor != nullptr)
-            ::PostMessage(c.hWaitingFor, kUpdateMessage, 0, 0);
-        EXPECT_TRUE(AfxPostUnlessWaiting(hWnd, kUpdateMessage));
-        EXPECT_TRUE(AfxPostUnlessWaiting(hWnd, kUpdateMessage));
-        EXPECT_EQ(TakeWaitingUpdates(hWnd), std::vector<HWND>{hWnd});
-        EXPECT_EQ(TakeWaitingUpdates(hOther), c.aExpectedForOther);
-    }
-    ::DestroyWindow(hOther);
-    ::DestroyWindow(hWnd);
 }
