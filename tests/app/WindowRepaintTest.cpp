@@ -14,6 +14,7 @@
 #include "model/ViewKinds.h"
 
 #include "CModalDialogWatch.h"
+#include "CTKSkinXP.h"
 #include "CTKTabClientWnd.h"
 #include "CTKTabWorkspace.h"
 
@@ -57,6 +58,32 @@ std::vector<COLORREF> BorderShown(HWND hWnd)
     }
     ::ReleaseDC(hWnd, hShown);
     return aBorder;
+}
+
+// The pixels of rect, in the window's own coordinates, as the screen shows
+// them.
+std::vector<COLORREF> WindowPartShown(HWND hWnd, const CRect& rect)
+{
+    const HDC hShown = ::GetWindowDC(hWnd);
+    std::vector<COLORREF> aPart;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x)
+            aPart.push_back(::GetPixel(hShown, x, y));
+    }
+    ::ReleaseDC(hWnd, hShown);
+    return aPart;
+}
+
+// The mouse moved to ptWindow, a point in the window's own coordinates, as
+// the message loop hands the move to the window.
+void MoveMouseOver(CWnd& wnd, CPoint ptWindow)
+{
+    CRect rectWindow;
+    wnd.GetWindowRect(&rectWindow);
+    CPoint ptClient = ptWindow + rectWindow.TopLeft();
+    wnd.ScreenToClient(&ptClient);
+    wnd.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptClient.x, ptClient.y));
+    PumpMessages();
 }
 
 int DifferentPixels(const std::vector<COLORREF>& aOne, const std::vector<COLORREF>& aOther)
@@ -359,6 +386,37 @@ TEST_F(CShellWindowsTest, TheProjectAreasEdgeKeepsItsLookAsTheMainWindowIsActiva
     PumpMessages();
 
     EXPECT_EQ(0, DifferentPixels(aSkinned, BorderShown(hClient)));
+}
+
+// The tree bar's first paint does not ask where the pointer is: a pointer
+// resting on its close button since before the bar was made shows no hover
+// box there. The box comes as the mouse moves onto the button, and goes as
+// it moves off it again.
+TEST_F(CShellWindowsTest, TheTreeBarsCloseButtonShowsTheHoverBoxOnceTheMouseMovesOntoIt)
+{
+    CTreeDlg& bar = TreeBar();
+    const CRect rectClose = bar.m_rectCloseButton;
+    ASSERT_FALSE(rectClose.IsRectEmpty());
+    auto* pSkin = dynamic_cast<CTKSkinXP*>(App().GetCurrentSkin());
+    ASSERT_NE(nullptr, pSkin);
+    const COLORREF crHover = pSkin->GetHotItemColor();
+    CRect rectWindow;
+    bar.GetWindowRect(&rectWindow);
+    const CPoint ptOnClose = rectClose.CenterPoint();
+    const CPoint ptOffButtons(rectClose.left - 2 * rectClose.Width(), rectClose.bottom + 4);
+
+    Cursor().m_ptCursor = ptOnClose + rectWindow.TopLeft();
+    bar.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    const std::vector<COLORREF> aRestingPointer = WindowPartShown(bar.m_hWnd, rectClose);
+    EXPECT_EQ(aRestingPointer.end(), std::find(aRestingPointer.begin(), aRestingPointer.end(), crHover));
+
+    MoveMouseOver(bar, ptOnClose);
+    const std::vector<COLORREF> aMovedOnto = WindowPartShown(bar.m_hWnd, rectClose);
+    EXPECT_NE(aMovedOnto.end(), std::find(aMovedOnto.begin(), aMovedOnto.end(), crHover));
+
+    Cursor().m_ptCursor = ptOffButtons + rectWindow.TopLeft();
+    MoveMouseOver(bar, ptOffButtons);
+    EXPECT_EQ(0, DifferentPixels(aRestingPointer, WindowPartShown(bar.m_hWnd, rectClose)));
 }
 
 } // namespace
