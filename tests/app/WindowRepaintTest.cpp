@@ -80,7 +80,7 @@ void MoveMouseOver(CWnd& wnd, CPoint ptWindow)
 {
     CRect rectWindow;
     wnd.GetWindowRect(&rectWindow);
-    CPoint ptClient = ptWindow + rectWindow.TopLeft();
+    CPoint ptClient = ptWindow + CSize(rectWindow.left, rectWindow.top);
     wnd.ScreenToClient(&ptClient);
     wnd.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptClient.x, ptClient.y));
     PumpMessages();
@@ -388,33 +388,39 @@ TEST_F(CShellWindowsTest, TheProjectAreasEdgeKeepsItsLookAsTheMainWindowIsActiva
     EXPECT_EQ(0, DifferentPixels(aSkinned, BorderShown(hClient)));
 }
 
+// The screen point of the middle of the tree bar's close button.
+CPoint CloseButtonMiddle(CTreeDlg& bar)
+{
+    CRect rectWindow;
+    bar.GetWindowRect(&rectWindow);
+    return bar.m_rectCloseButton.CenterPoint() + CSize(rectWindow.left, rectWindow.top);
+}
+
 // The tree bar's first paint does not ask where the pointer is: a pointer
-// resting on its close button since before the bar was made shows no hover
-// box there. The box comes as the mouse moves onto the button, and goes as
-// it moves off it again.
+// resting on its close button as the program starts shows no hover box
+// there. The box comes as the mouse moves onto the button, and goes as it
+// moves off it again.
 TEST_F(CShellWindowsTest, TheTreeBarsCloseButtonShowsTheHoverBoxOnceTheMouseMovesOntoIt)
 {
+    const CPoint ptRestingOnClose = CloseButtonMiddle(TreeBar());
+    Cursor().m_ptCursor = ptRestingOnClose;
+    RestartApplication();
+    PumpMessages();
     CTreeDlg& bar = TreeBar();
+    ASSERT_EQ(ptRestingOnClose, CloseButtonMiddle(bar));
     const CRect rectClose = bar.m_rectCloseButton;
-    ASSERT_FALSE(rectClose.IsRectEmpty());
     auto* pSkin = dynamic_cast<CTKSkinXP*>(App().GetCurrentSkin());
     ASSERT_NE(nullptr, pSkin);
     const COLORREF crHover = pSkin->GetHotItemColor();
-    CRect rectWindow;
-    bar.GetWindowRect(&rectWindow);
-    const CPoint ptOnClose = rectClose.CenterPoint();
-    const CPoint ptOffButtons(rectClose.left - 2 * rectClose.Width(), rectClose.bottom + 4);
-
-    Cursor().m_ptCursor = ptOnClose + rectWindow.TopLeft();
-    bar.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     const std::vector<COLORREF> aRestingPointer = WindowPartShown(bar.m_hWnd, rectClose);
     EXPECT_EQ(aRestingPointer.end(), std::find(aRestingPointer.begin(), aRestingPointer.end(), crHover));
 
-    MoveMouseOver(bar, ptOnClose);
+    MoveMouseOver(bar, rectClose.CenterPoint());
     const std::vector<COLORREF> aMovedOnto = WindowPartShown(bar.m_hWnd, rectClose);
     EXPECT_NE(aMovedOnto.end(), std::find(aMovedOnto.begin(), aMovedOnto.end(), crHover));
 
-    Cursor().m_ptCursor = ptOffButtons + rectWindow.TopLeft();
+    const CPoint ptOffButtons(rectClose.left - 2 * rectClose.Width(), rectClose.bottom + 4);
+    Cursor().m_ptCursor = ptRestingOnClose + (ptOffButtons - rectClose.CenterPoint());
     MoveMouseOver(bar, ptOffButtons);
     EXPECT_EQ(0, DifferentPixels(aRestingPointer, WindowPartShown(bar.m_hWnd, rectClose)));
 }
