@@ -198,8 +198,8 @@ BOOL CVestolarApp::InitOle()
 // Registering the class objects as a local server, the start's last step, is
 // the process's first call into the system's COM service. Under Wine that
 // call opens the process's connection to the service, for which the service
-// starts a thread of its own: 15 to 40 ms the user would wait before the
-// first key is taken. A thread of the program's own asks the service while
+// starts a thread of its own: 15 to 40 ms under load that the user would
+// wait before the first key is taken. A thread of the program's own asks the service while
 // the main window is made, and the registration finds the connection open.
 // The registration itself stays on this thread, where the class objects'
 // calls must arrive; when the question comes late or fails, the
