@@ -153,6 +153,7 @@ protected:
 
 private:
     BOOL InitOle();
+    static void OpenComServiceLinkAhead();
     void RegisterClassObjects();
     void CreateTemplates();
     BOOL HandleRegistrationSwitch();

@@ -91,6 +91,8 @@ protected:
     void ExpectKeyboardContextMenusAtTheCursor(CWnd* pWnd, CPoint cursor);
 
     CMessageBoxRecorder m_boxes;
+    // Where the skins see the pointer; parked off every window.
+    CTKParkedCursorSystem& Cursor() { return m_cursor; }
 
 private:
     // The application on the test program's own profile, as the program

@@ -14,6 +14,7 @@
 #include "model/ViewKinds.h"
 
 #include "CModalDialogWatch.h"
+#include "CTKSkinXP.h"
 #include "CTKTabClientWnd.h"
 #include "CTKTabWorkspace.h"
 
@@ -57,6 +58,32 @@ std::vector<COLORREF> BorderShown(HWND hWnd)
     }
     ::ReleaseDC(hWnd, hShown);
     return aBorder;
+}
+
+// The pixels of rect, in the window's own coordinates, as the screen shows
+// them.
+std::vector<COLORREF> WindowPartShown(HWND hWnd, const CRect& rect)
+{
+    const HDC hShown = ::GetWindowDC(hWnd);
+    std::vector<COLORREF> aPart;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x)
+            aPart.push_back(::GetPixel(hShown, x, y));
+    }
+    ::ReleaseDC(hWnd, hShown);
+    return aPart;
+}
+
+// The mouse moved to ptWindow, a point in the window's own coordinates, as
+// the message loop hands the move to the window.
+void MoveMouseOver(CWnd& wnd, CPoint ptWindow)
+{
+    CRect rectWindow;
+    wnd.GetWindowRect(&rectWindow);
+    CPoint ptClient = ptWindow + CSize(rectWindow.left, rectWindow.top);
+    wnd.ScreenToClient(&ptClient);
+    wnd.PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ptClient.x, ptClient.y));
+    PumpMessages();
 }
 
 int DifferentPixels(const std::vector<COLORREF>& aOne, const std::vector<COLORREF>& aOther)
@@ -359,6 +386,43 @@ TEST_F(CShellWindowsTest, TheProjectAreasEdgeKeepsItsLookAsTheMainWindowIsActiva
     PumpMessages();
 
     EXPECT_EQ(0, DifferentPixels(aSkinned, BorderShown(hClient)));
+}
+
+// The screen point of the middle of the tree bar's close button.
+CPoint CloseButtonMiddle(CTreeDlg& bar)
+{
+    CRect rectWindow;
+    bar.GetWindowRect(&rectWindow);
+    return bar.m_rectCloseButton.CenterPoint() + CSize(rectWindow.left, rectWindow.top);
+}
+
+// The tree bar's first paint does not ask where the pointer is: a pointer
+// resting on its close button as the program starts shows no hover box
+// there. The box comes as the mouse moves onto the button, and goes as it
+// moves off it again.
+TEST_F(CShellWindowsTest, TheTreeBarsCloseButtonShowsTheHoverBoxOnceTheMouseMovesOntoIt)
+{
+    const CPoint ptRestingOnClose = CloseButtonMiddle(TreeBar());
+    Cursor().m_ptCursor = ptRestingOnClose;
+    RestartApplication();
+    PumpMessages();
+    CTreeDlg& bar = TreeBar();
+    ASSERT_EQ(ptRestingOnClose, CloseButtonMiddle(bar));
+    const CRect rectClose = bar.m_rectCloseButton;
+    auto* pSkin = dynamic_cast<CTKSkinXP*>(App().GetCurrentSkin());
+    ASSERT_NE(nullptr, pSkin);
+    const COLORREF crHover = pSkin->GetHotItemColor();
+    const std::vector<COLORREF> aRestingPointer = WindowPartShown(bar.m_hWnd, rectClose);
+    EXPECT_EQ(aRestingPointer.end(), std::find(aRestingPointer.begin(), aRestingPointer.end(), crHover));
+
+    MoveMouseOver(bar, rectClose.CenterPoint());
+    const std::vector<COLORREF> aMovedOnto = WindowPartShown(bar.m_hWnd, rectClose);
+    EXPECT_NE(aMovedOnto.end(), std::find(aMovedOnto.begin(), aMovedOnto.end(), crHover));
+
+    const CPoint ptOffButtons(rectClose.left - 2 * rectClose.Width(), rectClose.bottom + 4);
+    Cursor().m_ptCursor = ptRestingOnClose + (ptOffButtons - rectClose.CenterPoint());
+    MoveMouseOver(bar, ptOffButtons);
+    EXPECT_EQ(0, DifferentPixels(aRestingPointer, WindowPartShown(bar.m_hWnd, rectClose)));
 }
 
 } // namespace

@@ -447,6 +447,7 @@ void CTKSizeControlBar::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CTKSizeControlBar::OnMouseMove(UINT nFlags, CPoint point)
 {
+    m_bHadPointer = TRUE;
     if (m_bDragging) {
         MoveImmediateDrag(point, (nFlags & MK_CONTROL) != 0);
         return;

@@ -67,6 +67,10 @@ public:
     CTKSizeDockBar* GetSizeDockBar() const;
     // The docking-bar skin the bar draws with.
     CTKDockbarSkin* GetDockbarSkin() { return m_pOwnSkin.Get(); }
+    // Whether the mouse has moved over the bar since it was made: until
+    // then no caption button can be hot, and the skins do not ask where the
+    // pointer is (the bar's first paint comes without that wait).
+    BOOL HasHadPointer() const { return m_bHadPointer; }
 
 // Operations
     void EnableDocking(DWORD dwDockStyle);
@@ -174,6 +178,7 @@ private:
     void RedrawCaption();
 
     int m_nButtonDown = TKSB_PRESSED_NONE;  // the caption button the press began on
+    BOOL m_bHadPointer = FALSE;
 
     static std::unique_ptr<std::vector<CTKSizeControlBar*>> s_pBarList;
 };

@@ -77,7 +77,7 @@ void CTKDockbarSkinXP::DrawButton(CDC* pDC, CTKSizeControlBar* pBar, const CRect
     rect.InflateRect(1, 1, 2, 2);
     BOOL bInverted = FALSE;
     const COLORREF crBackground = GetButtonBackground(pBar, bInverted);
-    m_pSkin->DrawFrameButton(pDC, rect, nState, FALSE, bInverted, crBackground, pBar);
+    m_pSkin->DrawFrameButton(pDC, rect, nState, FALSE, bInverted, crBackground, pBar, pBar->HasHadPointer());
 }
 
 void CTKDockbarSkinXP::DrawCloseButton(CDC* pDC, CTKSizeControlBar* pBar)

@@ -213,22 +213,28 @@ BOOL CTKSkinXP::FillFrameButtonBackground(CDC* pDC, const CRect& rectButton, con
     return TRUE;
 }
 
+// Whether the pointer is in rect, given in pWnd's window coordinates.
+BOOL CTKSkinXP::IsPointerIn(const CRect& rect, CWnd* pWnd)
+{
+    CPoint ptCursor = CTKSystem::Current().GetCursorPos();
+    CRect rectWindow;
+    pWnd->GetWindowRect(&rectWindow);
+    ptCursor.Offset(-rectWindow.left, -rectWindow.top);
+    return rect.PtInRect(ptCursor);
+}
+
 // The button is composed off screen and copied in one piece, so it does not
 // flicker while the mouse moves over it.
 void CTKSkinXP::DrawFrameButton(CDC* pDC, CRect rect, UINT nState, BOOL bOverlay, BOOL bActive,
-                                COLORREF crBackground, CWnd* pWnd) const
+                                COLORREF crBackground, CWnd* pWnd, BOOL bPointerMayBeOver) const
 {
     const int d = bActive ? 64 : -96;
     COLORREF crOverlay = AdjustColor(crBackground, d, d, d);
     if (bOverlay)
         bActive = FALSE;
 
-    CPoint ptCursor = CTKSystem::Current().GetCursorPos();
-    CRect rectWindow;
-    pWnd->GetWindowRect(&rectWindow);
-    ptCursor.Offset(-rectWindow.left, -rectWindow.top);
-    const BOOL bCaptured = CTKSystem::Current().GetCapture() != nullptr;
-    const BOOL bInside = rect.PtInRect(ptCursor);
+    const BOOL bInside = bPointerMayBeOver && IsPointerIn(rect, pWnd);
+    const BOOL bCaptured = bInside && CTKSystem::Current().GetCapture() != nullptr;
 
     const int cx = rect.Width();
     const int cy = rect.Height();

@@ -42,9 +42,13 @@ public:
     virtual COLORREF GetMiniFrameBackgroundColor() const;
     virtual COLORREF GetDisabledTextColor() const;
     virtual COLORREF GetMenuDisabledColor() const;
-    // A flat caption button (DFCS_CAPTION... state) in rect of pWnd.
+    // A flat caption button (DFCS_CAPTION... state) in rect of pWnd, hot
+    // while the pointer is over it. Where the pointer cannot be over it
+    // (bPointerMayBeOver FALSE) the pointer is not asked for: under Wine that
+    // is a round trip to the X server, which waits until the server has
+    // done all that the program asked of it before.
     virtual void DrawFrameButton(CDC* pDC, CRect rect, UINT nState, BOOL bOverlay, BOOL bActive,
-                                 COLORREF crBackground, CWnd* pWnd) const;
+                                 COLORREF crBackground, CWnd* pWnd, BOOL bPointerMayBeOver) const;
 
 // Drawing
     // Copies the bitmap to (x, y) of pDC, leaving its pixels of crTransparent
@@ -70,4 +74,7 @@ protected:
     static COLORREF CheckedItemColorXP();
     static COLORREF CheckedHotItemColorXP();
     static COLORREF SeparatorColorXP();
+
+private:
+    static BOOL IsPointerIn(const CRect& rect, CWnd* pWnd);
 };

@@ -425,7 +425,7 @@ void CTKToolbarSkinXP::DrawMDIButtons(CDC* pDC, CTKMenuBar* pMenuBar)
         if (button.rect.IsRectEmpty())
             continue;
         m_pSkin->DrawFrameButton(pDC, button.rect, button.nState, FALSE, FALSE, CTKSkinXP::SysColor(COLOR_BTNFACE),
-                                 pMenuBar);
+                                 pMenuBar, TRUE);
     }
 }
 

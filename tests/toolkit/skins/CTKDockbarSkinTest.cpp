@@ -306,7 +306,7 @@ TEST_F(DockbarSkinTest, ExpandButtonShowsTheExpandedGlyphOfItsLookAndGreyWhenThe
         } else {
             rect.InflateRect(1, 1, 2, 2);
             CTKSkinXP& scheme = row.look == Look::XP ? xp : static_cast<CTKSkinXP&>(skin2003);
-            scheme.DrawFrameButton(&expected.m_dc, rect, row.nGlyph, FALSE, FALSE, RGB(212, 208, 200), &bar);
+            scheme.DrawFrameButton(&expected.m_dc, rect, row.nGlyph, FALSE, FALSE, RGB(212, 208, 200), &bar, FALSE);
         }
         for (int y = rect.top; y < rect.bottom; ++y) {
             for (int x = rect.left; x < rect.right; ++x)

@@ -61,7 +61,8 @@ TEST(CTKSkinXP, FrameButtonFollowsCursorCaptureOverlayAndActiveFlag)
         system.m_ptCursor = row.bInside ? ptInside : ptOutside;
         system.m_hCapture = row.bCaptured ? wnd.m_hWnd : nullptr;
         CTKTestCanvas canvas(40, 40);
-        skin.DrawFrameButton(&canvas.m_dc, kButton, DFCS_CAPTIONCLOSE, row.bOverlay, row.bActive, kBackground, &wnd);
+        skin.DrawFrameButton(&canvas.m_dc, kButton, DFCS_CAPTIONCLOSE, row.bOverlay, row.bActive, kBackground, &wnd,
+                             TRUE);
         EXPECT_EQ(canvas.m_dc.GetPixel(kButton.left, kButton.top), row.crCorner);
         EXPECT_EQ(canvas.m_dc.GetPixel(kButton.left + 1, kButton.top + 1), row.crFill);
         EXPECT_EQ(canvas.m_dc.GetPixel(kButton.left - 1, kButton.top), CTKTestCanvas::kSentinel);
