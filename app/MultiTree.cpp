@@ -22,6 +22,7 @@ BEGIN_MESSAGE_MAP(CMultiTree, CTreeCtrl)
     ON_WM_DESTROY()
     ON_MESSAGE(TVM_EXPAND, OnExpand)
     ON_NOTIFY_REFLECT_EX(TVN_ITEMEXPANDED, OnItemExpanded)
+    ON_NOTIFY_REFLECT(TVN_DELETEITEM, OnDeleteItem)
 END_MESSAGE_MAP()
 
 void CMultiTree::ShowFolderState(HTREEITEM hItem)
@@ -51,6 +52,16 @@ BOOL CMultiTree::OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult)
     ShowFolderState(reinterpret_cast<const NMTREEVIEW*>(pNMHDR)->itemNew.hItem);
     *pResult = 0;
     return FALSE;
+}
+
+// The items own nothing to be freed with them: they carry a record's
+// position, a document or a fixed number, whose owners free them. The
+// notification of each item removed ends here; passed on, it went through
+// the bar's and the main frame's routing to the active window, its
+// document and the application, for every item of a closed workspace.
+void CMultiTree::OnDeleteItem(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
 }
 
 // The highlighted item loses its state first: some tree controls keep it when

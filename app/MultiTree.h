@@ -55,6 +55,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg LRESULT OnExpand(WPARAM wParam, LPARAM lParam);
     afx_msg BOOL OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnDeleteItem(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
     // The cursor in screen coordinates, read by the scroll timer; a test

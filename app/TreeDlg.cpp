@@ -10,6 +10,7 @@
 #include "res/resource.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -237,7 +238,8 @@ int CTreeDlg::AddMeasurementItem(HTREEITEM hGroup, int nTableId, POSITION pos, c
         return 0;
     const int nImage = MeasurementImageOf(nTableId);
     BeginBatch();
-    InsertItem(hGroup, sText, nImage, nImage, FALSE, reinterpret_cast<DWORD_PTR>(pos));
+    const DWORD_PTR dwData = reinterpret_cast<DWORD_PTR>(pos);
+    m_leafIndex.Added(hGroup, InsertItem(hGroup, sText, nImage, nImage, FALSE, dwData), dwData);
     if (std::find(m_aBatchGroups.begin(), m_aBatchGroups.end(), hGroup) == m_aBatchGroups.end())
         m_aBatchGroups.push_back(hGroup);
     EndBatch();
@@ -266,7 +268,18 @@ void CTreeDlg::EndBatch()
             aOpened.push_back(hGroup);
     }
     m_aBatchGroups.clear();
+    if (std::exchange(m_bBatchTakesFocus, false))
+        TakeFocusAndSelect(m_hBatchSelection, nullptr);
+    ForgetBatchItems();
     ReleaseRedraw(aOpened);
+}
+
+// The items a batch keeps handles of, when it ends or when items it does not
+// follow go.
+void CTreeDlg::ForgetBatchItems()
+{
+    m_leafIndex.Forget();
+    m_hBatchSelection = nullptr;
 }
 
 // The group's project and the group take the expanded state while the
@@ -302,23 +315,45 @@ void CTreeDlg::ShowLeavesOf(HTREEITEM hGroup)
     m_wndTree.EnsureVisible(hGroup);
 }
 
-// The item after the removed leaf takes the selection, or the group when the
-// leaf was its last; when no leaf carries the position the selection stays.
+// The tree takes the focus, and the item after the removed leaf the
+// selection, or the group when the leaf was its last; when no leaf carries
+// the position the selection stays.
 int CTreeDlg::RemoveMeasurementItem(HTREEITEM hGroup, POSITION pos)
 {
-    m_wndTree.SetFocus();
-    HTREEITEM hLeaf = FindChild(hGroup, reinterpret_cast<DWORD_PTR>(pos));
-    if (hLeaf == nullptr)
+    const HTREEITEM hLeaf = FindLeaf(hGroup, pos);
+    if (hLeaf == nullptr) {
+        TakeFocusAndSelect(nullptr, nullptr);
         return 0;
-    HTREEITEM hNext = m_wndTree.GetNextSiblingItem(hLeaf);
+    }
+    const HTREEITEM hNext = m_wndTree.GetNextSiblingItem(hLeaf);
+    TakeFocusAndSelect(hNext != nullptr ? hNext : hGroup, hLeaf);
     m_wndTree.DeleteItem(hLeaf);
-    m_wndTree.SelectItem(hNext != nullptr ? hNext : hGroup);
+    m_leafIndex.Removed(hGroup, reinterpret_cast<DWORD_PTR>(pos));
     return 0;
+}
+
+// Inside a batch the focus and the selection move once, when it ends, to
+// where its last removal left them: moved at each leaf, a delete of 50
+// measurements selected and scrolled to 50 items the user never saw. A leaf
+// about to go that holds the selection hands it on at once, before the tree
+// would move the selection itself.
+void CTreeDlg::TakeFocusAndSelect(HTREEITEM hItem, HTREEITEM hLeafGoing)
+{
+    if (m_nBatchDepth > 0) {
+        m_bBatchTakesFocus = true;
+        if (hItem != nullptr)
+            m_hBatchSelection = hItem;
+        if (hLeafGoing == nullptr || m_wndTree.GetSelectedItem() != hLeafGoing)
+            return;
+    }
+    m_wndTree.SetFocus();
+    if (hItem != nullptr)
+        m_wndTree.SelectItem(hItem);
 }
 
 int CTreeDlg::UpdateMeasurementItem(HTREEITEM hGroup, POSITION pos, const CString& sText)
 {
-    if (HTREEITEM hLeaf = FindChild(hGroup, reinterpret_cast<DWORD_PTR>(pos)))
+    if (HTREEITEM hLeaf = FindLeaf(hGroup, pos))
         m_wndTree.SetItemText(hLeaf, sText);
     return 0;
 }
@@ -345,6 +380,7 @@ void CTreeDlg::MarkActiveProject(int nProjectNumber)
 
 void CTreeDlg::RemoveProjectItem(HTREEITEM hProject)
 {
+    ForgetBatchItems();
     if (m_wndTree.GetSafeHwnd() != nullptr)
         m_wndTree.DeleteItem(hProject);
 }
@@ -360,6 +396,7 @@ void CTreeDlg::ClearTree()
         if (IsProjectNode(m_wndTree.ItemHasChildren(hItem), dwData))
             CProjectDocument::FromDocument(reinterpret_cast<CDocument*>(dwData))->GetTreeItems().Detach();
     }
+    ForgetBatchItems();
     m_wndTree.DeleteAllItems();
     ResumeRedraw();
     m_wndTree.ShowWindow(SW_HIDE);
@@ -477,14 +514,14 @@ HTREEITEM CTreeDlg::InsertItem(HTREEITEM hParent, const CString& sText, int nIma
     return m_wndTree.InsertItem(&tvis);
 }
 
-HTREEITEM CTreeDlg::FindChild(HTREEITEM hParent, DWORD_PTR dwData)
+// A batch reads a group's leaves once (CTreeLeafIndex); a leaf removed or
+// renamed on its own is looked for among them as they stand.
+HTREEITEM CTreeDlg::FindLeaf(HTREEITEM hGroup, POSITION pos)
 {
-    for (HTREEITEM hChild = m_wndTree.GetChildItem(hParent); hChild != nullptr;
-         hChild = m_wndTree.GetNextSiblingItem(hChild)) {
-        if (m_wndTree.GetItemData(hChild) == dwData)
-            return hChild;
-    }
-    return nullptr;
+    const HTREEITEM hLeaf = m_leafIndex.Find(m_wndTree, hGroup, reinterpret_cast<DWORD_PTR>(pos));
+    if (m_nBatchDepth == 0)
+        m_leafIndex.Forget();
+    return hLeaf;
 }
 
 void CTreeDlg::FitTreeToBar()

@@ -12,6 +12,7 @@
 #include "TreeBarClipboardHost.h"
 #include "TreeBarImportHost.h"
 #include "TreeFileImporter.h"
+#include "TreeLeafIndex.h"
 #include "TreeRowsShown.h"
 
 #include "CTKSizeDialogBar.h"
@@ -155,7 +156,9 @@ private:
     void FitTreeToBar();
     void StopRedrawWhileHeld();
     void ResumeRedraw(const std::vector<HTREEITEM>& aOpenedGroups = {});
-    HTREEITEM FindChild(HTREEITEM hParent, DWORD_PTR dwData);
+    HTREEITEM FindLeaf(HTREEITEM hGroup, POSITION pos);
+    void TakeFocusAndSelect(HTREEITEM hItem, HTREEITEM hLeafGoing);
+    void ForgetBatchItems();
     bool OpenGroup(HTREEITEM hGroup);
     void ShowLeavesOf(HTREEITEM hGroup);
     bool IsDeletableLeaf(const CTreeItemRecord& item, CDocument* pDoc);
@@ -179,6 +182,11 @@ private:
     CTreeBarClipboardHost m_clipboardHost{*this};
     int m_nBatchDepth = 0;
     std::vector<HTREEITEM> m_aBatchGroups;
+    CTreeLeafIndex m_leafIndex;
+    // A batch's removals leave the focus to the tree and the selection to
+    // the item after the last leaf removed: both are taken when it ends.
+    bool m_bBatchTakesFocus = false;
+    HTREEITEM m_hBatchSelection = nullptr;
     int m_nRedrawHolds = 0;
     bool m_bRedrawStopped = false;
     // What the tree showed when its redraw was stopped.

@@ -28,7 +28,7 @@ void CTreeRowsShown::Take(CTreeCtrl& tree)
     Forget();
     m_bTaken = true;
     tree.GetClientRect(&m_client);
-    m_bFocused = ::GetFocus() == tree.GetSafeHwnd();
+    const bool bFocused = ::GetFocus() == tree.GetSafeHwnd();
     m_nRowHeight = static_cast<int>(tree.SendMessage(TVM_GETITEMHEIGHT));
     m_scroll.cbSize = sizeof(m_scroll);
     m_scroll.fMask = SIF_ALL;
@@ -37,22 +37,25 @@ void CTreeRowsShown::Take(CTreeCtrl& tree)
     const UINT nRows = tree.GetVisibleCount() + 1;
     for (HTREEITEM hItem = tree.GetFirstVisibleItem(); hItem != nullptr && m_aRows.size() < nRows;
          hItem = tree.GetNextVisibleItem(hItem))
-        m_aRows.push_back(RowOf(tree, hItem));
+        m_aRows.push_back(RowOf(tree, hItem, bFocused));
     m_hWaiting = ::CreateRectRgn(0, 0, 0, 0);
     ::GetUpdateRgn(tree.GetSafeHwnd(), m_hWaiting, FALSE);
 }
 
 // The item, its pictures, drawn states and button, the lines of the item
 // (to its siblings before and after) and of each parent (to the parent's
-// next sibling), and its text.
-std::string CTreeRowsShown::RowOf(CTreeCtrl& tree, HTREEITEM hItem)
+// next sibling), and its text. The tree's focus shows only on the selected
+// row: its highlight's colour and the focus frame.
+std::string CTreeRowsShown::RowOf(CTreeCtrl& tree, HTREEITEM hItem, bool bFocused)
 {
     int nImage = 0;
     int nSelectedImage = 0;
     tree.GetItemImage(hItem, nImage, nSelectedImage);
+    const UINT nState = tree.GetItemState(hItem, kDrawnStates);
+    const bool bFocusShown = bFocused && (nState & TVIS_SELECTED) != 0;
     char szHead[96];
-    std::snprintf(szHead, sizeof(szHead), "%p %d %d %u %d %d ", static_cast<void*>(hItem), nImage, nSelectedImage,
-                  tree.GetItemState(hItem, kDrawnStates), tree.ItemHasChildren(hItem) ? 1 : 0,
+    std::snprintf(szHead, sizeof(szHead), "%p %d %d %u %d %d %d ", static_cast<void*>(hItem), nImage,
+                  nSelectedImage, nState, bFocusShown ? 1 : 0, tree.ItemHasChildren(hItem) ? 1 : 0,
                   tree.GetPrevSiblingItem(hItem) != nullptr ? 1 : 0);
     std::string sRow = szHead;
     for (HTREEITEM h = hItem; h != nullptr; h = tree.GetParentItem(h))
@@ -76,8 +79,7 @@ bool CTreeRowsShown::ScrollBarDiffers(const CTreeRowsShown& before) const
 
 void CTreeRowsShown::RepaintChangesSince(CTreeCtrl& tree, const CTreeRowsShown& before) const
 {
-    if (!before.m_bTaken || m_client != before.m_client || m_bFocused != before.m_bFocused ||
-        m_nRowHeight != before.m_nRowHeight) {
+    if (!before.m_bTaken || m_client != before.m_client || m_nRowHeight != before.m_nRowHeight) {
         tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
         return;
     }

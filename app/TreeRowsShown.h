@@ -2,8 +2,8 @@
 // Classes in this file: CTreeRowsShown, what a tree control shows, taken
 // as it stands: for each row in view its item and what the row's drawing
 // depends on (text, pictures, selection, expanded and bold state, button,
-// the lines of the item and of its parents), the tree's size and focus,
-// and its vertical scroll bar. A tree whose redraw was held for a change
+// the lines of the item and of its parents, the focus on the selected
+// row), the tree's size, and its vertical scroll bar. A tree whose redraw was held for a change
 // compares what it shows after the change with what it showed before and
 // paints again only the rows from the first that differs down, and its
 // scroll bar only when that changed.
@@ -28,12 +28,12 @@ public:
     // The tree (as this was taken from it after the change) repainted where
     // it differs from before: the rows from the first that differs down and
     // the scroll bar when it changed; all of it, frame included, when the
-    // two cannot be compared (nothing taken before, another size, focus or
-    // row height). Paints that waited when before was taken are kept.
+    // two cannot be compared (nothing taken before, another size or row
+    // height). Paints that waited when before was taken are kept.
     void RepaintChangesSince(CTreeCtrl& tree, const CTreeRowsShown& before) const;
 
 private:
-    static std::string RowOf(CTreeCtrl& tree, HTREEITEM hItem);
+    static std::string RowOf(CTreeCtrl& tree, HTREEITEM hItem, bool bFocused);
     // The index of the first row that differs, the rows' count when none.
     size_t FirstRowDifferingFrom(const CTreeRowsShown& before) const;
     bool ScrollBarDiffers(const CTreeRowsShown& before) const;
@@ -41,7 +41,6 @@ private:
 
     bool m_bTaken = false;
     CRect m_client;
-    bool m_bFocused = false;
     int m_nRowHeight = 0;
     SCROLLINFO m_scroll = {};
     std::vector<std::string> m_aRows;

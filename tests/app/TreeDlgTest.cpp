@@ -198,6 +198,63 @@ TEST_F(CShellWindowsTest, AddsRenamesAndRemovesTheLeavesOfMeasurements)
     EXPECT_EQ(hGroup, TreeBar().GetTreeCtrl().GetSelectedItem());
 }
 
+// The leaves a batch removes (a delete of selected measurements, in any
+// order), and files and removes again: the right leaves go, and when the
+// batch ends the tree has the focus and the item after the last leaf
+// removed (or the group, after its last leaf) is selected, also when a
+// removed leaf held the selection before.
+TEST_F(CShellWindowsTest, RemovesTheLeavesOfABatchAndSelectsWhereTheLastRemovalLeftIt)
+{
+    struct SCase {
+        const char* lpszOrder;
+        const char* lpszSelectedBefore;
+        std::vector<std::string> aSteps;  // "-" removes the measurement of the title, "+" files one
+        std::vector<std::string> aLeft;
+        const char* lpszSelectedAfter;  // null: the group
+    };
+    const SCase cases[] = {
+        {"last to first", nullptr, {"-L2 #6", "-L2 #5", "-L2 #4"}, {"Average", "L2 #1", "L2 #2", "L2 #3"}, nullptr},
+        {"first to last", nullptr, {"-L2 #1", "-L2 #2", "-L2 #3"}, {"Average", "L2 #4", "L2 #5", "L2 #6"}, "L2 #4"},
+        {"the selected leaf first", "L2 #3", {"-L2 #3", "-L2 #5"}, {"Average", "L2 #1", "L2 #2", "L2 #4", "L2 #6"},
+         "L2 #6"},
+        {"a leaf filed in the batch", nullptr, {"-L2 #2", "+L2 #7", "-L2 #7", "-L2 #4"},
+         {"Average", "L2 #1", "L2 #3", "L2 #5", "L2 #6"}, "L2 #5"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.lpszOrder);
+        CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+        CProjectDoc& project = pDoc->GetProject();
+        FileReceivingLevels(project, 6);
+        CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+        const HTREEITEM hGroup = pDoc->GetTreeItems().GetTableItem(123);
+        if (c.lpszSelectedBefore != nullptr)
+            tree.SelectItem(ChildWithText(hGroup, c.lpszSelectedBefore));
+        MainFrame().SetFocus();
+        {
+            CFilingBatch batch(project);
+            for (const std::string& sStep : c.aSteps) {
+                const CString sTitle = sStep.substr(1).c_str();
+                if (sStep[0] == '+') {
+                    FileReceivingLevel(project, sTitle);
+                    continue;
+                }
+                CMeasurementList* pList = project.GetMeasurementList(123);
+                POSITION pos = pList->GetHeadPosition();
+                while (pos != nullptr && pList->GetAt(pos).m_Spectrum.GetTitle() != sTitle)
+                    pList->GetNext(pos);
+                ASSERT_NE(nullptr, pos) << sStep;
+                project.RemoveMeasurement(123, pos);
+            }
+        }
+        EXPECT_EQ(c.aLeft, ChildTexts(hGroup));
+        EXPECT_EQ(c.lpszSelectedAfter != nullptr ? ChildWithText(hGroup, c.lpszSelectedAfter) : hGroup,
+                  tree.GetSelectedItem());
+        EXPECT_EQ(tree.GetSafeHwnd(), ::GetFocus());
+        App().CloseAllDocuments(FALSE);
+        PumpMessages();
+    }
+}
+
 // Records filed in a batch (a paste, an import) get their leaves at once;
 // their group opens when the outermost batch ends.
 TEST_F(CShellWindowsTest, OpensTheGroupOfABatchWhenItEnds)

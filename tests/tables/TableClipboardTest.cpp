@@ -311,6 +311,52 @@ TEST_F(CTableClipboardTest, APasteAndADeleteLeaveTheTreeOnTheScreenAsAWholePaint
     }
 }
 
+// The user's Delete key on the first two of five measurements (their
+// headings clicked, the question answered Yes): the tree takes the focus
+// and selects the leaf after the last one removed, and paints again only
+// the rows from the first that changed down. The tree's top row, which
+// shows the same, keeps what the screen showed there (a mark drawn over
+// it); the rest of the tree shows what a whole paint of it shows.
+TEST_F(CTableClipboardTest, ADeleteRepaintsTheTreeFromTheFirstRowThatChanged)
+{
+    const COLORREF kMark = RGB(255, 0, 255);
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    for (int i = 1; i <= 5; ++i)
+        AddTimedMeasurement(pDoc, 122, ("Pos " + std::to_string(i)).c_str(), i);
+    CTabView* pView = OpenTable(pDoc, 122);
+    ASSERT_NE(nullptr, pView);
+    pView->GetParentFrame()->ActivateFrame(SW_SHOWMAXIMIZED);
+    CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+    tree.SelectSetFirstVisible(tree.GetRootItem());
+    ASSERT_NE(tree.GetRootItem(), tree.GetSelectedItem());
+    ASSERT_EQ("", ScreenShowsWhatAWholePaintShows(tree.GetSafeHwnd())) << "before";
+    CRect topRow;
+    ASSERT_TRUE(tree.GetItemRect(tree.GetRootItem(), &topRow, FALSE));
+    const CRect mark(topRow.right - 8, topRow.top + 2, topRow.right - 2, topRow.bottom - 2);
+    {
+        CClientDC dc(&tree);
+        dc.FillSolidRect(&mark, kMark);
+    }
+    ASSERT_EQ(kMark, CWindowPixels::FromScreen(tree.GetSafeHwnd()).Pixel(mark.left + 1, mark.top + 1));
+
+    const CTableColumns columns(122);
+    ClickColumnHeading(*pView->m_pGrid, columns.FirstColOf(1));
+    HoldKeys(true, false);
+    ClickColumnHeading(*pView->m_pGrid, columns.FirstColOf(2));
+    HoldKeys(false, false);
+    m_boxes.Answer({IDYES});
+    PressKeyThroughTheLoop(VK_DELETE);
+
+    ASSERT_EQ(3, CountOf(pDoc, 122));
+    EXPECT_EQ(tree.GetSafeHwnd(), ::GetFocus()) << "where the next key lands";
+    EXPECT_EQ("Pos 3", std::string(tree.GetItemText(tree.GetSelectedItem())));
+    tree.UpdateWindow();
+    EXPECT_EQ(kMark, CWindowPixels::FromScreen(tree.GetSafeHwnd()).Pixel(mark.left + 1, mark.top + 1))
+        << "the top row was painted again";
+    tree.InvalidateRect(&topRow);
+    EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(tree.GetSafeHwnd()));
+}
+
 TEST_F(CTableClipboardTest, RefusesTheOtherQuantity)
 {
     CVestolarDoc* pDoc = FieldAirborneProject();
