@@ -118,6 +118,18 @@ protected:
     }
 
     static const CEnd kEnds[4];
+
+    // The shown toolbar that holds the Copy button, and where the button is.
+    CControlBar* CopyButtonsBar(CRect& button)
+    {
+        for (CControlBar* pBar : ToolBars()) {
+            const LRESULT nIndex = pBar->SendMessage(TB_COMMANDTOINDEX, ID_EDIT_COPY);
+            if (IsShown(pBar) && nIndex >= 0 &&
+                pBar->SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&button)))
+                return pBar;
+        }
+        return nullptr;
+    }
 };
 
 const CTypedValueScreenTest::CEnd CTypedValueScreenTest::kEnds[4] = {
@@ -227,5 +239,40 @@ TEST_F(CTypedValueScreenTest, ATypedValueDrawsOnlyTheCellsThatLookOtherwise)
         // The value, its mark with the current-cell frame, the averages.
         EXPECT_GE(changed.size(), 3u);
         EXPECT_LE(nCellsDrawn, static_cast<int>(redrawn.size()));
+    }
+}
+
+// An open edit holds no selection, so Copy is disabled while the user
+// types and enabled again once the key that ends the edit is handled: the
+// button shows each state on the screen before the next input, as the
+// control holds it and as a whole paint of the bar draws it.
+TEST_F(CTypedValueScreenTest, TheCopyButtonShowsTheEditsStateAfterEachKey)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    AddMeasurement(pDoc, kTableSource, "A", {{kBand100Hz, 60.0}});
+    CTabView* pView = OpenTable(pDoc, kTableSource);
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    CRect button;
+    CControlBar* pBar = CopyButtonsBar(button);
+    ASSERT_NE(nullptr, pBar);
+    const HWND hBar = pBar->GetSafeHwnd();
+    const int nValueCol = CTableColumns(kTableSource).FirstColOf(1);
+    auto shownAfter = [&](const std::function<void()>& input, bool bEnabledLook) {
+        input();
+        EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(hBar));
+        const LRESULT nState = pBar->SendMessage(TB_GETSTATE, ID_EDIT_COPY);
+        EXPECT_EQ(bEnabledLook, (nState & TBSTATE_ENABLED) != 0);
+        return CWindowPixels::FromScreen(hBar);
+    };
+    for (const char* lpszTyped : {"47.5", "48"}) {
+        SCOPED_TRACE(lpszTyped);
+        const CWindowPixels enabled = shownAfter([&] { FocusCell(grid, nValueCol, kRow100Hz); PumpMessages(); }, true);
+        const CWindowPixels whileEditing = shownAfter([&] { TypeOnTheKeys(lpszTyped); }, false);
+        ASSERT_TRUE(grid.IsEditing());
+        EXPECT_GT(whileEditing.DifferencesIn(enabled, button), 0);
+        const CWindowPixels afterTheTab = shownAfter([] { PressOnTheKeyboard({VK_TAB}); }, true);
+        EXPECT_FALSE(grid.IsEditing());
+        EXPECT_EQ(0, afterTheTab.DifferencesIn(enabled, button));
     }
 }

@@ -1,7 +1,7 @@
 #include "CTKCoolToolBar.h"
 
 #include "AfxWindowGeometry.h"
-#include "CTKCoolToolBarCmdUI.h"
+#include "CToolBarCmdUI.h"
 #include "CTKCustomButtonRegistry.h"
 #include "CTKHostedControl.h"
 #include "CTKSizeDockBar.h"
@@ -727,7 +727,7 @@ void CTKCoolToolBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncs
 
 void CTKCoolToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
-    CTKCoolToolBarCmdUI state;
+    CToolBarCmdUI state;
     state.m_pOther = this;
     state.m_nIndexMax = static_cast<UINT>(ButtonCount());
     for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
@@ -735,7 +735,7 @@ void CTKCoolToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
         const TBBUTTON button = GetButton(nIndex);
         if (IsSeparator(button) && !IsCustomButton(nIndex))
             continue;
-        state.m_nID = static_cast<UINT>(button.idCommand);
+        state.TakeShownState(button);
         state.DoUpdate(pTarget, bDisableIfNoHndler);
     }
     UpdateDialogControls(pTarget, bDisableIfNoHndler);

@@ -265,8 +265,11 @@ void CTKToolbarSkinXP::DrawButton(CDC* pDC, const TBBUTTON& button, CRect rect, 
     const int nIndex = static_cast<int>(pBar->SendMessage(TB_COMMANDTOINDEX, button.idCommand));
     const ButtonLook look = GetButtonLook(button, nIndex, pBar);
     const BOOL bDropPart = DrawsDropDownPart(button, pBar);
+    // Made only for a drop-down part: made and dropped for every button
+    // drawn, it took about a quarter of the button's drawing.
     CFont fontArrow;
-    fontArrow.CreatePointFont(80, "Marlett");
+    if (bDropPart)
+        fontArrow.CreatePointFont(80, "Marlett");
     const int cxDropPart = bDropPart ? MeasureArrowPart(pDC, &fontArrow) : 0;
     const CRect rectDrop(rect.right - cxDropPart, rect.top, rect.right, rect.bottom);
 

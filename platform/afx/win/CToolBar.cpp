@@ -1,8 +1,8 @@
 #include "CToolBar.h"
 
 #include "AfxWindowMessages.h"
-#include "CCmdUI.h"
 #include "CFrameWnd.h"
+#include "CToolBarCmdUI.h"
 
 #include <algorithm>
 #include <utility>
@@ -56,31 +56,6 @@ BOOL ParseToolBarResource(const BYTE* pData, DWORD cbData, CToolBarResource& res
     }
     return result.sizeImage.cx > 0 && result.sizeImage.cy > 0;
 }
-
-// A button's state changes through the update handlers of its command.
-class CToolCmdUI : public CCmdUI {
-public:
-    void Enable(BOOL bOn) override
-    {
-        auto* pToolBar = static_cast<CToolBar*>(m_pOther);
-        UINT nState = pToolBar->GetButtonState(static_cast<int>(m_nIndex));
-        pToolBar->SetButtonState(static_cast<int>(m_nIndex),
-                                 bOn ? (nState | TBSTATE_ENABLED) : (nState & ~TBSTATE_ENABLED));
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int nCheck) override
-    {
-        auto* pToolBar = static_cast<CToolBar*>(m_pOther);
-        UINT nState = pToolBar->GetButtonState(static_cast<int>(m_nIndex)) &
-                      ~(TBSTATE_CHECKED | TBSTATE_INDETERMINATE);
-        if (nCheck == 1)
-            nState |= TBSTATE_CHECKED;
-        else if (nCheck == 2)
-            nState |= TBSTATE_INDETERMINATE;
-        pToolBar->SetButtonState(static_cast<int>(m_nIndex), nState);
-    }
-    void SetText(LPCTSTR) override {}
-};
 
 }  // namespace
 
@@ -403,15 +378,18 @@ CSize CToolBar::GetBorderSize(BOOL bHorz) const
     return CSize(-rectInside.Width(), -rectInside.Height());
 }
 
+// Each button is read once, just before its command's update handler runs.
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
-    CToolCmdUI state;
+    CToolBarCmdUI state;
     state.m_pOther = this;
     state.m_nIndexMax = static_cast<UINT>(m_nCount);
     for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
-        if (GetButtonStyle(static_cast<int>(state.m_nIndex)) & TBSTYLE_SEP)
+        TBBUTTON button = {};
+        ::SendMessage(m_hWnd, TB_GETBUTTON, state.m_nIndex, reinterpret_cast<LPARAM>(&button));
+        if (button.fsStyle & TBSTYLE_SEP)
             continue;
-        state.m_nID = GetItemID(static_cast<int>(state.m_nIndex));
+        state.TakeShownState(button);
         state.DoUpdate(pTarget, bDisableIfNoHndler);
     }
 }

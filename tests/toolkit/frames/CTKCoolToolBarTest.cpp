@@ -11,11 +11,11 @@
 
 #include "CScopedSelectObject.h"
 #include "CTKTestMainFrame.h"
+#include "CToolBarCmdUI.h"
 #include "TKFramesTestResources.h"
 #include "TestSupport.h"
 
 #include "tests/toolkit/skins/CTKTestSystem.h"
-#include "toolkit/frames/CTKCoolToolBarCmdUI.h"
 #include "toolkit/frames/CTKCustomButtonRegistry.h"
 #include "toolkit/frames/CTKHostedControl.h"
 #include "toolkit/skins/CTKSkinXP.h"
@@ -511,9 +511,12 @@ TEST_F(CoolToolBarTest, CommandUpdateSetsEnableAndCheckStates)
 {
     CTKCoolToolBar bar;
     CreateBar(bar, {ID_TK_TEXT_BOTH});
-    CTKCoolToolBarCmdUI state;
+    CToolBarCmdUI state;
     state.m_pOther = &bar;
     state.m_nIndex = 0;
+    TBBUTTON button = {};
+    bar.SendMessage(TB_GETBUTTON, 0, reinterpret_cast<LPARAM>(&button));
+    state.TakeShownState(button);
     struct Row {
         int nCheck;
         BOOL bEnable;
