@@ -30,6 +30,7 @@ BEGIN_MESSAGE_MAP(CTKMenuBar, CTKCoolToolBar)
     ON_WM_NCCALCSIZE()
     ON_MESSAGE(kTKMenuDropItem, OnDropItem)
     ON_MESSAGE(kTKMenuDropLastAgain, OnDropLastAgain)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 namespace {
