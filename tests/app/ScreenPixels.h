@@ -14,6 +14,19 @@
 #include <string>
 #include <vector>
 
+// The header of a 32-bit picture of the size given, top row first, as the
+// pixel reads of these tests take it.
+inline BITMAPINFO TopDownPictureInfo(CSize size)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    return info;
+}
+
 class CWindowPixels {
 public:
     static CWindowPixels FromScreen(HWND hWnd)
@@ -92,12 +105,7 @@ private:
         m_size = CSize(client.right, client.bottom);
         const HDC hScreen = ::GetDC(nullptr);
         m_hMemory = ::CreateCompatibleDC(hScreen);
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = std::max(1L, m_size.cx);
-        info.bmiHeader.biHeight = -std::max(1L, m_size.cy);
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
+        BITMAPINFO info = TopDownPictureInfo(CSize(std::max(1L, m_size.cx), std::max(1L, m_size.cy)));
         void* pBits = nullptr;
         m_hBitmap = ::CreateDIBSection(hScreen, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
         m_pBits = static_cast<const DWORD*>(pBits);

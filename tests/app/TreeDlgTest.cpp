@@ -81,12 +81,7 @@ public:
         BITMAP size = {};
         ::GetObject(hStrip, sizeof(size), &size);
         m_size = CSize(size.bmWidth, size.bmHeight);
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = m_size.cx;
-        info.bmiHeader.biHeight = -m_size.cy;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
+        BITMAPINFO info = TopDownPictureInfo(m_size);
         m_aBits.resize(static_cast<size_t>(m_size.cx * m_size.cy));
         const HDC hScreen = ::GetDC(nullptr);
         ::GetDIBits(hScreen, hStrip, 0, m_size.cy, m_aBits.data(), &info, DIB_RGB_COLORS);

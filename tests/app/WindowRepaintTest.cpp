@@ -408,6 +408,8 @@ TEST_F(CShellWindowsTest, TheTreeBarsCloseButtonShowsTheHoverBoxOnceTheMouseMove
     PumpMessages();
     CTreeDlg& bar = TreeBar();
     ASSERT_EQ(ptRestingOnClose, CloseButtonMiddle(bar));
+    if (bar.HasHadPointer())
+        GTEST_SKIP() << "the display's pointer, which other test programs move, passed over the bar as it showed";
     const CRect rectClose = bar.m_rectCloseButton;
     auto* pSkin = dynamic_cast<CTKSkinXP*>(App().GetCurrentSkin());
     ASSERT_NE(nullptr, pSkin);

@@ -391,12 +391,7 @@ TEST_F(CReportWindowTest, ShowsEachReportsOwnGraph)
 std::vector<COLORREF> PlayedPixels(const CKelMetaFile& picture)
 {
     const CSize size = picture.m_rcDevice.Size();
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
+    BITMAPINFO info = TopDownPictureInfo(size);
     void* pBits = nullptr;
     HDC hMemory = ::CreateCompatibleDC(nullptr);
     HBITMAP hBitmap = ::CreateDIBSection(hMemory, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);

@@ -54,7 +54,6 @@ BOOL CTKTabClientWnd::Detach()
         m_pFrameWnd->RecalcLayout();
     m_pFrameWnd = nullptr;
     m_nSpacerTabs = 0;
-    m_bRescanPosted = FALSE;
     return TRUE;
 }
 
@@ -63,7 +62,6 @@ void CTKTabClientWnd::PostNcDestroy()
 {
     m_pFrameWnd = nullptr;
     m_nSpacerTabs = 0;
-    m_bRescanPosted = FALSE;
 }
 
 // --- layout ---------------------------------------------------------------------
@@ -206,11 +204,10 @@ BOOL CTKTabClientWnd::IsPlacedUnderTheStrip()
 
 // --- client messages ------------------------------------------------------------
 
-// One waiting rescan serves every change before it.
 void CTKTabClientWnd::PostRescan()
 {
-    if (m_wndWorkspace.GetSafeHwnd() != nullptr && !m_bRescanPosted)
-        m_bRescanPosted = m_wndWorkspace.PostMessage(WM_TIMER, CTKTabWorkspace::kRescanTimer, 0);
+    if (m_wndWorkspace.GetSafeHwnd() != nullptr)
+        m_wndWorkspace.PostRescan();
 }
 
 // A child activated, by name or as the next one (Ctrl+F6 and the Window

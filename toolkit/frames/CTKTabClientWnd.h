@@ -37,10 +37,6 @@ public:
     BOOL IsPlacedUnderTheStrip();
 
     BOOL m_bLayoutNeeded = FALSE;
-    // A rescan posted to the strip and not yet begun: the changes made
-    // meanwhile post no other (a workspace's open makes a hidden frame per
-    // project). The strip clears it as its rescan begins.
-    BOOL m_bRescanPosted = FALSE;
     int m_nSpacerTabs = 0;
 
 protected:

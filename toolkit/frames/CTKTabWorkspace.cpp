@@ -70,16 +70,23 @@ void CTKTabWorkspace::OnDestroy()
     m_dropTarget.Revoke();
     m_imageList.DeleteImageList();
     KillTimer(kRescanTimer);
+    m_bRescanPosted = FALSE;
     m_arrTabs.clear();
     m_arrChildren.clear();
     m_arrIcons.clear();
     CTKSkinnedTabCtrl::OnDestroy();
 }
 
+void CTKTabWorkspace::PostRescan()
+{
+    if (!m_bRescanPosted)
+        m_bRescanPosted = PostMessage(WM_TIMER, kRescanTimer, 0);
+}
+
 void CTKTabWorkspace::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kRescanTimer) {
-        m_pClientWnd->m_bRescanPosted = FALSE;  // what changes from here on posts anew
+        m_bRescanPosted = FALSE;  // what changes from here on posts anew
         UpdateContents(TRUE, FALSE);
     } else {
         CTKSkinnedTabCtrl::OnTimer(nIDEvent);

@@ -30,6 +30,10 @@ public:
     // follows titles (and icons with bUpdateIcons) and selects the active
     // child's tab.
     void UpdateContents(BOOL bAddNew, BOOL bUpdateIcons);
+    // Asks for a rescan once the messages now waiting are handled. One
+    // rescan waiting serves every change before it (a workspace's open makes
+    // a hidden frame per project).
+    void PostRescan();
     // Whether the message is a rescan (the timer's tick or a posted one)
     // that has run and changed no tab: there is nothing new for the idle
     // update of the program's commands to follow.
@@ -46,6 +50,7 @@ public:
 
     int m_nBorder = 1;
     BOOL m_bDragActivate = TRUE;
+    BOOL m_bRescanPosted = FALSE;  // posted by PostRescan and not yet begun
 
 protected:
     struct CTabRecord {
