@@ -19,6 +19,14 @@ void CHiddenFrame::ActivateFrame(int nCmdShow)
     CMDIChildWnd::ActivateFrame(SW_HIDE);
 }
 
+// Never shown, with a view that draws nothing: nothing to lay out. A
+// workspace makes a hidden frame for each of its projects, and placing the
+// view (once as the frame is made, again at the size the frame gets just
+// after) cost about a millisecond a frame under Wine.
+void CHiddenFrame::RecalcLayout(BOOL)
+{
+}
+
 // Ctrl+F4, the system menu's Close and Close All reach only the windows the
 // user sees; the frame goes with its project.
 void CHiddenFrame::OnClose()
