@@ -217,6 +217,26 @@ TEST_F(CShellWindowsTest, OpensNewWindowsMaximisedAfterTheUserMaximisedOne)
     EXPECT_EQ(0, App().m_nWindowSize);
 }
 
+// Each project made or opened gets a frame of its own, never shown and
+// without a caption: the window the user maximised stays maximised and in
+// front while more come.
+TEST_F(CShellWindowsTest, KeepsTheUsersMaximisedWindowWhileProjectsAreAdded)
+{
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    pDoc->ShowView(122, TRUE, TRUE);
+    CFrameWnd* pShown = FrameOf(pDoc, 122);
+    ASSERT_NE(nullptr, pShown);
+    pShown->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+
+    for (int i = 0; i < 3; ++i)
+        NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    PumpMessages();
+
+    EXPECT_TRUE(pShown->IsZoomed());
+    EXPECT_TRUE(pShown->IsWindowVisible());
+    EXPECT_EQ(pShown, MainFrame().MDIGetActive());
+}
+
 TEST_F(CShellWindowsTest, NeverShowsAProjectsOwnFrame)
 {
     CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
