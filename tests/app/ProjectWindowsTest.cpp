@@ -36,6 +36,17 @@ CFrameWnd* FrameOf(CDocument* pDoc, int nViewKind)
     return pView != nullptr ? pView->GetParentFrame() : nullptr;
 }
 
+// The project's window of the kind, shown and maximised from its system
+// menu; null when it did not open.
+CFrameWnd* ShowMaximised(CVestolarDoc* pDoc, int nViewKind)
+{
+    pDoc->ShowView(nViewKind, TRUE, TRUE);
+    CFrameWnd* pFrame = FrameOf(pDoc, nViewKind);
+    if (pFrame != nullptr)
+        pFrame->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    return pFrame;
+}
+
 // The places the MDI client was given, the buttons the menu bar took down
 // and the main frame's layouts (each measures the dock bar that holds the
 // menu bar), while the recorder was hooked.
@@ -202,11 +213,8 @@ TEST_F(CShellWindowsTest, OpensNothingForKindsWithoutAWindow)
 TEST_F(CShellWindowsTest, OpensNewWindowsMaximisedAfterTheUserMaximisedOne)
 {
     CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
-    pDoc->ShowView(122, TRUE, TRUE);
-    CFrameWnd* pFirst = FrameOf(pDoc, 122);
+    CFrameWnd* pFirst = ShowMaximised(pDoc, 122);
     ASSERT_NE(nullptr, pFirst);
-
-    pFirst->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     EXPECT_EQ(2, App().m_nWindowSize);
     pFirst->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_EQ(2, App().m_nWindowSize);
@@ -222,11 +230,8 @@ TEST_F(CShellWindowsTest, OpensNewWindowsMaximisedAfterTheUserMaximisedOne)
 // front while more come.
 TEST_F(CShellWindowsTest, KeepsTheUsersMaximisedWindowWhileProjectsAreAdded)
 {
-    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
-    pDoc->ShowView(122, TRUE, TRUE);
-    CFrameWnd* pShown = FrameOf(pDoc, 122);
+    CFrameWnd* pShown = ShowMaximised(NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne}), 122);
     ASSERT_NE(nullptr, pShown);
-    pShown->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
 
     for (int i = 0; i < 3; ++i)
         NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
