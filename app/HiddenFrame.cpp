@@ -2,14 +2,24 @@
 
 IMPLEMENT_DYNCREATE(CHiddenFrame, CMDIChildWnd)
 
+namespace {
+
+constexpr DWORD kFrameDecorations = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CHiddenFrame, CMDIChildWnd)
     ON_WM_CLOSE()
     ON_WM_WINDOWPOSCHANGING()
 END_MESSAGE_MAP()
 
+// Without a caption, a system menu or a sizing border: a frame never shown
+// needs none of them, and under Wine they made each child the MDI client
+// creates about a millisecond slower, once for every project of a workspace
+// opened. The MDI client keeps the styles its children are made with.
 BOOL CHiddenFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
-    cs.style &= ~FWS_ADDTOTITLE;
+    cs.style &= ~(FWS_ADDTOTITLE | kFrameDecorations);
     return CMDIChildWnd::PreCreateWindow(cs);
 }
 
@@ -17,6 +27,14 @@ BOOL CHiddenFrame::PreCreateWindow(CREATESTRUCT& cs)
 void CHiddenFrame::ActivateFrame(int nCmdShow)
 {
     CMDIChildWnd::ActivateFrame(SW_HIDE);
+}
+
+// Never shown, with a view that draws nothing: nothing to lay out. A
+// workspace makes a hidden frame for each of its projects, and placing the
+// view (once as the frame is made, again at the size the frame gets just
+// after) cost about a millisecond a frame under Wine.
+void CHiddenFrame::RecalcLayout(BOOL)
+{
 }
 
 // Ctrl+F4, the system menu's Close and Close All reach only the windows the

@@ -13,6 +13,7 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void ActivateFrame(int nCmdShow = -1) override;
+    void RecalcLayout(BOOL bNotify = TRUE) override;
 
 protected:
     afx_msg void OnClose();

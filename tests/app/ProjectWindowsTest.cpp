@@ -36,6 +36,17 @@ CFrameWnd* FrameOf(CDocument* pDoc, int nViewKind)
     return pView != nullptr ? pView->GetParentFrame() : nullptr;
 }
 
+// The project's window of the kind, shown and maximised from its system
+// menu; null when it did not open.
+CFrameWnd* ShowMaximised(CVestolarDoc* pDoc, int nViewKind)
+{
+    pDoc->ShowView(nViewKind, TRUE, TRUE);
+    CFrameWnd* pFrame = FrameOf(pDoc, nViewKind);
+    if (pFrame != nullptr)
+        pFrame->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    return pFrame;
+}
+
 // The places the MDI client was given, the buttons the menu bar took down
 // and the main frame's layouts (each measures the dock bar that holds the
 // menu bar), while the recorder was hooked.
@@ -202,11 +213,8 @@ TEST_F(CShellWindowsTest, OpensNothingForKindsWithoutAWindow)
 TEST_F(CShellWindowsTest, OpensNewWindowsMaximisedAfterTheUserMaximisedOne)
 {
     CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
-    pDoc->ShowView(122, TRUE, TRUE);
-    CFrameWnd* pFirst = FrameOf(pDoc, 122);
+    CFrameWnd* pFirst = ShowMaximised(pDoc, 122);
     ASSERT_NE(nullptr, pFirst);
-
-    pFirst->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     EXPECT_EQ(2, App().m_nWindowSize);
     pFirst->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_EQ(2, App().m_nWindowSize);
@@ -215,6 +223,23 @@ TEST_F(CShellWindowsTest, OpensNewWindowsMaximisedAfterTheUserMaximisedOne)
 
     FrameOf(pDoc, 103)->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_EQ(0, App().m_nWindowSize);
+}
+
+// Each project made or opened gets a frame of its own, never shown and
+// without a caption: the window the user maximised stays maximised and in
+// front while more come.
+TEST_F(CShellWindowsTest, KeepsTheUsersMaximisedWindowWhileProjectsAreAdded)
+{
+    CFrameWnd* pShown = ShowMaximised(NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne}), 122);
+    ASSERT_NE(nullptr, pShown);
+
+    for (int i = 0; i < 3; ++i)
+        NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    PumpMessages();
+
+    EXPECT_TRUE(pShown->IsZoomed());
+    EXPECT_TRUE(pShown->IsWindowVisible());
+    EXPECT_EQ(pShown, MainFrame().MDIGetActive());
 }
 
 TEST_F(CShellWindowsTest, NeverShowsAProjectsOwnFrame)
