@@ -334,8 +334,9 @@ TEST_F(CShellWindowsTest, ACorrectionToggleBringsUpNoProjectsWindow)
 // measured, at the open and at the close); the last window's close lays it
 // out once for the strip emptied, the menu changed and the maximised
 // window's icon and buttons taken off the bar (five times before, then
-// twice with the icon taken off at the idle update), and leaves the main
-// frame's own frame alone: it has no menu line to draw.
+// twice with the icon taken off at the idle update), and measures the main
+// frame's own frame only once, as the system puts its caption back: it has
+// no menu line to draw.
 TEST_F(CShellWindowsTest, AWindowComingAndGoingLeavesTheMenuBarAndTheWindowsBelowItInPlace)
 {
     CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
@@ -367,6 +368,7 @@ TEST_F(CShellWindowsTest, AWindowComingAndGoingLeavesTheMenuBarAndTheWindowsBelo
     // the frame's own menu shown and the maximised window's icon taken off
     // the menu bar at once.
     const int kLayoutsOfTheLastClose = 1;
+    const int kFrameMeasuresOfTheLastClose = 1;
     const struct {
         const char* lpszStep;
         std::function<void()> give;
@@ -410,7 +412,7 @@ TEST_F(CShellWindowsTest, AWindowComingAndGoingLeavesTheMenuBarAndTheWindowsBelo
         EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(bar.m_hWnd));
         if (step.nFrontKind == kNoWindow) {
             EXPECT_GE(kLayoutsOfTheLastClose, g_nFrameLayouts) << "the main frame laid out at each step of the close";
-            EXPECT_EQ(0, g_nFrameMeasures) << "the main frame's frame measured and painted anew";
+            EXPECT_GE(kFrameMeasuresOfTheLastClose, g_nFrameMeasures) << "the main frame's frame measured anew";
         }
         if (step.bAWindowStays) {
             for (const CRect& rectPlace : g_clientPlaces)
