@@ -47,15 +47,18 @@ CFrameWnd* ShowMaximised(CVestolarDoc* pDoc, int nViewKind)
     return pFrame;
 }
 
-// The places the MDI client was given, the buttons the menu bar took down
-// and the main frame's layouts (each measures the dock bar that holds the
-// menu bar), while the recorder was hooked.
+// The places the MDI client was given, the buttons the menu bar took down,
+// the main frame's layouts (each measures the dock bar that holds the menu
+// bar) and the times its own frame was measured anew, while the recorder was
+// hooked.
 HWND g_hWndRecordedClient = nullptr;
 HWND g_hWndRecordedBar = nullptr;
 HWND g_hWndRecordedDock = nullptr;
+HWND g_hWndRecordedFrame = nullptr;
 std::vector<CRect> g_clientPlaces;
 int g_nBarButtonsDeleted = 0;
 int g_nFrameLayouts = 0;
+int g_nFrameMeasures = 0;
 
 LRESULT CALLBACK RecordClientPlacesAndBarButtons(int nCode, WPARAM wParam, LPARAM lParam)
 {
@@ -69,6 +72,8 @@ LRESULT CALLBACK RecordClientPlacesAndBarButtons(int nCode, WPARAM wParam, LPARA
         ++g_nBarButtonsDeleted;
     if (nCode == HC_ACTION && pMessage->message == WM_SIZEPARENT && pMessage->hwnd == g_hWndRecordedDock)
         ++g_nFrameLayouts;
+    if (nCode == HC_ACTION && pMessage->message == WM_NCCALCSIZE && pMessage->hwnd == g_hWndRecordedFrame)
+        ++g_nFrameMeasures;
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
@@ -352,7 +357,11 @@ TEST_F(CShellWindowsTest, ACorrectionToggleBringsUpNoProjectsWindow)
 // whole paint of it shows it; a tab added or removed changes no row of the
 // strip, so the main frame is not laid out again for it (it was, every bar
 // measured, at the open and at the close); the last window's close lays it
-// out for the strip emptied and the menu changed once (five times before).
+// out once for the strip emptied, the menu changed and the maximised
+// window's icon and buttons taken off the bar (five times before, then
+// twice with the icon taken off at the idle update), and measures the main
+// frame's own frame only once, as the system puts its caption back: it has
+// no menu line to draw.
 TEST_F(CShellWindowsTest, AWindowComingAndGoingLeavesTheMenuBarAndTheWindowsBelowItInPlace)
 {
     CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
@@ -377,11 +386,14 @@ TEST_F(CShellWindowsTest, AWindowComingAndGoingLeavesTheMenuBarAndTheWindowsBelo
     auto* pStrip = dynamic_cast<CTKTabWorkspace*>(MainFrame().GetDlgItem(CTKTabClientWnd::kWorkspaceID));
     ASSERT_NE(nullptr, pStrip);
 
+    g_hWndRecordedFrame = MainFrame().m_hWnd;
+
     const int kNoWindow = 0;
-    // The last window's close: the tab strip emptied, the window destroyed
-    // and the frame's own menu shown at once, and the maximised window's
-    // icon taken off the menu bar at the idle update.
-    const int kLayoutsOfTheLastClose = 2;
+    // The last window's close: the tab strip emptied, the window destroyed,
+    // the frame's own menu shown and the maximised window's icon taken off
+    // the menu bar at once.
+    const int kLayoutsOfTheLastClose = 1;
+    const int kFrameMeasuresOfTheLastClose = 1;
     const struct {
         const char* lpszStep;
         std::function<void()> give;
@@ -399,6 +411,7 @@ TEST_F(CShellWindowsTest, AWindowComingAndGoingLeavesTheMenuBarAndTheWindowsBelo
         g_clientPlaces.clear();
         g_nBarButtonsDeleted = 0;
         g_nFrameLayouts = 0;
+        g_nFrameMeasures = 0;
         const HHOOK hHook =
             ::SetWindowsHookEx(WH_CALLWNDPROCRET, RecordClientPlacesAndBarButtons, nullptr, ::GetCurrentThreadId());
         step.give();
@@ -424,6 +437,7 @@ TEST_F(CShellWindowsTest, AWindowComingAndGoingLeavesTheMenuBarAndTheWindowsBelo
         EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(bar.m_hWnd));
         if (step.nFrontKind == kNoWindow) {
             EXPECT_GE(kLayoutsOfTheLastClose, g_nFrameLayouts) << "the main frame laid out at each step of the close";
+            EXPECT_GE(kFrameMeasuresOfTheLastClose, g_nFrameMeasures) << "the main frame's frame measured anew";
         }
         if (step.bAWindowStays) {
             for (const CRect& rectPlace : g_clientPlaces)

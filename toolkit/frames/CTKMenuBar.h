@@ -46,6 +46,9 @@ public:
     BOOL IsPopupItem(int nIndex) const;
     // Rebuilds the buttons from the menu.
     void UpdateMenuBar(BOOL bRedraw);
+    // The icon and buttons of the maximised child as the MDI client now has
+    // it: taken off when the window went, redrawn when they change.
+    void ShowMaximizedChildState() { UpdateChildState(TRUE); }
     // The text of top-level item nIndex, empty when it has none.
     CString GetMenuItemText(int nIndex) const;
     // A button's rectangle (client coordinates); for the item count, the

@@ -445,8 +445,14 @@ LRESULT CTKMenuBarHostCore::MDIClientWindowProc(HWND hWnd, UINT message, WPARAM 
     auto pfnOld = reinterpret_cast<WNDPROC>(::GetProp(hWnd, kOldMDIClientProcProp));
     if (pfnOld == nullptr)
         pfnOld = m_pfnOldMDIClientProc;
-    return pfnOld != nullptr ? ::CallWindowProc(pfnOld, hWnd, message, wParam, lParam)
-                             : ::DefWindowProc(hWnd, message, wParam, lParam);
+    const LRESULT lResult = pfnOld != nullptr ? ::CallWindowProc(pfnOld, hWnd, message, wParam, lParam)
+                                              : ::DefWindowProc(hWnd, message, wParam, lParam);
+    // A maximised window that went takes its icon and buttons off the bar
+    // now, in the frame's layout that its close makes, not in a layout of
+    // their own at the next idle update.
+    if (message == WM_MDIDESTROY && HasMenuBar())
+        m_wndMenuBar.ShowMaximizedChildState();
+    return lResult;
 }
 
 // --- layout and help mode ---------------------------------------------------

@@ -127,7 +127,10 @@ CMenu* CMDIFrameWnd::MDISetMenu(CMenu* pFrameMenu, CMenu* pWindowMenu)
     auto hOld = reinterpret_cast<HMENU>(
         ::SendMessage(m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(pFrameMenu->GetSafeHmenu()),
                       reinterpret_cast<LPARAM>(pWindowMenu->GetSafeHmenu())));
-    ::DrawMenuBar(m_hWnd);
+    // A frame whose menu a bar shows keeps none itself: it has no menu line
+    // to draw, and its frame would only be measured and painted anew.
+    if (::GetMenu(m_hWnd) != nullptr)
+        ::DrawMenuBar(m_hWnd);
     return CMenu::FromHandle(hOld);
 }
 

@@ -1001,9 +1001,10 @@ TEST_F(MenuBarTest, ANewMenuLaysTheFrameOutOnce)
     EXPECT_TRUE(Bar().IsWindowVisible());
 }
 
-// When a child is maximised and when the maximised child closes, the bar's
-// idle update shows or takes away the child's icon and buttons without
-// painting the bar item by item: the whole bar waits for the next paint.
+// When a child is maximised and when the maximised child closes, the bar
+// shows (at its idle update) or takes away (at the close itself) the
+// child's icon and buttons without painting the bar item by item: the whole
+// bar waits for the next paint.
 TEST_F(MenuBarTest, TheMaximisedChildsIconComesAndGoesWithOnePaintOfTheBar)
 {
     auto* pChild = new CMDIChildWnd;
@@ -1017,9 +1018,11 @@ TEST_F(MenuBarTest, TheMaximisedChildsIconComesAndGoesWithOnePaintOfTheBar)
                  {"closed", [pChild] { pChild->DestroyWindow(); }, false}};
     for (const auto& step : cases) {
         SCOPED_TRACE(step.pszCase);
-        step.change();
         Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
-        EXPECT_EQ(0, CountBarMessages(Bar().m_hWnd, WM_PAINT, [this] { Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE); }));
+        EXPECT_EQ(0, CountBarMessages(Bar().m_hWnd, WM_PAINT, [this, &step] {
+                      step.change();
+                      Bar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+                  }));
         EXPECT_EQ(step.bIcon, Bar().m_hChildIcon != nullptr);
         EXPECT_EQ(step.bIcon, !Bar().m_rectCloseBtn.IsRectEmpty());
         EXPECT_TRUE(::GetUpdateRect(Bar().m_hWnd, nullptr, FALSE));
