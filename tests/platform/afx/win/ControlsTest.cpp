@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -28,6 +29,81 @@ protected:
 
     CWnd m_parent;
 };
+
+// Another program holding the clipboard (as Wine's clipboard manager does
+// for a moment when it takes over a change): a thread that opens it and
+// lets go once the message named has reached the window named.
+class CClipboardHeldUntil {
+public:
+    CClipboardHeldUntil(HWND hWnd, UINT message)
+    {
+        s_hWnd = hWnd;
+        s_message = message;
+        s_hReached = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
+        HANDLE hHeld = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
+        m_holder = std::thread([hHeld] {
+            const BOOL bHeld = ::OpenClipboard(nullptr);
+            ::SetEvent(hHeld);
+            if (!bHeld)
+                return;
+            ::WaitForSingleObject(s_hReached, INFINITE);
+            ::CloseClipboard();
+        });
+        ::WaitForSingleObject(hHeld, INFINITE);
+        ::CloseHandle(hHeld);
+        m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, SetReachedEvent, nullptr, ::GetCurrentThreadId());
+    }
+    ~CClipboardHeldUntil()
+    {
+        ::UnhookWindowsHookEx(m_hHook);
+        ::SetEvent(s_hReached);
+        m_holder.join();
+        ::CloseHandle(s_hReached);
+    }
+
+private:
+    static LRESULT CALLBACK SetReachedEvent(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && pMessage->hwnd == s_hWnd && pMessage->message == s_message)
+            ::SetEvent(s_hReached);
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    static HWND s_hWnd;
+    static UINT s_message;
+    static HANDLE s_hReached;
+    std::thread m_holder;
+    HHOOK m_hHook = nullptr;
+};
+HWND CClipboardHeldUntil::s_hWnd = nullptr;
+UINT CClipboardHeldUntil::s_message = 0;
+HANDLE CClipboardHeldUntil::s_hReached = nullptr;
+
+void PutOnClipboard(const char* lpszText)
+{
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    const size_t nSize = std::strlen(lpszText) + 1;
+    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
+    std::memcpy(::GlobalLock(hText), lpszText, nSize);
+    ::GlobalUnlock(hText);
+    ::SetClipboardData(CF_TEXT, hText);
+    ::CloseClipboard();
+}
+
+std::string TextOnClipboard()
+{
+    std::string sText;
+    if (!::OpenClipboard(nullptr))
+        return "<clipboard held>";
+    if (HANDLE hText = ::GetClipboardData(CF_TEXT)) {
+        sText = static_cast<const char*>(::GlobalLock(hText));
+        ::GlobalUnlock(hText);
+    }
+    ::CloseClipboard();
+    return sText;
+}
 
 }  // namespace
 
@@ -109,6 +185,38 @@ TEST_F(ControlsTest, EditLineIsTerminatedWithinTheBuffer)
         EXPECT_STREQ(szBuffer, row.lpszExpected);
     }
     EXPECT_EQ(edit.GetLineCount(), 2);
+}
+
+// The box's cut, copy and paste wait for a clipboard another program holds
+// at that moment, as the program's own copy and paste do: the system's box
+// alone tries once and does nothing.
+TEST_F(ControlsTest, EditCutCopyAndPasteWaitForAClipboardHeldForAMoment)
+{
+    const struct {
+        UINT message;
+        const char* lpszName;
+        const char* lpszBoxAfter;
+        const char* lpszClipboardAfter;
+    } cases[] = {{WM_PASTE, "paste", "pasted", "pasted"},
+                 {WM_COPY, "copy", "typed", "typed"},
+                 {WM_CUT, "cut", "", "typed"}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.lpszName);
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(WS_VISIBLE | ES_AUTOHSCROLL, kControlRect, &m_parent, 105));
+        edit.SetWindowText("typed");
+        edit.SetSel(0, -1);
+        PutOnClipboard("pasted");
+        {
+            CClipboardHeldUntil held(edit.m_hWnd, testCase.message);
+            edit.SendMessage(testCase.message);
+        }
+        CString sBox;
+        edit.GetWindowText(sBox);
+        EXPECT_STREQ(testCase.lpszBoxAfter, sBox);
+        EXPECT_EQ(testCase.lpszClipboardAfter, TextOnClipboard());
+        edit.DestroyWindow();
+    }
 }
 
 TEST_F(ControlsTest, SpinKeepsThirtyTwoBitRangeAndPosition)
