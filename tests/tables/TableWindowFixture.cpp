@@ -4,26 +4,9 @@
 
 #include "tables/NewMeasurement.h"
 #include "tables/TableColumns.h"
+#include "tests/support/SessionClipboard.h"
 
 #include <string>
-
-namespace {
-
-// Wine's clipboard manager holds the clipboard for a moment whenever it
-// takes over a change (this test's own too, through the display's shared
-// selection): the test waits for it, with a bound of some seconds, as the
-// program's own copy and paste do.
-bool OpenTheClipboardWhenFree()
-{
-    for (int nTry = 0; nTry < 250; ++nTry) {
-        if (::OpenClipboard(nullptr))
-            return true;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-    return false;
-}
-
-}  // namespace
 
 void CTableWindowTest::TearDown()
 {
@@ -180,27 +163,12 @@ CString CTableWindowTest::CellText(CTabGrid& grid, int nCol, int nRow)
 
 void CTableWindowTest::PutTextOnClipboard(const char* lpszText)
 {
-    ASSERT_TRUE(OpenTheClipboardWhenFree());
-    ::EmptyClipboard();
-    const size_t nSize = strlen(lpszText) + 1;
-    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
-    memcpy(::GlobalLock(hText), lpszText, nSize);
-    ::GlobalUnlock(hText);
-    ::SetClipboardData(CF_TEXT, hText);
-    ::CloseClipboard();
+    ASSERT_TRUE(PutTextOnTheSessionClipboard(lpszText));
 }
 
 std::string CTableWindowTest::ClipboardText()
 {
-    std::string sText;
-    if (!OpenTheClipboardWhenFree())
-        return "<clipboard held>";
-    if (HANDLE hText = ::GetClipboardData(CF_TEXT)) {
-        sText = static_cast<const char*>(::GlobalLock(hText));
-        ::GlobalUnlock(hText);
-    }
-    ::CloseClipboard();
-    return sText;
+    return TextOnTheSessionClipboard();
 }
 
 void CTableWindowTest::PressWith(UINT nModifier, UINT nKey)

@@ -3,6 +3,7 @@
 //
 // Not tested here: members that only send their message.
 #include "TestSupport.h"
+#include "tests/support/SessionClipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -79,31 +80,6 @@ private:
 HWND CClipboardHeldUntil::s_hWnd = nullptr;
 UINT CClipboardHeldUntil::s_message = 0;
 HANDLE CClipboardHeldUntil::s_hReached = nullptr;
-
-void PutOnClipboard(const char* lpszText)
-{
-    ASSERT_TRUE(::OpenClipboard(nullptr));
-    ::EmptyClipboard();
-    const size_t nSize = std::strlen(lpszText) + 1;
-    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
-    std::memcpy(::GlobalLock(hText), lpszText, nSize);
-    ::GlobalUnlock(hText);
-    ::SetClipboardData(CF_TEXT, hText);
-    ::CloseClipboard();
-}
-
-std::string TextOnClipboard()
-{
-    std::string sText;
-    if (!::OpenClipboard(nullptr))
-        return "<clipboard held>";
-    if (HANDLE hText = ::GetClipboardData(CF_TEXT)) {
-        sText = static_cast<const char*>(::GlobalLock(hText));
-        ::GlobalUnlock(hText);
-    }
-    ::CloseClipboard();
-    return sText;
-}
 
 }  // namespace
 
@@ -206,7 +182,7 @@ TEST_F(ControlsTest, EditCutCopyAndPasteWaitForAClipboardHeldForAMoment)
         ASSERT_TRUE(edit.Create(WS_VISIBLE | ES_AUTOHSCROLL, kControlRect, &m_parent, 105));
         edit.SetWindowText("typed");
         edit.SetSel(0, -1);
-        PutOnClipboard("pasted");
+        ASSERT_TRUE(PutTextOnTheSessionClipboard("pasted"));
         {
             CClipboardHeldUntil held(edit.m_hWnd, testCase.message);
             edit.SendMessage(testCase.message);
@@ -214,7 +190,7 @@ TEST_F(ControlsTest, EditCutCopyAndPasteWaitForAClipboardHeldForAMoment)
         CString sBox;
         edit.GetWindowText(sBox);
         EXPECT_STREQ(testCase.lpszBoxAfter, sBox);
-        EXPECT_EQ(testCase.lpszClipboardAfter, TextOnClipboard());
+        EXPECT_EQ(testCase.lpszClipboardAfter, TextOnTheSessionClipboard());
         edit.DestroyWindow();
     }
 }
