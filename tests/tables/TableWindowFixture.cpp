@@ -4,6 +4,7 @@
 
 #include "tables/NewMeasurement.h"
 #include "tables/TableColumns.h"
+#include "tests/support/SessionClipboard.h"
 
 #include <string>
 
@@ -162,27 +163,12 @@ CString CTableWindowTest::CellText(CTabGrid& grid, int nCol, int nRow)
 
 void CTableWindowTest::PutTextOnClipboard(const char* lpszText)
 {
-    ASSERT_TRUE(::OpenClipboard(nullptr));
-    ::EmptyClipboard();
-    const size_t nSize = strlen(lpszText) + 1;
-    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
-    memcpy(::GlobalLock(hText), lpszText, nSize);
-    ::GlobalUnlock(hText);
-    ::SetClipboardData(CF_TEXT, hText);
-    ::CloseClipboard();
+    ASSERT_TRUE(PutTextOnTheSessionClipboard(lpszText));
 }
 
 std::string CTableWindowTest::ClipboardText()
 {
-    std::string sText;
-    if (!::OpenClipboard(nullptr))
-        return "<clipboard held>";
-    if (HANDLE hText = ::GetClipboardData(CF_TEXT)) {
-        sText = static_cast<const char*>(::GlobalLock(hText));
-        ::GlobalUnlock(hText);
-    }
-    ::CloseClipboard();
-    return sText;
+    return TextOnTheSessionClipboard();
 }
 
 void CTableWindowTest::PressWith(UINT nModifier, UINT nKey)

@@ -88,3 +88,19 @@ void CEdit::Clear() { ::SendMessage(m_hWnd, WM_CLEAR, 0, 0); }
 void CEdit::Copy() { ::SendMessage(m_hWnd, WM_COPY, 0, 0); }
 void CEdit::Cut() { ::SendMessage(m_hWnd, WM_CUT, 0, 0); }
 void CEdit::Paste() { ::SendMessage(m_hWnd, WM_PASTE, 0, 0); }
+
+// The system's edit box opens the clipboard once for a cut, copy or paste and
+// does nothing when another program holds it at that moment (a clipboard
+// viewer taking over what was just put there). The box's window takes the
+// clipboard first, waiting for it as the program's own copy and paste do;
+// the box's own opening then finds it open for the same window, and closes it.
+LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_CUT && message != WM_COPY && message != WM_PASTE)
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    const BOOL bOpened = OpenClipboard();
+    const LRESULT lResult = CWnd::DefWindowProc(message, wParam, lParam);
+    if (bOpened && ::GetOpenClipboardWindow() == m_hWnd)
+        ::CloseClipboard();
+    return lResult;
+}

@@ -43,4 +43,7 @@ public:
     void Copy();
     void Cut();
     void Paste();
+
+    // Cut, Copy and Paste find the clipboard open for the box (see the source).
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };

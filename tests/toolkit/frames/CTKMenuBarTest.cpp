@@ -89,12 +89,16 @@ void CALLBACK RecordHelpModeAndLeave(HWND hWnd, UINT, UINT_PTR nID, DWORD)
 }
 
 // The system's tracking of a pressed caption button follows the mouse
-// moves until the button goes up; moves of the display's pointer, which
-// other tests share, are dropped, so the press counts where it was given.
+// moves until the button goes up, and a tracked menu moves its highlight to
+// the item under the pointer (a popup shown under a resting pointer gets a
+// move too); moves of the display's pointer, which other tests share, are
+// dropped, so a press counts where it was given and the keys a test types
+// into a menu start from the highlight the keys gave.
 LRESULT CALLBACK DropPointerMovesWhileTracking(int nCode, WPARAM wParam, LPARAM lParam)
 {
     const auto* pMessage = reinterpret_cast<const MSG*>(lParam);
-    if (nCode == MSGF_MAX && pMessage->message == WM_MOUSEMOVE)
+    if ((nCode == MSGF_MAX || nCode == MSGF_MENU) &&
+        (pMessage->message == WM_MOUSEMOVE || pMessage->message == WM_NCMOUSEMOVE))
         return 1;
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
@@ -336,7 +340,8 @@ protected:
     }
 
     // Runs open, which may only queue its input, and the ticks while the
-    // popups it brings are tracked; returns the popups opened.
+    // popups it brings are tracked, deaf to the display's pointer; returns
+    // the popups opened.
     static std::vector<HMENU> OpenWithTicks(const std::function<void()>& open,
                                             std::vector<std::function<void()>> ticks)
     {
@@ -344,10 +349,13 @@ protected:
         s_nTick = 0;
         s_nPopupsBeforeDrop = s_openedPopups.size();
         HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, RecordOpenedPopup, nullptr, ::GetCurrentThreadId());
+        HHOOK hPointerHook =
+            ::SetWindowsHookEx(WH_MSGFILTER, DropPointerMovesWhileTracking, nullptr, ::GetCurrentThreadId());
         const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, RunTick);
         open();
         PumpMessages();
         ::KillTimer(nullptr, nTimer);
+        ::UnhookWindowsHookEx(hPointerHook);
         ::UnhookWindowsHookEx(hHook);
         return s_openedPopups;
     }

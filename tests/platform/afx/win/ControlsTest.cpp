@@ -3,11 +3,13 @@
 //
 // Not tested here: members that only send their message.
 #include "TestSupport.h"
+#include "tests/support/SessionClipboard.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -28,6 +30,56 @@ protected:
 
     CWnd m_parent;
 };
+
+// Another program holding the clipboard (as Wine's clipboard manager does
+// for a moment when it takes over a change): a thread that opens it and
+// lets go once the message named has reached the window named.
+class CClipboardHeldUntil {
+public:
+    CClipboardHeldUntil(HWND hWnd, UINT message)
+    {
+        s_hWnd = hWnd;
+        s_message = message;
+        s_hReached = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
+        HANDLE hHeld = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
+        m_holder = std::thread([hHeld] {
+            const BOOL bHeld = ::OpenClipboard(nullptr);
+            ::SetEvent(hHeld);
+            if (!bHeld)
+                return;
+            ::WaitForSingleObject(s_hReached, INFINITE);
+            ::CloseClipboard();
+        });
+        ::WaitForSingleObject(hHeld, INFINITE);
+        ::CloseHandle(hHeld);
+        m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, SetReachedEvent, nullptr, ::GetCurrentThreadId());
+    }
+    ~CClipboardHeldUntil()
+    {
+        ::UnhookWindowsHookEx(m_hHook);
+        ::SetEvent(s_hReached);
+        m_holder.join();
+        ::CloseHandle(s_hReached);
+    }
+
+private:
+    static LRESULT CALLBACK SetReachedEvent(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && pMessage->hwnd == s_hWnd && pMessage->message == s_message)
+            ::SetEvent(s_hReached);
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    static HWND s_hWnd;
+    static UINT s_message;
+    static HANDLE s_hReached;
+    std::thread m_holder;
+    HHOOK m_hHook = nullptr;
+};
+HWND CClipboardHeldUntil::s_hWnd = nullptr;
+UINT CClipboardHeldUntil::s_message = 0;
+HANDLE CClipboardHeldUntil::s_hReached = nullptr;
 
 }  // namespace
 
@@ -109,6 +161,38 @@ TEST_F(ControlsTest, EditLineIsTerminatedWithinTheBuffer)
         EXPECT_STREQ(szBuffer, row.lpszExpected);
     }
     EXPECT_EQ(edit.GetLineCount(), 2);
+}
+
+// The box's cut, copy and paste wait for a clipboard another program holds
+// at that moment, as the program's own copy and paste do: the system's box
+// alone tries once and does nothing.
+TEST_F(ControlsTest, EditCutCopyAndPasteWaitForAClipboardHeldForAMoment)
+{
+    const struct {
+        UINT message;
+        const char* lpszName;
+        const char* lpszBoxAfter;
+        const char* lpszClipboardAfter;
+    } cases[] = {{WM_PASTE, "paste", "pasted", "pasted"},
+                 {WM_COPY, "copy", "typed", "typed"},
+                 {WM_CUT, "cut", "", "typed"}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.lpszName);
+        CEdit edit;
+        ASSERT_TRUE(edit.Create(WS_VISIBLE | ES_AUTOHSCROLL, kControlRect, &m_parent, 105));
+        edit.SetWindowText("typed");
+        edit.SetSel(0, -1);
+        ASSERT_TRUE(PutTextOnTheSessionClipboard("pasted"));
+        {
+            CClipboardHeldUntil held(edit.m_hWnd, testCase.message);
+            edit.SendMessage(testCase.message);
+        }
+        CString sBox;
+        edit.GetWindowText(sBox);
+        EXPECT_STREQ(testCase.lpszBoxAfter, sBox);
+        EXPECT_EQ(testCase.lpszClipboardAfter, TextOnTheSessionClipboard());
+        edit.DestroyWindow();
+    }
 }
 
 TEST_F(ControlsTest, SpinKeepsThirtyTwoBitRangeAndPosition)
