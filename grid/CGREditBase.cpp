@@ -149,15 +149,27 @@ void CGREditBase::ContinueAt(int nCol, int nRow)
     m_nNextCol = nCol;
     m_nNextRow = nRow;
     m_bContinue = 1;
-    if (m_pCtrl)
-        m_pCtrl->SetFocus();
+    FocusTheCellArea();
 }
 
 void CGREditBase::Cancel()
 {
     m_bCancel = 1;
     m_bContinue = 0;
-    if (m_pCtrl)
+    FocusTheCellArea();
+}
+
+// The keyboard goes back to the cells, which ends the edit. It goes to the
+// cell area straight: by way of the control's window, which hands it on to
+// the cell area, it made two focus changes of one.
+void CGREditBase::FocusTheCellArea()
+{
+    if (!m_pCtrl)
+        return;
+    CWnd* pCellArea = m_pCtrl->GetCellArea();
+    if (pCellArea->GetSafeHwnd() != nullptr)
+        pCellArea->SetFocus();
+    else
         m_pCtrl->SetFocus();
 }
 

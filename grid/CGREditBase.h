@@ -33,6 +33,7 @@ protected:
     BOOL VerifyChar(UINT* pnChar);
     void ContinueAt(int nCol, int nRow);
     void Cancel();
+    void FocusTheCellArea();
     void SelectAll();
     // The cell being edited (a heading cell is never current); the current
     // cell while the control edits none.

@@ -152,8 +152,7 @@ void CTKToolbarSkinXP::PaintBar(CDC* pDC, CTKCoolToolBar* pBar)
     CRect rectToPaint;
     if (!CTKMemoryBitmapDC::PartToPaint(pDC, rectClient, rectToPaint))
         return;
-    CTKMemoryBitmapDC canvas(pDC, rectToPaint);
-    CDC& dcMem = canvas.m_dc;
+    CDC& dcMem = *m_canvas.Begin(pDC, rectToPaint);
     DrawBackground(&dcMem, pBar);
 
     const int nCount = static_cast<int>(pBar->SendMessage(TB_BUTTONCOUNT));
@@ -179,7 +178,7 @@ void CTKToolbarSkinXP::PaintBar(CDC* pDC, CTKCoolToolBar* pBar)
     }
     DrawInsertMark(&dcMem, pBar);
 
-    canvas.CopyTo(pDC, rectToPaint);
+    m_canvas.End(pDC, rectToPaint);
 }
 
 // A wrapping separator draws its line across the whole bar, below its own

@@ -4,6 +4,7 @@
 // boxes around hot and checked buttons, in the colours of the skin that
 // made it.
 
+#include "CTKKeptCanvas.h"
 #include "CTKToolbarSkin.h"
 
 class CTKSkinXP;
@@ -56,4 +57,8 @@ private:
     static void DrawInsertMark(CDC* pDC, CTKCoolToolBar* pBar);
     // Whether the button or separator at rect draws into rectToPaint.
     static bool IsInPartToPaint(const TBBUTTON& button, const CRect& rect, const CRect& rectToPaint);
+
+    // The bars' paints are composed in it: a paint per button whose state
+    // changed made a memory DC and bitmap of its own.
+    CTKKeptCanvas m_canvas;
 };

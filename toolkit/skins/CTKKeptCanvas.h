@@ -1,0 +1,39 @@
+#pragma once
+// Classes in this file: CTKKeptCanvas, a memory picture kept from one paint
+// to the next: a paint composes its part in it, in the window's own
+// coordinates, and copies that part to the screen in one piece, without
+// making a memory DC and a bitmap every time. It grows to hold the farthest
+// part asked for so far, and each paint starts from the DC's state as made.
+// A paint that begins while another is being composed (a paint within a
+// paint) gets a picture of its own.
+
+#include "CTKMemoryBitmapDC.h"
+
+#include <memory>
+#include <vector>
+
+class CTKKeptCanvas {
+public:
+    CTKKeptCanvas() = default;
+    CTKKeptCanvas(const CTKKeptCanvas&) = delete;
+    CTKKeptCanvas& operator=(const CTKKeptCanvas&) = delete;
+    ~CTKKeptCanvas();
+
+    // The picture to compose rect of pDC in, drawn into in pDC's
+    // coordinates, until End.
+    CDC* Begin(CDC* pDC, const CRect& rect);
+    // The picture over rect copied into pDC at the same place.
+    void End(CDC* pDC, const CRect& rect);
+
+private:
+    void GrowTo(CDC* pDC, const CSize& size);
+
+    CDC m_dc;
+    CBitmap m_bitmap;
+    CBitmap* m_pOldBitmap = nullptr;
+    CSize m_size;
+    int m_nSavedState = 0;
+    bool m_bInUse = false;
+    // The pictures of paints within a paint, the innermost last.
+    std::vector<std::unique_ptr<CTKMemoryBitmapDC>> m_nested;
+};
