@@ -6,6 +6,7 @@
 #include "TreeBarTest.h"
 
 #include "import/TreeItemData.h"
+#include "tests/support/SessionClipboard.h"
 
 #include <shlobj.h>
 
@@ -30,7 +31,7 @@ protected:
     // Puts blocks on the clipboard in one go: format and bytes.
     void PutOnClipboard(const std::vector<std::pair<UINT, std::vector<char>>>& blocks)
     {
-        ASSERT_TRUE(::OpenClipboard(TreeBar().GetSafeHwnd()));
+        ASSERT_TRUE(OpenTheSessionClipboard(TreeBar().GetSafeHwnd()));
         ::EmptyClipboard();
         for (const auto& block : blocks) {
             HGLOBAL hData = ::GlobalAlloc(GMEM_MOVEABLE, block.second.size());
@@ -56,7 +57,7 @@ protected:
     std::string ClipboardText()
     {
         std::string sText;
-        if (!::OpenClipboard(TreeBar().GetSafeHwnd()))
+        if (!OpenTheSessionClipboard(TreeBar().GetSafeHwnd()))
             return sText;
         if (HANDLE hText = ::GetClipboardData(CF_TEXT)) {
             sText = static_cast<const char*>(::GlobalLock(hText));

@@ -7,6 +7,7 @@
 #include "grid/CGRMultiSelect.h"
 
 #include "WaitingMessages.h"
+#include "tests/support/SessionClipboard.h"
 
 #include <commdlg.h>
 #include <gtest/gtest.h>
@@ -294,7 +295,7 @@ TEST_F(CGREditWindow, TextFromTheClipboardIsPastedFromTheCurrentCell)
 TEST_F(CGREditWindow, AClipboardHeldElsewhereIsReportedAndKeepsItsText)
 {
     ASSERT_EQ(m_grid.SetClipboardText("kept"), 0);
-    ASSERT_TRUE(::OpenClipboard(m_other.GetSafeHwnd()));
+    ASSERT_TRUE(OpenTheSessionClipboard(m_other.GetSafeHwnd()));
     EXPECT_EQ(m_grid.SetClipboardText("lost"), 3);
     ::CloseClipboard();
     CString sText;

@@ -11,6 +11,7 @@
 #include "multiplot/MultiplotReportGrid.h"
 #include "res/resource.h"
 #include "tests/grid/GridWindowPixels.h"
+#include "tests/support/SessionClipboard.h"
 
 #include <string>
 
@@ -66,7 +67,7 @@ int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* pRecord, int, LP
 CLegendRecords ClipboardLegend()
 {
     CLegendRecords records;
-    if (!::OpenClipboard(nullptr))
+    if (!OpenTheSessionClipboard())
         return records;
     if (HANDLE hPicture = ::GetClipboardData(CF_ENHMETAFILE))
         ::EnumEnhMetaFile(nullptr, static_cast<HENHMETAFILE>(hPicture), ReadRecord, &records, nullptr);
@@ -84,7 +85,7 @@ std::vector<BYTE> PictureBytes(HENHMETAFILE hPicture)
 std::vector<BYTE> ClipboardPictureBytes()
 {
     std::vector<BYTE> bytes;
-    if (!::OpenClipboard(nullptr))
+    if (!OpenTheSessionClipboard())
         return bytes;
     if (HANDLE hPicture = ::GetClipboardData(CF_ENHMETAFILE))
         bytes = PictureBytes(static_cast<HENHMETAFILE>(hPicture));

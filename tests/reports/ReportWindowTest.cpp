@@ -11,6 +11,7 @@
 #include "tests/app/ScreenPixels.h"
 #include "tests/grid/GridWindowPixels.h"
 #include "tests/results/WrappedFieldFit.h"
+#include "tests/support/SessionClipboard.h"
 
 #include <fstream>
 #include <iterator>
@@ -456,7 +457,7 @@ TEST_F(CReportWindowTest, TheChartsPictureReachesThePageAndTheClipboardWithoutAF
     const CFieldPos& cell = grid.GetFields().m_graph;
     grid.GotoCell(cell.nCol, cell.nRow);
     ASSERT_EQ(0, grid.CopyGraphToClipboard());
-    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ASSERT_TRUE(OpenTheSessionClipboard());
     const HANDLE hCopied = ::GetClipboardData(CF_ENHMETAFILE);
     const std::vector<BYTE> copied = hCopied ? Bits(static_cast<HENHMETAFILE>(hCopied)) : std::vector<BYTE>();
     ::CloseClipboard();

@@ -11,10 +11,11 @@
 #include <cstring>
 #include <string>
 
-inline bool OpenTheSessionClipboard()
+// Opened for hOwner (no window by default); false when it stayed held.
+inline bool OpenTheSessionClipboard(HWND hOwner = nullptr)
 {
     for (int nTry = 0; nTry < 250; ++nTry) {
-        if (::OpenClipboard(nullptr))
+        if (::OpenClipboard(hOwner))
             return true;
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
     }

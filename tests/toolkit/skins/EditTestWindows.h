@@ -4,6 +4,7 @@
 
 #include "grid/CGRUserLocale.h"
 #include "toolkit/skins/CTKEdit.h"
+#include "tests/support/SessionClipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ protected:
 
     static void PutOnClipboard(CWnd& owner, const char* pszText)
     {
-        ASSERT_TRUE(::OpenClipboard(owner.m_hWnd));
+        ASSERT_TRUE(OpenTheSessionClipboard(owner.m_hWnd));
         ::EmptyClipboard();
         size_t nSize = strlen(pszText) + 1;
         HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
@@ -80,7 +81,7 @@ protected:
     static std::string ClipboardText(CWnd& owner)
     {
         std::string sText;
-        if (!::OpenClipboard(owner.m_hWnd))
+        if (!OpenTheSessionClipboard(owner.m_hWnd))
             return sText;
         if (HANDLE hText = ::GetClipboardData(CF_TEXT)) {
             sText = static_cast<const char*>(::GlobalLock(hText));

@@ -9,6 +9,7 @@
 #include "COleDropTargetHold.h"
 #include "TestSupport.h"
 #include "support/CTestDataObject.h"
+#include "tests/support/SessionClipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -143,14 +144,7 @@ std::string GlobalText(HGLOBAL hGlobal)
 
 void PutTextOnClipboard(const char* pszText)
 {
-    ASSERT_TRUE(::OpenClipboard(nullptr));
-    ::EmptyClipboard();
-    const size_t nSize = std::strlen(pszText) + 1;
-    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
-    std::memcpy(::GlobalLock(hText), pszText, nSize);
-    ::GlobalUnlock(hText);
-    ::SetClipboardData(CF_TEXT, hText);
-    ::CloseClipboard();
+    ASSERT_TRUE(PutTextOnTheSessionClipboard(pszText));
 }
 
 TEST_F(OleTest, ReadsTextThatAProgramPutOnTheClipboard)
