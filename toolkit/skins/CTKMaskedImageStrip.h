@@ -2,10 +2,10 @@
 // Classes in this file: CTKMaskedImageStrip, a copy of a masked image list's
 // pictures and mask, drawn transparently with two blits: the mask cuts the
 // picture's shape out of what lies below, the picture fills it. The image
-// list draws the same, but through a device context of the display that
-// it makes for every picture, and making one asks Wine's server about the
-// display settings each time: a toolbar of greyed buttons asked twenty
-// times per paint. The copy is taken once, from the list's own bitmaps.
+// list draws the same, but under Wine each picture it draws asks the
+// window server about the display settings (three requests): a toolbar of
+// greyed buttons asked twenty times per paint. The copy is taken once,
+// from the list's own bitmaps, and drawn without a request.
 
 #include "afxwin.h"
 
