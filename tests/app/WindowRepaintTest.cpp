@@ -431,34 +431,6 @@ TEST_F(CShellWindowsTest, TheTreeBarsCloseButtonShowsTheHoverBoxOnceTheMouseMove
 
 namespace {
 
-// The picture nImage of hList drawn transparently, as the list draws it,
-// over a square of crBack as large as the picture: its pixels row by row.
-std::vector<COLORREF> ListPictureOver(HIMAGELIST hList, int nImage, COLORREF crBack)
-{
-    int cx = 0;
-    int cy = 0;
-    ImageList_GetIconSize(hList, &cx, &cy);
-    const HDC hScreen = ::GetDC(nullptr);
-    const HDC hDC = ::CreateCompatibleDC(hScreen);
-    const HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, cx, cy);
-    ::ReleaseDC(nullptr, hScreen);
-    const HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
-    const HBRUSH hBack = ::CreateSolidBrush(crBack);
-    const RECT rect = {0, 0, cx, cy};
-    ::FillRect(hDC, &rect, hBack);
-    ImageList_Draw(hList, nImage, hDC, 0, 0, ILD_TRANSPARENT);
-    std::vector<COLORREF> aPixels;
-    for (int y = 0; y < cy; ++y) {
-        for (int x = 0; x < cx; ++x)
-            aPixels.push_back(::GetPixel(hDC, x, y));
-    }
-    ::DeleteObject(hBack);
-    ::SelectObject(hDC, hOld);
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(hDC);
-    return aPixels;
-}
-
 // Whether the screen shows, somewhere in the button's rectangle, the
 // picture as its list draws it over the button's face (read at the
 // button's corner).
@@ -468,7 +440,7 @@ bool ButtonShowsListPicture(const CWindowPixels& shown, const CRect& rectButton,
     int cy = 0;
     ImageList_GetIconSize(hList, &cx, &cy);
     const std::vector<COLORREF> aPicture =
-        ListPictureOver(hList, nImage, shown.Pixel(rectButton.left + 1, rectButton.top + 1));
+        ListPicturePixels(hList, nImage, shown.Pixel(rectButton.left + 1, rectButton.top + 1), ILD_TRANSPARENT);
     for (int top = rectButton.top; top + cy <= rectButton.bottom; ++top) {
         for (int left = rectButton.left; left + cx <= rectButton.right; ++left) {
             bool bSame = true;
