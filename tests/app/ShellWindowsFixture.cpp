@@ -177,6 +177,32 @@ void CShellWindowsTest::ExpectTheShownToolbarsDrawn()
     }
 }
 
+std::vector<COLORREF> ListPicturePixels(HIMAGELIST hImages, int nImage, COLORREF crBack, UINT nStyle)
+{
+    int cx = 0;
+    int cy = 0;
+    ImageList_GetIconSize(hImages, &cx, &cy);
+    const HDC hScreen = ::GetDC(nullptr);
+    const HDC hDC = ::CreateCompatibleDC(hScreen);
+    const HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, cx, cy);
+    ::ReleaseDC(nullptr, hScreen);
+    const HGDIOBJ hOldBitmap = ::SelectObject(hDC, hBitmap);
+    const RECT rect = {0, 0, cx, cy};
+    const HBRUSH hBack = ::CreateSolidBrush(crBack);
+    ::FillRect(hDC, &rect, hBack);
+    ::DeleteObject(hBack);
+    ImageList_Draw(hImages, nImage, hDC, 0, 0, nStyle);
+    std::vector<COLORREF> aPixels;
+    for (int y = 0; y < cy; ++y) {
+        for (int x = 0; x < cx; ++x)
+            aPixels.push_back(::GetPixel(hDC, x, y));
+    }
+    ::SelectObject(hDC, hOldBitmap);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hDC);
+    return aPixels;
+}
+
 void CShellWindowsTest::RestartWithExportTarget(int nExportTyp)
 {
     App().m_nExportTyp = nExportTyp;
@@ -188,26 +214,7 @@ namespace {
 // The pixels of one image of the list, drawn on white.
 std::vector<COLORREF> ImagePixels(HIMAGELIST hImages, int nImage)
 {
-    int cx = 0;
-    int cy = 0;
-    ImageList_GetIconSize(hImages, &cx, &cy);
-    const HDC hScreen = ::GetDC(nullptr);
-    const HDC hDC = ::CreateCompatibleDC(hScreen);
-    const HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, cx, cy);
-    ::ReleaseDC(nullptr, hScreen);
-    const HGDIOBJ hOldBitmap = ::SelectObject(hDC, hBitmap);
-    const RECT rect = {0, 0, cx, cy};
-    ::FillRect(hDC, &rect, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    ImageList_Draw(hImages, nImage, hDC, 0, 0, ILD_NORMAL);
-    std::vector<COLORREF> aPixels;
-    for (int y = 0; y < cy; ++y) {
-        for (int x = 0; x < cx; ++x)
-            aPixels.push_back(::GetPixel(hDC, x, y));
-    }
-    ::SelectObject(hDC, hOldBitmap);
-    ::DeleteObject(hBitmap);
-    ::DeleteDC(hDC);
-    return aPixels;
+    return ListPicturePixels(hImages, nImage, RGB(255, 255, 255), ILD_NORMAL);
 }
 
 std::vector<TBBUTTON> ImageButtons(CControlBar* pToolBar)

@@ -102,3 +102,7 @@ private:
     CTKParkedCursorSystem m_cursor;
     std::unique_ptr<CVestolarApp> m_pApp;
 };
+
+// The pixels of one picture of the list drawn with the style given (ILD_…)
+// over a square of crBack as large as the picture, row by row.
+std::vector<COLORREF> ListPicturePixels(HIMAGELIST hImages, int nImage, COLORREF crBack, UINT nStyle);

@@ -428,3 +428,91 @@ TEST_F(CShellWindowsTest, TheTreeBarsCloseButtonShowsTheHoverBoxOnceTheMouseMove
 }
 
 } // namespace
+
+namespace {
+
+// Whether the screen shows, somewhere in the button's rectangle, the
+// picture as its list draws it over the button's face (read at the
+// button's corner).
+bool ButtonShowsListPicture(const CWindowPixels& shown, const CRect& rectButton, HIMAGELIST hList, int nImage)
+{
+    int cx = 0;
+    int cy = 0;
+    ImageList_GetIconSize(hList, &cx, &cy);
+    const std::vector<COLORREF> aPicture =
+        ListPicturePixels(hList, nImage, shown.Pixel(rectButton.left + 1, rectButton.top + 1), ILD_TRANSPARENT);
+    for (int top = rectButton.top; top + cy <= rectButton.bottom; ++top) {
+        for (int left = rectButton.left; left + cx <= rectButton.right; ++left) {
+            bool bSame = true;
+            for (int y = 0; y < cy && bSame; ++y) {
+                for (int x = 0; x < cx && bSame; ++x)
+                    bSame = shown.Pixel(left + x, top + y) == aPicture[static_cast<size_t>(y * cx + x)];
+            }
+            if (bSame)
+                return true;
+        }
+    }
+    return false;
+}
+
+CPoint InWindowCoordinates(CWnd& wnd, CPoint ptClient)
+{
+    CRect rectWindow;
+    wnd.GetWindowRect(&rectWindow);
+    wnd.ClientToScreen(&ptClient);
+    return CPoint(ptClient.x - rectWindow.left, ptClient.y - rectWindow.top);
+}
+
+// The disabled buttons of the toolbar whose pictures the screen does not
+// show as the bar's list for disabled buttons draws them, by command.
+std::vector<int> GreyedButtonsShownOtherwise(CControlBar& bar)
+{
+    const auto hGreyed = reinterpret_cast<HIMAGELIST>(bar.SendMessage(TB_GETDISABLEDIMAGELIST));
+    const CWindowPixels shown = CWindowPixels::FromScreen(bar.GetSafeHwnd());
+    std::vector<int> aOtherwise;
+    const int nButtons = static_cast<int>(bar.SendMessage(TB_BUTTONCOUNT));
+    for (int n = 0; n < nButtons; ++n) {
+        TBBUTTON button = {};
+        bar.SendMessage(TB_GETBUTTON, n, reinterpret_cast<LPARAM>(&button));
+        if ((button.fsStyle & TBSTYLE_SEP) || (button.fsState & TBSTATE_ENABLED))
+            continue;
+        CRect rectButton;
+        bar.SendMessage(TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rectButton));
+        if (!ButtonShowsListPicture(shown, rectButton, hGreyed, button.iBitmap))
+            aOtherwise.push_back(button.idCommand);
+    }
+    return aOtherwise;
+}
+
+} // namespace
+
+// The toolbar draws the greyed pictures of disabled commands from a copy of
+// their list: the screen shows each as the list itself draws it over the
+// button, at the start and after the mouse has passed over the buttons
+// (which repaints them one by one).
+TEST_F(CShellWindowsTest, TheToolbarShowsEachGreyedPictureAsItsListDrawsIt)
+{
+    PumpMessages();
+    CControlBar* pBar = MainFrame().GetControlBar(AFX_IDW_TOOLBAR);
+    ASSERT_NE(nullptr, pBar);
+    ASSERT_NE(0, pBar->SendMessage(TB_GETDISABLEDIMAGELIST));
+    EXPECT_EQ(std::vector<int>(), GreyedButtonsShownOtherwise(*pBar));
+
+    const int nButtons = static_cast<int>(pBar->SendMessage(TB_BUTTONCOUNT));
+    int nGreyed = 0;
+    for (int n = 0; n < nButtons; ++n) {
+        TBBUTTON button = {};
+        pBar->SendMessage(TB_GETBUTTON, n, reinterpret_cast<LPARAM>(&button));
+        if ((button.fsStyle & TBSTYLE_SEP) || (button.fsState & TBSTATE_ENABLED))
+            continue;
+        ++nGreyed;
+        CRect rectButton;
+        pBar->SendMessage(TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rectButton));
+        MoveMouseOver(*pBar, InWindowCoordinates(*pBar, rectButton.CenterPoint()));
+    }
+    ASSERT_GT(nGreyed, 0) << "no command is disabled at the start";
+    CRect rectBar;
+    pBar->GetClientRect(&rectBar);
+    MoveMouseOver(*pBar, InWindowCoordinates(*pBar, CPoint(rectBar.right + 40, rectBar.bottom + 40)));
+    EXPECT_EQ(std::vector<int>(), GreyedButtonsShownOtherwise(*pBar));
+}

@@ -355,9 +355,18 @@ LRESULT CTKCoolToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnDeleteButton(wParam);
     case TB_MOVEBUTTON:
         return OnMoveButton(wParam, lParam);
+    case TB_SETDISABLEDIMAGELIST:
+        m_disabledPictures.Forget();
+        return CMFCToolBar::WindowProc(message, wParam, lParam);
     default:
         return CMFCToolBar::WindowProc(message, wParam, lParam);
     }
+}
+
+BOOL CTKCoolToolBar::DrawDisabledImage(HDC hDC, int nImage, int x, int y)
+{
+    const auto hList = reinterpret_cast<HIMAGELIST>(SendMessage(TB_GETDISABLEDIMAGELIST));
+    return m_disabledPictures.Draw(hList, nImage, hDC, x, y);
 }
 
 void CTKCoolToolBar::WithSizesHeld(const std::function<void()>& changes)

@@ -12,6 +12,7 @@
 #include "afxwin.h"
 
 #include "CMFCToolBar.h"
+#include "CTKMaskedImageStrip.h"
 #include "CTKPartSkinSlot.h"
 #include "CTKSHBDropSource.h"
 #include "CTKSHBDropTarget.h"
@@ -176,6 +177,10 @@ public:
     BOOL m_bAcceptClicksOffButtons = TRUE;
     int m_nDroppedButtonID = -1;         // the command whose arrow was pressed last
 
+    // Picture nImage of the bar's list for disabled buttons at (x, y), drawn
+    // transparently; FALSE when the bar has no such list.
+    BOOL DrawDisabledImage(HDC hDC, int nImage, int x, int y);
+
 protected:
     CButtonLayout GetButtonLayout(const CButtons& buttons, int nIndex) const override;
     virtual void OnFloatingDocking(BOOL bFloating);
@@ -238,6 +243,7 @@ private:
     LRESULT OnDeleteButton(WPARAM wParam);
     LRESULT OnMoveButton(WPARAM wParam, LPARAM lParam);
     void DeleteEdgeSeparators(BOOL bWasFirst, BOOL bWasLast);
+    CTKMaskedImageStrip m_disabledPictures;
     // Moves the hosted buttons' entries to newIndex (-1: dropped).
     void RemapButtons(const std::function<int(int)>& newIndex);
     void SetButtonKind(int nIndex, UINT nID, BYTE fsStyle, int iImage);

@@ -369,11 +369,8 @@ void CTKToolbarSkinXP::DrawButtonImage(CDC* pDC, const TBBUTTON& button, const C
         return;
     }
     if (look == lookDisabled) {
-        const HIMAGELIST hDisabled = reinterpret_cast<HIMAGELIST>(pBar->SendMessage(TB_GETDISABLEDIMAGELIST));
-        if (hDisabled != nullptr) {
-            ImageList_Draw(hDisabled, button.iBitmap, hDC, x, y, ILD_TRANSPARENT);
+        if (pBar->DrawDisabledImage(hDC, button.iBitmap, x, y))
             return;
-        }
         const HICON hIcon = ImageList_GetIcon(hImages, button.iBitmap, ILD_NORMAL);
         CBrush brushGrey(m_pSkin->GetDisabledTextColor());
         ::DrawState(hDC, brushGrey, nullptr, reinterpret_cast<LPARAM>(hIcon), 0, x, y, cx, cy,
