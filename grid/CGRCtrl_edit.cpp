@@ -109,10 +109,19 @@ void CGRCtrl::ShowEditControl(CWnd* pEdit, int nCol, int nRow, const CRect& rect
         pEdit->SendMessage(WM_CHAR, nKey);
 }
 
+// The cells under the hidden box are drawn with the cells the edit's end
+// changes, in one drawing after the message under way; a heading (or the
+// corner) that held the box repaints the rectangle it leaves.
 void CGRCtrl::HideEditControl()
 {
-    if (m_pShownEdit)
-        m_pShownEdit->HideQuietly();
+    if (m_pShownEdit) {
+        CWnd* pParent = m_pShownEdit->GetParent();
+        const CRect uncovered = m_pShownEdit->HideWithoutRepaint();
+        if (pParent->GetSafeHwnd() == m_cellArea.GetSafeHwnd())
+            m_cellArea.DrawCellsUnder(uncovered);
+        else if (!uncovered.IsRectEmpty())
+            pParent->InvalidateRect(&uncovered);
+    }
     m_pShownEdit = nullptr;
 }
 

@@ -78,12 +78,25 @@ LRESULT CGREditBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CEdit::WindowProc(message, wParam, lParam);
 }
 
-void CGREditBase::HideQuietly()
+// The window system's hide would invalidate the rectangle in the parent
+// and have it painted in a paint of its own; the grid draws those cells in
+// the drawing of the cells the edit's end changes. A box with the keyboard
+// gives it to its parent first, as a hide does.
+CRect CGREditBase::HideWithoutRepaint()
 {
-    int bWasEnding = m_bEnding;
+    CRect covered;
+    if (!IsWindowVisible())
+        return covered;
+    const int bWasEnding = m_bEnding;
     m_bEnding = 1;
-    ShowWindow(SW_HIDE);
+    GetWindowRect(&covered);
+    GetParent()->ScreenToClient(&covered);
+    if (::GetFocus() == m_hWnd)
+        GetParent()->SetFocus();
+    SetWindowPos(nullptr, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     m_bEnding = bWasEnding;
+    return covered;
 }
 
 void CGREditBase::TellKeepingTheEdit(const CString& sMessage)

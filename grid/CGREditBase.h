@@ -18,8 +18,11 @@ public:
 
     void SetCtrl(CGRCtrl* pCtrl);
     UINT GetLastKey() const;
-    // Hides the window without ending the edit a second time.
-    void HideQuietly();
+    // Hides the window without ending the edit a second time and without
+    // the window system's repaint of what it covered: answers that
+    // rectangle, in the parent's coordinates (empty for a hidden box), for
+    // the caller to draw.
+    CRect HideWithoutRepaint();
     // Shows a message about the open edit: the box takes the focus without
     // ending the edit, and the edit has it back when the box closes.
     void TellKeepingTheEdit(const CString& sMessage);

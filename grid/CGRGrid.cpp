@@ -213,6 +213,14 @@ void CGRGrid::Moved()
     DrawPass(&dc, nShiftX, nShiftY);
 }
 
+void CGRGrid::DrawCellsUnder(const CRect& rect)
+{
+    if (rect.IsRectEmpty())
+        return;
+    ListCellsIn(rect);
+    DrawListedCellsLater();
+}
+
 void CGRGrid::DrawListedCellsLater()
 {
     if (m_bListedDrawPosted)
@@ -558,8 +566,8 @@ std::array<CRect, 2> CGRGrid::FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY)
 
 // A paint draws the cells of its update rectangle, found from its corner
 // cells; the current cell comes along for its focus frame. Cells the moves listed
-// that wait for their drawing (the edit that ended uncovered its cell, so a
-// paint waits when the listed cells come to be drawn) are drawn with it, on
+// that wait for their drawing (a window moved off the area left a paint
+// waiting when the listed cells come to be drawn) are drawn with it, on
 // the area's own DC: the paint's DC shows only its update region, and the
 // pass empties the list.
 void CGRGrid::OnPaint()

@@ -28,6 +28,9 @@ public:
     int GetDoubleBufferMode() const;
     // bSkipHidden: cells outside the screen DC's clip region are left out.
     void DrawCells(CDC* pScreenDC, CDC* pMemDC, bool bSkipHidden = false);
+    // Lists the cells under a rectangle of the area (an empty one lists
+    // none) and draws them once the message under way is handled.
+    void DrawCellsUnder(const CRect& rect);
     // Cells drawn since the count was last reset (one per joined range).
     int GetCellsDrawn() const;
     void ResetCellsDrawn();

@@ -7,12 +7,14 @@
 #include "grid/CGRMultiSelect.h"
 
 #include "WaitingMessages.h"
+#include "tests/app/ScreenPixels.h"
 #include "tests/support/SessionClipboard.h"
 
 #include <commdlg.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -70,6 +72,21 @@ protected:
             pWnd->SendMessage(WM_CHAR, static_cast<unsigned char>(*p));
     }
     void Key(CWnd* pWnd, UINT nKey) { pWnd->SendMessage(WM_KEYDOWN, nKey); }
+
+    // Characters and keys as they reach the window with the focus: posted,
+    // and read by the message loop.
+    static void TypeThroughTheLoop(const char* lpszText)
+    {
+        for (const char* p = lpszText; *p; ++p) {
+            ::PostMessage(::GetFocus(), WM_CHAR, static_cast<unsigned char>(*p), 1);
+            HandleWaitingMessages();
+        }
+    }
+    static void KeyThroughTheLoop(UINT nKey)
+    {
+        ::PostMessage(::GetFocus(), WM_KEYDOWN, nKey, 1);
+        HandleWaitingMessages();
+    }
 
     CWnd* Edit() { return m_grid.GetEdit(); }
 
@@ -134,6 +151,48 @@ TEST_F(CGREditWindow, EscapeLeavesTheCellAsItWas)
     EXPECT_STREQ(m_grid.GetCellText(2, 2), "before");
     EXPECT_FALSE(Edit()->IsWindowVisible());
     EXPECT_EQ(CWnd::GetFocus(), m_grid.GetCellArea());
+}
+
+// A text that runs on widens the edit over the empty cells beside its
+// cell. However the edit ends, cancelled or stored as the focus goes to
+// another window, the screen shows the cells the box covered as the grid
+// paints them before the next input: the box leaves no trace.
+TEST_F(CGREditWindow, AWidenedEditLeavesNoTraceOfItsBoxOnTheScreen)
+{
+    const struct {
+        const char* lpszName;
+        std::function<void(CWnd& other)> end;
+        const char* lpszStored;
+    } kEnds[] = {
+        {"Esc", [](CWnd&) { KeyThroughTheLoop(VK_ESCAPE); }, ""},
+        {"a click into another window",
+         [](CWnd& other) {
+             other.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+             other.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+             HandleWaitingMessages();
+         },
+         "a text that runs on"},
+    };
+    m_grid.SetCellText(0, 3, "ink");
+    const HWND hArea = m_grid.GetCellArea()->GetSafeHwnd();
+    for (const auto& end : kEnds) {
+        SCOPED_TRACE(end.lpszName);
+        m_grid.SetCellText(1, 1, "");
+        m_grid.GetCellArea()->SetFocus();
+        m_grid.GotoCell(1, 1);
+        HandleWaitingMessages();
+        TypeThroughTheLoop("a text that runs on");
+        ASSERT_TRUE(m_grid.IsEditing());
+        CRect box, cell;
+        Edit()->GetWindowRect(&box);
+        ::MapWindowPoints(nullptr, hArea, reinterpret_cast<POINT*>(&box), 2);
+        m_grid.GetCellRect(1, 1, &cell);
+        ASSERT_GT(box.right, cell.right);
+        end.end(m_other);
+        EXPECT_FALSE(m_grid.IsEditing());
+        EXPECT_STREQ(end.lpszStored, m_grid.GetCellText(1, 1));
+        EXPECT_EQ("", ScreenShowsWhatItPaints(hArea, box));
+    }
 }
 
 TEST_F(CGREditWindow, KeysMoveTheEditOnToTheirNeighbour)

@@ -4,7 +4,7 @@
 // cell, and the screen shows all of it once that input is handled: the
 // stored text with its manual-input mark, the averages and the current-cell
 // frame on the next cell, and the toolbars' buttons that changed with the
-// edit; and a typed value draws again only the cells that look otherwise
+// edit; Esc leaves the cell's value, drawn where the edit box was; and a typed value draws again only the cells that look otherwise
 // after it. Keys are typed on the keyboard (SendInput); the screen is read
 // from the cell area's own surface.
 
@@ -87,6 +87,7 @@ protected:
         const char* lpszName;
         int nColStep;
         int nRowStep;
+        bool bStores;
         // Ends the edit; "" when the screen showed what the area paints
         // before the next input.
         std::string (*end)(CTabGrid& grid, int nNextCol, int nNextRow, const CRect& rows);
@@ -117,7 +118,7 @@ protected:
         return g_sOffWhileTheMenuShows;
     }
 
-    static const CEnd kEnds[4];
+    static const CEnd kEnds[5];
 
     // The shown toolbar that holds the Copy button, and where the button is.
     CControlBar* CopyButtonsBar(CRect& button)
@@ -132,30 +133,35 @@ protected:
     }
 };
 
-const CTypedValueScreenTest::CEnd CTypedValueScreenTest::kEnds[4] = {
-    {"Down", 0, 1, [](CTabGrid& grid, int, int, const CRect& rows) { return PressAndLook(VK_DOWN, grid, rows); }},
-    {"Enter", 0, 1, [](CTabGrid& grid, int, int, const CRect& rows) { return PressAndLook(VK_RETURN, grid, rows); }},
-    {"Tab", 1, 0, [](CTabGrid& grid, int, int, const CRect& rows) { return PressAndLook(VK_TAB, grid, rows); }},
-    {"a right click two rows below", 0, 2,
+const CTypedValueScreenTest::CEnd CTypedValueScreenTest::kEnds[5] = {
+    {"Down", 0, 1, true, [](CTabGrid& grid, int, int, const CRect& rows) { return PressAndLook(VK_DOWN, grid, rows); }},
+    {"Enter", 0, 1, true,
+     [](CTabGrid& grid, int, int, const CRect& rows) { return PressAndLook(VK_RETURN, grid, rows); }},
+    {"Tab", 1, 0, true, [](CTabGrid& grid, int, int, const CRect& rows) { return PressAndLook(VK_TAB, grid, rows); }},
+    {"a right click two rows below", 0, 2, true,
      [](CTabGrid& grid, int nCol, int nRow, const CRect& rows) { return RightClickAndLook(grid, nCol, nRow, rows); }},
+    {"Esc", 0, 0, false,
+     [](CTabGrid& grid, int, int, const CRect& rows) { return PressAndLook(VK_ESCAPE, grid, rows); }},
 };
 
 // In a level, a reverberation and a background table, maximised and
-// restored, each way of ending the edit: the value is stored, the next cell
-// is current, and the screen shows the rows from the edited to the next
-// cell exactly as the table paints them now, before any further input.
+// restored, each way of ending the edit: the value is stored (Esc keeps the
+// one before), the next cell is current, and the screen shows the rows from
+// the edited to the next cell exactly as the table paints them now, before
+// any further input: the edit box is gone from them.
 TEST_F(CTypedValueScreenTest, ATypedValueIsOnTheScreenBeforeTheNextInput)
 {
     const struct {
         const char* lpszName;
         int nTableId;
         double dFirst, dSecond;
-        const char* aTyped[4];
-        double aStored[4];
+        const char* aTyped[5];
+        double aStored[5];
     } kTables[] = {
-        {"level", kTableSource, 60.0, 61.0, {"47.5", "48", "49.5", "52"}, {47.5, 48.0, 49.5, 52.0}},
-        {"reverberation", kTableReverb, 1.2, 1.4, {"0.9", "1.15", "2", "0.75"}, {0.9, 1.15, 2.0, 0.75}},
-        {"background", kTableBackground, 30.0, 31.0, {"22.5", "24", "26.5", "28"}, {22.5, 24.0, 26.5, 28.0}},
+        {"level", kTableSource, 60.0, 61.0, {"47.5", "48", "49.5", "52", "71"}, {47.5, 48.0, 49.5, 52.0, 0.0}},
+        {"reverberation", kTableReverb, 1.2, 1.4, {"0.9", "1.15", "2", "0.75", "2.5"}, {0.9, 1.15, 2.0, 0.75, 0.0}},
+        {"background", kTableBackground, 30.0, 31.0, {"22.5", "24", "26.5", "28", "35"},
+         {22.5, 24.0, 26.5, 28.0, 0.0}},
     };
     for (const auto& table : kTables) {
         CVestolarDoc* pDoc = FieldAirborneProject();
@@ -171,11 +177,12 @@ TEST_F(CTypedValueScreenTest, ATypedValueIsOnTheScreenBeforeTheNextInput)
                 PumpMessages();
             }
             ASSERT_EQ(bMaximised, pView->GetParentFrame()->IsZoomed() != FALSE);
-            for (size_t nEnd = 0; nEnd < 4; ++nEnd) {
+            for (size_t nEnd = 0; nEnd < 5; ++nEnd) {
                 const CEnd& end = kEnds[nEnd];
                 SCOPED_TRACE(::testing::Message() << table.lpszName << (bMaximised ? ", maximised, " : ", restored, ")
                                                   << end.lpszName);
                 FocusCell(grid, nValueCol, kRow100Hz);
+                const double dBefore = RecordAt(pDoc, table.nTableId, 1).m_Spectrum.GetSpecLine(kBand100Hz);
                 TypeOnTheKeys(table.aTyped[nEnd]);
                 ASSERT_TRUE(grid.IsEditing());
                 ExpectTheShownToolbarsDrawn();
@@ -183,7 +190,7 @@ TEST_F(CTypedValueScreenTest, ATypedValueIsOnTheScreenBeforeTheNextInput)
                 const std::string sOff =
                     end.end(grid, nNextCol, nNextRow, RowsOfTheArea(grid, kRow100Hz, nNextRow));
                 EXPECT_FALSE(grid.IsEditing());
-                EXPECT_DOUBLE_EQ(table.aStored[nEnd],
+                EXPECT_DOUBLE_EQ(end.bStores ? table.aStored[nEnd] : dBefore,
                                  RecordAt(pDoc, table.nTableId, 1).m_Spectrum.GetSpecLine(kBand100Hz));
                 EXPECT_EQ(nNextCol, grid.GetCurrentCol());
                 EXPECT_EQ(nNextRow, grid.GetCurrentRow());
