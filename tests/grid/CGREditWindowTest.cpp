@@ -195,6 +195,26 @@ TEST_F(CGREditWindow, AWidenedEditLeavesNoTraceOfItsBoxOnTheScreen)
     }
 }
 
+// In the last column a text that wraps grows the box down and to the area's
+// edge, past the last cell, over the empty area beside the columns.
+TEST_F(CGREditWindow, AnEditGrownPastTheLastColumnLeavesNoTraceOfItsBox)
+{
+    const HWND hArea = m_grid.GetCellArea()->GetSafeHwnd();
+    m_grid.GetCellArea()->SetFocus();
+    m_grid.GotoCell(5, 1);
+    HandleWaitingMessages();
+    TypeThroughTheLoop("a text long enough to wrap in the last column of the grid");
+    ASSERT_TRUE(m_grid.IsEditing());
+    CRect box, cell;
+    Edit()->GetWindowRect(&box);
+    ::MapWindowPoints(nullptr, hArea, reinterpret_cast<POINT*>(&box), 2);
+    m_grid.GetCellRect(5, 1, &cell);
+    ASSERT_GT(box.right, cell.right);
+    KeyThroughTheLoop(VK_ESCAPE);
+    EXPECT_FALSE(m_grid.IsEditing());
+    EXPECT_EQ("", ScreenShowsWhatItPaints(hArea, box));
+}
+
 TEST_F(CGREditWindow, KeysMoveTheEditOnToTheirNeighbour)
 {
     struct Row {
