@@ -427,13 +427,9 @@ LRESULT CGRCtrl::OnSetCellTypeOption(WPARAM wParam, LPARAM lParam)
 BOOL CGRCtrl::CreateCompanionWindows()
 {
     CRect empty(0, 0, 0, 0);
-    if (!m_cornerButton.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, empty, this, kCornerButtonID)
-        || !m_vScroll.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, empty, this, kVScrollBarID)
-        || !m_hScroll.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, empty, this, kHScrollBarID))
-        return FALSE;
-    // A grid whose hint cannot be made works on without scroll hints.
-    m_hint.Create(this);
-    return TRUE;
+    return m_cornerButton.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, empty, this, kCornerButtonID)
+           && m_vScroll.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, empty, this, kVScrollBarID)
+           && m_hScroll.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, empty, this, kHScrollBarID);
 }
 
 // While the sheet tabs are sized only the horizontal bar moves with them.
@@ -480,8 +476,14 @@ CGRHScroll* CGRCtrl::GetHScrollBar()
     return &m_hScroll;
 }
 
+// The hint is made when first asked for: most grids never show a scroll
+// hint, and a popup made with every grid costs its making at the window's
+// open and its destroy at the close. A grid whose hint cannot be made
+// works on without scroll hints.
 CGRHint* CGRCtrl::GetHint()
 {
+    if (GetSafeHwnd() != nullptr && m_hint.GetSafeHwnd() == nullptr)
+        m_hint.Create(this);
     return &m_hint;
 }
 

@@ -95,6 +95,7 @@ public:
     CGRCnrBtn* GetCornerButton();
     CGRVScroll* GetVScrollBar();
     CGRHScroll* GetHScrollBar();
+    // Made by the first call once the control has its window.
     CGRHint* GetHint();
     CGRDropTarget* GetDropTarget();
     CScrollBar* GetScrollBarCtrl(int nBar) const override;

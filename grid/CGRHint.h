@@ -2,7 +2,7 @@
 // Classes in this file: CGRHint, the grid's hint window: a small bordered
 // popup beside the pointer that shows a short text, such as the row a
 // dragged scroll-bar thumb stands for. The control creates it (without an
-// id) and destroys it with its own window.
+// id) when first asked for it and destroys it with its own window.
 
 #include "afxwin.h"
 

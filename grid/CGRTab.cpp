@@ -51,8 +51,7 @@ int CGRTab::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_font.CreateFont(kFontHeight, 0, 0, 0, kFontWeight, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Arial");
     m_strip.SetScrollAreaWidth(2 * ::GetSystemMetrics(SM_CXHSCROLL));
-    CRect bar(0, 0, m_strip.GetScrollAreaWidth(), lpCreateStruct->cy);
-    return m_scrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, bar, this, kScrollBarID) ? 0 : -1;
+    return 0;
 }
 
 CGRTabStrip& CGRTab::GetStrip()
@@ -105,11 +104,18 @@ void CGRTab::CalcScrollRange()
     m_scrollBar.Invalidate(FALSE);
 }
 
+// The scroll bar is made when the area first gets a width: a grid without
+// tabs keeps the area at nothing and never shows the bar, which cost its
+// making and its destroy with every such grid window. An area whose bar
+// cannot be made shows its tabs without the arrows.
 void CGRTab::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
+    const CRect bar(0, 1, m_strip.GetScrollAreaWidth(), cy);
     if (m_scrollBar.GetSafeHwnd())
-        m_scrollBar.MoveWindow(0, 1, m_strip.GetScrollAreaWidth(), cy - 1);
+        m_scrollBar.MoveWindow(&bar);
+    else if (cx > 0)
+        m_scrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, bar, this, kScrollBarID);
     CalcScrollRange();
 }
 
@@ -139,7 +145,8 @@ void CGRTab::OnPaint()
             DrawTab(&dc, m_strip.GetCurrent(), client);
     }
     DrawSplitter(&dc, client);
-    m_scrollBar.Invalidate();
+    if (m_scrollBar.GetSafeHwnd())
+        m_scrollBar.Invalidate();
     dc.SelectStockObject(BLACK_PEN);
     dc.MoveTo(client.left, client.top);
     dc.LineTo(m_strip.GetScrollAreaWidth() + 1, client.top);

@@ -1,9 +1,9 @@
 #pragma once
 // Classes in this file: CGRTab, the sheet tabs of a grid control (child id
 // 5), left of the horizontal scroll bar: a small scroll bar that moves the
-// strip, the tabs, and a splitter at the right end that sizes the tab
-// area. Choosing a tab tells the control (OnTabSelected) which sheet the
-// user wants.
+// strip (made when the area first gets a width), the tabs, and a splitter
+// at the right end that sizes the tab area. Choosing a tab tells the
+// control (OnTabSelected) which sheet the user wants.
 
 #include "afxwin.h"
 

@@ -62,18 +62,15 @@ int CTabView::TableId() const
     return GetViewKind();
 }
 
-// The grid of the table and a second, empty one of the same id that prints
-// the legend page.
+// The grid of the table; the grid that prints the legend page is made by
+// the first legend printed (TabViewPrint.cpp).
 BOOL CTabView::CreateContent(int nViewKind)
 {
     if (CTableColumns::IsReverberationTable(nViewKind))
         m_pGrid = new CReverbTabGrid;
     else
         m_pGrid = new CLevelTabGrid;
-    m_pPrintGrid = new CLevelTabGrid;
-    const UINT nID = static_cast<UINT>(nViewKind);
-    return m_pGrid->CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, nID) &&
-        m_pPrintGrid->CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, nID);
+    return m_pGrid->CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, static_cast<UINT>(nViewKind));
 }
 
 CTableGridCommands* CTabView::GetTableGrid() const
@@ -91,8 +88,6 @@ void CTabView::OnSize(UINT nType, int cx, int cy)
     CView::OnSize(nType, cx, cy);
     if (m_pGrid != nullptr && m_pGrid->GetSafeHwnd() != nullptr)
         m_pGrid->MoveWindow(0, 0, cx, cy);
-    if (m_pPrintGrid != nullptr && m_pPrintGrid->GetSafeHwnd() != nullptr)
-        m_pPrintGrid->MoveWindow(0, 0, 0, 0);
 }
 
 CMeasurementList* CTabView::GetMeasList()

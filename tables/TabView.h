@@ -21,6 +21,7 @@ public:
 
 // Attributes
     CTabGrid* m_pGrid = nullptr;
+    // The legend page's grid, made by the first legend printed.
     CLevelTabGrid* m_pPrintGrid = nullptr;
     // Printing (TabViewPrint.cpp): one landscape job per column range and a
     // legend job; a "page" of the print dialog is one column range.
@@ -78,7 +79,8 @@ private:
     void PrintColumnRange(int nPage);
     void TakeDialogPages(const CPrintInfo& info);
     int PaginatePrintJob(CDC* pDC);
-    void LayOutLegendPage();
+    CLevelTabGrid& LayOutLegendPage();
+    CLevelTabGrid& PrintGrid();
     int PositionOfCol(int nCol) const;
     NBuildData* RecordOfCol(int nCol, int& nPosition);
     void RebuildGrid(CMeasurementList& list);

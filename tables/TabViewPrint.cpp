@@ -129,10 +129,8 @@ void CTabView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 // draw, whose mapping mode the grid's pages must not inherit.
 int CTabView::PaginatePrintJob(CDC* pDC)
 {
-    if (m_bLegendPass) {
-        LayOutLegendPage();
-        return m_pPrintGrid->PrintInit(pDC, nullptr, 0, 0, 0, 0);
-    }
+    if (m_bLegendPass)
+        return LayOutLegendPage().PrintInit(pDC, nullptr, 0, 0, 0, 0);
     return m_pGrid->PrintInit(pDC, nullptr, m_nStartCol, 0, m_nEndCol, m_pGrid->m_nLastRow);
 }
 
@@ -141,27 +139,42 @@ void CTabView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     const CPageTextValues values = PageTextValues();
     CPageHeaderFooter(GetSettings().m_PageSetup_MeasTab, values, CPageHeaderFooter::kTableWeight)
         .Draw(pDC);
-    CGRCtrl& grid = m_bLegendPass ? static_cast<CGRCtrl&>(*m_pPrintGrid) : *m_pGrid;
+    CGRCtrl& grid = m_bLegendPass ? static_cast<CGRCtrl&>(PrintGrid()) : *m_pGrid;
     grid.PrintPage(pDC, static_cast<int>(pInfo->m_nCurPage));
     CProjectView::OnPrint(pDC, pInfo);
 }
 
 // The legend is the table's own legend text, in one large cell of the
 // print grid.
-void CTabView::LayOutLegendPage()
+CLevelTabGrid& CTabView::LayOutLegendPage()
 {
-    m_pPrintGrid->SetColCount(1, 0);
-    m_pPrintGrid->SetRowCount(1, 0);
-    m_pPrintGrid->SetColWidth(0, kLegendWidth);
-    m_pPrintGrid->SetRowHeight(0, kLegendHeight);
+    CLevelTabGrid& grid = PrintGrid();
+    grid.SetColCount(1, 0);
+    grid.SetRowCount(1, 0);
+    grid.SetColWidth(0, kLegendWidth);
+    grid.SetRowHeight(0, kLegendHeight);
     CGRCell legend;
-    m_pPrintGrid->GetCell(0, 0, &legend);
+    grid.GetCell(0, 0, &legend);
     legend.SetCellTypeEx(kTabViewPrintMultiLineStyle);
     legend.SetAlignment(kAlignLeft);
     legend.SetBorderStyle(0);
     legend.SetText(m_pGrid->GetCellText(0, CBandRows::kLegendRow));
-    m_pPrintGrid->SetCell(0, 0, &legend);
-    m_pPrintGrid->SetCellFontIndex(0, 0, m_pPrintGrid->AddFont("Arial", 15, FW_NORMAL));
+    grid.SetCell(0, 0, &legend);
+    grid.SetCellFontIndex(0, 0, grid.AddFont("Arial", 15, FW_NORMAL));
+    return grid;
+}
+
+// An empty grid of the table's id, out of sight, made at the first legend
+// printed and kept for the next: most tables never print, and its dozen
+// windows cost their making at every open of the table and their destroy
+// at every close.
+CLevelTabGrid& CTabView::PrintGrid()
+{
+    if (m_pPrintGrid == nullptr) {
+        m_pPrintGrid = new CLevelTabGrid;
+        m_pPrintGrid->CreateGrid(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, static_cast<UINT>(TableId()));
+    }
+    return *m_pPrintGrid;
 }
 
 // The table page set-up, with its legend box; its margins move the grid's

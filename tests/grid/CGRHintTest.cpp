@@ -1,8 +1,44 @@
-// The hint window on a real grid: its window, placement inside the control,
-// showing without activation, hiding, and its end with the control.
+// The hint window on a real grid: made when first asked for, its window,
+// placement inside the control, showing without activation, hiding, and its
+// end with the control.
 #include "CompanionGrid.h"
 
+#include <cstring>
+
 using CGRHintWindow = CCompanionWindowTest;
+
+namespace {
+
+// The hint windows this test thread has: popups, not children of a grid.
+int HintWindowCount()
+{
+    int nCount = 0;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            char szClass[32] = {};
+            ::GetClassNameA(hWnd, szClass, sizeof(szClass));
+            if (std::strcmp(szClass, CGRHint::kClassName) == 0)
+                ++*reinterpret_cast<int*>(lParam);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&nCount));
+    return nCount;
+}
+
+}
+
+// A grid that never shows a scroll hint never makes the popup; the first
+// ask makes it, later ones find it.
+TEST_F(CGRHintWindow, IsMadeWhenFirstAskedFor)
+{
+    CreateGrid();
+    EXPECT_EQ(0, HintWindowCount());
+    const HWND hHint = m_grid.GetHint()->GetSafeHwnd();
+    EXPECT_TRUE(::IsWindow(hHint));
+    EXPECT_EQ(hHint, m_grid.GetHint()->GetSafeHwnd());
+    EXPECT_EQ(1, HintWindowCount());
+}
 
 TEST_F(CGRHintWindow, IsAHiddenTopmostToolPopupOfItsOwnClassWithoutId)
 {

@@ -1,7 +1,10 @@
-// CGRTab on a real grid window: the tab area's place, choosing a partly
-// hidden tab, the scroll arrows, sizing the area by its splitter, the popup
+// CGRTab on a real grid window: the arrows made with the area's first
+// width, the tab area's place, choosing a partly hidden tab, the scroll
+// arrows, sizing the area by its splitter, the popup
 // menu on and beside the tabs, the tab colours on the screen, and help.
 #include "HeadingsGrid.h"
+
+#include "app/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,28 @@ protected:
     }
 };
 
+}
+
+// A grid without tabs keeps the tab area at nothing and makes no arrows
+// for it; the area's first width brings them, at its left end, where the
+// screen shows them.
+using CGRTabArrows = CHeadingsWindowTest;
+
+TEST_F(CGRTabArrows, AreMadeWithTheAreasFirstWidth)
+{
+    CGRTab* pTabs = m_grid.GetSheetTabs();
+    EXPECT_EQ(nullptr, ::GetDlgItem(pTabs->GetSafeHwnd(), CGRTab::kScrollBarID));
+    m_grid.SetTabWidth(150);
+    const HWND hArrows = ::GetDlgItem(pTabs->GetSafeHwnd(), CGRTab::kScrollBarID);
+    ASSERT_NE(nullptr, hArrows);
+    CRect arrows;
+    ::GetWindowRect(hArrows, &arrows);
+    pTabs->ScreenToClient(&arrows);
+    CRect area;
+    pTabs->GetClientRect(&area);
+    EXPECT_EQ(CRect(0, 1, 2 * ::GetSystemMetrics(SM_CXHSCROLL), area.bottom), arrows);
+    EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(hArrows));
+    EXPECT_GT(CWindowPixels::FromScreen(hArrows).Ink(), 0) << "the arrows show";
 }
 
 TEST_F(CGRTabWindow, TabAreaLiesLeftOfTheHorizontalScrollBar)

@@ -1,13 +1,16 @@
 // Printing a measurement table on the virtual printer: one landscape job
 // per column range after one dialog, the legend job and the legend on its
-// page, the pages chosen in the dialog, and the window's caption for "&T".
+// page, a second print's legend from the kept legend grid, the pages chosen
+// in the dialog, and the window's caption for "&T".
 
 #include "TableWindowFixture.h"
 
 #include "app/PrintScript.h"
+#include "app/ScreenPixels.h"
 #include "CVirtualPrinterTexts.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -131,6 +134,28 @@ TEST_F(CTablePrintTest, TheLegendPageHoldsTheTablesLegend)
         }
         m_pDoc->OnCloseDocument();
     }
+}
+
+// The legend's grid is made by the first legend printed and kept: a second
+// print gives the same legend page, and the grid stays out of sight, the
+// table's cells on the screen as the table paints them.
+TEST_F(CTablePrintTest, ASecondPrintGivesTheSameLegendAndTheTableStaysOnScreen)
+{
+    App().m_PageSetup_MeasTab.m_bPrintLegend = TRUE;
+    m_pDoc = FieldAirborneProject();
+    AddMeasurement(m_pDoc, 122, "M1", {{kBand100Hz, 61.0}});
+    CTabView* pView = OpenTable(m_pDoc, 122);
+    ASSERT_NE(nullptr, pView);
+
+    MainFrame().SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    MainFrame().SendMessage(WM_COMMAND, ID_FILE_PRINT);
+
+    ASSERT_EQ(4, m_script.m_printer.GetPageCount()) << "each print: the table's page and the legend's";
+    const std::vector<std::string> firstLegend = m_script.PageTexts(1);
+    EXPECT_EQ(firstLegend, m_script.PageTexts(3));
+    const std::string sLegend = static_cast<LPCTSTR>(pView->m_pGrid->GetCellText(0, 40));
+    EXPECT_NE(firstLegend.end(), std::find(firstLegend.begin(), firstLegend.end(), sLegend));
+    EXPECT_EQ("", ScreenShowsWhatItPaints(pView->m_pGrid->GetCellArea()->GetSafeHwnd()));
 }
 
 TEST_F(CTablePrintTest, WithoutTheCorrectionColumnOneRangeHoldsTheTable)

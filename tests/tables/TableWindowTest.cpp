@@ -39,7 +39,8 @@ TEST_F(CTableWindowTest, OpensEveryTableWithItsGridAndCaption)
         const bool bReverberation = nTableId == 124 || nTableId == 126;
         EXPECT_EQ(bReverberation, dynamic_cast<CReverbTabGrid*>(pView->m_pGrid) != nullptr);
         EXPECT_EQ(!bReverberation, dynamic_cast<CLevelTabGrid*>(pView->m_pGrid) != nullptr);
-        EXPECT_NE(nullptr, pView->m_pPrintGrid);
+        EXPECT_EQ(pView->m_pGrid, pView->GetWindow(GW_CHILD));
+        EXPECT_EQ(nullptr, pView->m_pGrid->GetWindow(GW_HWNDNEXT)) << "the legend's grid waits for a print";
         EXPECT_EQ(nTableId, pView->m_pGrid->GetDlgCtrlID());
     }
     CString sCaption;
