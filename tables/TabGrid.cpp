@@ -472,10 +472,10 @@ int CTabGrid::DeleteMeasurement()
     return 0;
 }
 
-// From the last selected measurement to the first, each record and one
-// group of columns; the position of the first. The tree takes the removals
-// as one batch and lays itself out and paints once: a layout and a paint
-// per leaf made a delete of 50 measurements take 0.4 s under Wine. The
+// From the last selected measurement to the first, each record; then one
+// group of columns for each; the position of the first. The tree takes the
+// removals as one batch and lays itself out and paints once: a layout and a
+// paint per leaf made a delete of 50 measurements take 0.4 s under Wine. The
 // grid's updates are held as well, so it lays itself out, sets its scroll
 // bars and redraws once when the last column went, not after every one.
 int CTabGrid::RemoveSelectedMeasurements(CProjectDoc& project, const CTableColumns& columns)
@@ -488,12 +488,21 @@ int CTabGrid::RemoveSelectedMeasurements(CProjectDoc& project, const CTableColum
         nPosition = static_cast<int>(m_arrSelMeas[i]);
         if (nPosition >= 1 && nPosition < pList->GetCount())
             project.RemoveMeasurement(GetTableId(), pList->FindIndex(nPosition));
-        for (int n = 0; n < columns.GroupWidth() + 1; ++n)
-            DeleteCol(GetColCount() - 1);
-        AppendCol();
-        SetColWidth(GetColCount() - 1, 1);
     }
+    RemoveGroupColumns(static_cast<int>(m_arrSelMeas.GetSize()), columns);
     return nPosition;
+}
+
+// The table's update after the recalculation lays the measurements' columns
+// out again from the records that remain; here only their number counts.
+// The last groups go with the closing column after them, and the closing
+// column, a hairline, comes back once, not once for every measurement.
+void CTabGrid::RemoveGroupColumns(int nGroups, const CTableColumns& columns)
+{
+    for (int n = 0; n < nGroups * columns.GroupWidth() + 1; ++n)
+        DeleteCol(GetColCount() - 1);
+    AppendCol();
+    SetColWidth(GetColCount() - 1, 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -191,6 +191,7 @@ private:
     void ClearSelectedCells();
     int CellAfterDelete(const CTableColumns& columns, int nPosition) const;
     int RemoveSelectedMeasurements(CProjectDoc& project, const CTableColumns& columns);
+    void RemoveGroupColumns(int nGroups, const CTableColumns& columns);
     bool IsShownCol(int nCol) const;
     bool IsShownRow(int nRow) const;
     // Whether a band cell of parameter lParam takes the text an edit ends

@@ -17,9 +17,11 @@
 #include "CWndCreationScope.h"
 #include "CWndLifeWatch.h"
 
+#include <algorithm>
 #include <cassert>
 #include <set>
 #include <string>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -690,18 +692,41 @@ CFrameWnd* CWnd::GetTopLevelFrame() const
 CWnd* CWnd::GetDlgItem(int nID) const { return FromHandle(::GetDlgItem(m_hWnd, nID)); }
 void CWnd::GetDlgItem(int nID, HWND* phWnd) const { *phWnd = ::GetDlgItem(m_hWnd, nID); }
 
-// A window inside a match with the match's own id comes first: the first
-// pane of a splitter, which has the pane id itself, is the view.
+namespace {
+
+CWnd* WindowOfDescendant(HWND hWnd, BOOL bOnlyPerm)
+{
+    return bOnlyPerm ? CWnd::FromHandlePermanent(hWnd) : CWnd::FromHandle(hWnd);
+}
+
+} // namespace
+
+// A child of the id is asked for first, in one call: a frame looks for its
+// view at every erase of its background, and the walk through every window
+// below the view (a grid's dozen) took 1 to 2 ms a look under Wine. A
+// match's own child with the match's id comes first: the first pane of a
+// splitter, which has the pane id itself, is the view. Only without a child
+// of the id are the children's own windows searched, one child after the
+// other.
 CWnd* CWnd::GetDescendantWindow(int nID, BOOL bOnlyPerm) const
 {
+    std::vector<HWND> aMatches;
+    for (HWND hMatch = ::GetDlgItem(m_hWnd, nID); hMatch != nullptr; hMatch = ::GetDlgItem(hMatch, nID))
+        aMatches.push_back(hMatch);
+    for (auto it = aMatches.rbegin(); it != aMatches.rend(); ++it) {
+        if (CWnd* pFound = WindowOfDescendant(*it, bOnlyPerm))
+            return pFound;
+    }
     for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr;
          hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
-        CWnd* pChild = FromHandle(hWndChild);
-        CWnd* pFound = pChild->GetDescendantWindow(nID, bOnlyPerm);
-        if (pFound == nullptr && ::GetDlgCtrlID(hWndChild) == nID)
-            pFound = bOnlyPerm ? FromHandlePermanent(hWndChild) : pChild;
-        if (pFound != nullptr)
+        if (std::find(aMatches.begin(), aMatches.end(), hWndChild) != aMatches.end())
+            continue;
+        if (CWnd* pFound = FromHandle(hWndChild)->GetDescendantWindow(nID, bOnlyPerm))
             return pFound;
+        if (::GetDlgCtrlID(hWndChild) == nID) {
+            if (CWnd* pFound = WindowOfDescendant(hWndChild, bOnlyPerm))
+                return pFound;
+        }
     }
     return nullptr;
 }

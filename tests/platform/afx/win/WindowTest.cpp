@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <map>
 #include <vector>
 
 namespace {
@@ -353,6 +354,61 @@ TEST_F(CWndTest, WrappersOfForeignWindowsAreTemporaryAndNeverDestroyThem)
 
     AfxDeleteTempMaps();
     EXPECT_TRUE(::IsWindow(hWndForeign));
+}
+
+namespace {
+
+HWND StaticChild(HWND hParent, int nID)
+{
+    return ::CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, hParent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(nID)), nullptr, nullptr);
+}
+
+}  // namespace
+
+// The windows below: an unrelated child with a child of the id of its own
+// first, then the child looked for; each case names the window expected.
+TEST_F(CWndTest, ADescendantIsFoundByItsIdAChildOfTheIdFirst)
+{
+    const int kId = 0xE900;
+    const int kOther = 17;
+    struct Case {
+        const char* pszCase;
+        bool bChildOfId;        // a child of the frame has the id
+        bool bInnerOfId;        // that child has a child of the id too
+        bool bChildPermanent;   // the child of the id is the object's own
+        BOOL bOnlyPerm;
+        const char* pszFound;   // "child", "inner", "deep" or "none"
+    };
+    const Case cases[] = {
+        {"the child of the id, not the unrelated child's window", true, false, false, FALSE, "child"},
+        {"inside a match, its own child of the id", true, true, false, FALSE, "inner"},
+        {"only permanent: the object's child, not its foreign child", true, true, true, TRUE, "child"},
+        {"only permanent, nothing of the object's: none", true, false, false, TRUE, "none"},
+        {"no child of the id: the unrelated child's window", false, false, false, FALSE, "deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        const HWND hUnrelated = StaticChild(m_wnd.m_hWnd, kOther);
+        const HWND hDeep = StaticChild(hUnrelated, kId);
+        const HWND hChild = c.bChildOfId ? StaticChild(m_wnd.m_hWnd, kId) : nullptr;
+        const HWND hInner = c.bInnerOfId ? StaticChild(hChild, kId) : nullptr;
+        CWnd permanent;
+        if (c.bChildPermanent)
+            permanent.Attach(hChild);
+        const std::map<std::string, HWND> expected = {
+            {"child", hChild}, {"inner", hInner}, {"deep", hDeep}, {"none", nullptr}};
+
+        CWnd* pFound = m_wnd.GetDescendantWindow(kId, c.bOnlyPerm);
+        EXPECT_EQ(pFound != nullptr ? pFound->m_hWnd : nullptr, expected.at(c.pszFound));
+
+        if (c.bChildPermanent)
+            permanent.Detach();
+        ::DestroyWindow(hUnrelated);
+        if (hChild != nullptr)
+            ::DestroyWindow(hChild);
+        AfxDeleteTempMaps();
+    }
 }
 
 TEST_F(CWndTest, TimersReachTheHandlerUntilKilled)
