@@ -375,20 +375,7 @@ CMDIChildWnd* CTKMenuBar::GetActiveChild() const
 
 void CTKMenuBar::UpdateChildState(BOOL bRedraw)
 {
-    HICON hIcon = nullptr;
-    if (CMDIChildWnd* pChild = GetMaximizedChild()) {
-        DWORD_PTR dwIcon = 0;
-        for (WPARAM nKind : {static_cast<WPARAM>(ICON_SMALL), static_cast<WPARAM>(ICON_BIG)}) {
-            if (::SendMessageTimeout(pChild->m_hWnd, WM_GETICON, nKind, 0, SMTO_ABORTIFHUNG, 1000, &dwIcon) &&
-                dwIcon != 0)
-                break;
-        }
-        hIcon = reinterpret_cast<HICON>(dwIcon);
-        if (hIcon == nullptr)
-            hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(pChild->m_hWnd, GCLP_HICONSM));
-        if (hIcon == nullptr)
-            hIcon = ::LoadIcon(nullptr, IDI_APPLICATION);
-    }
+    const HICON hIcon = MaximizedChildIcon();
     if (hIcon == m_hChildIcon)
         return;
     m_hChildIcon = hIcon;
@@ -405,6 +392,39 @@ void CTKMenuBar::UpdateChildState(BOOL bRedraw)
         SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     if (bRedraw && m_hWnd != nullptr)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
+}
+
+// The icon of the maximised active child, null without one. The idle update
+// asks for it after every key, and it changes only with the child: the child
+// is asked again only when another child is maximised or the child was given
+// a new icon since.
+HICON CTKMenuBar::MaximizedChildIcon()
+{
+    CMDIChildWnd* pChild = GetMaximizedChild();
+    if (pChild == nullptr) {
+        m_hWndIconAskedOf = nullptr;
+        return nullptr;
+    }
+    if (pChild->m_hWnd != m_hWndIconAskedOf || pChild->m_nIconsGiven != m_nIconsGivenWhenAsked) {
+        m_hWndIconAskedOf = pChild->m_hWnd;
+        m_nIconsGivenWhenAsked = pChild->m_nIconsGiven;
+        m_hIconAsked = AskIconOf(pChild->m_hWnd);
+    }
+    return m_hIconAsked;
+}
+
+// The window's small icon, else its large one, its class's or the system's.
+HICON CTKMenuBar::AskIconOf(HWND hWndChild)
+{
+    DWORD_PTR dwIcon = 0;
+    for (WPARAM nKind : {static_cast<WPARAM>(ICON_SMALL), static_cast<WPARAM>(ICON_BIG)}) {
+        if (::SendMessageTimeout(hWndChild, WM_GETICON, nKind, 0, SMTO_ABORTIFHUNG, 1000, &dwIcon) && dwIcon != 0)
+            break;
+    }
+    auto hIcon = reinterpret_cast<HICON>(dwIcon);
+    if (hIcon == nullptr)
+        hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hWndChild, GCLP_HICONSM));
+    return hIcon != nullptr ? hIcon : ::LoadIcon(nullptr, IDI_APPLICATION);
 }
 
 // Close at the far end, restore and minimise before it (window coordinates).
@@ -1255,10 +1275,52 @@ void CTKMenuBar::PostDrop(int nIndex)
 void CTKMenuBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
 {
     UpdateChildState(TRUE);
-    for (int i = 0; i < m_nCount && i < GetItemCount(); ++i) {
+    EnableItemsAsTheMenuHasThem();
+}
+
+// An item's button is enabled as its menu item is. The update runs after
+// every key and the items' states seldom change: a button is given its
+// state only when it differs from the one the last update gave it.
+void CTKMenuBar::EnableItemsAsTheMenuHasThem()
+{
+    const auto nItems = static_cast<size_t>(std::max(0, std::min(m_nCount, GetItemCount())));
+    const bool bShownKnown = m_itemsShownEnabled.size() == nItems;
+    std::vector<BOOL> itemsEnabled(nItems);
+    for (size_t i = 0; i < nItems; ++i) {
         const UINT nState = ::GetMenuState(m_hMenu, static_cast<UINT>(i), MF_BYPOSITION);
-        const BOOL bEnabled = !(nState & (MF_GRAYED | MF_DISABLED));
-        SendMessage(TB_ENABLEBUTTON, static_cast<WPARAM>(i + 1), MAKELPARAM(bEnabled, 0));
+        itemsEnabled[i] = !(nState & (MF_GRAYED | MF_DISABLED));
+        if (!bShownKnown || itemsEnabled[i] != m_itemsShownEnabled[i])
+            SendMessage(TB_ENABLEBUTTON, static_cast<WPARAM>(i + 1), MAKELPARAM(itemsEnabled[i], 0));
+    }
+    m_itemsShownEnabled = std::move(itemsEnabled);
+}
+
+// A button added, removed, moved, renumbered or given a state other than by
+// the update leaves the states the update gave unknown: the next update
+// gives every button its state.
+LRESULT CTKMenuBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (ChangesButtons(message))
+        m_itemsShownEnabled.clear();
+    return CTKCoolToolBar::WindowProc(message, wParam, lParam);
+}
+
+BOOL CTKMenuBar::ChangesButtons(UINT message)
+{
+    switch (message) {
+    case TB_ADDBUTTONSA:
+    case TB_ADDBUTTONSW:
+    case TB_INSERTBUTTONA:
+    case TB_INSERTBUTTONW:
+    case TB_DELETEBUTTON:
+    case TB_MOVEBUTTON:
+    case TB_SETCMDID:
+    case TB_SETSTATE:
+    case TB_SETBUTTONINFOA:
+    case TB_SETBUTTONINFOW:
+        return TRUE;
+    default:
+        return FALSE;
     }
 }
 

@@ -135,6 +135,7 @@ public:
     BOOL m_bIdleUpdatePosted = FALSE;  // posted by PostIdleUpdate and not yet run
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnFloatingDocking(BOOL bFloating) override;
     void OnChangeDockSide(DWORD dwAlignment) override;
 
@@ -166,6 +167,10 @@ private:
     void SizeButtons();
     void CreateMenuFont();
     void UpdateChildState(BOOL bRedraw);
+    HICON MaximizedChildIcon();
+    static HICON AskIconOf(HWND hWndChild);
+    void EnableItemsAsTheMenuHasThem();
+    static BOOL ChangesButtons(UINT message);
     void LayOutSystemButtons();
     int SystemButtonsExtent() const;
     void SetPressedSysBtn(int nPressed);
@@ -201,4 +206,12 @@ private:
     HWND m_hWndFocusBefore = nullptr;  // focused before keyboard mode
     int m_nCapturedSysBtn = -1;        // the system button the mouse went down on
     BOOL m_bInMouseHook = FALSE;       // counted by the bars' mouse hook
+    // The child last asked for its icon, how many icons it had been given
+    // then, and its answer.
+    HWND m_hWndIconAskedOf = nullptr;
+    UINT m_nIconsGivenWhenAsked = 0;
+    HICON m_hIconAsked = nullptr;
+    // Each item's button as the last command update enabled it; empty when
+    // not known.
+    std::vector<BOOL> m_itemsShownEnabled;
 };

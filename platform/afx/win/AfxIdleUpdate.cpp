@@ -10,6 +10,7 @@ namespace {
 // The MDI client and its active child while an idle pass runs.
 HWND s_hWndIdleClient = nullptr;
 HWND s_hWndIdleActive = nullptr;
+BOOL s_bIdleActiveMaximized = FALSE;
 
 // Only windows with an object of their own take the update.
 void SendIdleUpdate(HWND hWnd)
@@ -58,7 +59,8 @@ void AfxSendIdleUpdate(CWnd& mainWnd)
     auto* pMDIFrame = dynamic_cast<CMDIFrameWnd*>(&mainWnd);
     HWND hWndMDIClient = pMDIFrame != nullptr ? pMDIFrame->m_hWndMDIClient : nullptr;
     if (hWndMDIClient != nullptr)
-        s_hWndIdleActive = reinterpret_cast<HWND>(::SendMessage(hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+        s_hWndIdleActive = reinterpret_cast<HWND>(
+            ::SendMessage(hWndMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&s_bIdleActiveMaximized)));
     s_hWndIdleClient = hWndMDIClient;
     AfxCallWndProc(&mainWnd, mainWnd.m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
     for (HWND hWnd : CWnd::PermanentHandles()) {
@@ -67,12 +69,15 @@ void AfxSendIdleUpdate(CWnd& mainWnd)
     }
     s_hWndIdleClient = nullptr;
     s_hWndIdleActive = nullptr;
+    s_bIdleActiveMaximized = FALSE;
 }
 
-BOOL AfxIdleActiveChild(HWND hWndMDIClient, HWND* phWndActive)
+BOOL AfxIdleActiveChild(HWND hWndMDIClient, HWND* phWndActive, BOOL* pbMaximized)
 {
     if (hWndMDIClient == nullptr || hWndMDIClient != s_hWndIdleClient)
         return FALSE;
     *phWndActive = s_hWndIdleActive;
+    if (pbMaximized != nullptr)
+        *pbMaximized = s_bIdleActiveMaximized;
     return TRUE;
 }

@@ -9,9 +9,10 @@
 // that comes forward is the active one at the next idle pass.
 //
 // AfxIdleActiveChild: no window is activated while the pass runs, so the
-// MDI client's active child is asked once for the whole pass; the route of
-// each of the bars' command updates takes it from here instead of sending
-// the client a message of its own (over a hundred in one pass).
+// MDI client's active child, and whether it is maximised, is asked once for
+// the whole pass; the route of each of the bars' command updates, and the
+// menu bar's look for a maximised child, take it from here instead of
+// sending the client a message of their own (over a hundred in one pass).
 
 #include <windows.h>
 
@@ -20,5 +21,6 @@ class CWnd;
 void AfxSendIdleUpdate(CWnd& mainWnd);
 
 // The active child of hWndMDIClient as the running idle pass found it, in
-// *phWndActive; FALSE outside the pass or for another client.
-BOOL AfxIdleActiveChild(HWND hWndMDIClient, HWND* phWndActive);
+// *phWndActive, and whether it is maximised, in *pbMaximized when given;
+// FALSE outside the pass or for another client.
+BOOL AfxIdleActiveChild(HWND hWndMDIClient, HWND* phWndActive, BOOL* pbMaximized = nullptr);

@@ -98,29 +98,35 @@ struct AFX_CMDHANDLERINFO {
 // Marks an ON_REGISTERED_MESSAGE entry; the number itself is known only at run time.
 #define AFX_REGISTERED_MESSAGE 0xC000
 
+// Makes a class's message map known to AfxSomeMapHandlesNotify; TRUE.
+bool AfxMakeMessageMapKnown(const AFX_MSGMAP* (*pfnGetThisMessageMap)());
+// Whether any known map has an entry for the control notification nCode
+// (ON_NOTIFY and its kin). A notification no map names is handled by none:
+// its routing can end where it arrived instead of walking the active
+// window, its document and the application.
+BOOL AfxSomeMapHandlesNotify(UINT nCode);
+
+// GetThisMessageMap is public so that the map can make itself known at start
+// (AfxMakeMessageMapKnown).
 #define DECLARE_MESSAGE_MAP() \
-protected: \
+public: \
     static const AFX_MSGMAP* GetThisMessageMap(); \
+protected: \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define AFX_BEGIN_MESSAGE_MAP_BODY(theClass, baseClass) \
+#define AFX_MAP_KNOWN_NAME_(nCounter) afxMapKnown##nCounter
+#define AFX_MAP_KNOWN_NAME(nCounter) AFX_MAP_KNOWN_NAME_(nCounter)
+
+// Every map makes itself known as the program starts: a notification's
+// routing asks whether any map of the program handles its code at all.
+#define BEGIN_MESSAGE_MAP(theClass, baseClass) \
+    [[maybe_unused]] static const bool AFX_MAP_KNOWN_NAME(__COUNTER__) = AfxMakeMessageMapKnown(&theClass::GetThisMessageMap); \
+    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() \
     { \
         using ThisClass [[maybe_unused]] = theClass; \
         using TheBaseClass = baseClass; \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
-
-#define BEGIN_MESSAGE_MAP(theClass, baseClass) \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-    const AFX_MSGMAP* theClass::GetThisMessageMap() \
-    AFX_BEGIN_MESSAGE_MAP_BODY(theClass, baseClass)
-
-// For a class template with one parameter: BEGIN_TEMPLATE_MESSAGE_MAP(CBar, T, T).
-#define BEGIN_TEMPLATE_MESSAGE_MAP(theClass, typeName, baseClass) \
-    template <typename typeName> \
-    const AFX_MSGMAP* theClass<typeName>::GetMessageMap() const { return GetThisMessageMap(); } \
-    template <typename typeName> \
-    const AFX_MSGMAP* theClass<typeName>::GetThisMessageMap() \
-    AFX_BEGIN_MESSAGE_MAP_BODY(theClass<typeName>, baseClass)
 
 #define END_MESSAGE_MAP() \
             {0, 0, 0, 0, nullptr, nullptr} \

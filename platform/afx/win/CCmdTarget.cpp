@@ -2,6 +2,9 @@
 
 #include "CCmdUI.h"
 
+#include <bitset>
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
@@ -79,6 +82,57 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     call.nID = nID;
     call.pExtra = pExtra;
     return DispatchToMap(nMessage, nEntryCode, nID, call, pHandlerInfo);
+}
+
+namespace {
+
+using AFX_PFN_THIS_MESSAGE_MAP = const AFX_MSGMAP* (*)();
+
+// Filled before the program's first line runs; never shrinks.
+std::vector<AFX_PFN_THIS_MESSAGE_MAP>& KnownMessageMaps()
+{
+    static std::vector<AFX_PFN_THIS_MESSAGE_MAP> maps;
+    return maps;
+}
+
+// The notification codes the known maps name, gathered anew whenever a map
+// has become known since (all are before the first window exists).
+class CNotifyCodesHandled {
+public:
+    BOOL Contains(UINT nCode)
+    {
+        const std::vector<AFX_PFN_THIS_MESSAGE_MAP>& maps = KnownMessageMaps();
+        for (; m_nMapsRead < maps.size(); ++m_nMapsRead)
+            Add(*maps[m_nMapsRead]());
+        return m_codes.test(LOWORD(nCode));
+    }
+
+private:
+    // A map's own entries: its base classes' maps are known themselves.
+    void Add(const AFX_MSGMAP& map)
+    {
+        for (const AFX_MSGMAP_ENTRY* pEntry = map.lpEntries; pEntry->pfnHandler; ++pEntry) {
+            if (pEntry->nMessage == WM_NOTIFY && pEntry->pnRegisteredMessage == nullptr)
+                m_codes.set(LOWORD(pEntry->nCode));
+        }
+    }
+
+    std::bitset<0x10000> m_codes;
+    size_t m_nMapsRead = 0;
+};
+
+}  // namespace
+
+bool AfxMakeMessageMapKnown(AFX_PFN_THIS_MESSAGE_MAP pfnGetThisMessageMap)
+{
+    KnownMessageMaps().push_back(pfnGetThisMessageMap);
+    return true;
+}
+
+BOOL AfxSomeMapHandlesNotify(UINT nCode)
+{
+    static CNotifyCodesHandled codes;
+    return codes.Contains(nCode);
 }
 
 // The wait cursor is shown while a long command runs; nested calls count.

@@ -241,6 +241,8 @@ LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_SETTEXT)
         return SetTitleText(wParam, lParam);
+    if (message == WM_SETICON)
+        ++m_nIconsGiven;
     return ::DefMDIChildProc(m_hWnd, message, wParam, lParam);
 }
 

@@ -39,6 +39,9 @@ public:
     // The child was hidden while the MDI client had no other child to
     // activate: it stays the client's active child but counts as inactive.
     BOOL m_bPseudoInactive = FALSE;
+    // How many icons the window was given (WM_SETICON): whoever shows its
+    // icon asks for it again when this has moved.
+    UINT m_nIconsGiven = 0;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -90,7 +90,7 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
     if (m_hWndMDIClient == nullptr)
         return nullptr;
     HWND hWnd = nullptr;
-    if (pbMaximized != nullptr || !AfxIdleActiveChild(m_hWndMDIClient, &hWnd))
+    if (!AfxIdleActiveChild(m_hWndMDIClient, &hWnd, pbMaximized))
         hWnd = reinterpret_cast<HWND>(
             ::SendMessage(m_hWndMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(pbMaximized)));
     CWnd* pWnd = FromHandlePermanent(hWnd);

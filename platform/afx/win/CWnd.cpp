@@ -322,11 +322,17 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 
 // Tool tip requests arrive with id 0, so one ON_NOTIFY_EX(TTN_NEEDTEXT, 0, ...)
 // answers for every tool of the window; the handler reads idFrom itself.
+// A notification whose code no map of the program names is not routed: no
+// handler could take it, and in a frame the route asks which child is
+// active, then its view, document and the application, for each (a
+// toolbar's paint sends its frame queries of its own).
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
 {
     auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
     if (ReflectLastMsg(pNMHDR->hwndFrom, pResult))
         return TRUE;
+    if (!AfxSomeMapHandlesNotify(pNMHDR->code))
+        return FALSE;
     UINT nID = static_cast<UINT>(pNMHDR->idFrom);
     int nCode = static_cast<int>(pNMHDR->code);
     if (nCode <= static_cast<int>(TTN_FIRST) && nCode >= static_cast<int>(TTN_LAST))

@@ -1079,6 +1079,122 @@ TEST_F(MenuBarTest, WindowsMadeInARowShareOneWaitingUpdateOfTheBar)
     EXPECT_EQ(nullptr, Bar().m_hChildIcon) << "the one update takes the icon away with the last window";
 }
 
+namespace {
+
+// A small icon of one colour through and through (no transparent part).
+class CSolidIcon {
+public:
+    explicit CSolidIcon(COLORREF cr)
+    {
+        const int cx = ::GetSystemMetrics(SM_CXSMICON);
+        const int cy = ::GetSystemMetrics(SM_CYSMICON);
+        const HDC hScreen = ::GetDC(nullptr);
+        const HDC hMemory = ::CreateCompatibleDC(hScreen);
+        const HBITMAP hColour = ::CreateCompatibleBitmap(hScreen, cx, cy);
+        const HGDIOBJ hOld = ::SelectObject(hMemory, hColour);
+        const RECT rect = {0, 0, cx, cy};
+        const HBRUSH hBrush = ::CreateSolidBrush(cr);
+        ::FillRect(hMemory, &rect, hBrush);
+        ::DeleteObject(hBrush);
+        ::SelectObject(hMemory, hOld);
+        ::DeleteDC(hMemory);
+        ::ReleaseDC(nullptr, hScreen);
+        std::vector<BYTE> aOpaque(static_cast<size_t>((cx + 15) / 16 * 2 * cy), 0);
+        const HBITMAP hMask = ::CreateBitmap(cx, cy, 1, 1, aOpaque.data());
+        ICONINFO info = {TRUE, 0, 0, hMask, hColour};
+        m_hIcon = ::CreateIconIndirect(&info);
+        ::DeleteObject(hMask);
+        ::DeleteObject(hColour);
+    }
+    ~CSolidIcon() { ::DestroyIcon(m_hIcon); }
+    CSolidIcon(const CSolidIcon&) = delete;
+    CSolidIcon& operator=(const CSolidIcon&) = delete;
+
+    HICON m_hIcon = nullptr;
+};
+
+// The colour the screen shows near the start of the bar's icon, half way
+// down (the buttons' area may cover the icon's far end).
+COLORREF ShownIconColour(CTKMenuBar& bar)
+{
+    const CPoint ptNearStart(bar.m_rectIcon.left + 2, bar.m_rectIcon.CenterPoint().y);
+    const HDC hShown = ::GetWindowDC(bar.m_hWnd);
+    const COLORREF cr = ::GetPixel(hShown, ptNearStart.x, ptNearStart.y);
+    ::ReleaseDC(bar.m_hWnd, hShown);
+    return cr;
+}
+
+// The screen's pixels of an item's button.
+std::vector<COLORREF> ShownButton(CTKMenuBar& bar, int nIndex)
+{
+    CRect rect;
+    bar.GetItemRect(nIndex, &rect);
+    const HDC hShown = ::GetDC(bar.m_hWnd);
+    std::vector<COLORREF> aPixels;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x)
+            aPixels.push_back(::GetPixel(hShown, x, y));
+    }
+    ::ReleaseDC(bar.m_hWnd, hShown);
+    return aPixels;
+}
+
+}  // namespace
+
+// The bar shows, after each change and the idle pass that follows it, the
+// icon of the maximised window in front and each item as its menu has it:
+// the next window brought forward by the main frame's command, the window in
+// front given a new icon, a top-level item greyed and enabled again.
+TEST_F(MenuBarTest, TheBarShowsTheWindowInFrontsIconAndTheItemsStatesAfterEachChange)
+{
+    const CSolidIcon red(RGB(255, 0, 0));
+    const CSolidIcon blue(RGB(0, 0, 255));
+    const CSolidIcon green(RGB(0, 255, 0));
+    CMDIChildWnd* apChildren[2] = {};
+    for (CMDIChildWnd*& pChild : apChildren) {
+        pChild = new CMDIChildWnd;
+        ASSERT_TRUE(pChild->Create(nullptr, "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                   CRect(0, 0, 200, 150), m_pFrame));
+        pChild->ActivateFrame();
+    }
+    apChildren[0]->SetIcon(red.m_hIcon, FALSE);
+    apChildren[1]->SetIcon(blue.m_hIcon, FALSE);
+    apChildren[1]->MDIMaximize();
+    PumpMessages();
+    ASSERT_EQ(RGB(0, 0, 255), ShownIconColour(Bar()));
+    ASSERT_TRUE(Bar().SendMessage(TB_ISBUTTONENABLED, 1));
+    const std::vector<COLORREF> firstEnabled = ShownButton(Bar(), 0);
+
+    const struct {
+        const char* pszCase;
+        std::function<void()> change;
+        COLORREF crIcon;
+        bool bFirstEnabled;
+    } steps[] = {
+        {"the next window brought forward by its command",
+         [this] { m_pFrame->SendMessage(WM_COMMAND, ID_NEXT_PANE); },
+         RGB(255, 0, 0), true},
+        {"the window in front given a new icon", [&] { apChildren[0]->SetIcon(green.m_hIcon, FALSE); },
+         RGB(0, 255, 0), true},
+        {"the first item greyed", [this] { ::EnableMenuItem(Bar().GetMenu(), 0, MF_BYPOSITION | MF_GRAYED); },
+         RGB(0, 255, 0), false},
+        {"the first item enabled again",
+         [this] { ::EnableMenuItem(Bar().GetMenu(), 0, MF_BYPOSITION | MF_ENABLED); }, RGB(0, 255, 0), true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.pszCase);
+        step.change();
+        PumpMessages();
+        PumpMessages();  // the paint of what the idle pass changed
+        EXPECT_EQ(step.crIcon, ShownIconColour(Bar()));
+        EXPECT_EQ(step.bFirstEnabled, ShownButton(Bar(), 0) == firstEnabled);
+        EXPECT_EQ(step.bFirstEnabled, Bar().SendMessage(TB_ISBUTTONENABLED, 1) != 0);
+    }
+    for (CMDIChildWnd* pChild : apChildren)
+        pChild->DestroyWindow();
+    PumpMessages();
+}
+
 // In every look a maximised child's close, restore and minimise buttons sit
 // at the bar's far end, drawn over their whole rectangle with their glyphs;
 // a click on restore restores the child, a click on close closes it.

@@ -8,6 +8,7 @@ IMPLEMENT_DYNCREATE(CTestView, CView)
 
 BEGIN_MESSAGE_MAP(CTestView, CView)
     ON_COMMAND_EX(ID_TEST_ROUTE, OnRoute)
+    ON_NOTIFY(kHandledNotify, ID_TEST_ROUTE, OnHandledNotify)
     ON_COMMAND(ID_TEST_VIEWONLY, OnViewOnly)
     ON_COMMAND(ID_TEST_DISABLED, OnDisabled)
     ON_COMMAND(ID_TEST_DISABLED_KEY, OnDisabled)
@@ -85,6 +86,12 @@ BOOL CTestView::OnRoute(UINT)
 {
     TestEvents().push_back("view");
     return FALSE;
+}
+
+void CTestView::OnHandledNotify(NMHDR*, LRESULT* pResult)
+{
+    TestEvents().push_back("view notified");
+    *pResult = 1;
 }
 
 void CTestView::OnViewOnly()

@@ -21,6 +21,11 @@ public:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
 
+    // A notification code the view handles from any control of id
+    // ID_TEST_ROUTE, and one that no class of the application handles.
+    static constexpr UINT kHandledNotify = 0U - 1990U;
+    static constexpr UINT kUnhandledNotify = 0U - 1991U;
+
     static constexpr COLORREF kScreenColour = RGB(0, 128, 0);
     static constexpr COLORREF kFirstPageColour = RGB(0, 0, 255);
     static constexpr COLORREF kOtherPageColour = RGB(255, 0, 0);
@@ -39,6 +44,7 @@ protected:
     CTestView() = default;
 
     afx_msg BOOL OnRoute(UINT nID);
+    afx_msg void OnHandledNotify(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnViewOnly();
     afx_msg void OnDisabled();
     afx_msg void OnUpdateDisabled(CCmdUI* pCmdUI);

@@ -3,6 +3,8 @@
 // item states from update handlers (a command without any handler greyed),
 // a check set straight on the menu bar's menu, accelerators, status-bar
 // prompts and the idle update of a bar's controls.
+#include "CSentMessageCount.h"
+#include "CTestView.h"
 #include "TestApplicationFixture.h"
 #include "TestEvents.h"
 #include "TestResources.h"
@@ -103,6 +105,32 @@ TEST_F(CommandRouting, WithoutAnActiveChildTheMainFrameAndApplicationRemain)
 
     const std::vector<std::string> expected = {"main frame", "application"};
     EXPECT_EQ(TestEvents(), expected);
+}
+
+// A notification reaches the active view's handler through the main frame's
+// route, which asks the MDI client for its active child; one that no class
+// handles ends at the frame without that walk.
+TEST_F(CommandRouting, OnlyANotificationSomeClassHandlesWalksTheRoute)
+{
+    ShowTableView(NewDocument());
+    const struct {
+        const char* pszCase;
+        UINT nCode;
+        std::vector<std::string> events;
+        LRESULT lResult;
+    } cases[] = {{"handled by the view", CTestView::kHandledNotify, {"view notified"}, 1},
+                 {"handled by no class", CTestView::kUnhandledNotify, {}, 0}};
+    for (const auto& notification : cases) {
+        SCOPED_TRACE(notification.pszCase);
+        TestEvents().clear();
+        NMHDR header = {nullptr, ID_TEST_ROUTE, notification.nCode};
+        const CSentMessageCount asked(MainFrame().m_hWndMDIClient, WM_MDIGETACTIVE);
+        const LRESULT lResult =
+            MainFrame().SendMessage(WM_NOTIFY, ID_TEST_ROUTE, reinterpret_cast<LPARAM>(&header));
+        EXPECT_EQ(notification.events, TestEvents());
+        EXPECT_EQ(notification.lResult, lResult);
+        EXPECT_EQ(notification.events.empty(), asked.Count() == 0) << asked.Count() << " questions to the client";
+    }
 }
 
 TEST_F(CommandRouting, MenuItemsTakeTheirStateFromTheUpdateHandlersOfTheChain)
