@@ -154,65 +154,51 @@ TEST_F(CGREditWindow, EscapeLeavesTheCellAsItWas)
 }
 
 // A text that runs on widens the edit over the empty cells beside its
-// cell. However the edit ends, cancelled or stored as the focus goes to
-// another window, the screen shows the cells the box covered as the grid
-// paints them before the next input: the box leaves no trace.
+// cell; in the last column a text that wraps grows it down and to the
+// area's edge, past the last cell. However the edit ends, cancelled or
+// stored as the focus goes to another window, the screen shows what the
+// box covered as the grid paints it before the next input: the box leaves
+// no trace.
 TEST_F(CGREditWindow, AWidenedEditLeavesNoTraceOfItsBoxOnTheScreen)
 {
+    const auto escape = [](CWnd&) { KeyThroughTheLoop(VK_ESCAPE); };
+    const auto clickElsewhere = [](CWnd& other) {
+        other.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+        other.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+        HandleWaitingMessages();
+    };
+    const char* const lpszWrapping = "a text long enough to wrap in the last column of the grid";
     const struct {
         const char* lpszName;
+        int nCol;
+        const char* lpszTyped;
         std::function<void(CWnd& other)> end;
         const char* lpszStored;
-    } kEnds[] = {
-        {"Esc", [](CWnd&) { KeyThroughTheLoop(VK_ESCAPE); }, ""},
-        {"a click into another window",
-         [](CWnd& other) {
-             other.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
-             other.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
-             HandleWaitingMessages();
-         },
-         "a text that runs on"},
+    } kCases[] = {
+        {"Esc", 1, "a text that runs on", escape, ""},
+        {"a click into another window", 1, "a text that runs on", clickElsewhere, "a text that runs on"},
+        {"Esc in the last column", 5, lpszWrapping, escape, ""},
     };
     m_grid.SetCellText(0, 3, "ink");
     const HWND hArea = m_grid.GetCellArea()->GetSafeHwnd();
-    for (const auto& end : kEnds) {
-        SCOPED_TRACE(end.lpszName);
-        m_grid.SetCellText(1, 1, "");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.lpszName);
+        m_grid.SetCellText(c.nCol, 1, "");
         m_grid.GetCellArea()->SetFocus();
-        m_grid.GotoCell(1, 1);
+        m_grid.GotoCell(c.nCol, 1);
         HandleWaitingMessages();
-        TypeThroughTheLoop("a text that runs on");
+        TypeThroughTheLoop(c.lpszTyped);
         ASSERT_TRUE(m_grid.IsEditing());
         CRect box, cell;
         Edit()->GetWindowRect(&box);
         ::MapWindowPoints(nullptr, hArea, reinterpret_cast<POINT*>(&box), 2);
-        m_grid.GetCellRect(1, 1, &cell);
+        m_grid.GetCellRect(c.nCol, 1, &cell);
         ASSERT_GT(box.right, cell.right);
-        end.end(m_other);
+        c.end(m_other);
         EXPECT_FALSE(m_grid.IsEditing());
-        EXPECT_STREQ(end.lpszStored, m_grid.GetCellText(1, 1));
+        EXPECT_STREQ(c.lpszStored, m_grid.GetCellText(c.nCol, 1));
         EXPECT_EQ("", ScreenShowsWhatItPaints(hArea, box));
     }
-}
-
-// In the last column a text that wraps grows the box down and to the area's
-// edge, past the last cell, over the empty area beside the columns.
-TEST_F(CGREditWindow, AnEditGrownPastTheLastColumnLeavesNoTraceOfItsBox)
-{
-    const HWND hArea = m_grid.GetCellArea()->GetSafeHwnd();
-    m_grid.GetCellArea()->SetFocus();
-    m_grid.GotoCell(5, 1);
-    HandleWaitingMessages();
-    TypeThroughTheLoop("a text long enough to wrap in the last column of the grid");
-    ASSERT_TRUE(m_grid.IsEditing());
-    CRect box, cell;
-    Edit()->GetWindowRect(&box);
-    ::MapWindowPoints(nullptr, hArea, reinterpret_cast<POINT*>(&box), 2);
-    m_grid.GetCellRect(5, 1, &cell);
-    ASSERT_GT(box.right, cell.right);
-    KeyThroughTheLoop(VK_ESCAPE);
-    EXPECT_FALSE(m_grid.IsEditing());
-    EXPECT_EQ("", ScreenShowsWhatItPaints(hArea, box));
 }
 
 TEST_F(CGREditWindow, KeysMoveTheEditOnToTheirNeighbour)
