@@ -463,22 +463,34 @@ CPoint InWindowCoordinates(CWnd& wnd, CPoint ptClient)
     return CPoint(ptClient.x - rectWindow.left, ptClient.y - rectWindow.top);
 }
 
-// The disabled buttons of the toolbar whose pictures the screen does not
-// show as the bar's list for disabled buttons draws them, by command.
-std::vector<int> GreyedButtonsShownOtherwise(CControlBar& bar)
+// The buttons of the toolbar in one state (enabled or not), by index.
+std::vector<int> ButtonsOfState(CControlBar& bar, bool bEnabled)
 {
-    const auto hGreyed = reinterpret_cast<HIMAGELIST>(bar.SendMessage(TB_GETDISABLEDIMAGELIST));
-    const CWindowPixels shown = CWindowPixels::FromScreen(bar.GetSafeHwnd());
-    std::vector<int> aOtherwise;
+    std::vector<int> aButtons;
     const int nButtons = static_cast<int>(bar.SendMessage(TB_BUTTONCOUNT));
     for (int n = 0; n < nButtons; ++n) {
         TBBUTTON button = {};
         bar.SendMessage(TB_GETBUTTON, n, reinterpret_cast<LPARAM>(&button));
-        if ((button.fsStyle & TBSTYLE_SEP) || (button.fsState & TBSTATE_ENABLED))
-            continue;
+        if (!(button.fsStyle & TBSTYLE_SEP) && ((button.fsState & TBSTATE_ENABLED) != 0) == bEnabled)
+            aButtons.push_back(n);
+    }
+    return aButtons;
+}
+
+// The buttons of the toolbar in one state whose pictures the screen does
+// not show as the bar's list of that state (nListMessage asks for it)
+// draws them, by command.
+std::vector<int> ButtonsShownOtherwise(CControlBar& bar, bool bEnabled, UINT nListMessage)
+{
+    const auto hList = reinterpret_cast<HIMAGELIST>(bar.SendMessage(nListMessage));
+    const CWindowPixels shown = CWindowPixels::FromScreen(bar.GetSafeHwnd());
+    std::vector<int> aOtherwise;
+    for (const int n : ButtonsOfState(bar, bEnabled)) {
+        TBBUTTON button = {};
+        bar.SendMessage(TB_GETBUTTON, n, reinterpret_cast<LPARAM>(&button));
         CRect rectButton;
         bar.SendMessage(TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rectButton));
-        if (!ButtonShowsListPicture(shown, rectButton, hGreyed, button.iBitmap))
+        if (!ButtonShowsListPicture(shown, rectButton, hList, button.iBitmap))
             aOtherwise.push_back(button.idCommand);
     }
     return aOtherwise;
@@ -486,33 +498,42 @@ std::vector<int> GreyedButtonsShownOtherwise(CControlBar& bar)
 
 } // namespace
 
-// The toolbar draws the greyed pictures of disabled commands from a copy of
-// their list: the screen shows each as the list itself draws it over the
-// button, at the start and after the mouse has passed over the buttons
+// The toolbar draws the pictures of its buttons from copies of their lists:
+// the screen shows each as the list itself draws it over the button, the
+// greyed ones of disabled commands at the start, the coloured ones once a
+// project is open, and again after the mouse has passed over the buttons
 // (which repaints them one by one).
-TEST_F(CShellWindowsTest, TheToolbarShowsEachGreyedPictureAsItsListDrawsIt)
+TEST_F(CShellWindowsTest, TheToolbarShowsEachPictureAsItsListDrawsIt)
 {
-    PumpMessages();
-    CControlBar* pBar = MainFrame().GetControlBar(AFX_IDW_TOOLBAR);
-    ASSERT_NE(nullptr, pBar);
-    ASSERT_NE(0, pBar->SendMessage(TB_GETDISABLEDIMAGELIST));
-    EXPECT_EQ(std::vector<int>(), GreyedButtonsShownOtherwise(*pBar));
+    const struct {
+        const char* pszButtons;
+        bool bEnabled;
+        UINT nListMessage;
+        bool bWithProject;
+    } kCases[] = {
+        {"greyed", false, TB_GETDISABLEDIMAGELIST, false},
+        {"coloured", true, TB_GETIMAGELIST, true},
+    };
+    for (const auto& buttons : kCases) {
+        SCOPED_TRACE(buttons.pszButtons);
+        if (buttons.bWithProject)
+            NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+        PumpMessages();
+        CControlBar* pBar = MainFrame().GetControlBar(AFX_IDW_TOOLBAR);
+        ASSERT_NE(nullptr, pBar);
+        ASSERT_NE(0, pBar->SendMessage(buttons.nListMessage));
+        EXPECT_EQ(std::vector<int>(), ButtonsShownOtherwise(*pBar, buttons.bEnabled, buttons.nListMessage));
 
-    const int nButtons = static_cast<int>(pBar->SendMessage(TB_BUTTONCOUNT));
-    int nGreyed = 0;
-    for (int n = 0; n < nButtons; ++n) {
-        TBBUTTON button = {};
-        pBar->SendMessage(TB_GETBUTTON, n, reinterpret_cast<LPARAM>(&button));
-        if ((button.fsStyle & TBSTYLE_SEP) || (button.fsState & TBSTATE_ENABLED))
-            continue;
-        ++nGreyed;
-        CRect rectButton;
-        pBar->SendMessage(TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rectButton));
-        MoveMouseOver(*pBar, InWindowCoordinates(*pBar, rectButton.CenterPoint()));
+        const std::vector<int> aButtons = ButtonsOfState(*pBar, buttons.bEnabled);
+        ASSERT_FALSE(aButtons.empty()) << "no button of this state";
+        for (const int n : aButtons) {
+            CRect rectButton;
+            pBar->SendMessage(TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rectButton));
+            MoveMouseOver(*pBar, InWindowCoordinates(*pBar, rectButton.CenterPoint()));
+        }
+        CRect rectBar;
+        pBar->GetClientRect(&rectBar);
+        MoveMouseOver(*pBar, InWindowCoordinates(*pBar, CPoint(rectBar.right + 40, rectBar.bottom + 40)));
+        EXPECT_EQ(std::vector<int>(), ButtonsShownOtherwise(*pBar, buttons.bEnabled, buttons.nListMessage));
     }
-    ASSERT_GT(nGreyed, 0) << "no command is disabled at the start";
-    CRect rectBar;
-    pBar->GetClientRect(&rectBar);
-    MoveMouseOver(*pBar, InWindowCoordinates(*pBar, CPoint(rectBar.right + 40, rectBar.bottom + 40)));
-    EXPECT_EQ(std::vector<int>(), GreyedButtonsShownOtherwise(*pBar));
 }

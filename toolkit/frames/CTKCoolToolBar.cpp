@@ -358,6 +358,11 @@ LRESULT CTKCoolToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case TB_SETDISABLEDIMAGELIST:
         m_disabledPictures.Forget();
         return CMFCToolBar::WindowProc(message, wParam, lParam);
+    case TB_SETIMAGELIST:
+    case TB_ADDBITMAP:
+    case TB_REPLACEBITMAP:
+        m_enabledPictures.Forget();
+        return CMFCToolBar::WindowProc(message, wParam, lParam);
     default:
         return CMFCToolBar::WindowProc(message, wParam, lParam);
     }
@@ -367,6 +372,12 @@ BOOL CTKCoolToolBar::DrawDisabledImage(HDC hDC, int nImage, int x, int y)
 {
     const auto hList = reinterpret_cast<HIMAGELIST>(SendMessage(TB_GETDISABLEDIMAGELIST));
     return m_disabledPictures.Draw(hList, nImage, hDC, x, y);
+}
+
+BOOL CTKCoolToolBar::DrawEnabledImage(HDC hDC, int nImage, int x, int y)
+{
+    const auto hList = reinterpret_cast<HIMAGELIST>(SendMessage(TB_GETIMAGELIST));
+    return m_enabledPictures.Draw(hList, nImage, hDC, x, y);
 }
 
 void CTKCoolToolBar::WithSizesHeld(const std::function<void()>& changes)

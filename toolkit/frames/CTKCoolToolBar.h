@@ -180,6 +180,9 @@ public:
     // Picture nImage of the bar's list for disabled buttons at (x, y), drawn
     // transparently; FALSE when the bar has no such list.
     BOOL DrawDisabledImage(HDC hDC, int nImage, int x, int y);
+    // The same from the bar's own list, of the enabled buttons; FALSE when
+    // the copy does not draw that picture as the list does.
+    BOOL DrawEnabledImage(HDC hDC, int nImage, int x, int y);
 
 protected:
     CButtonLayout GetButtonLayout(const CButtons& buttons, int nIndex) const override;
@@ -244,6 +247,7 @@ private:
     LRESULT OnMoveButton(WPARAM wParam, LPARAM lParam);
     void DeleteEdgeSeparators(BOOL bWasFirst, BOOL bWasLast);
     CTKMaskedImageStrip m_disabledPictures;
+    CTKMaskedImageStrip m_enabledPictures;
     // Moves the hosted buttons' entries to newIndex (-1: dropped).
     void RemapButtons(const std::function<int(int)>& newIndex);
     void SetButtonKind(int nIndex, UINT nID, BYTE fsStyle, int iImage);

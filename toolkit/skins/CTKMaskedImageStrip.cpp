@@ -11,7 +11,7 @@ BOOL CTKMaskedImageStrip::Draw(HIMAGELIST hList, int nImage, HDC hDC, int x, int
         return FALSE;
     if (hList != m_hList && !Take(hList))
         return FALSE;
-    if (nImage < 0 || static_cast<size_t>(nImage) >= m_places.size())
+    if (nImage < 0 || static_cast<size_t>(nImage) >= m_places.size() || m_blended[static_cast<size_t>(nImage)])
         return FALSE;
     const CRect& place = m_places[static_cast<size_t>(nImage)];
     ::BitBlt(hDC, x, y, m_sizeImage.cx, m_sizeImage.cy, m_hMask, place.left, place.top, SRCAND);
@@ -24,6 +24,7 @@ void CTKMaskedImageStrip::Forget()
     Free(m_hPictures, m_hPicturesBitmap, m_hOldPictures);
     Free(m_hMask, m_hMaskBitmap, m_hOldMask);
     m_places.clear();
+    m_blended.clear();
     m_hList = nullptr;
 }
 
@@ -48,9 +49,31 @@ BOOL CTKMaskedImageStrip::Take(HIMAGELIST hList)
         Forget();
         return FALSE;
     }
+    BITMAP pictures = {};
+    ::GetObject(info.hbmImage, sizeof(pictures), &pictures);
+    NoteBlendedPictures(pictures);
     m_sizeImage = CSize(cx, cy);
     m_hList = hList;
     return TRUE;
+}
+
+// Only a 32-bit list keeps alpha; a picture with any of it the list draws
+// blended, which the two blits do not.
+void CTKMaskedImageStrip::NoteBlendedPictures(const BITMAP& pictures)
+{
+    m_blended.assign(m_places.size(), false);
+    DIBSECTION copy = {};
+    if (pictures.bmBitsPixel != 32 || ::GetObject(m_hPicturesBitmap, sizeof(copy), &copy) != sizeof(copy))
+        return;
+    const auto* pRows = static_cast<const BYTE*>(copy.dsBm.bmBits);
+    for (size_t n = 0; n < m_places.size(); ++n) {
+        const CRect& place = m_places[n];
+        for (int y = place.top; y < place.bottom && !m_blended[n]; ++y) {
+            const auto* pRow = reinterpret_cast<const RGBQUAD*>(pRows + y * copy.dsBm.bmWidthBytes);
+            for (int x = place.left; x < place.right && !m_blended[n]; ++x)
+                m_blended[n] = pRow[x].rgbReserved != 0;
+        }
+    }
 }
 
 // A 32-bit copy: a monochrome mask reads as black and white.

@@ -365,7 +365,8 @@ void CTKToolbarSkinXP::DrawButtonImage(CDC* pDC, const TBBUTTON& button, const C
         params.dwRop = kShadowRop;
         ImageList_DrawIndirect(&params);
         pDC->SelectObject(pOldBrush);
-        ImageList_Draw(hHot, button.iBitmap, hDC, x - 1, y - 1, ILD_TRANSPARENT);
+        if (hHot != hImages || !pBar->DrawEnabledImage(hDC, button.iBitmap, x - 1, y - 1))
+            ImageList_Draw(hHot, button.iBitmap, hDC, x - 1, y - 1, ILD_TRANSPARENT);
         return;
     }
     if (look == lookDisabled) {
@@ -378,7 +379,8 @@ void CTKToolbarSkinXP::DrawButtonImage(CDC* pDC, const TBBUTTON& button, const C
         ::DestroyIcon(hIcon);
         return;
     }
-    ImageList_Draw(hImages, button.iBitmap, hDC, x, y, ILD_TRANSPARENT);
+    if (!pBar->DrawEnabledImage(hDC, button.iBitmap, x, y))
+        ImageList_Draw(hImages, button.iBitmap, hDC, x, y, ILD_TRANSPARENT);
 }
 
 void CTKToolbarSkinXP::DrawButtonText(CDC* pDC, const TBBUTTON& button, int nIndex, const CRect& rectContent,
