@@ -163,13 +163,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 // Both toolbars carry the framework's toolbar id. A toolbar whose buttons
 // cannot be loaded is not kept: a toolbar is made exactly when it has a
-// window.
+// window. Its buttons come greyed: the commands' update before the bar
+// shows enables the few that are on (three at a start without a project)
+// rather than greying the many that are off, each a repaint of its button.
 BOOL CMainFrame::CreateToolBar(bool bWord)
 {
     CTKCoolToolBar& bar = ToolBarOf(bWord);
     if (!bar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR))
         return FALSE;
-    if (!bar.LoadToolBar(bWord ? IDR_WORDTOOLBAR : IDR_MAINFRAME)) {
+    if (!bar.LoadToolBar(bWord ? IDR_WORDTOOLBAR : IDR_MAINFRAME, 0)) {
         bar.DestroyWindow();
         return FALSE;
     }
@@ -210,11 +212,13 @@ BOOL CMainFrame::CreateTreeBar()
 
 // The MDI client keeps the bits of its old place when the bars around it
 // move or the frame changes size: without a full repaint its background and
-// edge would show stale paint until something else redraws them.
+// edge would show stale paint until something else redraws them. A hidden
+// frame has no old paint: its show paints the client whole, and the layouts
+// while it is made ask the window server for nothing.
 void CMainFrame::RecalcLayout(BOOL bNotify)
 {
     CMainFrameBase::RecalcLayout(bNotify);
-    if (m_hWndMDIClient != nullptr)
+    if (m_hWndMDIClient != nullptr && IsWindowVisible())
         ::RedrawWindow(m_hWndMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 

@@ -537,3 +537,116 @@ TEST_F(CShellWindowsTest, TheToolbarShowsEachPictureAsItsListDrawsIt)
         EXPECT_EQ(std::vector<int>(), ButtonsShownOtherwise(*pBar, buttons.bEnabled, buttons.nListMessage));
     }
 }
+
+namespace {
+
+// The buttons of the toolbar whose pictures the screen does not show as the
+// bar's list for their state draws them (coloured for a command that is on,
+// greyed for one that is off), by command.
+std::vector<int> ButtonsShownOtherwiseThanTheirState(CControlBar& bar)
+{
+    const auto hColoured = reinterpret_cast<HIMAGELIST>(bar.SendMessage(TB_GETIMAGELIST));
+    const auto hGreyed = reinterpret_cast<HIMAGELIST>(bar.SendMessage(TB_GETDISABLEDIMAGELIST));
+    const CWindowPixels shown = CWindowPixels::FromScreen(bar.GetSafeHwnd());
+    std::vector<int> aOtherwise;
+    const int nButtons = static_cast<int>(bar.SendMessage(TB_BUTTONCOUNT));
+    for (int n = 0; n < nButtons; ++n) {
+        TBBUTTON button = {};
+        bar.SendMessage(TB_GETBUTTON, n, reinterpret_cast<LPARAM>(&button));
+        if (button.fsStyle & TBSTYLE_SEP)
+            continue;
+        CRect rectButton;
+        bar.SendMessage(TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rectButton));
+        const HIMAGELIST hList = (button.fsState & TBSTATE_ENABLED) ? hColoured : hGreyed;
+        if (!ButtonShowsListPicture(shown, rectButton, hList, button.iBitmap))
+            aOtherwise.push_back(button.idCommand);
+    }
+    return aOtherwise;
+}
+
+// The menus whose titles the menu bar's buttons are too narrow to show.
+std::vector<std::string> MenuTitlesCutShort(CTKMenuBar& bar)
+{
+    CClientDC dc(&bar);
+    CFont* pOldFont = dc.SelectObject(bar.GetFont());
+    std::vector<std::string> aCut;
+    CMenu* pMenu = CMenu::FromHandle(bar.GetMenu());
+    for (UINT n = 0; n < pMenu->GetMenuItemCount(); ++n) {
+        CString sTitle;
+        pMenu->GetMenuString(n, sTitle, MF_BYPOSITION);
+        CRect rectButton;
+        bar.SendMessage(TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rectButton));
+        CRect rectText;
+        dc.DrawText(sTitle, &rectText, DT_CALCRECT | DT_SINGLELINE);
+        if (rectButton.Width() < rectText.Width())
+            aCut.push_back(static_cast<LPCTSTR>(sTitle));
+    }
+    dc.SelectObject(pOldFont);
+    return aCut;
+}
+
+// Whether the screen shows, in the first pane of the status bar, pixels of
+// the colour its text is drawn in.
+bool FirstPaneShowsText(CStatusBar& bar)
+{
+    CRect rectPane;
+    bar.GetItemRect(0, &rectPane);
+    rectPane.OffsetRect(InWindowCoordinates(bar, rectPane.TopLeft()) - rectPane.TopLeft());
+    const std::vector<COLORREF> aShown = WindowPartShown(bar.GetSafeHwnd(), rectPane);
+    return std::find(aShown.begin(), aShown.end(), ::GetSysColor(COLOR_BTNTEXT)) != aShown.end();
+}
+
+} // namespace
+
+// The start sets the bars up while the main window is hidden, leaving out
+// what the window server would repaint for nothing (a greyed button greyed
+// again, a width set a second time, the panes handed to a bar with no width
+// yet, the project area repainted at every layout). Once shown, each bar
+// shows as a whole paint of it shows it, with what it holds: the toolbar's
+// buttons in their commands' states, the menus' titles whole, the status
+// bar's panes with the prompt; and again after the pointer has passed over
+// the toolbar's buttons and off the bar.
+TEST_F(CShellWindowsTest, TheStartShowsEveryBarWhole)
+{
+    PumpMessages();
+    CMainFrame& frame = MainFrame();
+    CControlBar* pToolBar = frame.GetControlBar(AFX_IDW_TOOLBAR);
+    auto* pStatusBar = dynamic_cast<CStatusBar*>(frame.GetControlBar(AFX_IDW_STATUS_BAR));
+    ASSERT_NE(nullptr, pToolBar);
+    ASSERT_NE(nullptr, pStatusBar);
+    const std::vector<std::pair<const char*, CWnd*>> aBars = {
+        {"menu bar", &frame.GetMenuBar()}, {"toolbar", pToolBar},     {"status bar", pStatusBar},
+        {"tree bar", &TreeBar()},          {"main window", &frame}};
+    const struct {
+        UINT nID;
+        bool bOn;
+    } aCommands[] = {{ID_FILE_NEW, true}, {ID_FILE_OPEN, true}, {ID_FILE_SAVE, false}, {ID_FILE_PRINT, false}};
+    const auto expectTheBarsWhole = [&](const char* pszWhen) {
+        SCOPED_TRACE(pszWhen);
+        for (const auto& [pszBar, pBar] : aBars) {
+            EXPECT_TRUE(pBar->IsWindowVisible()) << pszBar;
+            EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(pBar->GetSafeHwnd())) << pszBar;
+        }
+        for (const auto& command : aCommands) {
+            const auto nState = static_cast<BYTE>(pToolBar->SendMessage(TB_GETSTATE, command.nID));
+            EXPECT_EQ(command.bOn, (nState & TBSTATE_ENABLED) != 0) << command.nID;
+        }
+        EXPECT_EQ(std::vector<int>(), ButtonsShownOtherwiseThanTheirState(*pToolBar));
+        EXPECT_EQ(std::vector<std::string>(), MenuTitlesCutShort(frame.GetMenuBar()));
+        EXPECT_EQ(4, pStatusBar->SendMessage(SB_GETPARTS, 0, 0)) << "the status bar's panes";
+        EXPECT_EQ("Ready", std::string(pStatusBar->GetPaneText(0)));
+        EXPECT_TRUE(FirstPaneShowsText(*pStatusBar));
+    };
+    expectTheBarsWhole("at the start");
+
+    const int nButtons = static_cast<int>(pToolBar->SendMessage(TB_BUTTONCOUNT));
+    for (int n = 0; n < nButtons; ++n) {
+        CRect rectButton;
+        pToolBar->SendMessage(TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rectButton));
+        MoveMouseOver(*pToolBar, InWindowCoordinates(*pToolBar, rectButton.CenterPoint()));
+    }
+    CRect rectBar;
+    pToolBar->GetClientRect(&rectBar);
+    MoveMouseOver(*pToolBar, InWindowCoordinates(*pToolBar, CPoint(rectBar.right + 40, rectBar.bottom + 40)));
+    expectTheBarsWhole("after the pointer passed over the toolbar");
+}

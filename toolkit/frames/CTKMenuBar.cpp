@@ -272,13 +272,22 @@ void CTKMenuBar::SizeButtons()
     const BOOL bHorz = IsHorizontalBar() || IsFloating();
     const int nWidest = *std::max_element(widths.begin(), widths.end());
     const int nMargin = GetMenuSkin()->GetDimensions()[10];
-    for (int i = 0; i < m_nCount; ++i) {
-        TBBUTTONINFO info = {};
-        info.cbSize = sizeof(info);
-        info.dwMask = TBIF_SIZE | TBIF_BYINDEX;
-        info.cx = static_cast<WORD>(bHorz ? widths[static_cast<size_t>(i)] + nMargin : nWidest + kVerticalTextMargin);
-        SendMessage(TB_SETBUTTONINFO, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info));
-    }
+    for (int i = 0; i < m_nCount; ++i)
+        SizeButton(i, bHorz ? widths[static_cast<size_t>(i)] + nMargin : nWidest + kVerticalTextMargin);
+}
+
+// A button keeps a width it has already: the control would repaint it, and
+// every resize of the bar sizes all buttons again.
+void CTKMenuBar::SizeButton(int nIndex, int cx)
+{
+    TBBUTTONINFO info = {};
+    info.cbSize = sizeof(info);
+    info.dwMask = TBIF_SIZE | TBIF_BYINDEX;
+    if (SendMessage(TB_GETBUTTONINFO, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&info)) == nIndex &&
+        info.cx == cx)
+        return;
+    info.cx = static_cast<WORD>(cx);
+    SendMessage(TB_SETBUTTONINFO, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&info));
 }
 
 void CTKMenuBar::CreateMenuFont()

@@ -165,6 +165,7 @@ private:
     BOOL IsHorizontalBar() const { return (m_dwStyle & CBRS_ORIENT_HORZ) != 0; }
     void AddButtons();
     void SizeButtons();
+    void SizeButton(int nIndex, int cx);
     void CreateMenuFont();
     void UpdateChildState(BOOL bRedraw);
     HICON MaximizedChildIcon();

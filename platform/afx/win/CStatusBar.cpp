@@ -96,7 +96,11 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
     if (!m_panes.empty())
         m_panes.front().nStyle |= SBPS_STRETCH;
     m_nCount = static_cast<int>(m_panes.size());
-    UpdateAllPanes(TRUE, TRUE);
+    // A bar not laid out yet has no width to share: its first size hands
+    // the panes and their texts to the control (OnSize).
+    RECT rectClient = {};
+    if (::GetClientRect(m_hWnd, &rectClient) && !::IsRectEmpty(&rectClient))
+        UpdateAllPanes(TRUE, TRUE);
     return bResult;
 }
 

@@ -96,7 +96,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRec
     return TRUE;
 }
 
-BOOL CToolBar::LoadToolBar(LPCTSTR lpszResourceName)
+BOOL CToolBar::LoadToolBar(LPCTSTR lpszResourceName, BYTE fsButtonState)
 {
     HINSTANCE hInst = AfxGetResourceHandle();
     HRSRC hResource = ::FindResource(hInst, lpszResourceName, RT_TOOLBAR);
@@ -110,7 +110,7 @@ BOOL CToolBar::LoadToolBar(LPCTSTR lpszResourceName)
     SetSizes(resource.sizeImage + kButtonPadding, resource.sizeImage);
     if (!LoadBitmap(lpszResourceName))
         return FALSE;
-    return SetButtons(resource.ids.data(), static_cast<int>(resource.ids.size()));
+    return SetButtons(resource.ids.data(), static_cast<int>(resource.ids.size()), fsButtonState);
 }
 
 // The bitmap holds one image per button side by side; its light grey shows
@@ -133,7 +133,7 @@ BOOL CToolBar::LoadBitmap(LPCTSTR lpszResourceName)
     return TRUE;
 }
 
-BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
+BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount, BYTE fsButtonState)
 {
     while (SendMessage(TB_DELETEBUTTON, 0) != 0) {
     }
@@ -147,7 +147,7 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
             button.iBitmap = 8;  // the gap's width, the toolbar control's own
         } else {
             button.fsStyle = TBSTYLE_BUTTON;
-            button.fsState = TBSTATE_ENABLED;
+            button.fsState = fsButtonState;
             button.iBitmap = nImage++;
         }
     }

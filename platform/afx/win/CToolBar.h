@@ -28,12 +28,16 @@ public:
                   DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
                   CRect rcBorders = CRect(0, 0, 0, 0), UINT nID = AFX_IDW_TOOLBAR);
     // The toolbar resource and the bitmap of the same name; FALSE when
-    // either is missing or malformed.
-    BOOL LoadToolBar(LPCTSTR lpszResourceName);
-    BOOL LoadToolBar(UINT nIDResource) { return LoadToolBar(MAKEINTRESOURCE(nIDResource)); }
+    // either is missing or malformed. fsButtonState: the buttons' state
+    // until their commands' update sets it.
+    BOOL LoadToolBar(LPCTSTR lpszResourceName, BYTE fsButtonState = TBSTATE_ENABLED);
+    BOOL LoadToolBar(UINT nIDResource, BYTE fsButtonState = TBSTATE_ENABLED)
+    {
+        return LoadToolBar(MAKEINTRESOURCE(nIDResource), fsButtonState);
+    }
     BOOL LoadBitmap(LPCTSTR lpszResourceName);
     // Button ids in order; ID_SEPARATOR (0) makes a gap.
-    BOOL SetButtons(const UINT* lpIDArray, int nIDCount);
+    BOOL SetButtons(const UINT* lpIDArray, int nIDCount, BYTE fsButtonState = TBSTATE_ENABLED);
     // sizeButton: the whole button; sizeImage: one image of the bitmap.
     void SetSizes(SIZE sizeButton, SIZE sizeImage);
 
