@@ -2,6 +2,8 @@
 // of its cells.
 #include "CGRCtrlCore.h"
 
+#include "CGRDataSource.h"
+
 // ---------------------------------------------------------------------------
 // Joined cells
 
