@@ -509,7 +509,7 @@ TEST_F(CResultWindowTest, DrawsTheLinesThroughItsMultiFontCells)
 }
 
 // The page opened from the menu draws each joined range as one cell: the
-// title, the subtitle and a band's head show their texts past the first
+// result line and the evaluation note show their texts past the first
 // cell of their range, where a cell on its own would cut them off.
 TEST_F(CResultWindowTest, ShowsItsJoinedRangesAsOneCellEach)
 {
@@ -528,9 +528,8 @@ TEST_F(CResultWindowTest, ShowsItsJoinedRangesAsOneCellEach)
         CFieldPos first;
         int nEndCol, nEndRow;
     } kRanges[] = {
-        {"title", l.m_title, 69, l.m_title.nRow + 1},
-        {"subtitle", l.m_subtitle, 69, l.m_subtitle.nRow},
-        {"first band's head", {l.m_nFirstBandRow, 2}, 8, l.m_nFirstBandRow},
+        {"evaluation note", l.m_note, 29, l.m_note.nRow + 1},
+        {"result line", l.m_resultLine, 67, l.m_resultLine.nRow},
     };
     for (const auto& range : kRanges) {
         SCOPED_TRACE(range.lpszName);
@@ -540,7 +539,7 @@ TEST_F(CResultWindowTest, ShowsItsJoinedRangesAsOneCellEach)
         EXPECT_EQ((std::vector<int>{range.first.nCol, range.first.nRow, range.nEndCol, range.nEndRow}),
                   (std::vector<int>{nCol, nRow, nEndCol, nEndRow}));
         CRect rangeRect;
-        grid.GetCellRect(range.nEndCol, range.nEndRow, &rangeRect);
+        grid.GetCellRect(range.first.nCol, range.first.nRow, &rangeRect);
         CRect pastFirstCell = rangeRect;
         pastFirstCell.left += grid.GetColWidth(range.first.nCol);
         pastFirstCell.DeflateRect(2, 2);  // the range's frame lines left out
