@@ -374,6 +374,7 @@ private:
     int ScrollTo(bool bRows, int nIndex);
     int MoveFirstInView(bool bRows, int nCode);
     int AdjustIntoJoin(bool bRows, int nFixed, int nTarget, int nCurrent);
+    int SetCellJoinInfo(int nCol, int nRow, int nOrigin, int nColValue, int nRowValue);
     int StepByKey(bool bRows, int nDirection);
     int HeadingOffset(bool bRows, int nIndex) const;
     int HeadingSize(bool bRows, int nIndex) const;

@@ -2,11 +2,14 @@
 // of its cells.
 #include "CGRCtrlCore.h"
 
+#include "CGRDataSource.h"
+
 // ---------------------------------------------------------------------------
 // Joined cells
 
 // Members of the range point back at its first cell; the first cell holds
-// the range's span.
+// the range's span. Only the mark is stored: the cells keep their texts and
+// styles, and what the first cell shows is what the range shows.
 int CGRCtrlCore::JoinCells(int nStartCol, int nStartRow, int nEndCol, int nEndRow)
 {
     const CGRGridInfo& info = *m_pGridInfo;
@@ -14,19 +17,16 @@ int CGRCtrlCore::JoinCells(int nStartCol, int nStartRow, int nEndCol, int nEndRo
         || nEndRow >= info.m_nNumberRows || nStartCol < -info.m_nNumberSideHdgCols
         || nStartRow < -info.m_nNumberTopHdgRows)
         return kGridOutOfRange;
-    CGRCell cell;
     for (int nRow = nStartRow; nRow <= nEndRow; ++nRow)
-        for (int nCol = nStartCol; nCol <= nEndCol; ++nCol) {
-            cell.ClearAll();
-            GetCell(nCol, nRow, &cell);
-            cell.SetJoinInfo(0, nStartCol - nCol, nStartRow - nRow);
-            SetCell(nCol, nRow, &cell);
-        }
-    cell.ClearAll();
-    GetCell(nStartCol, nStartRow, &cell);
-    cell.SetJoinInfo(1, nEndCol - nStartCol, nEndRow - nStartRow);
-    SetCell(nStartCol, nStartRow, &cell);
+        for (int nCol = nStartCol; nCol <= nEndCol; ++nCol)
+            SetCellJoinInfo(nCol, nRow, 0, nStartCol - nCol, nStartRow - nRow);
+    SetCellJoinInfo(nStartCol, nStartRow, 1, nEndCol - nStartCol, nEndRow - nStartRow);
     return kGridDone;
+}
+
+int CGRCtrlCore::SetCellJoinInfo(int nCol, int nRow, int nOrigin, int nColValue, int nRowValue)
+{
+    return DataSourceFor(nCol)->SetCellJoinInfo(GetColTranslation(nCol), nRow, nOrigin, nColValue, nRowValue);
 }
 
 int CGRCtrlCore::UnjoinCells(int nCol, int nRow)

@@ -14,6 +14,7 @@ int CGRDataSource::DeleteCell(int, int) { return kNotImplemented; }
 int CGRDataSource::Empty() { return kNotImplemented; }
 int CGRDataSource::GetCell(int, int, CGRCell*) { return kNotImplemented; }
 int CGRDataSource::SetCell(int, int, CGRCell*) { return kNotImplemented; }
+int CGRDataSource::SetCellJoinInfo(int, int, int, int, int) { return kNotImplemented; }
 int CGRDataSource::FindFirst(LPCTSTR, int*, int*, long) { return kNotImplemented; }
 int CGRDataSource::FindNext(LPCTSTR, int*, int*, long) { return kNotImplemented; }
 int CGRDataSource::SortBy(int*, int, int) { return kNotImplemented; }

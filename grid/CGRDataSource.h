@@ -26,6 +26,10 @@ public:
     virtual int Empty();
     virtual int GetCell(int nCol, int nRow, CGRCell* pCell);
     virtual int SetCell(int nCol, int nRow, CGRCell* pCell);
+    // Marks the stored cell as a member (nOrigin 0: the offsets to the
+    // range's first cell) or the first cell (nOrigin 1: the range's spans)
+    // of a joined range; its other properties stay as they are.
+    virtual int SetCellJoinInfo(int nCol, int nRow, int nOrigin, int nColValue, int nRowValue);
     virtual int FindFirst(LPCTSTR lpszText, int* pnCol, int* pnRow, long lFlags);
     virtual int FindNext(LPCTSTR lpszText, int* pnCol, int* pnRow, long lFlags);
     virtual int SortBy(int* pnCols, int nCount, int nFlags);

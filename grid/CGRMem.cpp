@@ -90,6 +90,18 @@ CGRMem::StoredCell& CGRMem::MakeSlot(Row& row, int nCol)
     return row.cells[static_cast<size_t>(nCol - row.nFirstCol)];
 }
 
+// The stored cell; one made here carries no property yet, so that the
+// column's default shows through it.
+CGRCell& CGRMem::MakeCell(int nCol, int nRow)
+{
+    StoredCell& slot = MakeSlot(MakeRow(nRow), nCol);
+    if (!slot) {
+        slot.reset(new CGRCell);
+        slot->SetPropertyFlags(0);
+    }
+    return *slot;
+}
+
 int CGRMem::GetLastRow()
 {
     return m_rows.empty() ? 0 : m_nFirstRow + static_cast<int>(m_rows.size()) - 1;
@@ -185,14 +197,19 @@ int CGRMem::GetCell(int nCol, int nRow, CGRCell* pCell)
 // no snapshot is lost.
 int CGRMem::SetCell(int nCol, int nRow, CGRCell* pCell)
 {
-    StoredCell& slot = MakeSlot(MakeRow(nRow), nCol);
-    if (!slot)
-        slot.reset(new CGRCell);
-    CGRCell* pOwnSnapshot = slot->GetSnapshot();
-    slot->CopyFrom(pCell);
-    if (!slot->GetSnapshot())
-        slot->SetSnapshot(pOwnSnapshot);
+    CGRCell& stored = MakeCell(nCol, nRow);
+    CGRCell* pOwnSnapshot = stored.GetSnapshot();
+    stored.CopyFrom(pCell);
+    if (!stored.GetSnapshot())
+        stored.SetSnapshot(pOwnSnapshot);
     return 0;
+}
+
+// The mark is set on the stored cell itself: a join neither copies a cell's
+// text nor its style, and a cell never written holds the mark alone.
+int CGRMem::SetCellJoinInfo(int nCol, int nRow, int nOrigin, int nColValue, int nRowValue)
+{
+    return MakeCell(nCol, nRow).SetJoinInfo(nOrigin, nColValue, nRowValue);
 }
 
 int CGRMem::FindFirst(LPCTSTR lpszText, int* pnCol, int* pnRow, long lFlags)

@@ -24,6 +24,7 @@ public:
     int Empty() override;
     int GetCell(int nCol, int nRow, CGRCell* pCell) override;
     int SetCell(int nCol, int nRow, CGRCell* pCell) override;
+    int SetCellJoinInfo(int nCol, int nRow, int nOrigin, int nColValue, int nRowValue) override;
     int FindFirst(LPCTSTR lpszText, int* pnCol, int* pnRow, long lFlags) override;
     int FindNext(LPCTSTR lpszText, int* pnCol, int* pnRow, long lFlags) override;
     int SortBy(int* pnCols, int nCount, int nFlags) override;
@@ -50,6 +51,7 @@ private:
     CGRCell* FindCell(int nCol, int nRow);
     Row& MakeRow(int nRow);
     StoredCell& MakeSlot(Row& row, int nCol);
+    CGRCell& MakeCell(int nCol, int nRow);
     int LastStoredCol() const;
     int ShiftColumns(int nCol, int nDelta);
     void AdjustCtrlColumns(int nFromCol, int nDelta);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -448,6 +449,69 @@ TEST(CGRCtrlCore, JoinsRangesInsideTheGrid)
     nRow = 1;
     EXPECT_EQ(grid.GetJoinStartCell(nCol, nRow), 2);
     EXPECT_EQ(grid.UnjoinCells(3, 3), 0);
+}
+
+namespace {
+
+constexpr COLORREF kJoinDefaultBack = RGB(200, 0, 0);
+constexpr COLORREF kJoinOwnBack = RGB(0, 0, 200);
+
+// A cell as the grid shows it: its text, whether its back colour is its own
+// or its column's default, and the joined range it lies in.
+std::string JoinedCellShown(CGRCtrlCore& grid, int nCol, int nRow)
+{
+    CGRCell cell;
+    grid.GetCellIndirect(nCol, nRow, &cell);
+    LPCTSTR lpszText = cell.GetText();
+    const COLORREF crBack = cell.GetBackColor();
+    std::string sShown = std::string(lpszText ? lpszText : "") + "/"
+                         + (crBack == kJoinOwnBack ? "own" : crBack == kJoinDefaultBack ? "default" : "other");
+    int nEndCol = 0, nEndRow = 0;
+    if (grid.GetJoinRange(nCol, nRow, nEndCol, nEndRow) == 0)
+        sShown += "/" + std::to_string(nCol) + "," + std::to_string(nRow) + "-" + std::to_string(nEndCol) + ","
+                  + std::to_string(nEndRow);
+    return sShown;
+}
+
+}
+
+// A join marks the cells of its range and nothing else: the texts and
+// colours written before stay, a cell never written shows its column's
+// default, a range joined again takes the new span, and an unjoined range
+// is plain cells again with their texts.
+TEST(CGRCtrlCore, JoiningKeepsWhatTheCellsHold)
+{
+    CScopedGridEnvironment environment;
+    struct Row {
+        const char* lpszName;
+        std::function<void(CGRCtrlCore&)> join;
+        std::vector<std::string> aShown;  // cells (1,1) (2,1) (1,2) (2,2) (3,3)
+    };
+    const Row rows[] = {
+        {"over text and colours", [](CGRCtrlCore& grid) { grid.JoinCells(1, 1, 2, 2); },
+         {"first/default/1,1-2,2", "/own/1,1-2,2", "/default/1,1-2,2", "member/default/1,1-2,2", "/default"}},
+        {"joined again wider", [](CGRCtrlCore& grid) { grid.JoinCells(1, 1, 2, 2); grid.JoinCells(1, 1, 3, 3); },
+         {"first/default/1,1-3,3", "/own/1,1-3,3", "/default/1,1-3,3", "member/default/1,1-3,3",
+          "/default/1,1-3,3"}},
+        {"unjoined from a member", [](CGRCtrlCore& grid) { grid.JoinCells(1, 1, 2, 2); grid.UnjoinCells(2, 2); },
+         {"first/default", "/own", "/default", "member/default", "/default"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszName);
+        CRecordingGrid grid;
+        CGRCell gridDefault;
+        gridDefault.SetBackColor(kJoinDefaultBack);
+        grid.SetGridDefault(&gridDefault);
+        grid.Build(5, 5, 5, 5);
+        grid.SetCellText(1, 1, "first");
+        grid.SetCellBackColor(2, 1, kJoinOwnBack);
+        grid.SetCellText(2, 2, "member");
+        row.join(grid);
+        std::vector<std::string> aShown;
+        for (const CPoint& cell : {CPoint(1, 1), CPoint(2, 1), CPoint(1, 2), CPoint(2, 2), CPoint(3, 3)})
+            aShown.push_back(JoinedCellShown(grid, cell.x, cell.y));
+        EXPECT_EQ(row.aShown, aShown);
+    }
 }
 
 TEST(CGRCtrlCore, FitToWindowSharesTheAreaWidth)

@@ -6,6 +6,7 @@
 #include "app/ShellWindowsFixture.h"
 
 #include "app/ProjectWindows.h"
+#include "app/ScreenPixels.h"
 #include "grid/CGRCell.h"
 #include "model/ViewKinds.h"
 #include "res/resource.h"
@@ -505,6 +506,45 @@ TEST_F(CResultWindowTest, DrawsTheLinesThroughItsMultiFontCells)
     };
     for (const CGridLineRun& run : aRuns)
         EXPECT_EQ("", LineBreaks(grid, run, RGB(0, 0, 0))) << run.lpszName;
+}
+
+// The page opened from the menu draws each joined range as one cell: the
+// result line and the evaluation note show their texts past the first
+// cell of their range, where a cell on its own would cut them off.
+TEST_F(CResultWindowTest, ShowsItsJoinedRangesAsOneCellEach)
+{
+    m_pDoc = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    Command(ID_VIEW_OPEN_RESULT_TABLE);
+    auto* pView = dynamic_cast<CResultView*>(CProjectWindows::FindView(m_pDoc, kViewKindResultTable));
+    ASSERT_NE(nullptr, pView);
+    CResultTabGrid& grid = *pView->GetResultGrid();
+    const HWND hPage = grid.GetCellArea()->GetSafeHwnd();
+    ASSERT_EQ("", ScreenShowsWhatItPaints(hPage));
+    const CWindowPixels shown = CWindowPixels::FromScreen(hPage);
+
+    const CResultLayout& l = grid.GetLayout();
+    const struct {
+        const char* lpszName;
+        CFieldPos first;
+        int nEndCol, nEndRow;
+    } kRanges[] = {
+        {"evaluation note", l.m_note, 29, l.m_note.nRow + 1},
+        {"result line", l.m_resultLine, 67, l.m_resultLine.nRow},
+    };
+    for (const auto& range : kRanges) {
+        SCOPED_TRACE(range.lpszName);
+        ASSERT_FALSE(Cell(grid, range.first.nCol, range.first.nRow).IsEmpty());
+        int nCol = range.first.nCol, nRow = range.first.nRow, nEndCol = 0, nEndRow = 0;
+        ASSERT_EQ(0, grid.GetJoinRange(nCol, nRow, nEndCol, nEndRow));
+        EXPECT_EQ((std::vector<int>{range.first.nCol, range.first.nRow, range.nEndCol, range.nEndRow}),
+                  (std::vector<int>{nCol, nRow, nEndCol, nEndRow}));
+        CRect rangeRect;
+        grid.GetCellRect(range.first.nCol, range.first.nRow, &rangeRect);
+        CRect pastFirstCell = rangeRect;
+        pastFirstCell.left += grid.GetColWidth(range.first.nCol);
+        pastFirstCell.DeflateRect(2, 2);  // the range's frame lines left out
+        EXPECT_GT(shown.InkIn(pastFirstCell), 0);
+    }
 }
 
 // The evaluation note and the area's label wrap within their fields, and
