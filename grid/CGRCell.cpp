@@ -93,10 +93,10 @@ CGRCell& CGRCell::operator=(const CGRCell& other)
 
 // Neither the snapshot nor the extra memory is freed here: copies share them,
 // and only the data source that stores the cell frees them (FreeSnapshot).
-CGRCell::~CGRCell()
-{
-    ClearAll();
-}
+// The strings free themselves; a cell that goes is not reset first (the
+// reset reads four system colours, for every cell of a closing grid and
+// every cell read for a paint).
+CGRCell::~CGRCell() = default;
 
 int CGRCell::ClearAll()
 {

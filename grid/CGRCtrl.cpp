@@ -118,12 +118,11 @@ BOOL CGRCtrl::CreateChildWindows()
     CRect empty(0, 0, 0, 0);
     return m_cellArea.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, empty, this, kCellAreaID)
            && CreateHeadingsAndTabs()
-           && CreateCompanionWindows()
-           && CreateEditControls();
+           && CreateCompanionWindows();
 }
 
 // Mirrors the control and everything in it (cells, headings, scroll bars,
-// tabs, the edit controls); the sheet tabs lay themselves out anew.
+// tabs, the edit boxes made so far); the sheet tabs lay themselves out anew.
 int CGRCtrl::SetRightToLeftLayout(int nOn)
 {
     if (!GetSafeHwnd())

@@ -46,6 +46,7 @@ public:
     int GetFontUseCount(int nIndex);
 
 // In-cell edits, clipboard and find (CGRCtrl_edit.cpp)
+    // The edit boxes; each has its window from the first edit that needed it.
     CGREdit* GetEdit();
     CGRMaskedEdit* GetMaskedEdit();
     // Ends the open edit with the text its control holds, as the focus
@@ -162,7 +163,7 @@ protected:
 
 private:
     void CreatePens();
-    BOOL CreateEditControls();
+    BOOL CreateEditBox(CGREditBase& edit, DWORD dwStyle, UINT nID);
     CWnd* WindowOfCell(int nCol, int nRow);
     int FindFont(const LOGFONT& logFont);
     BOOL CreateChildWindows();

@@ -15,12 +15,14 @@ const DWORD kEditStyle = WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL;
 const DWORD kMaskedEditStyle = WS_CHILD | ES_AUTOHSCROLL;
 }
 
-// Both edits sit hidden in the cell area until an edit opens.
-BOOL CGRCtrl::CreateEditControls()
+// An edit box is made by the first edit that needs it and then sits hidden
+// in the cell area between edits: many grids are never edited, and only
+// cells with a mask use the masked box. It takes the cell area's
+// right-to-left layout, as the mirrored control gave its children.
+BOOL CGRCtrl::CreateEditBox(CGREditBase& edit, DWORD dwStyle, UINT nID)
 {
-    CRect empty(0, 0, 0, 0);
-    return m_edit.CreateEx(0, "EDIT", "", kEditStyle, empty, &m_cellArea, kEditID)
-           && m_maskedEdit.CreateEx(0, "EDIT", "", kMaskedEditStyle, empty, &m_cellArea, kMaskedEditID);
+    const DWORD dwExStyle = m_cellArea.GetExStyle() & WS_EX_LAYOUTRTL;
+    return edit.CreateEx(dwExStyle, "EDIT", "", dwStyle, CRect(0, 0, 0, 0), &m_cellArea, nID);
 }
 
 CWnd* CGRCtrl::GetCellAreaWindow()
@@ -40,9 +42,10 @@ CGRMaskedEdit* CGRCtrl::GetMaskedEdit()
 
 CWnd* CGRCtrl::GetEditControl(BOOL bMasked)
 {
-    if (bMasked)
-        return &m_maskedEdit;
-    return &m_edit;
+    CGREditBase& edit = bMasked ? static_cast<CGREditBase&>(m_maskedEdit) : m_edit;
+    if (!edit.GetSafeHwnd() && m_cellArea.GetSafeHwnd())
+        CreateEditBox(edit, bMasked ? kMaskedEditStyle : kEditStyle, bMasked ? kMaskedEditID : kEditID);
+    return &edit;
 }
 
 int CGRCtrl::FinishEditWithItsText()

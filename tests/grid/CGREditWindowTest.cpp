@@ -287,6 +287,59 @@ TEST_F(CGREditWindow, AMaskTypesItsLiteralsAndRefusesWhatDoesNotFit)
     EXPECT_STREQ(sText, "(12) 34");
 }
 
+// The edit boxes are made by the first edit that needs them: a grid edits
+// its plain cells without ever making the masked box. The first edit of a
+// masked cell, begun by a typed key, makes it and types through the mask
+// from that first key on; the stored cell then shows on the screen as a
+// cell given the same text and mask directly.
+TEST_F(CGREditWindow, TheMaskedBoxIsMadeByTheFirstMaskedEditAndTypesThroughTheMaskFromItsFirstKey)
+{
+    const char* lpszMask = "\\(00) 00";
+    CGRCell masked;
+    masked.SetMask(lpszMask);
+    m_grid.SetCell(1, 1, &masked);
+    CGRCell shown;
+    shown.SetMask(lpszMask);
+    shown.SetText("(12) 34");
+    m_grid.SetCell(1, 5, &shown);
+    EXPECT_EQ(nullptr, Edit()->GetSafeHwnd());
+    EXPECT_EQ(nullptr, m_grid.GetMaskedEdit()->GetSafeHwnd());
+
+    m_grid.GotoCell(3, 1);
+    HandleWaitingMessages();
+    TypeThroughTheLoop("plain");
+    KeyThroughTheLoop(VK_RETURN);
+    KeyThroughTheLoop(VK_ESCAPE);
+    EXPECT_STREQ("plain", m_grid.GetCellText(3, 1));
+    EXPECT_EQ(nullptr, m_grid.GetMaskedEdit()->GetSafeHwnd());
+
+    m_grid.GotoCell(1, 1);
+    HandleWaitingMessages();
+    TypeThroughTheLoop("12a3456");
+    ASSERT_NE(nullptr, m_grid.GetMaskedEdit()->GetSafeHwnd());
+    EXPECT_EQ(CWnd::GetFocus(), m_grid.GetMaskedEdit());
+    KeyThroughTheLoop(VK_RETURN);
+    KeyThroughTheLoop(VK_ESCAPE);
+    EXPECT_FALSE(m_grid.IsEditing());
+    EXPECT_STREQ("(12) 34", m_grid.GetCellText(1, 1));
+
+    const HWND hArea = m_grid.GetCellArea()->GetSafeHwnd();
+    ASSERT_EQ("", ScreenShowsWhatItPaints(hArea));
+    const CWindowPixels screen = CWindowPixels::FromScreen(hArea);
+    CRect typed, given;
+    m_grid.GetCellRect(1, 1, &typed);
+    m_grid.GetCellRect(1, 5, &given);
+    typed.DeflateRect(2, 2);
+    EXPECT_GT(screen.InkIn(typed), 0);
+    int nDifferent = 0;
+    for (int y = 0; y < typed.Height(); ++y) {
+        for (int x = 0; x < typed.Width(); ++x)
+            nDifferent += screen.Pixel(typed.left + x, typed.top + y) !=
+                screen.Pixel(given.left + 2 + x, given.top + 2 + y) ? 1 : 0;
+    }
+    EXPECT_EQ(0, nDifferent);
+}
+
 TEST_F(CGREditWindow, BlocksSelectedWithTheMouseAreCopiedThroughTheClipboard)
 {
     m_grid.SetMultiSelectMode(1);
