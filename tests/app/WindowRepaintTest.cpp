@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -463,6 +464,20 @@ CPoint InWindowCoordinates(CWnd& wnd, CPoint ptClient)
     return CPoint(ptClient.x - rectWindow.left, ptClient.y - rectWindow.top);
 }
 
+// The mouse moved over each of the toolbar's buttons (by index) in turn,
+// then off the bar.
+void PassThePointerOverButtons(CWnd& bar, const std::vector<int>& aButtons)
+{
+    for (const int n : aButtons) {
+        CRect rectButton;
+        bar.SendMessage(TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rectButton));
+        MoveMouseOver(bar, InWindowCoordinates(bar, rectButton.CenterPoint()));
+    }
+    CRect rectBar;
+    bar.GetClientRect(&rectBar);
+    MoveMouseOver(bar, InWindowCoordinates(bar, CPoint(rectBar.right + 40, rectBar.bottom + 40)));
+}
+
 // The buttons of the toolbar in one state (enabled or not), by index.
 std::vector<int> ButtonsOfState(CControlBar& bar, bool bEnabled)
 {
@@ -526,14 +541,7 @@ TEST_F(CShellWindowsTest, TheToolbarShowsEachPictureAsItsListDrawsIt)
 
         const std::vector<int> aButtons = ButtonsOfState(*pBar, buttons.bEnabled);
         ASSERT_FALSE(aButtons.empty()) << "no button of this state";
-        for (const int n : aButtons) {
-            CRect rectButton;
-            pBar->SendMessage(TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rectButton));
-            MoveMouseOver(*pBar, InWindowCoordinates(*pBar, rectButton.CenterPoint()));
-        }
-        CRect rectBar;
-        pBar->GetClientRect(&rectBar);
-        MoveMouseOver(*pBar, InWindowCoordinates(*pBar, CPoint(rectBar.right + 40, rectBar.bottom + 40)));
+        PassThePointerOverButtons(*pBar, aButtons);
         EXPECT_EQ(std::vector<int>(), ButtonsShownOtherwise(*pBar, buttons.bEnabled, buttons.nListMessage));
     }
 }
@@ -654,16 +662,10 @@ TEST_F(CShellWindowsTest, TheStartShowsEveryBarWhole)
     };
     expectTheBarsWhole("at the start", {});
 
-    const auto passThePointerOverTheToolbar = [&] {
-        const int nButtons = static_cast<int>(pToolBar->SendMessage(TB_BUTTONCOUNT));
-        for (int n = 0; n < nButtons; ++n) {
-            CRect rectButton;
-            pToolBar->SendMessage(TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rectButton));
-            MoveMouseOver(*pToolBar, InWindowCoordinates(*pToolBar, rectButton.CenterPoint()));
-        }
-        CRect rectBar;
-        pToolBar->GetClientRect(&rectBar);
-        MoveMouseOver(*pToolBar, InWindowCoordinates(*pToolBar, CPoint(rectBar.right + 40, rectBar.bottom + 40)));
+    const auto passThePointerOverTheToolbar = [pToolBar] {
+        std::vector<int> aButtons(static_cast<size_t>(pToolBar->SendMessage(TB_BUTTONCOUNT)));
+        std::iota(aButtons.begin(), aButtons.end(), 0);
+        PassThePointerOverButtons(*pToolBar, aButtons);
     };
     const auto sendToTheMainWindow = [&frame](UINT nMessage, WPARAM wParam) {
         return [&frame, nMessage, wParam] {
