@@ -212,14 +212,26 @@ BOOL CMainFrame::CreateTreeBar()
 
 // The MDI client keeps the bits of its old place when the bars around it
 // move or the frame changes size: without a full repaint its background and
-// edge would show stale paint until something else redraws them. A hidden
-// frame has no old paint: its show paints the client whole, and the layouts
-// while it is made ask the window server for nothing.
+// edge would show stale paint until something else redraws them. A layout
+// that leaves it where it was (the docking state's restore at the start,
+// most often) leaves nothing stale. A hidden frame has no old paint: its
+// show paints the client whole, and the layouts while it is made ask the
+// window server for nothing.
 void CMainFrame::RecalcLayout(BOOL bNotify)
 {
+    const CRect rectBefore = MDIClientPlace();
     CMainFrameBase::RecalcLayout(bNotify);
-    if (m_hWndMDIClient != nullptr && IsWindowVisible())
+    if (m_hWndMDIClient != nullptr && IsWindowVisible() && MDIClientPlace() != rectBefore)
         ::RedrawWindow(m_hWndMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+}
+
+// The project area's place on the screen; empty while it has no window.
+CRect CMainFrame::MDIClientPlace() const
+{
+    CRect rect;
+    if (m_hWndMDIClient != nullptr)
+        ::GetWindowRect(m_hWndMDIClient, &rect);
+    return rect;
 }
 
 CTKCoolToolBar& CMainFrame::ToolBarOf(bool bWord)

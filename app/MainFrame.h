@@ -73,6 +73,7 @@ private:
     BOOL CreateToolBar(bool bWord);
     BOOL CreateStatusBar();
     BOOL CreateTreeBar();
+    CRect MDIClientPlace() const;
     CTKCoolToolBar& ToolBarOf(bool bWord);
     CTKCoolToolBar* VisibleToolBar();
     CTKCoolToolBar* HiddenToolBar();

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -463,6 +464,20 @@ CPoint InWindowCoordinates(CWnd& wnd, CPoint ptClient)
     return CPoint(ptClient.x - rectWindow.left, ptClient.y - rectWindow.top);
 }
 
+// The mouse moved over each of the toolbar's buttons (by index) in turn,
+// then off the bar.
+void PassThePointerOverButtons(CWnd& bar, const std::vector<int>& aButtons)
+{
+    for (const int n : aButtons) {
+        CRect rectButton;
+        bar.SendMessage(TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rectButton));
+        MoveMouseOver(bar, InWindowCoordinates(bar, rectButton.CenterPoint()));
+    }
+    CRect rectBar;
+    bar.GetClientRect(&rectBar);
+    MoveMouseOver(bar, InWindowCoordinates(bar, CPoint(rectBar.right + 40, rectBar.bottom + 40)));
+}
+
 // The buttons of the toolbar in one state (enabled or not), by index.
 std::vector<int> ButtonsOfState(CControlBar& bar, bool bEnabled)
 {
@@ -526,14 +541,7 @@ TEST_F(CShellWindowsTest, TheToolbarShowsEachPictureAsItsListDrawsIt)
 
         const std::vector<int> aButtons = ButtonsOfState(*pBar, buttons.bEnabled);
         ASSERT_FALSE(aButtons.empty()) << "no button of this state";
-        for (const int n : aButtons) {
-            CRect rectButton;
-            pBar->SendMessage(TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rectButton));
-            MoveMouseOver(*pBar, InWindowCoordinates(*pBar, rectButton.CenterPoint()));
-        }
-        CRect rectBar;
-        pBar->GetClientRect(&rectBar);
-        MoveMouseOver(*pBar, InWindowCoordinates(*pBar, CPoint(rectBar.right + 40, rectBar.bottom + 40)));
+        PassThePointerOverButtons(*pBar, aButtons);
         EXPECT_EQ(std::vector<int>(), ButtonsShownOtherwise(*pBar, buttons.bEnabled, buttons.nListMessage));
     }
 }
@@ -604,8 +612,12 @@ bool FirstPaneShowsText(CStatusBar& bar)
 // yet, the project area repainted at every layout). Once shown, each bar
 // shows as a whole paint of it shows it, with what it holds: the toolbar's
 // buttons in their commands' states, the menus' titles whole, the status
-// bar's panes with the prompt; and again after the pointer has passed over
-// the toolbar's buttons and off the bar.
+// bar's panes with the prompt; and again after each of the user's steps
+// that lays the bars out or passes over them: the pointer over the
+// toolbar's buttons and off the bar, the window maximised and restored, the
+// status bar turned off while the window is sized and on again (a bar sized
+// while it does not show is painted whole by its show), and the toolbar and
+// the tree bar turned off and on, which move the project area.
 TEST_F(CShellWindowsTest, TheStartShowsEveryBarWhole)
 {
     PumpMessages();
@@ -616,37 +628,74 @@ TEST_F(CShellWindowsTest, TheStartShowsEveryBarWhole)
     ASSERT_NE(nullptr, pStatusBar);
     const std::vector<std::pair<const char*, CWnd*>> aBars = {
         {"menu bar", &frame.GetMenuBar()}, {"toolbar", pToolBar},     {"status bar", pStatusBar},
-        {"tree bar", &TreeBar()},          {"main window", &frame}};
+        {"tree bar", &TreeBar()},          {"project area", CWnd::FromHandle(frame.m_hWndMDIClient)},
+        {"main window", &frame}};
     const struct {
         UINT nID;
         bool bOn;
     } aCommands[] = {{ID_FILE_NEW, true}, {ID_FILE_OPEN, true}, {ID_FILE_SAVE, false}, {ID_FILE_PRINT, false}};
-    const auto expectTheBarsWhole = [&](const char* pszWhen) {
+    // Every bar shows whole but those the user turned off, which do not show.
+    const auto expectTheBarsWhole = [&](const char* pszWhen, const std::vector<CWnd*>& aTurnedOff) {
         SCOPED_TRACE(pszWhen);
+        const auto isTurnedOff = [&aTurnedOff](CWnd* pBar) {
+            return std::find(aTurnedOff.begin(), aTurnedOff.end(), pBar) != aTurnedOff.end();
+        };
         for (const auto& [pszBar, pBar] : aBars) {
-            EXPECT_TRUE(pBar->IsWindowVisible()) << pszBar;
-            EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(pBar->GetSafeHwnd())) << pszBar;
+            EXPECT_EQ(!isTurnedOff(pBar), pBar->IsWindowVisible() != FALSE) << pszBar;
+            if (!isTurnedOff(pBar)) {
+                EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(pBar->GetSafeHwnd())) << pszBar;
+            }
         }
-        for (const auto& command : aCommands) {
-            const auto nState = static_cast<BYTE>(pToolBar->SendMessage(TB_GETSTATE, command.nID));
-            EXPECT_EQ(command.bOn, (nState & TBSTATE_ENABLED) != 0) << command.nID;
+        if (!isTurnedOff(pToolBar)) {
+            for (const auto& command : aCommands) {
+                const auto nState = static_cast<BYTE>(pToolBar->SendMessage(TB_GETSTATE, command.nID));
+                EXPECT_EQ(command.bOn, (nState & TBSTATE_ENABLED) != 0) << command.nID;
+            }
+            EXPECT_EQ(std::vector<int>(), ButtonsShownOtherwiseThanTheirState(*pToolBar));
         }
-        EXPECT_EQ(std::vector<int>(), ButtonsShownOtherwiseThanTheirState(*pToolBar));
         EXPECT_EQ(std::vector<std::string>(), MenuTitlesCutShort(frame.GetMenuBar()));
-        EXPECT_EQ(4, pStatusBar->SendMessage(SB_GETPARTS, 0, 0)) << "the status bar's panes";
-        EXPECT_EQ("Ready", std::string(pStatusBar->GetPaneText(0)));
-        EXPECT_TRUE(FirstPaneShowsText(*pStatusBar));
+        if (!isTurnedOff(pStatusBar)) {
+            EXPECT_EQ(4, pStatusBar->SendMessage(SB_GETPARTS, 0, 0)) << "the status bar's panes";
+            EXPECT_EQ("Ready", std::string(pStatusBar->GetPaneText(0)));
+            EXPECT_TRUE(FirstPaneShowsText(*pStatusBar));
+        }
     };
-    expectTheBarsWhole("at the start");
+    expectTheBarsWhole("at the start", {});
 
-    const int nButtons = static_cast<int>(pToolBar->SendMessage(TB_BUTTONCOUNT));
-    for (int n = 0; n < nButtons; ++n) {
-        CRect rectButton;
-        pToolBar->SendMessage(TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rectButton));
-        MoveMouseOver(*pToolBar, InWindowCoordinates(*pToolBar, rectButton.CenterPoint()));
+    const auto passThePointerOverTheToolbar = [pToolBar] {
+        std::vector<int> aButtons(static_cast<size_t>(pToolBar->SendMessage(TB_BUTTONCOUNT)));
+        std::iota(aButtons.begin(), aButtons.end(), 0);
+        PassThePointerOverButtons(*pToolBar, aButtons);
+    };
+    const auto sendToTheMainWindow = [&frame](UINT nMessage, WPARAM wParam) {
+        return [&frame, nMessage, wParam] {
+            frame.SendMessage(nMessage, wParam, 0);
+            PumpMessages();
+        };
+    };
+    const auto sendTheCommand = [&](UINT nID) { return sendToTheMainWindow(WM_COMMAND, nID); };
+    const auto sendTheSystemCommand = [&](UINT nID) { return sendToTheMainWindow(WM_SYSCOMMAND, nID); };
+    CWnd* pTreeBar = &TreeBar();
+    const struct {
+        const char* pszStep;
+        std::function<void()> step;
+        std::vector<CWnd*> aTurnedOff;
+    } aSteps[] = {
+        {"after the pointer passed over the toolbar", passThePointerOverTheToolbar, {}},
+        {"after the main window was maximised", sendTheSystemCommand(SC_MAXIMIZE), {}},
+        {"after it was restored", sendTheSystemCommand(SC_RESTORE), {}},
+        {"after the status bar was turned off", sendTheCommand(ID_VIEW_STATUS_BAR), {pStatusBar}},
+        {"after the main window was maximised without the status bar", sendTheSystemCommand(SC_MAXIMIZE),
+         {pStatusBar}},
+        {"after the status bar was turned on again", sendTheCommand(ID_VIEW_STATUS_BAR), {}},
+        {"after the main window was restored with the status bar", sendTheSystemCommand(SC_RESTORE), {}},
+        {"after the toolbar was turned off", sendTheCommand(ID_VIEW_TOOLBAR), {pToolBar}},
+        {"after the toolbar was turned on again", sendTheCommand(ID_VIEW_TOOLBAR), {}},
+        {"after the tree bar was turned off", sendTheCommand(ID_VIEW_EXPLORER_BAR), {pTreeBar}},
+        {"after the tree bar was turned on again", sendTheCommand(ID_VIEW_EXPLORER_BAR), {}},
+    };
+    for (const auto& step : aSteps) {
+        step.step();
+        expectTheBarsWhole(step.pszStep, step.aTurnedOff);
     }
-    CRect rectBar;
-    pToolBar->GetClientRect(&rectBar);
-    MoveMouseOver(*pToolBar, InWindowCoordinates(*pToolBar, CPoint(rectBar.right + 40, rectBar.bottom + 40)));
-    expectTheBarsWhole("after the pointer passed over the toolbar");
 }

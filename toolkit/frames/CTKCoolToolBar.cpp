@@ -863,7 +863,10 @@ void CTKCoolToolBar::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     m_dwAlignment = dwAlignment;
     if (!m_mapCustomButtons.empty())
         m_nUpdateFlags |= kUpdateHostedWindows;
-    SendMessage(WM_NCPAINT);
+    // The gripper and borders are drawn again at the new place; a bar that
+    // does not show (its frame still being made) draws them at its show.
+    if (IsWindowVisible())
+        SendMessage(WM_NCPAINT);
 }
 
 void CTKCoolToolBar::OnFloatingDocking(BOOL)

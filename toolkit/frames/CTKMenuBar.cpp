@@ -227,7 +227,11 @@ void CTKMenuBar::UpdateMenuBar(BOOL bRedraw)
         pParent->GetClientRect(&rectParent);
         SetWindowPos(nullptr, 0, 0, rectParent.Width() - 2, m_sizeButton.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }
-    Invalidate();
+    // A bar that does not show yet (its frame still being made) is painted
+    // whole by its show: a repaint asked for before would reach the window
+    // server for nothing.
+    if (IsWindowVisible())
+        Invalidate();
 }
 
 // One text button per item, its command the item's position plus one.
@@ -290,6 +294,7 @@ void CTKMenuBar::SizeButton(int nIndex, int cx)
     SendMessage(TB_SETBUTTONINFO, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&info));
 }
 
+// The font is set without a repaint while the bar does not show.
 void CTKMenuBar::CreateMenuFont()
 {
     m_font.DeleteObject();
@@ -298,7 +303,7 @@ void CTKMenuBar::CreateMenuFont()
     ::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
     m_bFontCreated = m_font.CreateFontIndirect(&metrics.lfMenuFont);
     if (m_bFontCreated)
-        SetFont(&m_font);
+        SetFont(&m_font, IsWindowVisible());
     if (m_nCount > 0) {
         SendMessage(TB_AUTOSIZE);
         CRect rect;

@@ -233,9 +233,14 @@ CSize CTKStatusBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     return size;
 }
 
+// The panes are painted again at their new places. A bar that does not
+// show (the frame still being made, or the bar turned off) has nothing on
+// the screen to wipe: its show paints it whole.
 void CTKStatusBar::OnSize(UINT nType, int cx, int cy)
 {
     CStatusBar::OnSize(nType, cx, cy);
+    if (!IsWindowVisible())
+        return;
     for (int nIndex = 0; nIndex < GetCount(); ++nIndex) {
         CRect rectPane;
         GetItemRect(nIndex, &rectPane);

@@ -294,6 +294,9 @@ void CFrameWnd::RecalcLayout(BOOL)
     }
     if (m_bInRecalcLayout)
         return;
+    // This layout places the bars whose show or hide waits for the idle
+    // layout as well: that one is no longer due.
+    m_nIdleFlags &= ~(idleLayout | idleNotify);
     m_bInRecalcLayout = TRUE;
     RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder);
     m_bInRecalcLayout = FALSE;
