@@ -77,16 +77,17 @@ TEST(CProjectFile, LeavesThePreviousFileWhenTheSaveCannotBeWritten)
 }
 
 // The stamp a load gives is the one a full stamp of the file gives, which a
-// save compares it with; its volume is that of the file stamped beside it.
+// save compares it with; its volume is that of the file stamped beside it
+// (here a file standing for the workspace file).
 TEST(CProjectFile, GivesTheStampOfTheFileItReads)
 {
     CRecordingHost host;
     CTestFilePath workspace(".vsp");
     CTestFilePath path(".004");
-    WriteFileBytes(workspace.Get(), kOldFile);
-    CProjectDoc doc;
-    doc.m_sName = "Hall";
-    CProjectFile::Save(doc, path.Get());
+    CProjectDoc saved;
+    saved.m_sName = "Hall";
+    CProjectFile::Save(saved, workspace.Get());
+    CProjectFile::Save(saved, path.Get());
     AfxFileStamp workspaceStamp;
     AfxFileStamp full;
     ASSERT_TRUE(AfxGetFileStamp(workspace.Get(), workspaceStamp));
