@@ -214,7 +214,11 @@ void CTreeDlg::UpdateWorkspaceItem(CDocument* pDoc)
     const CVestolarApp* pApp = static_cast<CVestolarApp*>(AfxGetApp());
     if (!pApp->m_sWorkspacePath.IsEmpty() && pDoc->GetTitle() == sUntitled)
         return;
-    SetRootText(pDoc->GetTitle());
+    // Every project of a workspace opened names it alike: the tree measures
+    // a text set anew, so the same text is not set again.
+    const HTREEITEM hRoot = m_wndTree.GetRootItem();
+    if (hRoot == nullptr || m_wndTree.GetItemText(hRoot) != pDoc->GetTitle())
+        SetRootText(pDoc->GetTitle());
 }
 
 HTREEITEM CTreeDlg::InsertTableGroup(CDocument* pDoc, HTREEITEM hParent, int nTableId)

@@ -127,7 +127,7 @@ protected:
 // The workspace's projects: the documents of the main template
     int GetProjectCount() const override;
     CProjectDoc& GetProject(int nIndex) const override;
-    CProjectDoc* OpenProject(const CString& sPath) override;
+    CProjectDoc* OpenProject(const CString& sPath, const AfxFileStamp& workspaceStamp, AfxFileStamp& rStamp) override;
     void SetUpProject(CProjectDoc& project, const CString& sTitle) override;
     void ProjectSaved(CProjectDoc& project, const CString& sPath, const CString& sTitle) override;
     void CloseAllProjects() override;

@@ -355,11 +355,11 @@ CProjectDoc& CVestolarApp::GetProject(int nIndex) const
 
 // The project is read whole before it gets its hidden frame; a file that
 // cannot be read leaves no document behind.
-CProjectDoc* CVestolarApp::OpenProject(const CString& sPath)
+CProjectDoc* CVestolarApp::OpenProject(const CString& sPath, const AfxFileStamp& workspaceStamp, AfxFileStamp& rStamp)
 {
     auto* pDoc = static_cast<CVestolarDoc*>(m_pMainTemplate->CreateNewDocument());
     try {
-        CProjectFile::Load(pDoc->GetProject(), sPath);
+        CProjectFile::Load(pDoc->GetProject(), sPath, workspaceStamp, rStamp);
     } catch (...) {
         delete pDoc;
         throw;

@@ -15,6 +15,7 @@ public:
     void OnDraw(CDC* pDC) override {}
 
 protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 };

@@ -397,8 +397,10 @@ void CWorkspace::TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& pr
 {
     const CString sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
     ProjectFileVersion version;
-    AfxGetFileStamp(sPath + sSuffix, version.m_stamp);
-    CProjectDoc* pSaved = TryOpenProject(sPath, sSuffix);
+    // The workspace file just written lies beside the project file.
+    AfxFileStamp workspaceStamp;
+    AfxGetFileStamp(sPath, workspaceStamp);
+    CProjectDoc* pSaved = TryOpenProject(sPath, sSuffix, workspaceStamp, version.m_stamp);
     if (pSaved == nullptr)
         return;
     CloseProject(project);
@@ -743,13 +745,9 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
     if (!ReadWorkspaceFile(sPath, file, stamp))
         return nullptr;
 
-    // Each project file's stamp is taken before it is read, as the
-    // workspace file's is; the project files lie beside it, on its volume.
-    std::vector<AfxFileStamp> aStamps(static_cast<size_t>(file.m_saProjectSuffixes.GetSize()));
-    for (int i = 0; i < file.m_saProjectSuffixes.GetSize(); ++i)
-        AfxGetFileStampBeside(sPath + file.m_saProjectSuffixes[i], stamp, aStamps[static_cast<size_t>(i)]);
+    std::vector<AfxFileStamp> aStamps;
     const int nOpenBefore = GetProjectCount();
-    if (!OpenProjectsBesideTheOpenOnes(sPath, file.m_saProjectSuffixes))
+    if (!OpenProjectsBesideTheOpenOnes(sPath, file.m_saProjectSuffixes, stamp, aStamps))
         return nullptr;
     CloseProjects(0, nOpenBefore);
 
@@ -780,14 +778,19 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
 // The projects of the workspace file sPath, added after the open ones. When
 // one cannot be opened, those already opened close again and the project
 // counter and the active project go back to where they stood: a project
-// closed again may carry the active project's number from its file.
-BOOL CWorkspace::OpenProjectsBesideTheOpenOnes(const CString& sPath, const CStringArray& saSuffixes)
+// closed again may carry the active project's number from its file. Each
+// project file's stamp (rStamps, in the order of the suffixes) is taken
+// before it is read, as the workspace file's (workspaceStamp) is; the
+// project files lie beside it, on its volume.
+BOOL CWorkspace::OpenProjectsBesideTheOpenOnes(const CString& sPath, const CStringArray& saSuffixes,
+                                               const AfxFileStamp& workspaceStamp, std::vector<AfxFileStamp>& rStamps)
 {
     const int nOpenBefore = GetProjectCount();
     const int nCounterBefore = CProjectDoc::GetProjectCounter();
     const int nActiveBefore = m_nActiveProject;
+    rStamps.assign(static_cast<size_t>(saSuffixes.GetSize()), AfxFileStamp());
     for (int i = 0; i < saSuffixes.GetSize(); ++i) {
-        if (TryOpenProject(sPath, saSuffixes[i]) == nullptr) {
+        if (TryOpenProject(sPath, saSuffixes[i], workspaceStamp, rStamps[static_cast<size_t>(i)]) == nullptr) {
             CloseProjects(nOpenBefore, GetProjectCount() - nOpenBefore);
             CProjectDoc::SetProjectCounter(nCounterBefore);
             m_nActiveProject = nActiveBefore;
@@ -831,7 +834,8 @@ int CWorkspace::MergeWorkspace(const CString& sPath)
     const int nCounterBefore = CProjectDoc::GetProjectCounter();
     int nLastNumber = nCounterBefore;
     for (int i = 0; i < file.m_saProjectSuffixes.GetSize(); ++i) {
-        CProjectDoc* pProject = TryOpenProject(sPath, file.m_saProjectSuffixes[i]);
+        AfxFileStamp projectStamp;
+        CProjectDoc* pProject = TryOpenProject(sPath, file.m_saProjectSuffixes[i], stamp, projectStamp);
         if (pProject == nullptr)
             break;
         pProject->m_nProjectNumber = ++nLastNumber;
@@ -866,11 +870,13 @@ BOOL CWorkspace::ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile, 
     return sError.IsEmpty();
 }
 
-CProjectDoc* CWorkspace::TryOpenProject(const CString& sWorkspacePath, const CString& sSuffix)
+CProjectDoc* CWorkspace::TryOpenProject(const CString& sWorkspacePath, const CString& sSuffix,
+                                       const AfxFileStamp& workspaceStamp, AfxFileStamp& rStamp)
 {
     const CString sPath = sWorkspacePath + sSuffix;
     CProjectDoc* pProject = nullptr;
-    const CString sError = FileErrorOf([&] { pProject = OpenProject(sPath); }, [&](const CFileException& e) {
+    const auto open = [&] { pProject = OpenProject(sPath, workspaceStamp, rStamp); };
+    const CString sError = FileErrorOf(open, [&](const CFileException& e) {
         if (e.m_cause == CFileException::fileNotFound)
             return MissingProjectFileMessage(sWorkspacePath, sPath);
         return IsFolder(sPath) ? NotAProjectFileMessage(sPath) : e.GetErrorText();

@@ -118,9 +118,12 @@ protected:
 // The open projects, in the order they were made
     virtual int GetProjectCount() const = 0;
     virtual CProjectDoc& GetProject(int nIndex) const = 0;
-    // Opens a project file as a new project; throws the framework's file and
+    // Opens a project file as a new project and gives the file's stamp as
+    // the read found it, its volume that of workspaceStamp, the workspace
+    // file beside it (CProjectFile::Load); throws the framework's file and
     // archive exceptions, and then leaves no project behind.
-    virtual CProjectDoc* OpenProject(const CString& sPath) = 0;
+    virtual CProjectDoc* OpenProject(const CString& sPath, const AfxFileStamp& workspaceStamp,
+                                     AfxFileStamp& rStamp) = 0;
     // Title, tree and recalculation of a project just made or loaded.
     virtual void SetUpProject(CProjectDoc& project, const CString& sTitle) = 0;
     // A project now lives in its file sPath and shows the workspace title.
@@ -176,8 +179,10 @@ private:
     static CString JournalPathOf(const CString& sPath);
     static CAtomicFileSet::JournalRules ProjectFileTestOf(const CString& sPath);
     void RemoveDeletedProjectFiles();
-    CProjectDoc* TryOpenProject(const CString& sWorkspacePath, const CString& sSuffix);
-    BOOL OpenProjectsBesideTheOpenOnes(const CString& sPath, const CStringArray& saSuffixes);
+    CProjectDoc* TryOpenProject(const CString& sWorkspacePath, const CString& sSuffix,
+                                const AfxFileStamp& workspaceStamp, AfxFileStamp& rStamp);
+    BOOL OpenProjectsBesideTheOpenOnes(const CString& sPath, const CStringArray& saSuffixes,
+                                       const AfxFileStamp& workspaceStamp, std::vector<AfxFileStamp>& rStamps);
     void CloseProjects(int nFirst, int nCount);
     void TakeActiveProject(int nStoredActiveProject);
 

@@ -43,6 +43,19 @@ void CProjectFile::Write(CProjectDoc& doc, CAtomicFile& save)
 void CProjectFile::Load(CProjectDoc& doc, LPCTSTR lpszPath)
 {
     CFile file(lpszPath, CFile::modeRead | CFile::shareDenyWrite);
+    Read(doc, file, lpszPath);
+}
+
+void CProjectFile::Load(CProjectDoc& doc, LPCTSTR lpszPath, const AfxFileStamp& besideStamp, AfxFileStamp& rStamp)
+{
+    CFile file(lpszPath, CFile::modeRead | CFile::shareDenyWrite);
+    if (!file.GetStampBeside(besideStamp, rStamp))
+        rStamp = AfxFileStamp();
+    Read(doc, file, lpszPath);
+}
+
+void CProjectFile::Read(CProjectDoc& doc, CFile& file, LPCTSTR lpszPath)
+{
     CArchive ar(&file, CArchive::load, kArchiveBufferSize);
     CDamagedFileException::Naming(lpszPath, IDS_DAMAGED_PROJECT_FILE, [&] { doc.Serialize(ar); },
                                   IDS_NEWER_VERSION_FILE);

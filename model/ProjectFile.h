@@ -4,6 +4,7 @@
 // the framework's file and archive exceptions; the caller shows them.
 
 #include "afx.h"
+#include "platform/afx/AfxFileSystem.h"
 
 class CProjectDoc;
 
@@ -14,4 +15,12 @@ public:
     // Writes the project beside the target of save, which replaces it.
     static void Write(CProjectDoc& doc, CAtomicFile& save);
     static void Load(CProjectDoc& doc, LPCTSTR lpszPath);
+    // Load, and the file's stamp as the read finds it (rStamp), with the
+    // volume of besideStamp, a file stamped in the same folder: taken from
+    // the read's own handle before the project is read, so that one open of
+    // the file serves both. A stamp that cannot be had is left empty.
+    static void Load(CProjectDoc& doc, LPCTSTR lpszPath, const AfxFileStamp& besideStamp, AfxFileStamp& rStamp);
+
+private:
+    static void Read(CProjectDoc& doc, CFile& file, LPCTSTR lpszPath);
 };

@@ -80,3 +80,7 @@ bool AfxHoldFileStream(FILE* pStream, AfxFileError& rError);
 bool AfxTruncateFileStream(FILE* pStream, LONGLONG nLength);
 // The stamp of the file the stream has open, whatever its path names now.
 bool AfxGetFileStreamStamp(FILE* pStream, AfxFileStamp& rStamp);
+// The same stamp with the volume of a file stamped already in the same
+// folder (besideStamp), as AfxGetFileStampBeside gives it, from the stream's
+// own handle: the file is not opened once more.
+bool AfxGetFileStreamStampBeside(FILE* pStream, const AfxFileStamp& besideStamp, AfxFileStamp& rStamp);

@@ -170,3 +170,9 @@ bool AfxGetFileStreamStamp(FILE* pStream, AfxFileStamp& rStamp)
     StampFromStat(st, rStamp);
     return true;
 }
+
+// The device comes with every stat: nothing to spare.
+bool AfxGetFileStreamStampBeside(FILE* pStream, const AfxFileStamp&, AfxFileStamp& rStamp)
+{
+    return AfxGetFileStreamStamp(pStream, rStamp);
+}

@@ -205,6 +205,25 @@ HANDLE HandleOf(FILE* pStream)
     return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(pStream)));
 }
 
+// The file's index, size and last write, asked of the file alone; the
+// volume's serial number, which GetFileInformationByHandle asks as well, is
+// the neighbour's.
+bool GetHandleStampBeside(HANDLE hFile, const AfxFileStamp& besideStamp, AfxFileStamp& rStamp)
+{
+    IO_STATUS_BLOCK io = {};
+    FILE_INTERNAL_INFORMATION index = {};
+    FILE_BASIC_INFO basic = {};
+    LARGE_INTEGER size = {};
+    if (!NT_SUCCESS(NtQueryInformationFile(hFile, &io, &index, sizeof(index), FileInternalInformation)) ||
+        !GetFileInformationByHandleEx(hFile, FileBasicInfo, &basic, sizeof(basic)) || !GetFileSizeEx(hFile, &size))
+        return false;
+    rStamp.m_nVolume = besideStamp.m_nVolume;
+    rStamp.m_nIndex = static_cast<ULONGLONG>(index.IndexNumber.QuadPart);
+    rStamp.m_nSize = static_cast<ULONGLONG>(size.QuadPart);
+    rStamp.m_nWriteTime = basic.LastWriteTime.QuadPart;
+    return true;
+}
+
 }
 
 bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp)
@@ -216,29 +235,14 @@ bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp)
     return true;
 }
 
-// The file's index, size and last write, asked of the file alone; the
-// volume's serial number, which GetFileInformationByHandle asks as well, is
-// the neighbour's.
 bool AfxGetFileStampBeside(LPCTSTR lpszPath, const AfxFileStamp& besideStamp, AfxFileStamp& rStamp)
 {
     HANDLE hFile = OpenToAskOf(lpszPath);
     if (hFile == INVALID_HANDLE_VALUE)
         return false;
-    IO_STATUS_BLOCK io = {};
-    FILE_INTERNAL_INFORMATION index = {};
-    FILE_BASIC_INFO basic = {};
-    LARGE_INTEGER size = {};
-    const bool bKnown =
-        NT_SUCCESS(NtQueryInformationFile(hFile, &io, &index, sizeof(index), FileInternalInformation)) &&
-        GetFileInformationByHandleEx(hFile, FileBasicInfo, &basic, sizeof(basic)) && GetFileSizeEx(hFile, &size);
+    const bool bKnown = GetHandleStampBeside(hFile, besideStamp, rStamp);
     CloseHandle(hFile);
-    if (!bKnown)
-        return false;
-    rStamp.m_nVolume = besideStamp.m_nVolume;
-    rStamp.m_nIndex = static_cast<ULONGLONG>(index.IndexNumber.QuadPart);
-    rStamp.m_nSize = static_cast<ULONGLONG>(size.QuadPart);
-    rStamp.m_nWriteTime = basic.LastWriteTime.QuadPart;
-    return true;
+    return bKnown;
 }
 
 // Every program may open the file while another holds it: the hold is the
@@ -290,4 +294,9 @@ bool AfxGetFileStreamStamp(FILE* pStream, AfxFileStamp& rStamp)
         return false;
     StampFromInfo(info, rStamp);
     return true;
+}
+
+bool AfxGetFileStreamStampBeside(FILE* pStream, const AfxFileStamp& besideStamp, AfxFileStamp& rStamp)
+{
+    return GetHandleStampBeside(HandleOf(pStream), besideStamp, rStamp);
 }

@@ -121,6 +121,11 @@ ULONGLONG CFile::GetLength() const
     return nLength;
 }
 
+BOOL CFile::GetStampBeside(const AfxFileStamp& besideStamp, AfxFileStamp& rStamp) const
+{
+    return IsOpen() && AfxGetFileStreamStampBeside(m_pStream, besideStamp, rStamp);
+}
+
 void CFile::Flush()
 {
     assert(IsOpen());

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+struct AfxFileStamp;
+
 class CFile : public CObject {
     DECLARE_DYNAMIC(CFile)
 public:
@@ -41,6 +43,9 @@ public:
     CString GetFileName() const;
     virtual ULONGLONG GetPosition() const;
     virtual ULONGLONG GetLength() const;
+    // The open file's stamp, its volume that of besideStamp, a file stamped
+    // in the same folder (AfxGetFileStampBeside); false when it cannot be had.
+    BOOL GetStampBeside(const AfxFileStamp& besideStamp, AfxFileStamp& rStamp) const;
 
 // Operations (virtual: an archive works on a memory file as on a disk file)
     BOOL Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr);

@@ -78,10 +78,10 @@ public:
 protected:
     int GetProjectCount() const override { return static_cast<int>(m_aProjects.size()); }
     CProjectDoc& GetProject(int nIndex) const override { return *m_aProjects[static_cast<size_t>(nIndex)]; }
-    CProjectDoc* OpenProject(const CString& sPath) override
+    CProjectDoc* OpenProject(const CString& sPath, const AfxFileStamp& workspaceStamp, AfxFileStamp& rStamp) override
     {
         auto pProject = std::make_unique<CProjectDoc>();
-        CProjectFile::Load(*pProject, sPath);
+        CProjectFile::Load(*pProject, sPath, workspaceStamp, rStamp);
         m_aProjects.push_back(std::move(pProject));
         return m_aProjects.back().get();
     }

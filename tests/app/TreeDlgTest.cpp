@@ -6,6 +6,7 @@
 
 #include "ScreenPixels.h"
 #include "ShellWindowsFixture.h"
+#include "TestWorkspace.h"
 
 #include "app/TreeRedrawHold.h"
 
@@ -424,6 +425,55 @@ TEST_F(CShellWindowsTest, FillsTheTreeWhileItsRedrawIsHeldAndRepaintsItWhenTheLa
     ASSERT_EQ(4u, aTop.size());
     EXPECT_EQ((std::vector<std::string>{"Project1 - Method", "Project2 - Method", "Project3 - Method"}),
               std::vector<std::string>(aTop.begin() + 1, aTop.end()));
+}
+
+// File > Open, the dialog answered with a workspace file: the workspace item
+// shows the name of the file opened, on the screen as the tree paints it,
+// whatever the tree showed before (another workspace, or none after File >
+// Close), and one workspace item heads the projects read.
+TEST_F(CShellWindowsTest, AWorkspaceOpenedFromTheFileMenuShowsItsNameOnTheWorkspaceItem)
+{
+    CTestFiles files;
+    const std::string sHalls = files.Workspace("Halls");
+    const std::string sOffices = files.Workspace("Offices");
+    NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    NewProject({&CReportInfo::m_bField, &CReportInfo::m_bImpact});
+    ASSERT_TRUE(App().SaveWorkspaceTo(sHalls.c_str()));
+    NewProject({&CReportInfo::m_bReverberation});
+    ASSERT_TRUE(App().SaveWorkspaceTo(sOffices.c_str()));
+
+    struct Row {
+        const char* lpszCase;
+        bool bCloseFirst;
+        const std::string& sPath;
+        size_t nProjects;
+    };
+    const Row rows[] = {
+        {"over another workspace", false, sHalls, 2},
+        {"after File > Close", true, sOffices, 3},
+        {"over the one that had more projects", false, sHalls, 2},
+    };
+    CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        if (row.bCloseFirst)
+            Command(ID_FILE_CLOSE_WORKSPACE);
+        const std::string sPath = row.sPath;
+        AfxSetCommonDialogHook([sPath](CCommonDialog& dlg) {
+            OPENFILENAME& ofn = static_cast<CFileDialog&>(dlg).m_ofn;
+            lstrcpynA(ofn.lpstrFile, sPath.c_str(), static_cast<int>(ofn.nMaxFile));
+            return static_cast<INT_PTR>(IDOK);
+        });
+        Command(ID_FILE_OPEN);
+        AfxSetCommonDialogHook(nullptr);
+
+        ASSERT_EQ(sPath, std::string(App().m_sWorkspaceTitle));
+        const std::vector<std::string> aTop = ChildTexts(TVI_ROOT);
+        ASSERT_EQ(row.nProjects + 1, aTop.size());
+        EXPECT_EQ(sPath, aTop[0]);
+        EXPECT_EQ(kItemWorkspace, tree.GetItemData(tree.GetRootItem()));
+        EXPECT_EQ("", ScreenShowsWhatItPaints(tree.GetSafeHwnd()));
+    }
 }
 
 // When a hold ends the tree paints again only the rows that show something

@@ -1,5 +1,6 @@
 // Behaviours of CProjectFile: the file name of a project, a save that
-// replaces the previous file only when complete, and a load from disk.
+// replaces the previous file only when complete, and a load from disk with
+// the stamp of the file read.
 
 #include "ProjectTestSupport.h"
 #include "model/ProjectFile.h"
@@ -73,6 +74,31 @@ TEST(CProjectFile, LeavesThePreviousFileWhenTheSaveCannotBeWritten)
 
     RemoveTestFolder(sBeside.c_str());
     EXPECT_EQ(kOldFile, ReadFileBytes(path.Get()));
+}
+
+// The stamp a load gives is the one a full stamp of the file gives, which a
+// save compares it with; its volume is that of the file stamped beside it
+// (here a file standing for the workspace file).
+TEST(CProjectFile, GivesTheStampOfTheFileItReads)
+{
+    CRecordingHost host;
+    CTestFilePath workspace(".vsp");
+    CTestFilePath path(".004");
+    CProjectDoc saved;
+    saved.m_sName = "Hall";
+    CProjectFile::Save(saved, workspace.Get());
+    CProjectFile::Save(saved, path.Get());
+    AfxFileStamp workspaceStamp;
+    AfxFileStamp full;
+    ASSERT_TRUE(AfxGetFileStamp(workspace.Get(), workspaceStamp));
+    ASSERT_TRUE(AfxGetFileStamp(path.Get(), full));
+
+    CProjectDoc read;
+    AfxFileStamp stamp;
+    CProjectFile::Load(read, path.Get(), workspaceStamp, stamp);
+
+    EXPECT_EQ(CString("Hall"), read.m_sName);
+    EXPECT_TRUE(stamp == full);
 }
 
 TEST(CProjectFile, RefusesAFileThatIsNoProject)

@@ -1,6 +1,7 @@
 // CFile: open modes, reading and writing, positions, the static file
 // operations and their errors; AfxIsSameFile: a file's identity;
-// AfxGetFileStampBeside: the stamp of a file beside one stamped already;
+// AfxGetFileStampBeside, CFile::GetStampBeside: the stamp of a file beside
+// one stamped already, by its path or from the file opened for reading;
 // CAtomicFile: a save replaces the target only when complete. Sharing modes are tested in the win tree only
 // (CFileWin32Test.cpp): the native tree cannot enforce them.
 #include "ArchiveBytes.h"
@@ -227,9 +228,10 @@ TEST(AfxIsSameFile, TellsOneFileFromTwoWhateverTheirNames)
     std::remove(sUpper.c_str());
 }
 
-// The stamp taken beside a neighbour is the one AfxGetFileStamp takes, which
-// a save compares it with: equal for the file as it was, different once it
-// was written again or replaced by another file of the same size.
+// The stamp taken beside a neighbour, by the file's path or from the file a
+// read has open, is the one AfxGetFileStamp takes, which a save compares it
+// with: equal for the file as it was, different once it was written again or
+// replaced by another file of the same size.
 TEST(AfxGetFileStampBeside, IsTheFilesOwnStampWithoutAskingTheVolumeAgain)
 {
     CTestFilePath neighbour(".vsp");
@@ -264,6 +266,10 @@ TEST(AfxGetFileStampBeside, IsTheFilesOwnStampWithoutAskingTheVolumeAgain)
         ASSERT_TRUE(AfxGetFileStampBeside(file.Get(), besideStamp, beside));
         EXPECT_TRUE(beside == full);
         EXPECT_EQ(row.bSameStamp, beside == before);
+        CFile read(file.Get(), CFile::modeRead | CFile::shareDenyWrite);
+        AfxFileStamp held;
+        ASSERT_TRUE(read.GetStampBeside(besideStamp, held));
+        EXPECT_TRUE(held == full);
     }
     AfxFileStamp none;
     EXPECT_FALSE(AfxGetFileStampBeside(missing.Get(), besideStamp, none));
