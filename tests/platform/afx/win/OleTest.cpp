@@ -18,6 +18,7 @@
 #include <shellapi.h>
 
 #include <cstring>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -501,8 +502,19 @@ TEST_F(DropTargetTest, RemotingStartedAheadOnAThreadLeavesNoApartmentAndTheWindo
 {
     m_target.Revoke();
     ASSERT_FALSE(ANewThreadFindsAnApartment());
-    std::thread(COleRemotingAhead::StartOnThisThread).join();
+    // The thread stays until it has been looked at: an apartment it left
+    // open would end only with it.
+    std::promise<void> started;
+    std::promise<void> lookedAt;
+    std::thread ahead([&started, &lookedAt] {
+        COleRemotingAhead::StartOnThisThread();
+        started.set_value();
+        lookedAt.get_future().wait();
+    });
+    started.get_future().wait();
     EXPECT_FALSE(ANewThreadFindsAnApartment());
+    lookedAt.set_value();
+    ahead.join();
 
     ASSERT_TRUE(m_target.Register(&m_wnd));
     const std::optional<DWORD> effect = DragFilesOntoTheWindow();
