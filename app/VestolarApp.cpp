@@ -18,6 +18,7 @@
 #include "AfxOleInit.h"
 #include "COleDropTargetHold.h"
 #include "COleMessageFilter.h"
+#include "COleRemotingAhead.h"
 #include "CTKSHBItemFormat.h"
 #include "CTKWorkspaceState.h"
 #include "CRegistryReadScope.h"
@@ -59,14 +60,6 @@ const CComClassEntry kComClasses[] = {
 // {5A7E4A0D-CAA2-4008-8138-3B52CB9F0526}: the workspace document's class.
 const CLSID kDocumentClsid = {0x5a7e4a0d, 0xcaa2, 0x4008, {0x81, 0x38, 0x3b, 0x52, 0xcb, 0x9f, 0x05, 0x26}};
 
-// Asks the system's COM service a question that changes nothing; under Wine
-// the answer comes over the process's connection to the service.
-DWORD WINAPI AskComService(LPVOID)
-{
-    ::CoGetCurrentProcess();
-    return 0;
-}
-
 } // namespace
 
 CVestolarApp& GetVestolarApp()
@@ -89,7 +82,9 @@ BOOL CVestolarApp::InitInstance()
 {
     if (!InitOle())
         return FALSE;
-    OpenComServiceLinkAhead();
+    // The drop targets and class objects registered after the show find
+    // COM's remoting opened meanwhile by a thread of its own.
+    COleRemotingAhead::Begin();
     // The drag format of the toolkit's group lists, known to every list
     // from the start.
     CTKSHBItemFormat::Register();
@@ -193,22 +188,6 @@ BOOL CVestolarApp::InitOle()
     pFilter->EnableBusyDialog(FALSE);
     pFilter->EnableNotRespondingDialog(FALSE);
     return TRUE;
-}
-
-// Registering the class objects as a local server, the start's last step, is
-// the process's first call into the system's COM service. Under Wine that
-// call opens the process's connection to the service, for which the service
-// starts a thread of its own: 15 to 40 ms under load that the user would
-// wait before the first key is taken. A thread of the program's own asks the service while
-// the main window is made, and the registration finds the connection open.
-// The registration itself stays on this thread, where the class objects'
-// calls must arrive; when the question comes late or fails, the
-// registration opens the connection itself, as it did before.
-void CVestolarApp::OpenComServiceLinkAhead()
-{
-    const HANDLE hThread = ::CreateThread(nullptr, 0, AskComService, nullptr, 0, nullptr);
-    if (hThread != nullptr)
-        ::CloseHandle(hThread);
 }
 
 // COM clients reach the class objects only through the message loop, which

@@ -153,7 +153,6 @@ protected:
 
 private:
     BOOL InitOle();
-    static void OpenComServiceLinkAhead();
     void RegisterClassObjects();
     void CreateTemplates();
     BOOL HandleRegistrationSwitch();

@@ -1,12 +1,14 @@
 // OLE in the framework: initialisation, the message filter's answers, the
 // data object over the real clipboard and over a drag's data, the drop
 // target registered for a window, driven as OLE drives it, its registration
-// held until the window can take drops, with the auto-scroll of a view, and the drop source from the press to the drop.
+// held until the window can take drops, COM's remoting started ahead on a
+// thread of its own, with the auto-scroll of a view, and the drop source from the press to the drop.
 //
 // Not tested here: busy and not-responding dialogs (there are none).
 #include "CDragAutoScroll.h"
 #include "COleDropSource.h"
 #include "COleDropTargetHold.h"
+#include "COleRemotingAhead.h"
 #include "TestSupport.h"
 #include "support/CTestDataObject.h"
 #include "tests/support/SessionClipboard.h"
@@ -16,8 +18,10 @@
 #include <shellapi.h>
 
 #include <cstring>
+#include <future>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -473,6 +477,46 @@ TEST_F(DropTargetTest, ATargetRegisteredWhileHeldTakesDropsOnceTheLastHoldEnds)
     hold.End();
     EXPECT_TRUE(OleHasDropTarget(m_wnd.m_hWnd));
     EXPECT_FALSE(goneTarget.IsRegistered());
+    const std::optional<DWORD> effect = DragFilesOntoTheWindow();
+    if (!effect)
+        GTEST_SKIP() << "the display kept its pointer elsewhere";
+    EXPECT_EQ(m_target.m_files, std::vector<std::string>{"C:\\data\\a.vsf"});
+}
+
+// --- COM's remoting started ahead ------------------------------------------------
+
+// Whether a new thread that entered no apartment finds one all the same: the
+// multithreaded apartment another thread left behind.
+bool ANewThreadFindsAnApartment()
+{
+    bool bFound = true;
+    std::thread([&bFound] {
+        APTTYPE type = APTTYPE_CURRENT;
+        APTTYPEQUALIFIER qualifier = APTTYPEQUALIFIER_NONE;
+        bFound = ::CoGetApartmentType(&type, &qualifier) != CO_E_NOTINITIALIZED;
+    }).join();
+    return bFound;
+}
+
+TEST_F(DropTargetTest, RemotingStartedAheadOnAThreadLeavesNoApartmentAndTheWindowStillTakesDrops)
+{
+    m_target.Revoke();
+    ASSERT_FALSE(ANewThreadFindsAnApartment());
+    // The thread stays until it has been looked at: an apartment it left
+    // open would end only with it.
+    std::promise<void> started;
+    std::promise<void> lookedAt;
+    std::thread ahead([&started, &lookedAt] {
+        COleRemotingAhead::StartOnThisThread();
+        started.set_value();
+        lookedAt.get_future().wait();
+    });
+    started.get_future().wait();
+    EXPECT_FALSE(ANewThreadFindsAnApartment());
+    lookedAt.set_value();
+    ahead.join();
+
+    ASSERT_TRUE(m_target.Register(&m_wnd));
     const std::optional<DWORD> effect = DragFilesOntoTheWindow();
     if (!effect)
         GTEST_SKIP() << "the display kept its pointer elsewhere";
