@@ -108,6 +108,7 @@ public:
     int GetColCount() const;
     int AppendCol();
     int DeleteCol(int nCol);
+    int DeleteCols(int nFirstCol, int nCount);
     int SetColWidth(int nCol, int nWidth);
     int QueryColWidth(int nCol, int* pnWidth) const;
     int GetColWidth(int nCol) const;

@@ -79,19 +79,34 @@ int CGRCtrlCore::AppendCol()
     return nResult;
 }
 
-// The data source drops the column's cells; the column's record moves to
-// the end, where the shorter count frees it.
 int CGRCtrlCore::DeleteCol(int nCol)
 {
-    if (!InRange(nCol, 0, GetColCount() - 1))
+    return DeleteCols(nCol, 1);
+}
+
+// The data source drops the columns' cells, from the last column to the
+// first; the columns' records move to the end, where the shorter count
+// frees them. The count is set, the view kept within the columns left and
+// the current cell found once for all of them: column by column, a delete
+// of many moved the view and told the cell types of it again and again.
+// A column whose cells the data source keeps stays, with those before it.
+int CGRCtrlCore::DeleteCols(int nFirstCol, int nCount)
+{
+    if (nCount < 1 || !InRange(nFirstCol, 0, GetColCount() - nCount))
         return kGridOutOfRange;
-    int nResult = DataSourceFor(nCol)->DeleteCol(GetColTranslation(nCol));
-    if (nResult != kGridDone)
+    int nResult = kGridDone;
+    int nDeleted = 0;
+    for (int nCol = nFirstCol + nCount - 1; nCol >= nFirstCol && nResult == kGridDone; --nCol) {
+        nResult = DataSourceFor(nCol)->DeleteCol(GetColTranslation(nCol));
+        if (nResult == kGridDone)
+            ++nDeleted;
+    }
+    if (nDeleted == 0)
         return nResult;
-    std::vector<CGRGridInfo::ColumnRecord>& columns = m_pGridInfo->m_columns;
-    std::rotate(columns.begin() + nCol, columns.begin() + nCol + 1, columns.end());
-    SetColCount(GetColCount() - 1, 1);
-    return kGridDone;
+    const auto first = m_pGridInfo->m_columns.begin() + (nFirstCol + nCount - nDeleted);
+    std::rotate(first, first + nDeleted, m_pGridInfo->m_columns.end());
+    SetColCount(GetColCount() - nDeleted, 1);
+    return nResult;
 }
 
 // Each type of a cell in view in the column (row) may change the new size.

@@ -452,7 +452,11 @@ int CTabGrid::CellAfterDelete(const CTableColumns& columns, int nPosition) const
 }
 
 // Whole measurements selected through their headings leave the document;
-// their columns go and the closing column comes back.
+// their columns go and the closing column comes back. The grid's updates
+// are held from the first record removed to the end of the table's update
+// after the recalculation: it lays itself out, sets its scroll bars and
+// redraws once, as the table stands at the end, not once after the columns
+// went and again after the update laid them out anew.
 int CTabGrid::DeleteMeasurement()
 {
     if (m_arrSelMeas.GetSize() == 0)
@@ -463,6 +467,7 @@ int CTabGrid::DeleteMeasurement()
     CProjectDoc* pProject = GetProject();
     const CTableColumns columns(GetTableId());
     m_bMeasSelected = 0;
+    const CGRUpdateHold hold(*this);
     const int nPosition = RemoveSelectedMeasurements(*pProject, columns);
     GotoCell(CellAfterDelete(columns, nPosition), 0);
     m_arrSelMeas.RemoveAll();
@@ -476,13 +481,11 @@ int CTabGrid::DeleteMeasurement()
 // group of columns for each; the position of the first. The tree takes the
 // removals as one batch and lays itself out and paints once: a layout and a
 // paint per leaf made a delete of 50 measurements take 0.4 s under Wine. The
-// grid's updates are held as well, so it lays itself out, sets its scroll
-// bars and redraws once when the last column went, not after every one.
+// grid's updates are held by the caller.
 int CTabGrid::RemoveSelectedMeasurements(CProjectDoc& project, const CTableColumns& columns)
 {
     CMeasurementList* pList = GetTabView()->GetMeasList();
     const CFilingBatch batch(project);
-    const CGRUpdateHold hold(*this);
     int nPosition = 0;
     for (INT_PTR i = m_arrSelMeas.GetSize() - 1; i >= 0; --i) {
         nPosition = static_cast<int>(m_arrSelMeas[i]);
@@ -495,12 +498,13 @@ int CTabGrid::RemoveSelectedMeasurements(CProjectDoc& project, const CTableColum
 
 // The table's update after the recalculation lays the measurements' columns
 // out again from the records that remain; here only their number counts.
-// The last groups go with the closing column after them, and the closing
-// column, a hairline, comes back once, not once for every measurement.
+// The last groups go with the closing column after them, in one step, and
+// the closing column, a hairline, comes back once, not once for every
+// measurement.
 void CTabGrid::RemoveGroupColumns(int nGroups, const CTableColumns& columns)
 {
-    for (int n = 0; n < nGroups * columns.GroupWidth() + 1; ++n)
-        DeleteCol(GetColCount() - 1);
+    const int nRemoved = std::min(GetColCount(), nGroups * columns.GroupWidth() + 1);
+    DeleteCols(GetColCount() - nRemoved, nRemoved);
     AppendCol();
     SetColWidth(GetColCount() - 1, 1);
 }

@@ -390,6 +390,57 @@ TEST(CGRCtrlCore, DeletingAColumnMovesTheLaterColumnsDown)
     EXPECT_EQ(grid.GetColCount(), 4);
 }
 
+// A run of columns goes in one step: the later columns move down with
+// their cells and widths, and a view that stood over the columns that went
+// comes back within the columns left once, not once for every column. A run
+// reaching past the last column, or of no column, changes nothing.
+TEST(CGRCtrlCore, DeletingARunOfColumnsMovesTheLaterColumnsDownAndTheViewOnce)
+{
+    struct Row {
+        const char* lpszRun;
+        int nFirstCol, nCount;
+        int nResult;
+        const char* lpszTexts;
+        int nLeftCol;
+        const char* lpszViewMoves;
+    };
+    const Row rows[] = {
+        {"the middle", 1, 3, 0, "04567", 2, "LeftColChange(5,2)"},
+        {"the last five", 3, 5, 0, "012", 0, "LeftColChange(5,0)"},
+        {"all", 0, 8, 0, "", 0, "LeftColChange(5,0)"},
+        {"past the last", 6, 3, 1, "01234567", 5, ""},
+        {"no column", 2, 0, 1, "01234567", 5, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszRun);
+        CScopedGridEnvironment environment;
+        CRecordingGrid grid;
+        grid.Build(8, 1, 3, 1);
+        for (int nCol = 0; nCol < 8; ++nCol) {
+            grid.SetCellText(nCol, 0, std::to_string(nCol).c_str());
+            grid.SetColWidth(nCol, 60 + nCol);
+        }
+        grid.SetLeftCol(5);
+        grid.m_log.clear();
+
+        EXPECT_EQ(row.nResult, grid.DeleteCols(row.nFirstCol, row.nCount));
+
+        std::string sTexts;
+        for (int nCol = 0; nCol < grid.GetColCount(); ++nCol) {
+            sTexts += grid.GetCellText(nCol, 0);
+            EXPECT_EQ(60 + (sTexts.back() - '0'), grid.GetColWidth(nCol)) << "column " << nCol;
+        }
+        EXPECT_EQ(row.lpszTexts, sTexts);
+        EXPECT_EQ(row.nLeftCol, grid.GetLeftCol());
+        std::string sViewMoves;
+        for (const std::string& sEntry : grid.m_log) {
+            if (sEntry.rfind("LeftColChange", 0) == 0)
+                sViewMoves += sEntry;
+        }
+        EXPECT_EQ(row.lpszViewMoves, sViewMoves);
+    }
+}
+
 TEST(CGRCtrlCore, MovesColumnsBeforeTheTargetSlot)
 {
     struct Row {

@@ -15,6 +15,8 @@
 
 #include "grid/GridWindowPixels.h"
 
+#include "app/ScreenPixels.h"
+
 #include "app/RecordingGraphHost.h"
 #include "views/ViewToggleRules.h"
 #include "model/ViewKinds.h"
@@ -834,16 +836,18 @@ void ExpectSameLayout(const SGridLayout& expected, const SGridLayout& actual)
 
 } // namespace
 
-// The columns of several measurements go while the grid's updates are held:
-// once the Delete key is answered, the grid is laid out, its scroll bars set
-// and everything painted as in a table opened with the measurements left,
-// whether the table still scrolls sideways or no longer does.
+// The columns of several measurements go while the grid's updates are held,
+// to the end of the table's update: once the user's Delete key is answered,
+// the grid is laid out, its scroll bars set and everything painted as in a
+// table opened with the measurements left, whether the table still scrolls
+// sideways, no longer does, or lost all its measurements; the screen shows
+// over the grid (cells, headings, scroll bars) what a whole paint shows.
 TEST_F(CTableWindowTest, DeletingSeveralMeasurementsLeavesTheGridLaidOutAsIfOpenedWithTheRest)
 {
     const struct {
         int nMeasurements;
         int nLastSelected;
-    } aCases[] = {{12, 3}, {3, 2}};
+    } aCases[] = {{12, 3}, {3, 2}, {3, 3}};
     for (const auto& c : aCases) {
         SCOPED_TRACE(testing::Message() << c.nMeasurements << " measurements");
         std::vector<std::string> aTitles;
@@ -877,7 +881,10 @@ TEST_F(CTableWindowTest, DeletingSeveralMeasurementsLeavesTheGridLaidOutAsIfOpen
         PumpMessages();
 
         EXPECT_EQ(c.nMeasurements - c.nLastSelected + 1, pDoc->GetProject().GetMeasurementList(122)->GetCount());
-        EXPECT_EQ(CString(aTitles[c.nLastSelected].c_str()), CellText(grid, columns.FirstColOf(1), 0));
+        EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(grid.GetSafeHwnd()));
+        if (c.nLastSelected < c.nMeasurements) {
+            EXPECT_EQ(CString(aTitles[c.nLastSelected].c_str()), CellText(grid, columns.FirstColOf(1), 0));
+        }
         grid.GotoCell(columns.FirstColOf(1), 0);
         PumpMessages();
         ExpectSameLayout(expected, LayoutOf(grid));
