@@ -252,13 +252,15 @@ TEST_F(CTypedValueScreenTest, ATypedValueDrawsOnlyTheCellsThatLookOtherwise)
 }
 
 // What a typed value changes away from its own row is on the screen too,
-// before the next input: the row's averages and the sum row, every band's
-// average that an intensity measurement's area weights, and a measurement's
-// title. The refill draws only the cells whose looks it changes; the whole
+// before the next input: the row's averages and the sum row, the average of
+// every band that an intensity measurement's area weights (the highest
+// band's shows beside the area), and a measurement's title. The refill draws only the cells whose looks it changes; the whole
 // cell area then shows exactly what it paints.
 TEST_F(CTypedValueScreenTest, WhatATypedValueChangesElsewhereIsOnTheScreen)
 {
-    App().m_nUpperFreq = 43;
+    // The highest band, whose row shows beside the area row below it.
+    const int kTopBand = 43;
+    App().m_nUpperFreq = kTopBand;
     const struct {
         const char* lpszName;
         std::vector<bool CReportInfo::*> aFlags;
@@ -268,11 +270,11 @@ TEST_F(CTypedValueScreenTest, WhatATypedValueChangesElsewhereIsOnTheScreen)
         // A cell away from the typed one that must show another text.
         int nChangedCol, nChangedRow;
     } kCases[] = {
-        {"a level: its row's average and the sums", {}, kTableSource, kRow100Hz, "47.5", 1, CBandRows::kSumRow},
+        {"a level: its row's average and the sums", {}, kTableSource, kRow100Hz, "47.5", 2, kRow100Hz},
         {"a reverberation time: its row's average", {}, kTableReverb, kRow100Hz, "2.5", 1, kRow100Hz},
         {"an intensity area: the average of every band",
          {&CReportInfo::m_bLab, &CReportInfo::m_bAirborne, &CReportInfo::m_bIntensity},
-         kTableReceiving, CBandRows::kLastRow, "20", 1, kRow100Hz + 1},
+         kTableReceiving, CBandRows::kLastRow, "20", 1, CBandRows::RowOfBand(kTopBand)},
         {"a title", {}, kTableSource, 0, "tx", 4, 0},
     };
     for (const auto& test : kCases) {
@@ -280,10 +282,10 @@ TEST_F(CTypedValueScreenTest, WhatATypedValueChangesElsewhereIsOnTheScreen)
         CVestolarDoc* pDoc = test.aFlags.empty() ? FieldAirborneProject() : NewProject(test.aFlags);
         const bool bReverberation = test.nTableId == kTableReverb;
         NBuildData& first = AddMeasurement(pDoc, test.nTableId, "A",
-                                           {{kBand100Hz, bReverberation ? 1.2 : 50.0}, {kBand100Hz + 1, bReverberation ? 1.3 : 52.0}});
+                                           {{kBand100Hz, bReverberation ? 1.2 : 50.0}, {kTopBand, bReverberation ? 1.3 : 52.0}});
         first.m_dArea = 1.0;
         NBuildData& second = AddMeasurement(pDoc, test.nTableId, "B",
-                                            {{kBand100Hz, bReverberation ? 1.4 : 60.0}, {kBand100Hz + 1, bReverberation ? 1.5 : 58.0}});
+                                            {{kBand100Hz, bReverberation ? 1.4 : 60.0}, {kTopBand, bReverberation ? 1.5 : 58.0}});
         second.m_dArea = 1.0;
         pDoc->GetProject().Recalculate(0);
         CTabView* pView = OpenTable(pDoc, test.nTableId);
