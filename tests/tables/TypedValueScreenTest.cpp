@@ -315,10 +315,7 @@ TEST_F(CTypedValueScreenTest, WhatATypedValueChangesElsewhereIsOnTheScreen)
 // paints.
 TEST_F(CTypedValueScreenTest, ATypedValueShowsBesideAWindowOverPartOfTheArea)
 {
-    CVestolarDoc* pDoc = FieldAirborneProject();
-    AddMeasurement(pDoc, kTableSource, "A", {{kBand100Hz, 60.0}});
-    AddMeasurement(pDoc, kTableSource, "B", {{kBand100Hz, 61.0}});
-    CTabView* pView = OpenTable(pDoc, kTableSource);
+    CTabView* pView = OpenSourceRoomOfTwo(FieldAirborneProject());
     ASSERT_NE(nullptr, pView);
     CTabGrid& grid = *pView->m_pGrid;
     const HWND hArea = grid.GetCellArea()->GetSafeHwnd();
