@@ -13,6 +13,10 @@ public:
     CVestolarView() = default;
 
     void OnDraw(CDC* pDC) override {}
+    // Nothing it shows follows the document: an update leaves it as it is
+    // (the view's invalidation cost a call to the window system at every
+    // recalculation, a typed value's too, for a window never shown).
+    void OnUpdate(CView*, LPARAM, CObject*) override {}
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -232,6 +232,10 @@ void CGRGrid::DrawListedCellsLater()
 
 // What the moves of the last message listed, unless a paint or a scroll
 // drew it already. A paint that waits draws them with it (OnPaint).
+// Nothing on the screen is moved here: the cells are drawn where they are,
+// clipped to what shows, so a window over part of the area (or a part off
+// the screen) does not make it repaint whole, as a scroll must; and the
+// context that tells whether anything shows is the one drawn on.
 void CGRGrid::DrawListedCells()
 {
     m_bListedDrawPosted = FALSE;
@@ -241,21 +245,18 @@ void CGRGrid::DrawListedCells()
         UpdateWindow();
         return;
     }
-    if (IsOutOfSight()) {
+    CClientDC dc(this);
+    if (IsOutOfSight(dc)) {
         m_redraw.Clear();
         return;
     }
-    if (RepaintedWhole())
-        return;
-    CClientDC dc(this);
     DrawPass(&dc, 0, 0);
 }
 
 // Nothing of the area shows: a window in front covers all of it (the table
 // behind a maximised window). The system has it painted when it shows again.
-bool CGRGrid::IsOutOfSight()
+bool CGRGrid::IsOutOfSight(CDC& dc)
 {
-    CClientDC dc(this);
     CRect visible;
     return dc.GetClipBox(&visible) == NULLREGION;
 }

@@ -82,7 +82,7 @@ private:
     void DrawListedCells();
     bool DroppedListWithoutDrawing();
     bool HasPaintWaiting();
-    bool IsOutOfSight();
+    static bool IsOutOfSight(CDC& dc);
     bool RepaintedWhole();
     bool IsPictureUntrusted() const;
     bool IsCoveredBy(const CWnd* pWnd, const CRect& area, bool bPartlyOnly) const;

@@ -260,20 +260,17 @@ void CLevelTabGrid::FillAverages(CMeasurementList& list)
     const bool bMeasurements = list.GetCount() > 1;
     const bool bIntensity = IsIntensityTable();
     const int nAreaRow = CBandRows::AreaRowFor(GetSettings().m_nUpperFreq);
-    for (int nRow = CBandRows::kFirstBandRow; nRow <= CBandRows::kSumRow; ++nRow) {
+    for (int nRow = CBandRows::kFirstBandRow; nRow < CBandRows::kSumRow; ++nRow) {
         const int nBand = CBandRows::BandOfRow(nRow);
-        const bool bShown = bMeasurements && nRow < CBandRows::kSumRow && !IsMissing(spectrum.GetSpecLine(nBand));
-        SetCellText(1, nRow, bShown ? Shown(spectrum.GetSpecLineStr(nBand, 1)) : CString());
-        SetCellText(2, nRow, bShown && !bIntensity ? Shown(spectrum.GetSDStr(nBand, 2)) : CString());
-        SetCellText(3, nRow, bShown ? spectrum.GetAvrCntStr(nBand) : CString());
+        const bool bShown = bMeasurements && !IsMissing(spectrum.GetSpecLine(nBand));
+        FillText(1, nRow, bShown ? Shown(spectrum.GetSpecLineStr(nBand, 1)) : CString());
+        FillText(2, nRow, bShown && !bIntensity ? Shown(spectrum.GetSDStr(nBand, 2)) : CString());
+        FillText(3, nRow, bShown ? spectrum.GetAvrCntStr(nBand) : CString());
     }
-    const CAppSettings& settings = GetSettings();
-    const double dSum = spectrum.GetASum(settings.m_nLowerFreq, settings.m_nUpperFreq - settings.m_nLowerFreq + 1);
-    if (bMeasurements && !IsMissing(dSum))
-        SetCellText(1, CBandRows::kSumRow, Shown(NSpectrum::FloatToString(dSum, 1)));
+    FillSumRow(1, bMeasurements ? SumText(spectrum) : CString());
     if (bIntensity) {
         const bool bArea = bMeasurements && !IsMissing(summary.m_dArea);
-        SetCellText(1, nAreaRow, bArea ? Shown(NSpectrum::FloatToString(summary.m_dArea, 1)) : CString());
+        FillText(1, nAreaRow, bArea ? Shown(NSpectrum::FloatToString(summary.m_dArea, 1)) : CString());
     }
 }
 
@@ -281,29 +278,42 @@ void CLevelTabGrid::FillBandRow(int nCol, int nRow, const NBuildData& rec)
 {
     const int nBand = CBandRows::BandOfRow(nRow);
     const NSpectrum& spectrum = rec.m_Spectrum;
-    const bool bBandRow = nRow < CBandRows::kSumRow;
-    const bool bValue = bBandRow && !IsMissing(spectrum.GetSpecLine(nBand));
-    SetCellText(nCol, nRow, bValue ? Shown(spectrum.GetSpecLineStr(nBand, 1)) : CString());
-    SetCellText(nCol + 2, nRow, bValue ? spectrum.GetAvrCntStr(nBand) : CString());
-    const bool bMark = bValue || (bBandRow && spectrum.GetMeasStatus(nBand) == CStatusMark::kManualMissingShown);
-    SetCellText(nCol + 1, nRow, bMark ? GetStatusMark(spectrum, nBand) : CString());
-    if (!bBandRow)
-        return;
+    const bool bValue = !IsMissing(spectrum.GetSpecLine(nBand));
+    FillText(nCol, nRow, bValue ? Shown(spectrum.GetSpecLineStr(nBand, 1)) : CString());
+    FillText(nCol + 2, nRow, bValue ? spectrum.GetAvrCntStr(nBand) : CString());
+    const bool bMark = bValue || spectrum.GetMeasStatus(nBand) == CStatusMark::kManualMissingShown;
+    FillText(nCol + 1, nRow, bMark ? GetStatusMark(spectrum, nBand) : CString());
     const CString sCorrection = Shown(rec.m_CorrSpectrum.GetSpecLineStr(nBand, 1));
-    SetCellText(nCol + 3, nRow, sCorrection == "N_A_MT" ? CString() : sCorrection);
+    FillText(nCol + 3, nRow, sCorrection == "N_A_MT" ? CString() : sCorrection);
     const CString sSignalToNoise = Shown(rec.m_SNSpectrum.GetSpecLineStr(nBand, 1));
-    SetCellText(nCol + 4, nRow, sSignalToNoise == "N_A_MT" ? CString() : sSignalToNoise);
+    FillText(nCol + 4, nRow, sSignalToNoise == "N_A_MT" ? CString() : sSignalToNoise);
+}
+
+// The A-weighted sum of the bands in range; empty when none has a value.
+CString CLevelTabGrid::SumText(const NSpectrum& spectrum) const
+{
+    const CAppSettings& settings = GetSettings();
+    const double dSum = spectrum.GetASum(settings.m_nLowerFreq, settings.m_nUpperFreq - settings.m_nLowerFreq + 1);
+    return IsMissing(dSum) ? CString() : Shown(NSpectrum::FloatToString(dSum, 1));
+}
+
+// The sum row of a block of three columns (the averages, or a
+// measurement's value, mark and count) holds the sum in the first, each
+// cell written once.
+void CLevelTabGrid::FillSumRow(int nCol, const CString& sSum)
+{
+    FillText(nCol, CBandRows::kSumRow, sSum);
+    FillText(nCol + 1, CBandRows::kSumRow, CString());
+    FillText(nCol + 2, CBandRows::kSumRow, CString());
 }
 
 void CLevelTabGrid::FillGroup(int nPosition, const NBuildData& rec)
 {
     const int nCol = CTableColumns(GetTableId()).FirstColOf(nPosition);
-    for (int nRow = CBandRows::kFirstBandRow; nRow <= CBandRows::kSumRow; ++nRow)
+    for (int nRow = CBandRows::kFirstBandRow; nRow < CBandRows::kSumRow; ++nRow)
         FillBandRow(nCol, nRow, rec);
+    FillSumRow(nCol, SumText(rec.m_Spectrum));
     const CAppSettings& settings = GetSettings();
-    const double dSum = rec.m_Spectrum.GetASum(settings.m_nLowerFreq, settings.m_nUpperFreq - settings.m_nLowerFreq + 1);
-    if (!IsMissing(dSum))
-        SetCellText(nCol, CBandRows::kSumRow, Shown(NSpectrum::FloatToString(dSum, 1)));
     if (IsIntensityTable()) {
         const int nAreaRow = CBandRows::AreaRowFor(settings.m_nUpperFreq);
         CGRCell area;
@@ -311,10 +321,10 @@ void CLevelTabGrid::FillGroup(int nPosition, const NBuildData& rec)
         area.SetReadOnly(0);
         area.SetParam(kValueParam);
         SetCell(nCol, nAreaRow, &area);
-        SetCellText(nCol, nAreaRow, IsMissing(rec.m_dArea) ? CString() : Shown(NSpectrum::FloatToString(rec.m_dArea, 1)));
+        FillText(nCol, nAreaRow, IsMissing(rec.m_dArea) ? CString() : Shown(NSpectrum::FloatToString(rec.m_dArea, 1)));
     }
-    SetCellText(nCol, 0, rec.m_Spectrum.GetTitle());
-    SetCellLabel(nCol, 0, rec.m_Spectrum.GetTitle());
+    FillText(nCol, 0, rec.m_Spectrum.GetTitle());
+    FillLabel(nCol, 0, rec.m_Spectrum.GetTitle());
 }
 
 void CLevelTabGrid::FillMeasurementColumns(int nPosition)

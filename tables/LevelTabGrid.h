@@ -46,6 +46,8 @@ private:
     void LayOutGroupCells(int nCol);
     void SetGroupWidths();
     void FillBandRow(int nCol, int nRow, const NBuildData& rec);
+    CString SumText(const NSpectrum& spectrum) const;
+    void FillSumRow(int nCol, const CString& sSum);
     void SetFrequencyRange();
     void JoinLastGroupTitle();
     int PositionFromText(const CString& sText) const;

@@ -140,9 +140,9 @@ void CReverbTabGrid::FillAverages(CMeasurementList& list)
     for (int nRow = CBandRows::kFirstBandRow; nRow < m_nLastRow - 1; ++nRow) {
         const int nBand = CBandRows::BandOfRow(nRow);
         const bool bShown = bMeasurements && !IsMissing(spectrum.GetSpecLine(nBand));
-        SetCellText(1, nRow, bShown ? Shown(spectrum.GetSpecLineStr(nBand, Decimals())) : CString());
-        SetCellText(2, nRow, bShown ? Shown(spectrum.GetSDStr(nBand, 2)) : CString());
-        SetCellText(3, nRow, bShown ? spectrum.GetAvrCntStr(nBand) : CString());
+        FillText(1, nRow, bShown ? Shown(spectrum.GetSpecLineStr(nBand, Decimals())) : CString());
+        FillText(2, nRow, bShown ? Shown(spectrum.GetSDStr(nBand, 2)) : CString());
+        FillText(3, nRow, bShown ? spectrum.GetAvrCntStr(nBand) : CString());
     }
 }
 
@@ -154,12 +154,12 @@ void CReverbTabGrid::FillGroup(int nPosition, const NBuildData& rec)
         const int nBand = CBandRows::BandOfRow(nRow);
         const bool bValue = !IsMissing(spectrum.GetSpecLine(nBand));
         const bool bMark = bValue || spectrum.GetMeasStatus(nBand) == CStatusMark::kManualMissingShown;
-        SetCellText(nCol, nRow, bValue ? Shown(spectrum.GetSpecLineStr(nBand, Decimals())) : CString());
-        SetCellText(nCol + 1, nRow, bMark ? GetStatusMark(spectrum, nBand) : CString());
-        SetCellText(nCol + 2, nRow, bValue ? spectrum.GetAvrCntStr(nBand) : CString());
+        FillText(nCol, nRow, bValue ? Shown(spectrum.GetSpecLineStr(nBand, Decimals())) : CString());
+        FillText(nCol + 1, nRow, bMark ? GetStatusMark(spectrum, nBand) : CString());
+        FillText(nCol + 2, nRow, bValue ? spectrum.GetAvrCntStr(nBand) : CString());
     }
-    SetCellText(nCol, 0, spectrum.GetTitle());
-    SetCellLabel(nCol, 0, spectrum.GetTitle());
+    FillText(nCol, 0, spectrum.GetTitle());
+    FillLabel(nCol, 0, spectrum.GetTitle());
 }
 
 void CReverbTabGrid::FillMeasurementColumns(int nPosition)

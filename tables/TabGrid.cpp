@@ -22,6 +22,7 @@
 #include "AfxShell.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 BEGIN_MESSAGE_MAP(CTabGrid, CGRCtrl)
@@ -265,59 +266,63 @@ void CTabGrid::RefreshMeasurement(int nPosition, int nLastShadedRow)
     const NBuildData* pRec = RecordAt(nPosition);
     if (pList == nullptr || pRec == nullptr)
         return;
-    const std::vector<int> aCols = RefilledColumns(nPosition);
-    const std::vector<CCellLook> aBefore = LooksOfColumns(aCols);
+    m_bListingChangedCells = true;
     FillAverages(*pList);
     FillGroup(nPosition, *pRec);
     ShadeGroup(nPosition, nLastShadedRow);
-    RedrawChangedCells(aCols, aBefore);
+    m_bListingChangedCells = false;
 }
 
-// Only the averages and the measurement's own columns can show anything
-// else after a refill, and of those only the cells whose text, label or
-// shading changed: a typed value changes a handful (the value, its mark,
-// correction and signal-to-noise, the sum, the row's averages), where
-// drawing both blocks whole drew some 165 cells. The rest of the table,
-// its headings and its corner stay as they are.
-std::vector<int> CTabGrid::RefilledColumns(int nPosition) const
+// A refill writes every cell of the averages' and the measurement's
+// columns; a typed value changes a handful of them (the value, its mark,
+// correction and signal-to-noise, the sum, the row's averages). Only those
+// are stored again and drawn: the rest of the table, its headings and its
+// corner stay as they are, and no cell is read more than once.
+CGRCell& CTabGrid::ReadFilledCell(int nCol, int nRow)
 {
-    std::vector<int> aCols;
-    for (int nCol = kFirstAverageCol; nCol < kFixedCols; ++nCol)
-        aCols.push_back(nCol);
-    const CTableColumns columns(GetTableId());
-    const int nFirstCol = columns.FirstColOf(nPosition);
-    for (int nCol = nFirstCol; nCol < nFirstCol + columns.GroupWidth(); ++nCol)
-        aCols.push_back(nCol);
-    return aCols;
+    m_filledCell.ClearAll();
+    GetCell(nCol, nRow, &m_filledCell);
+    return m_filledCell;
 }
 
-std::vector<CTabGrid::CCellLook> CTabGrid::LooksOfColumns(const std::vector<int>& aCols)
+void CTabGrid::StoreFilledCell(int nCol, int nRow, bool bLooksOtherwise)
 {
-    std::vector<CCellLook> aLooks;
-    const int nRows = GetRowCount();
-    aLooks.reserve(aCols.size() * static_cast<size_t>(nRows));
-    CGRCell cell;
-    for (int nCol : aCols) {
-        for (int nRow = 0; nRow < nRows; ++nRow) {
-            cell.ClearAll();
-            GetCell(nCol, nRow, &cell);
-            const LPCTSTR lpszText = cell.GetText();
-            const LPCTSTR lpszLabel = cell.GetLabel();
-            aLooks.push_back({lpszText != nullptr ? lpszText : "", lpszLabel != nullptr ? lpszLabel : "",
-                              cell.GetBackColor()});
-        }
-    }
-    return aLooks;
+    SetCell(nCol, nRow, &m_filledCell);
+    if (bLooksOtherwise && m_bListingChangedCells)
+        RedrawCell(nCol, nRow);
 }
 
-void CTabGrid::RedrawChangedCells(const std::vector<int>& aCols, const std::vector<CCellLook>& aBefore)
+// An empty text is no text (CGRCell::SetText).
+void CTabGrid::FillText(int nCol, int nRow, LPCTSTR lpszText)
 {
-    const std::vector<CCellLook> aAfter = LooksOfColumns(aCols);
-    const int nRows = GetRowCount();
-    for (size_t i = 0; i < aAfter.size() && i < aBefore.size(); ++i) {
-        if (aAfter[i] != aBefore[i])
-            RedrawCell(aCols[i / static_cast<size_t>(nRows)], static_cast<int>(i % static_cast<size_t>(nRows)));
-    }
+    CGRCell& cell = ReadFilledCell(nCol, nRow);
+    const LPCTSTR lpszHeld = cell.GetText();
+    const bool bLooksOtherwise = std::strcmp(lpszHeld != nullptr ? lpszHeld : "", lpszText) != 0;
+    if (!bLooksOtherwise && cell.GetDataType() == kDataString)
+        return;
+    cell.SetText(lpszText);
+    StoreFilledCell(nCol, nRow, bLooksOtherwise);
+}
+
+void CTabGrid::FillLabel(int nCol, int nRow, LPCTSTR lpszLabel)
+{
+    CGRCell& cell = ReadFilledCell(nCol, nRow);
+    const LPCTSTR lpszHeld = cell.GetLabel();
+    const bool bLooksOtherwise = std::strcmp(lpszHeld != nullptr ? lpszHeld : "", lpszLabel) != 0;
+    if (!bLooksOtherwise && lpszHeld != nullptr)
+        return;
+    cell.SetLabel(lpszLabel);
+    StoreFilledCell(nCol, nRow, bLooksOtherwise);
+}
+
+void CTabGrid::FillBackColor(int nCol, int nRow, COLORREF cr)
+{
+    CGRCell& cell = ReadFilledCell(nCol, nRow);
+    const bool bLooksOtherwise = cell.GetBackColor() != cr;
+    if (!bLooksOtherwise && cell.IsPropertySet(kPropBackColor))
+        return;
+    cell.SetBackColor(cr);
+    StoreFilledCell(nCol, nRow, bLooksOtherwise);
 }
 
 void CTabGrid::ShadeGroup(int nPosition, int nLastRow)
@@ -330,7 +335,7 @@ void CTabGrid::ShadeGroup(int nPosition, int nLastRow)
     const int nFirstCol = columns.FirstColOf(nPosition);
     for (int nCol = nFirstCol; nCol < nFirstCol + columns.GroupWidth(); ++nCol) {
         for (int nRow = 0; nRow <= nLastRow; ++nRow)
-            SetCellBackColor(nCol, nRow, cr);
+            FillBackColor(nCol, nRow, cr);
     }
 }
 

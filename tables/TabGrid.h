@@ -140,9 +140,15 @@ protected:
     virtual void FillGroup(int nPosition, const NBuildData& rec) = 0;
     // Averages, then every measurement of the list.
     void FillAllGroups(CMeasurementList& list);
-    // Averages and the one measurement at nPosition, shaded, then a redraw
-    // of the cells of their columns that look otherwise now.
+    // Averages and the one measurement at nPosition, shaded; the cells
+    // whose text, label or shading the refill changes are drawn again.
     void RefreshMeasurement(int nPosition, int nLastShadedRow);
+    // What a fill gives a cell, stored only where the cell holds something
+    // else; during a refresh a cell that then looks otherwise is listed to
+    // be drawn again.
+    void FillText(int nCol, int nRow, LPCTSTR lpszText);
+    void FillLabel(int nCol, int nRow, LPCTSTR lpszLabel);
+    void FillBackColor(int nCol, int nRow, COLORREF cr);
     // Grey for an excluded measurement, white otherwise, rows 0 to nLastRow.
     void ShadeGroup(int nPosition, int nLastRow);
     // Include or exclude the measurements selected through their headings.
@@ -169,21 +175,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // What a refill may change in a cell's look.
-    struct CCellLook {
-        CString sText;
-        CString sLabel;
-        COLORREF crBack;
-        bool operator!=(const CCellLook& other) const
-        {
-            return sText != other.sText || sLabel != other.sLabel || crBack != other.crBack;
-        }
-    };
-    // The averages' columns and the measurement's own, every row, cell by
-    // cell in the order of the columns given.
-    std::vector<int> RefilledColumns(int nPosition) const;
-    std::vector<CCellLook> LooksOfColumns(const std::vector<int>& aCols);
-    void RedrawChangedCells(const std::vector<int>& aCols, const std::vector<CCellLook>& aBefore);
+    // The stored cell read into m_filledCell, and written back from it;
+    // bLooksOtherwise lists it to be drawn during a refresh.
+    CGRCell& ReadFilledCell(int nCol, int nRow);
+    void StoreFilledCell(int nCol, int nRow, bool bLooksOtherwise);
     void LayOutFrequencyColumn();
     void LayOutHeadings();
     void LayOutBorders();
@@ -208,4 +203,7 @@ private:
     static void ShowUnclearNumber(int nLine, const CString& sNumber);
 
     int m_nNoteType = -1;
+    CGRCell m_filledCell;
+    // Set while RefreshMeasurement refills.
+    bool m_bListingChangedCells = false;
 };

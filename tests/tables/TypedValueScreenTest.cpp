@@ -13,12 +13,14 @@
 #include "app/ScreenPixels.h"
 
 #include "calc/TableIds.h"
+#include "editing/BandRows.h"
 #include "tables/TableColumns.h"
 
 #include <functional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -247,6 +249,105 @@ TEST_F(CTypedValueScreenTest, ATypedValueDrawsOnlyTheCellsThatLookOtherwise)
         EXPECT_GE(changed.size(), 3u);
         EXPECT_LE(nCellsDrawn, static_cast<int>(redrawn.size()));
     }
+}
+
+// What a typed value changes away from its own row is on the screen too,
+// before the next input: the row's averages and the sum row, the average of
+// every band that an intensity measurement's area weights (the highest
+// band's shows beside the area), and a measurement's title. The refill draws only the cells whose looks it changes; the whole
+// cell area then shows exactly what it paints.
+TEST_F(CTypedValueScreenTest, WhatATypedValueChangesElsewhereIsOnTheScreen)
+{
+    // The highest band, whose row shows beside the area row below it.
+    const int kTopBand = 43;
+    App().m_nUpperFreq = kTopBand;
+    const struct {
+        const char* lpszName;
+        std::vector<bool CReportInfo::*> aFlags;
+        int nTableId;
+        int nRow;
+        const char* lpszTyped;
+        // A cell away from the typed one that must show another text.
+        int nChangedCol, nChangedRow;
+    } kCases[] = {
+        {"a level: its row's average and the sums", {}, kTableSource, kRow100Hz, "47.5", 2, kRow100Hz},
+        {"a reverberation time: its row's average", {}, kTableReverb, kRow100Hz, "2.5", 1, kRow100Hz},
+        {"an intensity area: the average of every band",
+         {&CReportInfo::m_bLab, &CReportInfo::m_bAirborne, &CReportInfo::m_bIntensity},
+         kTableReceiving, CBandRows::kLastRow, "20", 1, CBandRows::RowOfBand(kTopBand)},
+        {"a title", {}, kTableSource, 0, "tx", 4, 0},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.lpszName);
+        CVestolarDoc* pDoc = test.aFlags.empty() ? FieldAirborneProject() : NewProject(test.aFlags);
+        const bool bReverberation = test.nTableId == kTableReverb;
+        NBuildData& first = AddMeasurement(pDoc, test.nTableId, "A",
+                                           {{kBand100Hz, bReverberation ? 1.2 : 50.0}, {kTopBand, bReverberation ? 1.3 : 52.0}});
+        first.m_dArea = 1.0;
+        NBuildData& second = AddMeasurement(pDoc, test.nTableId, "B",
+                                            {{kBand100Hz, bReverberation ? 1.4 : 60.0}, {kTopBand, bReverberation ? 1.5 : 58.0}});
+        second.m_dArea = 1.0;
+        pDoc->GetProject().Recalculate(0);
+        CTabView* pView = OpenTable(pDoc, test.nTableId);
+        ASSERT_NE(nullptr, pView);
+        CTabGrid& grid = *pView->m_pGrid;
+        const HWND hArea = grid.GetCellArea()->GetSafeHwnd();
+        CRect area;
+        ::GetClientRect(hArea, &area);
+        const int nCol = CTableColumns(test.nTableId).FirstColOf(1);
+        const CString sBefore = CellText(grid, test.nChangedCol, test.nChangedRow);
+        FocusCell(grid, nCol, test.nRow);
+        PumpMessages();
+        TypeOnTheKeys(test.lpszTyped);
+        ASSERT_TRUE(grid.IsEditing());
+        PressOnTheKeyboard({VK_TAB});
+        EXPECT_FALSE(grid.IsEditing());
+        EXPECT_NE(sBefore, CellText(grid, test.nChangedCol, test.nChangedRow));
+        EXPECT_EQ("", ScreenShowsWhatItPaints(hArea, area));
+        pDoc->OnCloseDocument();
+        PumpMessages();
+    }
+}
+
+// A window over part of the cell area does not keep the typed value from
+// the part that shows: the listed cells are drawn where they are, clipped
+// to what shows, and the rows above that window show exactly what the area
+// paints.
+TEST_F(CTypedValueScreenTest, ATypedValueShowsBesideAWindowOverPartOfTheArea)
+{
+    CTabView* pView = OpenSourceRoomOfTwo(FieldAirborneProject());
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    const HWND hArea = grid.GetCellArea()->GetSafeHwnd();
+    const int nValueCol = CTableColumns(kTableSource).FirstColOf(1);
+    // A sibling of the cell area in front of it, over one cell below the
+    // typed one.
+    CRect cover;
+    grid.GetCellRect(nValueCol, kRow100Hz + 3, &cover);
+    ::MapWindowPoints(hArea, grid.GetSafeHwnd(), reinterpret_cast<POINT*>(&cover), 2);
+    const HWND hCover = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, cover.left, cover.top,
+                                          cover.Width(), cover.Height(), grid.GetSafeHwnd(), nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, hCover);
+    ::SetWindowPos(hCover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    PumpMessages();
+    CRect above;
+    ::GetClientRect(hArea, &above);
+    CRect coveredCell;
+    grid.GetCellRect(nValueCol, kRow100Hz + 3, &coveredCell);
+    above.bottom = coveredCell.top;
+    const std::pair<const char*, const char*> kValues[] = {{"47.5", "47.5"}, {"48", "48.0"}};
+    for (const auto& value : kValues) {
+        SCOPED_TRACE(value.first);
+        FocusCell(grid, nValueCol, kRow100Hz);
+        PumpMessages();
+        TypeOnTheKeys(value.first);
+        ASSERT_TRUE(grid.IsEditing());
+        PressOnTheKeyboard({VK_TAB});
+        EXPECT_FALSE(grid.IsEditing());
+        EXPECT_EQ(CString(value.second), CellText(grid, nValueCol, kRow100Hz));
+        EXPECT_EQ("", ScreenShowsWhatItPaints(hArea, above));
+    }
+    ::DestroyWindow(hCover);
 }
 
 // An open edit holds no selection, so Copy is disabled while the user
