@@ -186,8 +186,8 @@ void CGRGrid::Moved()
     const CGRGridInfo& info = *m_pCtrl->GetGridInfo();
     if (DroppedListWithoutDrawing())
         return;
-    m_redraw.AddCell(info.m_nLastCurrentCol, info.m_nLastCurrentRow);
-    m_redraw.AddCell(info.m_nCurrentCol, info.m_nCurrentRow);
+    ListCellWhole(info.m_nLastCurrentCol, info.m_nLastCurrentRow);
+    ListCellWhole(info.m_nCurrentCol, info.m_nCurrentRow);
     const bool bViewMoved = info.m_nLastLeftCol != info.m_nLeftCol || info.m_nLastTopRow != info.m_nTopRow;
     if (!bViewMoved) {
         DrawListedCellsLater();
@@ -211,6 +211,19 @@ void CGRGrid::Moved()
     AddUncoveredStrips(nShiftX, nShiftY);
     CClientDC dc(this);
     DrawPass(&dc, nShiftX, nShiftY);
+}
+
+// A joined cell is listed over its whole range: the drawing pass meets it
+// at its first row and column that show, which are not its origin when the
+// origin's row or column has no size (the legend block below a table whose
+// first row is hidden).
+void CGRGrid::ListCellWhole(int nCol, int nRow)
+{
+    int nStartCol = nCol, nStartRow = nRow, nEndCol = nCol, nEndRow = nRow;
+    if (m_pCtrl->GetJoinRange(nStartCol, nStartRow, nEndCol, nEndRow) == kGridDone)
+        m_redraw.AddRange(nStartCol, nStartRow, nEndCol, nEndRow);
+    else
+        m_redraw.AddCell(nCol, nRow);
 }
 
 void CGRGrid::DrawCellsUnder(const CRect& rect)

@@ -78,6 +78,7 @@ private:
     std::array<CRect, 2> FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY);
     void RepaintAll();
     void ListCellsIn(const CRect& rect);
+    void ListCellWhole(int nCol, int nRow);
     void DrawListedCellsLater();
     void DrawListedCells();
     bool DroppedListWithoutDrawing();

@@ -269,13 +269,20 @@ TEST_F(CTypedValueScreenTest, WhatATypedValueChangesElsewhereIsOnTheScreen)
         const char* lpszTyped;
         // A cell away from the typed one that must show another text.
         int nChangedCol, nChangedRow;
+        // The key that ends the edit.
+        UINT nEndKey;
     } kCases[] = {
-        {"a level: its row's average and the sums", {}, kTableSource, kRow100Hz, "47.5", 2, kRow100Hz},
-        {"a reverberation time: its row's average", {}, kTableReverb, kRow100Hz, "2.5", 1, kRow100Hz},
+        {"a level: its row's average and the sums", {}, kTableSource, kRow100Hz, "47.5", 2, kRow100Hz, VK_TAB},
+        {"a reverberation time: its row's average", {}, kTableReverb, kRow100Hz, "2.5", 1, kRow100Hz, VK_TAB},
         {"an intensity area: the average of every band",
          {&CReportInfo::m_bLab, &CReportInfo::m_bAirborne, &CReportInfo::m_bIntensity},
-         kTableReceiving, CBandRows::kLastRow, "20", 1, CBandRows::RowOfBand(kTopBand)},
-        {"a title", {}, kTableSource, 0, "tx", 4, 0},
+         kTableReceiving, CBandRows::kLastRow, "20", 1, CBandRows::RowOfBand(kTopBand), VK_TAB},
+        // The area row is the last the user types in: below it lies the
+        // legend.
+        {"an intensity area ended with Enter above the legend",
+         {&CReportInfo::m_bLab, &CReportInfo::m_bAirborne, &CReportInfo::m_bIntensity},
+         kTableReceiving, CBandRows::kLastRow, "20", 1, CBandRows::RowOfBand(kTopBand), VK_RETURN},
+        {"a title", {}, kTableSource, 0, "tx", 4, 0, VK_TAB},
     };
     for (const auto& test : kCases) {
         SCOPED_TRACE(test.lpszName);
@@ -300,7 +307,7 @@ TEST_F(CTypedValueScreenTest, WhatATypedValueChangesElsewhereIsOnTheScreen)
         PumpMessages();
         TypeOnTheKeys(test.lpszTyped);
         ASSERT_TRUE(grid.IsEditing());
-        PressOnTheKeyboard({VK_TAB});
+        PressOnTheKeyboard({test.nEndKey});
         EXPECT_FALSE(grid.IsEditing());
         EXPECT_NE(sBefore, CellText(grid, test.nChangedCol, test.nChangedRow));
         EXPECT_EQ("", ScreenShowsWhatItPaints(hArea, area));
