@@ -6,7 +6,9 @@ set -euo pipefail
 readonly lock_wait_seconds=600
 # One query for all of them: a query per package took a quarter of a second
 # each on a loaded machine, some ten seconds of every `make run`.
-installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null | awk '/ install ok installed$/ { print $1 }' | tr '\n' ' ')"
+# dpkg-query fails when it has never heard of a package (a fresh machine):
+# what it printed for the others still counts.
+installed=" $( { dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null || true; } | awk '/ install ok installed$/ { print $1 }' | tr '\n' ' ')"
 missing=()
 for pkg in "$@"; do
   [[ "$installed" == *" $pkg "* ]] || missing+=("$pkg")
