@@ -18,6 +18,17 @@ class CGRCtrlCoreEdit : public testing::Test {
 protected:
     void SetUp() override { m_grid.Build(3, 3, 3, 3); }
 
+    // An edit of the cell ended towards the new cell goes on in the next.
+    void ExpectContinuingAt(int nCol, int nRow, int nNewCol, int nNewRow, int nNextCol, int nNextRow)
+    {
+        m_grid.EditCell(nCol, nRow, 0);
+        EXPECT_EQ(m_grid.FinishEdit("v", FALSE, TRUE, nNewCol, nNewRow), 1);
+        EXPECT_EQ(m_grid.IsEditing(), 1);
+        EXPECT_EQ(m_grid.GetEditCol(), nNextCol);
+        EXPECT_EQ(m_grid.GetEditRow(), nNextRow);
+        m_grid.FinishEdit("", TRUE, FALSE, 0, 0);
+    }
+
     CScopedGridEnvironment m_environment;
     CRecordingGrid m_grid;
 };
@@ -135,12 +146,7 @@ TEST_F(CGRCtrlCoreEdit, ContinuingWrapsRoundTheEdges)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.nNewCol) + "," + std::to_string(row.nNewRow));
-        m_grid.EditCell(row.nCol, row.nRow, 0);
-        EXPECT_EQ(m_grid.FinishEdit("v", FALSE, TRUE, row.nNewCol, row.nNewRow), 1);
-        EXPECT_EQ(m_grid.IsEditing(), 1);
-        EXPECT_EQ(m_grid.GetEditCol(), row.nNextCol);
-        EXPECT_EQ(m_grid.GetEditRow(), row.nNextRow);
-        m_grid.FinishEdit("", TRUE, FALSE, 0, 0);
+        ExpectContinuingAt(row.nCol, row.nRow, row.nNewCol, row.nNewRow, row.nNextCol, row.nNextRow);
     }
 }
 
@@ -176,12 +182,7 @@ TEST_F(CGRCtrlCoreEdit, ContinuingPassesOverRowsAndColumnsOfNoSize)
             m_grid.SetColWidth(nCol, 0);
         for (int nRow : row.aHiddenRows)
             m_grid.SetRowHeight(nRow, 0);
-        m_grid.EditCell(row.nCol, row.nRow, 0);
-        EXPECT_EQ(m_grid.FinishEdit("v", FALSE, TRUE, row.nNewCol, row.nNewRow), 1);
-        EXPECT_EQ(m_grid.IsEditing(), 1);
-        EXPECT_EQ(m_grid.GetEditCol(), row.nNextCol);
-        EXPECT_EQ(m_grid.GetEditRow(), row.nNextRow);
-        m_grid.FinishEdit("", TRUE, FALSE, 0, 0);
+        ExpectContinuingAt(row.nCol, row.nRow, row.nNewCol, row.nNewRow, row.nNextCol, row.nNextRow);
     }
 }
 
