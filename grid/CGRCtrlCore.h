@@ -392,6 +392,7 @@ private:
     void ReplaceCellText(int nCol, int nRow, const CString& sText);
     int FindFromCurrent(const CString& sFind, long lFlags, int& nCol, int& nRow);
     void NextEditCell(int& nCol, int& nRow);
+    static int NextShownIndex(const CGRAxis& axis, int nFrom, int nTarget);
 
     CGRCellType m_normalType;
     CGRDropListType m_dropListType;

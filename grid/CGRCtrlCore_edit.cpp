@@ -1,6 +1,7 @@
 // CGRCtrlCore: starting and finishing an in-cell edit.
 #include "CGRCtrlCore.h"
 
+#include "CGRAxis.h"
 #include "CGRDataSource.h"
 
 // ---------------------------------------------------------------------------
@@ -125,7 +126,10 @@ void CGRCtrlCore::StoreEditedText(LPCTSTR lpszText)
 }
 
 // The next cell steps out of the edited cell's joined range in the
-// direction of travel and wraps round at the edges of the grid.
+// direction of travel, on over the rows and columns of no size, and wraps
+// round at the edges of the grid. A row or column of no size shows nothing
+// (a table's bands outside its range): the keyboard taken there had the
+// user type into a cell they cannot see.
 void CGRCtrlCore::NextEditCell(int& nCol, int& nRow)
 {
     int nStartCol = m_nEditCol, nStartRow = m_nEditRow, nEndCol = m_nEditCol, nEndRow = m_nEditRow;
@@ -135,14 +139,26 @@ void CGRCtrlCore::NextEditCell(int& nCol, int& nRow)
         nCol = nEndCol + 1;
     if (nRow > m_nEditRow && nRow <= nEndRow)
         nRow = nEndRow + 1;
-    if (nCol < 0)
-        nCol = GetColCount() - 1;
-    else if (nCol >= GetColCount())
-        nCol = 0;
-    if (nRow < 0)
-        nRow = GetRowCount() - 1;
-    else if (nRow >= GetRowCount())
-        nRow = 0;
+    nCol = NextShownIndex(AxisOf(*m_pGridInfo, false), m_nEditCol, nCol);
+    nRow = NextShownIndex(AxisOf(*m_pGridInfo, true), m_nEditRow, nRow);
+}
+
+// nTarget, brought round the edges, or, moving on from there away from
+// nFrom, the first index of some size. Once round the whole axis it comes
+// back to nFrom itself, when that is the only one shown; with none shown
+// it stays at nTarget round the edges.
+int CGRCtrlCore::NextShownIndex(const CGRAxis& axis, int nFrom, int nTarget)
+{
+    const int nCount = axis.Count();
+    auto roundTheEdges = [nCount](int nIndex) { return nIndex < 0 ? nCount - 1 : (nIndex >= nCount ? 0 : nIndex); };
+    const int nDirection = (nTarget > nFrom) - (nTarget < nFrom);
+    int nIndex = roundTheEdges(nTarget);
+    for (int nStep = 0; nDirection != 0 && nStep < nCount; ++nStep) {
+        if (axis.Size(nIndex) > 0)
+            return nIndex;
+        nIndex = roundTheEdges(nIndex + nDirection);
+    }
+    return roundTheEdges(nTarget);
 }
 
 int CGRCtrlCore::IsEditing() const

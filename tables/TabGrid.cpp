@@ -755,11 +755,21 @@ int CTabGrid::OnEditFinish(int, int, CWnd*, LPCTSTR, BOOL bCancelled)
 }
 
 // An edit ends in its cell: the next cell becomes current without an edit.
-int CTabGrid::OnEditContinue(int, int, int* pnNewCol, int* pnNewRow)
+// The grid has passed over the hidden rows and columns; right of the last
+// column the table's keys reach lies the closing column, one pixel wide,
+// which shows no cell: there the edited cell stays current, as it does for
+// the table's own Tab. A cell that stays current commits what was typed as
+// leaving it would.
+int CTabGrid::OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow)
 {
+    const bool bBeyondTheKeys = *pnNewCol > m_nLastCol;
+    const int nNextCol = bBeyondTheKeys ? nCol : *pnNewCol;
+    const int nNextRow = bBeyondTheKeys ? nRow : *pnNewRow;
     ClearSelections();
-    GotoCell(*pnNewCol, *pnNewRow);
-    SelectRange(*pnNewCol, *pnNewRow, *pnNewCol, *pnNewRow);
+    GotoCell(nNextCol, nNextRow);
+    if (nNextCol == nCol && nNextRow == nRow)
+        CommitCurrentCell();
+    SelectRange(nNextCol, nNextRow, nNextCol, nNextRow);
     return 0;
 }
 

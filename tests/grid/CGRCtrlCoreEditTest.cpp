@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -16,6 +17,17 @@ namespace {
 class CGRCtrlCoreEdit : public testing::Test {
 protected:
     void SetUp() override { m_grid.Build(3, 3, 3, 3); }
+
+    // An edit of the cell ended towards the new cell goes on in the next.
+    void ExpectContinuingAt(int nCol, int nRow, int nNewCol, int nNewRow, int nNextCol, int nNextRow)
+    {
+        m_grid.EditCell(nCol, nRow, 0);
+        EXPECT_EQ(m_grid.FinishEdit("v", FALSE, TRUE, nNewCol, nNewRow), 1);
+        EXPECT_EQ(m_grid.IsEditing(), 1);
+        EXPECT_EQ(m_grid.GetEditCol(), nNextCol);
+        EXPECT_EQ(m_grid.GetEditRow(), nNextRow);
+        m_grid.FinishEdit("", TRUE, FALSE, 0, 0);
+    }
 
     CScopedGridEnvironment m_environment;
     CRecordingGrid m_grid;
@@ -134,12 +146,43 @@ TEST_F(CGRCtrlCoreEdit, ContinuingWrapsRoundTheEdges)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.nNewCol) + "," + std::to_string(row.nNewRow));
-        m_grid.EditCell(row.nCol, row.nRow, 0);
-        EXPECT_EQ(m_grid.FinishEdit("v", FALSE, TRUE, row.nNewCol, row.nNewRow), 1);
-        EXPECT_EQ(m_grid.IsEditing(), 1);
-        EXPECT_EQ(m_grid.GetEditCol(), row.nNextCol);
-        EXPECT_EQ(m_grid.GetEditRow(), row.nNextRow);
-        m_grid.FinishEdit("", TRUE, FALSE, 0, 0);
+        ExpectContinuingAt(row.nCol, row.nRow, row.nNewCol, row.nNewRow, row.nNextCol, row.nNextRow);
+    }
+}
+
+// A row or column of no size shows nothing: continuing passes over it in
+// the direction of travel, round the edges when it lies at one, and comes
+// back to the edited cell when nothing else shows on that line.
+TEST_F(CGRCtrlCoreEdit, ContinuingPassesOverRowsAndColumnsOfNoSize)
+{
+    struct Row {
+        const char* lpszCase;
+        std::vector<int> aHiddenCols, aHiddenRows;
+        int nCol, nRow;      // the edited cell
+        int nNewCol, nNewRow;
+        int nNextCol, nNextRow;
+    };
+    const Row rows[] = {
+        {"down over one row", {}, {1}, 0, 0, 0, 1, 0, 2},
+        {"up over one row", {}, {1}, 0, 2, 0, 1, 0, 0},
+        {"right over one column", {1}, {}, 0, 0, 1, 0, 2, 0},
+        {"left over one column", {1}, {}, 2, 0, 1, 0, 0, 0},
+        {"down over the last row, round the edge", {}, {2}, 0, 1, 0, 2, 0, 0},
+        {"up over the first row, round the edge", {}, {0}, 1, 1, 1, 0, 1, 2},
+        {"right round the edge over the first column", {0}, {}, 2, 0, 3, 0, 1, 0},
+        {"down with nothing else shown in the column", {}, {0, 2}, 1, 1, 1, 2, 1, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        for (int nIndex = 0; nIndex < 3; ++nIndex) {
+            m_grid.SetColWidth(nIndex, 75);
+            m_grid.SetRowHeight(nIndex, 20);
+        }
+        for (int nCol : row.aHiddenCols)
+            m_grid.SetColWidth(nCol, 0);
+        for (int nRow : row.aHiddenRows)
+            m_grid.SetRowHeight(nRow, 0);
+        ExpectContinuingAt(row.nCol, row.nRow, row.nNewCol, row.nNewRow, row.nNextCol, row.nNextRow);
     }
 }
 
