@@ -61,8 +61,11 @@ UINT CShellLibrary::ExtractIconExA(LPCSTR lpszFile, int nIconIndex, HICON* phico
                                               nIcons);
 }
 
+// As every COM call, a failure leaves no enumerator behind.
 HRESULT CShellLibrary::SHCreateStdEnumFmtEtc(UINT cfmt, const FORMATETC afmt[], IEnumFORMATETC** ppenumFormatEtc)
 {
+    if (ppenumFormatEtc != nullptr)
+        *ppenumFormatEtc = nullptr;
     return CallOr<decltype(::SHCreateStdEnumFmtEtc)>(HRESULT(E_FAIL), "SHCreateStdEnumFmtEtc", cfmt, afmt,
                                                      ppenumFormatEtc);
 }

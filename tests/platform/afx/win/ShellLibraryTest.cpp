@@ -112,7 +112,7 @@ TEST(CShellLibrary, WithoutTheLibraryEachCallFailsAsTheSystemFunctionFails)
         {"SHCreateStdEnumFmtEtc",
          [&] {
              FORMATETC format = {CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-             IEnumFORMATETC* pEnum = nullptr;
+             auto* pEnum = reinterpret_cast<IEnumFORMATETC*>(&format);  // what an unset variable might hold
              return FAILED(shell.SHCreateStdEnumFmtEtc(1, &format, &pEnum)) && pEnum == nullptr;
          }},
         {"SHGetFolderPathA",
