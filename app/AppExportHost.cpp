@@ -6,8 +6,7 @@
 
 #include "AfxMessageBox.h"
 #include "CFileDialog.h"
-
-#include <shellapi.h>
+#include "CShellLibrary.h"
 
 CExportSettings CAppExportHost::GetSettings() const
 {
@@ -84,5 +83,6 @@ bool CAppExportHost::BrowseForSave(CString& rsPath, const CString& sDefaultExten
 void CAppExportHost::Launch(const CString& sPath)
 {
     CWnd* pMainWnd = AfxGetMainWnd();
-    ::ShellExecuteA(pMainWnd ? pMainWnd->GetSafeHwnd() : nullptr, nullptr, sPath, nullptr, nullptr, SW_SHOW);
+    CShellLibrary::Get().ShellExecuteA(pMainWnd ? pMainWnd->GetSafeHwnd() : nullptr, nullptr, sPath, nullptr, nullptr,
+                                       SW_SHOW);
 }

@@ -1,6 +1,6 @@
 #include "DroppedFileList.h"
 
-#include <shellapi.h>
+#include "CShellLibrary.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ bool IsFile(const CString& sPath)
 
 void CDroppedFileList::Collect(HDROP hDrop, CStringArray& paths, CStringArray& missing)
 {
-    const UINT nCount = ::DragQueryFile(hDrop, 0xFFFFFFFF, nullptr, 0);
+    const UINT nCount = CShellLibrary::Get().DragQueryFileA(hDrop, 0xFFFFFFFF, nullptr, 0);
     for (UINT nIndex = 0; nIndex < nCount; ++nIndex)
         AddDroppedPath(DroppedPath(hDrop, nIndex), paths, missing);
 }
@@ -34,9 +34,9 @@ void CDroppedFileList::Collect(HDROP hDrop, CStringArray& paths, CStringArray& m
 // another file, or none, without anyone noticing.
 CString CDroppedFileList::DroppedPath(HDROP hDrop, UINT nIndex)
 {
-    const UINT nLength = ::DragQueryFile(hDrop, nIndex, nullptr, 0);
+    const UINT nLength = CShellLibrary::Get().DragQueryFileA(hDrop, nIndex, nullptr, 0);
     CString sPath;
-    ::DragQueryFile(hDrop, nIndex, sPath.GetBuffer(nLength + 1), nLength + 1);
+    CShellLibrary::Get().DragQueryFileA(hDrop, nIndex, sPath.GetBuffer(nLength + 1), nLength + 1);
     sPath.ReleaseBuffer(nLength);
     return sPath;
 }

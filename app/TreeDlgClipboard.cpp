@@ -155,7 +155,7 @@ void CTreeDlg::PasteText(const CString& sText)
     switch (PasteTextActionOf(sText, m_clipboardHost.IsDescriptionCopied())) {
     case EPasteTextAction::ImportDragDropArchive: {
         CStringArray paths;
-        paths.Add(static_cast<CVestolarApp*>(AfxGetApp())->m_sDataDir + kDragDropArchive);
+        paths.Add(static_cast<CVestolarApp*>(AfxGetApp())->GetDataDirectory() + kDragDropArchive);
         ImportFiles(paths);
         break;
     }

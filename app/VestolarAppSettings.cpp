@@ -4,7 +4,7 @@
 
 #include "MeasToolLanguage.h"
 
-#include <shlobj.h>
+#include "CShellLibrary.h"
 
 #include <algorithm>
 
@@ -70,12 +70,13 @@ const CLanguageFiles* LanguageFilesOf(const CString& sLanguage)
 } // namespace
 
 // Read once at start, before the templates and the main frame exist: every
-// resource loaded after this comes from the language library.
+// resource loaded after this comes from the language library. The data folder
+// is looked up when it is first needed (GetDataDirectory): no start uses it,
+// and the shell it asks is not loaded before then.
 void CVestolarApp::LoadSettings()
 {
     m_sAppDir = GetAppDirectory();
     m_sLanguage = GetLanguage();
-    m_sDataDir = GetDataDirectory();
     LoadLanguageLibrary();
     ReadProfile(*GetSettingsStore(), GetUntitledText());
 }
@@ -125,17 +126,19 @@ CString CVestolarApp::GetLanguage()
 }
 
 // The local application-data folder + "\\Vestolar", made if missing; the
-// current folder when the shell cannot name one.
+// current folder when the shell cannot name one. Looked up once.
 CString CVestolarApp::GetDataDirectory()
 {
+    if (!m_sDataDir.IsEmpty())
+        return m_sDataDir;
     char szFolder[MAX_PATH] = {};
-    CString sDataDir =
-        SUCCEEDED(::SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, szFolder))
-            ? CString(szFolder)
-            : CurrentDirectory();
-    sDataDir += "\\Vestolar";
-    ::CreateDirectoryA(sDataDir, nullptr);
-    return sDataDir;
+    m_sDataDir = SUCCEEDED(CShellLibrary::Get().SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE,
+                                                                 nullptr, 0, szFolder))
+                     ? CString(szFolder)
+                     : CurrentDirectory();
+    m_sDataDir += "\\Vestolar";
+    ::CreateDirectoryA(m_sDataDir, nullptr);
+    return m_sDataDir;
 }
 
 // A skin that is not registered leaves the program without one.

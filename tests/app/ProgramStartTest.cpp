@@ -1,10 +1,15 @@
 // Starts Vestolar.exe as a user would, finds its main window, closes it and
-// checks that the program ends cleanly; and starts it with the registration
-// switches, which end it without a window.
+// checks that the program ends cleanly, and that its start left the shell
+// unloaded; and starts it with the registration switches, which end it
+// without a window.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <tlhelp32.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +75,34 @@ std::string ClassesText(const char* lpszKey)
     return szValue;
 }
 
+// Once the window is painted, a message sent to it is answered after the
+// paint, a second one after the idle pass that ends the start.
+void WaitUntilStarted(HWND hWnd)
+{
+    for (int nAnswer = 0; nAnswer < 2; ++nAnswer) {
+        DWORD_PTR nResult = 0;
+        EXPECT_TRUE(SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 60000, &nResult));
+    }
+}
+
+// The libraries loaded into the process, in lower case.
+std::vector<std::string> LoadedLibraries(DWORD processId)
+{
+    std::vector<std::string> names;
+    HANDLE hSnapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
+    if (hSnapshot == INVALID_HANDLE_VALUE)
+        return names;
+    MODULEENTRY32 entry = {};
+    entry.dwSize = sizeof(entry);
+    for (BOOL bMore = Module32First(hSnapshot, &entry); bMore; bMore = Module32Next(hSnapshot, &entry)) {
+        std::string sName = entry.szModule;
+        std::transform(sName.begin(), sName.end(), sName.begin(), [](unsigned char c) { return std::tolower(c); });
+        names.push_back(sName);
+    }
+    CloseHandle(hSnapshot);
+    return names;
+}
+
 DWORD WaitForEnd(const PROCESS_INFORMATION& pi)
 {
     EXPECT_EQ(WaitForSingleObject(pi.hProcess, 60000), WAIT_OBJECT_0) << "program did not end";
@@ -103,6 +136,28 @@ TEST(Program, ShowsMainWindowAndClosesCleanly)
     char caption[256] = {};
     GetWindowTextA(hWnd, caption, sizeof(caption));
     EXPECT_STREQ(caption, "Vestolar");
+
+    PostMessageA(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForEnd(pi), 0u);
+}
+
+// The shell and the libraries beneath it are loaded at their first use (a
+// drop, a folder lookup, a document opened), not by the start, which needs
+// none of them; the common controls, which the window is made of, are there.
+TEST(Program, StartsWithoutLoadingTheShell)
+{
+    PROCESS_INFORMATION pi = StartProgram("");
+    HWND hWnd = WaitForMainWindow(pi);
+    ASSERT_NE(hWnd, nullptr) << "no main window appeared";
+    WaitUntilStarted(hWnd);
+
+    const std::vector<std::string> loaded = LoadedLibraries(pi.dwProcessId);
+    auto isLoaded = [&](const char* lpszName) {
+        return std::find(loaded.begin(), loaded.end(), lpszName) != loaded.end();
+    };
+    EXPECT_TRUE(isLoaded("comctl32.dll"));
+    for (const char* lpszShellLibrary : {"shell32.dll", "shlwapi.dll", "shcore.dll"})
+        EXPECT_FALSE(isLoaded(lpszShellLibrary)) << lpszShellLibrary;
 
     PostMessageA(hWnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForEnd(pi), 0u);

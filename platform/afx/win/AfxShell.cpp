@@ -1,6 +1,6 @@
 #include "AfxShell.h"
 
-#include <shellapi.h>
+#include "CShellLibrary.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ HINSTANCE AfxShellExecute(HWND hWnd, LPCTSTR lpszVerb, LPCTSTR lpszFile, LPCTSTR
 {
     if (ShellExecuteHook())
         return ShellExecuteHook()(hWnd, lpszVerb, lpszFile, lpszParameters, lpszDirectory, nShowCmd);
-    return ::ShellExecuteA(hWnd, lpszVerb, lpszFile, lpszParameters, lpszDirectory, nShowCmd);
+    return CShellLibrary::Get().ShellExecuteA(hWnd, lpszVerb, lpszFile, lpszParameters, lpszDirectory, nShowCmd);
 }
 
 void AfxMessageBeep(UINT nType)

@@ -1,5 +1,7 @@
 #include "CFolderDialog.h"
 
+#include "CShellLibrary.h"
+
 IMPLEMENT_DYNAMIC(CFolderDialog, CCommonDialog)
 
 CFolderDialog::CFolderDialog(LPCTSTR lpszTitle, LPCTSTR lpszStartFolder, CWnd* pParentWnd)
@@ -25,12 +27,12 @@ BOOL CFolderDialog::Browse()
 {
     char szDisplayName[MAX_PATH] = {};
     m_bi.pszDisplayName = szDisplayName;
-    LPITEMIDLIST pidl = ::SHBrowseForFolder(&m_bi);
+    LPITEMIDLIST pidl = CShellLibrary::Get().SHBrowseForFolderA(&m_bi);
     m_bi.pszDisplayName = nullptr;
     if (pidl == nullptr)
         return FALSE;
     char szPath[MAX_PATH] = {};
-    BOOL bHasPath = ::SHGetPathFromIDList(pidl, szPath);
+    BOOL bHasPath = CShellLibrary::Get().SHGetPathFromIDListA(pidl, szPath);
     ::CoTaskMemFree(pidl);
     if (bHasPath)
         m_sFolderPath = szPath;

@@ -4,9 +4,8 @@
 #include "CFrameWnd.h"
 #include "COleDocument.h"
 #include "CView.h"
+#include "CShellLibrary.h"
 #include "CWinApp.h"
-
-#include <shellapi.h>
 
 #include <cstdlib>
 
@@ -80,9 +79,9 @@ HICON COleClientItem::GetIconFromRegistry(BOOL bSmall) const
         return nullptr;
     HICON hIcon = nullptr;
     if (bSmall)
-        ::ExtractIconExA(sPath, nIndex, nullptr, &hIcon, 1);
+        CShellLibrary::Get().ExtractIconExA(sPath, nIndex, nullptr, &hIcon, 1);
     else
-        ::ExtractIconExA(sPath, nIndex, &hIcon, nullptr, 1);
+        CShellLibrary::Get().ExtractIconExA(sPath, nIndex, &hIcon, nullptr, 1);
     return hIcon;
 }
 

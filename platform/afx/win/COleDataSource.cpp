@@ -1,9 +1,8 @@
 #include "COleDataSource.h"
 
 #include "AfxComCall.h"
+#include "CShellLibrary.h"
 #include "CWnd.h"
-
-#include <shlobj.h>
 
 #include <cstring>
 #include <utility>
@@ -130,7 +129,7 @@ HRESULT COleDataSource::EnumFormatEtc(DWORD dwDirection, IEnumFORMATETC** ppEnum
     std::vector<FORMATETC> formats;
     for (const auto& entry : m_data)
         formats.push_back({entry.first, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL});
-    return ::SHCreateStdEnumFmtEtc(static_cast<UINT>(formats.size()), formats.data(), ppEnum);
+    return CShellLibrary::Get().SHCreateStdEnumFmtEtc(static_cast<UINT>(formats.size()), formats.data(), ppEnum);
 }
 
 // --- IDataObject ---------------------------------------------------------------------

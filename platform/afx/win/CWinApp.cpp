@@ -1,7 +1,5 @@
 #include "CWinApp.h"
 
-#include <shlobj.h>
-
 #include "AfxHandleMap.h"
 #include "AfxMessageBox.h"
 #include "AfxOleInit.h"
@@ -18,6 +16,7 @@
 #include "COleClassRegistration.h"
 #include "CPrintDialog.h"
 #include "CRecentFileList.h"
+#include "CShellLibrary.h"
 #include "CView.h"
 #include "CVirtualPrinter.h"
 #include "CWnd.h"
@@ -425,7 +424,7 @@ BOOL CWinApp::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags,
 CString CWinApp::GetFileDialogFolder() const
 {
     char szFolder[MAX_PATH] = {};
-    if (FAILED(::SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, szFolder)))
+    if (FAILED(CShellLibrary::Get().SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, szFolder)))
         return CString();
     return szFolder;
 }
