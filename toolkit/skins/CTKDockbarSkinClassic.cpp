@@ -201,6 +201,13 @@ void CTKDockbarSkinClassic::DrawCaption(CDC* pDC, CTKSizeControlBar* pBar)
     DrawGripperBars(pDC, GripperSpace(rectCaption, bVertical, nUsed), bVertical);
 }
 
+// The caption and its title take the system's active or inactive caption
+// colours, after the focus.
+BOOL CTKDockbarSkinClassic::ShowsActiveCaption(CTKSizeControlBar* pBar)
+{
+    return HasCaption(pBar);
+}
+
 // Two raised bars, 3 pixels thick, the second 4 pixels further across.
 void CTKDockbarSkinClassic::DrawGripperBars(CDC* pDC, const CRect& rectSpace, BOOL bVertical)
 {

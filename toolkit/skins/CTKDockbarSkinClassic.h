@@ -11,6 +11,7 @@ public:
     CTKDockbarSkinClassic();
 
     void DrawCaption(CDC* pDC, CTKSizeControlBar* pBar) override;
+    BOOL ShowsActiveCaption(CTKSizeControlBar* pBar) override;
     void DrawCloseButton(CDC* pDC, CTKSizeControlBar* pBar) override;
     void DrawExpandButton(CDC* pDC, CTKSizeControlBar* pBar) override;
     int GetButtonSpacing() const override;
