@@ -909,20 +909,27 @@ CWindowPixels CaptionOnScreen(CTKSizeControlBar& bar)
 } // namespace
 
 // As a delete takes the measurements' leaves away, the tree takes the
-// focus, and its bar the active look. Only the Classic look's caption shows
-// it: its caption alone is drawn again, in the active colours, as a whole
-// paint of the bar draws it. The other looks' caption stays as it was, and
-// nothing of the bar is drawn again; no look draws the bar's whole frame.
+// focus, and its bar the active look. Only the Classic look's caption with
+// a title shows it: that caption alone is drawn again, its title in the
+// active colour, as a whole paint of the bar draws it. The tree's bar has
+// no title, and the other looks' caption stays as it was: nothing of the
+// bar is drawn again. No look draws the bar's whole frame.
 TEST_F(CTableWindowTest, AfterADeleteTheTreeBarsCaptionIsDrawnAgainOnlyWhereItsLookShowsTheFocus)
 {
     const CString sFormerSkin = App().m_sSkin;
     const struct {
         const char* lpszSkin;
+        const char* lpszTitle;
         bool bCaptionShowsTheFocus;
-    } kLooks[] = {{"Classic", true}, {"Office XP", false}, {"Office 2003", false}};
+    } kLooks[] = {{"Classic", "", false},
+                  {"Classic", "Project", true},
+                  {"Office XP", "Project", false},
+                  {"Office 2003", "Project", false}};
     for (const auto& look : kLooks) {
-        SCOPED_TRACE(look.lpszSkin);
+        SCOPED_TRACE(testing::Message() << look.lpszSkin << ", title \"" << look.lpszTitle << "\"");
         App().SetSkin(look.lpszSkin);
+        TreeBar().SetWindowText(look.lpszTitle);
+        TreeBar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
         CVestolarDoc* pDoc = FieldAirborneProject();
         for (const char* lpszTitle : {"M1", "M2", "M3"})
             AddMeasurement(pDoc, 122, lpszTitle, {{kBand100Hz, 60.0}});
@@ -960,6 +967,7 @@ TEST_F(CTableWindowTest, AfterADeleteTheTreeBarsCaptionIsDrawnAgainOnlyWhereItsL
         pDoc->OnCloseDocument();
         PumpMessages();
     }
+    TreeBar().SetWindowText("");
     App().SetSkin(sFormerSkin);
 }
 
