@@ -1,8 +1,9 @@
 #pragma once
-// Classes in this file: CWindowPixels, a window's client area as 32-bit
-// pixels: either as the screen shows it (copied from the window's own DC,
-// which reads the surface its top-level window is shown from, so a window
-// left white shows so) or as the window paints itself on request
+// Classes in this file: CWindowPixels, a window's client area (or a part of
+// its whole window, its caption say) as 32-bit pixels: either as the screen
+// shows it (copied from the window's own DC, which reads the surface its
+// top-level window is shown from, so a window left white shows so) or as
+// the window paints itself on request
 // (WM_PRINT). A window that is drawn right shows on screen what it paints.
 // The window's surface, not the desktop's DC: every test program's desktop
 // lies on the one display of the test session, and the display's pixels
