@@ -1,8 +1,9 @@
 #pragma once
-// Classes in this file: CWindowPixels, a window's client area as 32-bit
-// pixels: either as the screen shows it (copied from the window's own DC,
-// which reads the surface its top-level window is shown from, so a window
-// left white shows so) or as the window paints itself on request
+// Classes in this file: CWindowPixels, a window's client area (or a part of
+// its whole window, its caption say) as 32-bit pixels: either as the screen
+// shows it (copied from the window's own DC, which reads the surface its
+// top-level window is shown from, so a window left white shows so) or as
+// the window paints itself on request
 // (WM_PRINT). A window that is drawn right shows on screen what it paints.
 // The window's surface, not the desktop's DC: every test program's desktop
 // lies on the one display of the test session, and the display's pixels
@@ -31,16 +32,27 @@ class CWindowPixels {
 public:
     static CWindowPixels FromScreen(HWND hWnd)
     {
-        CWindowPixels pixels(hWnd);
+        CWindowPixels pixels(ClientSizeOf(hWnd));
         const HDC hShown = ::GetDC(hWnd);
         ::BitBlt(pixels.m_hMemory, 0, 0, pixels.m_size.cx, pixels.m_size.cy, hShown, 0, 0, SRCCOPY);
         ::ReleaseDC(hWnd, hShown);
         pixels.Read();
         return pixels;
     }
+    // A part of the whole window (its caption, its frame), in the window's
+    // coordinates, as the screen shows it.
+    static CWindowPixels FromScreenInWindow(HWND hWnd, const CRect& area)
+    {
+        CWindowPixels pixels(area.Size());
+        const HDC hShown = ::GetWindowDC(hWnd);
+        ::BitBlt(pixels.m_hMemory, 0, 0, area.Width(), area.Height(), hShown, area.left, area.top, SRCCOPY);
+        ::ReleaseDC(hWnd, hShown);
+        pixels.Read();
+        return pixels;
+    }
     static CWindowPixels Painted(HWND hWnd)
     {
-        CWindowPixels pixels(hWnd);
+        CWindowPixels pixels(ClientSizeOf(hWnd));
         ::SendMessage(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(pixels.m_hMemory),
                       PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
         pixels.Read();
@@ -98,11 +110,14 @@ public:
     }
 
 private:
-    explicit CWindowPixels(HWND hWnd)
+    static CSize ClientSizeOf(HWND hWnd)
     {
         RECT client = {};
         ::GetClientRect(hWnd, &client);
-        m_size = CSize(client.right, client.bottom);
+        return CSize(client.right, client.bottom);
+    }
+    explicit CWindowPixels(CSize size) : m_size(size)
+    {
         const HDC hScreen = ::GetDC(nullptr);
         m_hMemory = ::CreateCompatibleDC(hScreen);
         BITMAPINFO info = TopDownPictureInfo(CSize(std::max(1L, m_size.cx), std::max(1L, m_size.cy)));

@@ -24,6 +24,7 @@
 
 #include "AfxShell.h"
 #include "CModalDialogWatch.h"
+#include "CSentMessageCount.h"
 
 #include <functional>
 #include <ostream>
@@ -895,6 +896,79 @@ TEST_F(CTableWindowTest, DeletingSeveralMeasurementsLeavesTheGridLaidOutAsIfOpen
         pReferenceDoc->OnCloseDocument();
         PumpMessages();
     }
+}
+
+namespace {
+
+// The caption of the tree's bar as the screen shows it.
+CWindowPixels CaptionOnScreen(CTKSizeControlBar& bar)
+{
+    return CWindowPixels::FromScreenInWindow(bar.GetSafeHwnd(), bar.m_rectCaption);
+}
+
+} // namespace
+
+// As a delete takes the measurements' leaves away, the tree takes the
+// focus, and its bar the active look. Only the Classic look's caption with
+// a title shows it: that caption alone is drawn again, its title in the
+// active colour, as a whole paint of the bar draws it. The tree's bar has
+// no title, and the other looks' caption stays as it was: nothing of the
+// bar is drawn again. No look draws the bar's whole frame.
+TEST_F(CTableWindowTest, AfterADeleteTheTreeBarsCaptionIsDrawnAgainOnlyWhereItsLookShowsTheFocus)
+{
+    const CString sFormerSkin = App().m_sSkin;
+    const struct {
+        const char* lpszSkin;
+        const char* lpszTitle;
+        bool bCaptionShowsTheFocus;
+    } kLooks[] = {{"Classic", "", false},
+                  {"Classic", "Project", true},
+                  {"Office XP", "Project", false},
+                  {"Office 2003", "Project", false}};
+    for (const auto& look : kLooks) {
+        SCOPED_TRACE(testing::Message() << look.lpszSkin << ", title \"" << look.lpszTitle << "\"");
+        App().SetSkin(look.lpszSkin);
+        TreeBar().SetWindowText(look.lpszTitle);
+        TreeBar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+        CVestolarDoc* pDoc = FieldAirborneProject();
+        for (const char* lpszTitle : {"M1", "M2", "M3"})
+            AddMeasurement(pDoc, 122, lpszTitle, {{kBand100Hz, 60.0}});
+        CTabView* pView = OpenTable(pDoc, 122);
+        ASSERT_NE(nullptr, pView);
+        pView->GetParentFrame()->ActivateFrame();
+        CTabGrid& grid = *pView->m_pGrid;
+        const CTableColumns columns(122);
+        ClickColumnHeading(grid, columns.FirstColOf(1));
+        HoldKeys(true, false);
+        ClickColumnHeading(grid, columns.FirstColOf(2));
+        HoldKeys(false, false);
+        PumpMessages();
+        CTKSizeControlBar& bar = TreeBar();
+        ASSERT_FALSE(bar.m_bActive) << "the grid has the focus";
+        const CWindowPixels before = CaptionOnScreen(bar);
+
+        m_boxes.Answer({IDYES});
+        int nFramesDrawn = 0;
+        {
+            const CSentMessageCount frames(bar.GetSafeHwnd(), WM_NCPAINT);
+            ::PostMessageA(::GetFocus(), WM_KEYDOWN, VK_DELETE, 1);
+            ::PostMessageA(::GetFocus(), WM_KEYUP, VK_DELETE, 0xC0000001);
+            PumpMessages();
+            nFramesDrawn = frames.Count();
+        }
+
+        EXPECT_EQ(2, pDoc->GetProject().GetMeasurementList(122)->GetCount());
+        EXPECT_TRUE(bar.m_bActive) << "the tree has the focus";
+        EXPECT_EQ(0, nFramesDrawn);
+        const CWindowPixels shown = CaptionOnScreen(bar);
+        bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+        EXPECT_EQ(0, shown.Differences(CaptionOnScreen(bar))) << "the caption as a whole paint draws it";
+        EXPECT_EQ(look.bCaptionShowsTheFocus, shown.Differences(before) > 0);
+        pDoc->OnCloseDocument();
+        PumpMessages();
+    }
+    TreeBar().SetWindowText("");
+    App().SetSkin(sFormerSkin);
 }
 
 namespace {

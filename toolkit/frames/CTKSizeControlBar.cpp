@@ -596,6 +596,7 @@ void CTKSizeControlBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
 
 void CTKSizeControlBar::SetActive(BOOL bActive, BOOL bDeactivateOthers)
 {
+    const BOOL bChanged = !bActive != !m_bActive;
     m_bActive = bActive;
     if (bActive && !IsFocusIn(m_hWnd))
         GiveFocusInside();
@@ -603,7 +604,8 @@ void CTKSizeControlBar::SetActive(BOOL bActive, BOOL bDeactivateOthers)
         DeactivateOtherBars();
     if (CTKMDIFrameWndSizeDock* pFrame = SizeDockFrameOf(this); pFrame != nullptr && bActive)
         pFrame->m_pActiveSizeBar = this;
-    RedrawCaption();
+    if (bChanged)
+        RedrawCaption();
 }
 
 // The bar, then its first child, that child's first child and so on, until
@@ -633,13 +635,22 @@ void CTKSizeControlBar::DeactivateOtherBars()
     }
 }
 
+// Of the bar, only a caption that shows the focus changes with it: that
+// caption alone is drawn again, straight into the window's DC. Redrawn
+// through the system, the whole non-client area was drawn (background,
+// buttons, frame) each time the focus went into the tree, a delete of
+// measurements among those times, in the looks whose caption never changes.
 void CTKSizeControlBar::RedrawCaption()
 {
-    if (m_hWnd == nullptr)
+    CTKDockbarSkin* pSkin = GetDockbarSkin();
+    if (m_hWnd == nullptr || !pSkin->ShowsActiveCaption(this))
         return;
-    CRect rect = m_rectCaption;
-    rect.OffsetRect(-AfxClientRectInWindow(this).TopLeft());
-    RedrawWindow(&rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    const CRect rectClient = AfxClientRectInWindow(this);
+    CWindowDC dc(this);
+    dc.ExcludeClipRect(&rectClient);
+    dc.IntersectClipRect(&m_rectCaption);
+    pSkin->DrawBackground(&dc, &m_rectCaption, this);
+    DrawCaption(&dc);
 }
 
 // --- the shared bar list ------------------------------------------------------------

@@ -16,6 +16,8 @@ public:
     virtual ~CTKDockbarSkin() = default;
 
     virtual void DrawCaption(CDC* pDC, CTKSizeControlBar* pBar) = 0;
+    // Whether the bar's caption looks other while the focus is inside it.
+    virtual BOOL ShowsActiveCaption(CTKSizeControlBar* pBar) = 0;
     virtual void DrawCloseButton(CDC* pDC, CTKSizeControlBar* pBar) = 0;
     virtual void DrawExpandButton(CDC* pDC, CTKSizeControlBar* pBar) = 0;
     // Pixels between the caption buttons and the rest of the caption.

@@ -142,12 +142,17 @@ int CTKDockbarSkinClassic::GetButtonSpacing() const
 
 // --- caption ----------------------------------------------------------------
 
+BOOL CTKDockbarSkinClassic::HasTitle(CTKSizeControlBar* pBar, CString& sTitle)
+{
+    pBar->GetWindowText(sTitle);
+    return !(pBar->GetSizeBarStyle() & TKSBS_NOCAPTIONTEXT) && !sTitle.IsEmpty();
+}
+
 int CTKDockbarSkinClassic::DrawTitle(CDC* pDC, CTKSizeControlBar* pBar, const CRect& rectCaption,
                                      CFont& font, COLORREF crText)
 {
     CString sTitle;
-    pBar->GetWindowText(sTitle);
-    if ((pBar->GetSizeBarStyle() & TKSBS_NOCAPTIONTEXT) || sTitle.IsEmpty())
+    if (!HasTitle(pBar, sTitle))
         return 0;
     const BOOL bVertical = IsVerticalStrip(pBar);
     CFont fontRotated;
@@ -199,6 +204,15 @@ void CTKDockbarSkinClassic::DrawCaption(CDC* pDC, CTKSizeControlBar* pBar)
                                 SysColor(bActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
     const BOOL bVertical = IsVerticalStrip(pBar);
     DrawGripperBars(pDC, GripperSpace(rectCaption, bVertical, nUsed), bVertical);
+}
+
+// A solid caption and a title take the system's active or inactive caption
+// colours, after the focus; the gripper bars of a caption without a title
+// (the tree's) look the same either way.
+BOOL CTKDockbarSkinClassic::ShowsActiveCaption(CTKSizeControlBar* pBar)
+{
+    CString sTitle;
+    return HasCaption(pBar) && (IsSolidCaption(pBar) || HasTitle(pBar, sTitle));
 }
 
 // Two raised bars, 3 pixels thick, the second 4 pixels further across.

@@ -11,6 +11,7 @@ public:
     CTKDockbarSkinClassic();
 
     void DrawCaption(CDC* pDC, CTKSizeControlBar* pBar) override;
+    BOOL ShowsActiveCaption(CTKSizeControlBar* pBar) override;
     void DrawCloseButton(CDC* pDC, CTKSizeControlBar* pBar) override;
     void DrawExpandButton(CDC* pDC, CTKSizeControlBar* pBar) override;
     int GetButtonSpacing() const override;
@@ -31,6 +32,8 @@ protected:
     static BOOL IsVerticalStrip(CTKSizeControlBar* pBar);
     static BOOL IsSolidCaption(CTKSizeControlBar* pBar);
     static COLORREF SysColor(int nIndex);
+    // Whether the caption shows a title, and which (sTitle).
+    static BOOL HasTitle(CTKSizeControlBar* pBar, CString& sTitle);
     // The client rectangle less 5 on each side and nCaption more on the
     // caption side of a bar that has one.
     static void InsetClientRect(CTKSizeControlBar* pBar, LPRECT lpRect, int nCaption);

@@ -47,6 +47,13 @@ void CTKDockbarSkinXP::DrawCaption(CDC* pDC, CTKSizeControlBar* pBar)
     DrawGripperLines(pDC, GripperSpace(rectCaption, bVertical, nUsed), bVertical);
 }
 
+// The caption keeps its look whether the focus is inside the bar or not;
+// so does the Office 2003 look's gradient.
+BOOL CTKDockbarSkinXP::ShowsActiveCaption(CTKSizeControlBar*)
+{
+    return FALSE;
+}
+
 // Four lines of one pixel, 2 pixels apart.
 void CTKDockbarSkinXP::DrawGripperLines(CDC* pDC, const CRect& rectSpace, BOOL bVertical)
 {

@@ -13,6 +13,7 @@ public:
     explicit CTKDockbarSkinXP(CTKSkinXP* pSkin);
 
     void DrawCaption(CDC* pDC, CTKSizeControlBar* pBar) override;
+    BOOL ShowsActiveCaption(CTKSizeControlBar* pBar) override;
     void DrawCloseButton(CDC* pDC, CTKSizeControlBar* pBar) override;
     void DrawExpandButton(CDC* pDC, CTKSizeControlBar* pBar) override;
     void DrawSplitter(CDC* pDC, CTKSplitterRect* pSplitter, CTKSizeDockBar* pDockBar) override;
