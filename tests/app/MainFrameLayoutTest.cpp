@@ -1,5 +1,6 @@
 // The main window's layout as the user meets it: the frame is laid out once
-// while it is made, a resize repaints the whole MDI area, the window's place
+// while it is made, a layout moves only the windows whose place changes, a
+// resize repaints the whole MDI area, the window's place
 // and size come back at the next start (also maximised), a stored layout
 // loads with either export target, and closing asks the save question once.
 
@@ -8,6 +9,11 @@
 #include "res/resource.h"
 
 #include "CTKWorkspaceState.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -59,7 +65,94 @@ LRESULT CALLBACK CountStatusBarLayouts(int nCode, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
+// The windows sent WM_WINDOWPOSCHANGING while a step runs.
+std::set<HWND> g_aWindowsPlaced;
+
+LRESULT CALLBACK NoteWindowPlaced(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMessage->message == WM_WINDOWPOSCHANGING)
+        g_aWindowsPlaced.insert(pMessage->hwnd);
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// Where a window of the frame lies in its parent and whether it shows.
+struct WindowPlace {
+    CRect rect;
+    bool bShown;
+    bool operator==(const WindowPlace& other) const { return rect == other.rect && bShown == other.bShown; }
+};
+
+BOOL CALLBACK NoteWindowPlace(HWND hWnd, LPARAM lParam)
+{
+    CRect rect;
+    ::GetWindowRect(hWnd, &rect);
+    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rect), 2);
+    const bool bShown = (::GetWindowLongPtr(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    (*reinterpret_cast<std::map<HWND, WindowPlace>*>(lParam))[hWnd] = {rect, bShown};
+    return TRUE;
+}
+
+std::map<HWND, WindowPlace> PlacesOfTheWindowsIn(const CWnd& frame)
+{
+    std::map<HWND, WindowPlace> aPlaces;
+    ::EnumChildWindows(frame.m_hWnd, NoteWindowPlace, reinterpret_cast<LPARAM>(&aPlaces));
+    return aPlaces;
+}
+
+// The class and id of a window, for a failure's message.
+std::string WindowName(HWND hWnd)
+{
+    char szClass[64] = {};
+    ::GetClassName(hWnd, szClass, sizeof(szClass));
+    return std::string(szClass) + " #" + std::to_string(::GetDlgCtrlID(hWnd));
+}
+
 }  // namespace
+
+// Every layout places the bars, the tab strip and the project area again.
+// Each placement is a round of position messages (and under Wine a request
+// to the window server), so only a window whose place or visibility changes
+// is placed: after each of the user's steps the windows of the frame that
+// were sent a position change are exactly those that moved, were sized,
+// shown or hidden.
+TEST_F(CShellWindowsTest, ALayoutPlacesOnlyTheWindowsWhosePlaceChanges)
+{
+    PumpMessages();
+    const auto sendToTheMainWindow = [this](UINT nMessage, WPARAM wParam) {
+        return [this, nMessage, wParam] {
+            MainFrame().SendMessage(nMessage, wParam, 0);
+            PumpMessages();
+        };
+    };
+    const struct {
+        const char* pszStep;
+        std::function<void()> step;
+    } aSteps[] = {
+        {"a layout with nothing changed", [this] { MainFrame().RecalcLayout(); }},
+        {"the status bar turned off", sendToTheMainWindow(WM_COMMAND, ID_VIEW_STATUS_BAR)},
+        {"the status bar turned on again", sendToTheMainWindow(WM_COMMAND, ID_VIEW_STATUS_BAR)},
+        {"the tree bar turned off", sendToTheMainWindow(WM_COMMAND, ID_VIEW_EXPLORER_BAR)},
+        {"the tree bar turned on again", sendToTheMainWindow(WM_COMMAND, ID_VIEW_EXPLORER_BAR)},
+        {"the main window maximised", sendToTheMainWindow(WM_SYSCOMMAND, SC_MAXIMIZE)},
+        {"the main window restored", sendToTheMainWindow(WM_SYSCOMMAND, SC_RESTORE)},
+        {"a layout with nothing changed after them", [this] { MainFrame().RecalcLayout(); }},
+    };
+    for (const auto& step : aSteps) {
+        SCOPED_TRACE(step.pszStep);
+        const std::map<HWND, WindowPlace> aBefore = PlacesOfTheWindowsIn(MainFrame());
+        g_aWindowsPlaced.clear();
+        const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, NoteWindowPlaced, nullptr, ::GetCurrentThreadId());
+        step.step();
+        ::UnhookWindowsHookEx(hHook);
+        const std::map<HWND, WindowPlace> aAfter = PlacesOfTheWindowsIn(MainFrame());
+        for (const auto& [hWnd, place] : aBefore) {
+            const auto itAfter = aAfter.find(hWnd);
+            const bool bChanged = itAfter == aAfter.end() || !(itAfter->second == place);
+            EXPECT_EQ(bChanged, g_aWindowsPlaced.count(hWnd) != 0) << WindowName(hWnd);
+        }
+    }
+}
 
 // Every layout measures each docked toolbar, and the frame is made on the
 // way to the program's first window: whatever it docks, shows and attaches

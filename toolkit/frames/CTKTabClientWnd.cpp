@@ -1,5 +1,6 @@
 #include "CTKTabClientWnd.h"
 
+#include "AfxWindowPlace.h"
 #include "CFrameLayoutHold.h"
 
 #include <algorithm>
@@ -103,8 +104,7 @@ void CTKTabClientWnd::ManageSpacerTab(int nAvailableWidth)
 // The strip takes the whole rectangle; the client gets its display area.
 CRect CTKTabClientWnd::PlaceHorizontalTabs(HDWP& hdwp, const CRect& rect)
 {
-    hdwp = ::DeferWindowPos(hdwp, m_wndWorkspace.m_hWnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                            SWP_NOZORDER | SWP_NOACTIVATE);
+    hdwp = AfxDeferWindowPlace(hdwp, m_wndWorkspace.m_hWnd, rect);
     return HorizontalDisplayArea(rect);
 }
 
@@ -171,13 +171,10 @@ void CTKTabClientWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType)
 {
     HDWP hdwp = ::BeginDeferWindowPos(2);
     CRect rect(*lpClientRect);
-    if (IsStripShown()) {
+    if (IsStripShown())
         rect = HasVerticalButtons() ? PlaceVerticalButtons(rect) : PlaceHorizontalTabs(hdwp, rect);
-        m_wndWorkspace.ShowWindow(SW_SHOWNA);
-    }
     rect = ClientRectOf(rect);
-    hdwp = ::DeferWindowPos(hdwp, m_hWnd, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                            SWP_NOZORDER | SWP_NOACTIVATE);
+    hdwp = AfxDeferWindowPlace(hdwp, m_hWnd, rect);
     ::EndDeferWindowPos(hdwp);
     *lpClientRect = rect;
     CWnd::CalcWindowRect(lpClientRect, nAdjustType);

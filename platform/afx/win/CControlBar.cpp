@@ -2,6 +2,7 @@
 
 #include "AfxWindowGeometry.h"
 #include "AfxWindowMessages.h"
+#include "AfxWindowPlace.h"
 #include "CDockBar.h"
 #include "CDockContext.h"
 #include "CFrameWnd.h"
@@ -270,8 +271,7 @@ LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam)
     rect.right = rect.left + size.cx;
     rect.bottom = rect.top + size.cy;
     if (lpLayout->hDWP != nullptr)
-        lpLayout->hDWP = ::DeferWindowPos(lpLayout->hDWP, m_hWnd, nullptr, rect.left, rect.top,
-                                          rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
+        lpLayout->hDWP = AfxDeferWindowPlace(lpLayout->hDWP, m_hWnd, rect);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "AfxHandleMap.h"
 #include "AfxMessageBox.h"
 #include "AfxWinState.h"
+#include "AfxWindowPlace.h"
 #include "AfxWindowMessages.h"
 #include "CCmdUI.h"
 #include "CDataExchange.h"
@@ -889,10 +890,7 @@ void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nF
         }
         CWnd* pLeftOver = FromHandle(hWndLeftOver);
         pLeftOver->CalcWindowRect(&layout.rect);
-        layout.hDWP = ::DeferWindowPos(layout.hDWP, hWndLeftOver, nullptr, layout.rect.left,
-                                       layout.rect.top, layout.rect.right - layout.rect.left,
-                                       layout.rect.bottom - layout.rect.top,
-                                       SWP_NOACTIVATE | SWP_NOZORDER);
+        layout.hDWP = AfxDeferWindowPlace(layout.hDWP, hWndLeftOver, layout.rect);
     }
     if (layout.hDWP != nullptr)
         ::EndDeferWindowPos(layout.hDWP);
