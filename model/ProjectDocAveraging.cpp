@@ -53,6 +53,11 @@ NSpectrum CorrectedLevel(const NBuildData& rec)
     return rec.m_Spectrum.AddCorrection(rec.m_CorrSpectrum);
 }
 
+void AddCorrectedLevel(NSpectrumAverage& average, NBuildData&, const NBuildData& rec)
+{
+    average.Add(CorrectedLevel(rec), 0.0);
+}
+
 // Measurements are averaged by the mean of their summary's type.
 CBandAccumulator::Mean TypeMeanOf(const CMeasurementList* pList)
 {
@@ -152,18 +157,13 @@ void CProjectDoc::AverageTable(int nTableId)
 
 int CProjectDoc::AverageList(CMeasurementList* pList)
 {
-    AverageSummary(pList, TypeMeanOf(pList), [](NSpectrumAverage& average, NBuildData&, const NBuildData& rec) {
-        average.Add(CorrectedLevel(rec), 0.0);
-    });
+    AverageSummary(pList, TypeMeanOf(pList), AddCorrectedLevel);
     return 0;
 }
 
 int CProjectDoc::AverageDifferenceList(CMeasurementList* pList)
 {
-    AverageSummary(pList, CBandAccumulator::kLevelDifference,
-                   [](NSpectrumAverage& average, NBuildData&, const NBuildData& rec) {
-                       average.Add(CorrectedLevel(rec), 0.0);
-                   });
+    AverageSummary(pList, CBandAccumulator::kLevelDifference, AddCorrectedLevel);
     return 0;
 }
 
