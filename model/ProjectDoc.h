@@ -102,7 +102,7 @@ private:
     Averaging AveragingOf(int nTableId) const;
     void AverageTable(int nTableId);
     template <class Accumulate>
-    void AverageSummary(CMeasurementList* pList, Accumulate accumulate);
+    void AverageSummary(CMeasurementList* pList, CBandAccumulator::Mean eMean, Accumulate accumulate);
     void FinishSummary(NBuildData& summary) const;
     void UpdateViews(int nHint);
     int RecalculateShowing(int nHint, bool bChosenWindow);

@@ -12,6 +12,7 @@
 #include "ProjectDoc.h"
 
 #include "NeutralSetup.h"
+#include "NSpectrumAverage.h"
 #include "ProjectHost.h"
 #include "ProjectViewSink.h"
 
@@ -50,6 +51,19 @@ void TrimToBandRange(NSpectrum& spectrum, const CCalcSettings& settings)
 NSpectrum CorrectedLevel(const NBuildData& rec)
 {
     return rec.m_Spectrum.AddCorrection(rec.m_CorrSpectrum);
+}
+
+void AddCorrectedLevel(NSpectrumAverage& average, NBuildData&, const NBuildData& rec)
+{
+    average.Add(CorrectedLevel(rec), 0.0);
+}
+
+// Measurements are averaged by the mean of their summary's type.
+CBandAccumulator::Mean TypeMeanOf(const CMeasurementList* pList)
+{
+    if (pList == nullptr || pList->IsEmpty())
+        return CBandAccumulator::kEnergetic;
+    return pList->GetHead().m_Spectrum.GetTypeMean();
 }
 
 } // namespace
@@ -143,17 +157,13 @@ void CProjectDoc::AverageTable(int nTableId)
 
 int CProjectDoc::AverageList(CMeasurementList* pList)
 {
-    AverageSummary(pList, [](NBuildData& summary, const NBuildData& rec) {
-        summary.m_Spectrum = summary.m_Spectrum + CorrectedLevel(rec);
-    });
+    AverageSummary(pList, TypeMeanOf(pList), AddCorrectedLevel);
     return 0;
 }
 
 int CProjectDoc::AverageDifferenceList(CMeasurementList* pList)
 {
-    AverageSummary(pList, [](NBuildData& summary, const NBuildData& rec) {
-        summary.m_Spectrum = summary.m_Spectrum - CorrectedLevel(rec);
-    });
+    AverageSummary(pList, CBandAccumulator::kLevelDifference, AddCorrectedLevel);
     return 0;
 }
 
@@ -163,8 +173,9 @@ int CProjectDoc::AverageIntensityList(CMeasurementList* pList, BOOL bFlag)
 {
     if (pList != nullptr && !pList->IsEmpty())
         pList->GetHead().m_dArea = kMissingValue;
-    AverageSummary(pList, [bFlag](NBuildData& summary, const NBuildData& rec) {
-        summary.m_Spectrum = summary.m_Spectrum.AverageIntensity(summary.m_dArea, CorrectedLevel(rec), rec.m_dArea, bFlag);
+    const CBandAccumulator::Mean eMean = bFlag ? CBandAccumulator::kAreaWeighted : CBandAccumulator::kEnergetic;
+    AverageSummary(pList, eMean, [bFlag](NSpectrumAverage& average, NBuildData& summary, const NBuildData& rec) {
+        average.Add(CorrectedLevel(rec), bFlag ? NSpectrumAverage::AreaWeight(rec.m_dArea) : 0.0);
         if (IsMissingValue(rec.m_dArea))
             return;
         summary.m_dArea = IsMissingValue(summary.m_dArea) ? rec.m_dArea : summary.m_dArea + rec.m_dArea;
@@ -172,25 +183,24 @@ int CProjectDoc::AverageIntensityList(CMeasurementList* pList, BOOL bFlag)
     return 0;
 }
 
-// Rebuilds the list's first record from the records after it. The library's
-// accumulation leaves out excluded records and flagged bands.
+// Rebuilds the list's first record from the records after it, in place. The
+// average leaves out excluded records and flagged bands, and forms each band's
+// mean once, after the last record.
 template <class Accumulate>
-void CProjectDoc::AverageSummary(CMeasurementList* pList, Accumulate accumulate)
+void CProjectDoc::AverageSummary(CMeasurementList* pList, CBandAccumulator::Mean eMean, Accumulate accumulate)
 {
     if (pList == nullptr || pList->IsEmpty())
         return;
     POSITION pos = pList->GetHeadPosition();
-    const POSITION summaryPos = pos;
-    NBuildData summary = pList->GetNext(pos);
+    NBuildData& summary = pList->GetNext(pos);
     summary.m_Spectrum.SetStatus(NSpectrum::kIncluded);
     summary.m_Spectrum.RemoveAll();
-    summary.m_Spectrum.SetStatus(NSpectrum::kExcluded);
+    NSpectrumAverage average(eMean);
     while (pos != nullptr)
-        accumulate(summary, pList->GetNext(pos));
+        accumulate(average, summary, pList->GetNext(pos));
+    average.WriteInto(summary.m_Spectrum);
     TrimToBandRange(summary.m_Spectrum, GetCalcSettings());
-    summary.m_Spectrum.SetStatus(NSpectrum::kIncluded);
     FinishSummary(summary);
-    pList->SetAt(summaryPos, summary);
 }
 
 // Reverberation times keep 2 decimals (loss-factor projects 3), levels 1.

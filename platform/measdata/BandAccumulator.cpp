@@ -1,6 +1,16 @@
 #include "BandAccumulator.h"
 
+#include <cassert>
 #include <cmath>
+
+// The area-weighted mean falls back on the plain power sum when a record has
+// no area, so it keeps both.
+CBandAccumulator::CBandAccumulator(Mean eMean)
+    : m_bKeepsPower(eMean == kEnergetic || eMean == kAreaWeighted),
+      m_bKeepsWeightedPower(eMean == kAreaWeighted),
+      m_bKeepsInversePower(eMean == kLevelDifference)
+{
+}
 
 void CBandAccumulator::Add(double dValue, double dWeight)
 {
@@ -11,12 +21,14 @@ void CBandAccumulator::Add(double dValue, double dWeight)
     m_dMean += dDelta / m_nCount;
     m_dSquares += dDelta * (dValue - m_dMean);
 
-    m_Power.Add(dValue, 1.0);
-    m_InversePower.Add(-dValue, 1.0);
-    if (dWeight > 0.0)
-        m_WeightedPower.Add(dValue, dWeight);
-    else
+    if (m_bKeepsPower)
+        m_Power.Add(dValue, 1.0);
+    if (m_bKeepsInversePower)
+        m_InversePower.Add(-dValue, 1.0);
+    if (dWeight <= 0.0)
         m_bAllWeighted = false;
+    else if (m_bKeepsWeightedPower)
+        m_WeightedPower.Add(dValue, dWeight);
 }
 
 double CBandAccumulator::GetMean(Mean eMean) const
@@ -25,13 +37,16 @@ double CBandAccumulator::GetMean(Mean eMean) const
     case kArithmetic:
         return m_dMean;
     case kLevelDifference:
+        assert(m_bKeepsInversePower);
         return -m_InversePower.GetMeanLevel();
     case kAreaWeighted:
+        assert(m_bKeepsWeightedPower);
         // One record without an area leaves the weights unknown: equal weights.
         return m_bAllWeighted ? m_WeightedPower.GetMeanLevel() : m_Power.GetMeanLevel();
     case kEnergetic:
         break;
     }
+    assert(m_bKeepsPower);
     return m_Power.GetMeanLevel();
 }
 

@@ -11,6 +11,12 @@ public:
         kAreaWeighted     // intensity levels: 10 lg(sum a 10^(x/10) / sum a)
     };
 
+    // Keeps the sums of every mean, so that each can be read at any time.
+    CBandAccumulator() = default;
+    // Keeps only the sums eMean reads (and the deviation's): an average read
+    // by one mean alone skips the powers the others need.
+    explicit CBandAccumulator(Mean eMean);
+
     // dWeight is the record's area for kAreaWeighted; a value of 0 or below
     // means the record has none.
     void Add(double dValue, double dWeight);
@@ -39,4 +45,7 @@ private:
     CPowerSum m_WeightedPower;
     CPowerSum m_InversePower;   // of -x, for level differences
     bool m_bAllWeighted = true;
+    bool m_bKeepsPower = true;
+    bool m_bKeepsWeightedPower = true;
+    bool m_bKeepsInversePower = true;
 };

@@ -3,6 +3,8 @@
 
 #include "NSpectrum.h"
 
+#include "NSpectrumAverage.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -144,6 +146,11 @@ void NSpectrum::SetStatus(int nStatus)
         m_aAccumulators.clear();
 }
 
+CBandAccumulator::Mean NSpectrum::GetTypeMean() const
+{
+    return m_nType == kTypeReverberation ? CBandAccumulator::kArithmetic : CBandAccumulator::kEnergetic;
+}
+
 void NSpectrum::Round(int nDecimals)
 {
     for (int nBand = 0; nBand < kBandCount; ++nBand) {
@@ -187,10 +194,7 @@ bool NSpectrum::operator==(const NSpectrum& other) const
 NSpectrum NSpectrum::operator+(const NSpectrum& operand) const
 {
     NSpectrum result(*this);
-    result.Accumulate(operand,
-                      m_nType == kTypeReverberation ? CBandAccumulator::kArithmetic
-                                                    : CBandAccumulator::kEnergetic,
-                      0.0);
+    result.Accumulate(operand, GetTypeMean(), 0.0);
     return result;
 }
 
@@ -220,9 +224,7 @@ NSpectrum NSpectrum::AverageIntensity([[maybe_unused]] double dAreaSoFar, const 
 {
     NSpectrum result(*this);
     if (bAreaWeighted) {
-        // A project value below 0.001 counts as not entered.
-        const double dWeight = (!IsMissingValue(dArea) && dArea >= 0.001) ? dArea : 0.0;
-        result.Accumulate(operand, CBandAccumulator::kAreaWeighted, dWeight);
+        result.Accumulate(operand, CBandAccumulator::kAreaWeighted, NSpectrumAverage::AreaWeight(dArea));
     } else {
         result.Accumulate(operand, CBandAccumulator::kEnergetic, 0.0);
     }
@@ -324,22 +326,24 @@ void NSpectrum::WriteComputedBand(int nBand, double dValue)
 
 void NSpectrum::Accumulate(const NSpectrum& operand, CBandAccumulator::Mean eMean, double dWeight)
 {
-    if (operand.m_nStatus == kExcluded)
-        return;
-    for (int nBand = 0; nBand < kBandCount; ++nBand) {
-        if (!operand.Contributes(nBand))
-            continue;
+    operand.ForEachContributingBand([&](int nBand, double dValue) {
         if (m_aAccumulators.empty())
             m_aAccumulators.resize(kBandCount);
         CBandAccumulator& accumulator = m_aAccumulators[nBand];
-        accumulator.Add(operand.m_aBands[nBand].m_dValue, dWeight);
+        accumulator.Add(dValue, dWeight);
         CBand& band = m_aBands[nBand];
         band.m_bWritten = true;
-        band.m_dValue = StorableValue(accumulator.GetMean(eMean));
-        band.m_nStatus = kBandValid;
-        band.m_nAvrCnt = accumulator.GetCount();
-        band.m_dSD = accumulator.GetSampleSD();
-    }
+        StoreMean(band, accumulator, eMean);
+    });
+}
+
+// An averaged band is marked valid and counts the values it averages.
+void NSpectrum::StoreMean(CBand& band, const CBandAccumulator& accumulator, CBandAccumulator::Mean eMean)
+{
+    band.m_dValue = StorableValue(accumulator.GetMean(eMean));
+    band.m_nStatus = kBandValid;
+    band.m_nAvrCnt = accumulator.GetCount();
+    band.m_dSD = accumulator.GetSampleSD();
 }
 
 template <class Combine>

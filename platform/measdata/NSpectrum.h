@@ -48,6 +48,8 @@ public:
     void SetType(int nType) { m_nType = nType; }
     int GetStatus() const { return m_nStatus; }
     void SetStatus(int nStatus);
+    // The mean by which + averages spectra of this one's type.
+    CBandAccumulator::Mean GetTypeMean() const;
 
 // Operations
     void Round(int nDecimals);
@@ -68,6 +70,10 @@ public:
     NSpectrum SubCorrection(const NSpectrum& correction) const;
     NSpectrum Max(const NSpectrum& other) const;
     double GetASum(int nFirstBand, int nBandCount) const;
+    // Calls visit(nBand, dValue) for each band that enters an average: none
+    // of an excluded spectrum.
+    template <class Visit>
+    void ForEachContributingBand(Visit visit) const;
 
 // Text forms
     static CString FloatToString(double dValue, int nDecimals);
@@ -81,6 +87,8 @@ public:
     void Serialize(CArchive& ar);
 
 private:
+    friend class NSpectrumAverage;
+
     struct CBand {
         bool m_bWritten = false;
         double m_dValue = kMissingValue;
@@ -94,6 +102,7 @@ private:
     bool Contributes(int nBand) const;
     CBand& BandForWrite(int nBand);
     void WriteComputedBand(int nBand, double dValue);
+    static void StoreMean(CBand& band, const CBandAccumulator& accumulator, CBandAccumulator::Mean eMean);
     void Accumulate(const NSpectrum& operand, CBandAccumulator::Mean eMean, double dWeight);
     template <class Combine>
     NSpectrum CombineBands(const NSpectrum& other, Combine combine) const;
@@ -109,6 +118,17 @@ private:
     int m_nType = kTypeLevel;
     int m_nStatus = kIncluded;
 };
+
+template <class Visit>
+void NSpectrum::ForEachContributingBand(Visit visit) const
+{
+    if (m_nStatus == kExcluded)
+        return;
+    for (int nBand = 0; nBand < kBandCount; ++nBand) {
+        if (Contributes(nBand))
+            visit(nBand, m_aBands[nBand].m_dValue);
+    }
+}
 
 template <>
 void SerializeElements<NSpectrum>(CArchive& ar, NSpectrum* pElements, int nCount);
