@@ -129,9 +129,14 @@ void CGRCtrlCore::StoreEditedText(LPCTSTR lpszText)
 // direction of travel, on over the rows and columns of no size, and wraps
 // round at the edges of the grid. A row or column of no size shows nothing
 // (a table's bands outside its range): the keyboard taken there had the
-// user type into a cell they cannot see.
+// user type into a cell they cannot see. A program grid may put its own
+// keys' target in its place (OnEditStep).
 void CGRCtrlCore::NextEditCell(int& nCol, int& nRow)
 {
+    const int nColStep = (nCol > m_nEditCol) - (nCol < m_nEditCol);
+    const int nRowStep = (nRow > m_nEditRow) - (nRow < m_nEditRow);
+    if (OnEditStep(m_nEditCol, m_nEditRow, nColStep, nRowStep, &nCol, &nRow))
+        return;
     int nStartCol = m_nEditCol, nStartRow = m_nEditRow, nEndCol = m_nEditCol, nEndRow = m_nEditRow;
     if (m_pGridInfo->m_nJoinsInUse)
         GetJoinRange(nStartCol, nStartRow, nEndCol, nEndRow);
