@@ -133,13 +133,19 @@ void CGRCtrlCore::StoreEditedText(LPCTSTR lpszText)
 // keys' target in its place (OnEditStep).
 void CGRCtrlCore::NextEditCell(int& nCol, int& nRow)
 {
-    const int nColStep = (nCol > m_nEditCol) - (nCol < m_nEditCol);
-    const int nRowStep = (nRow > m_nEditRow) - (nRow < m_nEditRow);
-    if (OnEditStep(m_nEditCol, m_nEditRow, nColStep, nRowStep, &nCol, &nRow))
-        return;
     int nStartCol = m_nEditCol, nStartRow = m_nEditRow, nEndCol = m_nEditCol, nEndRow = m_nEditRow;
     if (m_pGridInfo->m_nJoinsInUse)
         GetJoinRange(nStartCol, nStartRow, nEndCol, nEndRow);
+    const int nColStep = (nCol > m_nEditCol) - (nCol < m_nEditCol);
+    const int nRowStep = (nRow > m_nEditRow) - (nRow < m_nEditRow);
+    const int nFromCol = nColStep > 0 ? nEndCol : m_nEditCol;
+    const int nFromRow = nRowStep > 0 ? nEndRow : m_nEditRow;
+    if (OnEditStep(nFromCol, nFromRow, nColStep, nRowStep, &nCol, &nRow)) {
+        const bool bStays = nCol == nFromCol && nRow == nFromRow;
+        nCol = bStays ? m_nEditCol : nCol;
+        nRow = bStays ? m_nEditRow : nRow;
+        return;
+    }
     if (nCol > m_nEditCol && nCol <= nEndCol)
         nCol = nEndCol + 1;
     if (nRow > m_nEditRow && nRow <= nEndRow)
