@@ -290,6 +290,14 @@ public:
     // bring the text to the form typing would have given it.
     virtual int OnEditCheckText(int nCol, int nRow, CString& sText);
     virtual int OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow);
+    // The cell an open cell's move key leads to, one step of nColStep or
+    // nRowStep from nCol, nRow (the edited cell, or the far edge of its
+    // joined range in the step's way; answered back, the edited cell
+    // stays): a program grid whose own keys stop at
+    // some edge, or never enter some cells, puts its own keys' target in
+    // pnNewCol and pnNewRow and answers true; false leaves the grid's move,
+    // round the edges, over the rows and columns of no size.
+    virtual bool OnEditStep(int nCol, int nRow, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow);
     virtual void OnMenuCommand(int nCol, int nRow, int nSection, UINT nItem);
     virtual int OnMenuStart(int nCol, int nRow, int nSection);
     virtual int OnGetContextHelpID(int nCol, int nRow, int nSection);

@@ -129,12 +129,23 @@ void CGRCtrlCore::StoreEditedText(LPCTSTR lpszText)
 // direction of travel, on over the rows and columns of no size, and wraps
 // round at the edges of the grid. A row or column of no size shows nothing
 // (a table's bands outside its range): the keyboard taken there had the
-// user type into a cell they cannot see.
+// user type into a cell they cannot see. A program grid may put its own
+// keys' target in its place (OnEditStep).
 void CGRCtrlCore::NextEditCell(int& nCol, int& nRow)
 {
     int nStartCol = m_nEditCol, nStartRow = m_nEditRow, nEndCol = m_nEditCol, nEndRow = m_nEditRow;
     if (m_pGridInfo->m_nJoinsInUse)
         GetJoinRange(nStartCol, nStartRow, nEndCol, nEndRow);
+    const int nColStep = (nCol > m_nEditCol) - (nCol < m_nEditCol);
+    const int nRowStep = (nRow > m_nEditRow) - (nRow < m_nEditRow);
+    const int nFromCol = nColStep > 0 ? nEndCol : m_nEditCol;
+    const int nFromRow = nRowStep > 0 ? nEndRow : m_nEditRow;
+    if (OnEditStep(nFromCol, nFromRow, nColStep, nRowStep, &nCol, &nRow)) {
+        const bool bStays = nCol == nFromCol && nRow == nFromRow;
+        nCol = bStays ? m_nEditCol : nCol;
+        nRow = bStays ? m_nEditRow : nRow;
+        return;
+    }
     if (nCol > m_nEditCol && nCol <= nEndCol)
         nCol = nEndCol + 1;
     if (nRow > m_nEditRow && nRow <= nEndRow)

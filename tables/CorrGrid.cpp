@@ -15,6 +15,8 @@
 
 #include "MeasValue.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kRowCount = 28;
 constexpr int kColCount = 12;
@@ -229,10 +231,24 @@ int CCorrGrid::OnEditCheckText(int nCol, int nRow, CString& sText)
     return 1;
 }
 
-// An edit ends in its cell; the target only becomes current.
-int CCorrGrid::OnEditContinue(int, int, int* pnNewCol, int* pnNewRow)
+// An open cell's step goes where the dialog's own key goes: across as Tab
+// and Shift+Tab do, along as Down and Up do, which stop at the last band
+// and at the titles; the closing column and row, a few pixels wide, hold
+// nothing to use.
+bool CCorrGrid::OnEditStep(int nCol, int nRow, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow)
+{
+    *pnNewCol = nColStep != 0 ? TabCol(nCol, nColStep < 0) : nCol;
+    *pnNewRow = std::clamp(nRow + nRowStep, static_cast<int>(kTitleRow), static_cast<int>(kLastBandRow));
+    return true;
+}
+
+// An edit ends in its cell; the target only becomes current. A cell that
+// stays current is committed as leaving it would.
+int CCorrGrid::OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow)
 {
     MoveTo(*pnNewCol, *pnNewRow);
+    if (*pnNewCol == nCol && *pnNewRow == nRow)
+        OnCellChange(nCol, nCol, nRow, nRow);
     RedrawAll();
     return 0;
 }
@@ -285,12 +301,17 @@ void CCorrGrid::MoveTo(int nCol, int nRow)
     SelectRange(nCol, nRow, nCol, nRow);
 }
 
+int CCorrGrid::TabCol(int nCol, bool bBack)
+{
+    return bBack ? (nCol > 0 ? nCol - 1 : kLastSpectrumCol) : (nCol < kLastSpectrumCol ? nCol + 1 : 0);
+}
+
 bool CCorrGrid::KeyTarget(UINT nKey, int& nCol, int& nRow) const
 {
     const bool bCtrl = IsKeyHeld(VK_CONTROL);
     switch (nKey) {
     case VK_TAB:
-        nCol = IsKeyHeld(VK_SHIFT) ? (nCol > 0 ? nCol - 1 : kLastSpectrumCol) : (nCol < kLastSpectrumCol ? nCol + 1 : 0);
+        nCol = TabCol(nCol, IsKeyHeld(VK_SHIFT));
         return true;
     case VK_END:
         if (nCol == kLastSpectrumCol)

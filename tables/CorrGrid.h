@@ -27,6 +27,7 @@ public:
     int OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey) override;
     int OnEditCheckText(int nCol, int nRow, CString& sText) override;
     int OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow) override;
+    bool OnEditStep(int nCol, int nRow, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow) override;
     void OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow) override;
     int OnCellTypeNotify(int nID, int nCol, int nRow, long lMessage, LONG_PTR lParam) override;
     void OnKeyDown(UINT* pnKey, int nProcessed) override;
@@ -55,6 +56,9 @@ private:
     // The key hook's target for nKey, or false when the grid's own move
     // goes on.
     bool KeyTarget(UINT nKey, int& nCol, int& nRow) const;
+    // The column Tab (Shift+Tab when bBack) leads to: round from the last
+    // spectrum to the frequency column and back, never into the closing one.
+    static int TabCol(int nCol, bool bBack);
     void FocusDialogControlBeside(bool bPrevious);
     void CommitCell(int nCol, int nRow);
 

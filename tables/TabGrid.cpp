@@ -622,12 +622,16 @@ void CTabGrid::OnKeyDown(UINT* pnKey, int)
         MoveByKey(nKey);
 }
 
+CTableKeyMove CTabGrid::KeyMove() const
+{
+    return CTableKeyMove(m_nLastCol, GetRowCount() - 1, [this](int nCol) { return IsShownCol(nCol); },
+                         [this](int nRow) { return IsShownRow(nRow); });
+}
+
 void CTabGrid::MoveByKey(UINT nKey)
 {
-    const CTableKeyMove move(m_nLastCol, GetRowCount() - 1, [this](int nCol) { return IsShownCol(nCol); },
-                             [this](int nRow) { return IsShownRow(nRow); });
     const CTableKeyMove::CCell current = {GetCurrentCol(), GetCurrentRow()};
-    const CTableKeyMove::CCell target = move.Target(current, nKey, TabGridIsKeyHeld(VK_SHIFT), TabGridIsKeyHeld(VK_CONTROL));
+    const CTableKeyMove::CCell target = KeyMove().Target(current, nKey, TabGridIsKeyHeld(VK_SHIFT), TabGridIsKeyHeld(VK_CONTROL));
     SetTimer(kRedrawTimer, kRedrawDelay, nullptr);
     if (target == current)
         return;
@@ -754,17 +758,26 @@ int CTabGrid::OnEditFinish(int, int, CWnd*, LPCTSTR, BOOL bCancelled)
     return 1;
 }
 
+// An open cell's step goes where the table's own key for that way goes
+// with no edit open: Tab or Shift+Tab across (Right and Left step as they
+// do), Down or Up along, to the next shown cell, never round the table's
+// edges nor right of the last column the keys reach; where the table's key
+// stays, the edited cell stays.
+bool CTabGrid::OnEditStep(int nCol, int nRow, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow)
+{
+    const UINT nKey = nColStep != 0 ? kTabGridKeyTab : (nRowStep > 0 ? VK_DOWN : VK_UP);
+    const CTableKeyMove::CCell target = KeyMove().Target({nCol, nRow}, nKey, nColStep < 0, false);
+    *pnNewCol = target.m_nCol;
+    *pnNewRow = target.m_nRow;
+    return true;
+}
+
 // An edit ends in its cell: the next cell becomes current without an edit.
-// The grid has passed over the hidden rows and columns; right of the last
-// column the table's keys reach lies the closing column, one pixel wide,
-// which shows no cell: there the edited cell stays current, as it does for
-// the table's own Tab. A cell that stays current commits what was typed as
-// leaving it would.
+// A cell that stays current commits what was typed as leaving it would.
 int CTabGrid::OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow)
 {
-    const bool bBeyondTheKeys = *pnNewCol > m_nLastCol;
-    const int nNextCol = bBeyondTheKeys ? nCol : *pnNewCol;
-    const int nNextRow = bBeyondTheKeys ? nRow : *pnNewRow;
+    const int nNextCol = *pnNewCol;
+    const int nNextRow = *pnNewRow;
     ClearSelections();
     GotoCell(nNextCol, nNextRow);
     if (nNextCol == nCol && nNextRow == nRow)

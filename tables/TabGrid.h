@@ -22,6 +22,7 @@
 class CAppSettings;
 class CTabView;
 class CTableColumns;
+class CTableKeyMove;
 
 class CTabGrid : public CGRCtrl, public CTableGridCommands, public CFieldEditing {
 public:
@@ -87,6 +88,7 @@ public:
     int OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, BOOL bCancelled) override;
     int OnEditCheckText(int nCol, int nRow, CString& sText) override;
     int OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow) override;
+    bool OnEditStep(int nCol, int nRow, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow) override;
     void OnKillFocus(int nSection, CWnd* pNewFocus) override;
     using CGRCtrl::OnKillFocus;
 
@@ -183,6 +185,7 @@ private:
     void LayOutHeadings();
     void LayOutBorders();
     void MoveByKey(UINT nKey);
+    CTableKeyMove KeyMove() const;
     void ClearSelectedCells();
     int CellAfterDelete(const CTableColumns& columns, int nPosition) const;
     int RemoveSelectedMeasurements(CProjectDoc& project, const CTableColumns& columns);

@@ -208,6 +208,65 @@ TEST_F(CCorrectionsDialogTest, OkStoresTypedValuesTitlesAndChannels)
     EXPECT_EQ(0, App().m_Corrections.Selection()[0]);
 }
 
+// An open cell's Tab, Enter and Up go where the dialog's own keys go with
+// no edit open: Tab from the last spectrum round to the frequency column,
+// Enter on the last band and Up on a title stay; never into the closing
+// column or row, a few pixels wide. What was typed is stored and brought to
+// its form either way, and the next typed key lands in the cell reached.
+TEST_F(CCorrectionsDialogTest, AnOpenCellsKeysGoWhereTheDialogsKeysGo)
+{
+    struct {
+        const char* lpszCase;
+        int nCol;
+        int nRow;
+        const char* lpszTyped;
+        const char* lpszStored;
+        UINT nKey;
+        // The dialog's own key with no edit open that goes the same way.
+        UINT nDialogsKey;
+        int nNextCol;
+        int nNextRow;
+        // Whether a key typed next opens an edit there.
+        bool bNextIsTyped;
+    } const aRows[] = {
+        {"Tab in the last spectrum", CCorrGrid::kLastSpectrumCol, kRow1kHz, "2", "2.0", VK_TAB, VK_TAB, 0, kRow1kHz,
+         false},
+        {"Enter on the last band", 1, CCorrGrid::kLastBandRow, "2", "2.0", VK_RETURN, VK_DOWN, 1,
+         CCorrGrid::kLastBandRow, true},
+        {"Down on the last band", 1, CCorrGrid::kLastBandRow, "2", "2.0", VK_DOWN, VK_DOWN, 1, CCorrGrid::kLastBandRow,
+         true},
+        {"Up on a title", 1, CCorrGrid::kTitleRow, "7", "7", VK_UP, VK_UP, 1, CCorrGrid::kTitleRow, true},
+    };
+    for (const auto& row : aRows) {
+        SCOPED_TRACE(row.lpszCase);
+        RunDialog([&](CCorrDialog& dlg) {
+            CCorrGrid& grid = dlg.m_grid;
+            FocusCell(grid, row.nCol, row.nRow);
+            PressOnTheKeyboard({row.nDialogsKey});
+            EXPECT_EQ(row.nNextCol, grid.GetCurrentCol());
+            EXPECT_EQ(row.nNextRow, grid.GetCurrentRow());
+
+            FocusCell(grid, row.nCol, row.nRow);
+            PressOnTheKeyboard({static_cast<UINT>(LOBYTE(::VkKeyScanA(row.lpszTyped[0])))});
+            ASSERT_TRUE(grid.IsEditing());
+            PressOnTheKeyboard({row.nKey});
+            EXPECT_FALSE(grid.IsEditing());
+            EXPECT_EQ(CString(row.lpszStored), Text(grid, row.nCol, row.nRow));
+            EXPECT_EQ(row.nNextCol, grid.GetCurrentCol());
+            EXPECT_EQ(row.nNextRow, grid.GetCurrentRow());
+
+            PressOnTheKeyboard({'5'});
+            EXPECT_EQ(row.bNextIsTyped, grid.IsEditing() != 0);
+            if (grid.IsEditing()) {
+                EXPECT_EQ(row.nNextCol, grid.GetEditCol());
+                EXPECT_EQ(row.nNextRow, grid.GetEditRow());
+                PressOnTheKeyboard({VK_ESCAPE});
+            }
+            Press(dlg, IDCANCEL);
+        });
+    }
+}
+
 TEST_F(CCorrectionsDialogTest, CancelDiscardsEveryEdit)
 {
     RunDialog([&](CCorrDialog& dlg) {

@@ -3,8 +3,9 @@
 // cell the table shows in their direction, the cell the table's own key
 // reaches with no edit open; bands outside the table's range, the hidden
 // "Sum A" row of a reverberation table and the columns of no width are
-// passed over. Where the table shows no cell in that direction the edit's
-// cell stays current. What was typed is stored either way, and the next
+// passed over. Where the table shows no cell in that direction, as above a
+// measurement's title, the edit's cell stays current: it never wraps round
+// the table's edges. What was typed is stored either way, and the next
 // key the user types lands in a cell the screen shows. Keys are typed on
 // the keyboard (SendInput, read by the message loop).
 
@@ -160,6 +161,8 @@ TEST_F(CEditBoxMovesTest, TheEditsKeysGoToTheNextShownCellOrStay)
          true, VK_TAB, {kCorrectionOfA, kRow100Hz}, true},
         {"Tab in the last column the keys reach", kField, kTableSource, 37, {kCorrectionOfB, kRow100Hz}, "2",
          "2.0", VK_TAB, false, VK_TAB, {kCorrectionOfB, kRow100Hz}, true},
+        {"Up on a measurement's title", kField, kTableSource, 37, {kValueOfA, 0}, "7", "7", VK_UP, false, VK_UP,
+         {kValueOfA, 0}, true},
     };
     for (const CCase& test : kCases) {
         SCOPED_TRACE(test.lpszName);
