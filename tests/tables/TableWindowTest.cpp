@@ -931,8 +931,7 @@ TEST_F(CTableWindowTest, AfterADeleteTheTreeBarsCaptionIsDrawnAgainOnlyWhereItsL
         TreeBar().SetWindowText(look.lpszTitle);
         TreeBar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
         CVestolarDoc* pDoc = FieldAirborneProject();
-        for (const char* lpszTitle : {"M1", "M2", "M3"})
-            AddMeasurement(pDoc, 122, lpszTitle, {{kBand100Hz, 60.0}});
+        AddNumberedMeasurements(pDoc, 122, 3);
         CTabView* pView = OpenTable(pDoc, 122);
         ASSERT_NE(nullptr, pView);
         pView->GetParentFrame()->ActivateFrame();
