@@ -296,10 +296,7 @@ TEST_F(CTableClipboardTest, APasteAndADeleteLeaveTheTreeOnTheScreenAsAWholePaint
             PressKeyThroughTheLoop('V', true);
         } else {
             const CTableColumns columns(122);
-            ClickColumnHeading(*pView->m_pGrid, columns.FirstColOf(1));
-            HoldKeys(true, false);
-            ClickColumnHeading(*pView->m_pGrid, columns.FirstColOf(kDeleted));
-            HoldKeys(false, false);
+            ShiftClickColumnHeadings(*pView->m_pGrid, columns.FirstColOf(1), columns.FirstColOf(kDeleted));
             m_boxes.Answer({IDYES});
             PressKeyThroughTheLoop(VK_DELETE);
         }
@@ -340,10 +337,7 @@ TEST_F(CTableClipboardTest, ADeleteRepaintsTheTreeFromTheFirstRowThatChanged)
     ASSERT_EQ(kMark, CWindowPixels::FromScreen(tree.GetSafeHwnd()).Pixel(mark.left + 1, mark.top + 1));
 
     const CTableColumns columns(122);
-    ClickColumnHeading(*pView->m_pGrid, columns.FirstColOf(1));
-    HoldKeys(true, false);
-    ClickColumnHeading(*pView->m_pGrid, columns.FirstColOf(2));
-    HoldKeys(false, false);
+    ShiftClickColumnHeadings(*pView->m_pGrid, columns.FirstColOf(1), columns.FirstColOf(2));
     m_boxes.Answer({IDYES});
     PressKeyThroughTheLoop(VK_DELETE);
 

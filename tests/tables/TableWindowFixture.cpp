@@ -154,6 +154,14 @@ void CTableWindowTest::ClickColumnHeading(CTabGrid& grid, int nCol)
     PumpMessages();
 }
 
+void CTableWindowTest::ShiftClickColumnHeadings(CTabGrid& grid, int nFirstCol, int nLastCol)
+{
+    ClickColumnHeading(grid, nFirstCol);
+    HoldKeys(true, false);
+    ClickColumnHeading(grid, nLastCol);
+    HoldKeys(false, false);
+}
+
 CString CTableWindowTest::CellText(CTabGrid& grid, int nCol, int nRow)
 {
     CGRCell cell;

@@ -59,6 +59,9 @@ protected:
     static void ClickCellArea(CTabGrid& grid, CPoint point);
     // A click on the top heading of a column.
     static void ClickColumnHeading(CTabGrid& grid, int nCol);
+    // A click on the first column's heading, then a Shift+click on the
+    // last's: the columns' measurements from the one to the other selected.
+    static void ShiftClickColumnHeadings(CTabGrid& grid, int nFirstCol, int nLastCol);
 
     static CString CellText(CTabGrid& grid, int nCol, int nRow);
 

@@ -370,10 +370,7 @@ TEST_F(CTableWindowTest, DeletingSeveralMeasurementsTakesTheirLeavesAndRedrawsTh
     ASSERT_NE(nullptr, pView);
     pView->GetParentFrame()->ActivateFrame();
     CTabGrid& grid = *pView->m_pGrid;
-    ClickColumnHeading(grid, 4);
-    HoldKeys(true, false);
-    ClickColumnHeading(grid, 9);
-    HoldKeys(false, false);
+    ShiftClickColumnHeadings(grid, 4, 9);
     ASSERT_EQ(2, grid.m_arrSelMeas.GetSize());
     m_boxes.Answer({IDYES});
     Command(ID_EDIT_DELETE_MEASUREMENT);
@@ -591,10 +588,7 @@ TEST_F(CTableWindowTest, SelectsAllAndExtendsHeadingSelectionsWithShift)
     ASSERT_NE(nullptr, pView);
     CTabGrid& grid = *pView->m_pGrid;
 
-    ClickColumnHeading(grid, 4);
-    HoldKeys(true, false);
-    ClickColumnHeading(grid, 9);
-    HoldKeys(false, false);
+    ShiftClickColumnHeadings(grid, 4, 9);
     EXPECT_TRUE(grid.IsSelected(6, kRow100Hz, nullptr));
     EXPECT_TRUE(grid.IsSelected(9, kRow100Hz, nullptr));
 
@@ -871,10 +865,7 @@ TEST_F(CTableWindowTest, DeletingSeveralMeasurementsLeavesTheGridLaidOutAsIfOpen
         pView->GetParentFrame()->ActivateFrame();
         CTabGrid& grid = *pView->m_pGrid;
         const CTableColumns columns(122);
-        ClickColumnHeading(grid, columns.FirstColOf(1));
-        HoldKeys(true, false);
-        ClickColumnHeading(grid, columns.FirstColOf(c.nLastSelected));
-        HoldKeys(false, false);
+        ShiftClickColumnHeadings(grid, columns.FirstColOf(1), columns.FirstColOf(c.nLastSelected));
         ASSERT_EQ(c.nLastSelected, grid.m_arrSelMeas.GetSize());
         m_boxes.Answer({IDYES});
         ::PostMessageA(::GetFocus(), WM_KEYDOWN, VK_DELETE, 1);
@@ -937,10 +928,7 @@ TEST_F(CTableWindowTest, AfterADeleteTheTreeBarsCaptionIsDrawnAgainOnlyWhereItsL
         pView->GetParentFrame()->ActivateFrame();
         CTabGrid& grid = *pView->m_pGrid;
         const CTableColumns columns(122);
-        ClickColumnHeading(grid, columns.FirstColOf(1));
-        HoldKeys(true, false);
-        ClickColumnHeading(grid, columns.FirstColOf(2));
-        HoldKeys(false, false);
+        ShiftClickColumnHeadings(grid, columns.FirstColOf(1), columns.FirstColOf(2));
         PumpMessages();
         CTKSizeControlBar& bar = TreeBar();
         ASSERT_FALSE(bar.m_bActive) << "the grid has the focus";
