@@ -5,8 +5,8 @@
 #include "platform/version/VersionReader.h"
 
 #include "AfxMessageBox.h"
+#include "AfxShell.h"
 #include "CFileDialog.h"
-#include "CShellLibrary.h"
 
 CExportSettings CAppExportHost::GetSettings() const
 {
@@ -83,6 +83,5 @@ bool CAppExportHost::BrowseForSave(CString& rsPath, const CString& sDefaultExten
 void CAppExportHost::Launch(const CString& sPath)
 {
     CWnd* pMainWnd = AfxGetMainWnd();
-    CShellLibrary::Get().ShellExecuteA(pMainWnd ? pMainWnd->GetSafeHwnd() : nullptr, nullptr, sPath, nullptr, nullptr,
-                                       SW_SHOW);
+    AfxShellExecute(pMainWnd ? pMainWnd->GetSafeHwnd() : nullptr, nullptr, sPath, nullptr, nullptr, SW_SHOW);
 }

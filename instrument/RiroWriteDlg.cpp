@@ -3,7 +3,7 @@
 #include "RiroPortList.h"
 #include "RiroSetup.h"
 
-#include "CShellLibrary.h"
+#include "AfxShell.h"
 
 // One number field of the dialog: its edit, its spin button, the value, the
 // step of one spin and the accepted range with the message that names it.
@@ -173,9 +173,8 @@ void CRiroWriteDlg::OnHelpButton(UINT nID)
     for (const auto& help : kHelpDocuments)
         if (help.nButton == static_cast<int>(nID)) {
             CWnd* pMain = AfxGetMainWnd();
-            CShellLibrary::Get().ShellExecuteA(pMain != nullptr ? pMain->m_hWnd : nullptr, nullptr,
-                                               m_pSetup->m_sProgramFolder + help.lpszDocument, nullptr, nullptr,
-                                               SW_SHOWNORMAL);
+            AfxShellExecute(pMain != nullptr ? pMain->m_hWnd : nullptr, nullptr,
+                            m_pSetup->m_sProgramFolder + help.lpszDocument, nullptr, nullptr, SW_SHOWNORMAL);
         }
 }
 
