@@ -34,17 +34,12 @@ PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 \
 # replays the fuzz inputs with the native tree's g++.
 FUZZ_PACKAGES := clang libclang-rt-14-dev cmake ninja-build googletest
 
-# A compiler cache, when the machine has one. Paths are taken relative to the
-# project, so a clean clone in another folder hits the same entries; the
-# sloppiness lets the cache take files compiled with precompiled headers.
+# A compiler cache, when the machine has one, through a launcher that sets
+# its options (tools/ccache-compiler.sh); CMake keeps the launcher when a
+# tree is first configured.
 ifneq ($(shell command -v ccache),)
-export CMAKE_C_COMPILER_LAUNCHER ?= ccache
-export CMAKE_CXX_COMPILER_LAUNCHER ?= ccache
-export CCACHE_BASEDIR ?= $(CURDIR)
-export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
-# Debug objects name their build folder; without this a clone in another
-# folder would miss every entry of the cache.
-export CCACHE_NOHASHDIR ?= 1
+export CMAKE_C_COMPILER_LAUNCHER ?= $(CURDIR)/tools/ccache-compiler.sh
+export CMAKE_CXX_COMPILER_LAUNCHER ?= $(CURDIR)/tools/ccache-compiler.sh
 endif
 
 # Each step of the commands says what it does and about how long it takes,
