@@ -378,8 +378,9 @@ CPageKeyMove::CCell CPageGrid::KeyMoveStart(bool bRightward)
 
 // An open field's step goes where the page's own key goes with no edit
 // open: Tab and Shift+Tab round the row, Right no further than the last
-// column, Left, Up and Down one cell, stopping at the page's edges; never
-// round the edges into the narrow closing column or row.
+// column, Left, Up and Down one cell, stopping at the page's edges (Down
+// reaches the narrow last row, as the page's Down does); never round the
+// edges into the narrow closing column.
 bool CPageGrid::OnEditStep(int nCol, int nRow, UINT nKey, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow)
 {
     const CPageKeyMove move(GetColCount(), m_nLastPageRow);
