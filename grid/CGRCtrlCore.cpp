@@ -386,7 +386,7 @@ int CGRCtrlCore::OnEditVerify(int, int, CWnd*, UINT*) { return 1; }
 int CGRCtrlCore::OnEditFinish(int, int, CWnd*, LPCTSTR, BOOL) { return 1; }
 int CGRCtrlCore::OnEditCheckText(int, int, CString&) { return 1; }
 int CGRCtrlCore::OnEditContinue(int, int, int*, int*) { return 1; }
-bool CGRCtrlCore::OnEditStep(int, int, int, int, int*, int*) { return false; }
+bool CGRCtrlCore::OnEditStep(int, int, UINT, int, int, int*, int*) { return false; }
 void CGRCtrlCore::OnMenuCommand(int, int, int, UINT) {}
 int CGRCtrlCore::OnMenuStart(int, int, int) { return 1; }
 int CGRCtrlCore::OnGetContextHelpID(int, int, int) { return 0; }

@@ -170,7 +170,9 @@ public:
     int EditCell(int nCol, int nRow, UINT nKey);
     int StartEdit();
     int StartEditWithKey(UINT nKey);
-    int FinishEdit(LPCTSTR lpszText, BOOL bCancelled, BOOL bContinue, int nNewCol, int nNewRow);
+    // nStepKey: the key that asked editing to go on at nNewCol, nNewRow
+    // (OnEditStep); 0 when none did.
+    int FinishEdit(LPCTSTR lpszText, BOOL bCancelled, BOOL bContinue, int nNewCol, int nNewRow, UINT nStepKey = 0);
     // How many ends of an edit were refused so far: the edit window tells a
     // refusal made while the focus left it from an end not yet tried.
     int GetEditRefusalCount() const { return m_nEditRefusals; }
@@ -290,14 +292,15 @@ public:
     // bring the text to the form typing would have given it.
     virtual int OnEditCheckText(int nCol, int nRow, CString& sText);
     virtual int OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow);
-    // The cell an open cell's move key leads to, one step of nColStep or
-    // nRowStep from nCol, nRow (the edited cell, or the far edge of its
-    // joined range in the step's way; answered back, the edited cell
-    // stays): a program grid whose own keys stop at
-    // some edge, or never enter some cells, puts its own keys' target in
-    // pnNewCol and pnNewRow and answers true; false leaves the grid's move,
-    // round the edges, over the rows and columns of no size.
-    virtual bool OnEditStep(int nCol, int nRow, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow);
+    // The cell an open cell's move key nKey leads to (VK_TAB, VK_RETURN,
+    // VK_DOWN, VK_UP, VK_RIGHT or VK_LEFT; 0 when the edit was ended with
+    // a step but no key), one step of nColStep or nRowStep from nCol, nRow
+    // (the edited cell, or the far edge of its joined range in the step's
+    // way; answered back, the edited cell stays): a program grid whose own
+    // keys stop at some edge, or never enter some cells, puts its own keys'
+    // target in pnNewCol and pnNewRow and answers true; false leaves the
+    // grid's move, round the edges, over the rows and columns of no size.
+    virtual bool OnEditStep(int nCol, int nRow, UINT nKey, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow);
     virtual void OnMenuCommand(int nCol, int nRow, int nSection, UINT nItem);
     virtual int OnMenuStart(int nCol, int nRow, int nSection);
     virtual int OnGetContextHelpID(int nCol, int nRow, int nSection);
@@ -399,7 +402,7 @@ private:
     bool CurrentCellMatches(const CString& sFind, long lFlags);
     void ReplaceCellText(int nCol, int nRow, const CString& sText);
     int FindFromCurrent(const CString& sFind, long lFlags, int& nCol, int& nRow);
-    void NextEditCell(int& nCol, int& nRow);
+    void NextEditCell(UINT nKey, int& nCol, int& nRow);
     static int NextShownIndex(const CGRAxis& axis, int nFrom, int nTarget);
 
     CGRCellType m_normalType;

@@ -74,7 +74,7 @@ int CGRCtrlCore::StartEditWithKey(UINT nKey)
 // its keys could not type (a volume an import brought in above what may
 // be typed); whether storing it changes anything is the program grid's
 // to say.
-int CGRCtrlCore::FinishEdit(LPCTSTR lpszText, BOOL bCancelled, BOOL bContinue, int nNewCol, int nNewRow)
+int CGRCtrlCore::FinishEdit(LPCTSTR lpszText, BOOL bCancelled, BOOL bContinue, int nNewCol, int nNewRow, UINT nStepKey)
 {
     if (!m_bEditing)
         bCancelled = TRUE;
@@ -93,7 +93,7 @@ int CGRCtrlCore::FinishEdit(LPCTSTR lpszText, BOOL bCancelled, BOOL bContinue, i
         StoreEditedText(sText);
     m_bEditing = 0;
     if (bContinue && nCol >= 0 && nRow >= 0) {
-        NextEditCell(nNewCol, nNewRow);
+        NextEditCell(nStepKey, nNewCol, nNewRow);
         if (DataSourceFor(nCol)->OnEditContinue(nCol, nRow, &nNewCol, &nNewRow) == 1
             && OnEditContinue(nCol, nRow, &nNewCol, &nNewRow)) {
             EditCell(nNewCol, nNewRow, 0);
@@ -130,8 +130,9 @@ void CGRCtrlCore::StoreEditedText(LPCTSTR lpszText)
 // round at the edges of the grid. A row or column of no size shows nothing
 // (a table's bands outside its range): the keyboard taken there had the
 // user type into a cell they cannot see. A program grid may put its own
-// keys' target in its place (OnEditStep).
-void CGRCtrlCore::NextEditCell(int& nCol, int& nRow)
+// keys' target in its place (OnEditStep), told which key stepped: its
+// Right may stop where its Tab goes round.
+void CGRCtrlCore::NextEditCell(UINT nKey, int& nCol, int& nRow)
 {
     int nStartCol = m_nEditCol, nStartRow = m_nEditRow, nEndCol = m_nEditCol, nEndRow = m_nEditRow;
     if (m_pGridInfo->m_nJoinsInUse)
@@ -140,7 +141,7 @@ void CGRCtrlCore::NextEditCell(int& nCol, int& nRow)
     const int nRowStep = (nRow > m_nEditRow) - (nRow < m_nEditRow);
     const int nFromCol = nColStep > 0 ? nEndCol : m_nEditCol;
     const int nFromRow = nRowStep > 0 ? nEndRow : m_nEditRow;
-    if (OnEditStep(nFromCol, nFromRow, nColStep, nRowStep, &nCol, &nRow)) {
+    if (OnEditStep(nFromCol, nFromRow, nKey, nColStep, nRowStep, &nCol, &nRow)) {
         const bool bStays = nCol == nFromCol && nRow == nFromRow;
         nCol = bStays ? m_nEditCol : nCol;
         nRow = bStays ? m_nEditRow : nRow;

@@ -302,7 +302,7 @@ void CGREditBase::OnEditKillFocus(HWND hNewFocus)
         CString sText;
         GetWindowText(sText);
         m_bEnding = 1;
-        nFinished = m_pCtrl->FinishEdit(sText, m_bCancel, m_bContinue, m_nNextCol, m_nNextRow);
+        nFinished = m_pCtrl->FinishEdit(sText, m_bCancel, m_bContinue, m_nNextCol, m_nNextRow, m_nLastKey);
         m_bEnding = 0;
     }
     if (nFinished)

@@ -1,6 +1,5 @@
 #include "PageGrid.h"
 
-#include "PageKeyMove.h"
 #include "PagePaste.h"
 #include "ResultNumbers.h"
 
@@ -12,6 +11,8 @@
 #include "model/ProjectDoc.h"
 #include "model/ProjectHost.h"
 #include "tables/TabGrid.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +26,17 @@ constexpr long kPageGridWrappedStyle = 2;
 bool PageGridIsKeyHeld(int nVirtualKey)
 {
     return (::GetKeyState(nVirtualKey) & 0x8000) != 0;
+}
+
+// The page's own key that goes an open field's way: Enter steps as Down
+// does; a step no key asked for as Tab across, Down or Up along.
+UINT PageGridKeyOfStep(UINT nKey, int nColStep, int nRowStep)
+{
+    if (nKey != 0 && nKey != VK_RETURN)
+        return nKey;
+    if (nColStep != 0)
+        return kPageGridKeyTab;
+    return nRowStep < 0 ? VK_UP : VK_DOWN;
 }
 
 // A line break between two words of a sentence becomes a blank, so the
@@ -340,15 +352,44 @@ void CPageGrid::OnKeyDown(UINT* pnKey, int)
         return;
     }
     const CPageKeyMove move(GetColCount(), m_nLastPageRow);
-    const CPageKeyMove::CCell current = {GetCurrentCol(), GetCurrentRow()};
+    const bool bShift = PageGridIsKeyHeld(VK_SHIFT);
+    const CPageKeyMove::CCell current = KeyMoveStart(*pnKey == VK_RIGHT || (*pnKey == kPageGridKeyTab && !bShift));
     CPageKeyMove::CCell target = current;
-    if (!move.Target(current, *pnKey, PageGridIsKeyHeld(VK_SHIFT), PageGridIsKeyHeld(VK_CONTROL), target))
+    if (!move.Target(current, *pnKey, bShift, PageGridIsKeyHeld(VK_CONTROL), target))
         return;
     *pnKey = 0;
     if (target == current)
         return;
     ClearSelections();
     GotoCell(target.m_nCol, target.m_nRow);
+}
+
+// The current cell, or, for a step to the right, the last column of the
+// field of joined cells it starts: Tab from a field as wide as the page
+// went to the field's own next column, which is the field again, and the
+// cursor stayed; Right went on into the narrow closing column.
+CPageKeyMove::CCell CPageGrid::KeyMoveStart(bool bRightward)
+{
+    int nCol = GetCurrentCol(), nRow = GetCurrentRow(), nEndCol = nCol, nEndRow = nRow;
+    if (bRightward && GetJoinRange(nCol, nRow, nEndCol, nEndRow) == kGridDone)
+        return {nEndCol, GetCurrentRow()};
+    return {GetCurrentCol(), GetCurrentRow()};
+}
+
+// An open field's step goes where the page's own key goes with no edit
+// open: Tab and Shift+Tab round the row, Right no further than the last
+// column, Left, Up and Down one cell, stopping at the page's edges (Down
+// reaches the narrow last row, as the page's Down does); never round the
+// edges into the narrow closing column.
+bool CPageGrid::OnEditStep(int nCol, int nRow, UINT nKey, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow)
+{
+    const CPageKeyMove move(GetColCount(), m_nLastPageRow);
+    CPageKeyMove::CCell target;
+    if (!move.Target({nCol, nRow}, PageGridKeyOfStep(nKey, nColStep, nRowStep), nColStep < 0, false, target))
+        target = {std::clamp(nCol + nColStep, 0, GetColCount() - 1), std::clamp(nRow + nRowStep, 0, GetRowCount() - 1)};
+    *pnNewCol = target.m_nCol;
+    *pnNewRow = target.m_nRow;
+    return true;
 }
 
 // The edit's own mark tells a typed key (the same text typed again is

@@ -18,6 +18,7 @@
 #include "views/EditableHighlight.h"
 #include "views/FieldEditing.h"
 
+#include "PageKeyMove.h"
 #include "ResultLayout.h"
 
 #include <map>
@@ -92,6 +93,7 @@ public:
     // field's, edits the field and stores it; one left as it was changes
     // nothing.
     int OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, BOOL bCancelled) override;
+    bool OnEditStep(int nCol, int nRow, UINT nKey, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow) override;
     // Clears the typing and editing marks of the field left.
     void OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow) override;
     void OnKillFocus(int nSection, CWnd* pNewFocus) override;
@@ -134,6 +136,9 @@ private:
 
     typedef std::pair<int, int> CCellKey;  // column, row
 
+    // Where a move key of the page starts from (a step to the right from a
+    // joined field's last column).
+    CPageKeyMove::CCell KeyMoveStart(bool bRightward);
     // The page shows the project again, with the user's cells over it, and
     // stores that.
     void StoreUserCells();

@@ -231,13 +231,17 @@ int CCorrGrid::OnEditCheckText(int nCol, int nRow, CString& sText)
     return 1;
 }
 
-// An open cell's step goes where the dialog's own key goes: across as Tab
-// and Shift+Tab do, along as Down and Up do, which stop at the last band
-// and at the titles; the closing column and row, a few pixels wide, hold
-// nothing to use.
-bool CCorrGrid::OnEditStep(int nCol, int nRow, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow)
+// An open cell's step goes where the dialog's own key goes: Tab and
+// Shift+Tab round the spectra, Right and Left one column, stopping at the
+// frequency column and the last spectrum, Down and Up along, stopping at
+// the last band and at the titles; the closing column and row, a few
+// pixels wide, hold nothing to use.
+bool CCorrGrid::OnEditStep(int nCol, int nRow, UINT nKey, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow)
 {
-    *pnNewCol = nColStep != 0 ? TabCol(nCol, nColStep < 0) : nCol;
+    const bool bArrowAcross = nKey == VK_RIGHT || nKey == VK_LEFT;
+    const int nNextCol = bArrowAcross ? std::clamp(nCol + nColStep, 0, static_cast<int>(kLastSpectrumCol))
+                                      : TabCol(nCol, nColStep < 0);
+    *pnNewCol = nColStep != 0 ? nNextCol : nCol;
     *pnNewRow = std::clamp(nRow + nRowStep, static_cast<int>(kTitleRow), static_cast<int>(kLastBandRow));
     return true;
 }

@@ -763,7 +763,7 @@ int CTabGrid::OnEditFinish(int, int, CWnd*, LPCTSTR, BOOL bCancelled)
 // do), Down or Up along, to the next shown cell, never round the table's
 // edges nor right of the last column the keys reach; where the table's key
 // stays, the edited cell stays.
-bool CTabGrid::OnEditStep(int nCol, int nRow, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow)
+bool CTabGrid::OnEditStep(int nCol, int nRow, UINT, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow)
 {
     const UINT nKey = nColStep != 0 ? kTabGridKeyTab : (nRowStep > 0 ? VK_DOWN : VK_UP);
     const CTableKeyMove::CCell target = KeyMove().Target({nCol, nRow}, nKey, nColStep < 0, false);

@@ -208,11 +208,12 @@ TEST_F(CCorrectionsDialogTest, OkStoresTypedValuesTitlesAndChannels)
     EXPECT_EQ(0, App().m_Corrections.Selection()[0]);
 }
 
-// An open cell's Tab, Enter and Up go where the dialog's own keys go with
-// no edit open: Tab from the last spectrum round to the frequency column,
-// Enter on the last band and Up on a title stay; never into the closing
-// column or row, a few pixels wide. What was typed is stored and brought to
-// its form either way, and the next typed key lands in the cell reached.
+// An open cell's Tab, Enter, Up and Right go where the dialog's own keys go
+// with no edit open: Tab from the last spectrum round to the frequency
+// column, Enter on the last band, Up on a title and Right at the end of the
+// text in the last spectrum stay; never into the closing column or row, a
+// few pixels wide. What was typed is stored and brought to its form either
+// way, and the next typed key lands in the cell reached.
 TEST_F(CCorrectionsDialogTest, AnOpenCellsKeysGoWhereTheDialogsKeysGo)
 {
     struct {
@@ -236,6 +237,10 @@ TEST_F(CCorrectionsDialogTest, AnOpenCellsKeysGoWhereTheDialogsKeysGo)
         {"Down on the last band", 1, CCorrGrid::kLastBandRow, "2", "2.0", VK_DOWN, VK_DOWN, 1, CCorrGrid::kLastBandRow,
          true},
         {"Up on a title", 1, CCorrGrid::kTitleRow, "7", "7", VK_UP, VK_UP, 1, CCorrGrid::kTitleRow, true},
+        {"Right at the text's end in the last spectrum", CCorrGrid::kLastSpectrumCol, kRow1kHz, "2", "2.0", VK_RIGHT,
+         VK_RIGHT, CCorrGrid::kLastSpectrumCol, kRow1kHz, true},
+        {"Right at the text's end on the last title", CCorrGrid::kLastSpectrumCol, CCorrGrid::kTitleRow, "7", "7",
+         VK_RIGHT, VK_RIGHT, CCorrGrid::kLastSpectrumCol, CCorrGrid::kTitleRow, true},
     };
     for (const auto& row : aRows) {
         SCOPED_TRACE(row.lpszCase);

@@ -1,13 +1,14 @@
 // Where the keys that end an open cell's edit take the keyboard: Enter,
-// Down, Up, Tab, Shift+Tab and Right at the end of the text go to the next
-// cell the table shows in their direction, the cell the table's own key
-// reaches with no edit open; bands outside the table's range, the hidden
-// "Sum A" row of a reverberation table and the columns of no width are
-// passed over. Where the table shows no cell in that direction, as above a
-// measurement's title, the edit's cell stays current: it never wraps round
-// the table's edges. What was typed is stored either way, and the next
-// key the user types lands in a cell the screen shows. Keys are typed on
-// the keyboard (SendInput, read by the message loop).
+// Down, Up, Tab, Shift+Tab, Right at the end of the text and Left at its
+// start go to the next cell the table shows in their direction, the cell
+// the table's own key reaches with no edit open; bands outside the table's
+// range, the hidden "Sum A" row of a reverberation table and the columns
+// of no width are passed over. Where the table shows no cell in that
+// direction, as above a measurement's title, the edit's cell stays
+// current: it never wraps round the table's edges. What was typed is
+// stored either way, and the next key the user types lands in a cell the
+// screen shows. Keys are typed on the keyboard (SendInput, read by the
+// message loop).
 
 #include "TableWindowFixture.h"
 
@@ -69,6 +70,8 @@ protected:
         CCell next;
         // Whether a key typed next opens an edit there.
         bool bNextIsTyped;
+        // Keys pressed in the open edit before the one that ends it.
+        std::vector<UINT> aCaretKeys = {};
     };
 
     // A project of the case's kind, its table with the measurements "A" and
@@ -157,6 +160,8 @@ TEST_F(CEditBoxMovesTest, TheEditsKeysGoToTheNextShownCellOrStay)
          "2.0", VK_TAB, false, VK_TAB, {kValueOfB, kRow100Hz}, true},
         {"Right at the text's end over the hidden column", kField, kTableSource, 37, {kCorrectionOfA, kRow100Hz},
          "2", "2.0", VK_RIGHT, false, VK_RIGHT, {kValueOfB, kRow100Hz}, true},
+        {"Left at the text's start over the hidden column", kField, kTableSource, 37, {kValueOfB, kRow100Hz}, "45",
+         "45.0", VK_LEFT, false, VK_LEFT, {kCorrectionOfA, kRow100Hz}, true, {VK_HOME}},
         {"Shift+Tab over the hidden column", kField, kTableSource, 37, {kValueOfB, kRow100Hz}, "45", "45.0", VK_TAB,
          true, VK_TAB, {kCorrectionOfA, kRow100Hz}, true},
         {"Tab in the last column the keys reach", kField, kTableSource, 37, {kCorrectionOfB, kRow100Hz}, "2",
@@ -176,6 +181,8 @@ TEST_F(CEditBoxMovesTest, TheEditsKeysGoToTheNextShownCellOrStay)
         FocusCell(grid, test.edited.nCol, test.edited.nRow);
         TypeTheText(test.lpszTyped);
         ASSERT_TRUE(grid.IsEditing());
+        for (UINT nCaretKey : test.aCaretKeys)
+            PressOnTheKeyboard({nCaretKey});
         PressKey(test.nKey, test.bShift);
         EXPECT_FALSE(grid.IsEditing());
         EXPECT_EQ(CString(test.lpszStored), CellText(grid, test.edited.nCol, test.edited.nRow));
