@@ -19,14 +19,6 @@ struct CCell {
     int nRow;
 };
 
-void PressKey(UINT nKey, bool bShift)
-{
-    if (bShift)
-        TypeOnTheKeyboard({{VK_SHIFT, false}, {nKey, false}, {nKey, true}, {VK_SHIFT, true}});
-    else
-        PressOnTheKeyboard({nKey});
-}
-
 void FocusCell(CReportGrid& grid, const CCell& cell)
 {
     grid.GetCellArea()->SetFocus();
@@ -73,7 +65,7 @@ TEST_F(CReportWindowTest, AnOpenFieldsKeysGoWhereThePagesKeysGo)
         ASSERT_NE(nullptr, pView);
         CReportGrid& grid = *pView->GetReportGrid();
         FocusCell(grid, c.edited);
-        PressKey(c.nPagesKey, c.bShift);
+        PressKeyOnTheKeyboard(c.nPagesKey, c.bShift);
         ExpectCurrent(grid, c.next);
 
         FocusCell(grid, c.edited);
@@ -81,7 +73,7 @@ TEST_F(CReportWindowTest, AnOpenFieldsKeysGoWhereThePagesKeysGo)
         ASSERT_TRUE(grid.IsEditing());
         for (UINT nKey : c.aCaretKeys)
             PressOnTheKeyboard({nKey});
-        PressKey(c.nKey, c.bShift);
+        PressKeyOnTheKeyboard(c.nKey, c.bShift);
         EXPECT_FALSE(grid.IsEditing());
         EXPECT_EQ(CString("x"), Cell(grid, c.edited.nCol, c.edited.nRow));
         ExpectCurrent(grid, c.next);

@@ -28,14 +28,6 @@ void TypeTheText(const char* lpszText)
         PressOnTheKeyboard({static_cast<UINT>(LOBYTE(::VkKeyScanA(*p)))});
 }
 
-void PressKey(UINT nKey, bool bShift)
-{
-    if (bShift)
-        TypeOnTheKeyboard({{VK_SHIFT, false}, {nKey, false}, {nKey, true}, {VK_SHIFT, true}});
-    else
-        PressOnTheKeyboard({nKey});
-}
-
 // Whether the whole rectangle, and some of it, lies in the cell area's
 // client rectangle, in the area's coordinates.
 bool IsSeenInTheArea(CTabGrid& grid, const CRect& rect)
@@ -175,7 +167,7 @@ TEST_F(CEditBoxMovesTest, TheEditsKeysGoToTheNextShownCellOrStay)
         ASSERT_NE(nullptr, pGrid);
         CTabGrid& grid = *pGrid;
         FocusCell(grid, test.edited.nCol, test.edited.nRow);
-        PressKey(test.nTablesKey, test.bShift);
+        PressKeyOnTheKeyboard(test.nTablesKey, test.bShift);
         ExpectCurrentAndSeen(grid, test.next);
 
         FocusCell(grid, test.edited.nCol, test.edited.nRow);
@@ -183,7 +175,7 @@ TEST_F(CEditBoxMovesTest, TheEditsKeysGoToTheNextShownCellOrStay)
         ASSERT_TRUE(grid.IsEditing());
         for (UINT nCaretKey : test.aCaretKeys)
             PressOnTheKeyboard({nCaretKey});
-        PressKey(test.nKey, test.bShift);
+        PressKeyOnTheKeyboard(test.nKey, test.bShift);
         EXPECT_FALSE(grid.IsEditing());
         EXPECT_EQ(CString(test.lpszStored), CellText(grid, test.edited.nCol, test.edited.nRow));
         ExpectCurrentAndSeen(grid, test.next);

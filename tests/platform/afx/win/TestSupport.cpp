@@ -95,9 +95,17 @@ void PressOnTheKeyboard(std::initializer_list<UINT> keys)
         TypeOnTheKeyboard({{nKey, false}, {nKey, true}});
 }
 
+void PressKeyOnTheKeyboard(UINT nKey, bool bShift)
+{
+    if (bShift)
+        TypeOnTheKeyboard({{VK_SHIFT, false}, {nKey, false}, {nKey, true}, {VK_SHIFT, true}});
+    else
+        PressOnTheKeyboard({nKey});
+}
+
 void PressShiftF10OnTheKeyboard()
 {
-    TypeOnTheKeyboard({{VK_SHIFT, false}, {VK_F10, false}, {VK_F10, true}, {VK_SHIFT, true}});
+    PressKeyOnTheKeyboard(VK_F10, true);
 }
 
 BOOL StartTestApplication(CWinApp& app)

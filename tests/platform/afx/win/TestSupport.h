@@ -34,6 +34,8 @@ void TypeOnTheKeyboard(std::initializer_list<CKeyStroke> strokes);
 void QueueOnTheKeyboard(const std::vector<CKeyStroke>& strokes);
 // Keys pressed and let go one after the other.
 void PressOnTheKeyboard(std::initializer_list<UINT> keys);
+// One key pressed and let go, with Shift held around it when bShift.
+void PressKeyOnTheKeyboard(UINT nKey, bool bShift);
 // Shift held around F10.
 void PressShiftF10OnTheKeyboard();
 
