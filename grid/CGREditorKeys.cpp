@@ -2,9 +2,27 @@
 
 namespace {
 
-bool IsKeyDown(int nVirtualKey)
+struct SHeldModifiers {
+    bool bCtrl = false;
+    bool bAlt = false;
+    bool bShift = false;
+};
+
+// Only a key press's rule asks which modifiers are held (a character, a key
+// let go or a mouse message does not), and the three are read in one
+// question to the window system instead of one each: under Wine each is a
+// call to its server, and every message to the editor passes here.
+SHeldModifiers ModifiersOfAPress(const MSG& msg)
 {
-    return (::GetKeyState(nVirtualKey) & 0x8000) != 0;
+    SHeldModifiers held;
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)
+        return held;
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    held.bCtrl = (keys[VK_CONTROL] & 0x80) != 0;
+    held.bAlt = (HIWORD(msg.lParam) & KF_ALTDOWN) != 0 || (keys[VK_MENU] & 0x80) != 0;
+    held.bShift = (keys[VK_SHIFT] & 0x80) != 0;
+    return held;
 }
 
 } // namespace
@@ -61,9 +79,8 @@ BOOL CGREditorKeys::DispatchToEditor(HWND hWndEditor, MSG* pMsg)
 {
     if (pMsg->hwnd != hWndEditor || hWndEditor == nullptr)
         return FALSE;
-    const bool bAlt = (HIWORD(pMsg->lParam) & KF_ALTDOWN) != 0 || IsKeyDown(VK_MENU);
-    const UINT nKey = static_cast<UINT>(pMsg->wParam);
-    if (!IsEditorKey(pMsg->message, nKey, IsKeyDown(VK_CONTROL), bAlt, IsKeyDown(VK_SHIFT)))
+    const SHeldModifiers held = ModifiersOfAPress(*pMsg);
+    if (!IsEditorKey(pMsg->message, static_cast<UINT>(pMsg->wParam), held.bCtrl, held.bAlt, held.bShift))
         return FALSE;
     ::TranslateMessage(pMsg);
     ::DispatchMessage(pMsg);

@@ -108,7 +108,7 @@ void CGRGrid::ResetCellsDrawn()
 
 int CGRGrid::SetDoubleBufferMode(int nMode)
 {
-    m_offscreen.DeleteObject();
+    DeleteOffscreenBitmap();
     m_nDoubleBuffer = nMode;
     if (nMode != 1)
         return kGridDone;
@@ -124,15 +124,27 @@ int CGRGrid::GetDoubleBufferMode() const
     return m_nDoubleBuffer;
 }
 
-// A window of no width or height still gets a bitmap of one pixel.
+// A window of no width or height still gets a bitmap of one pixel. The
+// bitmap is selected into its memory context for good; without either the
+// area is drawn without a picture.
 void CGRGrid::CreateOffscreenBitmap()
 {
-    m_offscreen.DeleteObject();
+    DeleteOffscreenBitmap();
     CRect client(0, 0, 0, 0);
     if (GetSafeHwnd())
         GetClientRect(&client);
     CClientDC dc(GetSafeHwnd() ? this : nullptr);
-    m_offscreen.CreateCompatibleBitmap(&dc, std::max(client.Width(), 1), std::max(client.Height(), 1));
+    if (!m_offscreen.CreateCompatibleBitmap(&dc, std::max(client.Width(), 1), std::max(client.Height(), 1)))
+        return;
+    if (!m_offscreenDC.CreateCompatibleDC(&dc) || m_offscreenDC.SelectObject(&m_offscreen) == nullptr)
+        DeleteOffscreenBitmap();
+}
+
+// The context goes first: a bitmap still selected into one is not deleted.
+void CGRGrid::DeleteOffscreenBitmap()
+{
+    m_offscreenDC.DeleteDC();
+    m_offscreen.DeleteObject();
 }
 
 void CGRGrid::OnSize(UINT nType, int cx, int cy)
@@ -151,23 +163,19 @@ void CGRGrid::OnSize(UINT nType, int cx, int cy)
 // The off-screen bitmap keeps every cell, since its picture is moved on.
 void CGRGrid::DrawPass(CDC* pScreenDC, int nShiftX, int nShiftY)
 {
-    if (m_nDoubleBuffer != 1 || !m_offscreen.GetSafeHandle()) {
+    if (m_nDoubleBuffer != 1 || !m_offscreenDC.GetSafeHdc()) {
         if (nShiftX != 0 || nShiftY != 0)
             ScrollPicture(pScreenDC, nShiftX, nShiftY);
         DrawCells(pScreenDC, nullptr, true);
         return;
     }
-    CDC memDC;
-    if (!memDC.CreateCompatibleDC(pScreenDC)) {
-        m_redraw.Clear();
-        return;
-    }
-    CScopedSelectObject selected(memDC, m_offscreen);
+    // What a pass selects or sets in the kept context goes again with it.
+    CScopedSaveDC savedPicture(m_offscreenDC);
     if (nShiftX != 0 || nShiftY != 0) {
-        ScrollPicture(&memDC, nShiftX, nShiftY);
+        ScrollPicture(&m_offscreenDC, nShiftX, nShiftY);
         GetClientRect(&m_unshown);
     }
-    DrawCells(pScreenDC, &memDC);
+    DrawCells(pScreenDC, &m_offscreenDC);
 }
 
 // ---------------------------------------------------------------------------

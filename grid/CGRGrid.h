@@ -90,6 +90,7 @@ private:
     void ScrollPicture(CDC* pDC, int nShiftX, int nShiftY);
     void AddUncoveredStrips(int nShiftX, int nShiftY);
     void CreateOffscreenBitmap();
+    void DeleteOffscreenBitmap();
     void Clicked(UINT nFlags, CPoint point, bool bLeft, int nUpDown);
     void DragTo(int nCol, int nRow);
     void AutoScroll(CPoint point, bool bOverCell, int nCol, int nRow);
@@ -98,6 +99,11 @@ private:
     CGRCtrl* m_pCtrl;
     RedrawRegionList m_redraw;
     CBitmap m_offscreen;
+    // A memory context that holds m_offscreen for as long as both live:
+    // made once with the bitmap instead of at every drawing, where making
+    // it and selecting the bitmap took most of a few cells' drawing under
+    // Wine. Declared after the bitmap, so it lets go of it first.
+    CDC m_offscreenDC;
     int m_nDoubleBuffer = 0;
     int m_bButtonDown = 0;
     int m_bHasFocus = 0;

@@ -9,6 +9,7 @@
 #include "res/resource.h"
 
 #include "CKeysIntoTheNextPopup.h"
+#include "ScreenPixels.h"
 
 #include <algorithm>
 #include <set>
@@ -51,6 +52,45 @@ TEST_F(CShellWindowsTest, ShowsItsMenusToolbarStatusBarAndTreeBar)
         EXPECT_TRUE(pBar->IsWindowVisible());
     }
     EXPECT_EQ(&TreeBar(), MainFrame().GetControlBar(ID_VIEW_EXPLORER_BAR));
+}
+
+// Caps Lock, Num Lock and Scroll Lock pressed on the keyboard: before the
+// next input the status bar's pane of the key shows on the screen that the
+// key is on, as a whole paint of the bar draws it, and pressed again, that
+// it is off, as it showed before.
+TEST_F(CShellWindowsTest, ALockKeyPressedShowsInItsStatusBarPane)
+{
+    const struct {
+        const char* lpszName;
+        UINT nVirtKey;
+        UINT nID;
+    } kKeys[] = {
+        {"Caps Lock", VK_CAPITAL, ID_INDICATOR_CAPS},
+        {"Num Lock", VK_NUMLOCK, ID_INDICATOR_NUM},
+        {"Scroll Lock", VK_SCROLL, ID_INDICATOR_SCRL},
+    };
+    auto* pBar = dynamic_cast<CStatusBar*>(MainFrame().GetControlBar(AFX_IDW_STATUS_BAR));
+    ASSERT_NE(nullptr, pBar);
+    const HWND hBar = pBar->GetSafeHwnd();
+    PumpMessages();
+    for (const auto& key : kKeys) {
+        SCOPED_TRACE(key.lpszName);
+        CRect pane;
+        pBar->GetItemRect(pBar->CommandToIndex(key.nID), &pane);
+        ASSERT_FALSE(pane.IsRectEmpty());
+        ASSERT_EQ("", ScreenShowsWhatAWholePaintShows(hBar));
+        const bool bWasOn = (::GetKeyState(static_cast<int>(key.nVirtKey)) & 1) != 0;
+        const CWindowPixels before = CWindowPixels::FromScreen(hBar);
+
+        PressOnTheKeyboard({key.nVirtKey});
+        ASSERT_NE(bWasOn, (::GetKeyState(static_cast<int>(key.nVirtKey)) & 1) != 0);
+        EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(hBar));
+        EXPECT_GT(CWindowPixels::FromScreen(hBar).DifferencesIn(before, pane), 0);
+
+        PressOnTheKeyboard({key.nVirtKey});
+        EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(hBar));
+        EXPECT_EQ(0, CWindowPixels::FromScreen(hBar).DifferencesIn(before, pane));
+    }
 }
 
 // The frame keeps no window menu: its menu is drawn by the menu bar, which

@@ -357,6 +357,61 @@ TEST_F(CTypedValueScreenTest, ATypedValueShowsBesideAWindowOverPartOfTheArea)
     ::DestroyWindow(hCover);
 }
 
+// The cell area keeps its picture in one memory context for the picture's
+// life, made anew with the picture when the area changes size. A typed
+// value is on the screen, the whole area as it paints, after the area
+// shrank with its restored window, after the view scrolled down (the picture moved
+// within that context) and after the area grew again; each value typed on
+// the keys and ended with Tab.
+TEST_F(CTypedValueScreenTest, ATypedValueIsOnTheScreenAfterTheAreaWasResizedOrScrolled)
+{
+    CTabView* pView = OpenSourceRoomOfTwo(FieldAirborneProject());
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    CWnd* pFrame = pView->GetParentFrame();
+    const HWND hArea = grid.GetCellArea()->GetSafeHwnd();
+    const int nValueCol = CTableColumns(kTableSource).FirstColOf(1);
+    const struct {
+        const char* lpszName;
+        std::function<void()> change;
+        const char* lpszTyped;
+    } kChanges[] = {
+        {"restored small",
+         [&] {
+             MainFrame().MDIRestore(pFrame);
+             pFrame->SetWindowPos(nullptr, 0, 0, 520, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+             PumpMessages();
+         },
+         "47.5"},
+        {"scrolled down with the arrow key",
+         [&] {
+             const int nTopBefore = grid.GetTopRow();
+             for (int nStep = 0; nStep < 12; ++nStep)
+                 PressOnTheKeyboard({VK_DOWN});
+             EXPECT_GT(grid.GetTopRow(), nTopBefore);
+         },
+         "48"},
+        {"maximised again", [&] { MainFrame().MDIMaximize(pFrame); PumpMessages(); }, "49.5"},
+    };
+    for (const auto& change : kChanges) {
+        SCOPED_TRACE(change.lpszName);
+        FocusCell(grid, nValueCol, kRow100Hz);
+        PumpMessages();
+        change.change();
+        const int nRow = grid.GetCurrentRow();
+        FocusCell(grid, nValueCol, nRow);
+        PumpMessages();
+        TypeOnTheKeys(change.lpszTyped);
+        ASSERT_TRUE(grid.IsEditing());
+        PressOnTheKeyboard({VK_TAB});
+        EXPECT_FALSE(grid.IsEditing());
+        EXPECT_EQ(nValueCol + 1, grid.GetCurrentCol());
+        CRect area;
+        ::GetClientRect(hArea, &area);
+        EXPECT_EQ("", ScreenShowsWhatItPaints(hArea, area));
+    }
+}
+
 // An open edit holds no selection, so Copy is disabled while the user
 // types and enabled again once the key that ends the edit is handled: the
 // button shows each state on the screen before the next input, as the

@@ -442,9 +442,13 @@ LRESULT CTKMenuBarHostCore::MDIClientWindowProc(HWND hWnd, UINT message, WPARAM 
     default:
         break;
     }
-    auto pfnOld = reinterpret_cast<WNDPROC>(::GetProp(hWnd, kOldMDIClientProcProp));
+    // The procedure this host replaced, kept with the host too: every
+    // message to the client passes here, and under Wine each read of the
+    // window's property is a call to its server. The client's property
+    // serves a host that found the client replaced already.
+    WNDPROC pfnOld = m_pfnOldMDIClientProc;
     if (pfnOld == nullptr)
-        pfnOld = m_pfnOldMDIClientProc;
+        pfnOld = reinterpret_cast<WNDPROC>(::GetProp(hWnd, kOldMDIClientProcProp));
     const LRESULT lResult = pfnOld != nullptr ? ::CallWindowProc(pfnOld, hWnd, message, wParam, lParam)
                                               : ::DefWindowProc(hWnd, message, wParam, lParam);
     // A maximised window that went takes its icon and buttons off the bar

@@ -12,6 +12,12 @@ HWND s_hWndIdleClient = nullptr;
 HWND s_hWndIdleActive = nullptr;
 BOOL s_bIdleActiveMaximized = FALSE;
 
+// The keyboard's state as the running idle pass read it at its first
+// question about a key; each pass reads it anew.
+bool s_bInIdlePass = false;
+bool s_bIdleKeysRead = false;
+BYTE s_idleKeys[256] = {};
+
 // Only windows with an object of their own take the update.
 void SendIdleUpdate(HWND hWnd)
 {
@@ -62,6 +68,7 @@ void AfxSendIdleUpdate(CWnd& mainWnd)
         s_hWndIdleActive = reinterpret_cast<HWND>(
             ::SendMessage(hWndMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&s_bIdleActiveMaximized)));
     s_hWndIdleClient = hWndMDIClient;
+    s_bInIdlePass = true;
     AfxCallWndProc(&mainWnd, mainWnd.m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
     for (HWND hWnd : CWnd::PermanentHandles()) {
         if (hWnd != mainWnd.m_hWnd && TakesIdleUpdate(hWnd, mainWnd.m_hWnd, hWndMDIClient))
@@ -70,6 +77,8 @@ void AfxSendIdleUpdate(CWnd& mainWnd)
     s_hWndIdleClient = nullptr;
     s_hWndIdleActive = nullptr;
     s_bIdleActiveMaximized = FALSE;
+    s_bInIdlePass = false;
+    s_bIdleKeysRead = false;
 }
 
 BOOL AfxIdleActiveChild(HWND hWndMDIClient, HWND* phWndActive, BOOL* pbMaximized)
@@ -80,4 +89,13 @@ BOOL AfxIdleActiveChild(HWND hWndMDIClient, HWND* phWndActive, BOOL* pbMaximized
     if (pbMaximized != nullptr)
         *pbMaximized = s_bIdleActiveMaximized;
     return TRUE;
+}
+
+BOOL AfxIdleKeyToggled(int nVirtKey)
+{
+    if (s_bInIdlePass && !s_bIdleKeysRead)
+        s_bIdleKeysRead = ::GetKeyboardState(s_idleKeys) != FALSE;
+    if (!s_bIdleKeysRead)
+        return (::GetKeyState(nVirtKey) & 1) != 0;
+    return (s_idleKeys[nVirtKey & 0xFF] & 1) != 0;
 }

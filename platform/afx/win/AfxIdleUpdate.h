@@ -13,6 +13,11 @@
 // the whole pass; the route of each of the bars' command updates, and the
 // menu bar's look for a maximised child, take it from here instead of
 // sending the client a message of their own (over a hundred in one pass).
+//
+// AfxIdleKeyToggled: the thread's keyboard state changes only as it reads
+// input, never while the pass runs, so the toggle keys that the status
+// bar's CAP, NUM and SCRL panes show are read in one question for the whole
+// pass instead of one each (in Wine a call to its server each).
 
 #include <windows.h>
 
@@ -24,3 +29,8 @@ void AfxSendIdleUpdate(CWnd& mainWnd);
 // *phWndActive, and whether it is maximised, in *pbMaximized when given;
 // FALSE outside the pass or for another client.
 BOOL AfxIdleActiveChild(HWND hWndMDIClient, HWND* phWndActive, BOOL* pbMaximized = nullptr);
+
+// Whether the key (VK_CAPITAL, VK_NUMLOCK, VK_SCROLL) is toggled on, as
+// GetKeyState's low bit tells; in an idle pass from one read of the whole
+// keyboard.
+BOOL AfxIdleKeyToggled(int nVirtKey);

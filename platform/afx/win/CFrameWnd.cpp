@@ -1,5 +1,6 @@
 #include "CFrameWnd.h"
 
+#include "AfxIdleUpdate.h"
 #include "AfxOleLock.h"
 #include "AfxWindowMessages.h"
 #include "CCmdUI.h"
@@ -452,7 +453,7 @@ void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
     case ID_INDICATOR_SCRL: nVirtKey = VK_SCROLL; break;
     default: pCmdUI->ContinueRouting(); return;
     }
-    pCmdUI->Enable((::GetKeyState(nVirtKey) & 1) != 0);
+    pCmdUI->Enable(AfxIdleKeyToggled(nVirtKey));
 }
 
 // --- caption and menu -----------------------------------------------------
