@@ -27,6 +27,28 @@ CGRDrawPass::CGRDrawPass(CDC& dc)
 CGRDrawPass::~CGRDrawPass()
 {
     t_pCurrent = m_pPrevious;
+    ShowFormerSettings();
+}
+
+CGRDrawPass* CGRDrawPass::Current(const CDC& dc)
+{
+    return t_pCurrent && t_pCurrent->m_dc.m_hDC == dc.m_hDC ? t_pCurrent : nullptr;
+}
+
+CGRDrawPass::CSuspended::CSuspended() : m_pSuspended(t_pCurrent)
+{
+    t_pCurrent = nullptr;
+    if (m_pSuspended)
+        m_pSuspended->ShowFormerSettings();
+}
+
+CGRDrawPass::CSuspended::~CSuspended()
+{
+    t_pCurrent = m_pSuspended;
+}
+
+void CGRDrawPass::ShowFormerSettings()
+{
     if (m_hFont != m_hFormerFont)
         ::SelectObject(m_dc.m_hDC, m_hFormerFont);
     if (m_hPen != m_hFormerPen)
@@ -39,21 +61,6 @@ CGRDrawPass::~CGRDrawPass()
         m_dc.SetBkMode(m_nFormerBkMode);
     if (m_nAlign != m_nFormerAlign)
         m_dc.SetTextAlign(m_nFormerAlign);
-}
-
-CGRDrawPass* CGRDrawPass::Current(const CDC& dc)
-{
-    return t_pCurrent && t_pCurrent->m_dc.m_hDC == dc.m_hDC ? t_pCurrent : nullptr;
-}
-
-CGRDrawPass::CSuspended::CSuspended() : m_pSuspended(t_pCurrent)
-{
-    t_pCurrent = nullptr;
-}
-
-CGRDrawPass::CSuspended::~CSuspended()
-{
-    t_pCurrent = m_pSuspended;
 }
 
 UINT CGRDrawPass::GetFormerTextAlign() const

@@ -11,7 +11,9 @@
 // the way the grid's own cell type finds it. A recording (metafile) context
 // never gets one: its readers see every call, so there the cells keep their
 // plain calls. A cell of another type draws with the pass suspended
-// (`CSuspended`), in a context saved whole around it.
+// (`CSuspended`), in a context saved whole around it: the context shows it
+// what it had when the pass began (not the alignment or font the cell
+// before left), and the restore gives the pass back what it had set.
 
 #include "afxwin.h"
 
@@ -28,7 +30,9 @@ public:
     // The pass drawing into this context, or nullptr.
     static CGRDrawPass* Current(const CDC& dc);
 
-    // No pass is current while it lives.
+    // No pass is current while it lives; the context of the pass it
+    // suspends has the settings it had when that pass began. The caller
+    // has saved that context whole and restores it after.
     class CSuspended {
     public:
         CSuspended();
@@ -55,6 +59,11 @@ public:
     int LineHeight();
 
 private:
+    // The context's own settings from before the pass, without changing
+    // what the pass holds as set: a restore of the saved context brings
+    // those back.
+    void ShowFormerSettings();
+
     CDC& m_dc;
     CGRDrawPass* m_pPrevious;
     const UINT m_nFormerAlign;

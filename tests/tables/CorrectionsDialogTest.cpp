@@ -13,6 +13,7 @@
 
 #include "grid/CGRDropListType.h"
 
+#include "app/ScreenPixels.h"
 #include "app/TreeBarImportHost.h"
 #include "import/TableAssignment.h"
 
@@ -24,6 +25,7 @@
 #include "AfxShell.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -524,4 +526,58 @@ TEST_F(CCorrectionsDialogTest, EscapeFromTheGridClosesTheDialogAsCancel)
     });
     EXPECT_DOUBLE_EQ(1.5, App().m_Corrections.Spectra()[0].GetSpecLine(kBand1kHz));
     EXPECT_EQ(1, App().m_Corrections.Selection()[0]);
+}
+
+// Once the grid scrolls to its right end (its closing column in view), a
+// channel cell still shows its channel as a channel cell showed it before
+// the scroll: the cells drawn before it (the closing column's, whose texts
+// go by their right edge) leave nothing that moves its centred text. A
+// channel cell drawn wrong showed only the end of its text ("E" of "NONE").
+TEST_F(CCorrectionsDialogTest, ChannelCellsShowTheirChannelAfterTheGridScrollsRight)
+{
+    const auto cellPixels = [](CCorrGrid& grid, int nCol, int nRow) {
+        CRect rect;
+        grid.GetCellRect(nCol, nRow, &rect);
+        const CWindowPixels screen = CWindowPixels::FromScreen(grid.GetCellArea()->GetSafeHwnd());
+        std::vector<COLORREF> pixels;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                pixels.push_back(screen.Pixel(x, y));
+        return pixels;
+    };
+    const struct {
+        const char* lpszKeys;
+        std::function<void()> press;
+    } rows[] = {
+        {"Ctrl+Right", [] { PressWith(VK_CONTROL, VK_RIGHT); }},
+        {"Right into every column", [] {
+             for (int nCol = 1; nCol <= CCorrGrid::kLastSpectrumCol; ++nCol)
+                 PressOnTheKeyboard({VK_RIGHT});
+         }},
+        {"Ctrl+Right, Downs and a typed value", [] {
+             PressWith(VK_CONTROL, VK_RIGHT);
+             PressOnTheKeyboard({VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, '2'});
+         }},
+    };
+    constexpr int kShownCol = 2;
+    constexpr int kScrolledToCol = CCorrGrid::kLastSpectrumCol;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lpszKeys);
+        RunCommand([&](CCorrDialog& dlg) {
+            CCorrGrid& grid = dlg.m_grid;
+            const HWND hArea = grid.GetCellArea()->GetSafeHwnd();
+            ClickCell(grid, 1, CCorrGrid::kFirstBandRow);
+            ASSERT_EQ("", ScreenShowsWhatAWholePaintShows(hArea));
+            const std::vector<COLORREF> noChannel = cellPixels(grid, kShownCol, CCorrGrid::kChannelRow);
+            const int nLeftColBefore = grid.GetLeftCol();
+            row.press();
+            PumpMessages();
+            EXPECT_GT(grid.GetLeftCol(), nLeftColBefore) << "the grid did not scroll";
+            EXPECT_EQ(CString("NONE"), Text(grid, kScrolledToCol, CCorrGrid::kChannelRow));
+            EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(hArea));
+            EXPECT_TRUE(noChannel == cellPixels(grid, kScrolledToCol, CCorrGrid::kChannelRow))
+                << "the channel cell does not show its channel as before the scroll";
+            CancelIfStillOpen(dlg);
+        });
+    }
 }
