@@ -92,6 +92,19 @@ public:
         return nInk;
     }
     int Ink() const { return InkIn(CRect(CPoint(0, 0), m_size)); }
+    // The pixels of the area, cut to the window's, row by row: the picture
+    // of one cell to set beside another cell's.
+    std::vector<COLORREF> PixelsIn(const CRect& area) const
+    {
+        CRect common;
+        common.IntersectRect(area, CRect(CPoint(0, 0), m_size));
+        std::vector<COLORREF> aPixels;
+        for (int y = common.top; y < common.bottom; ++y) {
+            for (int x = common.left; x < common.right; ++x)
+                aPixels.push_back(Pixel(x, y));
+        }
+        return aPixels;
+    }
     // The count of pixels that differ from other's.
     int Differences(const CWindowPixels& other) const { return DifferencesIn(other, CRect(CPoint(0, 0), m_size)); }
     // The same within the area, cut to the window's.

@@ -538,12 +538,7 @@ TEST_F(CCorrectionsDialogTest, ChannelCellsShowTheirChannelAfterTheGridScrollsRi
     const auto cellPixels = [](CCorrGrid& grid, int nCol, int nRow) {
         CRect rect;
         grid.GetCellRect(nCol, nRow, &rect);
-        const CWindowPixels screen = CWindowPixels::FromScreen(grid.GetCellArea()->GetSafeHwnd());
-        std::vector<COLORREF> pixels;
-        for (int y = rect.top; y < rect.bottom; ++y)
-            for (int x = rect.left; x < rect.right; ++x)
-                pixels.push_back(screen.Pixel(x, y));
-        return pixels;
+        return CWindowPixels::FromScreen(grid.GetCellArea()->GetSafeHwnd()).PixelsIn(rect);
     };
     const struct {
         const char* lpszKeys;
