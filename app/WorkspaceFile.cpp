@@ -46,7 +46,7 @@ void CWorkspaceFile::LoadRecord(CArchive& ar)
     UINT nSchema = 0;
     ar.ReadClass(RUNTIME_CLASS(CWorkspaceFile), &nSchema);
     if (nSchema < 1 || nSchema > kCurrentSchema)
-        AfxThrowArchiveException(CArchiveException::badSchema, kRecordClassName);
+        AfxThrowUnreadableSchema(nSchema, kCurrentSchema, kRecordClassName);
     ar >> m_sWorkspaceTitle;
     m_nActiveProject = -1;
     if (nSchema >= kFirstSchemaWithActiveProject)

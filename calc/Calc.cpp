@@ -152,7 +152,7 @@ void CCalc::Serialize(CArchive& ar)
     ar.ReadClass(RUNTIME_CLASS(CCalc), &nSchema);
     if (nSchema < 1 || nSchema > kCurrentSchema) {
         ar.Abort();
-        AfxThrowArchiveException(CArchiveException::badSchema, "CCalc");
+        AfxThrowUnreadableSchema(nSchema, kCurrentSchema, "CCalc");
     }
     CCalc read(*this);
     ExchangeRecord(ar, read, kLayouts[nSchema - 1]);

@@ -135,7 +135,7 @@ void CProjectDoc::Load(CArchive& ar)
     ar.ReadClass(GetRuntimeClass(), &nSchema);
     if (nSchema < 1 || nSchema > kCurrentSchema) {
         ar.Abort();
-        AfxThrowArchiveException(CArchiveException::badSchema, GetRuntimeClass()->m_lpszClassName);
+        AfxThrowUnreadableSchema(nSchema, kCurrentSchema, GetRuntimeClass()->m_lpszClassName);
     }
 
     // Lists the file does not hold keep what the document has: after

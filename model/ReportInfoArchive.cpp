@@ -93,7 +93,7 @@ void CReportInfo::Serialize(CArchive& ar)
         m_bMultiplot = false;
         if (nSchema < 1 || nSchema > kCurrentSchema) {
             ar.Abort();
-            AfxThrowArchiveException(CArchiveException::badSchema, RUNTIME_CLASS(CReportInfo)->m_lpszClassName);
+            AfxThrowUnreadableSchema(nSchema, kCurrentSchema, RUNTIME_CLASS(CReportInfo)->m_lpszClassName);
         }
         LoadDwords(ar, *this, nSchema);
     }

@@ -19,3 +19,9 @@ void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName)
 {
     throw CArchiveException(cause, lpszArchiveName);
 }
+
+void AfxThrowUnreadableSchema(UINT nSchema, UINT nCurrentSchema, LPCTSTR lpszClassName)
+{
+    const int cause = nSchema > nCurrentSchema ? CArchiveException::badSchema : CArchiveException::badIndex;
+    throw CArchiveException(cause, lpszClassName);
+}

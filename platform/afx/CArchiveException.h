@@ -27,5 +27,12 @@ public:
     CString m_strFileName;
 };
 
-// lpszArchiveName names the file, or the class for badClass and badSchema.
+// lpszArchiveName names the file, or the class for badClass, badSchema and a
+// schema no version of the program wrote.
 [[noreturn]] void AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName = nullptr);
+
+// Refuses a record whose schema the class cannot read, naming the class. A
+// schema above the class's current one was written by a later version of the
+// program (badSchema); one below the first the program ever wrote was written
+// by none, so the record is damaged (badIndex).
+[[noreturn]] void AfxThrowUnreadableSchema(UINT nSchema, UINT nCurrentSchema, LPCTSTR lpszClassName);

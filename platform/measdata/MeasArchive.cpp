@@ -15,7 +15,7 @@ void ExchangeVersion(CArchive& ar, LPCTSTR lpszClassName)
     WORD nVersion = 0;
     ar >> nVersion;
     if (nVersion != kVersion)
-        AfxThrowArchiveException(CArchiveException::badSchema, lpszClassName);
+        AfxThrowUnreadableSchema(nVersion, kVersion, lpszClassName);
 }
 
 void ExchangeField(CArchive& ar, int& nValue)

@@ -72,7 +72,7 @@ TEST(CWorkspaceFile, RefusesOtherSchemasAndOtherClasses)
         const char* lpszNamed;
     };
     const Row rows[] = {
-        {"schema 0", kTwoSuffixes + ClassRecord(0) + Bytes{0}, CArchiveException::badSchema, "CVestolarApp"},
+        {"schema 0", kTwoSuffixes + ClassRecord(0) + Bytes{0}, CArchiveException::badIndex, "CVestolarApp"},
         {"schema 3", kTwoSuffixes + ClassRecord(3) + Bytes{0, 0, 0, 0, 0}, CArchiveException::badSchema,
          "CVestolarApp"},
         {"unknown class", kTwoSuffixes + Bytes{0xFF, 0xFF, 2, 0, 6, 0} + "CWhat?" + Bytes{0},

@@ -285,7 +285,7 @@ TEST(Calc, RefusesOtherSchemasAndClasses)
     };
     const Bytes body = Doubles(61.0, 4) + DwordBytes(25) + DoubleBytes(9.5);
     const Row cases[] = {
-        {"schema 0", ClassRecord(0) + body, CArchiveException::badSchema},
+        {"schema 0", ClassRecord(0) + body, CArchiveException::badIndex},
         {"schema 11", ClassRecord(11) + body, CArchiveException::badSchema},
         {"another class", ClassRecord(10, "CObject") + body, CArchiveException::badClass},
         {"record ends early", ClassRecord(10) + body, CArchiveException::endOfFile},

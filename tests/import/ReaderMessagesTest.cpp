@@ -90,10 +90,41 @@ void WriteCutProjectFile(CImportFixture& fixture, const std::string& sPath)
     CutInHalf(sPath);
 }
 
-void WriteWorkspaceOfALaterVersion(CImportFixture&, const std::string& sPath)
+// The document's schema is the word after the item count and the new-class
+// tag.
+void WriteProjectFileOfSchema(CImportFixture& fixture, const std::string& sPath, BYTE nSchema)
+{
+    WriteProjectFile(fixture, sPath);
+    Bytes bytes = ReadFileBytes(sPath.c_str());
+    bytes[6] = nSchema;
+    WriteFileBytes(sPath.c_str(), bytes);
+}
+
+void WriteProjectFileOfALaterVersion(CImportFixture& fixture, const std::string& sPath)
+{
+    WriteProjectFileOfSchema(fixture, sPath, 99);
+}
+
+// No version of the program wrote schema 0.
+void WriteProjectFileOfSchema0(CImportFixture& fixture, const std::string& sPath)
+{
+    WriteProjectFileOfSchema(fixture, sPath, 0);
+}
+
+void WriteWorkspaceOfSchema(const std::string& sPath, BYTE nSchema)
 {
     WriteFileBytes(sPath.c_str(),
-                   Bytes{1, 0, 4} + ".001" + Bytes{0xFF, 0xFF, 7, 0, 12, 0} + "CVestolarApp" + Bytes{2} + "ws");
+                   Bytes{1, 0, 4} + ".001" + Bytes{0xFF, 0xFF, nSchema, 0, 12, 0} + "CVestolarApp" + Bytes{2} + "ws");
+}
+
+void WriteWorkspaceOfALaterVersion(CImportFixture&, const std::string& sPath)
+{
+    WriteWorkspaceOfSchema(sPath, 7);
+}
+
+void WriteWorkspaceOfSchema0(CImportFixture&, const std::string& sPath)
+{
+    WriteWorkspaceOfSchema(sPath, 0);
 }
 
 void WriteWorkspaceCutInItsList(CImportFixture&, const std::string& sPath)
@@ -143,8 +174,14 @@ const CReaderCase kReaderCases[] = {
      false},
     {"project file that is a text", "notes.vsp.001", "a letter, not a project\n", nullptr, LoadProject,
      IDS_DAMAGED_PROJECT_FILE, false},
+    {"project file of a later version", "site.vsp.003", nullptr, WriteProjectFileOfALaterVersion, LoadProject,
+     IDS_NEWER_VERSION_FILE, false},
+    {"project file whose schema reads 0", "site.vsp.004", nullptr, WriteProjectFileOfSchema0, LoadProject,
+     IDS_DAMAGED_PROJECT_FILE, false},
     {"workspace file of a later version", "site.vsp", nullptr, WriteWorkspaceOfALaterVersion, LoadWorkspace,
      IDS_NEWER_VERSION_FILE, false},
+    {"workspace file whose schema reads 0", "zero.vsp", nullptr, WriteWorkspaceOfSchema0, LoadWorkspace,
+     IDS_DAMAGED_WORKSPACE_FILE, false},
     {"workspace file cut in its list of projects", "cut.vsp", nullptr, WriteWorkspaceCutInItsList, LoadWorkspace,
      IDS_DAMAGED_WORKSPACE_FILE, false},
     {"measurement archive with 64 damaged bytes", "site.zuz", nullptr, WriteDamagedArchive, ImportTheFile,

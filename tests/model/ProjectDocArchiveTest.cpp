@@ -245,19 +245,25 @@ TEST(CProjectDocArchive, ReadsOlderSchemasAndMovesTheOldFacilityTableTo131)
     }
 }
 
+// No version wrote schema 0: the file is damaged. Schema 10 is a later
+// version's.
 TEST(CProjectDocArchive, RefusesSchemas0And10NamingTheDocumentClass)
 {
-    for (WORD wSchema : {0, 10}) {
-        SCOPED_TRACE(wSchema);
+    const struct {
+        WORD wSchema;
+        int nCause;
+    } kCases[] = {{0, CArchiveException::badIndex}, {10, CArchiveException::badSchema}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.wSchema);
         CRecordingHost host;
-        const Bytes file = Bytes{0, 0, 0, 0, 0xFF, 0xFF, static_cast<BYTE>(wSchema), 0, 12, 0} +
+        const Bytes file = Bytes{0, 0, 0, 0, 0xFF, 0xFF, static_cast<BYTE>(c.wSchema), 0, 12, 0} +
                            std::string("CVestolarDoc") + Bytes(16, 0);
         CProjectDoc read;
         try {
             LoadProject(read, file);
             ADD_FAILURE() << "no exception";
         } catch (const CArchiveException& e) {
-            EXPECT_EQ(CArchiveException::badSchema, e.m_cause);
+            EXPECT_EQ(c.nCause, e.m_cause);
             EXPECT_EQ(CString("CVestolarDoc"), e.m_strFileName);
         }
     }

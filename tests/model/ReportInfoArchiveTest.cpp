@@ -206,7 +206,7 @@ TEST(CReportInfoArchive, RefusesUnknownSchemasOtherClassesAndShortRecords)
     CReportInfo source;
     Bytes full = Store(source);
     const CRefusedCase kCases[] = {
-        {"schema 0", ClassRecord(0) + Le32(1), CArchiveException::badSchema, "CReportInfo"},
+        {"schema 0", ClassRecord(0) + Le32(1), CArchiveException::badIndex, "CReportInfo"},
         {"schema 18", ClassRecord(18) + Le32(1), CArchiveException::badSchema, "CReportInfo"},
         {"another class", ClassRecord(1, "CObject") + Le32(1), CArchiveException::badClass, nullptr},
         {"ends early", Bytes(full.begin(), full.begin() + 100), CArchiveException::endOfFile, nullptr},

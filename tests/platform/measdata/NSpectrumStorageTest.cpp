@@ -104,7 +104,7 @@ TEST(NSpectrumStorage, RefusesUnknownVersionsAndBadBandNumbers)
         Bytes bytes;
         int nCause;
     } const rows[] = {
-        {"version 0", Bytes{0x00, 0x00, 0x00, 0x00}, CArchiveException::badSchema},
+        {"version 0", Bytes{0x00, 0x00, 0x00, 0x00}, CArchiveException::badIndex},
         {"version 2", Bytes{0x02, 0x00, 0x00, 0x00}, CArchiveException::badSchema},
         {"45 bands", Bytes{0x01, 0x00, 0x2D, 0x00}, CArchiveException::badIndex},
         {"band 44", Bytes{0x01, 0x00, 0x01, 0x00, 0x2C} + tail, CArchiveException::badIndex},
