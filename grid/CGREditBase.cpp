@@ -49,9 +49,11 @@ LRESULT CGREditBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEACTIVATE:
         return MA_ACTIVATE;
     case WM_CREATE:
+        m_bHasKeyboard = false;
         TakeParentAsCtrl();
         break;
     case WM_SETFOCUS: {
+        m_bHasKeyboard = true;
         TakeParentAsCtrl();
         LRESULT lResult = CEdit::WindowProc(message, wParam, lParam);
         m_nLastKey = 0;
@@ -61,6 +63,7 @@ LRESULT CGREditBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return lResult;
     }
     case WM_KILLFOCUS: {
+        m_bHasKeyboard = false;
         LRESULT lResult = CEdit::WindowProc(message, wParam, lParam);
         OnEditKillFocus(reinterpret_cast<HWND>(wParam));
         return lResult;
@@ -81,7 +84,9 @@ LRESULT CGREditBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 // The window system's hide would invalidate the rectangle in the parent
 // and have it painted in a paint of its own; the grid draws those cells in
 // the drawing of the cells the edit's end changes. A box with the keyboard
-// gives it to its parent first, as a hide does.
+// gives it to its parent first, as a hide does; the box knows that from
+// its own focus messages, without asking the window system (under Wine a
+// call to its server).
 CRect CGREditBase::HideWithoutRepaint()
 {
     CRect covered;
@@ -91,7 +96,7 @@ CRect CGREditBase::HideWithoutRepaint()
     m_bEnding = 1;
     GetWindowRect(&covered);
     GetParent()->ScreenToClient(&covered);
-    if (::GetFocus() == m_hWnd)
+    if (m_bHasKeyboard)
         GetParent()->SetFocus();
     SetWindowPos(nullptr, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

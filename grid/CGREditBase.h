@@ -51,6 +51,8 @@ protected:
 
 private:
     int m_bEnding = 0;
+    // The box holds the keyboard: from its WM_SETFOCUS to its WM_KILLFOCUS.
+    bool m_bHasKeyboard = false;
     void TakeParentAsCtrl();
     LRESULT OnEditKeyDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnEditChar(WPARAM wParam, LPARAM lParam);

@@ -244,6 +244,35 @@ TEST_F(CEditBoxKeysTest, ARightClickOnAnotherCellEndsTheEditAndOpensTheMenu)
     ExpectTheTableAsItWas(47.5);
 }
 
+// A menu command given while the cell's edit holds the keyboard ends the
+// edit, stores the typing and leaves the keyboard in the table: the next
+// digit the user types opens the edit over the same cell, where the screen
+// shows it, and is in it.
+TEST_F(CEditBoxKeysTest, AfterACommandEndedTheEditTheNextKeyLandsInTheCell)
+{
+    for (const UINT nCommand : {ID_EXTRAS_BGN_CORRECTION, ID_EXTRAS_TENTH_DB_ACCURACY}) {
+        SCOPED_TRACE(nCommand);
+        GoToLevelOfA();
+        TypeKeys("47.5");
+        ASSERT_TRUE(m_pGrid->IsEditing());
+        Command(nCommand);
+        EXPECT_FALSE(m_pGrid->IsEditing());
+        ExpectTheTableAsItWas(47.5);
+        TypeKeys("5");
+        ASSERT_TRUE(m_pGrid->IsEditing()) << "the digit went elsewhere";
+        EXPECT_EQ(kLevelCol, m_pGrid->GetEditCol());
+        EXPECT_EQ(kRow100Hz, m_pGrid->GetEditRow());
+        EXPECT_EQ(CString("5"), FocusText());
+        CRect edit, area;
+        CWnd::GetFocus()->GetWindowRect(&edit);
+        m_pGrid->GetCellArea()->GetWindowRect(&area);
+        EXPECT_TRUE(::IsWindowVisible(CWnd::GetFocus()->GetSafeHwnd()) && area.PtInRect(edit.CenterPoint()));
+        PressOnTheKeyboard({VK_ESCAPE});
+        Command(nCommand);
+        TypeLevelOfABack();
+    }
+}
+
 // A report's number field refuses a pasted text its keys would have
 // refused, and keeps the volume; Esc then takes the edit back.
 TEST_F(CEditBoxKeysTest, AReportNumberFieldRefusesAPastedTextThatIsNoNumber)

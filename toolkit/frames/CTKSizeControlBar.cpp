@@ -1,5 +1,6 @@
 #include "CTKSizeControlBar.h"
 
+#include "AfxIdleUpdate.h"
 #include "AfxWindowGeometry.h"
 #include "CTKDragDockContext.h"
 #include "CTKMDIFloatWnd.h"
@@ -84,9 +85,8 @@ CTKMDIFrameWndSizeDock* SizeDockFrameOf(const CControlBar* pBar)
     return static_cast<CTKMDIFrameWndSizeDock*>(pFrame);
 }
 
-BOOL IsFocusIn(HWND hWnd)
+BOOL IsFocusIn(HWND hWnd, HWND hFocus)
 {
-    HWND hFocus = ::GetFocus();
     return hFocus != nullptr && (hFocus == hWnd || ::IsChild(hWnd, hFocus));
 }
 
@@ -589,7 +589,7 @@ void CTKSizeControlBar::ShowBar(BOOL bShow)
 
 void CTKSizeControlBar::OnUpdateCmdUI(CFrameWnd*, BOOL)
 {
-    const BOOL bFocusInside = IsFocusIn(m_hWnd);
+    const BOOL bFocusInside = IsFocusIn(m_hWnd, AfxIdleFocus());
     if (bFocusInside != m_bActive)
         SetActive(bFocusInside, FALSE);
 }
@@ -598,7 +598,7 @@ void CTKSizeControlBar::SetActive(BOOL bActive, BOOL bDeactivateOthers)
 {
     const BOOL bChanged = !bActive != !m_bActive;
     m_bActive = bActive;
-    if (bActive && !IsFocusIn(m_hWnd))
+    if (bActive && !IsFocusIn(m_hWnd, ::GetFocus()))
         GiveFocusInside();
     if (bDeactivateOthers)
         DeactivateOtherBars();

@@ -18,6 +18,18 @@ bool s_bInIdlePass = false;
 bool s_bIdleKeysRead = false;
 BYTE s_idleKeys[256] = {};
 
+// The focus as the running idle pass read it, while no focus moved since.
+bool s_bIdleFocusRead = false;
+HWND s_hWndIdleFocus = nullptr;
+
+// The focus can leave such a window only with a WM_KILLFOCUS that the
+// framework's procedure sees.
+bool IsFocusLeaveSeen(HWND hWnd)
+{
+    return hWnd != nullptr && CWnd::FromHandlePermanent(hWnd) != nullptr &&
+        ::GetWindowLongPtr(hWnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&AfxWndProc);
+}
+
 // Only windows with an object of their own take the update.
 void SendIdleUpdate(HWND hWnd)
 {
@@ -79,6 +91,7 @@ void AfxSendIdleUpdate(CWnd& mainWnd)
     s_bIdleActiveMaximized = FALSE;
     s_bInIdlePass = false;
     s_bIdleKeysRead = false;
+    s_bIdleFocusRead = false;
 }
 
 BOOL AfxIdleActiveChild(HWND hWndMDIClient, HWND* phWndActive, BOOL* pbMaximized)
@@ -98,4 +111,21 @@ BOOL AfxIdleKeyToggled(int nVirtKey)
     if (!s_bIdleKeysRead)
         return (::GetKeyState(nVirtKey) & 1) != 0;
     return (s_idleKeys[nVirtKey & 0xFF] & 1) != 0;
+}
+
+HWND AfxIdleFocus()
+{
+    if (s_bIdleFocusRead)
+        return s_hWndIdleFocus;
+    const HWND hWndFocus = ::GetFocus();
+    if (s_bInIdlePass && IsFocusLeaveSeen(hWndFocus)) {
+        s_hWndIdleFocus = hWndFocus;
+        s_bIdleFocusRead = true;
+    }
+    return hWndFocus;
+}
+
+void AfxIdleFocusMoved()
+{
+    s_bIdleFocusRead = false;
 }

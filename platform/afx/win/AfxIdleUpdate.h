@@ -18,6 +18,15 @@
 // input, never while the pass runs, so the toggle keys that the status
 // bar's CAP, NUM and SCRL panes show are read in one question for the whole
 // pass instead of one each (in Wine a call to its server each).
+//
+// AfxIdleFocus: the keyboard stays where it is while the pass runs, unless
+// a command update moves it itself (a control disabled with the focus in
+// it gives the focus on), so the focus is asked once for the pass and each
+// command that acts on the focused window (the edit boxes' Copy and Paste,
+// the docked bars' active look) takes it from there. A focus message to one
+// of the program's windows during the pass drops what was read, and only a
+// focus on a window whose messages pass the framework's procedure is kept:
+// the focus cannot leave it unseen.
 
 #include <windows.h>
 
@@ -34,3 +43,10 @@ BOOL AfxIdleActiveChild(HWND hWndMDIClient, HWND* phWndActive, BOOL* pbMaximized
 // GetKeyState's low bit tells; in an idle pass from one read of the whole
 // keyboard.
 BOOL AfxIdleKeyToggled(int nVirtKey);
+
+// The window with the keyboard focus, as GetFocus tells; in an idle pass
+// from one question until the focus moves.
+HWND AfxIdleFocus();
+
+// The framework's procedure saw a window take or lose the focus.
+void AfxIdleFocusMoved();

@@ -1,10 +1,12 @@
 #include "CEdit.h"
 
+#include "AfxIdleUpdate.h"
+
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
 HWND CEdit::GetFocusedEditBox()
 {
-    const HWND hFocus = ::GetFocus();
+    const HWND hFocus = AfxIdleFocus();
     char szClass[16] = {};
     if (hFocus == nullptr || ::GetClassNameA(hFocus, szClass, sizeof(szClass)) == 0)
         return nullptr;

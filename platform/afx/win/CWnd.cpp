@@ -2,6 +2,7 @@
 
 #include "AfxDialogTemplate.h"
 #include "AfxHandleMap.h"
+#include "AfxIdleUpdate.h"
 #include "AfxMessageBox.h"
 #include "AfxWinState.h"
 #include "AfxWindowPlace.h"
@@ -156,6 +157,8 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
     state.msgCur.wParam = wParam;
     state.msgCur.lParam = lParam;
 
+    if (nMsg == WM_SETFOCUS || nMsg == WM_KILLFOCUS)
+        AfxIdleFocusMoved();
     ++pWnd->m_nMessageDepth;
     LRESULT lResult = 0;
     try {

@@ -2,12 +2,15 @@
 // active view -> document -> child frame -> main frame -> application, menu
 // item states from update handlers (a command without any handler greyed),
 // a check set straight on the menu bar's menu, accelerators, status-bar
-// prompts and the idle update of a bar's controls.
+// prompts, the idle update of a bar's controls and the focus that pass reads.
+#include "AfxIdleUpdate.h"
 #include "CSentMessageCount.h"
 #include "CTestView.h"
 #include "TestApplicationFixture.h"
 #include "TestEvents.h"
 #include "TestResources.h"
+
+#include <functional>
 
 namespace {
 
@@ -68,6 +71,25 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CIdleUpdateCounter, CWnd)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
+
+// Runs a step of the test in its idle update.
+class CIdleStepBar : public CWnd {
+public:
+    std::function<void()> m_step;
+
+protected:
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM)
+    {
+        if (m_step)
+            m_step();
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CIdleStepBar, CWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
@@ -327,4 +349,61 @@ TEST_F(CommandRouting, TheIdleUpdatePassesOverTheInsideOfTheFramesBehindTheActiv
     App().CloseAllDocuments(FALSE);
     PumpMessages();
     mainBar.DestroyWindow();
+}
+
+// The idle pass asks for the focus once, and whatever moves the focus while
+// the pass runs (here an update that gives it to another window, which
+// may hand it on, as the main window does) is seen
+// by the pass's next question: between the framework's windows, whose
+// focus messages it sees, and the system's plain edit boxes, whose focus
+// it never keeps. Outside a pass the focus is asked each time.
+TEST_F(CommandRouting, AnIdlePassSeesTheFocusWhereverItMoves)
+{
+    CIdleStepBar bar;
+    ASSERT_TRUE(bar.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 30), &MainFrame(), 100));
+    CWnd framedA, framedB;
+    ASSERT_TRUE(framedA.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &bar, 101));
+    ASSERT_TRUE(framedB.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(100, 0, 180, 20), &bar, 102));
+    const HWND hPlainA = ::CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE, 200, 0, 80, 20, bar.m_hWnd,
+                                         reinterpret_cast<HMENU>(103), nullptr, nullptr);
+    const HWND hPlainB = ::CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE, 300, 0, 80, 20, bar.m_hWnd,
+                                         reinterpret_cast<HMENU>(104), nullptr, nullptr);
+    MainFrame().SetForegroundWindow();
+    const struct {
+        const char* lpszName;
+        HWND hFrom;
+        HWND hTo;
+    } kMoves[] = {
+        {"framework window to framework window", framedA.m_hWnd, framedB.m_hWnd},
+        {"framework window to plain edit box", framedA.m_hWnd, hPlainA},
+        {"plain edit box to framework window", hPlainA, framedB.m_hWnd},
+        {"plain edit box to plain edit box", hPlainA, hPlainB},
+        {"framework window to the main window", framedB.m_hWnd, MainFrame().m_hWnd},
+    };
+    for (const auto& move : kMoves) {
+        SCOPED_TRACE(move.lpszName);
+        ::SetFocus(move.hFrom);
+        ASSERT_EQ(move.hFrom, ::GetFocus());
+        HWND hSeenFirst = nullptr, hSeenAgain = nullptr, hSeenAfterTheMove = nullptr, hFocusAfterTheMove = nullptr;
+        bar.m_step = [&] {
+            hSeenFirst = AfxIdleFocus();
+            hSeenAgain = AfxIdleFocus();
+            ::SetFocus(move.hTo);
+            hFocusAfterTheMove = ::GetFocus();
+            hSeenAfterTheMove = AfxIdleFocus();
+        };
+        App().OnIdle(0);
+        bar.m_step = nullptr;
+        EXPECT_EQ(move.hFrom, hSeenFirst);
+        EXPECT_EQ(move.hFrom, hSeenAgain);
+        EXPECT_NE(move.hFrom, hFocusAfterTheMove);
+        EXPECT_EQ(hFocusAfterTheMove, hSeenAfterTheMove);
+        ::SetFocus(move.hFrom);
+        EXPECT_EQ(move.hFrom, AfxIdleFocus()) << "outside the pass";
+    }
+    ::DestroyWindow(hPlainA);
+    ::DestroyWindow(hPlainB);
+    framedA.DestroyWindow();
+    framedB.DestroyWindow();
+    bar.DestroyWindow();
 }
