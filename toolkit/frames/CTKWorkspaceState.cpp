@@ -123,6 +123,10 @@ bool IsSameTabPosition(const KTDOCKTABPOSITION& position, const KTDOCKTABPOSITIO
         position.nTabIndex == other.nTabIndex && position.bSelected == other.bSelected;
 }
 
+// Only a bar in a size dock bar has a tab strip: a floating bar's dock bar
+// is the mini frame's plain one and is skipped. A bar without a tab is
+// stored too, at -1 and "selected" when its strip selects nothing (a strip
+// not made yet selects nothing, as an empty one does).
 void CollectDockTabPositions(const CPtrArray& arrBarInfo, CTKWorkspaceState::CDockTabPositionMap& positions)
 {
     CFrameWnd* pFrame = MainFrame();
@@ -204,10 +208,6 @@ BOOL CTKWorkspaceState::ComputeProperties()
     return TRUE;
 }
 
-// Only a bar in a size dock bar has a tab strip: a floating bar's dock bar
-// is the mini frame's plain one and is skipped. A bar without a tab is
-// stored too, at -1 and "selected" when its strip selects nothing (a strip
-// not made yet selects nothing, as an empty one does).
 BOOL CTKWorkspaceState::ComputeDockTabPositions(const CPtrArray& arrBarInfo)
 {
     m_mapDockTabPositions.RemoveAll();
