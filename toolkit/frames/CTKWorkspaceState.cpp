@@ -146,6 +146,12 @@ void CollectDockTabPositions(const CPtrArray& arrBarInfo, CTKWorkspaceState::CDo
     }
 }
 
+void GiveFlatStyleBack(const std::vector<CToolBar*>& arrToolBars)
+{
+    for (CToolBar* pToolBar : arrToolBars)
+        pToolBar->ModifyStyle(0, TBSTYLE_FLAT);
+}
+
 CTKSizeDockBar* SizeDockBar(CFrameWnd* pFrame, UINT nDockBarID)
 {
     CControlBar* pDockBar = pFrame->GetControlBar(nDockBarID);
@@ -286,7 +292,7 @@ void CTKWorkspaceState::ApplyMainWindow(CWnd* pMainWnd)
 }
 
 // Flat toolbars lose the flat style while the framework places them, and
-// get it back afterwards. A floating frame is made one pixel taller, so
+// get it back afterwards, also when putting the layout back fails. A floating frame is made one pixel taller, so
 // that it lays its bars out anew.
 void CTKWorkspaceState::ApplyBars(CFrameWnd* pFrame)
 {
@@ -305,8 +311,19 @@ void CTKWorkspaceState::ApplyBars(CFrameWnd* pFrame)
             pInfo->m_pBar->ModifyStyle(TBSTYLE_FLAT, 0);
         }
     }
+    try {
+        PlaceStoredBars(pFrame);
+    } catch (...) {
+        GiveFlatStyleBack(arrFlatToolBars);
+        throw;
+    }
+    GiveFlatStyleBack(arrFlatToolBars);
+}
+
+void CTKWorkspaceState::PlaceStoredBars(CFrameWnd* pFrame)
+{
     pFrame->SetDockState(*m_pDockState);
-    ApplyDockTabPositions(arrBarInfo);
+    ApplyDockTabPositions(m_pDockState->m_arrBarInfo);
     for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos != nullptr;) {
         auto* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
         CWnd* pMiniFrame = pBar->IsFloating() ? pBar->GetParentFrame() : nullptr;
@@ -317,8 +334,6 @@ void CTKWorkspaceState::ApplyBars(CFrameWnd* pFrame)
         rect.bottom += 1;
         pMiniFrame->MoveWindow(&rect, TRUE);
     }
-    for (CToolBar* pToolBar : arrFlatToolBars)
-        pToolBar->ModifyStyle(0, TBSTYLE_FLAT);
 }
 
 // Whether the frame's bars stand as stored: docked, shown, floating and

@@ -79,6 +79,7 @@ private:
     void SaveModifiedDocuments(BOOL bClearModified);
     void ApplyMainWindow(CWnd* pMainWnd);
     void ApplyBars(CFrameWnd* pFrame);
+    void PlaceStoredBars(CFrameWnd* pFrame);
     bool HasBarsAsStored(CFrameWnd* pFrame);
     bool HasTabPositions(const CDockTabPositionMap& positions) const;
     void StoreDockTabPositions(CArchive& ar);
