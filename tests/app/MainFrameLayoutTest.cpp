@@ -2,8 +2,10 @@
 // while it is made, a layout moves only the windows whose place changes, a
 // resize repaints the whole MDI area, the window's place
 // and size come back at the next start (also maximised), a stored layout
-// loads with either export target, and closing asks the save question once.
+// loads with either export target (and one the frame already has touches no
+// window), and closing asks the save question once.
 
+#include "ScreenPixels.h"
 #include "ShellWindowsFixture.h"
 
 #include "res/resource.h"
@@ -73,6 +75,17 @@ LRESULT CALLBACK NoteWindowPlaced(int nCode, WPARAM wParam, LPARAM lParam)
     const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (nCode == HC_ACTION && pMessage->message == WM_WINDOWPOSCHANGING)
         g_aWindowsPlaced.insert(pMessage->hwnd);
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// The windows placed or given another style while a step runs.
+std::set<HWND> g_aWindowsTouched;
+
+LRESULT CALLBACK NoteWindowTouched(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && (pMessage->message == WM_WINDOWPOSCHANGING || pMessage->message == WM_STYLECHANGING))
+        g_aWindowsTouched.insert(pMessage->hwnd);
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
@@ -200,6 +213,48 @@ TEST_F(CShellWindowsTest, RepaintsTheWholeMDIAreaWhenTheFrameChangesSize)
 
         MainFrame().SetWindowPos(nullptr, 0, 0, row.size.cx, row.size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         EXPECT_EQ(UpdateRectOf(hWndClient), ClientRectOf(hWndClient));
+    }
+}
+
+// The start puts back the layout stored at the last close, which is mostly
+// the one the frame is made with: then no window of the frame is placed or
+// restyled, and the screen shows the frame as before. A stored layout the
+// frame does not have (the user turned a bar off since) is put back whole.
+TEST_F(CShellWindowsTest, PuttingBackTheLayoutTheFrameHasTouchesNoWindow)
+{
+    struct Row {
+        const char* lpszCase;
+        UINT nCommandAfterStoring;  // 0: none
+        bool bTouches;
+    };
+    const Row rows[] = {
+        {"the layout as stored", 0, false},
+        {"the tree bar turned off since", ID_VIEW_EXPLORER_BAR, true},
+        {"the status bar turned off since", ID_VIEW_STATUS_BAR, true},
+        {"the toolbar turned off since", ID_VIEW_TOOLBAR, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        PumpMessages();
+        CTKWorkspaceState().StoreToRegistry();
+        const std::map<HWND, WindowPlace> aStored = PlacesOfTheWindowsIn(MainFrame());
+        const std::vector<COLORREF> aStoredPixels = CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(
+            ClientRectOf(MainFrame().m_hWnd));
+        if (row.nCommandAfterStoring != 0) {
+            Command(row.nCommandAfterStoring);
+            PumpMessages();
+        }
+
+        g_aWindowsTouched.clear();
+        const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, NoteWindowTouched, nullptr, ::GetCurrentThreadId());
+        EXPECT_TRUE(CTKWorkspaceState().LoadFromRegistry());
+        ::UnhookWindowsHookEx(hHook);
+        PumpMessages();
+
+        EXPECT_EQ(row.bTouches, !g_aWindowsTouched.empty());
+        EXPECT_TRUE(aStored == PlacesOfTheWindowsIn(MainFrame()));
+        EXPECT_TRUE(aStoredPixels ==
+                    CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(ClientRectOf(MainFrame().m_hWnd)));
     }
 }
 

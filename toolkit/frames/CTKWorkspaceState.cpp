@@ -6,6 +6,7 @@
 #include "CTKSplitterColRowState.h"
 #include "CTKWindowPlacementArchive.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -101,6 +102,56 @@ CTKSizeControlBar* FindSizeBar(CFrameWnd* pFrame, CControlBarInfo* pInfo)
     return static_cast<CTKSizeControlBar*>(pInfo->m_pBar);
 }
 
+// The bytes an object writes of itself into an archive.
+std::vector<BYTE> ArchivedBytes(CObject& object)
+{
+    CMemFile file(kMemFileGrowBytes);
+    {
+        CArchive ar(&file, CArchive::store, kArchiveBufferSize);
+        object.Serialize(ar);
+        ar.Close();
+    }
+    std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+
+bool IsSameTabPosition(const KTDOCKTABPOSITION& position, const KTDOCKTABPOSITION& other)
+{
+    return position.nBarID == other.nBarID && position.nDockBarID == other.nDockBarID &&
+        position.nTabIndex == other.nTabIndex && position.bSelected == other.bSelected;
+}
+
+// Only a bar in a size dock bar has a tab strip: a floating bar's dock bar
+// is the mini frame's plain one and is skipped. A bar without a tab is
+// stored too, at -1 and "selected" when its strip selects nothing (a strip
+// not made yet selects nothing, as an empty one does).
+void CollectDockTabPositions(const CPtrArray& arrBarInfo, CTKWorkspaceState::CDockTabPositionMap& positions)
+{
+    CFrameWnd* pFrame = MainFrame();
+    if (pFrame == nullptr)
+        return;
+    for (int i = 0; i < arrBarInfo.GetSize(); ++i) {
+        CTKSizeControlBar* pBar = FindSizeBar(pFrame, BarInfo(arrBarInfo, i));
+        if (pBar == nullptr || pBar->m_pDockBar == nullptr || !pBar->m_pDockBar->IsKindOf(RUNTIME_CLASS(CTKSizeDockBar)))
+            continue;
+        const CTKDockTabCtrl& tabs = static_cast<CTKSizeDockBar*>(pBar->m_pDockBar)->GetDockTabCtrl();
+        KTDOCKTABPOSITION position = {};
+        position.nBarID = pBar->GetDlgCtrlID();
+        position.nDockBarID = pBar->m_pDockBar->GetDlgCtrlID();
+        position.nTabIndex = tabs.FindBar(pBar);
+        position.bSelected = position.nTabIndex == tabs.GetSelectedTab();
+        positions.SetAt(position.nBarID, position);
+    }
+}
+
+void GiveFlatStyleBack(const std::vector<CToolBar*>& arrToolBars)
+{
+    for (CToolBar* pToolBar : arrToolBars)
+        pToolBar->ModifyStyle(0, TBSTYLE_FLAT);
+}
+
 CTKSizeDockBar* SizeDockBar(CFrameWnd* pFrame, UINT nDockBarID)
 {
     CControlBar* pDockBar = pFrame->GetControlBar(nDockBarID);
@@ -163,28 +214,10 @@ BOOL CTKWorkspaceState::ComputeProperties()
     return TRUE;
 }
 
-// Only a bar in a size dock bar has a tab strip: a floating bar's dock bar
-// is the mini frame's plain one and is skipped. A bar without a tab is
-// stored too, at -1 and "selected" when its strip selects nothing (a strip
-// not made yet selects nothing, as an empty one does).
 BOOL CTKWorkspaceState::ComputeDockTabPositions(const CPtrArray& arrBarInfo)
 {
     m_mapDockTabPositions.RemoveAll();
-    CFrameWnd* pFrame = MainFrame();
-    if (pFrame == nullptr)
-        return TRUE;
-    for (int i = 0; i < arrBarInfo.GetSize(); ++i) {
-        CTKSizeControlBar* pBar = FindSizeBar(pFrame, BarInfo(arrBarInfo, i));
-        if (pBar == nullptr || pBar->m_pDockBar == nullptr || !pBar->m_pDockBar->IsKindOf(RUNTIME_CLASS(CTKSizeDockBar)))
-            continue;
-        const CTKDockTabCtrl& tabs = static_cast<CTKSizeDockBar*>(pBar->m_pDockBar)->GetDockTabCtrl();
-        KTDOCKTABPOSITION position = {};
-        position.nBarID = pBar->GetDlgCtrlID();
-        position.nDockBarID = pBar->m_pDockBar->GetDlgCtrlID();
-        position.nTabIndex = tabs.FindBar(pBar);
-        position.bSelected = position.nTabIndex == tabs.GetSelectedTab();
-        m_mapDockTabPositions.SetAt(position.nBarID, position);
-    }
+    CollectDockTabPositions(arrBarInfo, m_mapDockTabPositions);
     return TRUE;
 }
 
@@ -259,10 +292,14 @@ void CTKWorkspaceState::ApplyMainWindow(CWnd* pMainWnd)
 }
 
 // Flat toolbars lose the flat style while the framework places them, and
-// get it back afterwards. A floating frame is made one pixel taller, so
+// get it back afterwards, also when putting the layout back fails. A floating frame is made one pixel taller, so
 // that it lays its bars out anew.
 void CTKWorkspaceState::ApplyBars(CFrameWnd* pFrame)
 {
+    if (HasBarsAsStored(pFrame)) {
+        pFrame->SetLastDockedPlaces(*m_pDockState);
+        return;
+    }
     const CPtrArray& arrBarInfo = m_pDockState->m_arrBarInfo;
     std::vector<CToolBar*> arrFlatToolBars;
     for (int i = 0; i < arrBarInfo.GetSize(); ++i) {
@@ -274,8 +311,19 @@ void CTKWorkspaceState::ApplyBars(CFrameWnd* pFrame)
             pInfo->m_pBar->ModifyStyle(TBSTYLE_FLAT, 0);
         }
     }
+    try {
+        PlaceStoredBars(pFrame);
+    } catch (...) {
+        GiveFlatStyleBack(arrFlatToolBars);
+        throw;
+    }
+    GiveFlatStyleBack(arrFlatToolBars);
+}
+
+void CTKWorkspaceState::PlaceStoredBars(CFrameWnd* pFrame)
+{
     pFrame->SetDockState(*m_pDockState);
-    ApplyDockTabPositions(arrBarInfo);
+    ApplyDockTabPositions(m_pDockState->m_arrBarInfo);
     for (POSITION pos = pFrame->m_listControlBars.GetHeadPosition(); pos != nullptr;) {
         auto* pBar = static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos));
         CWnd* pMiniFrame = pBar->IsFloating() ? pBar->GetParentFrame() : nullptr;
@@ -286,8 +334,45 @@ void CTKWorkspaceState::ApplyBars(CFrameWnd* pFrame)
         rect.bottom += 1;
         pMiniFrame->MoveWindow(&rect, TRUE);
     }
-    for (CToolBar* pToolBar : arrFlatToolBars)
-        pToolBar->ModifyStyle(0, TBSTYLE_FLAT);
+}
+
+// Whether the frame's bars stand as stored: docked, shown, floating and
+// tabbed alike, with the same last floating places. Putting such a state
+// back changed nothing but where each bar was last docked, yet restyled
+// the toolbars, placed every bar again and laid the frame out: the usual
+// case at a start, where the layout stored at the last close is the one the
+// frame is made with. Where a bar was last docked is left out of the
+// comparison: the frame's first layout notes it while the dock bars are
+// still being placed, so it differs from the stored one at every start.
+bool CTKWorkspaceState::HasBarsAsStored(CFrameWnd* pFrame)
+{
+    CDockState now;
+    pFrame->GetDockState(now);
+    CDockTabPositionMap positions;
+    CollectDockTabPositions(now.m_arrBarInfo, positions);
+    CDockState& stored = *m_pDockState;
+    if (now.GetCount() != stored.GetCount())
+        return false;
+    for (int i = 0; i < now.GetCount(); ++i) {
+        now.GetAt(i)->m_uMRUDockID = stored.GetAt(i)->m_uMRUDockID;
+        now.GetAt(i)->m_rectMRUDockPos = stored.GetAt(i)->m_rectMRUDockPos;
+    }
+    return ArchivedBytes(now) == ArchivedBytes(stored) && HasTabPositions(positions);
+}
+
+bool CTKWorkspaceState::HasTabPositions(const CDockTabPositionMap& positions) const
+{
+    if (positions.GetCount() != m_mapDockTabPositions.GetCount())
+        return false;
+    for (POSITION pos = positions.GetStartPosition(); pos != nullptr;) {
+        UINT nBarID = 0;
+        KTDOCKTABPOSITION position = {};
+        KTDOCKTABPOSITION stored = {};
+        positions.GetNextAssoc(pos, nBarID, position);
+        if (!m_mapDockTabPositions.Lookup(nBarID, stored) || !IsSameTabPosition(position, stored))
+            return false;
+    }
+    return true;
 }
 
 // A bar with a stored tab goes into the strip of its stored dock bar; a
@@ -441,15 +526,9 @@ void CTKWorkspaceState::AccessFile(LPCTSTR pszPath, BOOL bStore)
 BOOL CTKWorkspaceState::StoreToByteArray(CByteArray& data)
 {
     try {
-        CMemFile file(kMemFileGrowBytes);
-        {
-            CArchive ar(&file, CArchive::store, kArchiveBufferSize);
-            Serialize(ar);
-            ar.Close();
-        }
-        data.SetSize(static_cast<int>(file.GetLength()));
-        file.SeekToBegin();
-        file.Read(data.GetData(), static_cast<UINT>(data.GetSize()));
+        const std::vector<BYTE> bytes = ArchivedBytes(*this);
+        data.SetSize(static_cast<int>(bytes.size()));
+        std::copy(bytes.begin(), bytes.end(), data.GetData());
         return TRUE;
     } catch (const CException&) {
         return FALSE;

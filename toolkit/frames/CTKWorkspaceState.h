@@ -17,6 +17,8 @@
 class CTKWorkspaceState : public CObject {
     DECLARE_SERIAL(CTKWorkspaceState)
 public:
+    using CDockTabPositionMap = CMap<UINT, UINT, KTDOCKTABPOSITION, const KTDOCKTABPOSITION&>;
+
     CTKWorkspaceState();
     CTKWorkspaceState(const CTKWorkspaceState&) = delete;
     CTKWorkspaceState& operator=(const CTKWorkspaceState&) = delete;
@@ -66,7 +68,7 @@ public:
     WINDOWPLACEMENT m_windowPlacement = {};
     BOOL m_bIncludeBars = TRUE;
     std::unique_ptr<CDockState> m_pDockState;
-    CMap<UINT, UINT, KTDOCKTABPOSITION, const KTDOCKTABPOSITION&> m_mapDockTabPositions;
+    CDockTabPositionMap m_mapDockTabPositions;
     BOOL m_bIncludeChildFrames = TRUE;
     std::unique_ptr<CTKStateObArray> m_pChildFrameStates;    // of CTKChildFrameState
     BOOL m_bIncludeSplitterPanes = TRUE;
@@ -77,6 +79,9 @@ private:
     void SaveModifiedDocuments(BOOL bClearModified);
     void ApplyMainWindow(CWnd* pMainWnd);
     void ApplyBars(CFrameWnd* pFrame);
+    void PlaceStoredBars(CFrameWnd* pFrame);
+    bool HasBarsAsStored(CFrameWnd* pFrame);
+    bool HasTabPositions(const CDockTabPositionMap& positions) const;
     void StoreDockTabPositions(CArchive& ar);
     void LoadDockTabPositions(CArchive& ar);
 };

@@ -102,6 +102,8 @@ public:
     void GetDockState(CDockState& state) const;
     // Bars and dock bars the frame lacks are skipped.
     void SetDockState(const CDockState& state);
+    // Where each bar of the state was last docked, and nothing else.
+    void SetLastDockedPlaces(const CDockState& state);
     void AddControlBar(CControlBar* pBar);
     void RemoveControlBar(CControlBar* pBar);
     // Shows the frame's caption and its floating frames' captions active
@@ -181,6 +183,7 @@ protected:
     void SetDockBarRows(const CDockState& state);
     void SetFloatingRows(const CDockState& state);
     void SetBarStates(const CDockState& state);
+    void FindStateBars(const CDockState& state) const;
     static LPCTSTR FrameClassWithIcon(UINT nIDResource);
     BOOL IsMainWindow() const;
     // Every view of the document lies in this frame.

@@ -324,12 +324,9 @@ CControlBar* BarOccurrenceOf(const CFrameWnd& frame, UINT nID, int nOccurrence)
 // does not pass its state to a visible one of the same id.
 void CFrameWnd::SetDockState(const CDockState& state)
 {
-    std::map<UINT, int> occurrences;
+    FindStateBars(state);
     for (int i = 0; i < state.GetCount(); ++i) {
         CControlBarInfo* pInfo = state.GetAt(i);
-        const int nOccurrence = occurrences[pInfo->m_nBarID]++;
-        CControlBar* pBar = pInfo->m_bDockBar ? nullptr : BarOccurrenceOf(*this, pInfo->m_nBarID, nOccurrence);
-        pInfo->m_pBar = AsDockBar(pBar) != nullptr ? nullptr : pBar;
         if (pInfo->m_pBar != nullptr)
             pInfo->m_pBar->m_nMRUWidth = pInfo->m_nMRUWidth;
     }
@@ -337,6 +334,32 @@ void CFrameWnd::SetDockState(const CDockState& state)
     SetFloatingRows(state);
     SetBarStates(state);
     RecalcLayout();
+}
+
+// Each bar information of the state gets the frame's bar it describes (not
+// a dock bar): two bars may share an id, and the state lists them in the
+// frame's order.
+void CFrameWnd::FindStateBars(const CDockState& state) const
+{
+    std::map<UINT, int> occurrences;
+    for (int i = 0; i < state.GetCount(); ++i) {
+        CControlBarInfo* pInfo = state.GetAt(i);
+        const int nOccurrence = occurrences[pInfo->m_nBarID]++;
+        CControlBar* pBar = pInfo->m_bDockBar ? nullptr : BarOccurrenceOf(*this, pInfo->m_nBarID, nOccurrence);
+        pInfo->m_pBar = AsDockBar(pBar) != nullptr ? nullptr : pBar;
+    }
+}
+
+void CFrameWnd::SetLastDockedPlaces(const CDockState& state)
+{
+    FindStateBars(state);
+    for (int i = 0; i < state.GetCount(); ++i) {
+        const CControlBarInfo& info = *state.GetAt(i);
+        if (info.m_pBar != nullptr && info.m_pBar->m_pDockContext != nullptr) {
+            info.m_pBar->m_pDockContext->m_uMRUDockID = info.m_uMRUDockID;
+            info.m_pBar->m_pDockContext->m_rectMRUDockPos = info.m_rectMRUDockPos;
+        }
+    }
 }
 
 namespace {

@@ -241,12 +241,21 @@ TEST_F(CTKWorkspaceLayoutTest, TheSelectedTabIsSelectedAgainAtTheNextStart)
     }
 }
 
+// The toolbar docked on the left since the store: the stored layout is one
+// the frame does not have, and is put back until the failure. The toolbar
+// is flat again: it loses that style only while the bars are placed.
 TEST_F(CTKWorkspaceLayoutTest, ALayoutThatFailsWhilePutBackEndsTheLoadAndTheStartGoesOn)
 {
     ASSERT_TRUE(Store());
+    m_pFrame->DockControlBar(&m_pFrame->m_wndToolBar, AFX_IDW_DOCKBAR_LEFT);
+    m_pFrame->RecalcLayout();
+    PumpMessages();
     CFailingWorkspaceState state;
     EXPECT_FALSE(state.LoadFromRegistry());
     EXPECT_FALSE(TreeBar().IsFloating());
+    ASSERT_NE(m_pFrame->m_wndToolBar.m_pDockBar, nullptr);
+    EXPECT_EQ(m_pFrame->m_wndToolBar.m_pDockBar->GetDlgCtrlID(), AFX_IDW_DOCKBAR_TOP);
+    EXPECT_NE(m_pFrame->m_wndToolBar.GetStyle() & TBSTYLE_FLAT, 0u) << "the toolbar is flat again";
 }
 
 TEST_F(CTKWorkspaceLayoutTest, RecordsThatReferBackToOneReadBeforeLoadNothing)
