@@ -292,8 +292,9 @@ void CTKWorkspaceState::ApplyMainWindow(CWnd* pMainWnd)
 }
 
 // Flat toolbars lose the flat style while the framework places them, and
-// get it back afterwards, also when putting the layout back fails. A floating frame is made one pixel taller, so
-// that it lays its bars out anew.
+// get it back afterwards, also when putting the layout back fails. A
+// floating frame is made one pixel taller, so that it lays its bars out
+// anew.
 void CTKWorkspaceState::ApplyBars(CFrameWnd* pFrame)
 {
     if (HasBarsAsStored(pFrame)) {
