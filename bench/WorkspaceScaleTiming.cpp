@@ -355,7 +355,8 @@ BOOL MeasureSize(CWorkspaceScaleTiming& timing, int nProjects, CSizeFigures& rFi
     rFigures.nProjects = nProjects;
     if (!timing.WriteWorkspace(sPath, nProjects, rFigures.nProjectBytes))
         return FALSE;
-    rFigures.sLoadAtOpen = HostLoad();
+    const std::string sLoads = HostLoad();
+    rFigures.sLoadAtOpen = sLoads.substr(0, sLoads.find(' '));  // the 1-minute load alone
     rFigures.dOpenMs = timing.Open(sPath, rFigures.dOpenProcessorMs);
     rFigures.nOpened = timing.ProjectCount();
     rFigures.dPrivateOpenMb = PrivateMegabytes();
@@ -421,7 +422,7 @@ int main(int argc, char* argv[])
     for (int nProjects : kSizes) {
         CSizeFigures figures;
         bDone = MeasureSize(timing, nProjects, figures) && bDone;
-        printf("%9d %8.1f %6.6s %8.0f %8.0f %10.2f %8.0f %9.0f %10.1f MB %12.1f MB %9.1f MB\n", figures.nProjects,
+        printf("%9d %8.1f %6s %8.0f %8.0f %10.2f %8.0f %9.0f %10.1f MB %12.1f MB %9.1f MB\n", figures.nProjects,
                static_cast<double>(figures.nProjectBytes) / 1024.0, figures.sLoadAtOpen.c_str(), figures.dOpenMs,
                figures.dOpenProcessorMs, figures.dIdlePercent, figures.dSaveMs, figures.dCloseMs,
                figures.dPrivateOpenMb, figures.dPrivateClosedMb, figures.dWorkingSetOpenMb);
