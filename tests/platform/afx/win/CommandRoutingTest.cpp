@@ -351,8 +351,8 @@ TEST_F(CommandRouting, TheIdleUpdatePassesOverTheInsideOfTheFramesBehindTheActiv
     mainBar.DestroyWindow();
 }
 
-// The idle pass asks for the focus once, and whatever moves the focus while
-// the pass runs (here an update that gives it to another window, which
+// The idle pass the message loop runs when its queue is empty asks for the
+// focus once, and whatever moves the focus while the pass runs (here an update that gives it to another window, which
 // may hand it on, as the main window does) is seen
 // by the pass's next question: between the framework's windows, whose
 // focus messages it sees, and the system's plain edit boxes, whose focus
@@ -392,7 +392,7 @@ TEST_F(CommandRouting, AnIdlePassSeesTheFocusWhereverItMoves)
             hFocusAfterTheMove = ::GetFocus();
             hSeenAfterTheMove = AfxIdleFocus();
         };
-        App().OnIdle(0);
+        PumpMessages();
         bar.m_step = nullptr;
         EXPECT_EQ(move.hFrom, hSeenFirst);
         EXPECT_EQ(move.hFrom, hSeenAgain);
