@@ -97,6 +97,9 @@ protected:
             ASSERT_NE(nullptr, pDlg);
             bSeen = true;
             action(*pDlg);
+            // An action that a failed check left early must not leave the
+            // modal dialog up: the test would wait for it for ever.
+            CancelIfStillOpen(*pDlg);
         });
         Command(ID_EXTRAS_CORRECTIONS_SETUP);
         EXPECT_TRUE(bSeen);
