@@ -4,12 +4,15 @@
 // time runs until a visible, unowned window with a caption of that process
 // exists and is painted, and the process has gone through its idle pass;
 // then the window is closed and the process waited for. The bare program
-// is this one, started with "--bare". Prints the median, 95th percentile
-// and slowest of the starts of each, and the ratio of the medians.
+// is this one, started with "--bare" and the size of the program's window,
+// taken from a first start of the program that is not counted. Prints the
+// median, 95th percentile and slowest of the starts of each, both windows'
+// sizes, and the ratio of the medians.
 #include "Stopwatch.h"
 #include "TimingSamples.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -27,8 +30,10 @@ LRESULT CALLBACK BareWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
     return ::DefWindowProcA(hWnd, message, wParam, lParam);
 }
 
-// The least a Win32 program does to show a window.
-int RunBareWindow()
+// The least a Win32 program does to show a window, of the size given: the
+// program's main window's, since a larger window costs more to show and
+// paint.
+int RunBareWindow(int nWidth, int nHeight)
 {
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = BareWindowProc;
@@ -39,7 +44,7 @@ int RunBareWindow()
     if (!::RegisterClassA(&windowClass))
         return 1;
     HWND hWnd = ::CreateWindowA(windowClass.lpszClassName, "Bare window", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 640, 480, nullptr, nullptr, windowClass.hInstance, nullptr);
+                                CW_USEDEFAULT, nWidth, nHeight, nullptr, nullptr, windowClass.hInstance, nullptr);
     if (hWnd == nullptr)
         return 1;
     ::ShowWindow(hWnd, SW_SHOW);
@@ -113,8 +118,8 @@ BOOL WaitUntilPaintedAndIdle(HWND hWnd, HANDLE hProcess)
 
 // Milliseconds from the process's creation to its main window painted and
 // the idle pass after it; a negative figure when it did not start or showed
-// no window in time.
-double TimeStart(const std::string& sCommandLine)
+// no window in time. rWindowSize receives the window's size as painted.
+double TimeStart(const std::string& sCommandLine, SIZE& rWindowSize)
 {
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
@@ -130,6 +135,9 @@ double TimeStart(const std::string& sCommandLine)
         if (search.hFound != nullptr) {
             if (WaitUntilPaintedAndIdle(search.hFound, process.hProcess))
                 dMs = stopwatch.Milliseconds();
+            RECT rect = {};
+            ::GetWindowRect(search.hFound, &rect);
+            rWindowSize = {rect.right - rect.left, rect.bottom - rect.top};
             break;
         }
         if (::WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0)
@@ -153,17 +161,27 @@ std::string Quoted(const std::string& sPath)
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1 && std::string(argv[1]) == kBareSwitch)
-        return RunBareWindow();
+    if (argc > 3 && std::string(argv[1]) == kBareSwitch)
+        return RunBareWindow(std::atoi(argv[2]), std::atoi(argv[3]));
     char szSelf[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, szSelf, MAX_PATH);
     const std::string sSelf = szSelf;
     const std::string sProgram = sSelf.substr(0, sSelf.rfind('\\')) + "\\Vestolar.exe";
+    // The program's window size, from a start that is not counted: the
+    // bare window is made as large.
+    SIZE programSize = {};
+    if (TimeStart(Quoted(sProgram), programSize) < 0) {
+        printf("the program showed no window\n");
+        return 1;
+    }
+    const std::string sBare = Quoted(sSelf) + " " + kBareSwitch + " " + std::to_string(programSize.cx) + " " +
+                              std::to_string(programSize.cy);
     CTimingSamples bare, program;
+    SIZE bareSize = {};
     // Alternating, so that a slower phase of the machine weighs on both.
     for (int i = 0; i < kStarts; ++i) {
-        const double dBare = TimeStart(Quoted(sSelf) + " " + kBareSwitch);
-        const double dProgram = TimeStart(Quoted(sProgram));
+        const double dBare = TimeStart(sBare, bareSize);
+        const double dProgram = TimeStart(Quoted(sProgram), programSize);
         if (dBare < 0 || dProgram < 0) {
             printf("start %d: no window (bare %.1f ms, program %.1f ms)\n", i + 1, dBare, dProgram);
             return 1;
@@ -173,6 +191,7 @@ int main(int argc, char* argv[])
     }
     bare.Print("start to a bare Win32 window painted");
     program.Print("start to the Vestolar main window painted");
+    printf("windows: bare %ldx%ld, program %ldx%ld\n", bareSize.cx, bareSize.cy, programSize.cx, programSize.cy);
     printf("ratio of the medians: %.2fx\n", program.Median() / bare.Median());
     return 0;
 }
