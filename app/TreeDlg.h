@@ -177,6 +177,10 @@ private:
     bool IsWorkingOnProjectItem(const CTreeItemRecord& item);
 
     CMultiTree m_wndTree;
+    // The tree's label edit while a name is edited: its cut, copy and paste
+    // wait for a clipboard another program holds for a moment, as every
+    // other edit box of the program does.
+    CEdit m_labelEdit;
     CImageList m_ImageList;
     CTreeBarImportHost m_importHost{*this};
     CTreeBarClipboardHost m_clipboardHost{*this};

@@ -69,6 +69,8 @@ void CTreeDlg::OnBeginLabelEdit(NMHDR* /*pNMHDR*/, LRESULT* pResult)
     if (bRenamable && pEdit != nullptr) {
         pEdit->SetWindowText(StoredName(m_clipboardHost.GetSelection()));
         pEdit->SetSel(0, -1);
+        if (m_labelEdit.GetSafeHwnd() == nullptr)
+            m_labelEdit.SubclassWindow(pEdit->GetSafeHwnd());
     }
     *pResult = bRenamable ? FALSE : TRUE;
 }

@@ -9,6 +9,9 @@
 #include "import/TreeItemData.h"
 #include "res/resource.h"
 
+#include "tests/support/ClipboardHeldUntil.h"
+#include "tests/support/SessionClipboard.h"
+
 #include "CCommonDialog.h"
 #include "CModalDialogWatch.h"
 #include "CFileDialog.h"
@@ -104,6 +107,38 @@ TEST_F(CTreeEditingTest, F2OnTheWorkspaceItemIsRefusedAndOnAProjectRenamesIt)
     EXPECT_EQ("Flat 3", std::string(pDoc->GetProject().m_sName));
     EXPECT_EQ("Flat 3", std::string(pDoc->GetProject().m_ReportInfo.m_sTreeTitle));
     EXPECT_EQ("Flat 3", std::string(TreeBar().GetTreeCtrl().GetItemText(hProject)));
+}
+
+// Another program holding the clipboard for a moment (a clipboard viewer
+// reading what was just put there) does not lose a paste into a name or a
+// copy of it: the name's edit waits for the clipboard as every edit box of
+// the program does, and the pasted name is the one the project takes.
+TEST_F(CTreeEditingTest, ANamesPasteAndCopyWaitForAClipboardHeldForAMoment)
+{
+    CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    Select(pDoc->GetTreeItems().GetProjectItem());
+    PressOnTheKeyboard({VK_F2});
+    CEdit* pEdit = TreeBar().GetTreeCtrl().GetEditControl();
+    ASSERT_NE(nullptr, pEdit);
+
+    ASSERT_TRUE(PutTextOnTheSessionClipboard("Flat 7"));
+    {
+        CClipboardHeldUntil held(pEdit->GetSafeHwnd(), WM_PASTE);
+        TypeOnTheKeyboard({{VK_CONTROL, false}, {'V', false}, {'V', true}, {VK_CONTROL, true}});
+    }
+    EXPECT_EQ("Flat 7", std::string(TextOf(pEdit)));
+
+    ASSERT_TRUE(PutTextOnTheSessionClipboard("left by another program"));
+    pEdit->SetSel(0, -1);
+    {
+        CClipboardHeldUntil held(pEdit->GetSafeHwnd(), WM_COPY);
+        TypeOnTheKeyboard({{VK_CONTROL, false}, {'C', false}, {'C', true}, {VK_CONTROL, true}});
+    }
+    EXPECT_EQ("Flat 7", TextOnTheSessionClipboard());
+
+    PressOnTheKeyboard({VK_RETURN});
+    EXPECT_EQ(nullptr, TreeBar().GetTreeCtrl().GetEditControl());
+    EXPECT_EQ("Flat 7", std::string(pDoc->GetProject().m_sName));
 }
 
 // Click a project, wait, click it again: the edit shows the project's name,

@@ -3,13 +3,13 @@
 //
 // Not tested here: members that only send their message.
 #include "TestSupport.h"
+#include "tests/support/ClipboardHeldUntil.h"
 #include "tests/support/SessionClipboard.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -31,55 +31,6 @@ protected:
     CWnd m_parent;
 };
 
-// Another program holding the clipboard (as Wine's clipboard manager does
-// for a moment when it takes over a change): a thread that opens it and
-// lets go once the message named has reached the window named.
-class CClipboardHeldUntil {
-public:
-    CClipboardHeldUntil(HWND hWnd, UINT message)
-    {
-        s_hWnd = hWnd;
-        s_message = message;
-        s_hReached = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
-        HANDLE hHeld = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
-        m_holder = std::thread([hHeld] {
-            const BOOL bHeld = ::OpenClipboard(nullptr);
-            ::SetEvent(hHeld);
-            if (!bHeld)
-                return;
-            ::WaitForSingleObject(s_hReached, INFINITE);
-            ::CloseClipboard();
-        });
-        ::WaitForSingleObject(hHeld, INFINITE);
-        ::CloseHandle(hHeld);
-        m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, SetReachedEvent, nullptr, ::GetCurrentThreadId());
-    }
-    ~CClipboardHeldUntil()
-    {
-        ::UnhookWindowsHookEx(m_hHook);
-        ::SetEvent(s_hReached);
-        m_holder.join();
-        ::CloseHandle(s_hReached);
-    }
-
-private:
-    static LRESULT CALLBACK SetReachedEvent(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (nCode == HC_ACTION && pMessage->hwnd == s_hWnd && pMessage->message == s_message)
-            ::SetEvent(s_hReached);
-        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
-    }
-
-    static HWND s_hWnd;
-    static UINT s_message;
-    static HANDLE s_hReached;
-    std::thread m_holder;
-    HHOOK m_hHook = nullptr;
-};
-HWND CClipboardHeldUntil::s_hWnd = nullptr;
-UINT CClipboardHeldUntil::s_message = 0;
-HANDLE CClipboardHeldUntil::s_hReached = nullptr;
 
 }  // namespace
 
