@@ -331,12 +331,10 @@ TEST_F(CShellWindowsTest, PuttingBackTheLayoutTheFrameHasTouchesNoWindow)
 
 // A docked bar floated by a double click and docked again by a double click
 // on its floating frame's caption comes back where it showed: the tree bar
-// as a start without a stored layout docks it, and then the toolbar the
-// user moved to the right edge. The layout that first places a dock bar
-// (the tree bar's at the start, the right edge's when the toolbar leaves
-// its row at the top) moves it only at its end, after the bars in it were
-// placed; where they were last docked was noted from the dock bar's old
-// place, and the toolbar docked again one toolbar row lower.
+// as a start without a stored layout docks it (the start's layout placed
+// the left dock bar, 46 pixels down, only after it had noted where the
+// tree bar was docked), and then the toolbar the user moved to the right
+// edge, whose row it left at the top.
 TEST_F(CShellWindowsTest, ABarFloatedAndDockedAgainByDoubleClicksComesBackWhereItShowed)
 {
     struct Row {
