@@ -282,9 +282,9 @@ TEST_F(DockingTest, FloatingFrameClosesToHiddenComesBackAndDoubleClicksSwapPlace
 // moves the left dock bar (a bar of the top edge hidden or shown) moves the
 // dock bar only at its end, after the side bar was placed in it. The
 // user's double click floats the side bar and the double click on its
-// floating frame's caption docks it again where it showed: its place was
-// noted from the dock bar's old place, and it came back the hidden bar's
-// thickness lower (or higher) than it showed.
+// floating frame's caption docks it again where it showed. A place noted
+// from where the dock bar lay before the layout would bring it back the
+// top bar's thickness lower (or higher) than it showed.
 TEST_F(DockingTest, ABarDockedAgainByDoubleClicksComesBackWhereItShowedAfterItsEdgeMoved)
 {
     struct Row {
