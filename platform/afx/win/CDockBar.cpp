@@ -457,9 +457,9 @@ void CDockBar::PlaceBar(CControlBar* pBar, const CRect& rect)
 // The bar's dock context remembers where it was docked last (in the
 // frame's client area), for the double click that docks it again. While
 // the frame lays out, the place is noted once the layout has given this
-// dock bar its own place: noted from where the dock bar lay before, it was
-// off by the dock bar's move (at the first layout the dock bar still lies
-// at the frame's corner), and the bar docked again there.
+// dock bar its own place: noted from where the dock bar lies before its
+// move (at the first layout, the frame's corner), it would be off by that
+// move, and the double click would dock the bar there.
 void CDockBar::RecordDockedPlace(CControlBar* pBar, const CRect& rect)
 {
     if (m_pLayout != nullptr)
