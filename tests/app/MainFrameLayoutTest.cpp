@@ -113,6 +113,77 @@ std::map<HWND, WindowPlace> PlacesOfTheWindowsIn(const CWnd& frame)
     return aPlaces;
 }
 
+// A mouse message posted to the window at a point of the screen (in the
+// window's client coordinates, as the system gives it), for the message
+// loop to deliver.
+void PostMouse(const CWnd& wnd, UINT nMessage, WPARAM wParam, CPoint ptScreen)
+{
+    ::ScreenToClient(wnd.m_hWnd, &ptScreen);
+    ::PostMessage(wnd.m_hWnd, nMessage, wParam, MAKELPARAM(ptScreen.x, ptScreen.y));
+}
+
+// The press, move and release a double click brings, at a point of the screen.
+void PostDoubleClick(const CWnd& wnd, CPoint ptScreen)
+{
+    PostMouse(wnd, WM_LBUTTONDOWN, MK_LBUTTON, ptScreen);
+    PostMouse(wnd, WM_LBUTTONUP, 0, ptScreen);
+    PostMouse(wnd, WM_LBUTTONDBLCLK, MK_LBUTTON, ptScreen);
+    PostMouse(wnd, WM_LBUTTONUP, 0, ptScreen);
+}
+
+// The double click on a floating frame's caption, which the system sends
+// as a non-client message with the point on the screen. (The press before
+// it would start a drag, which the release ends without a change.)
+void PostCaptionDoubleClick(const CWnd& frame)
+{
+    CRect rect;
+    frame.GetWindowRect(&rect);
+    const CPoint ptCaption(rect.left + 20, rect.top + ::GetSystemMetrics(SM_CYSMCAPTION) / 2 + 2);
+    ASSERT_EQ(HTCAPTION, ::SendMessage(frame.m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)));
+    ::PostMessage(frame.m_hWnd, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(ptCaption.x, ptCaption.y));
+}
+
+// A point of the tree bar's caption, off its buttons (screen).
+CPoint TreeBarCaptionPoint(const CTKSizeControlBar& bar)
+{
+    CRect rect;
+    bar.GetWindowRect(&rect);
+    return rect.TopLeft() + CSize(bar.m_rectCaption.left + 10, bar.m_rectCaption.CenterPoint().y);
+}
+
+// The middle of the toolbar's first separator, off its buttons (screen).
+CPoint FirstSeparatorPoint(const CWnd& toolBar)
+{
+    const int nButtons = static_cast<int>(::SendMessage(toolBar.m_hWnd, TB_BUTTONCOUNT, 0, 0));
+    for (int n = 0; n < nButtons; ++n) {
+        TBBUTTON button = {};
+        ::SendMessage(toolBar.m_hWnd, TB_GETBUTTON, n, reinterpret_cast<LPARAM>(&button));
+        CRect rect;
+        if ((button.fsStyle & TBSTYLE_SEP) &&
+            ::SendMessage(toolBar.m_hWnd, TB_GETITEMRECT, n, reinterpret_cast<LPARAM>(&rect))) {
+            CPoint point = rect.CenterPoint();
+            ::ClientToScreen(toolBar.m_hWnd, &point);
+            return point;
+        }
+    }
+    ADD_FAILURE() << "the toolbar has no separator";
+    return CPoint();
+}
+
+// The user takes the toolbar at its first separator and lets it go over
+// the frame's right edge, half way down: the drag's outline, held at the
+// pressed point, then touches that edge alone.
+void MoveToolBarToTheRightEdge(CFrameWnd& frame, CControlBar& toolBar)
+{
+    CRect rectEdge;
+    frame.GetControlBar(AFX_IDW_DOCKBAR_RIGHT)->GetWindowRect(&rectEdge);
+    const CPoint ptPress = FirstSeparatorPoint(toolBar);
+    const CPoint ptDrop(rectEdge.left + 2, rectEdge.CenterPoint().y);
+    PostMouse(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, ptPress);
+    PostMouse(toolBar, WM_MOUSEMOVE, MK_LBUTTON, ptDrop);
+    PostMouse(toolBar, WM_LBUTTONUP, 0, ptDrop);
+}
+
 // The class and id of a window, for a failure's message.
 std::string WindowName(HWND hWnd)
 {
@@ -255,6 +326,57 @@ TEST_F(CShellWindowsTest, PuttingBackTheLayoutTheFrameHasTouchesNoWindow)
         EXPECT_TRUE(aStored == PlacesOfTheWindowsIn(MainFrame()));
         EXPECT_TRUE(aStoredPixels ==
                     CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(ClientRectOf(MainFrame().m_hWnd)));
+    }
+}
+
+// A docked bar floated by a double click and docked again by a double click
+// on its floating frame's caption comes back where it showed: the tree bar
+// as a start without a stored layout docks it (the start's layout placed
+// the left dock bar, 46 pixels down, only after it had noted where the
+// tree bar was docked), and then the toolbar the user moved to the right
+// edge, whose row it left at the top.
+TEST_F(CShellWindowsTest, ABarFloatedAndDockedAgainByDoubleClicksComesBackWhereItShowed)
+{
+    struct Row {
+        const char* lpszCase;
+        bool bToolBar;  // else the tree bar
+    };
+    const Row rows[] = {
+        {"the tree bar, as the start docks it", false},
+        {"the toolbar, moved to the right edge", true},
+    };
+    PumpMessages();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CControlBar& bar = row.bToolBar ? *ToolBars()[0] : static_cast<CControlBar&>(TreeBar());
+        if (row.bToolBar) {
+            MoveToolBarToTheRightEdge(MainFrame(), bar);
+            PumpMessages();
+            ASSERT_NE(nullptr, bar.m_pDockBar);
+            ASSERT_EQ(AFX_IDW_DOCKBAR_RIGHT, bar.m_pDockBar->GetDlgCtrlID());
+        }
+        const CRect rectDocked = RectInFrame(MainFrame(), bar);
+        const std::vector<COLORREF> aDockedPixels = CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(
+            ClientRectOf(MainFrame().m_hWnd));
+
+        PostDoubleClick(bar, row.bToolBar ? FirstSeparatorPoint(bar) : TreeBarCaptionPoint(TreeBar()));
+        PumpMessages();
+        ASSERT_TRUE(bar.IsFloating());
+        PostCaptionDoubleClick(*bar.GetParentFrame());
+        PumpMessages();
+
+        ASSERT_FALSE(bar.IsFloating());
+        const CRect rectAgain = RectInFrame(MainFrame(), bar);
+        if (row.bToolBar) {
+            // Floating takes the toolbar's border line, which docking does
+            // not give back: its width differs by that line.
+            EXPECT_EQ(rectDocked.top, rectAgain.top);
+            EXPECT_EQ(rectDocked.bottom, rectAgain.bottom);
+        } else {
+            EXPECT_EQ(rectDocked, rectAgain);
+            EXPECT_TRUE(aDockedPixels ==
+                        CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(ClientRectOf(MainFrame().m_hWnd)));
+        }
     }
 }
 

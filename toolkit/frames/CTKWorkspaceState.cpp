@@ -343,8 +343,10 @@ void CTKWorkspaceState::PlaceStoredBars(CFrameWnd* pFrame)
 // the toolbars, placed every bar again and laid the frame out: the usual
 // case at a start, where the layout stored at the last close is the one the
 // frame is made with. Where a bar was last docked is left out of the
-// comparison: the frame's first layout notes it while the dock bars are
-// still being placed, so it differs from the stored one at every start.
+// comparison, and taken over as stored: it does not show, and a layout
+// stored by an earlier build may hold one noted from the dock bar's corner
+// before the frame's first layout had placed it (the tree bar's top above
+// where it showed), which would have every such layout put back whole.
 bool CTKWorkspaceState::HasBarsAsStored(CFrameWnd* pFrame)
 {
     CDockState now;

@@ -320,10 +320,27 @@ LRESULT CDockBar::OnSizeParent(WPARAM wParam, LPARAM lParam)
 {
     m_pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
     m_bLayoutQuery = m_pLayout->hDWP == nullptr;
+    const CRect rectFree(m_pLayout->rect);
     LRESULT lResult = CControlBar::OnSizeParent(wParam, lParam);
+    NoteDockedPlaces(MoveInLayout(rectFree));
     m_pLayout = nullptr;
     m_bLayoutQuery = FALSE;
     return lResult;
+}
+
+// How far the running layout moves this dock bar: its own move waits for
+// the layout's end, after its bars have been placed in it. Its corner is
+// the corner of the room the layout had left for it, or, on the right or
+// bottom edge, the room's far side as the dock bar's strip leaves it.
+CSize CDockBar::MoveInLayout(const CRect& rectFree) const
+{
+    const CRect rectLeft(m_pLayout->rect);
+    const CPoint ptLaidOut((m_dwStyle & CBRS_ALIGN_RIGHT) ? rectLeft.right : rectFree.left,
+                           (m_dwStyle & CBRS_ALIGN_BOTTOM) ? rectLeft.bottom : rectFree.top);
+    CRect rectNow;
+    GetWindowRect(&rectNow);
+    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(m_hWnd), reinterpret_cast<LPPOINT>(&rectNow), 2);
+    return ptLaidOut - rectNow.TopLeft();
 }
 
 // A delayed show or hide of a docked bar is carried out when the layout
@@ -438,14 +455,35 @@ void CDockBar::PlaceBar(CControlBar* pBar, const CRect& rect)
 }
 
 // The bar's dock context remembers where it was docked last (in the
-// frame's client area), for the double click that docks it again.
-void CDockBar::RecordDockedPlace(CControlBar* pBar, const CRect& rect) const
+// frame's client area), for the double click that docks it again. While
+// the frame lays out, the place is noted once the layout has given this
+// dock bar its own place: noted from where the dock bar lies before its
+// move (at the first layout, the frame's corner), it would be off by that
+// move, and the double click would dock the bar there.
+void CDockBar::RecordDockedPlace(CControlBar* pBar, const CRect& rect)
+{
+    if (m_pLayout != nullptr)
+        m_arrPlacesInLayout.emplace_back(pBar, rect);
+    else
+        NoteDockedPlace(pBar, rect, CSize(0, 0));
+}
+
+void CDockBar::NoteDockedPlaces(CSize sizeMove)
+{
+    for (const auto& [pBar, rect] : m_arrPlacesInLayout)
+        NoteDockedPlace(pBar, rect, sizeMove);
+    m_arrPlacesInLayout.clear();
+}
+
+// rect lies in this dock bar's client area, which sizeMove moves.
+void CDockBar::NoteDockedPlace(CControlBar* pBar, const CRect& rect, CSize sizeMove) const
 {
     CFrameWnd* pFrame = GetDockingFrame();
     if (pBar->m_pDockContext == nullptr || pFrame == nullptr)
         return;
     CRect rectInFrame(rect);
     ::MapWindowPoints(m_hWnd, pFrame->m_hWnd, reinterpret_cast<LPPOINT>(&rectInFrame), 2);
+    rectInFrame.OffsetRect(sizeMove);
     pBar->m_pDockContext->m_rectMRUDockPos = rectInFrame;
     pBar->m_pDockContext->m_uMRUDockID = static_cast<UINT>(GetDlgCtrlID());
 }

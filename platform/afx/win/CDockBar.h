@@ -8,6 +8,9 @@
 #include "CControlBar.h"
 #include "CPtrArray.h"
 
+#include <utility>
+#include <vector>
+
 class CDockBar : public CControlBar {
     DECLARE_DYNAMIC(CDockBar)
 public:
@@ -65,12 +68,17 @@ protected:
     CSize MeasureBar(CControlBar* pBar, BOOL bAlone, BOOL bCommit = FALSE) const;
     int OwnPosition(CControlBar* pBar) const;
     void PlaceBar(CControlBar* pBar, const CRect& rect);
-    void RecordDockedPlace(CControlBar* pBar, const CRect& rect) const;
+    void RecordDockedPlace(CControlBar* pBar, const CRect& rect);
+    void NoteDockedPlaces(CSize sizeMove);
+    void NoteDockedPlace(CControlBar* pBar, const CRect& rect, CSize sizeMove) const;
+    CSize MoveInLayout(const CRect& rectFree) const;
     BOOL IsBarVisible(CControlBar* pBar, BOOL bCommit);
 
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
 
     AFX_SIZEPARENTPARAMS* m_pLayout = nullptr;  // the frame's layout while it runs
+    // The bars' places recorded while it runs (this dock bar's client area).
+    std::vector<std::pair<CControlBar*, CRect>> m_arrPlacesInLayout;
 
     DECLARE_MESSAGE_MAP()
 };

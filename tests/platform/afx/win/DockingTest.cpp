@@ -278,6 +278,52 @@ TEST_F(DockingTest, FloatingFrameClosesToHiddenComesBackAndDoubleClicksSwapPlace
     EXPECT_EQ(ScreenRect(*barA.GetParentFrame()).TopLeft(), CPoint(300, 250));
 }
 
+// The side bar lies down the left edge where it was dropped; a layout that
+// moves the left dock bar (a bar of the top edge hidden or shown) moves the
+// dock bar only at its end, after the side bar was placed in it. The
+// user's double click floats the side bar and the double click on its
+// floating frame's caption docks it again where it showed. A place noted
+// from where the dock bar lay before the layout would bring it back the
+// top bar's thickness lower (or higher) than it showed.
+TEST_F(DockingTest, ABarDockedAgainByDoubleClicksComesBackWhereItShowedAfterItsEdgeMoved)
+{
+    struct Row {
+        const char* lpszCase;
+        BOOL bShowBarA;
+    };
+    const Row rows[] = {
+        {"bar A hidden above the side bar", FALSE},
+        {"bar A shown again above the side bar", TRUE},
+    };
+    CControlBar& barS = m_pFrame->m_wndBarS;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        const CRect rectEdge = ScreenRect(*DockBar(AFX_IDW_DOCKBAR_LEFT));
+        const CRect rectDrop(CPoint(rectEdge.left, rectEdge.top + 150), ScreenRect(barS).Size());
+        m_pFrame->DockControlBar(&barS, AFX_IDW_DOCKBAR_LEFT, &rectDrop);
+        PumpMessages();
+        m_pFrame->ShowControlBar(&m_pFrame->m_wndBarA, row.bShowBarA, FALSE);
+        PumpMessages();
+        const CRect rectShown = ScreenRect(barS);
+
+        CPoint ptBar = rectShown.CenterPoint();
+        barS.ScreenToClient(&ptBar);
+        barS.PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(ptBar.x, ptBar.y));
+        PumpMessages();
+        ASSERT_TRUE(barS.IsFloating());
+        CFrameWnd* pFloatingFrame = barS.GetParentFrame();
+        CRect rectFloating = ScreenRect(*pFloatingFrame);
+        const CPoint ptCaption(rectFloating.left + 20, rectFloating.top + ::GetSystemMetrics(SM_CYSMCAPTION) / 2 + 2);
+        ASSERT_EQ(HTCAPTION, pFloatingFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptCaption.x, ptCaption.y)));
+        pFloatingFrame->PostMessage(WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(ptCaption.x, ptCaption.y));
+        PumpMessages();
+
+        ASSERT_FALSE(barS.IsFloating());
+        EXPECT_EQ(DockBarIDOf(barS), static_cast<UINT>(AFX_IDW_DOCKBAR_LEFT));
+        EXPECT_EQ(RectText(rectShown), RectText(ScreenRect(barS)));
+    }
+}
+
 TEST_F(DockingTest, AFloatingBarTakesPartInTheIdleUpdate)
 {
     m_pFrame->FloatControlBar(&m_pFrame->m_wndBarA, CPoint(300, 250));
