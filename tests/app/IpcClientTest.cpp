@@ -106,8 +106,15 @@ std::wstring Wide(const std::string& s)
 
 class IpcClient : public ::testing::Test {
 protected:
+    // COM's service starts afresh, without the class object of a program
+    // of the prefix that was killed before (ctest's time limit ends a test
+    // program that hangs, with the application object it runs): the service
+    // would hand that one to the client. Nothing else runs beside this test
+    // (RUN_SERIAL). A server that ends here without revoking its class
+    // object still fails the test after it.
     static void SetUpTestSuite()
     {
+        ASSERT_EQ(DWORD(ERROR_SUCCESS), StopComService());
         ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
         ASSERT_EQ(0u, RunProgram("/RegServer"));
     }
