@@ -2,6 +2,7 @@
 
 COleClassObjectLink::COleClassObjectLink(IClassFactory& factory) : m_pFactory(&factory)
 {
+    AddRef();
 }
 
 void COleClassObjectLink::Cut()
@@ -10,30 +11,12 @@ void COleClassObjectLink::Cut()
     Release();
 }
 
-HRESULT COleClassObjectLink::QueryInterface(REFIID riid, void** ppvObject)
-{
-    if (ppvObject == nullptr)
-        return E_POINTER;
-    if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IClassFactory)) {
-        *ppvObject = nullptr;
-        return E_NOINTERFACE;
-    }
-    *ppvObject = static_cast<IClassFactory*>(this);
-    AddRef();
-    return S_OK;
-}
-
-ULONG COleClassObjectLink::AddRef()
-{
-    return static_cast<ULONG>(::InterlockedIncrement(&m_nRefs));
-}
-
 ULONG COleClassObjectLink::Release()
 {
-    const LONG nRefs = ::InterlockedDecrement(&m_nRefs);
+    const ULONG nRefs = COleOwnedInterface::Release();
     if (nRefs == 0)
         delete this;
-    return static_cast<ULONG>(nRefs);
+    return nRefs;
 }
 
 HRESULT COleClassObjectLink::CreateInstance(IUnknown* pUnkOuter, REFIID riid, void** ppvObject)

@@ -9,11 +9,11 @@
 // out; once the process has ended, the client's calls fail in COM's
 // remoting.
 
-#include "afx.h"
+#include "COleOwnedInterface.h"
 
 #include <ole2.h>
 
-class COleClassObjectLink final : public IClassFactory {
+class COleClassObjectLink final : public COleOwnedInterface<IClassFactory, &IID_IClassFactory> {
 public:
     // One reference, the factory's own (given back by Cut).
     explicit COleClassObjectLink(IClassFactory& factory);
@@ -24,9 +24,7 @@ public:
     // and the factory's reference is given back.
     void Cut();
 
-// IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
+// IUnknown: counted as an owned interface is, but the last release ends it
     ULONG STDMETHODCALLTYPE Release() override;
 
 // IClassFactory
@@ -37,5 +35,4 @@ private:
     ~COleClassObjectLink() = default;
 
     IClassFactory* m_pFactory;
-    LONG m_nRefs = 1;
 };
