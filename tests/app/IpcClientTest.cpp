@@ -12,6 +12,7 @@
 #include "app/IpcVestolarIds.h"
 #include "import/MeasArchiveFile.h"
 #include "res/resource.h"
+#include "support/CLifelessUnknown.h"
 #include "support/TestProcess.h"
 #include "support/TestRegistry.h"
 
@@ -264,21 +265,9 @@ TEST_F(IpcClient, AWrongDispatchCallGetsItsDispatchError)
     EXPECT_EQ(DISP_E_UNKNOWNNAME, InvokeByName(L"ExportMeasurementFile", noParams));
 }
 
-// An object that offers itself as the outer object of an aggregate.
-class COuter : public IUnknown {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
-    {
-        *ppv = riid == IID_IUnknown ? this : nullptr;
-        return *ppv != nullptr ? S_OK : E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-};
-
 TEST_F(IpcClient, RefusesAggregation)
 {
-    COuter outer;
+    CLifelessUnknown outer;  // offered as the outer object of an aggregate
     IUnknown* pInner = nullptr;
     EXPECT_EQ(CLASS_E_NOAGGREGATION, ::CoCreateInstance(CLSID_IpcVestolar, &outer, CLSCTX_LOCAL_SERVER,
                                                         IID_IUnknown, reinterpret_cast<void**>(&pInner)));

@@ -10,6 +10,7 @@
 #include "CComModule.h"
 #include "TestServerIds.h"
 #include "TestServerLib.h"
+#include "support/CLifelessUnknown.h"
 #include "support/TestProcess.h"
 #include "support/TestRegistry.h"
 
@@ -55,23 +56,11 @@ TEST(CComModule, FindsTheServerSwitchesOnlyAsWholeWords)
 // {D3A41B0E-6C2F-4E8B-A1F5-27C9E04B9D36}: registered with COM in this process only
 const CLSID kHeldClsid = {0xd3a41b0e, 0x6c2f, 0x4e8b, {0xa1, 0xf5, 0x27, 0xc9, 0xe0, 0x4b, 0x9d, 0x36}};
 
-// An object of the held class: counted by its creator, it needs no life.
-class CHeldObject : public IUnknown {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
-    {
-        *ppv = IsEqualIID(riid, IID_IUnknown) ? this : nullptr;
-        return *ppv != nullptr ? S_OK : E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-};
-
 int g_nHeldObjectsMade = 0;
 
 HRESULT MakeHeldObject(REFIID riid, void** ppvObject)
 {
-    static CHeldObject object;
+    static CLifelessUnknown object;
     ++g_nHeldObjectsMade;
     return object.QueryInterface(riid, ppvObject);
 }
