@@ -12,6 +12,7 @@
 #include "app/IpcVestolarIds.h"
 #include "import/MeasArchiveFile.h"
 #include "res/resource.h"
+#include "support/CLifelessUnknown.h"
 #include "support/TestProcess.h"
 #include "support/TestRegistry.h"
 
@@ -106,8 +107,15 @@ std::wstring Wide(const std::string& s)
 
 class IpcClient : public ::testing::Test {
 protected:
+    // COM's service starts afresh, without the class object of a program
+    // of the prefix that was killed before (ctest's time limit ends a test
+    // program that hangs, with the application object it runs): the service
+    // would hand that one to the client. Nothing else runs beside this test
+    // (RUN_SERIAL). A server that ends here without revoking its class
+    // object still fails the test after it.
     static void SetUpTestSuite()
     {
+        ASSERT_EQ(DWORD(ERROR_SUCCESS), StopComService());
         ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
         ASSERT_EQ(0u, RunProgram("/RegServer"));
     }
@@ -257,21 +265,9 @@ TEST_F(IpcClient, AWrongDispatchCallGetsItsDispatchError)
     EXPECT_EQ(DISP_E_UNKNOWNNAME, InvokeByName(L"ExportMeasurementFile", noParams));
 }
 
-// An object that offers itself as the outer object of an aggregate.
-class COuter : public IUnknown {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
-    {
-        *ppv = riid == IID_IUnknown ? this : nullptr;
-        return *ppv != nullptr ? S_OK : E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-};
-
 TEST_F(IpcClient, RefusesAggregation)
 {
-    COuter outer;
+    CLifelessUnknown outer;  // offered as the outer object of an aggregate
     IUnknown* pInner = nullptr;
     EXPECT_EQ(CLASS_E_NOAGGREGATION, ::CoCreateInstance(CLSID_IpcVestolar, &outer, CLSCTX_LOCAL_SERVER,
                                                         IID_IUnknown, reinterpret_cast<void**>(&pInner)));

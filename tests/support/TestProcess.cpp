@@ -23,3 +23,46 @@ DWORD RunAndWait(const std::string& sProgram, const char* pszArguments)
     ::CloseHandle(process.hProcess);
     return dwExitCode;
 }
+
+namespace {
+
+// Waits while the service is on its way to stopping; its state at the end.
+DWORD WaitWhileStopping(SC_HANDLE hService)
+{
+    SERVICE_STATUS status = {};
+    for (int nTry = 0; nTry < 200; ++nTry) {
+        if (!::QueryServiceStatus(hService, &status))
+            return SERVICE_STOPPED;
+        if (status.dwCurrentState != SERVICE_STOP_PENDING)
+            break;
+        ::Sleep(50);  // waits for the service's process, not for a result
+    }
+    return status.dwCurrentState;
+}
+
+// A service that is not running counts as stopped.
+DWORD StopService(SC_HANDLE hService)
+{
+    SERVICE_STATUS status = {};
+    if (!::ControlService(hService, SERVICE_CONTROL_STOP, &status)) {
+        const DWORD dwError = ::GetLastError();
+        if (dwError != ERROR_SERVICE_NOT_ACTIVE)
+            return dwError;
+    }
+    return WaitWhileStopping(hService) == SERVICE_STOPPED ? ERROR_SUCCESS : ERROR_SERVICE_REQUEST_TIMEOUT;
+}
+
+}  // namespace
+
+DWORD StopComService()
+{
+    const SC_HANDLE hManager = ::OpenSCManagerA(nullptr, nullptr, SC_MANAGER_CONNECT);
+    if (hManager == nullptr)
+        return ::GetLastError();
+    const SC_HANDLE hService = ::OpenServiceA(hManager, "RpcSs", SERVICE_STOP | SERVICE_QUERY_STATUS);
+    const DWORD dwResult = hService != nullptr ? StopService(hService) : ::GetLastError();
+    if (hService != nullptr)
+        ::CloseServiceHandle(hService);
+    ::CloseServiceHandle(hManager);
+    return dwResult;
+}

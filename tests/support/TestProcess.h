@@ -11,3 +11,12 @@ std::string SiblingPath(const char* pszFile);
 // Runs the program with the arguments and waits for its end; its exit code,
 // or the error of its start.
 DWORD RunAndWait(const std::string& sProgram, const char* pszArguments);
+// Stops the COM service of the Wine prefix (RpcSs) and waits, some seconds
+// at most, until it has stopped; COM starts it afresh with the next call
+// that needs it. ERROR_SUCCESS, or why it did not stop. The service knows
+// every class object a process registered, and Wine's keeps that of a
+// process that ended without revoking it (killed): each later client is
+// handed that one and fails with "RPC server unavailable". Only for a test
+// program that runs alone: the class objects of every program still running
+// are forgotten as well.
+DWORD StopComService();

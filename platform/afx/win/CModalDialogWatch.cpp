@@ -41,6 +41,14 @@ LRESULT CALLBACK CModalDialogWatch::CbtHook(int nCode, WPARAM wParam, LPARAM lPa
     return ::CallNextHookEx(pWatch ? pWatch->m_hHook : nullptr, nCode, wParam, lParam);
 }
 
+// The dialog goes to the action once it shows, as the user first meets it.
+// A dialog of the program is activated while it is made, before its loop
+// shows it once the messages of its making are handled; on a busy machine
+// the timer was due before that, and the action typed into a dialog no one
+// could see (its screen checks read nothing, and a dialog that did not show
+// was not cancelled at the end: the loop then showed it and waited). Until
+// it shows, the timer is set again, and the loop shows it as soon as it
+// finds no message due.
 void CALLBACK CModalDialogWatch::TimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
 {
     ::KillTimer(nullptr, nIDEvent);
@@ -49,6 +57,10 @@ void CALLBACK CModalDialogWatch::TimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
         return;
     pWatch->m_nTimer = 0;
     HWND hDlg = pWatch->m_hWndPending;
+    if (::IsWindow(hDlg) && !::IsWindowVisible(hDlg)) {
+        pWatch->m_nTimer = ::SetTimer(nullptr, 0, 0, &TimerProc);
+        return;
+    }
     ++pWatch->m_nDialogs;
     if (::IsWindow(hDlg))
         pWatch->m_action(hDlg);

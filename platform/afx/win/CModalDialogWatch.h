@@ -2,8 +2,8 @@
 // Classes in this file: CModalDialogWatch, a test's hand on a modal dialog.
 // While the watch lives, the next dialog box that opens on this thread (a
 // system dialog, a message box, a dialog of the program) is handed to the
-// action once its modal loop runs, so the action can read it, fill it in and
-// end it. A system dialog ends through ::EndDialog; a dialog of the program
+// action once its modal loop runs and it shows, so the action can read it,
+// fill it in and end it. A system dialog ends through ::EndDialog; a dialog of the program
 // runs its own loop and ends through its buttons (or CDialog::EndDialog).
 //
 //     CModalDialogWatch watch([](HWND hDlg) { ::EndDialog(hDlg, IDCANCEL); });

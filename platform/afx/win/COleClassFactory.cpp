@@ -2,6 +2,7 @@
 
 #include "AfxComCall.h"
 #include "AfxOleLock.h"
+#include "COleClassObjectLink.h"
 
 #include <algorithm>
 #include <vector>
@@ -31,10 +32,15 @@ HRESULT COleClassFactory::Register(DWORD dwClsContext, DWORD dwFlags)
 {
     if (IsRegistered())
         return S_OK;
-    const HRESULT hr = ::CoRegisterClassObject(m_clsid, static_cast<IClassFactory*>(this), dwClsContext, dwFlags,
-                                               &m_dwRegister);
-    if (SUCCEEDED(hr))
-        RegisteredFactories().push_back(this);
+    auto* pLink = new COleClassObjectLink(*this);
+    const HRESULT hr = ::CoRegisterClassObject(m_clsid, pLink, dwClsContext, dwFlags, &m_dwRegister);
+    if (FAILED(hr)) {
+        pLink->Cut();
+        m_dwRegister = 0;
+        return hr;
+    }
+    m_pLink = pLink;
+    RegisteredFactories().push_back(this);
     return hr;
 }
 
@@ -44,6 +50,8 @@ void COleClassFactory::Revoke()
         return;
     ::CoRevokeClassObject(m_dwRegister);
     m_dwRegister = 0;
+    m_pLink->Cut();
+    m_pLink = nullptr;
     auto& factories = RegisteredFactories();
     factories.erase(std::remove(factories.begin(), factories.end(), this), factories.end());
 }

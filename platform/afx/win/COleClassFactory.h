@@ -3,11 +3,16 @@
 // COM for one class id, it makes that class's objects for clients. While a
 // client keeps it locked (LockServer) the application stays. A derived
 // class says what an object is (OnCreateObject). Aggregation is refused.
+// COM and its clients hold a link to it (COleClassObjectLink), which
+// outlives its revocation and the factory itself as long as a client holds
+// it, and then refuses new objects.
 
 #include "CCmdTarget.h"
 #include "COleOwnedInterface.h"
 
 #include <ole2.h>
+
+class COleClassObjectLink;
 
 class COleClassFactory : public CCmdTarget, public COleOwnedInterface<IClassFactory, &IID_IClassFactory> {
     DECLARE_DYNAMIC(COleClassFactory)
@@ -17,7 +22,7 @@ public:
 
 // Attributes
     REFCLSID GetClassID() const { return m_clsid; }
-    BOOL IsRegistered() const { return m_dwRegister != 0; }
+    BOOL IsRegistered() const { return m_pLink != nullptr; }
 
 // Operations
     // A second call while registered does nothing and succeeds.
@@ -39,4 +44,5 @@ protected:
 
 private:
     DWORD m_dwRegister = 0;
+    COleClassObjectLink* m_pLink = nullptr;
 };

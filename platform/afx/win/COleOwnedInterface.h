@@ -1,9 +1,9 @@
 #pragma once
 // Classes in this file: COleOwnedInterface, IUnknown for a COM interface
 // that a framework object implements for as long as its owner keeps it (a
-// window's drop target, the application's message filter, a class object):
-// COM's references only count, and QueryInterface knows IUnknown and the
-// one interface I.
+// window's drop target, the application's message filter, the class
+// factory behind a class object's link): COM's references only count, and
+// QueryInterface knows IUnknown and the one interface I.
 
 #include "afx.h"
 

@@ -2,18 +2,22 @@
 // (TestServer.exe) registers itself with -RegServer, is created by its
 // ProgID, answers through the vtable and through IDispatch, ends with its
 // last object, and -UnregServer takes its keys away again. Also the
-// recognition of the two switches on a command line.
+// recognition of the two switches on a command line, and a class object
+// that a client holds while the module ends.
 //
 // Not tested here: aggregation (refused with CLASS_E_NOAGGREGATION by the
 // class object; COM gives a local server no outer object anyway).
 #include "CComModule.h"
 #include "TestServerIds.h"
 #include "TestServerLib.h"
+#include "support/CLifelessUnknown.h"
 #include "support/TestProcess.h"
 #include "support/TestRegistry.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +49,65 @@ TEST(CComModule, FindsTheServerSwitchesOnlyAsWholeWords)
         SCOPED_TRACE(row.lpszCmdLine);
         EXPECT_EQ(CComModule::FindServerSwitch(row.lpszCmdLine), row.expected);
     }
+}
+
+// --- a class object a client holds --------------------------------------------------
+
+// {D3A41B0E-6C2F-4E8B-A1F5-27C9E04B9D36}: registered with COM in this process only
+const CLSID kHeldClsid = {0xd3a41b0e, 0x6c2f, 0x4e8b, {0xa1, 0xf5, 0x27, 0xc9, 0xe0, 0x4b, 0x9d, 0x36}};
+
+int g_nHeldObjectsMade = 0;
+
+HRESULT MakeHeldObject(REFIID riid, void** ppvObject)
+{
+    static CLifelessUnknown object;
+    ++g_nHeldObjectsMade;
+    return object.QueryInterface(riid, ppvObject);
+}
+
+// A client keeps the class object COM handed it while the program revokes
+// it, ends its module or lets the module go, as a program on its way out
+// does in ExitInstance. The client's next call is answered, never made on a
+// class object that is gone (in another process: an invalid access there),
+// and its last release lets the class object go.
+TEST(CComModule, AClassObjectAClientHoldsOutlivesTheModulesEnd)
+{
+    const CComClassEntry kEntries[] = {
+        {&kHeldClsid, &MakeHeldObject, "Held Class", "Vestolar.Held.1", "Vestolar.Held"},
+    };
+    const struct {
+        const char* lpszCase;
+        std::function<void(std::unique_ptr<CComModule>&)> end;
+        HRESULT hrCreated;
+        int nMade;
+    } rows[] = {
+        {"still registered", [](std::unique_ptr<CComModule>&) {}, S_OK, 1},
+        {"revoked", [](std::unique_ptr<CComModule>& pModule) { pModule->RevokeClassObjects(); },
+         CO_E_SERVER_STOPPING, 0},
+        {"module ended", [](std::unique_ptr<CComModule>& pModule) { pModule->Term(); }, CO_E_SERVER_STOPPING, 0},
+        {"module gone", [](std::unique_ptr<CComModule>& pModule) { pModule.reset(); }, CO_E_SERVER_STOPPING, 0},
+    };
+    ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        auto pModule = std::make_unique<CComModule>();
+        ASSERT_EQ(pModule->Init(kEntries, 1, GUID_NULL, "Held"), S_OK);
+        ASSERT_EQ(pModule->RegisterClassObjects(CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE), S_OK);
+        IClassFactory* pFactory = nullptr;
+        ASSERT_EQ(::CoGetClassObject(kHeldClsid, CLSCTX_LOCAL_SERVER, nullptr, IID_IClassFactory,
+                                     reinterpret_cast<void**>(&pFactory)),
+                  S_OK);
+
+        row.end(pModule);
+        g_nHeldObjectsMade = 0;
+        IUnknown* pObject = reinterpret_cast<IUnknown*>(1);
+        EXPECT_EQ(pFactory->CreateInstance(nullptr, IID_IUnknown, reinterpret_cast<void**>(&pObject)), row.hrCreated);
+        EXPECT_EQ(g_nHeldObjectsMade, row.nMade);
+        EXPECT_EQ(pObject != nullptr, row.hrCreated == S_OK);
+        pModule.reset();
+        EXPECT_EQ(pFactory->Release(), 0u) << "the client's reference is the last";
+    }
+    ::CoUninitialize();
 }
 
 // --- the test server ------------------------------------------------------------

@@ -101,6 +101,29 @@ protected:
     }
 };
 
+// A values dialog whose making keeps its loop busy until a thread timer
+// of the test is due, as the making of a dialog on a loaded machine does:
+// the loop finds that timer before it has shown the dialog.
+class CBusyMakingValuesDlg : public CValuesDlg {
+protected:
+    static constexpr UINT kFinishMaking = WM_APP + 1;
+
+    BOOL OnInitDialog() override
+    {
+        PostMessage(kFinishMaking);
+        return CValuesDlg::OnInitDialog();
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != kFinishMaking)
+            return CValuesDlg::WindowProc(message, wParam, lParam);
+        MSG msg;
+        for (int nTry = 0; nTry < 250 && !::PeekMessage(&msg, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE); ++nTry)
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_TIMER);
+        return 0;
+    }
+};
+
 }  // namespace
 
 TEST_F(DialogTest, ModalDialogShowsTheMembersAndTakesBackWhatTheUserChanged)
@@ -151,6 +174,23 @@ TEST_F(DialogTest, ModalDialogShowsTheMembersAndTakesBackWhatTheUserChanged)
     EXPECT_EQ(dlg.m_nList, 0);
     EXPECT_TRUE(m_boxes.m_boxes.empty());
     EXPECT_EQ(dlg.m_hWnd, nullptr);
+}
+
+// The watch hands a dialog to its action once the dialog shows, as the user
+// first meets it, also when the dialog's loop met the watch's timer before
+// it showed the dialog: an action on the hidden dialog read and typed into
+// what no one saw, and left it open when it closed only a dialog it saw.
+TEST_F(DialogTest, AWatchedDialogGoesToTheActionOnlyOnceItShows)
+{
+    BOOL bShownToTheAction = FALSE;
+    CModalDialogWatch watch([&](HWND hDlg) {
+        bShownToTheAction = ::IsWindowVisible(hDlg);
+        ClickButton(hDlg, IDCANCEL);
+    });
+    CBusyMakingValuesDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(watch.GetDialogCount(), 1);
+    EXPECT_TRUE(bShownToTheAction);
 }
 
 // A template at the origin is no place: the dialog opens centred over its
