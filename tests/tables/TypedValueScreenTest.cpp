@@ -4,8 +4,9 @@
 // cell, and the screen shows all of it once that input is handled: the
 // stored text with its manual-input mark, the averages and the current-cell
 // frame on the next cell, and the toolbars' buttons that changed with the
-// edit; Esc leaves the cell's value, drawn where the edit box was; and a typed value draws again only the cells that look otherwise
-// after it. Keys are typed on the keyboard (SendInput); the screen is read
+// edit; Esc leaves the cell's value, drawn where the edit box was; a typed value draws again only the cells that look otherwise
+// after it; and it shows in the colours of the scheme that holds when it
+// is typed. Keys are typed on the keyboard (SendInput); the screen is read
 // from the cell area's own surface.
 
 #include "TableWindowFixture.h"
@@ -149,6 +150,18 @@ protected:
     }
 
     static const CEnd kEnds[5];
+
+    // The value typed on the keys into the cell at 100 Hz of column nCol,
+    // and the edit ended with Tab.
+    static void TypeAndTab(CTabGrid& grid, int nCol, const char* lpszTyped)
+    {
+        FocusCell(grid, nCol, kRow100Hz);
+        PumpMessages();
+        TypeOnTheKeys(lpszTyped);
+        ASSERT_TRUE(grid.IsEditing());
+        PressOnTheKeyboard({VK_TAB});
+        EXPECT_FALSE(grid.IsEditing());
+    }
 
     // The shown toolbar that holds the Copy button, and where the button is.
     CControlBar* CopyButtonsBar(CRect& button)
@@ -373,12 +386,7 @@ TEST_F(CTypedValueScreenTest, ATypedValueShowsBesideAWindowOverPartOfTheArea)
     const std::pair<const char*, const char*> kValues[] = {{"47.5", "47.5"}, {"48", "48.0"}};
     for (const auto& value : kValues) {
         SCOPED_TRACE(value.first);
-        FocusCell(grid, nValueCol, kRow100Hz);
-        PumpMessages();
-        TypeOnTheKeys(value.first);
-        ASSERT_TRUE(grid.IsEditing());
-        PressOnTheKeyboard({VK_TAB});
-        EXPECT_FALSE(grid.IsEditing());
+        ASSERT_NO_FATAL_FAILURE(TypeAndTab(grid, nValueCol, value.first));
         EXPECT_EQ(CString(value.second), CellText(grid, nValueCol, kRow100Hz));
         EXPECT_EQ("", ScreenShowsWhatItPaints(hArea, above));
     }
@@ -498,12 +506,7 @@ TEST_F(CTypedValueScreenTest, ATypedValueShowsTheColoursOfTheSchemeThatHoldsWhen
         SCOPED_TRACE(value.lpszTyped);
         colours.m_crWindow = value.crWindow;
         ::RedrawWindow(hArea, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        FocusCell(grid, nValueCol, kRow100Hz);
-        PumpMessages();
-        TypeOnTheKeys(value.lpszTyped);
-        ASSERT_TRUE(grid.IsEditing());
-        PressOnTheKeyboard({VK_TAB});
-        EXPECT_FALSE(grid.IsEditing());
+        ASSERT_NO_FATAL_FAILURE(TypeAndTab(grid, nValueCol, value.lpszTyped));
         CRect area, lastCell;
         ::GetClientRect(hArea, &area);
         EXPECT_EQ("", ScreenShowsWhatItPaints(hArea, area));
