@@ -15,6 +15,7 @@
 
 #include "MultiLineGraph.h"
 #include "grid/CGRMultiSelect.h"
+#include "grid/CGRSysColorsSnapshot.h"
 #include "grid/CGRUpdateHold.h"
 #include "model/FilingBatch.h"
 #include "import/TreeLayout.h"
@@ -259,6 +260,10 @@ void CTabGrid::FillAllGroups(CMeasurementList& list)
         FillGroup(nPosition, list.GetNext(pos));
 }
 
+// The refill reads some 500 cells to compare them, and every cell read is
+// cleared first, which reads four system colours: under Wine each read is a
+// call into the window system, two thousand of them per typed value. The
+// colours are read once for the whole refill; none can change during it.
 void CTabGrid::RefreshMeasurement(int nPosition, int nLastShadedRow)
 {
     CTabView* pView = GetTabView();
@@ -266,6 +271,7 @@ void CTabGrid::RefreshMeasurement(int nPosition, int nLastShadedRow)
     const NBuildData* pRec = RecordAt(nPosition);
     if (pList == nullptr || pRec == nullptr)
         return;
+    const CGRSysColorsSnapshot systemColors;
     m_bListingChangedCells = true;
     FillAverages(*pList);
     FillGroup(nPosition, *pRec);

@@ -4,8 +4,9 @@
 // cell, and the screen shows all of it once that input is handled: the
 // stored text with its manual-input mark, the averages and the current-cell
 // frame on the next cell, and the toolbars' buttons that changed with the
-// edit; Esc leaves the cell's value, drawn where the edit box was; and a typed value draws again only the cells that look otherwise
-// after it. Keys are typed on the keyboard (SendInput); the screen is read
+// edit; Esc leaves the cell's value, drawn where the edit box was; a typed value draws again only the cells that look otherwise
+// after it; and it shows in the colours of the scheme that holds when it
+// is typed. Keys are typed on the keyboard (SendInput); the screen is read
 // from the cell area's own surface.
 
 #include "TableWindowFixture.h"
@@ -14,6 +15,7 @@
 
 #include "calc/TableIds.h"
 #include "editing/BandRows.h"
+#include "grid/CGRSysColors.h"
 #include "tables/TableColumns.h"
 
 #include <functional>
@@ -81,6 +83,33 @@ void CALLBACK LookWhileTheMenuShows(HWND, UINT, UINT_PTR nTimer, DWORD)
     ::EndMenu();
 }
 
+// The window system's colours as the grid reads them while it lives, but
+// for the window colour, which the test changes as a change of the colour
+// scheme does.
+class CSchemeColours : public CGRSysColors {
+public:
+    CSchemeColours() { CGRSysColors::SetCurrent(this); }
+    ~CSchemeColours() override { CGRSysColors::SetCurrent(nullptr); }
+    CSchemeColours(const CSchemeColours&) = delete;
+    CSchemeColours& operator=(const CSchemeColours&) = delete;
+
+    COLORREF GetSysColor(int nIndex) const override
+    {
+        return nIndex == COLOR_WINDOW ? m_crWindow : ::GetSysColor(nIndex);
+    }
+
+    COLORREF m_crWindow = ::GetSysColor(COLOR_WINDOW);
+};
+
+// The pixels of the part that show the colour.
+int PixelsOfColourIn(const CWindowPixels& pixels, const CRect& part, COLORREF cr)
+{
+    int nPixels = 0;
+    for (const COLORREF crPixel : pixels.PixelsIn(part))
+        nPixels += crPixel == cr ? 1 : 0;
+    return nPixels;
+}
+
 } // namespace
 
 class CTypedValueScreenTest : public CTableWindowTest {
@@ -121,6 +150,18 @@ protected:
     }
 
     static const CEnd kEnds[5];
+
+    // The value typed on the keys into the cell at 100 Hz of column nCol,
+    // and the edit ended with Tab.
+    static void TypeAndTab(CTabGrid& grid, int nCol, const char* lpszTyped)
+    {
+        FocusCell(grid, nCol, kRow100Hz);
+        PumpMessages();
+        TypeOnTheKeys(lpszTyped);
+        ASSERT_TRUE(grid.IsEditing());
+        PressOnTheKeyboard({VK_TAB});
+        EXPECT_FALSE(grid.IsEditing());
+    }
 
     // The shown toolbar that holds the Copy button, and where the button is.
     CControlBar* CopyButtonsBar(CRect& button)
@@ -345,12 +386,7 @@ TEST_F(CTypedValueScreenTest, ATypedValueShowsBesideAWindowOverPartOfTheArea)
     const std::pair<const char*, const char*> kValues[] = {{"47.5", "47.5"}, {"48", "48.0"}};
     for (const auto& value : kValues) {
         SCOPED_TRACE(value.first);
-        FocusCell(grid, nValueCol, kRow100Hz);
-        PumpMessages();
-        TypeOnTheKeys(value.first);
-        ASSERT_TRUE(grid.IsEditing());
-        PressOnTheKeyboard({VK_TAB});
-        EXPECT_FALSE(grid.IsEditing());
+        ASSERT_NO_FATAL_FAILURE(TypeAndTab(grid, nValueCol, value.first));
         EXPECT_EQ(CString(value.second), CellText(grid, nValueCol, kRow100Hz));
         EXPECT_EQ("", ScreenShowsWhatItPaints(hArea, above));
     }
@@ -445,4 +481,41 @@ TEST_F(CTypedValueScreenTest, TheCopyButtonShowsTheEditsStateAfterEachKey)
         EXPECT_FALSE(grid.IsEditing());
         EXPECT_EQ(0, afterTheTab.DifferencesIn(enabled, button));
     }
+}
+
+// The colour scheme changes while the table is open, between two typed
+// values: after each value, typed on the keys and ended with Tab, the cell
+// area shows what it paints, and beside the table's last column the
+// window colour of the scheme that holds when the value is typed.
+TEST_F(CTypedValueScreenTest, ATypedValueShowsTheColoursOfTheSchemeThatHoldsWhenItIsTyped)
+{
+    CSchemeColours colours;
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    AddMeasurement(pDoc, kTableSource, "A", {{kBand100Hz, 60.0}});
+    AddMeasurement(pDoc, kTableSource, "B", {{kBand100Hz, 61.0}});
+    CTabView* pView = OpenTable(pDoc, kTableSource);
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    const HWND hArea = grid.GetCellArea()->GetSafeHwnd();
+    const int nValueCol = CTableColumns(kTableSource).FirstColOf(1);
+    const struct {
+        const char* lpszTyped;
+        COLORREF crWindow;
+    } kValues[] = {{"47.5", ::GetSysColor(COLOR_WINDOW)}, {"52", RGB(255, 255, 204)}, {"49", RGB(204, 238, 255)}};
+    for (const auto& value : kValues) {
+        SCOPED_TRACE(value.lpszTyped);
+        colours.m_crWindow = value.crWindow;
+        ::RedrawWindow(hArea, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        ASSERT_NO_FATAL_FAILURE(TypeAndTab(grid, nValueCol, value.lpszTyped));
+        CRect area, lastCell;
+        ::GetClientRect(hArea, &area);
+        EXPECT_EQ("", ScreenShowsWhatItPaints(hArea, area));
+        grid.GetCellRect(grid.GetColCount() - 1, kRow100Hz, &lastCell);
+        const CRect besideTheTable(lastCell.right, lastCell.top, area.right, lastCell.bottom);
+        ASSERT_FALSE(besideTheTable.IsRectEmpty());
+        EXPECT_EQ(besideTheTable.Width() * besideTheTable.Height(),
+                  PixelsOfColourIn(CWindowPixels::FromScreen(hArea), besideTheTable, value.crWindow));
+    }
+    pDoc->OnCloseDocument();
+    PumpMessages();
 }
