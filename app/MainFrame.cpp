@@ -194,10 +194,17 @@ void CMainFrame::SetDisabledImages(CTKCoolToolBar& bar, bool bWord)
     bar.SendMessage(TB_SETDISABLEDIMAGELIST, 0, reinterpret_cast<LPARAM>(images.GetSafeHandle()));
 }
 
+// The bar shows the idle prompt in the window's first paint: set while the
+// frame is hidden, it costs no repaint of the bar once the frame shows
+// (the prompt the framework posts at the frame's creation then finds it
+// shown).
 BOOL CMainFrame::CreateStatusBar()
 {
-    return m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) &&
-        m_wndStatusBar.SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators)));
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+        !m_wndStatusBar.SetIndicators(kIndicators, static_cast<int>(std::size(kIndicators))))
+        return FALSE;
+    SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    return TRUE;
 }
 
 BOOL CMainFrame::CreateTreeBar()

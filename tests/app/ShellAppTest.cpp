@@ -21,6 +21,7 @@
 #include "newproject/MethodCatalogue.h"
 #include "res/resource.h"
 
+#include "ScreenPixels.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -364,6 +365,23 @@ BOOL CALLBACK CollectWindowToRepaint(HWND hWnd, LPARAM lParam)
     if (::IsWindowVisible(hWnd) && ::GetUpdateRect(hWnd, nullptr, FALSE) && ::GetClassNameA(hWnd, szClass, 64) > 0)
         reinterpret_cast<std::vector<std::string>*>(lParam)->push_back(szClass);
     return TRUE;
+}
+
+// The status bar shows the idle prompt in the window's first paint: when the
+// start has painted the window, before the message loop runs, the bar's
+// first pane holds the prompt, waits for no repaint, and the screen shows
+// its text there.
+TEST_F(ShellApp, TheStatusBarShowsTheIdlePromptFromTheFirstPaint)
+{
+    StartProgram();
+    auto* pStatusBar = dynamic_cast<CStatusBar*>(
+        static_cast<CFrameWnd*>(m_pApp->m_pMainWnd)->GetControlBar(AFX_IDW_STATUS_BAR));
+    ASSERT_NE(nullptr, pStatusBar);
+    EXPECT_EQ("Ready", std::string(pStatusBar->GetPaneText(0)));
+    EXPECT_FALSE(::GetUpdateRect(pStatusBar->GetSafeHwnd(), nullptr, FALSE));
+    CRect rectPane;
+    pStatusBar->GetItemRect(0, &rectPane);
+    EXPECT_GT(CWindowPixels::FromScreen(pStatusBar->GetSafeHwnd()).InkIn(rectPane), 0);
 }
 
 // The bars show their commands' states from the window's first paint on:

@@ -174,7 +174,6 @@ BOOL CTKCoolToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle
     ModifyStyle(bTransparent ? 0 : TBSTYLE_TRANSPARENT, bTransparent ? (TBSTYLE_FLAT | TBSTYLE_TRANSPARENT) : TBSTYLE_FLAT);
     if (bExtended)
         SetDropDownArrow(TRUE);
-    m_dropTarget.Register(this);
     static const char kNoStrings[2] = {};
     SendMessage(TB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kNoStrings));
     return TRUE;

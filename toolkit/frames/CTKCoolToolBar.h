@@ -7,7 +7,9 @@
 // button texts from the string table or the menu, moves by its body when the
 // main window allows it, has an editing mode with a context menu, and holds
 // buttons that host windows (KTCUSTOMBUTTONDESCRIPTOR), and keeps its
-// buttons and options in the profile (CTKToolBarProfile).
+// buttons and options in the profile (CTKToolBarProfile). It has no drop
+// target: no button takes a drop, so a drag over the bar is refused as over
+// any window without one, and the start hands OLE no target per bar.
 
 #include "afxwin.h"
 
@@ -15,7 +17,6 @@
 #include "CTKMaskedImageStrip.h"
 #include "CTKPartSkinSlot.h"
 #include "CTKSHBDropSource.h"
-#include "CTKSHBDropTarget.h"
 #include "CTKToolbarSkinClassic.h"
 #include "KTCUSTOMBUTTONDESCRIPTOR.h"
 
@@ -124,7 +125,6 @@ public:
     virtual BOOL LoadBarState(LPCTSTR pszProfileName, LPCTSTR pszBarName, BOOL bProperties);
 
     virtual COleDropSource* GetDropSource() { return &m_dropSource; }
-    virtual COleDropTarget* GetDropTarget() { return &m_dropTarget; }
 
     CTKToolbarSkin* GetToolbarSkin() { return m_toolbarSkin.Get(); }
 
@@ -265,7 +265,6 @@ private:
 
     CTKPartSkinSlot<CTKToolbarSkin, CTKToolbarSkinClassic> m_toolbarSkin;
     CTKSHBDropSource m_dropSource;
-    CTKSHBDropTarget m_dropTarget;
     BOOL m_bDropDownArrow = FALSE;  // kept for controls older than 4.71
     mutable int m_nDropDownArrowWidth = -1;  // -1: not measured yet
     int m_nFloatingState = 3;       // seen at the last position change
