@@ -330,32 +330,38 @@ TEST_F(CShellWindowsTest, PuttingBackTheLayoutTheFrameHasTouchesNoWindow)
 }
 
 // A docked bar floated by a double click and docked again by a double click
-// on its floating frame's caption comes back where it showed: the tree bar
-// as a start without a stored layout docks it (the start's layout placed
-// the left dock bar, 46 pixels down, only after it had noted where the
-// tree bar was docked), and then the toolbar the user moved to the right
-// edge, whose row it left at the top.
+// on its floating frame's caption comes back where it showed, and the frame
+// shows as before: the tree bar as a start without a stored layout docks it
+// (the start's layout placed the left dock bar, 46 pixels down, only after
+// it had noted where the tree bar was docked), the toolbar at the top, and
+// the toolbar the user moved to the right edge, whose row it left at the
+// top. Floating takes a bar's border line; docking that did not give it
+// back left the toolbar a line thinner, with the tree bar and the project
+// area a pixel higher than before.
 TEST_F(CShellWindowsTest, ABarFloatedAndDockedAgainByDoubleClicksComesBackWhereItShowed)
 {
     struct Row {
         const char* lpszCase;
         bool bToolBar;  // else the tree bar
+        bool bMovedToTheRightEdge;
     };
     const Row rows[] = {
-        {"the tree bar, as the start docks it", false},
-        {"the toolbar, moved to the right edge", true},
+        {"the tree bar, as the start docks it", false, false},
+        {"the toolbar, as the start docks it", true, false},
+        {"the toolbar, moved to the right edge", true, true},
     };
     PumpMessages();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
         CControlBar& bar = row.bToolBar ? *ToolBars()[0] : static_cast<CControlBar&>(TreeBar());
-        if (row.bToolBar) {
+        if (row.bMovedToTheRightEdge) {
             MoveToolBarToTheRightEdge(MainFrame(), bar);
             PumpMessages();
             ASSERT_NE(nullptr, bar.m_pDockBar);
             ASSERT_EQ(AFX_IDW_DOCKBAR_RIGHT, bar.m_pDockBar->GetDlgCtrlID());
         }
         const CRect rectDocked = RectInFrame(MainFrame(), bar);
+        const CRect rectTreeBar = RectInFrame(MainFrame(), TreeBar());
         const std::vector<COLORREF> aDockedPixels = CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(
             ClientRectOf(MainFrame().m_hWnd));
 
@@ -366,17 +372,10 @@ TEST_F(CShellWindowsTest, ABarFloatedAndDockedAgainByDoubleClicksComesBackWhereI
         PumpMessages();
 
         ASSERT_FALSE(bar.IsFloating());
-        const CRect rectAgain = RectInFrame(MainFrame(), bar);
-        if (row.bToolBar) {
-            // Floating takes the toolbar's border line, which docking does
-            // not give back: its width differs by that line.
-            EXPECT_EQ(rectDocked.top, rectAgain.top);
-            EXPECT_EQ(rectDocked.bottom, rectAgain.bottom);
-        } else {
-            EXPECT_EQ(rectDocked, rectAgain);
-            EXPECT_TRUE(aDockedPixels ==
-                        CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(ClientRectOf(MainFrame().m_hWnd)));
-        }
+        EXPECT_EQ(rectDocked, RectInFrame(MainFrame(), bar));
+        EXPECT_EQ(rectTreeBar, RectInFrame(MainFrame(), TreeBar()));
+        EXPECT_TRUE(aDockedPixels ==
+                    CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(ClientRectOf(MainFrame().m_hWnd)));
     }
 }
 

@@ -54,7 +54,7 @@ class CFrameWnd;
 // Layout modes of CalcDynamicLayout.
 #define LM_STRETCH 0x01   // as long as the edge allows
 #define LM_HORZ 0x02      // horizontal
-#define LM_MRUWIDTH 0x04
+#define LM_MRUWIDTH 0x04  // the width last given a floating bar; the length asked is ignored
 #define LM_HORZDOCK 0x08  // docked on a horizontal edge
 #define LM_VERTDOCK 0x10  // docked on a vertical edge
 #define LM_LENGTHY 0x20
@@ -109,6 +109,7 @@ public:
     int m_cxDefaultGap = 2;
     int m_nMRUWidth = 32767;
     DWORD m_dwStyle = 0;        // the CBRS_ bar style
+    BOOL m_bDockedBorderLine = FALSE;  // docked, it has a CBRS_BORDER_ line (floating, none)
     DWORD m_dwDockStyle = 0;    // the sides (CBRS_ALIGN_) the bar may dock on
     CFrameWnd* m_pDockSite = nullptr;
     CDockBar* m_pDockBar = nullptr;

@@ -362,23 +362,25 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) { return ::SetPixel(m_hDC
 COLORREF CDC::GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
 
 // The outline a drag leaves on screen, drawn by inverting: drawing a frame
-// again removes it, so the last frame is removed first and the new one drawn.
+// again with the same brush removes it, so the last frame is removed first
+// (with the brush it was drawn with) and the new one drawn. A halftone
+// frame inverts every other pixel: removed with another brush, the other
+// half of its pixels would stay inverted.
 void CDC::DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeLast,
                        CBrush* pBrush, CBrush* pBrushLast)
 {
     CBrush halftone;
-    if (pBrush == nullptr) {
+    if (pBrush == nullptr || pBrushLast == nullptr) {
         WORD pattern[8];
         for (int i = 0; i < 8; ++i)
             pattern[i] = static_cast<WORD>(0x5555 << (i & 1));
         CBitmap bitmap;
         bitmap.CreateBitmap(8, 8, 1, 1, pattern);
         halftone.CreatePatternBrush(&bitmap);
-        pBrush = &halftone;
     }
     if (lpRectLast != nullptr)
-        InvertFrame(lpRectLast, sizeLast, pBrushLast ? pBrushLast : pBrush);
-    InvertFrame(lpRect, size, pBrush);
+        InvertFrame(lpRectLast, sizeLast, pBrushLast != nullptr ? pBrushLast : &halftone);
+    InvertFrame(lpRect, size, pBrush != nullptr ? pBrush : &halftone);
 }
 
 // Inverts the frame of rect with the brush: size.cx wide left and right,

@@ -139,6 +139,8 @@ public:
     BOOL DrawIcon(int x, int y, HICON hIcon);
     BOOL FillRgn(CRgn* pRgn, CBrush* pBrush);
     BOOL FrameRgn(CRgn* pRgn, CBrush* pBrush, int nWidth, int nHeight);
+    // Inverts the frame of lpRect, size thick, after inverting the frame
+    // drawn last (lpRectLast, sizeLast) again; a null brush is the halftone.
     void DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeLast,
                       CBrush* pBrush = nullptr, CBrush* pBrushLast = nullptr);
     void InvertFrame(LPCRECT lpRect, SIZE size, CBrush* pBrush);

@@ -125,23 +125,25 @@ int CDockBar::RowEnd(int nStart) const
 
 // The bar takes the dock bar's edge: its alignment, and its border line on
 // the side facing the frame's inside (a bar on the top edge has it below).
+// A floating bar has no line; a bar that had one where it was docked gets
+// it back when it docks again, or it would lie a line thinner than before.
 void CDockBar::DockStyleOf(CControlBar* pBar) const
 {
     DWORD dwStyle = pBar->GetBarStyle();
+    if (!pBar->IsFloating())
+        pBar->m_bDockedBorderLine = (dwStyle & CBRS_BORDER_ANY) != 0;
     DWORD dwAlign = m_bFloating ? CBRS_ALIGN_TOP : (m_dwStyle & CBRS_ALIGN_ANY);
-    if (dwStyle & CBRS_BORDER_ANY) {
-        static const struct {
-            DWORD dwAlign;
-            DWORD dwBorder;
-        } kInnerBorders[] = {{CBRS_ALIGN_TOP, CBRS_BORDER_BOTTOM},
-                             {CBRS_ALIGN_BOTTOM, CBRS_BORDER_TOP},
-                             {CBRS_ALIGN_LEFT, CBRS_BORDER_RIGHT},
-                             {CBRS_ALIGN_RIGHT, CBRS_BORDER_LEFT}};
-        dwStyle &= ~CBRS_BORDER_ANY;
-        for (const auto& edge : kInnerBorders) {
-            if (edge.dwAlign == dwAlign && !m_bFloating)
-                dwStyle |= edge.dwBorder;
-        }
+    static const struct {
+        DWORD dwAlign;
+        DWORD dwBorder;
+    } kInnerBorders[] = {{CBRS_ALIGN_TOP, CBRS_BORDER_BOTTOM},
+                         {CBRS_ALIGN_BOTTOM, CBRS_BORDER_TOP},
+                         {CBRS_ALIGN_LEFT, CBRS_BORDER_RIGHT},
+                         {CBRS_ALIGN_RIGHT, CBRS_BORDER_LEFT}};
+    dwStyle &= ~CBRS_BORDER_ANY;
+    for (const auto& edge : kInnerBorders) {
+        if (edge.dwAlign == dwAlign && pBar->m_bDockedBorderLine && !m_bFloating)
+            dwStyle |= edge.dwBorder;
     }
     dwStyle = (dwStyle & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | dwAlign | (m_bFloating ? CBRS_FLOATING : 0);
     pBar->SetBarStyle(dwStyle);

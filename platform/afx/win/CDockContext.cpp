@@ -35,7 +35,7 @@ void CDockContext::StartDrag(CPoint pt)
     if (m_pBar->IsFloating()) {
         m_pBar->GetParentFrame()->GetWindowRect(&m_rectFrameDragHorz);
     } else {
-        m_rectFrameDragHorz = CRect(rectBar.TopLeft(), m_pBar->CalcDynamicLayout(0, LM_HORZ | LM_MRUWIDTH));
+        m_rectFrameDragHorz = CRect(rectBar.TopLeft(), FloatingBarSize());
         CMiniDockFrameWnd::CalcFrameRect(m_rectFrameDragHorz);
     }
     m_rectFrameDragVert = m_rectFrameDragHorz;
@@ -47,6 +47,19 @@ void CDockContext::StartDrag(CPoint pt)
     m_dwOverDockStyle = CanDock();
     m_bDragging = TRUE;
     Track();
+}
+
+// The size the bar takes in a floating frame: measured as it lies there,
+// floating at the frame's top without border lines, at the width it had
+// when it floated last. Measured as it lies docked, the outline of the
+// frame would differ from the frame by the docked bar's border line.
+CSize CDockContext::FloatingBarSize() const
+{
+    const DWORD dwDockedStyle = m_pBar->m_dwStyle;
+    m_pBar->m_dwStyle = (dwDockedStyle & ~(CBRS_ALIGN_ANY | CBRS_BORDER_ANY)) | CBRS_ALIGN_TOP | CBRS_FLOATING;
+    const CSize size = m_pBar->CalcDynamicLayout(-1, LM_HORZ | LM_MRUWIDTH);
+    m_pBar->m_dwStyle = dwDockedStyle;
+    return size;
 }
 
 // Only a bar that lays itself out by length (CBRS_SIZE_DYNAMIC) is sized,

@@ -72,6 +72,7 @@ protected:
     CDockBar* GetDockBar(DWORD dwOverDockStyle);
     BOOL IsHorzOutline() const;
     static void KeepPointInside(CRect& rect, CPoint pt);
+    CSize FloatingBarSize() const;
 
 private:
     CPoint m_ptStart;

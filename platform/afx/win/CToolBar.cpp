@@ -238,8 +238,9 @@ CSize CToolBar::CalcDynamicLayout(int nLength, DWORD dwMode)
 }
 
 // Docked on a horizontal edge: one row; on a vertical edge: one button a
-// row; floating: rows by the frame's wish or the width the user gave it
-// last. A stretched docked bar runs the whole edge.
+// row; floating: the width the user gave it last (LM_MRUWIDTH, whatever
+// length is asked), else rows by the frame's wish. A stretched docked bar
+// runs the whole edge.
 CSize CToolBar::CalcLayout(DWORD dwMode, int nLength)
 {
     const BOOL bVertDock = (dwMode & LM_VERTDOCK) != 0;
@@ -249,12 +250,14 @@ CSize CToolBar::CalcLayout(DWORD dwMode, int nLength)
         WrapToolBar(buttons, kUnlimitedLength);
     else if (bVertDock)
         WrapToolBar(buttons, m_sizeButton.cx);
+    else if (dwMode & LM_MRUWIDTH)
+        SizeToolBar(buttons, m_nMRUWidth - sizeBorders.cx, FALSE);
     else if (nLength >= 0 && (dwMode & LM_LENGTHY))
         SizeToolBar(buttons, nLength - sizeBorders.cy, TRUE);
     else if (nLength >= 0)
         SizeToolBar(buttons, nLength - sizeBorders.cx, FALSE);
     else
-        SizeToolBar(buttons, (dwMode & LM_MRUWIDTH) ? m_nMRUWidth - sizeBorders.cx : kUnlimitedLength, FALSE);
+        SizeToolBar(buttons, kUnlimitedLength, FALSE);
 
     CSize size = CalcSize(buttons) + sizeBorders;
     if (dwMode & LM_COMMIT) {

@@ -1,10 +1,11 @@
 // Tests of docking on a real frame under Xvfb: rows on every edge, scripted
-// drags (the capture loop reads the posted mouse and key messages), floating
-// frames, the double click that swaps places, and the dock state taken,
-// archived and put back on a fresh frame.
+// drags (the capture loop reads the posted mouse and key messages) and the
+// outline they draw on the desktop, floating frames, the double click that
+// swaps places, and the dock state taken, archived and put back on a fresh
+// frame.
 //
-// Not tested yet: the outline's pixels; sizing a floating frame by its left
-// or bottom side (the right and top sides are).
+// Not tested yet: the outline's pixels over a dock bar; sizing a floating
+// frame by its left or bottom side (the right and top sides are).
 
 #include "CDockTestFrame.h"
 #include "TestSupport.h"
@@ -37,11 +38,13 @@ UINT DockBarIDOf(const CControlBar& bar)
     return bar.m_pDockBar != nullptr ? static_cast<UINT>(bar.m_pDockBar->GetDlgCtrlID()) : 0;
 }
 
-// One message of a scripted drag; points are on the screen.
+// One message of a scripted drag; points are on the screen. It goes to the
+// dragged bar, or to the window given (the drag's loop dispatches it there).
 struct DragStep {
     UINT message;
     WPARAM wParam;
     CPoint pt;
+    CWnd* pTo = nullptr;
 };
 
 }  // namespace
@@ -97,7 +100,8 @@ protected:
         for (const DragStep& step : steps) {
             CPoint pt = step.pt;
             bar.ScreenToClient(&pt);
-            bar.PostMessage(step.message, step.wParam, MAKELPARAM(static_cast<short>(pt.x), static_cast<short>(pt.y)));
+            CWnd& to = step.pTo != nullptr ? *step.pTo : bar;
+            to.PostMessage(step.message, step.wParam, MAKELPARAM(static_cast<short>(pt.x), static_cast<short>(pt.y)));
         }
         bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptPress.x, ptPress.y));
         PumpMessages();
@@ -628,6 +632,162 @@ TEST_F(ToolBarDockingTest, AFloatingToolBarWrapsIntoRowsByTheSideTheUserMoves)
         EXPECT_EQ(ScreenRect(m_toolBar).Size(), row.sizeBar);
         m_pFrame->DockControlBar(&m_toolBar, AFX_IDW_DOCKBAR_TOP);
         PumpMessages();
+    }
+}
+
+namespace {
+
+// The desktop as the screen shows it, top row first.
+struct DesktopShot {
+    CSize size;
+    std::vector<COLORREF> aPixels;
+
+    COLORREF At(int x, int y) const { return aPixels[static_cast<size_t>(y) * size.cx + x]; }
+};
+
+DesktopShot ShootDesktop()
+{
+    DesktopShot shot;
+    shot.size = CSize(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = shot.size.cx;
+    info.bmiHeader.biHeight = -shot.size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    const HDC hScreen = ::GetDC(nullptr);
+    const HDC hMemory = ::CreateCompatibleDC(hScreen);
+    void* pBits = nullptr;
+    const HBITMAP hBitmap = ::CreateDIBSection(hScreen, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    const HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+    ::BitBlt(hMemory, 0, 0, shot.size.cx, shot.size.cy, hScreen, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    const auto* pPixels = static_cast<const DWORD*>(pBits);
+    shot.aPixels.assign(pPixels, pPixels + static_cast<size_t>(shot.size.cx) * shot.size.cy);
+    ::SelectObject(hMemory, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMemory);
+    ::ReleaseDC(nullptr, hScreen);
+    return shot;
+}
+
+// The shown top-level windows of the thread (screen).
+std::vector<CRect> ShownWindows()
+{
+    std::vector<CRect> aRects;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) {
+            CRect rect;
+            if (::IsWindowVisible(hWnd) && ::GetWindowRect(hWnd, &rect))
+                reinterpret_cast<std::vector<CRect>*>(lParam)->push_back(rect);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&aRects));
+    return aRects;
+}
+
+// The smallest rectangle around the pixels of the desktop, off the windows
+// given, that one shot shows otherwise than the other; empty when none.
+CRect ChangedArea(const DesktopShot& before, const DesktopShot& after, const std::vector<CRect>& aWindows)
+{
+    CRect rectChanged(0, 0, 0, 0);
+    for (int y = 0; y < before.size.cy; ++y) {
+        for (int x = 0; x < before.size.cx; ++x) {
+            const CPoint pt(x, y);
+            const bool bCovered = std::any_of(aWindows.begin(), aWindows.end(),
+                                              [pt](const CRect& rect) { return rect.PtInRect(pt) != FALSE; });
+            if (bCovered || before.At(x, y) == after.At(x, y))
+                continue;
+            rectChanged.UnionRect(rectChanged, CRect(pt, CSize(1, 1)));
+        }
+    }
+    return rectChanged;
+}
+
+// Shoots the desktop when a drag's loop hands it its message: what the
+// user sees at that step of the drag.
+class CDesktopCamera : public CWnd {
+public:
+    static constexpr UINT kShoot = WM_APP + 0x31;
+
+    BOOL Create() { return CreateEx(0, AfxRegisterWndClass(0), "Camera", WS_POPUP, CRect(0, 0, 0, 0), nullptr, 0); }
+
+    DesktopShot m_shot;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != kShoot)
+            return CWnd::WindowProc(message, wParam, lParam);
+        m_shot = ShootDesktop();
+        return 0;
+    }
+};
+
+}  // namespace
+
+// The user takes the docked toolbar off the top edge and drags it into the
+// open desktop, where the drag shows the outline of the floating frame the
+// bar would take, halftone; then lets it go there (the bar floats in that
+// outline), gives up with Escape, or comes back onto the bottom edge (the
+// bar docks there). However the drag ends, its outline is gone: every pixel
+// of the desktop that no window covers shows what it showed before. An
+// outline drawn halftone and taken away by inverting it whole left the
+// other half of its pixels inverted.
+TEST_F(ToolBarDockingTest, ADragOutlineShowsTheFloatingFrameAndIsGoneWhenTheDragEnds)
+{
+    enum Outcome { floating, unchanged, dockedBottom };
+    const struct {
+        const char* name;
+        Outcome outcome;
+    } cases[] = {
+        {"let go in the open", floating},
+        {"Escape in the open", unchanged},
+        {"back onto the bottom edge", dockedBottom},
+    };
+    CDesktopCamera camera;
+    ASSERT_TRUE(camera.Create());
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        m_pFrame->DockControlBar(&m_toolBar, AFX_IDW_DOCKBAR_TOP);
+        m_pFrame->RecalcLayout();
+        PumpMessages();
+        // Off the buttons, near the right end of the bar, which runs the edge;
+        // the open lies below and right of the frame.
+        const CRect rectBar = ScreenRect(m_toolBar);
+        const CPoint ptPress(rectBar.Width() - 20, rectBar.Height() / 2);
+        const CPoint ptOpen = ScreenRect(*m_pFrame).BottomRight() + CSize(250, 100);
+        const CPoint ptBottomEdge(300, FrameClientOnScreen().bottom - 3);
+        std::vector<DragStep> steps{{WM_MOUSEMOVE, MK_LBUTTON, ptOpen}, {CDesktopCamera::kShoot, 0, CPoint(), &camera}};
+        switch (row.outcome) {
+        case floating:
+            steps.push_back({WM_LBUTTONUP, 0, ptOpen});
+            break;
+        case unchanged:
+            steps.push_back({WM_KEYDOWN, VK_ESCAPE, CPoint()});
+            break;
+        case dockedBottom:
+            steps.push_back({WM_MOUSEMOVE, MK_LBUTTON, ptBottomEdge});
+            steps.push_back({WM_LBUTTONUP, 0, ptBottomEdge});
+            break;
+        }
+        const std::vector<CRect> aWindowsBefore = ShownWindows();
+        const DesktopShot before = ShootDesktop();
+        Drag(m_toolBar, ptPress, steps);
+
+        EXPECT_EQ(::GetCapture(), nullptr);
+        EXPECT_EQ(m_toolBar.IsFloating() != FALSE, row.outcome == floating);
+        if (row.outcome != floating) {
+            EXPECT_EQ(DockBarIDOf(m_toolBar), static_cast<UINT>(row.outcome == unchanged ? AFX_IDW_DOCKBAR_TOP
+                                                                                         : AFX_IDW_DOCKBAR_BOTTOM));
+        }
+        const CRect rectOutline = ChangedArea(before, camera.m_shot, aWindowsBefore);
+        EXPECT_TRUE(rectOutline.PtInRect(ptOpen)) << RectText(rectOutline);
+        if (row.outcome == floating) {
+            EXPECT_EQ(RectText(ScreenRect(*m_toolBar.GetParentFrame())), RectText(rectOutline));
+        }
+        EXPECT_EQ(RectText(CRect(0, 0, 0, 0)), RectText(ChangedArea(before, ShootDesktop(), ShownWindows())));
     }
 }
 
