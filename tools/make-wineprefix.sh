@@ -26,6 +26,11 @@
 # same tests of other trees run beside them. The prefix of `make run` keeps
 # the links, so what a user saves in Documents lies in the home folder, not
 # in the build tree.
+#
+# A private prefix is a test prefix: a program that crashes in it prints
+# Wine's backtrace and ends with a failing exit code at once, instead of
+# waiting behind Wine's crash dialog, which nobody answers in a test run,
+# until the suite's time limit ends it.
 set -euo pipefail
 private=false
 if [ "$1" = "--private" ]; then
@@ -50,9 +55,9 @@ cp -u /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$prefix/drive_c/w
 /usr/bin/python3 "$root/tools/make-symbol-font.py" /usr/share/wine/fonts/symbol.ttf \
   "$prefix/drive_c/windows/Fonts/symbol.ttf"
 
-replacements="$(mktemp --suffix=.reg)"
-trap 'rm -f "$replacements"' EXIT
-cat >"$replacements" <<'REG'
+settings="$(mktemp --suffix=.reg)"
+trap 'rm -f "$settings"' EXIT
+cat >"$settings" <<'REG'
 REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
@@ -60,5 +65,12 @@ REGEDIT4
 "Times New Roman"="Liberation Serif"
 "Courier New"="Liberation Mono"
 REG
-wine regedit /S "$(winepath -w "$replacements")" >/dev/null 2>&1
+if $private; then
+  cat >>"$settings" <<'REG'
+
+[HKEY_CURRENT_USER\Software\Wine\WineDbg]
+"ShowCrashDialog"=dword:00000000
+REG
+fi
+wine regedit /S "$(winepath -w "$settings")" >/dev/null 2>&1
 wineserver -w
