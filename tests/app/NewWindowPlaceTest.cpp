@@ -14,8 +14,6 @@
 
 namespace {
 
-using R = CReportInfo;
-
 CRect RectInParent(CWnd* pWnd)
 {
     CRect rect;
@@ -55,8 +53,9 @@ protected:
         CString sResults;
         sResults.LoadString(IDS_TREE_RESULTS);
         POSITION pos = App().m_pMainTemplate->GetFirstDocPosition();
-        HTREEITEM hProject = static_cast<CVestolarDoc*>(App().m_pMainTemplate->GetNextDoc(pos))->GetTreeItems().GetProjectItem();
-        HTREEITEM hLeaf = ChildWithText(ChildWithText(hProject, sResults), lpszLeaf);
+        auto* pFirstProject = static_cast<CVestolarDoc*>(App().m_pMainTemplate->GetNextDoc(pos));
+        HTREEITEM hResults = ChildWithText(pFirstProject->GetTreeItems().GetProjectItem(), sResults);
+        HTREEITEM hLeaf = ChildWithText(hResults, lpszLeaf);
         if (hLeaf == nullptr)
             return nullptr;
         Select(hLeaf);
@@ -102,12 +101,12 @@ protected:
 };
 
 // The first window the user opens lies at the area's top left corner, the
-// next one step down and to the right, as with a single project open.
+// next one step down and to the right, whatever the number of projects.
 TEST_F(CNewWindowPlaceTest, AWindowOpenedFromTheTreeIsPlacedInTheCascadeOfTheShownWindows)
 {
     for (int nProjects : {1, 20, 60}) {
         SCOPED_TRACE(std::to_string(nProjects) + " projects");
-        OpenWorkspaceOf(nProjects);
+        ASSERT_NO_FATAL_FAILURE(OpenWorkspaceOf(nProjects));
 
         CMDIChildWnd* pFirst = OpenFromTheTree("Test report");
         ASSERT_NE(nullptr, pFirst);
