@@ -16,10 +16,12 @@ END_MESSAGE_MAP()
 // Without a caption, a system menu or a sizing border: a frame never shown
 // needs none of them, and under Wine they made each child the MDI client
 // creates about a millisecond slower, once for every project of a workspace
-// opened. The MDI client keeps the styles its children are made with.
+// opened. The MDI client keeps the styles its children are made with. Nor
+// does it need a place among the windows shown: the MDI client sizes it.
 BOOL CHiddenFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
     cs.style &= ~(FWS_ADDTOTITLE | kFrameDecorations);
+    cs.x = cs.y = 0;
     return CMDIChildWnd::PreCreateWindow(cs);
 }
 

@@ -9,7 +9,23 @@
 #include "CWinApp.h"
 #include "CWndCreationScope.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+
+namespace {
+
+// The children of the MDI client the user sees as windows: shown and not
+// minimised.
+int CountShownWindows(HWND hWndClient)
+{
+    int nShown = 0;
+    for (HWND hChild = ::GetWindow(hWndClient, GW_CHILD); hChild != nullptr; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        nShown += ::IsWindowVisible(hChild) && !::IsIconic(hChild) ? 1 : 0;
+    return nShown;
+}
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     ON_WM_CREATE()
@@ -54,6 +70,7 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
         return FALSE;
     }
     m_bCreateMaximized = (cs.style & WS_MAXIMIZE) != 0;
+    PlaceInCascade(pParentWnd->m_hWndMDIClient, cs);
 
     MDICREATESTRUCT mcs = {};
     mcs.szClass = cs.lpszClass;
@@ -72,6 +89,33 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
                                                     reinterpret_cast<LPARAM>(&mcs)));
     }
     return hWnd != nullptr;
+}
+
+// A child made without a place of its own steps one caption down and to the
+// right of the one before, for each window the user sees, and starts again
+// at the top left corner before it would leave the area; it keeps two
+// thirds of the area's height and width. The MDI client's own default steps
+// for every child it ever made, the hidden ones included: with a frame
+// kept hidden for each of many open projects, a new window came up anywhere
+// along the steps, its bottom beyond the area once the tab strip took its
+// share. An area too small to step leaves the place to the client.
+void CMDIChildWnd::PlaceInCascade(HWND hWndClient, CREATESTRUCT& cs)
+{
+    if (cs.x != CW_USEDEFAULT)
+        return;
+    CRect area;
+    ::GetClientRect(hWndClient, &area);
+    const int nStep = ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CYSIZEFRAME);
+    const int nSteps = std::min(area.Width(), area.Height()) / (3 * nStep);
+    if (nSteps == 0)
+        return;
+    const int nOffset = nStep * (CountShownWindows(hWndClient) % (nSteps + 1));
+    cs.x = nOffset;
+    cs.y = nOffset;
+    if (cs.cx == CW_USEDEFAULT || cs.cx == 0) {
+        cs.cx = area.Width() - nSteps * nStep;
+        cs.cy = area.Height() - nSteps * nStep;
+    }
 }
 
 // The child's title is the first line of its document string (often empty:

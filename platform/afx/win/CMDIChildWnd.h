@@ -56,6 +56,9 @@ private:
     LRESULT SetTitleText(WPARAM wParam, LPARAM lParam);
     // The MDI client lists its visible children in the Window menu again.
     void RefreshWindowList();
+    // The default place of a new child (x at CW_USEDEFAULT): the next step of
+    // the cascade of the windows shown in the MDI client.
+    static void PlaceInCascade(HWND hWndClient, CREATESTRUCT& cs);
 
     BOOL m_bCreateMaximized = FALSE;
 };
