@@ -4,6 +4,30 @@
 # test they would inherit ctest's output pipe and keep it open for ever.
 set -uo pipefail
 build_dir="$1"; jobs="$2"
+
+# For each test program that failed: the test it was in when it ended (a
+# program that timed out names the test that hung) and the last lines of its
+# output, at the end of the run where a log's tail shows them.
+summarise_failures() {
+    local log="Testing/Temporary/LastTest.log" failed="Testing/Temporary/LastTestsFailed.log"
+    [ -f "$log" ] && [ -f "$failed" ] || return 0
+    echo "What each failed test program was doing when it ended:"
+    cut -d: -f2 "$failed" | while read -r name; do
+        awk -v name="$name" '
+            $0 ~ "^[0-9]+/[0-9]+ Testing: " name "$" { heading = 1; next }
+            heading && /^-+$/ { heading = 0; inside = 1; n = 0; running = ""; next }
+            inside && /^<end of output>$/ { inside = 0; done = 1 }
+            inside && /^\[ RUN      \]/ { running = $0 }
+            inside && /^\[       OK \]|^\[  FAILED  \]/ { running = "" }
+            inside { lines[n++ % 12] = $0 }
+            done == 1 {
+                print "== " name ": " (running == "" ? "between tests" : "still in " substr(running, 14))
+                for (i = (n > 12 ? n - 12 : 0); i < n; ++i) print "   | " lines[i % 12]
+                done = 2
+            }' "$log"
+    done
+}
+
 echo "Starting the Wine server and services of $WINEPREFIX (a few seconds)"
 wineserver -p
 wine cmd /c exit >/dev/null 2>&1 </dev/null
@@ -12,5 +36,6 @@ echo "Running ctest with $jobs jobs: a line as each test program ends"
 # time limit is there to end one that hangs, not to judge its speed.
 cd "$build_dir" && ctest -j "$jobs" --timeout 900 --output-on-failure
 status=$?
+[ $status -eq 0 ] || summarise_failures
 wineserver -k
 exit $status
