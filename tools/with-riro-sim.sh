@@ -17,7 +17,11 @@ for _ in $(seq 100); do
 done
 RIRO_SIM_DIR="$folder" wine "$@"
 status=$?
+# Said on the way out, so that the output of a run that never ended tells
+# a test that hung from a simulator that did not stop.
+echo "with-riro-sim: the test program ended (status $status); stopping the simulator" >&2
 kill "$sim_pid"
 wait "$sim_pid"
+echo "with-riro-sim: the simulator stopped" >&2
 rm -rf "$folder"
 exit $status
