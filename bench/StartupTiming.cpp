@@ -17,7 +17,7 @@
 
 namespace {
 
-const int kStarts = std::getenv("STARTS") ? std::atoi(std::getenv("STARTS")) : 15;
+const int kStarts = 15;
 const DWORD kWindowTimeoutMs = 30000;
 const char kBareSwitch[] = "--bare";
 
@@ -188,8 +188,6 @@ int main(int argc, char* argv[])
         }
         bare.Add(dBare);
         program.Add(dProgram);
-        printf("pair %d: bare %.1f program %.1f\n", i + 1, dBare, dProgram);
-        fflush(stdout);
     }
     bare.Print("start to a bare Win32 window painted");
     program.Print("start to the Vestolar main window painted");
