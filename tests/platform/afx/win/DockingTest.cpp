@@ -671,6 +671,26 @@ DesktopShot ShootDesktop()
     return shot;
 }
 
+// The desktop once what a window uncovered has been repainted: the desktop
+// window belongs to the desktop's own process, which repaints in its own
+// time, later on a busy machine. Shot again until four shots in a row agree
+// (a few seconds at most).
+DesktopShot SettledDesktop()
+{
+    const int kAgreeingShots = 4;
+    const int kMaxShots = 100;
+    DesktopShot shot = ShootDesktop();
+    int nAgreeing = 1;
+    for (int nShots = 1; nShots < kMaxShots && nAgreeing < kAgreeingShots; ++nShots) {
+        ::Sleep(50);
+        PumpMessages();
+        DesktopShot next = ShootDesktop();
+        nAgreeing = next.aPixels == shot.aPixels ? nAgreeing + 1 : 1;
+        shot = std::move(next);
+    }
+    return shot;
+}
+
 // The shown top-level windows of the thread (screen).
 std::vector<CRect> ShownWindows()
 {
@@ -773,7 +793,9 @@ TEST_F(ToolBarDockingTest, ADragOutlineShowsTheFloatingFrameAndIsGoneWhenTheDrag
             break;
         }
         const std::vector<CRect> aWindowsBefore = ShownWindows();
-        const DesktopShot before = ShootDesktop();
+        // The floating frame the case before left there has gone: the
+        // desktop under it must show again before it is the picture to keep.
+        const DesktopShot before = SettledDesktop();
         Drag(m_toolBar, ptPress, steps);
 
         EXPECT_EQ(::GetCapture(), nullptr);
@@ -787,7 +809,7 @@ TEST_F(ToolBarDockingTest, ADragOutlineShowsTheFloatingFrameAndIsGoneWhenTheDrag
         if (row.outcome == floating) {
             EXPECT_EQ(RectText(ScreenRect(*m_toolBar.GetParentFrame())), RectText(rectOutline));
         }
-        EXPECT_EQ(RectText(CRect(0, 0, 0, 0)), RectText(ChangedArea(before, ShootDesktop(), ShownWindows())));
+        EXPECT_EQ(RectText(CRect(0, 0, 0, 0)), RectText(ChangedArea(before, SettledDesktop(), ShownWindows())));
     }
 }
 
