@@ -33,6 +33,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -396,6 +397,61 @@ TEST_F(ShellApp, TheFirstIdlePassLeavesTheBarsAsTheStartPaintedThem)
     ::EnumChildWindows(m_pApp->m_pMainWnd->GetSafeHwnd(), CollectWindowToRepaint,
                        reinterpret_cast<LPARAM>(&aToRepaint));
     EXPECT_EQ(std::vector<std::string>(), aToRepaint);
+}
+
+BOOL CALLBACK CollectToolTipWindow(HWND hWnd, LPARAM lParam)
+{
+    char szClass[64] = {};
+    if (::GetClassNameA(hWnd, szClass, 64) > 0 && ::lstrcmpiA(szClass, TOOLTIPS_CLASSA) == 0)
+        reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+// The tool tip windows of this thread: top-level popups, each one more
+// window the start would make and nobody sees until the pointer rests.
+std::vector<HWND> ThreadToolTips()
+{
+    std::vector<HWND> aTips;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectToolTipWindow, reinterpret_cast<LPARAM>(&aTips));
+    std::sort(aTips.begin(), aTips.end());
+    return aTips;
+}
+
+// No bar of the main window makes its tool tip on the way to the first
+// paint: the toolbar makes it when the pointer first comes over it, and the
+// tip then names the button under the pointer. Counted before the loop
+// runs: the display's one pointer, which the window tests running beside
+// this one move, may come over the toolbar once it does.
+TEST_F(ShellApp, TheToolbarMakesItsTipWhenThePointerFirstComesOverIt)
+{
+    const std::vector<HWND> aTipsBefore = ThreadToolTips();
+    StartProgram();
+    EXPECT_EQ(aTipsBefore, ThreadToolTips());
+
+    CControlBar* pToolBar = static_cast<CFrameWnd*>(m_pApp->m_pMainWnd)->GetControlBar(AFX_IDW_TOOLBAR);
+    ASSERT_NE(nullptr, pToolBar);
+    CRect rectButton;
+    pToolBar->SendMessage(TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rectButton));
+    const CPoint point = rectButton.CenterPoint();
+    pToolBar->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    PumpMessages(FALSE);
+
+    std::vector<HWND> aTipsMade;
+    const std::vector<HWND> aTipsAfter = ThreadToolTips();
+    std::set_difference(aTipsAfter.begin(), aTipsAfter.end(), aTipsBefore.begin(), aTipsBefore.end(),
+                        std::back_inserter(aTipsMade));
+    ASSERT_EQ(1u, aTipsMade.size());
+    EXPECT_EQ(reinterpret_cast<HWND>(pToolBar->SendMessage(TB_GETTOOLTIPS)), aTipsMade[0]);
+    TTHITTESTINFOW hit = {};
+    hit.hwnd = pToolBar->GetSafeHwnd();
+    hit.pt = point;
+    hit.ti.cbSize = sizeof(hit.ti);
+    ASSERT_TRUE(::SendMessage(aTipsMade[0], TTM_HITTESTW, 0, reinterpret_cast<LPARAM>(&hit)));
+    wchar_t szText[80] = {};
+    TTTOOLINFOW tool = hit.ti;
+    tool.lpszText = szText;
+    ::SendMessage(aTipsMade[0], TTM_GETTEXTW, std::size(szText), reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(L"New", szText);
 }
 
 TEST_F(ShellApp, PrintSetupShowsThePrinterSetupDialog)
