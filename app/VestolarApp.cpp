@@ -131,6 +131,12 @@ BOOL CVestolarApp::InitInstance()
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
 
+    // The window opens where the user left it, with the bars as stored. Put
+    // back while the frame is hidden, the stored place, size and show
+    // command (m_nCmdShow) are the first ones the window shows with: it does
+    // not show where a new window goes, and is not moved, laid out and
+    // painted once more right after its first paint.
+    CTKWorkspaceState().LoadFromRegistry();
     // The bars show their commands' states from their first paint on: the
     // idle pass after it then finds nothing to grey and the toolbar is not
     // painted a second time.
@@ -138,7 +144,6 @@ BOOL CVestolarApp::InitInstance()
     pMainFrame->ShowWindow(m_nCmdShow);
     pMainFrame->UpdateWindow();
     dropTargetHold.End();
-    CTKWorkspaceState().LoadFromRegistry();
     ChooseHelpFile();
     RegisterClassObjects();
     return TRUE;

@@ -1,9 +1,9 @@
 // The main window's layout as the user meets it: the frame is laid out once
 // while it is made, a layout moves only the windows whose place changes, a
-// resize repaints the whole MDI area, the window's place
-// and size come back at the next start (also maximised), a stored layout
-// loads with either export target (and one the frame already has touches no
-// window), and closing asks the save question once.
+// resize repaints the whole MDI area, the window's place and size come back
+// at the next start (also maximised) and it shows there first, a stored
+// layout loads with either export target (and one the frame already has
+// touches no window), and closing asks the save question once.
 
 #include "ScreenPixels.h"
 #include "ShellWindowsFixture.h"
@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,6 +87,22 @@ LRESULT CALLBACK NoteWindowTouched(int nCode, WPARAM wParam, LPARAM lParam)
     const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
     if (nCode == HC_ACTION && (pMessage->message == WM_WINDOWPOSCHANGING || pMessage->message == WM_STYLECHANGING))
         g_aWindowsTouched.insert(pMessage->hwnd);
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// Where each shown top-level window was each time it was placed while a
+// step ran.
+std::map<HWND, std::vector<CRect>> g_aShownPlaces;
+
+LRESULT CALLBACK NoteShownPlace(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMessage->message == WM_WINDOWPOSCHANGED && ::IsWindowVisible(pMessage->hwnd) &&
+        (::GetWindowLongPtr(pMessage->hwnd, GWL_STYLE) & WS_CHILD) == 0) {
+        CRect rect;
+        ::GetWindowRect(pMessage->hwnd, &rect);
+        g_aShownPlaces[pMessage->hwnd].push_back(rect);
+    }
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
@@ -408,6 +425,49 @@ TEST_F(CShellWindowsTest, OpensAtTheNextStartWhereTheUserLeftIt)
         EXPECT_TRUE(MainFrame().IsWindowVisible());
         // Both toolbars carry one id; the hidden one's stored state is its own.
         EXPECT_TRUE(MainFrame().GetControlBar(AFX_IDW_TOOLBAR)->IsWindowVisible());
+    }
+}
+
+// The window shows first where the user left it, at the place and size
+// and maximised or not: it does not show where a new window goes and then
+// move there, painted twice. What the user sees once the start is over is
+// the window as it was at the close.
+TEST_F(CShellWindowsTest, ShowsFirstWhereTheUserLeftIt)
+{
+    struct Row {
+        const char* lpszCase;
+        bool bMaximised;
+    };
+    const Row rows[] = {
+        {"normal", false},
+        {"maximised", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        MainFrame().ShowWindow(SW_SHOWNORMAL);
+        MainFrame().MoveWindow(90, 50, 720, 520);
+        if (row.bMaximised)
+            MainFrame().PostMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        PumpMessages();
+        CRect rectLeft;
+        MainFrame().GetWindowRect(&rectLeft);
+        const std::vector<COLORREF> aLeftPixels = CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(
+            ClientRectOf(MainFrame().m_hWnd));
+        MainFrame().SendMessage(WM_CLOSE);
+
+        g_aShownPlaces.clear();
+        const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, NoteShownPlace, nullptr, ::GetCurrentThreadId());
+        RestartApplication();
+        PumpMessages();
+        ::UnhookWindowsHookEx(hHook);
+
+        EXPECT_EQ(row.bMaximised, MainFrame().IsZoomed() != FALSE);
+        const std::vector<CRect>& aShownAt = g_aShownPlaces[MainFrame().m_hWnd];
+        ASSERT_FALSE(aShownAt.empty());
+        for (const CRect& rect : aShownAt)
+            EXPECT_EQ(rectLeft, rect);
+        EXPECT_TRUE(aLeftPixels ==
+                    CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(ClientRectOf(MainFrame().m_hWnd)));
     }
 }
 
