@@ -27,7 +27,7 @@ const char kProgramCaption[] = "Vestolar";
 void CVestolarApp::OnFileNew()
 {
     CNewProjectChoice choice;
-    if (choice.Ask(m_aMruReportInfo, m_pMainWnd))
+    if (choice.Ask(MruReportInfo(), m_pMainWnd))
         NewProject(choice.m_reportInfo, choice.m_bAddToProjects);
 }
 

@@ -48,7 +48,7 @@ void CAppSettings::ReadProfile(CSettingsStore& profile, const CString& sUntitled
     CSettingsExchange exchange = CSettingsExchange::Reading(profile);
     m_Corrections.ReadLater(profile, sUntitled);
     ExchangeSettings(exchange);
-    ReadMruReportInfo();
+    m_MruDeferredRead.ReadLater(profile);
     m_Multiplot.ReadLater(profile);
 }
 
@@ -113,16 +113,27 @@ void CAppSettings::SetSharedReportText(CString CAppSettings::*pText, const CStri
         pListener->OnSharedReportTextsChanged();
 }
 
-// The recently used methods live in the application's profile, which the
-// descriptors read and write themselves.
-void CAppSettings::ReadMruReportInfo()
+CMruReportInfoList& CAppSettings::MruReportInfo()
 {
-    CProfileMruStore store;
-    m_aMruReportInfo.Load(store);
+    ReadMruReportInfoIfDue();
+    return m_aMruReportInfo;
 }
 
+// The recently used methods live in the application's profile, which the
+// descriptors read and write themselves.
+void CAppSettings::ReadMruReportInfoIfDue()
+{
+    m_MruDeferredRead.ReadIfDue([this](const CSettingsStore&) {
+        CProfileMruStore store;
+        m_aMruReportInfo.Load(store);
+    });
+}
+
+// Read first if they were not used: a save writes back what was stored, as
+// it always has.
 void CAppSettings::WriteMruReportInfo()
 {
+    ReadMruReportInfoIfDue();
     CProfileMruStore store;
     m_aMruReportInfo.Save(store);
 }

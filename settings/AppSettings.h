@@ -1,13 +1,15 @@
 #pragma once
 // Classes in this file: CAppSettings, the program's settings as the
 // application object holds them, and their reading from and writing to the
-// per-user profile (sections "Settings", "Multiplot" and the correction
-// spectra's "Corrections\\CorrSpec #0" ... "#9", both read at their first
-// use, and "MRU ReportInfo\\MRU #0" ...).
+// per-user profile (sections "Settings", "Multiplot", the correction
+// spectra's "Corrections\\CorrSpec #0" ... "#9" and the recently used
+// methods' "MRU ReportInfo\\MRU #0" ..., the last three read at their first
+// use).
 // Each field is named after its profile key. The program folder, the data
 // folder and the language are found by the application and only read here.
 
 #include "CorrectionSettings.h"
+#include "DeferredProfileRead.h"
 #include "MultiplotDefaultSettings.h"
 #include "PageSetup.h"
 #include "SharedReportTextsListener.h"
@@ -43,7 +45,9 @@ public:
     bool m_bBgnCorrection = false;
     bool m_bFtmCorrection = false;
     bool m_bCorrectionZezur = false;
-    CMruReportInfoList m_aMruReportInfo;
+    // Read at the first use (the new project's choice of method): up to six
+    // sections of 56 values each, which no start needs.
+    CMruReportInfoList& MruReportInfo();
 
 // Tables, printing and export
     bool m_bShowColCorrection = true;
@@ -81,8 +85,10 @@ public:
 
 private:
     void ExchangeSettings(CSettingsExchange& exchange);
-    void ReadMruReportInfo();
+    void ReadMruReportInfoIfDue();
     void WriteMruReportInfo();
 
+    CDeferredProfileRead m_MruDeferredRead;
+    CMruReportInfoList m_aMruReportInfo;
     std::vector<CSharedReportTextsListener*> m_aSharedTextListeners;
 };

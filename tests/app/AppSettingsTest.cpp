@@ -129,7 +129,7 @@ TEST(CAppSettings, AFirstStartTakesTheDefaults)
     EXPECT_EQ(60.0, settings.m_Multiplot.Defaults().m_dMultiplotRange);
     EXPECT_EQ(70.0, settings.m_Multiplot.Defaults().m_dMultiplotMax);
     EXPECT_EQ(TRUE, settings.m_Multiplot.Defaults().m_bMultiplotAutoScale);
-    EXPECT_EQ(0, static_cast<int>(settings.m_aMruReportInfo.GetEntries().size()));
+    EXPECT_EQ(0, static_cast<int>(settings.MruReportInfo().GetEntries().size()));
     ASSERT_EQ(10, settings.m_Corrections.Spectra().GetSize());
     ASSERT_EQ(10, settings.m_Corrections.Selection().GetSize());
     for (int i = 0; i < 10; ++i) {
@@ -347,12 +347,39 @@ TEST(CAppSettings, ReadsRecentlyUsedMethodsWithATreeTitleLongerThanThreeCharacte
         CAppSettings settings;
 
         settings.ReadProfile(profile, "Untitled");
-        EXPECT_EQ(row.nExpected, static_cast<int>(settings.m_aMruReportInfo.GetEntries().size()));
+        EXPECT_EQ(row.nExpected, static_cast<int>(settings.MruReportInfo().GetEntries().size()));
 
         profile.WriteString("MRU ReportInfo", nullptr, nullptr);
         settings.WriteProfile(profile);
         EXPECT_EQ(CString(row.nExpected > 0 ? row.lpszTitle0 : "none"),
                   profile.GetString("MRU ReportInfo\\MRU #0", "m_sTreeTitle", "none"));
+    }
+}
+
+// The methods are read at their first use; a start that never used them
+// still saves them back as they were stored, with or without a use.
+TEST(CAppSettings, KeepsTheRecentlyUsedMethodsThroughASaveWhetherTheyWereUsedOrNot)
+{
+    for (const bool bUsed : {false, true}) {
+        SCOPED_TRACE(bUsed ? "used" : "not used");
+        CProfileHost host;
+        CSettingsStore& profile = host.GetProfile();
+        profile.WriteString("MRU ReportInfo\\MRU #0", "m_sTreeTitle", "Field A");
+        profile.WriteString("MRU ReportInfo\\MRU #1", "m_sTreeTitle", "Field B");
+        {
+            CAppSettings settings;
+            settings.ReadProfile(profile, "Untitled");
+            if (bUsed) {
+                EXPECT_EQ(2, static_cast<int>(settings.MruReportInfo().GetEntries().size()));
+            }
+            settings.WriteProfile(profile);
+        }
+        CAppSettings next;
+        next.ReadProfile(profile, "Untitled");
+        const std::vector<CReportInfo>& entries = next.MruReportInfo().GetEntries();
+        ASSERT_EQ(2, static_cast<int>(entries.size()));
+        EXPECT_EQ(CString("Field A"), entries[0].m_sTreeTitle);
+        EXPECT_EQ(CString("Field B"), entries[1].m_sTreeTitle);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "ShellWindowsFixture.h"
 
+#include "newproject/FileNewDlg.h"
 #include "res/resource.h"
 
 #include "CKeysIntoTheNextPopup.h"
@@ -160,6 +161,43 @@ TEST_F(CShellWindowsTest, CreatesNoProjectWhenFileNewIsCancelled)
 
     EXPECT_EQ(1, watch.GetDialogCount());
     EXPECT_EQ(nullptr, App().m_pMainTemplate->GetFirstDocPosition());
+}
+
+// The method tree's first group as File > New shows it: its title, then
+// its methods.
+std::vector<std::string> FirstMethodGroup(HWND hDlg)
+{
+    auto* pDlg = static_cast<CFileNewDlg*>(CWnd::FromHandlePermanent(hDlg));
+    CTreeCtrl& tree = pDlg->m_treeDropDown;
+    const HTREEITEM hGroup = tree.GetRootItem();
+    std::vector<std::string> aTexts{std::string(tree.GetItemText(hGroup))};
+    for (HTREEITEM hItem = tree.GetChildItem(hGroup); hItem != nullptr; hItem = tree.GetNextSiblingItem(hItem))
+        aTexts.push_back(std::string(tree.GetItemText(hItem)));
+    return aTexts;
+}
+
+// The recently used methods are read from the profile only when File > New
+// first asks for them: the method taken in one run is still offered first in
+// the next.
+TEST_F(CShellWindowsTest, FileNewOffersTheMethodTakenInTheRunBeforeFirst)
+{
+    {
+        CModalDialogWatch watch([](HWND hDlg) { PressButton(hDlg, IDOK); });
+        Command(ID_FILE_NEW);
+    }
+    RestartApplication();
+    std::vector<std::string> aShown;
+    {
+        CModalDialogWatch watch([&](HWND hDlg) {
+            aShown = FirstMethodGroup(hDlg);
+            PressButton(hDlg, IDCANCEL);
+        });
+        Command(ID_FILE_NEW);
+    }
+
+    ASSERT_GE(aShown.size(), 2u);
+    EXPECT_EQ("MRU (Most Recently Used)", aShown[0]);
+    EXPECT_NE(std::string::npos, aShown[1].find("ISO 16283-1")) << aShown[1];
 }
 
 // The check mark as the View menu shows it when it opens.

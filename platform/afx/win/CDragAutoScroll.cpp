@@ -5,10 +5,24 @@
 
 #include <algorithm>
 
-int CDragAutoScroll::nScrollInset = static_cast<int>(::GetProfileIntA("windows", "DragScrollInset", DD_DEFSCROLLINSET));
-int CDragAutoScroll::nScrollDelay = static_cast<int>(::GetProfileIntA("windows", "DragScrollDelay", DD_DEFSCROLLDELAY));
-int CDragAutoScroll::nScrollInterval =
-    static_cast<int>(::GetProfileIntA("windows", "DragScrollInterval", DD_DEFSCROLLINTERVAL));
+int CDragAutoScroll::ScrollInset()
+{
+    static const int nInset = static_cast<int>(::GetProfileIntA("windows", "DragScrollInset", DD_DEFSCROLLINSET));
+    return nInset;
+}
+
+int CDragAutoScroll::ScrollDelay()
+{
+    static const int nDelay = static_cast<int>(::GetProfileIntA("windows", "DragScrollDelay", DD_DEFSCROLLDELAY));
+    return nDelay;
+}
+
+int CDragAutoScroll::ScrollInterval()
+{
+    static const int nInterval =
+        static_cast<int>(::GetProfileIntA("windows", "DragScrollInterval", DD_DEFSCROLLINTERVAL));
+    return nInterval;
+}
 
 namespace {
 
@@ -48,7 +62,7 @@ WORD CDragAutoScroll::DirectionAt(CWnd* pWnd, CPoint point)
     CRect rectClient;
     pWnd->GetClientRect(&rectClient);
     CRect rectInner = rectClient;
-    rectInner.DeflateRect(nScrollInset, nScrollInset);
+    rectInner.DeflateRect(ScrollInset(), ScrollInset());
     if (!rectClient.PtInRect(point) || rectInner.PtInRect(point))
         return kNoScroll;
     return MAKEWORD(AxisScrollCode(pWnd->m_hWnd, SB_HORZ, point.x, rectInner.left, rectInner.right),
@@ -74,7 +88,7 @@ void CDragAutoScroll::Advance(CWnd* pWnd, WORD wDirection, DWORD dwNow)
     if (wDirection != m_wDirection) {
         m_wDirection = wDirection;
         m_dwLastStep = dwNow;
-        m_dwWait = static_cast<DWORD>(nScrollDelay);
+        m_dwWait = static_cast<DWORD>(ScrollDelay());
     }
     if (dwNow - m_dwLastStep <= m_dwWait)
         return;
@@ -83,7 +97,7 @@ void CDragAutoScroll::Advance(CWnd* pWnd, WORD wDirection, DWORD dwNow)
     if (HIBYTE(wDirection) != kAxisStays)
         pWnd->SendMessage(WM_VSCROLL, MAKEWPARAM(HIBYTE(wDirection), 0), 0);
     m_dwLastStep = dwNow;
-    m_dwWait = static_cast<DWORD>(nScrollInterval);
+    m_dwWait = static_cast<DWORD>(ScrollInterval());
 }
 
 // The feedback is taken away (a leave) when scrolling starts and given back

@@ -11,10 +11,12 @@ class CWnd;
 
 class CDragAutoScroll {
 public:
-    // The system's settings ("windows" profile section), read once.
-    static int nScrollInset;     // pixels along the client edges where a drag scrolls
-    static int nScrollDelay;     // milliseconds before the first step
-    static int nScrollInterval;  // milliseconds between the following steps
+    // The system's settings ("windows" profile section), each read at its
+    // first use and kept: each read of the profile costs the start about
+    // half a millisecond under Wine, and only a drag needs them.
+    static int ScrollInset();     // pixels along the client edges where a drag scrolls
+    static int ScrollDelay();     // milliseconds before the first step
+    static int ScrollInterval();  // milliseconds between the following steps
 
     // MAKEWORD(horizontal, vertical) scroll codes (SB_LINEUP, SB_LINEDOWN;
     // 0xFF for an axis that stays); kNoScroll for none.

@@ -9,8 +9,17 @@
 
 IMPLEMENT_DYNAMIC(COleDropSource, CCmdTarget)
 
-int COleDropSource::nDragMinDist = static_cast<int>(::GetProfileIntA("windows", "DragMinDist", DD_DEFDRAGMINDIST));
-int COleDropSource::nDragDelay = static_cast<int>(::GetProfileIntA("windows", "DragDelay", DD_DEFDRAGDELAY));
+int COleDropSource::DragMinDist()
+{
+    static const int nMinDist = static_cast<int>(::GetProfileIntA("windows", "DragMinDist", DD_DEFDRAGMINDIST));
+    return nMinDist;
+}
+
+int COleDropSource::DragDelay()
+{
+    static const int nDelay = static_cast<int>(::GetProfileIntA("windows", "DragDelay", DD_DEFDRAGDELAY));
+    return nDelay;
+}
 
 // --- overridables -------------------------------------------------------------
 
@@ -45,7 +54,7 @@ BOOL COleDropSource::OnBeginDrag(CWnd* pWnd)
         POINT cursor = {0, 0};
         ::GetCursorPos(&cursor);
         m_rectStartDrag.SetRect(cursor.x, cursor.y, cursor.x, cursor.y);
-        m_rectStartDrag.InflateRect(nDragMinDist, nDragMinDist);
+        m_rectStartDrag.InflateRect(DragMinDist(), DragMinDist());
     }
     m_bDragStarted = WaitForDragStart(pWnd);
     m_rectStartDrag.SetRectEmpty();
@@ -71,7 +80,7 @@ BOOL COleDropSource::WaitForDragStart(CWnd* pWnd)
 {
     const HWND hWnd = pWnd->m_hWnd;
     pWnd->SetCapture();
-    ::SetTimer(hWnd, nDragDelayTimerID, static_cast<UINT>(nDragDelay), nullptr);
+    ::SetTimer(hWnd, nDragDelayTimerID, static_cast<UINT>(DragDelay()), nullptr);
     WaitStep step = waitCancel;  // a lost capture ends the wait as a click
     while (::GetCapture() == hWnd) {
         MSG msg;

@@ -17,9 +17,10 @@ class COleDropSource : public CCmdTarget {
 public:
     COleDropSource() = default;
 
-    // The system's drag settings ("windows" profile section), read once.
-    static int nDragMinDist;   // pixels the mouse moves before a drag
-    static int nDragDelay;     // milliseconds the button stays down before a drag
+    // The system's drag settings ("windows" profile section), each read at
+    // its first use and kept (not at the start: only a drag needs them).
+    static int DragMinDist();  // pixels the mouse moves before a drag
+    static int DragDelay();    // milliseconds the button stays down before a drag
     // The timer that ends the drag delay while OnBeginDrag waits.
     static constexpr UINT_PTR nDragDelayTimerID = 10475;
 

@@ -626,7 +626,7 @@ protected:
 
 TEST_F(AutoScrollTest, ScrollsTowardTheEdgeWithinTheInsetWhereABarCanMove)
 {
-    const int inset = CDragAutoScroll::nScrollInset;
+    const int inset = CDragAutoScroll::ScrollInset();
     const CRect rect = m_rectClient;
     const WORD kNone = CDragAutoScroll::kNoScroll;
     struct Row {
@@ -657,8 +657,8 @@ TEST_F(AutoScrollTest, ScrollsTowardTheEdgeWithinTheInsetWhereABarCanMove)
 
 TEST_F(AutoScrollTest, StepsAfterTheDelayThenAfterEachIntervalAndAgainAfterTheDelayOnANewDirection)
 {
-    const DWORD delay = static_cast<DWORD>(CDragAutoScroll::nScrollDelay);
-    const DWORD interval = static_cast<DWORD>(CDragAutoScroll::nScrollInterval);
+    const DWORD delay = static_cast<DWORD>(CDragAutoScroll::ScrollDelay());
+    const DWORD interval = static_cast<DWORD>(CDragAutoScroll::ScrollInterval());
     const WORD up = MAKEWORD(0xFF, SB_LINEUP);
     const WORD left = MAKEWORD(SB_LINEUP, 0xFF);
     CDragAutoScroll scroll;
