@@ -139,6 +139,19 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
     return CMainFrameBase::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
 }
 
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CMainFrameBase::PreCreateWindow(cs))
+        return FALSE;
+    if (!m_rectMadeAt.IsRectEmpty()) {
+        cs.x = m_rectMadeAt.left;
+        cs.y = m_rectMadeAt.top;
+        cs.cx = m_rectMadeAt.Width();
+        cs.cy = m_rectMadeAt.Height();
+    }
+    return TRUE;
+}
+
 // Any bar that cannot be made fails the window, and with it the start. Only
 // the toolbar of the export target is made here: the other one is made
 // when it is first needed (VisibleToolBar).

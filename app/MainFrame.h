@@ -24,7 +24,9 @@ typedef CTKMenuBarFrame<CMDIFrameWnd, CTKSizeDockBar> CMainFrameBase;
 class CMainFrame : public CMainFrameBase {
     DECLARE_DYNAMIC(CMainFrame)
 public:
-    CMainFrame() = default;
+    // rectWindow: where the window is made, on the screen; empty: where a
+    // new window goes.
+    explicit CMainFrame(const CRect& rectWindow = CRect()) : m_rectMadeAt(rectWindow) {}
 
     CTreeDlg& GetTreeBar() { return m_wndTreeBar; }
     // The tab strip's rescan that changed nothing (CTKTabWorkspace).
@@ -42,6 +44,7 @@ public:
     // Lays the frame out once, at the end, not at each bar it makes.
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;
@@ -95,4 +98,5 @@ private:
     CImageList m_WordToolBarDisabledImages;
     CTKBitmapMenuOrganizer m_MenuOrganizer;
     CTKTabClientWnd m_wndTabClient;
+    CRect m_rectMadeAt;
 };

@@ -113,17 +113,21 @@ BOOL CVestolarApp::InitInstance()
     // start ends without showing it), which keeps the start of OLE's drag
     // and drop machinery off the way to the window.
     COleDropTargetHold dropTargetHold;
-    auto* pMainFrame = new CMainFrame;
-    if (!CFrameWnd::LoadNewFrame(pMainFrame, IDR_MAINFRAME))
-        return FALSE;
-    m_pMainWnd = pMainFrame;
-    SetMeasGraphHost(&m_GraphWindows);
-
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
+    const bool bForClients = cmdInfo.m_bRunEmbedded || cmdInfo.m_bRunAutomated;
+    // A start the user sees opens the window where the user left it, with
+    // the bars as stored; a start for COM clients, as one without a stored
+    // layout, makes it where a new window goes.
+    CTKWorkspaceState layout;
+    const bool bLayoutRead =
+        !bForClients && layout.LoadFromRegistry(nullptr, nullptr, nullptr, HKEY_CURRENT_USER, FALSE);
+    if (!LoadMainFrame(bLayoutRead ? layout.NormalWindowRect() : CRect()))
+        return FALSE;
+
     if (HandleRegistrationSwitch())
         return FALSE;
-    if (cmdInfo.m_bRunEmbedded || cmdInfo.m_bRunAutomated) {
+    if (bForClients) {
         RegisterClassObjects();
         return TRUE;
     }
@@ -131,21 +135,33 @@ BOOL CVestolarApp::InitInstance()
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;
 
-    // The window opens where the user left it, with the bars as stored. Put
-    // back while the frame is hidden, the stored place, size and show
-    // command (m_nCmdShow) are the first ones the window shows with: it does
-    // not show where a new window goes, and is not moved, laid out and
-    // painted once more right after its first paint.
-    CTKWorkspaceState().LoadFromRegistry();
+    // Put back while the frame is hidden, the bars and the stored show
+    // command (m_nCmdShow) are the first ones the window shows with: it is
+    // not laid out and painted once more right after its first paint.
+    if (bLayoutRead)
+        layout.ApplyLoadedProperties();
     // The bars show their commands' states from their first paint on: the
     // idle pass after it then finds nothing to grey and the toolbar is not
     // painted a second time.
-    AfxSendIdleUpdate(*pMainFrame);
-    pMainFrame->ShowWindow(m_nCmdShow);
-    pMainFrame->UpdateWindow();
+    AfxSendIdleUpdate(*m_pMainWnd);
+    m_pMainWnd->ShowWindow(m_nCmdShow);
+    m_pMainWnd->UpdateWindow();
     dropTargetHold.End();
     ChooseHelpFile();
     RegisterClassObjects();
+    return TRUE;
+}
+
+// Made at the stored normal place and size, the window is laid out once,
+// at the size it shows with, and not moved and laid out again while hidden
+// (an empty rectWindow: where a new window goes).
+BOOL CVestolarApp::LoadMainFrame(const CRect& rectWindow)
+{
+    auto* pMainFrame = new CMainFrame(rectWindow);
+    if (!CFrameWnd::LoadNewFrame(pMainFrame, IDR_MAINFRAME))
+        return FALSE;
+    m_pMainWnd = pMainFrame;
+    SetMeasGraphHost(&m_GraphWindows);
     return TRUE;
 }
 

@@ -153,6 +153,7 @@ protected:
 
 private:
     BOOL InitOle();
+    BOOL LoadMainFrame(const CRect& rectWindow);
     void RegisterClassObjects();
     void CreateTemplates();
     BOOL HandleRegistrationSwitch();

@@ -1,9 +1,9 @@
 // The main window's layout as the user meets it: the frame is laid out once
 // while it is made, a layout moves only the windows whose place changes, a
 // resize repaints the whole MDI area, the window's place and size come back
-// at the next start (also maximised) and it shows there first, a stored
-// layout loads with either export target (and one the frame already has
-// touches no window), and closing asks the save question once.
+// at the next start (also maximised), where it is made and shows first, a
+// stored layout loads with either export target (and one the frame already
+// has touches no window), and closing asks the save question once.
 
 #include "ScreenPixels.h"
 #include "ShellWindowsFixture.h"
@@ -90,20 +90,61 @@ LRESULT CALLBACK NoteWindowTouched(int nCode, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
-// Where each shown top-level window was each time it was placed while a
-// step ran.
-std::map<HWND, std::vector<CRect>> g_aShownPlaces;
+// Where each top-level window was made and each time it was placed while a
+// step ran, and whether it showed then.
+struct CPlaceNoted {
+    CRect rect;
+    bool bShown;
+};
+std::map<HWND, std::vector<CPlaceNoted>> g_aPlacesNoted;
 
-LRESULT CALLBACK NoteShownPlace(int nCode, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK NotePlace(int nCode, WPARAM wParam, LPARAM lParam)
 {
     const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (nCode == HC_ACTION && pMessage->message == WM_WINDOWPOSCHANGED && ::IsWindowVisible(pMessage->hwnd) &&
+    if (nCode == HC_ACTION && (pMessage->message == WM_CREATE || pMessage->message == WM_WINDOWPOSCHANGED) &&
         (::GetWindowLongPtr(pMessage->hwnd, GWL_STYLE) & WS_CHILD) == 0) {
         CRect rect;
         ::GetWindowRect(pMessage->hwnd, &rect);
-        g_aShownPlaces[pMessage->hwnd].push_back(rect);
+        g_aPlacesNoted[pMessage->hwnd].push_back({rect, ::IsWindowVisible(pMessage->hwnd) != FALSE});
     }
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// The places noted of the window while it showed, or while it was hidden.
+std::vector<CRect> PlacesNoted(HWND hWnd, bool bShown)
+{
+    std::vector<CRect> aPlaces;
+    for (const CPlaceNoted& place : g_aPlacesNoted[hWnd]) {
+        if (place.bShown == bShown)
+            aPlaces.push_back(place.rect);
+    }
+    return aPlaces;
+}
+
+// Runs the step with the places of the top-level windows noted.
+void NotingPlaces(const std::function<void()>& step)
+{
+    g_aPlacesNoted.clear();
+    const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, NotePlace, nullptr, ::GetCurrentThreadId());
+    step();
+    ::UnhookWindowsHookEx(hHook);
+}
+
+void ForgetTheStoredLayout(const CWinApp& app)
+{
+    const std::string sKey =
+        std::string("Software\\") + app.m_pszRegistryKey + "\\" + app.m_pszProfileName + "\\WorkspaceState";
+    ASSERT_EQ(ERROR_SUCCESS, ::RegDeleteKeyValueA(HKEY_CURRENT_USER, sKey.c_str(), "Main"));
+}
+
+// The stored layout as it is, but for the main window's normal place, as
+// where the user left it on a monitor no longer there.
+void MoveTheStoredNormalPlace(const CRect& rectNormal)
+{
+    CTKWorkspaceState layout;
+    ASSERT_TRUE(layout.LoadFromRegistry(nullptr, nullptr, nullptr, HKEY_CURRENT_USER, FALSE));
+    layout.m_windowPlacement.rcNormalPosition = rectNormal;
+    ASSERT_TRUE(layout.StoreToRegistry(nullptr, nullptr, nullptr, HKEY_CURRENT_USER, FALSE, FALSE, FALSE));
 }
 
 // Where a window of the frame lies in its parent and whether it shows.
@@ -455,19 +496,73 @@ TEST_F(CShellWindowsTest, ShowsFirstWhereTheUserLeftIt)
             ClientRectOf(MainFrame().m_hWnd));
         MainFrame().SendMessage(WM_CLOSE);
 
-        g_aShownPlaces.clear();
-        const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, NoteShownPlace, nullptr, ::GetCurrentThreadId());
-        RestartApplication();
-        PumpMessages();
-        ::UnhookWindowsHookEx(hHook);
+        NotingPlaces([this] {
+            RestartApplication();
+            PumpMessages();
+        });
 
         EXPECT_EQ(row.bMaximised, MainFrame().IsZoomed() != FALSE);
-        const std::vector<CRect>& aShownAt = g_aShownPlaces[MainFrame().m_hWnd];
+        const std::vector<CRect> aShownAt = PlacesNoted(MainFrame().m_hWnd, true);
         ASSERT_FALSE(aShownAt.empty());
         for (const CRect& rect : aShownAt)
             EXPECT_EQ(rectLeft, rect);
         EXPECT_TRUE(aLeftPixels ==
                     CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(ClientRectOf(MainFrame().m_hWnd)));
+    }
+}
+
+// The window is made where the user left it: from its creation to its
+// first show it has the stored normal place and size, and is not made where
+// a new window goes and then moved and laid out again while hidden. Without
+// a stored place, or with one on no monitor present, it is made where a new
+// window goes and stays there, on the screen; the stored show command holds
+// either way.
+TEST_F(CShellWindowsTest, IsMadeWhereTheUserLeftIt)
+{
+    enum class EStored { asLeft, nothing, onNoMonitor };
+    struct Row {
+        const char* lpszCase;
+        EStored stored;
+        bool bMaximised;
+    };
+    const Row rows[] = {
+        {"normal", EStored::asLeft, false},
+        {"maximised", EStored::asLeft, true},
+        {"nothing stored", EStored::nothing, false},
+        {"maximised, its normal place on no monitor", EStored::onNoMonitor, true},
+    };
+    const CRect rectLeft(90, 50, 810, 570);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        MainFrame().ShowWindow(SW_SHOWNORMAL);
+        MainFrame().MoveWindow(&rectLeft);
+        if (row.bMaximised)
+            MainFrame().PostMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        PumpMessages();
+        const std::vector<COLORREF> aLeftPixels = CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(
+            ClientRectOf(MainFrame().m_hWnd));
+        MainFrame().SendMessage(WM_CLOSE);
+        if (row.stored == EStored::nothing)
+            ForgetTheStoredLayout(App());
+        if (row.stored == EStored::onNoMonitor)
+            MoveTheStoredNormalPlace(CRect(5000, 4000, 5720, 4520));
+
+        NotingPlaces([this] {
+            RestartApplication();
+            PumpMessages();
+        });
+
+        const std::vector<CRect> aMadeAt = PlacesNoted(MainFrame().m_hWnd, false);
+        ASSERT_FALSE(aMadeAt.empty());
+        for (const CRect& rect : aMadeAt)
+            EXPECT_EQ(aMadeAt.front(), rect);
+        EXPECT_EQ(row.bMaximised, MainFrame().IsZoomed() != FALSE);
+        EXPECT_NE(nullptr, ::MonitorFromWindow(MainFrame().m_hWnd, MONITOR_DEFAULTTONULL));
+        if (row.stored == EStored::asLeft) {
+            EXPECT_EQ(rectLeft, aMadeAt.front());
+            EXPECT_TRUE(aLeftPixels ==
+                        CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(ClientRectOf(MainFrame().m_hWnd)));
+        }
     }
 }
 

@@ -62,13 +62,33 @@ bool IsSamePlacement(const WINDOWPLACEMENT& placement, const WINDOWPLACEMENT& cu
 
 // A normal position is kept in workspace coordinates, whose origin is the
 // corner of the primary monitor's work area.
-BOOL IsOnSomeMonitor(const RECT& rcWorkspace)
+CRect ScreenRectOf(const RECT& rcWorkspace)
 {
     CRect work;
     ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
     CRect rect(rcWorkspace);
     rect.OffsetRect(work.TopLeft());
+    return rect;
+}
+
+BOOL IsOnSomeMonitor(const RECT& rcWorkspace)
+{
+    const CRect rect = ScreenRectOf(rcWorkspace);
     return ::MonitorFromRect(&rect, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
+// Reading or putting back a layout stops at its first fault: a value of
+// another program or a broken one, a bar that cannot be placed.
+template <typename Step>
+BOOL WithoutExceptions(Step step)
+{
+    try {
+        return step();
+    } catch (const CException&) {
+        return FALSE;
+    } catch (const std::exception&) {
+        return FALSE;
+    }
 }
 
 CWnd* MainWindow()
@@ -291,6 +311,15 @@ void CTKWorkspaceState::ApplyMainWindow(CWnd* pMainWnd)
     AfxGetApp()->m_nCmdShow = static_cast<int>(nShowCmd);
 }
 
+// The window made there from the start is not moved when the state is put
+// back (ApplyMainWindow finds the place it has).
+CRect CTKWorkspaceState::NormalWindowRect() const
+{
+    if (!m_bIncludeMainWindow || !IsOnSomeMonitor(m_windowPlacement.rcNormalPosition))
+        return CRect();
+    return ScreenRectOf(m_windowPlacement.rcNormalPosition);
+}
+
 // Flat toolbars lose the flat style while the framework places them, and
 // get it back afterwards, also when putting the layout back fails. A
 // floating frame is made one pixel taller, so that it lays its bars out
@@ -470,19 +499,17 @@ BOOL CTKWorkspaceState::LoadFromRegistry(LPCTSTR pszValueName, LPCTSTR pszCompan
     const CStateNames names = ResolveNames(pszValueName, pszCompany, pszApplication);
     if (names.m_pszCompany == nullptr)
         return FALSE;
-    try {
+    const BOOL bRead = WithoutExceptions([&]() -> BOOL {
         CByteArray data;
-        if (!AccessRegistry(FALSE, names.m_pszValue, names.m_pszCompany, names.m_pszApplication, hKeyRoot, &data) ||
-            !LoadFromByteArray(data))
-            return FALSE;
-        if (bApply)
-            ApplyProperties();
-        return TRUE;
-    } catch (const CException&) {
-        return FALSE;
-    } catch (const std::exception&) {
-        return FALSE;
-    }
+        return AccessRegistry(FALSE, names.m_pszValue, names.m_pszCompany, names.m_pszApplication, hKeyRoot, &data) &&
+            LoadFromByteArray(data);
+    });
+    return bRead && (!bApply || ApplyLoadedProperties());
+}
+
+BOOL CTKWorkspaceState::ApplyLoadedProperties()
+{
+    return WithoutExceptions([this] { return ApplyProperties(); });
 }
 
 BOOL CTKWorkspaceState::StoreToFile(LPCTSTR pszPath, BOOL bSaveAllModified, BOOL bComputeProperties,

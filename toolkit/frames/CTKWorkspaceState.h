@@ -48,6 +48,12 @@ public:
     virtual BOOL LoadFromRegistry(LPCTSTR pszValueName = nullptr, LPCTSTR pszCompany = nullptr,
                                   LPCTSTR pszApplication = nullptr, HKEY hKeyRoot = HKEY_CURRENT_USER,
                                   BOOL bApply = TRUE);
+    // Applies what a load without applying read, as a load that applies
+    // does: FALSE instead of an exception.
+    BOOL ApplyLoadedProperties();
+    // The main window's stored normal place on the screen; empty when the
+    // state holds no main window or the place lies on no monitor present.
+    CRect NormalWindowRect() const;
     virtual BOOL ComputeDockTabPositions(const CPtrArray& arrBarInfo);
     virtual BOOL ApplyDockTabPositions(const CPtrArray& arrBarInfo);
     virtual BOOL ComputeChildFrames();

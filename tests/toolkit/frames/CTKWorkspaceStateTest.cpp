@@ -1,7 +1,7 @@
 // The workspace state on a main window: the registry value's bytes, the
 // placement put back (normal, maximised, minimised), a place on no monitor
-// not taken, and values it refuses without moving the window. Bars:
-// CTKWorkspaceLayoutTest.
+// not taken, the stored place to make the window at, and values it refuses
+// without moving the window. Bars: CTKWorkspaceLayoutTest.
 
 #include "toolkit/frames/CTKWorkspaceState.h"
 
@@ -181,6 +181,37 @@ TEST_F(CTKWorkspaceStateTest, APlaceOnNoMonitorKeepsTheWindowWhereItIs)
     PumpMessages();
     EXPECT_EQ(CRect(Placement().rcNormalPosition), CRect(40, 30, 640, 430));
     EXPECT_TRUE(m_pFrame->IsZoomed()) << "the stored show command still applies";
+}
+
+// What a main window is made at before the state is applied: the stored
+// normal place, not where the window stands now, and none where applying
+// would not take it either.
+TEST_F(CTKWorkspaceStateTest, GivesTheStoredNormalPlaceToMakeTheWindowAt)
+{
+    struct Row {
+        const char* lpszCase;
+        CRect rectStored;
+        BOOL bMainWindowStored;
+        CRect rectGiven;
+    };
+    const Row rows[] = {
+        {"on the screen", CRect(60, 50, 560, 450), TRUE, CRect(60, 50, 560, 450)},
+        {"on no monitor", CRect(5000, 4000, 5600, 4400), TRUE, CRect()},
+        {"the main window not stored", CRect(60, 50, 560, 450), FALSE, CRect()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        Place(CRect(40, 30, 640, 430), SW_SHOWMAXIMIZED);
+        CTKWorkspaceState stored;
+        stored.ComputeProperties();
+        stored.m_windowPlacement.rcNormalPosition = row.rectStored;
+        stored.m_bIncludeMainWindow = row.bMainWindowStored;
+        ASSERT_TRUE(stored.StoreToRegistry(nullptr, nullptr, nullptr, HKEY_CURRENT_USER, FALSE, FALSE, FALSE));
+
+        CTKWorkspaceState state;
+        ASSERT_TRUE(state.LoadFromRegistry(nullptr, nullptr, nullptr, HKEY_CURRENT_USER, FALSE));
+        EXPECT_EQ(row.rectGiven, state.NormalWindowRect());
+    }
 }
 
 TEST_F(CTKWorkspaceStateTest, RefusesValuesOfAnotherKindWithoutMovingTheWindow)
