@@ -20,9 +20,7 @@ public:
     static void Key(UINT nKey, bool bCtrl = false)
     {
         HoldCtrl(bCtrl);
-        HWND hFocus = ::GetFocus();
-        ::PostMessageA(hFocus, WM_KEYDOWN, nKey, KeyData(nKey, false));
-        ::PostMessageA(hFocus, WM_KEYUP, nKey, KeyData(nKey, true));
+        SKeyPress(nKey).Post();
     }
 
     // Ctrl let go again once the keys posted with it were read.
@@ -35,8 +33,10 @@ public:
     static double TimedKey(UINT nKey, bool bCtrl = false)
     {
         Pause();
+        HoldCtrl(bCtrl);
+        const SKeyPress press(nKey);
         CInteractionTimer timer;
-        Key(nKey, bCtrl);
+        press.Post();
         const double dMilliseconds = timer.UntilAtRest();
         if (bCtrl)
             ReleaseCtrl();
@@ -73,6 +73,25 @@ public:
     }
 
 private:
+    // A key's two messages, made ready for the window with the focus; the
+    // clock starts only once they are, as a user's key press starts with
+    // the key, not with the modifiers held before it.
+    struct SKeyPress {
+        explicit SKeyPress(UINT nKey)
+            : hFocus(::GetFocus()), nKey(nKey), lDown(KeyData(nKey, false)), lUp(KeyData(nKey, true))
+        {
+        }
+        void Post() const
+        {
+            ::PostMessageA(hFocus, WM_KEYDOWN, nKey, lDown);
+            ::PostMessageA(hFocus, WM_KEYUP, nKey, lUp);
+        }
+        HWND hFocus;
+        UINT nKey;
+        LPARAM lDown;
+        LPARAM lUp;
+    };
+
     static void HoldCtrl(bool bCtrl)
     {
         BYTE aState[256] = {};

@@ -50,7 +50,10 @@ const int kTable = 122;
 const int kPasteTable = 123;
 const int kMeasurements = 50;
 const int kRebuilds = 40;
-const int kTypedValues = 50;
+// The quickest action timed (4 to 5 ms), where one slow moment of the
+// machine weighs most: its 95th percentile is the tenth slowest of 200,
+// not the third of 50, which one run's hiccups decided.
+const int kTypedValues = 200;
 const int kPastes = 30;
 const int kOpenings = 30;
 const int kSwitches = 40;
