@@ -131,6 +131,11 @@ protected:
     virtual void CloseAllProjects() = 0;
     // Closes one project with its windows and tree items.
     virtual void CloseProject(CProjectDoc& project) = 0;
+    // The version another program saved of a project (replacement, just
+    // opened) takes the project's place: set up as SetUpProject does, it
+    // stands where the project stood among the projects and in the tree,
+    // and the windows open on the project open on it; the project closes.
+    virtual void ReplaceProject(CProjectDoc& project, CProjectDoc& replacement, const CString& sTitle) = 0;
     virtual void MarkActiveProject(int nProjectNumber) = 0;
     // The workspace was read from or written to sPath.
     virtual void WorkspaceFileUsed(const CString& sPath) = 0;
