@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,6 +61,17 @@ protected:
         return aFrames;
     }
     CVestolarDoc* FieldProject() { return NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO}); }
+    // Two field projects; the first one's report, then the second one's
+    // result table and table 123 opened.
+    std::pair<CVestolarDoc*, CVestolarDoc*> TwoProjectsWithThreeWindows()
+    {
+        CVestolarDoc* pFirst = FieldProject();
+        CVestolarDoc* pSecond = FieldProject();
+        Open(pFirst, kViewKindReport, FALSE);
+        Open(pSecond, kViewKindResultTable, FALSE);
+        Open(pSecond, 123, TRUE);
+        return {pFirst, pSecond};
+    }
     static void Open(CVestolarDoc* pDoc, int nViewKind, BOOL bTable)
     {
         pDoc->ShowView(nViewKind, bTable, TRUE);
@@ -102,11 +114,7 @@ TEST_F(CMultiplePrintTest, CancelKeepsTheSelectionAndPrintsNothing)
 
 TEST_F(CMultiplePrintTest, PrintsEveryProjectsReportAfterOneDialog)
 {
-    CVestolarDoc* pFirst = FieldProject();
-    CVestolarDoc* pSecond = FieldProject();
-    Open(pFirst, kViewKindReport, FALSE);
-    Open(pSecond, kViewKindResultTable, FALSE);
-    Open(pSecond, 123, TRUE);
+    const auto [pFirst, pSecond] = TwoProjectsWithThreeWindows();
 
     RunMultiplePrint(0x1);
 
@@ -169,11 +177,7 @@ TEST_F(CMultiplePrintTest, CancellingTheFirstPrintDialogStopsAndReopensTheWindow
 // from the main menu, through the window in front.
 TEST_F(CMultiplePrintTest, TheWindowsComeBackInTheirOrderTheOneInFrontInFront)
 {
-    CVestolarDoc* pFirst = FieldProject();
-    CVestolarDoc* pSecond = FieldProject();
-    Open(pFirst, kViewKindReport, FALSE);
-    Open(pSecond, kViewKindResultTable, FALSE);
-    Open(pSecond, 123, TRUE);
+    const auto [pFirst, pSecond] = TwoProjectsWithThreeWindows();
     MainFrame().MDIActivate(CWnd::FromHandle(FrameOf(pFirst, kViewKindReport)));
     PumpMessages();
     ASSERT_EQ((std::vector<HWND>{FrameOf(pFirst, kViewKindReport), FrameOf(pSecond, 123),
