@@ -27,7 +27,8 @@
 //   - a project is known by its identity, not by its number: a file of
 //     another identity is never this project's version, and a project not
 //     changed here whose file another program saved is not written again;
-//     this workspace takes the other's version after the save;
+//     this workspace takes the other's version after the save, in the
+//     project's place and with its windows (ReplaceProject);
 //   - the check whether another save replaced the workspace file is made
 //     again under the hold of the journal: a save that finds the file
 //     other than the user was asked about writes nothing and says so

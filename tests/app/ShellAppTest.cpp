@@ -1074,63 +1074,80 @@ TEST_F(ShellApp, ASaveAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
 
 // Another program saved its version of the middle one of three projects,
 // renamed there and not changed here, whose measurement table and test
-// report are open here, the report in front though opened first. File >
-// Save takes the other's version in its place: the tree lists the three
-// projects in their order, the middle one under the other's name, its
-// folders open and the selection as they were; the same two windows show
-// the other's version where they stood, the table where the user moved it,
-// the report still in front; the project stays the active one.
+// report are open here, the report opened first, beside the first project's
+// result table. File > Save takes the other's version in its place: the
+// tree lists the three projects in their order, the middle one under the
+// other's name, its folders open and the selection as they were; the same
+// two windows show the other's version where they stood, the table where
+// the user moved it; the window in front, whichever project it shows, and
+// the order behind it stay; the project stays the active one.
 TEST_F(ShellApp, AProjectTakingAnotherProgramsVersionKeepsItsPlaceAndItsWindows)
 {
-    const std::string sPath = Workspace("W.vsp");
-    CVestolarApp& app = StartProgram();
-    SaveThreeProjects(sPath);
-    CVestolarDoc* pMiddle = Projects()[1];
-    pMiddle->ShowView(kViewKindReport, FALSE, TRUE);
-    pMiddle->ShowView(kFirstTableId, TRUE, TRUE);
-    CView* pReport = CProjectWindows::FindView(pMiddle, kViewKindReport);
-    CView* pTable = CProjectWindows::FindView(pMiddle, kFirstTableId);
-    ASSERT_NE(nullptr, pReport);
-    ASSERT_NE(nullptr, pTable);
-    static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIActivate(pReport->GetParentFrame());
-    ASSERT_FALSE(pTable->GetParentFrame()->IsZoomed());
-    pTable->GetParentFrame()->SetWindowPos(nullptr, 40, 30, 420, 310, SWP_NOZORDER | SWP_NOACTIVATE);
-    const std::vector<LONG> tablePlace = PlaceOf(pMiddle, kFirstTableId);
-    const std::vector<LONG> reportPlace = PlaceOf(pMiddle, kViewKindReport);
-    const HTREEITEM hMiddle = ProjectNodes()[1];
-    const HTREEITEM hMeasurementData = Tree().GetNextSiblingItem(Tree().GetChildItem(hMiddle));
-    Tree().Expand(hMeasurementData, TVE_EXPAND);
-    Tree().SelectItem(hMeasurementData);
-    const CString sMeasurementData = Tree().GetItemText(hMeasurementData);
-    const std::vector<std::string> aNodesBefore = ProjectNodeTexts();
-    const std::string sShownBefore = OpenAndClosed(hMiddle);
-    std::vector<std::string> aWindowsBefore = WindowsFromTheFront();
-    ASSERT_EQ(2u, aWindowsBefore.size());
-    ASSERT_EQ(aWindowsBefore[0], ActiveWindowCaption());
-    AnotherProgramRenamesAProject(sPath, sPath + ".002", "Site B");
-    m_Boxes.Answer({IDYES});
+    struct Row {
+        const char* lpszCase;
+        int nFrontProject;
+        int nFrontKind;
+    };
+    const Row rows[] = {
+        {"the middle project's report in front", 1, kViewKindReport},
+        {"the first project's result table in front", 0, kViewKindResultTable},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        const std::string sPath = Workspace("W.vsp");
+        CProjectDoc::SetProjectCounter(0);
+        CVestolarApp& app = StartProgram();
+        SaveThreeProjects(sPath);
+        CVestolarDoc* pMiddle = Projects()[1];
+        Projects()[0]->ShowView(kViewKindResultTable, FALSE, TRUE);
+        pMiddle->ShowView(kViewKindReport, FALSE, TRUE);
+        pMiddle->ShowView(kFirstTableId, TRUE, TRUE);
+        CView* pTable = CProjectWindows::FindView(pMiddle, kFirstTableId);
+        CView* pFront = CProjectWindows::FindView(Projects()[static_cast<size_t>(row.nFrontProject)], row.nFrontKind);
+        ASSERT_NE(nullptr, pTable);
+        ASSERT_NE(nullptr, pFront);
+        static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIActivate(pFront->GetParentFrame());
+        ASSERT_FALSE(pTable->GetParentFrame()->IsZoomed());
+        pTable->GetParentFrame()->SetWindowPos(nullptr, 40, 30, 420, 310, SWP_NOZORDER | SWP_NOACTIVATE);
+        const std::vector<LONG> tablePlace = PlaceOf(pMiddle, kFirstTableId);
+        const std::vector<LONG> reportPlace = PlaceOf(pMiddle, kViewKindReport);
+        const HTREEITEM hMiddle = ProjectNodes()[1];
+        const HTREEITEM hMeasurementData = Tree().GetNextSiblingItem(Tree().GetChildItem(hMiddle));
+        Tree().Expand(hMeasurementData, TVE_EXPAND);
+        Tree().SelectItem(hMeasurementData);
+        const CString sMeasurementData = Tree().GetItemText(hMeasurementData);
+        const std::vector<std::string> aNodesBefore = ProjectNodeTexts();
+        const std::string sShownBefore = OpenAndClosed(hMiddle);
+        std::vector<std::string> aWindowsBefore = WindowsFromTheFront();
+        ASSERT_EQ(3u, aWindowsBefore.size());
+        ASSERT_EQ(aWindowsBefore[0], ActiveWindowCaption());
+        AnotherProgramRenamesAProject(sPath, sPath + ".002", "Site B");
+        m_Boxes.Answer({IDYES});
 
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
 
-    ASSERT_EQ(1u, m_Boxes.m_boxes.size());
-    EXPECT_FALSE(app.IsChangedOnDisk(sPath.c_str()));
-    EXPECT_EQ((std::vector<int>{1, 2, 3}), ProjectNumbers());
-    EXPECT_EQ(CString("Site B"), Projects()[1]->GetProject().m_sName);
-    EXPECT_EQ((std::vector<std::string>{aNodesBefore[0], "Site B", aNodesBefore[2]}), ProjectNodeTexts());
-    const HTREEITEM hTaken = ProjectNodes()[1];
-    EXPECT_EQ(sShownBefore, OpenAndClosed(hTaken));
-    EXPECT_EQ(hTaken, Tree().GetParentItem(Tree().GetSelectedItem()));
-    EXPECT_EQ(sMeasurementData, Tree().GetItemText(Tree().GetSelectedItem()));
-    for (std::string& sCaption : aWindowsBefore) {
-        ASSERT_EQ(0u, sCaption.rfind("Project2 - ", 0)) << sCaption;
-        sCaption.replace(0, std::string("Project2").size(), "Site B");
+        ASSERT_EQ(1u, m_Boxes.m_boxes.size());
+        EXPECT_FALSE(app.IsChangedOnDisk(sPath.c_str()));
+        EXPECT_EQ((std::vector<int>{1, 2, 3}), ProjectNumbers());
+        EXPECT_EQ(CString("Site B"), Projects()[1]->GetProject().m_sName);
+        EXPECT_EQ((std::vector<std::string>{aNodesBefore[0], "Site B", aNodesBefore[2]}), ProjectNodeTexts());
+        const HTREEITEM hTaken = ProjectNodes()[1];
+        EXPECT_EQ(sShownBefore, OpenAndClosed(hTaken));
+        EXPECT_EQ(hTaken, Tree().GetParentItem(Tree().GetSelectedItem()));
+        EXPECT_EQ(sMeasurementData, Tree().GetItemText(Tree().GetSelectedItem()));
+        for (std::string& sCaption : aWindowsBefore) {
+            if (sCaption.rfind("Project2 - ", 0) == 0)
+                sCaption.replace(0, std::string("Project2").size(), "Site B");
+        }
+        EXPECT_EQ(aWindowsBefore, WindowsFromTheFront());
+        EXPECT_EQ(aWindowsBefore[0], ActiveWindowCaption());
+        EXPECT_EQ(tablePlace, PlaceOf(Projects()[1], kFirstTableId));
+        EXPECT_EQ(reportPlace, PlaceOf(Projects()[1], kViewKindReport));
+        EXPECT_EQ(2, app.m_nActiveProject);
+        EXPECT_EQ(kImageActiveProject, ImageOf(hTaken));
+        EndProgram();
+        m_Boxes.m_boxes.clear();
     }
-    EXPECT_EQ(aWindowsBefore, WindowsFromTheFront());
-    EXPECT_EQ(aWindowsBefore[0], ActiveWindowCaption());
-    EXPECT_EQ(tablePlace, PlaceOf(Projects()[1], kFirstTableId));
-    EXPECT_EQ(reportPlace, PlaceOf(Projects()[1], kViewKindReport));
-    EXPECT_EQ(2, app.m_nActiveProject);
-    EXPECT_EQ(kImageActiveProject, ImageOf(hTaken));
 }
 
 // Save As onto the workspace's own file replaces nothing of another: no
