@@ -1,8 +1,8 @@
 #include "MultiplePrint.h"
 
+#include "OpenProjectWindows.h"
 #include "views/PrintableView.h"
 #include "ProjectDocument.h"
-#include "views/ProjectView.h"
 #include "ProjectWindows.h"
 
 #include "model/ProjectDoc.h"
@@ -26,39 +26,31 @@ CMultiplePrint::CMultiplePrint(std::vector<CDocument*> projects, DWORD nSelectio
 }
 
 // The printer is asked for once, at the first window printed; a cancelled
-// dialog stops the batch. The recorded windows come back in any case.
+// dialog stops the batch. Every project's windows are noted before any
+// closes, while the front window is still the user's. The noted windows
+// come back in any case, those of the project whose window was in front
+// last, so that it is in front again.
+// Only windows that multiple print can open again are closed: a window of
+// another kind (a table with or without the test facility, the corner
+// background noise) stays open as it is.
 void CMultiplePrint::Run()
 {
-    std::vector<DWORD> openMasks;
+    std::vector<COpenProjectWindows> noted;
     for (CDocument* pDoc : m_projects)
-        openMasks.push_back(CloseRecordedWindows(pDoc));
+        noted.emplace_back(pDoc, [](int nViewKind) { return CMultiplePrintKinds::BitOf(nViewKind) >= 0; });
+    for (const COpenProjectWindows& windows : noted)
+        windows.Close();
     BOOL bFirstPrint = TRUE;
     for (CDocument* pDoc : m_projects) {
         if (!PrintProject(pDoc, bFirstPrint))
             break;
     }
-    for (size_t i = 0; i < m_projects.size(); ++i)
-        ReopenWindows(m_projects[i], openMasks[i]);
-}
-
-// Only windows that multiple print can open again are closed: a window of
-// another kind (a table with or without the test facility, the corner
-// background noise) stays open as it is.
-DWORD CMultiplePrint::CloseRecordedWindows(CDocument* pDoc) const
-{
-    DWORD nMask = 0;
-    std::vector<CView*> recorded;
-    for (POSITION pos = pDoc->GetFirstViewPosition(); pos != nullptr;) {
-        auto* pView = dynamic_cast<CProjectView*>(pDoc->GetNextView(pos));
-        const int nBit = pView != nullptr ? CMultiplePrintKinds::BitOf(pView->GetViewKind()) : -1;
-        if (nBit < 0)
-            continue;
-        nMask |= 1u << nBit;
-        recorded.push_back(pView);
+    for (bool bFront : {false, true}) {
+        for (size_t i = 0; i < m_projects.size(); ++i) {
+            if (noted[i].HadTheFront() == bFront)
+                noted[i].Reopen(m_projects[i]);
+        }
     }
-    for (CView* pView : recorded)
-        DestroyFrameOf(pView);
-    return nMask;
 }
 
 BOOL CMultiplePrint::PrintProject(CDocument* pDoc, BOOL& bFirstPrint) const
@@ -87,13 +79,4 @@ BOOL CMultiplePrint::PrintHiddenWindow(CDocument* pDoc, int nBit, BOOL bShowPrin
     const BOOL bAccepted = pPrintable == nullptr || pPrintable->PrintJob(bShowPrintDialog);
     DestroyFrameOf(pView);
     return bAccepted;
-}
-
-void CMultiplePrint::ReopenWindows(CDocument* pDoc, DWORD nOpenMask)
-{
-    CProjectDocument* pProject = CProjectDocument::FromDocument(pDoc);
-    for (int nBit = 0; nBit < CMultiplePrintKinds::kKindCount; ++nBit) {
-        if (nOpenMask & (1u << nBit))
-            pProject->ShowView(CMultiplePrintKinds::ViewKindOf(nBit), CMultiplePrintKinds::IsTable(nBit), TRUE);
-    }
 }

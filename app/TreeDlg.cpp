@@ -137,7 +137,7 @@ int CTreeDlg::ImportFiles(CStringArray& paths)
 // is held for the fill, so that the tree repaints once the rows that changed,
 // those of the project above included, whose line now goes on down to the
 // new project: filled while drawn, the tree left that line off the screen.
-int CTreeDlg::FillTree(CDocument* pDoc)
+int CTreeDlg::FillTree(CDocument* pDoc, HTREEITEM hInsertAfter)
 {
     CProjectDocument* pProject = CProjectDocument::FromDocument(pDoc);
     if (pProject == nullptr)
@@ -147,7 +147,7 @@ int CTreeDlg::FillTree(CDocument* pDoc)
     HoldRedraw();
     const CReportInfo& info = pProject->GetProject().m_ReportInfo;
     HTREEITEM hProject = InsertItem(TVI_ROOT, info.m_sTreeTitle, kImageProject, kImageProject, TRUE,
-                                    reinterpret_cast<DWORD_PTR>(pDoc), TVIS_BOLD | TVIS_EXPANDED);
+                                    reinterpret_cast<DWORD_PTR>(pDoc), TVIS_BOLD | TVIS_EXPANDED, hInsertAfter);
     pProject->GetTreeItems().Attach(this, hProject);
     InsertResultNodes(*pProject, hProject);
     InsertTableGroups(pDoc, hProject);
@@ -155,6 +155,54 @@ int CTreeDlg::FillTree(CDocument* pDoc)
     m_wndTree.Expand(m_wndTree.GetRootItem(), TVE_EXPAND);
     ReleaseRedraw();
     return 0;
+}
+
+void CTreeDlg::TakeOverItemStates(HTREEITEM hFrom, HTREEITEM hTo)
+{
+    HoldRedraw();
+    OpenAsIn(hFrom, hTo);
+    if (const HTREEITEM hSelected = SamePlaceIn(hTo, hFrom, m_wndTree.GetSelectedItem()))
+        m_wndTree.SelectItem(hSelected);
+    ReleaseRedraw();
+}
+
+// hTo and the items under it are open or closed as hFrom and the items in
+// the same places under it.
+void CTreeDlg::OpenAsIn(HTREEITEM hFrom, HTREEITEM hTo)
+{
+    const UINT nOpen = m_wndTree.GetItemState(hFrom, TVIS_EXPANDED) & TVIS_EXPANDED;
+    if ((m_wndTree.GetItemState(hTo, TVIS_EXPANDED) & TVIS_EXPANDED) != nOpen)
+        m_wndTree.Expand(hTo, nOpen != 0 ? TVE_EXPAND : TVE_COLLAPSE);
+    HTREEITEM hToChild = m_wndTree.GetChildItem(hTo);
+    for (HTREEITEM hFromChild = m_wndTree.GetChildItem(hFrom); hFromChild != nullptr && hToChild != nullptr;
+         hFromChild = m_wndTree.GetNextSiblingItem(hFromChild), hToChild = m_wndTree.GetNextSiblingItem(hToChild))
+        OpenAsIn(hFromChild, hToChild);
+}
+
+// The item of hTo in the place hItem has within hFrom, or the last one on
+// the way there that hTo has (a leaf the other version lacks gives its
+// group); null when hItem does not lie within hFrom.
+HTREEITEM CTreeDlg::SamePlaceIn(HTREEITEM hTo, HTREEITEM hFrom, HTREEITEM hItem)
+{
+    std::vector<int> aPlaces;  // each item's place among its siblings, from hItem up
+    for (; hItem != nullptr && hItem != hFrom; hItem = m_wndTree.GetParentItem(hItem)) {
+        int nPlace = 0;
+        for (HTREEITEM hBefore = m_wndTree.GetPrevSiblingItem(hItem); hBefore != nullptr;
+             hBefore = m_wndTree.GetPrevSiblingItem(hBefore))
+            ++nPlace;
+        aPlaces.push_back(nPlace);
+    }
+    if (hItem == nullptr)
+        return nullptr;
+    for (auto it = aPlaces.rbegin(); it != aPlaces.rend(); ++it) {
+        HTREEITEM hChild = m_wndTree.GetChildItem(hTo);
+        for (int n = 0; n < *it && hChild != nullptr; ++n)
+            hChild = m_wndTree.GetNextSiblingItem(hChild);
+        if (hChild == nullptr)
+            break;
+        hTo = hChild;
+    }
+    return hTo;
 }
 
 void CTreeDlg::StartWorkspace()
@@ -502,11 +550,11 @@ bool CTreeDlg::IsAverageItem(const CTreeItemRecord& item)
 }
 
 HTREEITEM CTreeDlg::InsertItem(HTREEITEM hParent, const CString& sText, int nImage, int nSelectedImage,
-                               BOOL bHasChildren, DWORD_PTR dwData, UINT nState)
+                               BOOL bHasChildren, DWORD_PTR dwData, UINT nState, HTREEITEM hInsertAfter)
 {
     TVINSERTSTRUCT tvis = {};
     tvis.hParent = hParent;
-    tvis.hInsertAfter = TVI_LAST;
+    tvis.hInsertAfter = hInsertAfter;
     tvis.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_CHILDREN | TVIF_PARAM | TVIF_STATE;
     tvis.item.pszText = const_cast<LPTSTR>(static_cast<LPCTSTR>(sText));
     tvis.item.iImage = nImage;

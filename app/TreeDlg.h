@@ -41,7 +41,12 @@ public:
     int Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID);
 
 // The workspace
-    int FillTree(CDocument* pDoc);
+    // The project's node goes after hInsertAfter, by default last.
+    int FillTree(CDocument* pDoc, HTREEITEM hInsertAfter = TVI_LAST);
+    // A project's new node hTo shows what its old node hFrom shows: the same
+    // items open, and the selection, when it lies within hFrom, on the item
+    // in the same place of hTo.
+    void TakeOverItemStates(HTREEITEM hFrom, HTREEITEM hTo);
     void SetRootText(CString sText);
     void MarkActiveProject(int nProjectNumber);
     // The first project of the tree becomes the active project and is
@@ -147,7 +152,9 @@ protected:
 private:
     BOOL CreateTree();
     HTREEITEM InsertItem(HTREEITEM hParent, const CString& sText, int nImage, int nSelectedImage,
-                         BOOL bHasChildren, DWORD_PTR dwData, UINT nState = 0);
+                         BOOL bHasChildren, DWORD_PTR dwData, UINT nState = 0, HTREEITEM hInsertAfter = TVI_LAST);
+    void OpenAsIn(HTREEITEM hFrom, HTREEITEM hTo);
+    HTREEITEM SamePlaceIn(HTREEITEM hTo, HTREEITEM hFrom, HTREEITEM hItem);
     void StartWorkspace();
     void LoadTreeImages();
     void InsertResultNodes(CProjectDocument& project, HTREEITEM hProject);

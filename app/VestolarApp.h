@@ -22,6 +22,8 @@
 #include "NBuildData.h"
 #include "afxwin.h"
 
+#include <commctrl.h>
+
 class CActiveDocServerDoc;
 class CTreeDlg;
 class CVestolarDoc;
@@ -132,6 +134,7 @@ protected:
     void ProjectSaved(CProjectDoc& project, const CString& sPath, const CString& sTitle) override;
     void CloseAllProjects() override;
     void CloseProject(CProjectDoc& project) override;
+    void ReplaceProject(CProjectDoc& project, CProjectDoc& replacement, const CString& sTitle) override;
     void MarkActiveProject(int nProjectNumber) override;
     void WorkspaceFileUsed(const CString& sPath) override;
     void ShowError(const CString& sMessage) override;
@@ -169,6 +172,8 @@ private:
     void LoadLanguageLibrary();
     void FreeLanguageLibrary();
     CVestolarDoc* GetProjectDocument(int nIndex) const;
+    void SetUpProjectAt(CProjectDoc& project, const CString& sTitle, HTREEITEM hTreePlace);
+    void MoveIntoPlaceOf(CDocument* pDoc, CDocument* pReplacement);
     CTreeDlg* GetTreeBar() const;
     void SetMainCaption(const CString& sCaption);
     BOOL PromptWorkspacePath(CString& rsPath);

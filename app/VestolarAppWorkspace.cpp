@@ -4,6 +4,7 @@
 #include "VestolarApp.h"
 
 #include "MainFrame.h"
+#include "OpenProjectWindows.h"
 #include "TemplateWorkbook.h"
 #include "TreeDlg.h"
 #include "TreeRedrawHold.h"
@@ -378,11 +379,55 @@ CProjectDoc* CVestolarApp::OpenProject(const CString& sPath, const AfxFileStamp&
 
 void CVestolarApp::SetUpProject(CProjectDoc& project, const CString& sTitle)
 {
+    SetUpProjectAt(project, sTitle, TVI_LAST);
+}
+
+// The project's tree node goes after hTreePlace.
+void CVestolarApp::SetUpProjectAt(CProjectDoc& project, const CString& sTitle, HTREEITEM hTreePlace)
+{
     CVestolarDoc* pDoc = CVestolarDoc::FromProject(project);
     pDoc->SetTreeBar(GetTreeBar());
     pDoc->SetTitle(sTitle);
-    pDoc->InitProjectTitles();
+    pDoc->InitProjectTitles(hTreePlace);
     project.Recalculate(0);
+}
+
+// The replacement's node goes right after the project's and shows the same
+// items open and the selection; every window open on the project, in front
+// or behind, opens on the replacement once the project has closed.
+void CVestolarApp::ReplaceProject(CProjectDoc& project, CProjectDoc& replacement, const CString& sTitle)
+{
+    CVestolarDoc* pDoc = CVestolarDoc::FromProject(project);
+    CVestolarDoc* pReplacement = CVestolarDoc::FromProject(replacement);
+    const COpenProjectWindows windows(pDoc, [](int) { return true; });
+    const HTREEITEM hProjectItem = pDoc->GetTreeItems().GetProjectItem();
+    SetUpProjectAt(replacement, sTitle, hProjectItem != nullptr ? hProjectItem : TVI_LAST);
+    CTreeDlg* pTreeBar = GetTreeBar();
+    if (pTreeBar != nullptr && hProjectItem != nullptr)
+        pTreeBar->TakeOverItemStates(hProjectItem, pReplacement->GetTreeItems().GetProjectItem());
+    MoveIntoPlaceOf(pDoc, pReplacement);
+    CloseProject(project);
+    windows.Reopen(pReplacement);
+}
+
+// The documents after pDoc move behind pReplacement, which the open made
+// last: the replacement stands where pDoc stood.
+void CVestolarApp::MoveIntoPlaceOf(CDocument* pDoc, CDocument* pReplacement)
+{
+    std::vector<CDocument*> aAfter;
+    bool bAfter = false;
+    for (POSITION pos = m_pMainTemplate->GetFirstDocPosition(); pos != nullptr;) {
+        CDocument* pNext = m_pMainTemplate->GetNextDoc(pos);
+        if (pNext == pReplacement)
+            break;
+        if (bAfter)
+            aAfter.push_back(pNext);
+        bAfter = bAfter || pNext == pDoc;
+    }
+    for (CDocument* pMoved : aAfter) {
+        m_pMainTemplate->RemoveDocument(pMoved);
+        m_pMainTemplate->AddDocument(pMoved);
+    }
 }
 
 void CVestolarApp::ProjectSaved(CProjectDoc& project, const CString& sPath, const CString& sTitle)

@@ -108,7 +108,7 @@ CVestolarDoc* CVestolarDoc::FromProject(const CProjectDoc& project)
 // number in front ("Project7 - ..."); a loaded project keeps its own. Then
 // the tree shows it, and a multiplot project without curves takes the
 // application's multiplot defaults.
-int CVestolarDoc::InitProjectTitles()
+int CVestolarDoc::InitProjectTitles(HTREEITEM hTreePlace)
 {
     if (m_Project.m_sName.IsEmpty()) {
         CString sProject;
@@ -120,7 +120,7 @@ int CVestolarDoc::InitProjectTitles()
         m_Project.m_sName = sProject + sNumber;
     }
     if (m_pTreeDlg != nullptr)
-        m_pTreeDlg->FillTree(this);
+        m_pTreeDlg->FillTree(this, hTreePlace);
     if (m_Project.m_ReportInfo.m_bMultiplot && m_Project.GetMeasurementList(kMultiplotTableId)->IsEmpty())
         SeedMultiplotDisplay();
     return 0;

@@ -28,7 +28,9 @@ public:
     CTreeDlg* GetTreeBar() const { return m_pTreeDlg; }
 
 // Operations
-    int InitProjectTitles();
+    // Names a new project, shows the project in the tree, its node after
+    // hTreePlace (by default last), and seeds an empty multiplot.
+    int InitProjectTitles(HTREEITEM hTreePlace = TVI_LAST);
     // Finds or opens the project's window of the kind and brings it forward
     // (bVisible FALSE: keeps it hidden, for printing).
     void ShowView(int nViewKind, BOOL bTable, BOOL bVisible) override;

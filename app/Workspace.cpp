@@ -391,8 +391,10 @@ BOOL CWorkspace::IsHeldByAnotherProject(const CString& sPath, const CString& sSu
 }
 
 // This workspace's project not changed here takes the version another
-// program saved, as an open of the workspace would show it; a file that
-// cannot be read is told, and the project stays as it was here.
+// program saved, as an open of the workspace would show it, in its place and
+// with its windows: the user did nothing to the project. It stays the active
+// project when it was (its close hands that on). A file that cannot be read
+// is told, and the project stays as it was here.
 void CWorkspace::TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& project)
 {
     const CString sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
@@ -403,8 +405,9 @@ void CWorkspace::TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& pr
     CProjectDoc* pSaved = TryOpenProject(sPath, sSuffix, workspaceStamp, version.m_stamp);
     if (pSaved == nullptr)
         return;
-    CloseProject(project);
-    SetUpProject(*pSaved, m_sWorkspaceTitle);
+    const int nActiveProject = m_nActiveProject;
+    ReplaceProject(project, *pSaved, m_sWorkspaceTitle);
+    m_nActiveProject = nActiveProject;
     ProjectSaved(*pSaved, sPath + sSuffix, m_sWorkspaceTitle);
     version.m_nContent = ContentOf(*pSaved);
     m_projectFiles[KeyOf(sSuffix)] = version;

@@ -27,7 +27,8 @@
 //   - a project is known by its identity, not by its number: a file of
 //     another identity is never this project's version, and a project not
 //     changed here whose file another program saved is not written again;
-//     this workspace takes the other's version after the save;
+//     this workspace takes the other's version after the save, in the
+//     project's place and with its windows (ReplaceProject);
 //   - the check whether another save replaced the workspace file is made
 //     again under the hold of the journal: a save that finds the file
 //     other than the user was asked about writes nothing and says so
@@ -131,6 +132,11 @@ protected:
     virtual void CloseAllProjects() = 0;
     // Closes one project with its windows and tree items.
     virtual void CloseProject(CProjectDoc& project) = 0;
+    // The version another program saved of a project (replacement, just
+    // opened) takes the project's place: set up as SetUpProject does, it
+    // stands where the project stood among the projects and in the tree,
+    // and the windows open on the project open on it; the project closes.
+    virtual void ReplaceProject(CProjectDoc& project, CProjectDoc& replacement, const CString& sTitle) = 0;
     virtual void MarkActiveProject(int nProjectNumber) = 0;
     // The workspace was read from or written to sPath.
     virtual void WorkspaceFileUsed(const CString& sPath) = 0;

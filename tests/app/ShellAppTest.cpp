@@ -2,14 +2,15 @@
 // program runs it: start-up with its settings and language, the workspace
 // commands, and the end with the settings written back.
 //
-// Not tested here yet: the project windows, the COM registration of the
-// automation server.
+// Not tested here yet: the COM registration of the automation server.
 
 #include "app/MainFrame.h"
 #include "app/ProjectWindows.h"
 #include "app/VestolarApp.h"
 #include "app/VestolarDoc.h"
 #include "app/WorkspaceFile.h"
+#include "import/TreeItemData.h"
+#include "model/ProjectFile.h"
 #include "model/ViewKinds.h"
 #include "AfxMessageBox.h"
 #include "AfxOleInit.h"
@@ -140,6 +141,22 @@ void AnotherProgramAddsAProjectFile(const std::string& sPath, const char* lpszSu
     CopyFileBytes(sPath + lpszCopyOf, sPath + lpszSuffix);
 }
 
+// Another program renames the project of the file sProjectFile and saves
+// the workspace sPath with it; its own counter leaves this one's as it was.
+void AnotherProgramRenamesAProject(const std::string& sPath, const std::string& sProjectFile, const char* lpszName)
+{
+    const int nCounter = CProjectDoc::GetProjectCounter();
+    {
+        CProjectDoc other;
+        CProjectFile::Load(other, sProjectFile.c_str());
+        other.m_sName = lpszName;
+        other.m_ReportInfo.m_sTreeTitle = lpszName;
+        CProjectFile::Save(other, sProjectFile.c_str());
+    }
+    CWorkspaceFile::Load(sPath.c_str()).Save(sPath.c_str());
+    CProjectDoc::SetProjectCounter(nCounter);
+}
+
 void CutFileInHalf(const std::string& sPath)
 {
     const std::vector<char> bytes = FileBytes(sPath);
@@ -223,6 +240,77 @@ protected:
                 aTexts.push_back(sText.substr(0, sText.find(" - ") + 3));
         }
         return aTexts;
+    }
+    // The top-level items after the workspace item: one per project.
+    std::vector<HTREEITEM> ProjectNodes() const
+    {
+        std::vector<HTREEITEM> aNodes;
+        for (HTREEITEM hItem = Tree().GetNextSiblingItem(Tree().GetRootItem()); hItem != nullptr;
+             hItem = Tree().GetNextSiblingItem(hItem))
+            aNodes.push_back(hItem);
+        return aNodes;
+    }
+    std::vector<std::string> ProjectNodeTexts() const
+    {
+        std::vector<std::string> aTexts;
+        for (HTREEITEM hNode : ProjectNodes())
+            aTexts.push_back(static_cast<LPCTSTR>(Tree().GetItemText(hNode)));
+        return aTexts;
+    }
+    // The item and those under it as the tree shows them: "+" open, "-"
+    // closed, each item's children in brackets.
+    std::string OpenAndClosed(HTREEITEM hItem) const
+    {
+        std::string sShown = (Tree().GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0 ? "+" : "-";
+        HTREEITEM hChild = Tree().GetChildItem(hItem);
+        if (hChild == nullptr)
+            return sShown;
+        sShown += "(";
+        for (; hChild != nullptr; hChild = Tree().GetNextSiblingItem(hChild))
+            sShown += OpenAndClosed(hChild);
+        return sShown + ")";
+    }
+    int ImageOf(HTREEITEM hItem) const
+    {
+        int nImage = -1;
+        int nSelectedImage = -1;
+        Tree().GetItemImage(hItem, nImage, nSelectedImage);
+        return nImage;
+    }
+    // The captions of the windows shown in the main window, the front one
+    // first.
+    std::vector<std::string> WindowsFromTheFront() const
+    {
+        std::vector<std::string> aCaptions;
+        const HWND hClient = static_cast<CMDIFrameWnd*>(m_pApp->m_pMainWnd)->m_hWndMDIClient;
+        for (HWND hFrame = ::GetWindow(hClient, GW_CHILD); hFrame != nullptr; hFrame = ::GetWindow(hFrame, GW_HWNDNEXT)) {
+            char szCaption[256] = {};
+            ::GetWindowTextA(hFrame, szCaption, sizeof(szCaption));
+            if (::IsWindowVisible(hFrame))
+                aCaptions.push_back(szCaption);
+        }
+        return aCaptions;
+    }
+    // Where the project's window of that kind lies in the main window's
+    // client area (left, top, right, bottom); none when it is not open.
+    std::vector<LONG> PlaceOf(CDocument* pDoc, int nViewKind) const
+    {
+        CView* pView = CProjectWindows::FindView(pDoc, nViewKind);
+        if (pView == nullptr)
+            return {};
+        CRect rect;
+        pView->GetParentFrame()->GetWindowRect(&rect);
+        ::MapWindowPoints(nullptr, static_cast<CMDIFrameWnd*>(m_pApp->m_pMainWnd)->m_hWndMDIClient,
+                          reinterpret_cast<POINT*>(&rect), 2);
+        return {rect.left, rect.top, rect.right, rect.bottom};
+    }
+    std::string ActiveWindowCaption() const
+    {
+        CMDIChildWnd* pActive = static_cast<CMDIFrameWnd*>(m_pApp->m_pMainWnd)->MDIGetActive();
+        char szCaption[256] = {};
+        if (pActive != nullptr)
+            ::GetWindowTextA(pActive->GetSafeHwnd(), szCaption, sizeof(szCaption));
+        return szCaption;
     }
     std::vector<std::string> RecentFiles() const
     {
@@ -979,6 +1067,84 @@ TEST_F(ShellApp, ASaveAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
         EXPECT_EQ(5, CWorkspaceFile::Load(sPath.c_str()).m_saProjectSuffixes.GetSize());
         EXPECT_EQ(FileBytes(sPath + ".003"), FileBytes(sPath + ".004"));
         EXPECT_EQ(FileBytes(sPath + ".002"), FileBytes(sPath + ".005"));
+        EndProgram();
+        m_Boxes.m_boxes.clear();
+    }
+}
+
+// Another program saved its version of the middle one of three projects,
+// renamed there and not changed here, whose measurement table and test
+// report are open here, the report opened first, beside the first project's
+// result table. File > Save takes the other's version in its place: the
+// tree lists the three projects in their order, the middle one under the
+// other's name, its folders open and the selection as they were; the same
+// two windows show the other's version where they stood, the table where
+// the user moved it; the window in front, whichever project it shows, and
+// the order behind it stay; the project stays the active one.
+TEST_F(ShellApp, AProjectTakingAnotherProgramsVersionKeepsItsPlaceAndItsWindows)
+{
+    struct Row {
+        const char* lpszCase;
+        int nFrontProject;
+        int nFrontKind;
+    };
+    const Row rows[] = {
+        {"the middle project's report in front", 1, kViewKindReport},
+        {"the first project's result table in front", 0, kViewKindResultTable},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        const std::string sPath = Workspace("W.vsp");
+        CProjectDoc::SetProjectCounter(0);
+        CVestolarApp& app = StartProgram();
+        SaveThreeProjects(sPath);
+        CVestolarDoc* pMiddle = Projects()[1];
+        Projects()[0]->ShowView(kViewKindResultTable, FALSE, TRUE);
+        pMiddle->ShowView(kViewKindReport, FALSE, TRUE);
+        pMiddle->ShowView(kFirstTableId, TRUE, TRUE);
+        CView* pTable = CProjectWindows::FindView(pMiddle, kFirstTableId);
+        CView* pFront = CProjectWindows::FindView(Projects()[static_cast<size_t>(row.nFrontProject)], row.nFrontKind);
+        ASSERT_NE(nullptr, pTable);
+        ASSERT_NE(nullptr, pFront);
+        static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIActivate(pFront->GetParentFrame());
+        ASSERT_FALSE(pTable->GetParentFrame()->IsZoomed());
+        pTable->GetParentFrame()->SetWindowPos(nullptr, 40, 30, 420, 310, SWP_NOZORDER | SWP_NOACTIVATE);
+        const std::vector<LONG> tablePlace = PlaceOf(pMiddle, kFirstTableId);
+        const std::vector<LONG> reportPlace = PlaceOf(pMiddle, kViewKindReport);
+        const HTREEITEM hMiddle = ProjectNodes()[1];
+        const HTREEITEM hMeasurementData = Tree().GetNextSiblingItem(Tree().GetChildItem(hMiddle));
+        Tree().Expand(hMeasurementData, TVE_EXPAND);
+        Tree().SelectItem(hMeasurementData);
+        const CString sMeasurementData = Tree().GetItemText(hMeasurementData);
+        const std::vector<std::string> aNodesBefore = ProjectNodeTexts();
+        const std::string sShownBefore = OpenAndClosed(hMiddle);
+        std::vector<std::string> aWindowsBefore = WindowsFromTheFront();
+        ASSERT_EQ(3u, aWindowsBefore.size());
+        ASSERT_EQ(aWindowsBefore[0], ActiveWindowCaption());
+        AnotherProgramRenamesAProject(sPath, sPath + ".002", "Site B");
+        m_Boxes.Answer({IDYES});
+
+        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+
+        ASSERT_EQ(1u, m_Boxes.m_boxes.size());
+        EXPECT_FALSE(app.IsChangedOnDisk(sPath.c_str()));
+        EXPECT_EQ((std::vector<int>{1, 2, 3}), ProjectNumbers());
+        EXPECT_EQ(CString("Site B"), Projects()[1]->GetProject().m_sName);
+        EXPECT_EQ((std::vector<std::string>{aNodesBefore[0], "Site B", aNodesBefore[2]}), ProjectNodeTexts());
+        const HTREEITEM hTaken = ProjectNodes()[1];
+        EXPECT_EQ(sShownBefore, OpenAndClosed(hTaken));
+        EXPECT_EQ(hTaken, Tree().GetParentItem(Tree().GetSelectedItem()));
+        EXPECT_EQ(sMeasurementData, Tree().GetItemText(Tree().GetSelectedItem()));
+        for (std::string& sCaption : aWindowsBefore) {
+            if (sCaption.rfind("Project2 - ", 0) == 0)
+                sCaption.replace(0, std::string("Project2").size(), "Site B");
+        }
+        EXPECT_EQ(aWindowsBefore, WindowsFromTheFront());
+        EXPECT_EQ(aWindowsBefore[0], ActiveWindowCaption());
+        EXPECT_EQ(tablePlace, PlaceOf(Projects()[1], kFirstTableId));
+        EXPECT_EQ(reportPlace, PlaceOf(Projects()[1], kViewKindReport));
+        EXPECT_EQ(2, app.m_nActiveProject);
+        EXPECT_EQ(kImageActiveProject, ImageOf(hTaken));
         EndProgram();
         m_Boxes.m_boxes.clear();
     }

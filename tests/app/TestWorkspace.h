@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -94,18 +95,30 @@ protected:
     void CloseAllProjects() override { m_aProjects.clear(); }
     void CloseProject(CProjectDoc& project) override
     {
-        for (auto it = m_aProjects.begin(); it != m_aProjects.end(); ++it) {
-            if (it->get() == &project) {
-                m_aProjects.erase(it);
-                return;
-            }
-        }
+        const auto it = SlotOf(project);
+        if (it != m_aProjects.end())
+            m_aProjects.erase(it);
+    }
+    // The replacement, opened last, moves into the project's place.
+    void ReplaceProject(CProjectDoc& project, CProjectDoc& replacement, const CString& sTitle) override
+    {
+        SetUpProject(replacement, sTitle);
+        const auto itReplacement = SlotOf(replacement);
+        std::unique_ptr<CProjectDoc> pReplacement = std::move(*itReplacement);
+        m_aProjects.erase(itReplacement);
+        *SlotOf(project) = std::move(pReplacement);
     }
     void MarkActiveProject(int nProjectNumber) override { m_nMarkedActive = nProjectNumber; }
     void WorkspaceFileUsed(const CString& sPath) override { m_aRecentFiles.push_back(static_cast<LPCTSTR>(sPath)); }
     void ShowError(const CString& sMessage) override { m_aErrors.push_back(static_cast<LPCTSTR>(sMessage)); }
 
 private:
+    std::vector<std::unique_ptr<CProjectDoc>>::iterator SlotOf(const CProjectDoc& project)
+    {
+        return std::find_if(m_aProjects.begin(), m_aProjects.end(),
+                            [&](const std::unique_ptr<CProjectDoc>& pHeld) { return pHeld.get() == &project; });
+    }
+
     std::vector<std::unique_ptr<CProjectDoc>> m_aProjects;
 };
 

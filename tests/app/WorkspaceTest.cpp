@@ -1388,7 +1388,7 @@ TEST(CWorkspace, ASaveThatAnotherSaveOvertookAfterTheCheckWritesNothingAndAsksAg
 // Two programs hold W of six projects. The other changes all six and saves;
 // this one adds a project and saves after Yes. It writes only its new
 // project: the other's six stay as the other saved them, each title once,
-// and this window shows the other's versions.
+// and this window shows the other's versions, each in its project's place.
 TEST(CWorkspace, ASaveWritesOnlyTheProjectsChangedHere)
 {
     CTestFiles files;
@@ -1408,9 +1408,8 @@ TEST(CWorkspace, ASaveWritesOnlyTheProjectsChangedHere)
     const Texts aListed = {"Attic", "P1 there", "P2 there", "P3 there", "P4 there", "P5 there", "P6 there"};
     EXPECT_EQ(aListed, ReopenedNames(sPath));
     EXPECT_TRUE(aSavedThere == FilesOf(sPath, aFiles));
-    Texts aShown = here.Names();
-    std::sort(aShown.begin(), aShown.end());
-    EXPECT_EQ(aListed, aShown);
+    // Each version taken stands in its project's place.
+    EXPECT_EQ((Texts{"P1 there", "P2 there", "P3 there", "P4 there", "P5 there", "P6 there", "Attic"}), here.Names());
     EXPECT_EQ(Texts{}, here.m_aErrors);
     EXPECT_FALSE(here.IsChangedOnDisk(sPath.c_str()));
     // The version taken is this window's own now: a change here replaces it.

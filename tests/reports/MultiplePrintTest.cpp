@@ -14,6 +14,9 @@
 #include "CModalDialogWatch.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,8 +28,10 @@ class CMultiplePrintTest : public CShellWindowsTest {
 protected:
     // Runs multiple print: the dialog's boxes as it opened them go to
     // pInitial, then the boxes of nSelection are ticked and the dialog ends
-    // with nButton.
-    void RunMultiplePrint(DWORD nSelection, int nButton = IDOK, std::vector<bool>* pInitial = nullptr)
+    // with nButton. The command comes from start, by default straight to
+    // the application.
+    void RunMultiplePrint(DWORD nSelection, int nButton = IDOK, std::vector<bool>* pInitial = nullptr,
+                          const std::function<void()>& start = nullptr)
     {
         CModalDialogWatch watch([&](HWND hDlg) {
             for (int nBit = 0; nBit < kBoxCount; ++nBit) {
@@ -38,10 +43,35 @@ protected:
             ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED),
                           reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, nButton)));
         });
-        App().OnMultiplePrint();
+        if (start)
+            start();
+        else
+            App().OnMultiplePrint();
         PumpMessages();
     }
+    // The project windows shown in the main window, the front one first.
+    std::vector<HWND> FramesFromTheFront()
+    {
+        std::vector<HWND> aFrames;
+        for (HWND hFrame = ::GetWindow(MainFrame().m_hWndMDIClient, GW_CHILD); hFrame != nullptr;
+             hFrame = ::GetWindow(hFrame, GW_HWNDNEXT)) {
+            if (::IsWindowVisible(hFrame))
+                aFrames.push_back(hFrame);
+        }
+        return aFrames;
+    }
     CVestolarDoc* FieldProject() { return NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO}); }
+    // Two field projects; the first one's report, then the second one's
+    // result table and table 123 opened.
+    std::pair<CVestolarDoc*, CVestolarDoc*> TwoProjectsWithThreeWindows()
+    {
+        CVestolarDoc* pFirst = FieldProject();
+        CVestolarDoc* pSecond = FieldProject();
+        Open(pFirst, kViewKindReport, FALSE);
+        Open(pSecond, kViewKindResultTable, FALSE);
+        Open(pSecond, 123, TRUE);
+        return {pFirst, pSecond};
+    }
     static void Open(CVestolarDoc* pDoc, int nViewKind, BOOL bTable)
     {
         pDoc->ShowView(nViewKind, bTable, TRUE);
@@ -84,11 +114,7 @@ TEST_F(CMultiplePrintTest, CancelKeepsTheSelectionAndPrintsNothing)
 
 TEST_F(CMultiplePrintTest, PrintsEveryProjectsReportAfterOneDialog)
 {
-    CVestolarDoc* pFirst = FieldProject();
-    CVestolarDoc* pSecond = FieldProject();
-    Open(pFirst, kViewKindReport, FALSE);
-    Open(pSecond, kViewKindResultTable, FALSE);
-    Open(pSecond, 123, TRUE);
+    const auto [pFirst, pSecond] = TwoProjectsWithThreeWindows();
 
     RunMultiplePrint(0x1);
 
@@ -144,6 +170,28 @@ TEST_F(CMultiplePrintTest, CancellingTheFirstPrintDialogStopsAndReopensTheWindow
     EXPECT_EQ(0, m_script.m_printer.GetJobCount());
     EXPECT_NE(nullptr, FrameOf(pFirst, kViewKindReport));
     EXPECT_NE(nullptr, FrameOf(pSecond, kViewKindReport));
+}
+
+// The windows come back in the order they stood, the one in front in front,
+// though it shows the first project and was opened first. The command comes
+// from the main menu, through the window in front.
+TEST_F(CMultiplePrintTest, TheWindowsComeBackInTheirOrderTheOneInFrontInFront)
+{
+    const auto [pFirst, pSecond] = TwoProjectsWithThreeWindows();
+    MainFrame().MDIActivate(CWnd::FromHandle(FrameOf(pFirst, kViewKindReport)));
+    PumpMessages();
+    ASSERT_EQ((std::vector<HWND>{FrameOf(pFirst, kViewKindReport), FrameOf(pSecond, 123),
+                                 FrameOf(pSecond, kViewKindResultTable)}),
+              FramesFromTheFront());
+
+    RunMultiplePrint(0x1, IDOK, nullptr, [this] { MainFrame().SendMessage(WM_COMMAND, ID_FILE_MULTIPLE_PRINT); });
+
+    EXPECT_EQ(2, m_script.m_printer.GetJobCount());
+    EXPECT_EQ((std::vector<HWND>{FrameOf(pFirst, kViewKindReport), FrameOf(pSecond, 123),
+                                 FrameOf(pSecond, kViewKindResultTable)}),
+              FramesFromTheFront());
+    ASSERT_NE(nullptr, MainFrame().MDIGetActive());
+    EXPECT_EQ(FrameOf(pFirst, kViewKindReport), MainFrame().MDIGetActive()->GetSafeHwnd());
 }
 
 // Tables that multiple print cannot print stay open untouched; every
