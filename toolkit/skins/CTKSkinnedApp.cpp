@@ -30,9 +30,10 @@ const CSkinMaker kSkinMakers[] = {
 
 } // namespace
 
-// Only the skin in use is made, when it is first drawn with: a skin costs
-// its fonts and libraries (the classic one's two caption fonts, the 2003
-// one's theme library), and a run mostly keeps the skin it starts with.
+// Only the skin in use is made, when it is chosen or first drawn with: a
+// skin costs its fonts and libraries (the classic one's two caption fonts,
+// the 2003 one's theme library), and a run mostly keeps the skin it starts
+// with.
 CTKSkinnedApp::CTKSkinnedApp() : m_sCurrentSkin(CTKSkinXP::kName)
 {
 }
