@@ -78,12 +78,15 @@ CVestolarApp::~CVestolarApp()
 }
 
 // No document is opened at start: the user opens or makes a workspace.
+// Nothing on the way to the main window's first paint needs OLE: a start the
+// user sees starts it, the main thread's apartment, once the window is
+// painted; a start for COM clients or for the registration, before it works
+// with COM.
 BOOL CVestolarApp::InitInstance()
 {
-    if (!InitOle())
-        return FALSE;
-    // The drop targets and class objects registered after the show find
-    // COM's remoting opened meanwhile by a thread of its own.
+    // The drop targets and class objects registered after the show, and
+    // OLE's start after the first paint, find COM's remoting opened
+    // meanwhile by a thread of its own.
     COleRemotingAhead::Begin();
     // The drag format of the toolkit's group lists, known to every list
     // from the start.
@@ -128,6 +131,8 @@ BOOL CVestolarApp::InitInstance()
     if (HandleRegistrationSwitch())
         return FALSE;
     if (bForClients) {
+        if (!InitOle())
+            return FALSE;
         RegisterClassObjects();
         return TRUE;
     }
@@ -146,6 +151,8 @@ BOOL CVestolarApp::InitInstance()
     AfxSendIdleUpdate(*m_pMainWnd);
     m_pMainWnd->ShowWindow(m_nCmdShow);
     m_pMainWnd->UpdateWindow();
+    if (!InitOle())
+        return FALSE;
     dropTargetHold.End();
     ChooseHelpFile();
     RegisterClassObjects();
@@ -251,17 +258,16 @@ void CVestolarApp::UseSystemDecimalSeparator()
 // program then ends without a window.
 BOOL CVestolarApp::HandleRegistrationSwitch()
 {
-    switch (RegistrationSwitchOf(m_lpCmdLine)) {
-    case ERegistrationSwitch::unregisterServer:
-        UnregisterServer();
+    const ERegistrationSwitch registration = RegistrationSwitchOf(m_lpCmdLine);
+    if (registration == ERegistrationSwitch::none)
+        return FALSE;
+    if (!InitOle())
         return TRUE;
-    case ERegistrationSwitch::registerServer:
+    if (registration == ERegistrationSwitch::registerServer)
         RegisterServer();
-        return TRUE;
-    case ERegistrationSwitch::none:
-        break;
-    }
-    return FALSE;
+    else
+        UnregisterServer();
+    return TRUE;
 }
 
 void CVestolarApp::ChooseHelpFile()

@@ -2,10 +2,12 @@
 // with no Apply button; the band range lists (the lower never above the
 // upper, a stored band outside 6.3 Hz to 20 kHz shown and kept as the
 // nearest offered one); the export folder's browser; a skin or pop-up
-// value the pages do not know; Cancel writing nothing; the toolbar of the
-// export target; a recalculation only after a new band range; F1 on a page
-// asking the help for that page's topic.
+// value the pages do not know; a skin chosen showing at once as a start in
+// it shows; Cancel writing nothing; the toolbar of the export target; a
+// recalculation only after a new band range; F1 on a page asking the help
+// for that page's topic.
 
+#include "ScreenPixels.h"
 #include "ShellWindowsFixture.h"
 
 #include "app/HelpTopics.h"
@@ -86,6 +88,14 @@ protected:
         CModalDialogWatch watch(action);
         Command(ID_EXTRAS_OPTIONS);
         EXPECT_EQ(1, watch.GetDialogCount());
+    }
+
+    // The program ended and started again with the skin stored.
+    void RestartWithSkin(const char* pszSkin)
+    {
+        App().m_sSkin = pszSkin;
+        RestartApplication();
+        PumpMessages();
     }
 };
 
@@ -223,6 +233,39 @@ TEST_F(COptionsSheetTest, ShowsAnUnknownSkinAsClassicAndStoresClassic)
     });
     EXPECT_EQ(IDC_SKIN_CLASSIC, nChecked);
     EXPECT_STREQ("Classic", App().m_sSkin);
+}
+
+// Only the skin in use is made at the start: a skin chosen later is made
+// then, and the main window must show it at once, whole, as a start with
+// that skin stored shows it. Each row starts in another skin and chooses
+// one not yet made.
+TEST_F(COptionsSheetTest, ShowsAChosenSkinAtOnceAsAStartInItShowsIt)
+{
+    struct CCase {
+        const char* pszStartSkin;
+        const char* pszChosenSkin;
+        int nButton;
+    };
+    const CCase cases[] = {
+        {"Office XP", "Classic", IDC_SKIN_CLASSIC},
+        {"Classic", "Office 2003", IDC_SKIN_OFFICE_2003},
+        {"Office 2003", "Office XP", IDC_SKIN_OFFICE_XP},
+    };
+    for (const CCase& row : cases) {
+        SCOPED_TRACE(row.pszChosenSkin);
+        RestartWithSkin(row.pszChosenSkin);
+        const CWindowPixels startedInIt = CWindowPixels::FromScreen(MainFrame().m_hWnd);
+        RestartWithSkin(row.pszStartSkin);
+        const CWindowPixels startedInAnother = CWindowPixels::FromScreen(MainFrame().m_hWnd);
+
+        RunOptions([&](HWND hSheet) {
+            Click(ShowPage(hSheet, kLookPage), row.nButton);
+            PropSheet_PressButton(hSheet, PSBTN_OK);
+        });
+
+        EXPECT_NE(0, startedInAnother.Differences(startedInIt));
+        EXPECT_EQ(0, CWindowPixels::FromScreen(MainFrame().m_hWnd).Differences(startedInIt));
+    }
 }
 
 TEST_F(COptionsSheetTest, KeepsAPopupValueOfNoButtonUnlessOneIsChosen)

@@ -189,7 +189,7 @@ protected:
     }
 
     // As the program ends: the projects close with the main window, then the
-    // application writes its settings.
+    // application writes its settings, then the framework ends OLE.
     void EndProgram()
     {
         m_pApp->CloseAllDocuments(TRUE);
@@ -202,6 +202,7 @@ protected:
         }
         m_pApp->ExitInstance();
         m_pApp.reset();
+        AfxOleTerm();
     }
 
     // A workspace file of the test, removed afterwards with its projects.
@@ -416,6 +417,56 @@ TEST_F(ShellApp, StartsOleWithTheBusyDialogsOff)
     ASSERT_TRUE(AfxOleIsInitialized());
     EXPECT_FALSE(AfxOleGetMessageFilter()->IsBusyDialogEnabled());
     EXPECT_FALSE(AfxOleGetMessageFilter()->IsNotRespondingDialogEnabled());
+}
+
+// The paints the thread's windows are sent, and how many of them came
+// while OLE ran on the thread.
+class CPaintsBeforeOle {
+public:
+    CPaintsBeforeOle()
+    {
+        s_pLog = this;
+        m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, Record, nullptr, ::GetCurrentThreadId());
+    }
+    ~CPaintsBeforeOle()
+    {
+        ::UnhookWindowsHookEx(m_hHook);
+        s_pLog = nullptr;
+    }
+
+    int m_nPaints = 0;
+    int m_nPaintsWithOle = 0;
+
+private:
+    static LRESULT CALLBACK Record(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && s_pLog != nullptr && pMsg->message == WM_PAINT) {
+            ++s_pLog->m_nPaints;
+            s_pLog->m_nPaintsWithOle += AfxOleIsInitialized() ? 1 : 0;
+        }
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    static CPaintsBeforeOle* s_pLog;
+    HHOOK m_hHook = nullptr;
+};
+
+CPaintsBeforeOle* CPaintsBeforeOle::s_pLog = nullptr;
+
+// Nothing the window shows needs OLE: the start paints the window before it
+// starts OLE, and the screen then shows the window's whole look, as a paint
+// with OLE running shows it. The start has started OLE when it ends.
+TEST_F(ShellApp, PaintsTheWholeWindowBeforeOleStarts)
+{
+    {
+        CPaintsBeforeOle paints;
+        StartProgram();
+        EXPECT_GT(paints.m_nPaints, 0);
+        EXPECT_EQ(0, paints.m_nPaintsWithOle);
+    }
+    EXPECT_TRUE(AfxOleIsInitialized());
+    EXPECT_EQ("", ScreenShowsWhatAWholePaintShows(m_pApp->m_pMainWnd->GetSafeHwnd()));
 }
 
 TEST_F(ShellApp, RegistersTheGroupListItemFormatAtStart)

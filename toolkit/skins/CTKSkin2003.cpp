@@ -49,8 +49,10 @@ void DrawLine(CDC* pDC, int x1, int y1, int x2, int y2)
 
 }  // namespace
 
+const char CTKSkin2003::kName[] = "Office 2003";
+
 // The menu bar's toolbar keeps the XP look.
-CTKSkin2003::CTKSkin2003() : CTKSkin("Office 2003"), CTKSkinXP(NoPartSkins{})
+CTKSkin2003::CTKSkin2003() : CTKSkin(kName), CTKSkinXP(NoPartSkins{})
 {
     m_pToolbarSkin = std::make_unique<CTKToolbarSkin2003>(this);
     m_pMenuBarToolbarSkin = std::make_unique<CTKToolbarSkinXP>(this);

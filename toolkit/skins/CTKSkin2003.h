@@ -7,6 +7,8 @@
 
 class CTKSkin2003 : public CTKSkinXP {
 public:
+    static const char kName[];
+
     CTKSkin2003();
     ~CTKSkin2003() override;
 

@@ -9,7 +9,9 @@
 #include "CTKToolbarSkinClassic.h"
 #include "CTKShortcutBarSkinClassic.h"
 
-CTKSkinClassic::CTKSkinClassic() : CTKSkin("Classic")
+const char CTKSkinClassic::kName[] = "Classic";
+
+CTKSkinClassic::CTKSkinClassic() : CTKSkin(kName)
 {
     m_pToolbarSkin = std::make_unique<CTKToolbarSkinClassic>();
     m_pMenuBarToolbarSkin = std::make_unique<CTKToolbarSkinClassic>();

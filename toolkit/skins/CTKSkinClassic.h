@@ -6,6 +6,8 @@
 
 class CTKSkinClassic : public CTKSkin {
 public:
+    static const char kName[];
+
     CTKSkinClassic();
 
     int GetType() const override;

@@ -42,7 +42,9 @@ int ScaleChannel(int n, float f)
 
 }  // namespace
 
-CTKSkinXP::CTKSkinXP() : CTKSkin("Office XP")
+const char CTKSkinXP::kName[] = "Office XP";
+
+CTKSkinXP::CTKSkinXP() : CTKSkin(kName)
 {
     m_pToolbarSkin = std::make_unique<CTKToolbarSkinXP>(this);
     m_pMenuBarToolbarSkin = std::make_unique<CTKToolbarSkinXP>(this);

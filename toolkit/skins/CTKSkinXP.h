@@ -10,6 +10,8 @@
 
 class CTKSkinXP : public virtual CTKSkin {
 public:
+    static const char kName[];
+
     CTKSkinXP();
 
     int GetType() const override;

@@ -4,14 +4,38 @@
 #include "CTKSkin2003.h"
 #include "CTKSkinClassic.h"
 
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CTKSkinnedApp, CWinApp)
 
-CTKSkinnedApp::CTKSkinnedApp()
+namespace {
+
+// The skins every skinned application knows by name.
+struct CSkinMaker {
+    LPCTSTR lpszName;
+    CTKSkin* (*pfnMake)();
+};
+
+template <class TSkin>
+CTKSkin* MakeSkin()
 {
-    AddSkin(new CTKSkinClassic);
-    AddSkin(new CTKSkinXP);
-    AddSkin(new CTKSkin2003);
-    SetCurrentSkin("Office XP");
+    return new TSkin;
+}
+
+const CSkinMaker kSkinMakers[] = {
+    {CTKSkinClassic::kName, MakeSkin<CTKSkinClassic>},
+    {CTKSkinXP::kName, MakeSkin<CTKSkinXP>},
+    {CTKSkin2003::kName, MakeSkin<CTKSkin2003>},
+};
+
+} // namespace
+
+// Only the skin in use is made, when it is chosen or first drawn with: a
+// skin costs its fonts and libraries (the classic one's two caption fonts,
+// the 2003 one's theme library), and a run mostly keeps the skin it starts
+// with.
+CTKSkinnedApp::CTKSkinnedApp() : m_sCurrentSkin(CTKSkinXP::kName)
+{
 }
 
 CTKSkinnedApp::~CTKSkinnedApp()
@@ -31,6 +55,21 @@ void CTKSkinnedApp::AddSkin(CTKSkin* pSkin)
     m_mapSkins.SetAt(pSkin->GetName(), pSkin);
 }
 
+CTKSkin* CTKSkinnedApp::GetCurrentSkin()
+{
+    if (m_pCurrentSkin == nullptr && !m_sCurrentSkin.IsEmpty()) {
+        m_pCurrentSkin = SkinNamed(m_sCurrentSkin);
+        m_nCurrentSkinType = m_pCurrentSkin->GetType();
+    }
+    return m_pCurrentSkin;
+}
+
+int CTKSkinnedApp::GetCurrentSkinType()
+{
+    GetCurrentSkin();
+    return m_nCurrentSkinType;
+}
+
 // The name compares exactly, case and spaces included. An unknown name
 // leaves the application without a skin: every toolkit window then draws
 // with its own classic part skin. A live main window, its children and its
@@ -38,12 +77,11 @@ void CTKSkinnedApp::AddSkin(CTKSkin* pSkin)
 // part skins may have other metrics.
 BOOL CTKSkinnedApp::SetCurrentSkin(LPCTSTR lpszSkinName)
 {
-    void* pFound = nullptr;
-    if (lpszSkinName == nullptr || !m_mapSkins.Lookup(lpszSkinName, pFound)) {
-        m_pCurrentSkin = nullptr;
+    m_sCurrentSkin.Empty();
+    m_pCurrentSkin = lpszSkinName != nullptr ? SkinNamed(lpszSkinName) : nullptr;
+    if (m_pCurrentSkin == nullptr)
         return FALSE;
-    }
-    m_pCurrentSkin = static_cast<CTKSkin*>(pFound);
+    m_sCurrentSkin = lpszSkinName;
     m_nCurrentSkinType = m_pCurrentSkin->GetType();
     CWinThread* pThread = AfxGetThread();
     CWnd* pMainWnd = pThread != nullptr ? pThread->GetMainWnd() : nullptr;
@@ -52,6 +90,21 @@ BOOL CTKSkinnedApp::SetCurrentSkin(LPCTSTR lpszSkinName)
         RedrawWindowTree(pMainWnd);
     }
     return TRUE;
+}
+
+CTKSkin* CTKSkinnedApp::SkinNamed(LPCTSTR lpszSkinName)
+{
+    void* pFound = nullptr;
+    if (m_mapSkins.Lookup(lpszSkinName, pFound))
+        return static_cast<CTKSkin*>(pFound);
+    for (const CSkinMaker& maker : kSkinMakers) {
+        if (std::strcmp(maker.lpszName, lpszSkinName) == 0) {
+            CTKSkin* pSkin = maker.pfnMake();
+            AddSkin(pSkin);
+            return pSkin;
+        }
+    }
+    return nullptr;
 }
 
 CTKSkinnedApp* CTKSkinnedApp::GetSkinnedApp()

@@ -17,10 +17,10 @@ public:
     // The application owns the skin; a skin of a name already there takes
     // the name's place.
     void AddSkin(CTKSkin* pSkin);
-    CTKSkin* GetCurrentSkin() const { return m_pCurrentSkin; }
+    CTKSkin* GetCurrentSkin();
     // The type of the skin last selected (GetType); kept when a selection
     // fails.
-    int GetCurrentSkinType() const { return m_nCurrentSkinType; }
+    int GetCurrentSkinType();
     BOOL SetCurrentSkin(LPCTSTR lpszSkinName);
 
     // The running application, when it is a skinned one; else null.
@@ -30,7 +30,13 @@ public:
     static void RedrawFloatingFrames(CWnd* pMainWnd);
 
 private:
+    // The skin of the name, made when it is first asked for; null for a
+    // name of no skin.
+    CTKSkin* SkinNamed(LPCTSTR lpszSkinName);
+
     int m_nCurrentSkinType = 0;
     CMapStringToPtr m_mapSkins{10};
+    // The skin chosen, empty for none; made at its first use.
+    CString m_sCurrentSkin;
     CTKSkin* m_pCurrentSkin = nullptr;
 };

@@ -26,7 +26,7 @@
 
 namespace {
 
-std::string CurrentSkinName(const CTKSkinnedApp& app)
+std::string CurrentSkinName(CTKSkinnedApp& app)
 {
     return app.GetCurrentSkin() != nullptr ? std::string(app.GetCurrentSkin()->GetName()) : "";
 }
