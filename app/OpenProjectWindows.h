@@ -21,9 +21,10 @@ public:
     void Close() const;
     // Opens a window of each kind noted on pDoc, from the back to the front,
     // one shown at a size of its own at its noted place and size (a
-    // maximised one maximised again with the others). The front window of the main window is the one it was: the last one
-    // opened when it was one of the notes, else the window that was in
-    // front, while it is still open.
+    // maximised one maximised again with the others). The front window of
+    // the main window is the one it was: the last one opened when it was one
+    // of the notes, else the window that was in front, while it is still
+    // open.
     void Reopen(CDocument* pDoc) const;
     // Whether the front window of the main window was one of the notes.
     bool HadTheFront() const { return m_bHadTheFront; }

@@ -14,7 +14,6 @@
 #include "CModalDialogWatch.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,11 +27,12 @@ class CMultiplePrintTest : public CShellWindowsTest {
 protected:
     // Runs multiple print: the dialog's boxes as it opened them go to
     // pInitial, then the boxes of nSelection are ticked and the dialog ends
-    // with nButton. The command comes from start, by default straight to
-    // the application.
-    void RunMultiplePrint(DWORD nSelection, int nButton = IDOK, std::vector<bool>* pInitial = nullptr,
-                          const std::function<void()>& start = nullptr)
+    // with nButton. The command comes as the File menu gives it, to the
+    // main window, which hands it to the project window in front: the menu
+    // offers it only while one is open.
+    void RunMultiplePrint(DWORD nSelection, int nButton = IDOK, std::vector<bool>* pInitial = nullptr)
     {
+        ASSERT_NE(nullptr, MainFrame().MDIGetActive()) << "multiple print is a command of a project window";
         CModalDialogWatch watch([&](HWND hDlg) {
             for (int nBit = 0; nBit < kBoxCount; ++nBit) {
                 if (pInitial != nullptr)
@@ -43,10 +43,7 @@ protected:
             ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED),
                           reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, nButton)));
         });
-        if (start)
-            start();
-        else
-            App().OnMultiplePrint();
+        MainFrame().SendMessage(WM_COMMAND, ID_FILE_MULTIPLE_PRINT);
         PumpMessages();
     }
     // The project windows shown in the main window, the front one first.
@@ -90,6 +87,7 @@ protected:
 TEST_F(CMultiplePrintTest, TheDialogShowsTheSelectionAndGivesTheNewOne)
 {
     App().m_nPrintSelection = 0x1001;
+    Open(FieldProject(), kViewKindReport, FALSE);
     std::vector<bool> initial;
 
     RunMultiplePrint(0x2, IDOK, &initial);
@@ -130,7 +128,7 @@ TEST_F(CMultiplePrintTest, PrintsEveryProjectsReportAfterOneDialog)
 TEST_F(CMultiplePrintTest, PassesOverProjectsWithoutTheChosenWindow)
 {
     NewProject({&R::m_bReverberation});
-    FieldProject();
+    Open(FieldProject(), kViewKindReport, FALSE);
 
     RunMultiplePrint(0x2);
 
@@ -173,8 +171,7 @@ TEST_F(CMultiplePrintTest, CancellingTheFirstPrintDialogStopsAndReopensTheWindow
 }
 
 // The windows come back in the order they stood, the one in front in front,
-// though it shows the first project and was opened first. The command comes
-// from the main menu, through the window in front.
+// though it shows the first project and was opened first.
 TEST_F(CMultiplePrintTest, TheWindowsComeBackInTheirOrderTheOneInFrontInFront)
 {
     const auto [pFirst, pSecond] = TwoProjectsWithThreeWindows();
@@ -184,7 +181,7 @@ TEST_F(CMultiplePrintTest, TheWindowsComeBackInTheirOrderTheOneInFrontInFront)
                                  FrameOf(pSecond, kViewKindResultTable)}),
               FramesFromTheFront());
 
-    RunMultiplePrint(0x1, IDOK, nullptr, [this] { MainFrame().SendMessage(WM_COMMAND, ID_FILE_MULTIPLE_PRINT); });
+    RunMultiplePrint(0x1);
 
     EXPECT_EQ(2, m_script.m_printer.GetJobCount());
     EXPECT_EQ((std::vector<HWND>{FrameOf(pFirst, kViewKindReport), FrameOf(pSecond, 123),
