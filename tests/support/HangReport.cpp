@@ -1,0 +1,156 @@
+// Linked into every win test program as an object of its own, the report
+// adds itself to the test listeners before main.
+#include "HangReport.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// No test of the suite takes this long even on a loaded machine; ctest's
+// limit (900 s) leaves room for two reports.
+const DWORD kReportEveryMs = 300 * 1000;
+const DWORD kLookEveryMs = 5 * 1000;
+
+const char* YesNo(BOOL b)
+{
+    return b ? "yes" : "no";
+}
+
+ULONGLONG ThreadCpuMs(HANDLE hThread)
+{
+    FILETIME created, ended, kernel, user;
+    if (!::GetThreadTimes(hThread, &created, &ended, &kernel, &user))
+        return 0;
+    const auto ToMs = [](const FILETIME& ft) {
+        return ((static_cast<ULONGLONG>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime) / 10000;
+    };
+    return ToMs(kernel) + ToMs(user);
+}
+
+// Class, caption, place and state of a window, read without a message to
+// it: the thread that owns it may be the one that hangs.
+std::string Describe(HWND hWnd)
+{
+    if (hWnd == nullptr)
+        return "none";
+    char szClass[64] = "";
+    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
+    WCHAR szCaption[80] = L"";
+    ::InternalGetWindowText(hWnd, szCaption, 80);
+    RECT rect = {};
+    ::GetWindowRect(hWnd, &rect);
+    char szLine[320];
+    std::snprintf(szLine, sizeof(szLine), "%p %s \"%ls\" (%ld,%ld)-(%ld,%ld) visible %s enabled %s",
+                  static_cast<void*>(hWnd), szClass, szCaption, rect.left, rect.top, rect.right, rect.bottom,
+                  YesNo(::IsWindowVisible(hWnd)), YesNo(::IsWindowEnabled(hWnd)));
+    return szLine;
+}
+
+BOOL CALLBACK PrintTopLevelWindow(HWND hWnd, LPARAM)
+{
+    std::printf("   window %s\n", Describe(hWnd).c_str());
+    return TRUE;
+}
+
+// The test listeners own what they are given and delete it as the program
+// ends.
+const bool s_bListening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CHangReport);
+    return true;
+}();
+
+} // namespace
+
+CHangReport::CHangReport()
+{
+    ::InitializeCriticalSection(&m_lock);
+    m_hStop = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+}
+
+CHangReport::~CHangReport()
+{
+    ::SetEvent(m_hStop);
+    if (m_hWatch != nullptr) {
+        ::WaitForSingleObject(m_hWatch, INFINITE);
+        ::CloseHandle(m_hWatch);
+        ::CloseHandle(m_hTestThread);
+    }
+    ::CloseHandle(m_hStop);
+    ::DeleteCriticalSection(&m_lock);
+}
+
+void CHangReport::OnTestStart(const ::testing::TestInfo& test)
+{
+    if (m_hWatch == nullptr)
+        StartWatching();
+    ::EnterCriticalSection(&m_lock);
+    m_sTest = std::string(test.test_suite_name()) + "." + test.name();
+    m_dwStart = ::GetTickCount();
+    m_dwLastReport = m_dwStart;
+    ::LeaveCriticalSection(&m_lock);
+}
+
+void CHangReport::OnTestEnd(const ::testing::TestInfo&)
+{
+    ::EnterCriticalSection(&m_lock);
+    m_sTest.clear();
+    ::LeaveCriticalSection(&m_lock);
+}
+
+// Started with the first test, on the thread that runs the tests.
+void CHangReport::StartWatching()
+{
+    m_dwTestThreadId = ::GetCurrentThreadId();
+    m_hTestThread = ::OpenThread(THREAD_QUERY_INFORMATION, FALSE, m_dwTestThreadId);
+    m_hWatch = ::CreateThread(nullptr, 0, &CHangReport::Watch, this, 0, nullptr);
+}
+
+DWORD WINAPI CHangReport::Watch(LPVOID pParam)
+{
+    auto* pReport = static_cast<CHangReport*>(pParam);
+    // A new thread starts on the process's first desktop; the windows to
+    // list lie on the test thread's own (virtual) one.
+    ::SetThreadDesktop(::GetThreadDesktop(pReport->m_dwTestThreadId));
+    ULONGLONG ullCpuBefore = ThreadCpuMs(pReport->m_hTestThread);
+    while (::WaitForSingleObject(pReport->m_hStop, kLookEveryMs) == WAIT_TIMEOUT) {
+        const ULONGLONG ullCpu = ThreadCpuMs(pReport->m_hTestThread);
+        pReport->ReportIfOverdue(ullCpu - ullCpuBefore);
+        ullCpuBefore = ullCpu;
+    }
+    return 0;
+}
+
+void CHangReport::ReportIfOverdue(ULONGLONG ullCpuMsLately)
+{
+    ::EnterCriticalSection(&m_lock);
+    const DWORD dwNow = ::GetTickCount();
+    const bool bOverdue = !m_sTest.empty() && dwNow - m_dwLastReport >= kReportEveryMs;
+    const std::string sTest = m_sTest;
+    const DWORD dwRunning = dwNow - m_dwStart;
+    if (bOverdue)
+        m_dwLastReport = dwNow;
+    ::LeaveCriticalSection(&m_lock);
+    if (bOverdue)
+        PrintWhatTheThreadShows(sTest, dwRunning, ullCpuMsLately);
+}
+
+void CHangReport::PrintWhatTheThreadShows(const std::string& sTest, DWORD dwRunningMs,
+                                          ULONGLONG ullCpuMsLately) const
+{
+    std::printf("\n== %s has run for %lu s; its thread used %llu ms of processor time in the last %lu s "
+                "(near all of it: a loop that never rests; near none: a wait)\n",
+                sTest.c_str(), dwRunningMs / 1000, ullCpuMsLately, kLookEveryMs / 1000);
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    if (::GetGUIThreadInfo(m_dwTestThreadId, &info)) {
+        std::printf("   in a menu's loop %s, tracking a popup menu %s, moving or sizing %s\n",
+                    YesNo(info.flags & GUI_INMENUMODE), YesNo(info.flags & GUI_POPUPMENUMODE),
+                    YesNo(info.flags & GUI_INMOVESIZE));
+        std::printf("   active %s\n", Describe(info.hwndActive).c_str());
+        std::printf("   focus  %s\n", Describe(info.hwndFocus).c_str());
+        std::printf("   capture %s\n", Describe(info.hwndCapture).c_str());
+    }
+    ::EnumThreadWindows(m_dwTestThreadId, &PrintTopLevelWindow, 0);
+    std::fflush(stdout);
+}
