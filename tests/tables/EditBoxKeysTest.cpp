@@ -43,6 +43,26 @@ CString FocusText()
     return sText;
 }
 
+// What decides where the MDI client sends Ctrl+F4's Close, for a check that
+// found the window still open: the client's active child (a project's hidden
+// frame ignores Close), whether that child's Close is enabled, and whether
+// Alt reads as held (Ctrl+Alt+F4 is no window key).
+std::string WhereCtrlF4Went(CMDIFrameWnd& frame)
+{
+    const auto hActive =
+        reinterpret_cast<HWND>(::SendMessage(frame.m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+    CString sCaption;
+    if (hActive != nullptr)
+        CWnd::FromHandle(hActive)->GetWindowText(sCaption);
+    const HMENU hSystemMenu = hActive != nullptr ? ::GetSystemMenu(hActive, FALSE) : nullptr;
+    const UINT nClose = hSystemMenu != nullptr ? ::GetMenuState(hSystemMenu, SC_CLOSE, MF_BYCOMMAND) : 0;
+    std::string sWhere = "the MDI client's active child \"" + std::string(sCaption) + "\"";
+    sWhere += (hActive != nullptr && ::IsWindowVisible(hActive)) ? " (shown)" : " (hidden)";
+    sWhere += (nClose & (MF_GRAYED | MF_DISABLED)) ? ", its Close greyed" : ", its Close enabled";
+    sWhere += (::GetKeyState(VK_MENU) & 0x8000) ? ", Alt held" : ", Alt up";
+    return sWhere;
+}
+
 // Handles the window messages until the screen shows over the window what
 // the window paints on request, or about five seconds passed. A caret may
 // blink (a column of two pixels); a text another window drew over the
@@ -440,7 +460,8 @@ TEST_F(CEditBoxKeysTest, AnUnchangedVolumeOutOfTheTypedRangeEndsItsEditWithoutAB
         EXPECT_TRUE(pStillOpen == nullptr || !grid.IsEditing());
         EXPECT_DOUBLE_EQ(12000.0, m_pDoc->GetProject().m_ReportInfo.m_dVolume);
     }
-    EXPECT_EQ(nullptr, CProjectWindows::FindView(m_pDoc, kViewKindReport)) << "Ctrl+F4 closed the report";
+    EXPECT_EQ(nullptr, CProjectWindows::FindView(m_pDoc, kViewKindReport))
+        << "Ctrl+F4 closed the report; " << WhereCtrlF4Went(MainFrame());
     ::DeleteFileA(sWorkspace);
     ::DeleteFileA(sWorkspace + ".001");
 }
