@@ -6,14 +6,6 @@ namespace {
 
 CModalDialogWatch* s_pActiveWatch = nullptr;
 const char kDialogClass[] = "#32770";
-const UINT kLookEveryMs = 100;
-
-bool IsDialog(HWND hWnd)
-{
-    char szClass[16] = {};
-    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
-    return ::lstrcmpA(szClass, kDialogClass) == 0;
-}
 
 }  // namespace
 
@@ -22,15 +14,12 @@ CModalDialogWatch::CModalDialogWatch(std::function<void(HWND hDlg)> action) : m_
     assert(s_pActiveWatch == nullptr);
     s_pActiveWatch = this;
     m_hHook = ::SetWindowsHookEx(WH_CBT, &CbtHook, nullptr, ::GetCurrentThreadId());
-    m_hWndHanded = ::GetActiveWindow();
-    m_nLookTimer = ::SetTimer(nullptr, 0, kLookEveryMs, &LookTimerProc);
 }
 
 CModalDialogWatch::~CModalDialogWatch()
 {
     if (m_nTimer != 0)
         ::KillTimer(nullptr, m_nTimer);
-    ::KillTimer(nullptr, m_nLookTimer);
     ::UnhookWindowsHookEx(m_hHook);
     s_pActiveWatch = nullptr;
 }
@@ -42,7 +31,9 @@ LRESULT CALLBACK CModalDialogWatch::CbtHook(int nCode, WPARAM wParam, LPARAM lPa
     CModalDialogWatch* pWatch = s_pActiveWatch;
     if (pWatch != nullptr && nCode == HCBT_ACTIVATE && pWatch->m_hWndPending == nullptr) {
         auto hWnd = reinterpret_cast<HWND>(wParam);
-        if (IsDialog(hWnd)) {
+        char szClass[16] = {};
+        ::GetClassNameA(hWnd, szClass, sizeof(szClass));
+        if (::lstrcmpA(szClass, kDialogClass) == 0) {
             pWatch->m_hWndPending = hWnd;
             pWatch->m_nTimer = ::SetTimer(nullptr, 0, 0, &TimerProc);
         }
@@ -70,29 +61,8 @@ void CALLBACK CModalDialogWatch::TimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
         pWatch->m_nTimer = ::SetTimer(nullptr, 0, 0, &TimerProc);
         return;
     }
-    pWatch->HandOver(hDlg);
-    pWatch->m_hWndPending = nullptr;
-}
-
-// A dialog whose activation the hook did not see (on a loaded machine a
-// set-up dialog stood shown and active with the watch never handing it
-// over, the test waiting for ever) is found as the thread's active window
-// once it shows, unless it is the one handed over last or was up before
-// the watch.
-void CALLBACK CModalDialogWatch::LookTimerProc(HWND, UINT, UINT_PTR, DWORD)
-{
-    CModalDialogWatch* pWatch = s_pActiveWatch;
-    if (pWatch == nullptr || pWatch->m_hWndPending != nullptr)
-        return;
-    const HWND hActive = ::GetActiveWindow();
-    if (hActive != nullptr && hActive != pWatch->m_hWndHanded && IsDialog(hActive) && ::IsWindowVisible(hActive))
-        pWatch->HandOver(hActive);
-}
-
-void CModalDialogWatch::HandOver(HWND hDlg)
-{
-    ++m_nDialogs;
-    m_hWndHanded = hDlg;
+    ++pWatch->m_nDialogs;
     if (::IsWindow(hDlg))
-        m_action(hDlg);
+        pWatch->m_action(hDlg);
+    pWatch->m_hWndPending = nullptr;
 }

@@ -26,14 +26,10 @@ public:
 private:
     static LRESULT CALLBACK CbtHook(int nCode, WPARAM wParam, LPARAM lParam);
     static void CALLBACK TimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD);
-    static void CALLBACK LookTimerProc(HWND, UINT, UINT_PTR, DWORD);
-    void HandOver(HWND hDlg);
 
     std::function<void(HWND hDlg)> m_action;
     HHOOK m_hHook = nullptr;
     HWND m_hWndPending = nullptr;
     UINT_PTR m_nTimer = 0;
-    UINT_PTR m_nLookTimer = 0;
-    HWND m_hWndHanded = nullptr;
     int m_nDialogs = 0;
 };
