@@ -11,21 +11,20 @@ namespace {
 
 constexpr int kPracticalAbsorptionSpectrum = 9;
 
-// A number of the descriptor, empty when it is missing.
-CString NumberText(LPCTSTR lpszFormat, double dValue)
+// A number of the descriptor as the report shows it, empty when it is
+// missing.
+CString NumberText(double dValue, int nDecimals)
 {
-    CString s;
-    if (!IsMissingValue(dValue))
-        s.Format(lpszFormat, dValue);
-    return s;
+    return IsMissingValue(dValue) ? CString() : NSpectrum::FloatToString(dValue, nDecimals);
 }
 
-void AppendCopies(CMeasurementList& records, const CMeasurementList& list)
+// The export of every record of a list, the summary record included.
+CString ExportTextOf(const CMeasurementList& list)
 {
-    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) {
-        NBuildData copy = list.GetNext(pos);
-        records.AddTail(copy);
-    }
+    CString sText;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        sText += list.GetNext(pos).ExportText("\t");
+    return sText;
 }
 
 }  // namespace
@@ -38,34 +37,49 @@ bool CTreeCopy::Copy(CString& sReport)
     if (item.m_pProject == nullptr)
         return false;
     CProjectDoc& project = *item.m_pProject;
-    CString sText;
+    CMeasurementList& records = m_host.GetCopiedRecords();
     if (IsTableGroupCode(item.m_dwData)) {
-        CopyTable(project, static_cast<int>(item.m_dwData));
+        records.RemoveAll();
+        sReport = CopyTable(project, static_cast<int>(item.m_dwData));
     } else if (IsMeasurementLeaf(item.m_bHasChildren, item.m_dwData)) {
         CopyLeaf(project, item);
+        sReport = ExportTextOf(records);
     } else if (IsResultItemCode(item.m_dwData)) {
-        m_host.GetCopiedRecords().RemoveAll();
+        records.RemoveAll();
         CopyResults(project, true);
-        sText = ResultAndDescriptionText(project);
+        sReport = ResultAndDescriptionText(project);
     } else {
         CopyResults(project, item.m_dwData != kItemMeasurementData);
-        m_host.GetCopiedRecords().RemoveAll();
+        records.RemoveAll();
+        sReport = ResultAndDescriptionText(project);
         for (int nTableId : kProjectTableOrder)
-            AppendCopies(m_host.GetCopiedRecords(), *project.GetMeasurementList(nTableId));
-        sText = ResultAndDescriptionText(project);
+            sReport += CopyTable(project, nTableId);
     }
-    const CMeasurementList& records = m_host.GetCopiedRecords();
-    for (POSITION pos = records.GetHeadPosition(); pos != nullptr;)
-        sText += records.GetNext(pos).ExportText("\t");
-    sReport = sText;
     return true;
 }
 
-void CTreeCopy::CopyTable(CProjectDoc& project, int nTableId)
+// The measurements of a table; its summary record only in the multiplot
+// table, where the first record is a curve like the others. The summary
+// record is the average of the others: filed as a measurement of another
+// table it would take part in that table's average a second time.
+void CTreeCopy::AppendMeasurements(CMeasurementList& records, const CMeasurementList& list, int nTableId)
 {
-    CMeasurementList& records = m_host.GetCopiedRecords();
-    records.RemoveAll();
-    AppendCopies(records, *project.GetMeasurementList(nTableId));
+    POSITION pos = list.GetHeadPosition();
+    if (pos != nullptr && nTableId != kMultiplotTableId)
+        list.GetNext(pos);
+    while (pos != nullptr) {
+        NBuildData copy = list.GetNext(pos);
+        records.AddTail(copy);
+    }
+}
+
+// The buffer takes the table's measurements; the text for other programs
+// keeps the whole table, its average first, as a spreadsheet reads it.
+CString CTreeCopy::CopyTable(CProjectDoc& project, int nTableId)
+{
+    const CMeasurementList& list = *project.GetMeasurementList(nTableId);
+    AppendMeasurements(m_host.GetCopiedRecords(), list, nTableId);
+    return ExportTextOf(list);
 }
 
 // The summary record, copied, is named after its table and the leaf's text:
@@ -119,8 +133,8 @@ CString CTreeCopy::DescriptionText(const CReportInfo& info)
     s += "Client:\t" + info.m_sClient + "\r\n";
     s += info.m_sDescriptionLabel + "\t" + info.m_sDescription + "\r\n";
     s += info.m_sObjectLabel + "\t" + info.m_sObject + "\r\n";
-    s += "Area:\t" + NumberText("%.2f", info.m_dArea) + "\r\n";
-    s += "Volume Receive:\t" + NumberText("%.1f", info.m_dVolume) + "\r\n";
+    s += "Area:\t" + NumberText(info.m_dArea, 2) + "\r\n";
+    s += "Volume Receive:\t" + NumberText(info.m_dVolume, 1) + "\r\n";
     s += "Volume Send:\t" + info.m_sSourceRoomVolume + "\r\n";
     s += "Company:\t" + info.m_sCompany + "\r\n";
     s += info.m_sReportNoLabel + "\t" + info.m_sReportNo + "\r\n";

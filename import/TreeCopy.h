@@ -1,8 +1,9 @@
 #pragma once
 // Classes in this file: CTreeCopy, the tree's Copy: fills the application's
-// copy buffer with what the selection stands for (a measurement, a table, a
-// project with its descriptor and results) and writes the tab-separated
-// report text a spreadsheet takes and the tree's Paste recognises.
+// copy buffer with what the selection stands for (a measurement, a table's
+// measurements, a project's with its descriptor and results) and writes the
+// tab-separated report text a spreadsheet takes and the tree's Paste
+// recognises.
 
 #include "TreeClipboardHost.h"
 
@@ -17,9 +18,11 @@ public:
     static const int kProjectTableOrder[11];
     // Titles the project's main result "<project name> - Results".
     static void TitleMainResult(CProjectDoc& project);
+    // Appends copies of a table's measurements, never its summary record.
+    static void AppendMeasurements(CMeasurementList& records, const CMeasurementList& list, int nTableId);
 
 private:
-    void CopyTable(CProjectDoc& project, int nTableId);
+    CString CopyTable(CProjectDoc& project, int nTableId);
     void CopyLeaf(CProjectDoc& project, const CTreeItemView& leaf);
     void CopyResults(CProjectDoc& project, bool bWithDescription);
     CString ResultAndDescriptionText(const CProjectDoc& project) const;

@@ -6,24 +6,6 @@
 #include "TreeCopy.h"
 #include "TreeItemData.h"
 
-namespace {
-
-
-// The measurements of a table; its summary record only in the multiplot
-// table, where the first record is a curve like the others.
-void AppendMeasurements(CMeasurementList& records, const CMeasurementList& list, int nTableId)
-{
-    POSITION pos = list.GetHeadPosition();
-    if (pos != nullptr && nTableId != kMultiplotTableId)
-        list.GetNext(pos);
-    while (pos != nullptr) {
-        NBuildData copy = list.GetNext(pos);
-        records.AddTail(copy);
-    }
-}
-
-}  // namespace
-
 void CTreeDrop::Drop(const CTreeItemView& dragged)
 {
     if (dragged.m_pProject == nullptr)
@@ -43,7 +25,7 @@ bool CTreeDrop::TakeDraggedRecords(const CTreeItemView& dragged)
     if (IsTableGroupCode(dwData)) {
         const int nTableId = static_cast<int>(dwData);
         records.RemoveAll();
-        AppendMeasurements(records, *source.GetMeasurementList(nTableId), nTableId);
+        CTreeCopy::AppendMeasurements(records, *source.GetMeasurementList(nTableId), nTableId);
     } else if (IsResultItemCode(dwData)) {
         records.RemoveAll();
         PasteDescriptionOf(source, true);
@@ -61,7 +43,7 @@ bool CTreeDrop::TakeDraggedRecords(const CTreeItemView& dragged)
     } else {
         records.RemoveAll();
         for (int nTableId : CTreeCopy::kProjectTableOrder)
-            AppendMeasurements(records, *source.GetMeasurementList(nTableId), nTableId);
+            CTreeCopy::AppendMeasurements(records, *source.GetMeasurementList(nTableId), nTableId);
         PasteDescriptionOf(source, dwData != kItemMeasurementData);
     }
     return true;

@@ -1,5 +1,6 @@
 // The tree's Copy: the copy buffer and the report text for a leaf, the
-// summary leaf, a group, the report node and a project, byte for byte.
+// summary leaf, a group (its measurements, never its summary record), the
+// report node and a project, byte for byte.
 
 #include "ClipboardFixture.h"
 
@@ -9,6 +10,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+std::string ExportOf(const CMeasurementList& list)
+{
+    std::string sText;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        sText += static_cast<LPCTSTR>(list.GetNext(pos).ExportText("\t"));
+    return sText;
+}
 
 std::string Copied(CClipboardFixture& fx)
 {
@@ -98,7 +107,10 @@ TEST(TreeCopy, TheFirstRecordIsNamedAfterItsTableAndTheLeaf)
     }
 }
 
-TEST(TreeCopy, AGroupCopiesEveryRecordOfItsTableSummaryFirst)
+// The buffer takes the measurements and never the summary record, which
+// pasted would be averaged in again; the text for other programs keeps the
+// whole table, its average first.
+TEST(TreeCopy, AGroupCopiesItsMeasurementsAndItsTextTheWholeTable)
 {
     CClipboardFixture fx;
     CClipboardFixture::Put(fx.m_target, 124, TimedRecord(3, 3, "T1"));
@@ -108,8 +120,22 @@ TEST(TreeCopy, AGroupCopiesEveryRecordOfItsTableSummaryFirst)
 
     const std::string sText = Copied(fx);
 
-    EXPECT_EQ(fx.BufferTitles(), (std::vector<std::string>{"Average", "T1", "T2"}));
+    EXPECT_EQ(fx.BufferTitles(), (std::vector<std::string>{"T1", "T2"}));
+    EXPECT_EQ(sText, ExportOf(*fx.m_target.GetMeasurementList(124)));
     EXPECT_EQ(sText.find("Result"), std::string::npos);
+}
+
+TEST(TreeCopy, AMultiplotGroupCopiesEveryCurve)
+{
+    CClipboardFixture fx;
+    fx.m_target.m_ReportInfo = KindWith({&CReportInfo::m_bMultiplot});
+    for (const char* lpszCurve : {"C1", "C2"})
+        CClipboardFixture::Put(fx.m_target, kMultiplotTableId, MakeRecord(0, 0, lpszCurve));
+    fx.SelectItem(kMultiplotTableId);
+
+    Copied(fx);
+
+    EXPECT_EQ(fx.BufferTitles(), (std::vector<std::string>{"C1", "C2"}));
 }
 
 TEST(TreeCopy, TheReportNodeCopiesDescriptorAndResultsWithAnEmptyBuffer)
@@ -142,26 +168,32 @@ TEST(TreeCopy, AMissingRatingGivesTheResultLineOfAnEmptySpectrum)
     EXPECT_EQ(Copied(fx), std::string(NSpectrum().ExportText("Result", "\t")) + kDescriptionBlock);
 }
 
+// A project and its measurement folder copy as a table does: the
+// measurements into the buffer, the whole tables into the text.
 TEST(TreeCopy, AProjectCopiesTableByTableInTheCopyOrderAfterItsDescription)
 {
-    CClipboardFixture fx;
-    fx.m_target.m_ReportInfo = KindWith({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
-    for (int nTableId : {131, 130, 127, 126, 124, 132, 125, 129, 128, 123, 122})
-        fx.m_target.GetMeasurementList(nTableId)->RemoveAll();
-    for (int nTableId : {124, 123, 122, 125, 131})
-        CClipboardFixture::Put(fx.m_target, nTableId, MakeRecord(0, 0, std::to_string(nTableId).c_str()));
-    fx.SelectProjectNode();
+    for (DWORD_PTR dwSelected : {DWORD_PTR(0), DWORD_PTR(kItemMeasurementData)}) {
+        SCOPED_TRACE(dwSelected);
+        CClipboardFixture fx;
+        fx.m_target.m_ReportInfo = KindWith({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+        for (int nTableId : {124, 123, 122, 125, 131})
+            CClipboardFixture::Put(fx.m_target, nTableId, MakeRecord(0, 0, std::to_string(nTableId).c_str()));
+        if (dwSelected == 0)
+            fx.SelectProjectNode();
+        else
+            fx.SelectItem(dwSelected);
 
-    const std::string sText = Copied(fx);
+        const std::string sText = Copied(fx);
 
-    EXPECT_EQ(fx.BufferTitles(), (std::vector<std::string>{"122", "123", "125", "124", "131"}));
-    EXPECT_TRUE(fx.m_host.m_bDescriptionCopied);
-    std::string sRecords;
-    for (POSITION pos = fx.m_host.m_lCopyBuffer.GetHeadPosition(); pos != nullptr;)
-        sRecords += fx.m_host.m_lCopyBuffer.GetNext(pos).ExportText("\t");
-    ASSERT_GT(sText.size(), sRecords.size());
-    EXPECT_EQ(sText.substr(sText.size() - sRecords.size()), sRecords);
-    EXPECT_NE(sText.find("\r\nProject Description\r\n"), std::string::npos);
+        EXPECT_EQ(fx.BufferTitles(), (std::vector<std::string>{"122", "123", "125", "124", "131"}));
+        EXPECT_EQ(dwSelected == 0, fx.m_host.m_bDescriptionCopied);
+        std::string sTables;
+        for (int nTableId : CTreeCopy::kProjectTableOrder)
+            sTables += ExportOf(*fx.m_target.GetMeasurementList(nTableId));
+        ASSERT_GT(sText.size(), sTables.size());
+        EXPECT_EQ(sText.substr(sText.size() - sTables.size()), sTables);
+        EXPECT_NE(sText.find("\r\nProject Description\r\n"), std::string::npos);
+    }
 }
 
 TEST(TreeCopy, TheMeasurementFolderKeepsTheCopiedDescription)
