@@ -132,6 +132,26 @@ HTREEITEM CShellWindowsTest::LastLeaf(CVestolarDoc* pDoc, int nTableId)
     return hLeaf;
 }
 
+void CShellWindowsTest::DragInTheTree(HTREEITEM hDragged, HTREEITEM hTarget)
+{
+    CMultiTree& tree = TreeBar().GetTreeCtrl();
+    tree.EnsureVisible(hTarget);
+    CRect rect;
+    tree.GetItemRect(hTarget, &rect, TRUE);
+    const CPoint target = rect.CenterPoint();
+    NMTREEVIEW notify = {};
+    notify.hdr.hwndFrom = tree.GetSafeHwnd();
+    notify.hdr.idFrom = static_cast<UINT_PTR>(tree.GetDlgCtrlID());
+    notify.hdr.code = TVN_BEGINDRAG;
+    notify.itemNew.mask = TVIF_HANDLE | TVIF_PARAM;
+    notify.itemNew.hItem = hDragged;
+    notify.itemNew.lParam = static_cast<LPARAM>(tree.GetItemData(hDragged));
+    ::SendMessageA(::GetParent(tree.GetSafeHwnd()), WM_NOTIFY, notify.hdr.idFrom, reinterpret_cast<LPARAM>(&notify));
+    tree.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(target.x, target.y));
+    tree.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(target.x, target.y));
+    PumpMessages();
+}
+
 CPoint CShellWindowsTest::ScreenPointOf(HTREEITEM hItem)
 {
     CTreeCtrl& tree = TreeBar().GetTreeCtrl();

@@ -50,6 +50,10 @@ protected:
     HTREEITEM LastLeaf(CVestolarDoc* pDoc, int nTableId);
     // The middle of hItem in screen coordinates, scrolled into view.
     CPoint ScreenPointOf(HTREEITEM hItem);
+    // A drag in the tree as the tree control reports it: the begin-drag
+    // notification to its parent, then the mouse moved onto the target and
+    // the button let go there. The tree does not take the focus.
+    void DragInTheTree(HTREEITEM hDragged, HTREEITEM hTarget);
     static int ViewCount(CDocument* pDoc);
     // The standard and the Word toolbar, in the order the frame made them.
     std::vector<CControlBar*> ToolBars();

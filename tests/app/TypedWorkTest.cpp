@@ -374,28 +374,6 @@ protected:
         }
         return nullptr;
     }
-    // A drag in the tree as the tree control reports it: the begin-drag
-    // notification to its parent, then the mouse moved onto the target and
-    // the button let go there. The tree does not take the focus.
-    void DragInTheTree(HTREEITEM hDragged, HTREEITEM hTarget)
-    {
-        CMultiTree& tree = TreeBar().GetTreeCtrl();
-        tree.EnsureVisible(hTarget);
-        CRect rect;
-        tree.GetItemRect(hTarget, &rect, TRUE);
-        const CPoint target = rect.CenterPoint();
-        NMTREEVIEW notify = {};
-        notify.hdr.hwndFrom = tree.GetSafeHwnd();
-        notify.hdr.idFrom = static_cast<UINT_PTR>(tree.GetDlgCtrlID());
-        notify.hdr.code = TVN_BEGINDRAG;
-        notify.itemNew.mask = TVIF_HANDLE | TVIF_PARAM;
-        notify.itemNew.hItem = hDragged;
-        notify.itemNew.lParam = static_cast<LPARAM>(tree.GetItemData(hDragged));
-        ::SendMessageA(::GetParent(tree.GetSafeHwnd()), WM_NOTIFY, notify.hdr.idFrom, reinterpret_cast<LPARAM>(&notify));
-        tree.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(target.x, target.y));
-        tree.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(target.x, target.y));
-        PumpMessages();
-    }
 
     CString m_sFolder;
     CPrintScript m_script;
