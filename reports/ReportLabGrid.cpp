@@ -3,6 +3,7 @@
 #include "ReportLabBandTexts.h"
 
 #include "results/ResultLines.h"
+#include "results/ResultNumbers.h"
 
 #include "settings/AppSettings.h"
 #include "views/DocumentCommands.h"
@@ -346,8 +347,7 @@ void CReportLabGrid::SetClimate(ELabCondition condition, double dValue)
 {
     if (!m_conditions.Shows(condition))
         return;
-    CString sText;
-    sText.Format("%.1f", dValue);
+    const CString sText = CResultNumbers::FieldText(dValue, 1, m_cDecimal);
     SetNumberText(ConditionPos(condition), CLabLines::ConditionText(sText, m_cDecimal), dValue);
 }
 

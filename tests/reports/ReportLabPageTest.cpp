@@ -13,6 +13,8 @@
 #include "app/ReportView.h"
 #include "model/ViewKinds.h"
 #include "reports/ReportLabGrid.h"
+#include "results/ResultTabGrid.h"
+#include "results/ResultView.h"
 
 #include <functional>
 
@@ -217,6 +219,37 @@ TEST_F(CReportLabPageTest, AClimateValueNeverGivenIsNotStoredAsZero)
         pGrid->StoreFieldsToReportInfo();
         EXPECT_DOUBLE_EQ(c.dStored, Project().m_ReportInfo.m_dTemperature1);
         EXPECT_DOUBLE_EQ(c.dStored, Project().m_ReportInfo.m_dPressure1);
+    }
+}
+
+// The temperature and the barometric pressure round their halves up, as
+// the result table shows them: the report and the result table of one
+// project show one text.
+TEST_F(CReportLabPageTest, TheClimateShowsAsTheResultTableShowsIt)
+{
+    const struct {
+        double dValue;
+        const char* lpszShown;
+    } aCases[] = {{20.25, "20.3"}, {101.05, "101.1"}, {22.45, "22.5"}, {100.25, "100.3"}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.dValue);
+        CReportLabGrid* pGrid = OpenPage(kPlain, [&c](CProjectDoc& project) {
+            project.m_ReportInfo.m_dTemperature1 = c.dValue;
+            project.m_ReportInfo.m_dPressure1 = c.dValue;
+        });
+        ASSERT_NE(nullptr, pGrid);
+        m_pDoc->ShowView(kViewKindResultTable, FALSE, TRUE);
+        PumpMessages();
+        auto* pResult = dynamic_cast<CResultView*>(CProjectWindows::FindView(m_pDoc, kViewKindResultTable));
+        ASSERT_NE(nullptr, pResult);
+        CResultTabGrid& result = *pResult->GetResultGrid();
+        // The result table's temperature and pressure fields.
+        const CString sResultTemperature = Cell(result, 56, 40);
+        const CString sResultPressure = Cell(result, 18, 43);
+        EXPECT_STREQ(c.lpszShown, sResultTemperature);
+        EXPECT_STREQ(c.lpszShown, sResultPressure);
+        EXPECT_STREQ(sResultTemperature, Cell(*pGrid, pGrid->ConditionPos(C::kTemperature)));
+        EXPECT_STREQ(sResultPressure, Cell(*pGrid, pGrid->ConditionPos(C::kPressure)));
     }
 }
 
