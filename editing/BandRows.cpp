@@ -23,8 +23,7 @@ bool CBandRows::HeightsFor(int nLowBand, int nHighBand, int nTableId, std::map<i
 CString CBandRows::Label(int nBand, char cDecimal)
 {
     constexpr int kFirstWholeBand = 17;  // 50 Hz
-    CString sLabel;
-    sLabel.Format("%.*f", nBand < kFirstWholeBand ? 1 : 0, NSpectrum::IndexToFreq(nBand));
+    CString sLabel = NSpectrum::FloatToString(NSpectrum::IndexToFreq(nBand), nBand < kFirstWholeBand ? 1 : 0);
     if (cDecimal != '.')
         sLabel.Replace('.', cDecimal);
     return sLabel;

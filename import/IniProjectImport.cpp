@@ -11,6 +11,7 @@
 
 #include "model/ProjectDoc.h"
 #include "CPrivateProfileReadScope.h"
+#include "MeasValue.h"
 #include "res/resource.h"
 
 namespace {
@@ -82,12 +83,20 @@ void CIniProjectImport::ChooseTables(const CReportInfo& info, CArray<int, int>& 
     }
 }
 
-// A number shown as text in the report head, as "%3.1f".
+// A number shown as text in the report head, with one decimal, its half
+// rounded up as every number the program shows.
+CString CIniProjectImport::OneDecimalText(double dValue)
+{
+    CString sText;
+    sText.Format("%3.1f", RoundValue(dValue, 1));
+    return sText;
+}
+
 void CIniProjectImport::ReadNumberText(const char* szKey, CString& sField, const CString& sPath)
 {
     double dValue = 0.0;
     if (CReadKelFile::ReadProtocolNumber(szKey, dValue, sPath) == 0)
-        sField.Format("%3.1f", dValue);
+        sField = OneDecimalText(dValue);
 }
 
 // The numbers the project kind asks for besides its tables.
@@ -111,7 +120,7 @@ void CIniProjectImport::ReadKindNumbers(CReportInfo& info, const CString& sPath)
         if (info.m_bAlpha_S && info.m_nYear == 1993) {
             info.m_dTemperature1 = info.m_dTemperature2;
             info.m_dHumidity1 = info.m_dHumidity2;
-            info.m_sHumidity.Format("%3.1f", info.m_dHumidity2);
+            info.m_sHumidity = OneDecimalText(info.m_dHumidity2);
         }
     }
 }

@@ -25,6 +25,7 @@ private:
     static void ReadKindNumbers(CReportInfo& info, const CString& sPath);
     static void ReadRoomAndClimate(CReportInfo& info, const CString& sPath);
     static void ReadReportTexts(CReportInfo& info, const CString& sPath);
+    static CString OneDecimalText(double dValue);
     static void ReadNumberText(const char* szKey, CString& sField, const CString& sPath);
     void ShowInvalidFormat(const CString& sPath);
     CString ShownPath(const CString& sPath) const;

@@ -4,6 +4,8 @@
 #include "RiroReply.h"
 #include "RiroSetup.h"
 
+#include "MeasValue.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -119,6 +121,6 @@ void CRiroStartDlg::ShowProgress()
     const int nPosition = std::min(m_pSetup->m_nProgress, nEnd);
     ::SendDlgItemMessage(m_hWnd, IDC_RIRO_PROGRESS, PBM_SETPOS, static_cast<WPARAM>(nPosition), 0);
     CString sTime;
-    sTime.Format("%2.0f s", std::max(0.0, m_pSetup->m_dDuration - m_pSetup->m_nProgress / 2));
+    sTime.Format("%2.0f s", RoundValue(std::max(0.0, m_pSetup->m_dDuration - m_pSetup->m_nProgress / 2), 0));
     SetDlgItemText(IDC_RIRO_TIME, sTime);
 }

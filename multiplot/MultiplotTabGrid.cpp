@@ -296,9 +296,8 @@ void CMultiplotTabGrid::CommitCell(int nCol, int nRow)
     }
     if (nRow < CBandRows::kFirstBandRow || nRow > CBandRows::RowOfBand(kMultiplotTabGridLastBand))
         return;
-    sText = NormalizedNumber(0, sText);
+    const double dValue = CommittedNumber(nCol, nRow, 0, sText);
     SetCellText(nCol, nRow, sText);
-    const double dValue = sText.IsEmpty() ? kMissingValue : CTypedNumber::ValueOf(sText, m_cDecimal);
     pView->SetBandValue(nCol, dValue, CBandRows::BandOfRow(nRow), true);
 }
 

@@ -2,7 +2,6 @@
 
 #include "ResultNumbers.h"
 
-#include "NSpectrum.h"
 #include "res/resource.h"
 
 namespace {
@@ -124,7 +123,7 @@ CString CResultLines::MaxDeviation(double dMax, int nBand, char cDecimal)
     CString sFreq = "  ";
     if (CResultNumbers::IsPresent(dMax)) {
         sValue = CResultNumbers::Fixed(dMax, 1, cDecimal);
-        sFreq.Format("%.0f", NSpectrum::IndexToFreq(nBand));
+        sFreq = CResultNumbers::FrequencyText(nBand);
     }
     return Text(IDS_RESULT_MAX_DEVIATION) + "     " + sValue + " dB " + Text(IDS_RESULT_AT) + sFreq + " Hz";
 }

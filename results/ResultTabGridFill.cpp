@@ -314,7 +314,7 @@ void CResultTabGrid::LoadEditableTexts()
     if (m_info.m_bDIN && m_info.m_bLoudspeaker && m_info.m_bFacade) {
         SetFacadeAngle(doc.m_dAngle);
         if (CResultNumbers::IsPresent(doc.m_dAngle)) {
-            m_info.m_sSubscript.Format("%2.0f\xB0", doc.m_dAngle);
+            m_info.m_sSubscript.Format("%2.0f\xB0", CResultNumbers::Shown(doc.m_dAngle, 0));
             SetCellText(m_layout.m_nValueCol, m_layout.m_nHeadingRow,
                         Tagged("<:F,Arial,13,500>", m_info.m_sIndexStr, m_info.m_sSubscript));
         }

@@ -708,10 +708,18 @@ int CTabGrid::OnEditCheckText(int nCol, int nRow, CString& sText)
 {
     CGRCell cell;
     GetCellIndirect(nCol, nRow, &cell);
-    if (nRow > kTabGridHeadingRow && IsNumberParam(cell.GetParam()) && !TakesAsTyped(cell.GetParam(), sText)
-        && !TakesAsPasted(cell.GetParam(), sText)) {
-        KeepEditRefusal(CRefusedEditText::Message(sText, BandFieldName(nCol, nRow)));
-        return 0;
+    m_pastedEditValue = CPastedEditValue();
+    if (nRow > kTabGridHeadingRow && IsNumberParam(cell.GetParam()) && !TakesAsTyped(cell.GetParam(), sText)) {
+        double dValue = 0.0;
+        if (!TakesAsPasted(cell.GetParam(), sText, dValue)) {
+            KeepEditRefusal(CRefusedEditText::Message(sText, BandFieldName(nCol, nRow)));
+            return 0;
+        }
+        m_pastedEditValue = {nCol, nRow, sText, dValue};
+        // A pasted value finer than the cell shows it is a change although
+        // the cell's text stays.
+        if (dValue != CTypedNumber::ValueOf(sText, m_cDecimal))
+            m_bEditChanged = 1;
     }
     if (sText != (cell.GetText() != nullptr ? cell.GetText() : ""))
         m_bEditChanged = 1;
@@ -734,18 +742,17 @@ bool CTabGrid::TakesAsTyped(long lParam, CString& sText) const
 
 // The text read as the table's paste reads one line pasted on the cell
 // (blanks around the number, a line end, a unit after a blank, a no-break
-// space); sText becomes the value that paste stores, in the cell's form.
-bool CTabGrid::TakesAsPasted(long lParam, CString& sText) const
+// space): dValue becomes the value that paste stores, with all its
+// decimals, and sText that value as the cell shows it, rounded as every
+// band value is.
+bool CTabGrid::TakesAsPasted(long lParam, CString& sText, double& dValue) const
 {
     const CPastedText text(sText);
-    double dValue = 0.0;
     if (text.LineCount() != 1 || text.HoldsTab()
         || CPastedNumber::ReadLeading(text.Line(0), dValue) != CPastedNumber::Reading::kNumber
         || !CPastedNumber::IsInRange(dValue, PastedKindOf(lParam)))
         return false;
-    CString sValue;
-    sValue.Format("%.*f", NumberDecimals(lParam), dValue);
-    sText = Shown(sValue);
+    sText = Shown(NSpectrum::FloatToString(dValue, NumberDecimals(lParam)));
     return true;
 }
 
@@ -821,8 +828,9 @@ void CTabGrid::CommitCell(int nCol, int nRow)
     GetCellIndirect(nCol, nRow, &cell);
     CString sText = cell.GetText() != nullptr ? cell.GetText() : "";
     const bool bNumber = nRow > kTabGridHeadingRow && IsNumberParam(cell.GetParam());
+    double dValue = kMissingValue;
     if (bNumber) {
-        sText = NormalizedNumber(cell.GetParam(), sText);
+        dValue = CommittedNumber(nCol, nRow, cell.GetParam(), sText);
         SetCellText(nCol, nRow, sText);
     } else {
         SetCellLabel(nCol, nRow, sText);
@@ -830,12 +838,23 @@ void CTabGrid::CommitCell(int nCol, int nRow)
     CTabView* pView = GetTabView();
     if (pView == nullptr)
         return;
-    if (nRow == 0 && CTableColumns(GetTableId()).OffsetInGroup(nCol) == 0) {
+    if (nRow == 0 && CTableColumns(GetTableId()).OffsetInGroup(nCol) == 0)
         pView->RenameMeasurement(nCol, sText);
-    } else if (bNumber) {
-        const double dValue = sText.IsEmpty() ? kMissingValue : CTypedNumber::ValueOf(sText, m_cDecimal);
+    else if (bNumber)
         pView->SetBandValue(nCol, dValue, CBandRows::BandOfRow(nRow), TRUE, TRUE);
-    }
+}
+
+// A number pasted into the edit is stored as the table's paste stores the
+// same text, with all its decimals, while the cell shows it rounded; a
+// typed number as its text reads once brought to its form.
+double CTabGrid::CommittedNumber(int nCol, int nRow, long lParam, CString& sText)
+{
+    const CPastedEditValue pasted = m_pastedEditValue;
+    m_pastedEditValue = CPastedEditValue();
+    if (pasted.nCol == nCol && pasted.nRow == nRow && pasted.sShown == sText)
+        return pasted.dValue;
+    sText = NormalizedNumber(lParam, sText);
+    return sText.IsEmpty() ? kMissingValue : CTypedNumber::ValueOf(sText, m_cDecimal);
 }
 
 void CTabGrid::CommitCurrentCell()

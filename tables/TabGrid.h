@@ -100,6 +100,15 @@ public:
     int m_nMeasCount = 0;
     char m_cDecimal = '.';
     BYTE m_bEditChanged = 0;
+    // The number an edit's pasted text stood for, with the text its cell
+    // shows for it; nCol -1 while there is none.
+    struct CPastedEditValue {
+        int nCol = -1;
+        int nRow = -1;
+        CString sShown;
+        double dValue = 0.0;
+    };
+    CPastedEditValue m_pastedEditValue;
     CUIntArray m_arrAddedMeas;
     CUIntArray m_arrSelMeas;
     BYTE m_bMeasSelected = 0;
@@ -131,6 +140,9 @@ protected:
     // A band cell as a message names it: its band and its measurement.
     CString BandFieldName(int nCol, int nRow);
     virtual void CommitCell(int nCol, int nRow);
+    // The value a band cell stores when it is committed, its text brought
+    // to its form.
+    double CommittedNumber(int nCol, int nRow, long lParam, CString& sText);
     // Whether nCol lies in the block of the measurements selected through
     // their headings (the array is not empty).
     virtual bool IsInSelectedColumns(int nCol) const;
@@ -193,9 +205,10 @@ private:
     bool IsShownCol(int nCol) const;
     bool IsShownRow(int nRow) const;
     // Whether a band cell of parameter lParam takes the text an edit ends
-    // with as typed, or else as pasted; sText becomes what it stores.
+    // with as typed, or else as pasted; sText becomes what it shows, and a
+    // pasted text gives the value it stores.
     bool TakesAsTyped(long lParam, CString& sText) const;
-    bool TakesAsPasted(long lParam, CString& sText) const;
+    bool TakesAsPasted(long lParam, CString& sText, double& dValue) const;
     int PastePlainText(const CPastedText& text);
     int PasteValueColumn(const CPastedText& text, int nCol, int nRow);
     // After a paste of whole measurements: the table refilled, the column

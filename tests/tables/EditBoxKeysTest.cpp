@@ -19,6 +19,7 @@
 #include "res/resource.h"
 #include "tests/app/ScreenPixels.h"
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -418,6 +419,65 @@ TEST_F(CEditBoxKeysTest, APasteIntoTheEditTakesWhatThePasteOnTheCellTakes)
         EXPECT_TRUE(m_boxes.m_boxes.empty()) << m_boxes.m_boxes[0].sText;
         ExpectTheTableAsItWas(dPastedOnTheCell);
         TypeLevelOfABack();
+    }
+}
+
+// A number pasted into the open edit of a level or reverberation-time cell
+// is stored as the paste on the cell stores the same text, with all its
+// decimals, and shown as that paste shows it, its half rounded up as every
+// band value shows.
+TEST_F(CEditBoxKeysTest, APastedNumberIsStoredAndShownAsThePasteOnTheCellStoresAndShowsIt)
+{
+    constexpr int kReverberationTable = 124;
+    CVestolarDoc* pReverberation = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne,
+                                               &CReportInfo::m_bISO, &CReportInfo::m_bReduction});
+    AddMeasurement(pReverberation, kReverberationTable, "T1", {{kBand100Hz, 0.5}});
+    CTabView* pReverberationView = OpenTable(pReverberation, kReverberationTable);
+    ASSERT_NE(nullptr, pReverberationView);
+    const struct {
+        const char* lpszText;
+        int nTableId;
+        const char* lpszShown;
+    } aCases[] = {
+        {"54.25", kSourceRoomTable, "54.3"}, {"45.55", kSourceRoomTable, "45.6"},
+        {"60.05", kSourceRoomTable, "60.1"}, {"-3.25", kSourceRoomTable, "-3.2"},
+        {"45.44", kSourceRoomTable, "45.4"}, {"1.125", kReverberationTable, "1.13"},
+        {"0.745", kReverberationTable, "0.75"}, {"1.2", kReverberationTable, "1.20"},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.lpszText);
+        const bool bLevel = c.nTableId == kSourceRoomTable;
+        CVestolarDoc* pDoc = bLevel ? m_pDoc : pReverberation;
+        CTabView* pView = bLevel ? m_pView : pReverberationView;
+        pView->GetParentFrame()->ActivateFrame(SW_SHOWMAXIMIZED);
+        CTabGrid& grid = *pView->m_pGrid;
+        const auto stored = [&] { return RecordAt(pDoc, c.nTableId, 1).m_Spectrum.GetSpecLine(kBand100Hz); };
+        const auto typeOne = [&] {
+            FocusCell(grid, kLevelCol, kRow100Hz);
+            TypeKeys("1");
+            PressOnTheKeyboard({VK_RETURN});
+        };
+        PutTextOnClipboard(c.lpszText);
+        m_boxes.Clear();
+        typeOne();
+        FocusCell(grid, kLevelCol, kRow100Hz);
+        PressWith(VK_CONTROL, 'V');
+        const double dPastedOnTheCell = stored();
+        const CString sShownOnTheCell = CellText(grid, kLevelCol, kRow100Hz);
+        typeOne();
+
+        FocusCell(grid, kLevelCol, kRow100Hz);
+        TypeKeys("1");
+        PressWith(VK_CONTROL, 'A');
+        PressWith(VK_CONTROL, 'V');
+        PressOnTheKeyboard({VK_RETURN});
+
+        EXPECT_FALSE(grid.IsEditing());
+        EXPECT_TRUE(m_boxes.m_boxes.empty()) << m_boxes.m_boxes[0].sText;
+        EXPECT_DOUBLE_EQ(std::strtod(c.lpszText, nullptr), dPastedOnTheCell);
+        EXPECT_DOUBLE_EQ(dPastedOnTheCell, stored());
+        EXPECT_STREQ(c.lpszShown, sShownOnTheCell);
+        EXPECT_STREQ(sShownOnTheCell, CellText(grid, kLevelCol, kRow100Hz));
     }
 }
 
