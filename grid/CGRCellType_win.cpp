@@ -13,6 +13,7 @@
 #include "CGRDrawPass.h"
 #include "CGRGridInfo.h"
 #include "CGRKeptObject.h"
+#include "CGRWrappedText.h"
 #include "GridRecordingDC.h"
 #include "PrintFont.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 const COLORREF kDisabledText = 0x8C8C8C;
 const long kStyleSingleLineMeasure = 1;
-const long kStyleWordWrap = 2;
+const long kStyleWordWrap = CGRWrappedText::kStyleWordWrap;
 const long kStyleEllipsis = 4;
 const long kStyleLabel = 8;
 const long kStyleDisabled = 0x4000;
@@ -319,7 +320,7 @@ void CGRCellType::DrawText(CDC* pDC, CRect* pRect, int nOffset, int nCol, int nR
         // The lines keep the text margin on both sides: a line wrapped up to
         // the column line would meet the next column's text, and a printer
         // whose glyphs come out a little wider than measured cuts it there.
-        UINT nFormat = DT_NOPREFIX | DT_WORDBREAK;
+        UINT nFormat = CGRWrappedText::Format(lStyle);
         if (nAlignment & kAlignCenter)
             nFormat |= DT_CENTER;
         else if (nAlignment & kAlignRight)

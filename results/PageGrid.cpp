@@ -4,6 +4,7 @@
 #include "ResultNumbers.h"
 
 #include "settings/AppSettings.h"
+#include "grid/CGRWrappedText.h"
 #include "grid/GridPrintEngine.h"
 #include "views/ProjectView.h"
 #include "views/RefusedEditText.h"
@@ -159,25 +160,12 @@ void CPageGrid::FitRowsToText(const CFieldPos& field)
 {
     int nCol = field.nCol, nRow = field.nRow, nEndCol = field.nCol, nEndRow = field.nRow;
     GetJoinRange(nCol, nRow, nEndCol, nEndRow);
-    CGRCell cell;
-    GetCellIndirect(nCol, nRow, &cell);
-    if (cell.GetText() == nullptr || GetSafeHwnd() == nullptr)
+    if (GetSafeHwnd() == nullptr)
         return;
-    int nWidth = 0;
-    for (int n = nCol; n <= nEndCol; ++n)
-        nWidth += GetColWidth(n);
     int nHeight = 0;
     for (int n = nRow; n <= nEndRow; ++n)
         nHeight += GetRowHeight(n);
-    // As the cell draws it: inside its border line, within the text margins.
-    CClientDC dc(this);
-    CFont* pFont = cell.GetFont() != nullptr ? cell.GetFont() : GetGridInfo()->m_pDefFont;
-    CFont* pOldFont = pFont != nullptr ? dc.SelectObject(pFont) : nullptr;
-    CRect rectText(0, 0, nWidth - 2 * GetGridInfo()->m_nTextMargin - 2, 0);
-    const int nTextHeight = dc.DrawText(cell.GetText(), -1, &rectText, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    if (pOldFont != nullptr)
-        dc.SelectObject(pOldFont);
-    const int nNeeded = nTextHeight + 2;
+    const int nNeeded = CGRWrappedText::Height(*this, field.nCol, field.nRow);
     if (nNeeded > nHeight)
         SetRowHeight(nEndRow, GetRowHeight(nEndRow) + nNeeded - nHeight);
 }

@@ -12,6 +12,7 @@
 #include "res/resource.h"
 
 #include "grid/CGRDropListType.h"
+#include "grid/CGRWrappedText.h"
 
 namespace {
 constexpr int kValueWidth = 45;
@@ -96,6 +97,7 @@ void CLevelTabGrid::LayOutMeasurementColumns(CString sTitle)
     title.SetText(sTitle);
     title.SetLabel(sTitle);
     title.SetAlignment(kLeftVCenter);
+    title.SetCellTypeEx(CGRWrappedText::kStyleWordWrap | CGRWrappedText::kStyleBreakWords);
     title.SetCellType(NoteTypeIndex());
     title.SetReadOnly(0);
     SetCell(nCol, 0, &title);
@@ -203,6 +205,7 @@ void CLevelTabGrid::ShowColumnSet(int nFirstCol, BOOL bHide)
         m_nLastCol = nCount - 5;
     else
         m_nLastCol = m_nMeasCount > 0 ? nCount - 6 : 3;
+    FitTitleRow();
     RedrawAll();
     if (GetSafeHwnd() != nullptr)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);

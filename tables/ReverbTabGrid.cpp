@@ -11,6 +11,8 @@
 #include "settings/AppSettings.h"
 #include "res/resource.h"
 
+#include "grid/CGRWrappedText.h"
+
 namespace {
 constexpr int kTimeWidth = 45;
 constexpr int kReverbTabGridMarkWidth = 30;
@@ -53,6 +55,7 @@ void CReverbTabGrid::LayOutMeasurementColumns(CString sTitle)
     title.SetText(sTitle);
     title.SetLabel(sTitle);
     title.SetAlignment(kAlignLeft | kAlignVCenter);
+    title.SetCellTypeEx(CGRWrappedText::kStyleWordWrap | CGRWrappedText::kStyleBreakWords);
     title.SetBorderStyle(kBorderThickRight);
     title.SetCellType(NoteTypeIndex());
     title.SetReadOnly(0);
@@ -113,6 +116,7 @@ void CReverbTabGrid::ShowColumnSet(int nFirstCol, BOOL bHide)
         m_nLastCol = nCount - 3;
     else
         m_nLastCol = nCount - 4;
+    FitTitleRow();
     RedrawAll();
     if (GetSafeHwnd() != nullptr)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);

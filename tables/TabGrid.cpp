@@ -17,6 +17,7 @@
 #include "grid/CGRMultiSelect.h"
 #include "grid/CGRSysColorsSnapshot.h"
 #include "grid/CGRUpdateHold.h"
+#include "grid/CGRWrappedText.h"
 #include "model/FilingBatch.h"
 #include "import/TreeLayout.h"
 
@@ -36,6 +37,8 @@ constexpr int kTabGridFrequencyColWidth = 80;
 constexpr int kAverageColWidth = 50;
 constexpr int kCountColWidth = 35;
 constexpr int kHeadingRowHeight = 30;
+// Above and below a title's lines, as a one-line title has in the title row.
+constexpr int kTitlePadding = 8;
 constexpr int kFixedCols = 4;
 // The locked columns after the bands' column: the averages of the table.
 constexpr int kFirstAverageCol = 1;
@@ -258,6 +261,20 @@ void CTabGrid::FillAllGroups(CMeasurementList& list)
         list.GetNext(pos);
     for (int nPosition = 1; pos != nullptr; ++nPosition)
         FillGroup(nPosition, list.GetNext(pos));
+    FitTitleRow();
+}
+
+// A title wider than its group wraps at its words, and the title row is as
+// high as the longest title needs: every title is shown and printed whole,
+// and the groups keep their widths, so a page holds as many as before.
+void CTabGrid::FitTitleRow()
+{
+    const CTableColumns columns(GetTableId());
+    int nHeight = kHeadingRowHeight;
+    for (int nPosition = 1; nPosition <= m_nMeasCount; ++nPosition)
+        nHeight = std::max(nHeight, CGRWrappedText::Height(*this, columns.FirstColOf(nPosition), 0) + kTitlePadding);
+    if (GetRowHeight(0) != nHeight)
+        SetRowHeight(0, nHeight);
 }
 
 // The refill reads some 500 cells to compare them, and every cell read is
@@ -273,10 +290,14 @@ void CTabGrid::RefreshMeasurement(int nPosition, int nLastShadedRow)
         return;
     const CGRSysColorsSnapshot systemColors;
     m_bListingChangedCells = true;
+    const int nTitleCol = CTableColumns(GetTableId()).FirstColOf(nPosition);
+    const CString sTitle = GetCellText(nTitleCol, 0);
     FillAverages(*pList);
     FillGroup(nPosition, *pRec);
     ShadeGroup(nPosition, nLastShadedRow);
     m_bListingChangedCells = false;
+    if (GetCellText(nTitleCol, 0) != sTitle)
+        FitTitleRow();
 }
 
 // A refill writes every cell of the averages' and the measurement's

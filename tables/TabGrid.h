@@ -135,6 +135,8 @@ protected:
     // The rows of the legend block and the closing row, joined over every
     // column but the closing one.
     void JoinLegendRows();
+    // The title row as high as the measurements' titles need.
+    void FitTitleRow();
     // Commits the current cell as when it is left.
     void CommitCurrentCell();
     // A band cell as a message names it: its band and its measurement.

@@ -87,6 +87,36 @@ TEST_F(CTablePrintTest, PrintsTwoColumnRangesAndTheLegendAfterOneDialog)
     EXPECT_TRUE(pView->m_bPrintAccepted);
 }
 
+// A title wider than its measurement's columns prints whole, wrapped in the
+// title row, which grows for it: on paper as on screen, no title is cut at
+// its group's border, in the level and in the reverberation tables.
+TEST_F(CTablePrintTest, EveryMeasurementsTitlePrintsWhole)
+{
+    const char* const aTitles[] = {"Spectrum Receive pos 1", "Spectrum Reverberation Time pos 2",
+                                   "Empfangsraumposition3", "M4"};
+    for (int nTableId : {122, 124}) {
+        SCOPED_TRACE(nTableId);
+        App().m_PageSetup_MeasTab.m_bPrintLegend = FALSE;
+        m_pDoc = FieldAirborneProject();
+        for (const char* lpszTitle : aTitles)
+            AddMeasurement(m_pDoc, nTableId, lpszTitle, {{kBand100Hz, nTableId == 124 ? 1.2 : 60.0}});
+        CTabView* pView = OpenTable(m_pDoc, nTableId);
+        ASSERT_NE(nullptr, pView);
+        const int nPage = m_script.m_printer.GetPageCount();
+
+        pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+
+        ASSERT_EQ(nPage + 1, m_script.m_printer.GetPageCount());
+        const std::vector<std::string> aCut = m_script.CutTexts(nPage);
+        for (const char* lpszTitle : aTitles) {
+            SCOPED_TRACE(lpszTitle);
+            EXPECT_NE(CPoint(-1, -1), m_script.TextPosition(nPage, lpszTitle));
+            for (const std::string& sCut : aCut)
+                EXPECT_NE(0u, sCut.find('"' + std::string(lpszTitle) + '"')) << sCut;
+        }
+    }
+}
+
 // The legend job's page holds the table's own legend, in the level and in
 // the reverberation tables, each with its own: every line of it printed
 // inside the legend's cell on the page, where the page shows its ink.
