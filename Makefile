@@ -11,7 +11,9 @@
 #               a correction toggle with ten reports open), each action of
 #               the interactions by turns with a bare Win32 reference's same
 #               visible change (BareReferenceTiming, started beside the
-#               program by the timing) and the ratio of the two
+#               program by the timing) and the ratio of the two; each group
+#               runs to its end, and a benchmark or timing that failed, named
+#               at the group's end, fails the command
 #   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS
 
 BUILD      := $(CURDIR)/build
@@ -149,13 +151,15 @@ BENCH_PIN  := $(if $(BENCH_CPUS),taskset -c $(BENCH_CPUS))
 bench: deps configure-release
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTOLAR_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
-	@for b in $(BENCH_DIR)/bench/*_bench; do $$b; done
+	@failed=""; for b in $(BENCH_DIR)/bench/*_bench; do $$b || failed="$$failed $${b##*/}"; done; \
+	    [ -z "$$failed" ] || { echo "== Benchmarks that failed:$$failed"; exit 1; }
 	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target $(WIN_TIMINGS)
 	@test -d $(TEST_PREFIX) || tools/make-wineprefix.sh --private $(TEST_PREFIX)
 	@touch $(BUILD)/Xresources
-	@cd $(RELEASE_DIR)/bin && for t in $(WIN_TIMINGS); do \
+	@cd $(RELEASE_DIR)/bin && failed=""; for t in $(WIN_TIMINGS); do \
 	    XENVIRONMENT=$(BUILD)/Xresources WINEPREFIX=$(TEST_PREFIX) \
-	    $(BENCH_PIN) xvfb-run -a -s "-screen 0 1280x1024x24" wine $$t.exe; done
+	    $(BENCH_PIN) xvfb-run -a -s "-screen 0 1280x1024x24" wine $$t.exe || failed="$$failed $$t"; done; \
+	    [ -z "$$failed" ] || { echo "== Timings that failed:$$failed"; exit 1; }
 
 fuzz:
 	@tools/install-deps.sh $(FUZZ_PACKAGES)
