@@ -53,11 +53,15 @@ CMAKE_QUIET := --log-level=WARNING
 # times as long at a load of several times its processors.
 PROCESSORS := $(shell nproc)
 IDLE := on an idle machine of $(PROCESSORS) processors
-# What a first build or a suite costs in processor-seconds (measured on an
-# idle 8-processor machine), and so about how long it takes with the jobs
-# given, on no more processors than the machine has.
-WIN_CPU_SECONDS := 2400
-NATIVE_CPU_SECONDS := 1200
+# What a first build or a suite costs in processor-seconds, and so about how
+# long it takes with the jobs given, on no more processors than the machine
+# has. The builds' figures are user and system time of cold builds without
+# the compiler cache, three jobs on 8 processors at a load of 12 to 19
+# (15 December 2026: win tree 2,588, native tree 2,673, the optimised
+# program 883), which a busy machine stretches somewhat: an idle one takes
+# no more.
+WIN_CPU_SECONDS := 2600
+NATIVE_CPU_SECONDS := 2700
 PROGRAM_CPU_SECONDS := 900
 NATIVE_SUITE_CPU_SECONDS := 900
 WIN_SUITE_CPU_SECONDS := 2800
