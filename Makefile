@@ -11,7 +11,9 @@
 #               a correction toggle with ten reports open), each action of
 #               the interactions by turns with a bare Win32 reference's same
 #               visible change (BareReferenceTiming, started beside the
-#               program by the timing) and the ratio of the two
+#               program by the timing) and the ratio of the two; each group
+#               runs to its end, and a benchmark or timing that failed, named
+#               at the group's end, fails the command
 #   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS
 
 BUILD      := $(CURDIR)/build
@@ -46,17 +48,26 @@ endif
 # and while it runs never stays silent for more than ten seconds.
 STEP := $(CURDIR)/tools/step.sh
 CMAKE_QUIET := --log-level=WARNING
-# What a first build or a suite costs in processor-seconds (measured on an
-# 8-processor machine), and so about how long it takes with the jobs
-# given, on no more processors than the machine has.
-WIN_CPU_SECONDS := 2400
-NATIVE_CPU_SECONDS := 1200
+# Every estimate is for an idle machine with this many processors, and says
+# so: on a machine that other work keeps busy a step takes longer, several
+# times as long at a load of several times its processors.
+PROCESSORS := $(shell nproc)
+IDLE := on an idle machine of $(PROCESSORS) processors
+# What a first build or a suite costs in processor-seconds, and so about how
+# long it takes with the jobs given, on no more processors than the machine
+# has. The builds' figures are user and system time of cold builds without
+# the compiler cache, three jobs on 8 processors at a load of 12 to 19
+# (15 December 2026: win tree 2,588, native tree 2,673, the optimised
+# program 883), which a busy machine stretches somewhat: an idle one takes
+# no more.
+WIN_CPU_SECONDS := 2600
+NATIVE_CPU_SECONDS := 2700
 PROGRAM_CPU_SECONDS := 900
 NATIVE_SUITE_CPU_SECONDS := 900
 WIN_SUITE_CPU_SECONDS := 2800
-PARALLEL = $(shell n=$$(nproc); [ $(JOBS) -lt $$n ] && n=$(JOBS); echo $$n)
+PARALLEL = $(shell n=$(PROCESSORS); [ $(JOBS) -lt $$n ] && n=$(JOBS); echo $$n)
 about_minutes = $(shell m=$$(( ($(1) + 60 * $(PARALLEL) - 1) / (60 * $(PARALLEL)) )); \
-    [ $$m -le 1 ] && echo "about a minute" || echo "about $$m minutes")
+    [ $$m -le 1 ] && echo "about a minute" || echo "about $$m minutes") with $(JOBS) jobs $(IDLE)
 
 TEST_PREFIX := $(BUILD)/wineprefix
 # The prefix of `make run` lasts from run to run: it holds the program's
@@ -70,34 +81,34 @@ export WINEDLLOVERRIDES := mscoree,mshtml=
         wineprefix clean
 
 deps:
-	@$(STEP) "Checking the Debian packages the build needs (a few seconds; installing missing ones takes minutes)" \
+	@$(STEP) "Checking the Debian packages the build needs (a few seconds $(IDLE); installing missing ones takes minutes)" \
 	    tools/install-deps.sh $(PACKAGES)
 
 configure-win: deps
-	@$(STEP) "Configuring the win tree $(WIN_DIR) (about half a minute the first time, a few seconds after)" \
+	@$(STEP) "Configuring the win tree $(WIN_DIR) (the first time about half a minute $(IDLE), a few seconds after)" \
 	    cmake -S . -B $(WIN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_QUIET) \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake --no-warn-unused-cli
 
 build-win: configure-win
-	@$(STEP) "Building the win tree $(WIN_DIR): the program and its tests (the first time $(call about_minutes,$(WIN_CPU_SECONDS)) with $(JOBS) jobs, seconds when little changed)" \
+	@$(STEP) "Building the win tree $(WIN_DIR): the program and its tests (the first time $(call about_minutes,$(WIN_CPU_SECONDS)), seconds when little changed)" \
 	    cmake --build $(WIN_DIR) -j $(JOBS)
 
 # Configured once: the build itself runs CMake again when a CMake list changed.
 configure-release: deps
-	@test -f $(RELEASE_DIR)/build.ninja || $(STEP) "Configuring the Release win tree $(RELEASE_DIR) (about half a minute, once)" \
+	@test -f $(RELEASE_DIR)/build.ninja || $(STEP) "Configuring the Release win tree $(RELEASE_DIR) (about half a minute $(IDLE), once)" \
 	    cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_QUIET) \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake --no-warn-unused-cli
 
 # The optimised program with its libraries; it depends on the language
 # libraries and the help files.
 build-program: configure-release
-	@$(STEP) "Building the optimised program in $(RELEASE_DIR) (the first time $(call about_minutes,$(PROGRAM_CPU_SECONDS)) with $(JOBS) jobs, a few seconds when nothing changed)" \
+	@$(STEP) "Building the optimised program in $(RELEASE_DIR) (the first time $(call about_minutes,$(PROGRAM_CPU_SECONDS)), a few seconds when nothing changed)" \
 	    cmake --build $(RELEASE_DIR) -j $(JOBS) --target Vestolar templatewriter
 
 build-native: deps
-	@$(STEP) "Configuring the native tree $(NATIVE_DIR) (about half a minute the first time, a few seconds after)" \
+	@$(STEP) "Configuring the native tree $(NATIVE_DIR) (the first time about half a minute $(IDLE), a few seconds after)" \
 	    cmake -S . -B $(NATIVE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_QUIET)
-	@$(STEP) "Building the native tree $(NATIVE_DIR): the portable libraries and their tests, with the sanitizers (the first time $(call about_minutes,$(NATIVE_CPU_SECONDS)) with $(JOBS) jobs, seconds when little changed)" \
+	@$(STEP) "Building the native tree $(NATIVE_DIR): the portable libraries and their tests, with the sanitizers (the first time $(call about_minutes,$(NATIVE_CPU_SECONDS)), seconds when little changed)" \
 	    cmake --build $(NATIVE_DIR) -j $(JOBS)
 
 # A private Wine prefix, made anew for each test run so no registry value or
@@ -105,13 +116,13 @@ build-native: deps
 # dialogs are measured with Tahoma as on Windows.
 wineprefix: deps
 	@rm -rf $(TEST_PREFIX)
-	@$(STEP) "Making a fresh Wine prefix $(TEST_PREFIX) for the tests (about a minute)" \
+	@$(STEP) "Making a fresh Wine prefix $(TEST_PREFIX) for the tests (about a minute $(IDLE))" \
 	    tools/make-wineprefix.sh --private $(TEST_PREFIX)
 
 test: build-native build-win wineprefix
-	@cd $(NATIVE_DIR) && $(STEP) "Running the native suite, with the sanitizers ($(call about_minutes,$(NATIVE_SUITE_CPU_SECONDS)) with $(JOBS) jobs)" \
+	@cd $(NATIVE_DIR) && $(STEP) "Running the native suite, with the sanitizers ($(call about_minutes,$(NATIVE_SUITE_CPU_SECONDS)))" \
 	    ctest -j $(JOBS) --output-on-failure
-	@$(STEP) "Running the win suite under Wine and Xvfb ($(call about_minutes,$(WIN_SUITE_CPU_SECONDS)) with $(JOBS) jobs; a line as each test program ends, the longest take a few minutes)" \
+	@$(STEP) "Running the win suite under Wine and Xvfb ($(call about_minutes,$(WIN_SUITE_CPU_SECONDS)); a line as each test program ends, the longest take a few minutes)" \
 	    env WINEPREFIX=$(TEST_PREFIX) xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    tools/run-win-tests.sh $(WIN_DIR) $(JOBS)
 
@@ -125,11 +136,11 @@ TEMPLATE_STAMP   := $(TEMPLATE_DIR)/.written
 
 run: build-program
 	@if [ ! -f $(RUN_PREFIX_STAMP) ] || [ tools/make-wineprefix.sh -nt $(RUN_PREFIX_STAMP) ]; then \
-	    $(STEP) "Making the Wine prefix $(RUN_PREFIX) (about a minute, once)" \
+	    $(STEP) "Making the Wine prefix $(RUN_PREFIX) (about a minute $(IDLE), once)" \
 	        tools/make-wineprefix.sh $(RUN_PREFIX) && touch $(RUN_PREFIX_STAMP); fi
 	@if [ ! -f $(TEMPLATE_STAMP) ] || [ $(RELEASE_DIR)/bin/templatewriter.exe -nt $(TEMPLATE_STAMP) ]; then \
 	    mkdir -p $(TEMPLATE_DIR) && \
-	    $(STEP) "Writing the 296 export template workbooks into $(TEMPLATE_DIR) (under a minute, once)" \
+	    $(STEP) "Writing the 296 export template workbooks into $(TEMPLATE_DIR) (under a minute $(IDLE), once)" \
 	        env WINEPREFIX=$(RUN_PREFIX) sh -c 'wine "$$1" "$$(winepath -w "$$2")"' - \
 	        $(RELEASE_DIR)/bin/templatewriter.exe $(TEMPLATE_DIR) && \
 	    mv -f $(TEMPLATE_DIR)/Data.xls $(RELEASE_DIR)/bin/Data.xls && touch $(TEMPLATE_STAMP); fi
@@ -149,13 +160,15 @@ BENCH_PIN  := $(if $(BENCH_CPUS),taskset -c $(BENCH_CPUS))
 bench: deps configure-release
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESTOLAR_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target benchmarks
-	@for b in $(BENCH_DIR)/bench/*_bench; do $$b; done
+	@failed=""; for b in $(BENCH_DIR)/bench/*_bench; do $$b || failed="$$failed $${b##*/}"; done; \
+	    [ -z "$$failed" ] || { echo "== Benchmarks that failed:$$failed"; exit 1; }
 	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target $(WIN_TIMINGS)
 	@test -d $(TEST_PREFIX) || tools/make-wineprefix.sh --private $(TEST_PREFIX)
 	@touch $(BUILD)/Xresources
-	@cd $(RELEASE_DIR)/bin && for t in $(WIN_TIMINGS); do \
+	@cd $(RELEASE_DIR)/bin && failed=""; for t in $(WIN_TIMINGS); do \
 	    XENVIRONMENT=$(BUILD)/Xresources WINEPREFIX=$(TEST_PREFIX) \
-	    $(BENCH_PIN) xvfb-run -a -s "-screen 0 1280x1024x24" wine $$t.exe; done
+	    $(BENCH_PIN) xvfb-run -a -s "-screen 0 1280x1024x24" wine $$t.exe || failed="$$failed $$t"; done; \
+	    [ -z "$$failed" ] || { echo "== Timings that failed:$$failed"; exit 1; }
 
 fuzz:
 	@tools/install-deps.sh $(FUZZ_PACKAGES)

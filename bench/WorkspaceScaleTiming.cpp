@@ -20,8 +20,9 @@
 // a camera on the screen would see. Then the processor time of the idle
 // program over 5 s with one report window open, Save, File > Close, and the
 // memory before, after open and after close; then ten opens and closes of
-// the largest workspace, with the memory after each close. The machine's
-// load and the time of day are printed first, for the notes of a run.
+// the largest workspace, with the memory after each close, and its first
+// open beside the median of the repeat ones. The machine's load and the time
+// of day are printed first, for the notes of a run.
 //
 // The application is started as the window tests start it, through their
 // fixture, with its frame maximised and the window to pop up after a
@@ -33,6 +34,7 @@
 #include "InteractionTimer.h"
 #include "SelectedProjectImportHost.h"
 #include "Stopwatch.h"
+#include "TimingSamples.h"
 #include "TypedOpenDialog.h"
 
 #include "import/ImportDispatcher.h"
@@ -419,8 +421,9 @@ int main(int argc, char* argv[])
     printf("%9s %8s %6s %8s %8s %10s %8s %9s %13s %15s %12s\n", "projects", "KB each", "load", "open ms", "cpu ms",
            "idle %core", "save ms", "close ms", "private open", "private closed", "working set");
     BOOL bDone = TRUE;
+    CSizeFigures figures;
     for (int nProjects : kSizes) {
-        CSizeFigures figures;
+        figures = CSizeFigures();
         bDone = MeasureSize(timing, nProjects, figures) && bDone;
         printf("%9d %8.1f %6s %8.0f %8.0f %10.2f %8.0f %9.0f %10.1f MB %12.1f MB %9.1f MB\n", figures.nProjects,
                static_cast<double>(figures.nProjectBytes) / 1024.0, figures.sLoadAtOpen.c_str(), figures.dOpenMs,
@@ -439,6 +442,15 @@ int main(int argc, char* argv[])
     if (aCycles.size() >= 2)
         printf("growth from the first close to the last: %.2f MB\n",
                aCycles.back().dPrivateClosedMb - aCycles.front().dPrivateClosedMb);
+    // The largest workspace's first open in this program beside its repeat
+    // opens, which find the heap grown to its size already: a user meets the
+    // first kind once in each program started (docs/workspace-scale.md).
+    printf("first open of %d projects in this program (after the opens of the smaller ones): %.0f ms, cpu %.0f ms\n",
+           nLargest, figures.dOpenMs, figures.dOpenProcessorMs);
+    CTimingSamples repeatOpens;
+    for (const CCycleFigures& cycle : aCycles)
+        repeatOpens.Add(cycle.dOpenMs);
+    repeatOpens.Print("its repeat opens");
     printf("%s, load %s at the end\n", UtcNow().c_str(), HostLoad().c_str());
     timing.Stop();
     if (!bDone)

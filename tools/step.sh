@@ -3,9 +3,12 @@
 # Runs one step of `make run` or `make test`: says what it does before it
 # starts, passes the command's output on line by line and, whenever the
 # command has said nothing for ten seconds, says that it is still at it and
-# for how long, so that a long compile, a configure or a window test never
-# leaves the terminal silent. Ends with the command's exit status and says
-# how long the step took.
+# for how long and how far it got, so that a long compile, a configure or a
+# window test never leaves the terminal silent. How far: the last count of
+# the command's own output, ninja's "[12/340]" of a build or ctest's
+# "12/77 Test #5: ..." of a suite, said as build steps or test programs done
+# out of all. Ends with the command's exit status and says how long the step
+# took.
 set -uo pipefail
 readonly quiet_seconds=10
 title="$1"
@@ -14,6 +17,18 @@ echo "== $title"
 start=$SECONDS
 pid_file="$(mktemp)"
 trap 'rm -f "$pid_file"' EXIT
+
+# How far the command got, from one line of its output: ninja's status
+# "[n/N]" at the start of a line, or ctest's "n/N Test #k:" as a test
+# program ends.
+progress=""
+note_progress() {
+  if [[ $1 =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
+    progress="; ${BASH_REMATCH[1]} of ${BASH_REMATCH[2]} build steps done"
+  elif [[ $1 =~ ^\ *([0-9]+)/([0-9]+)\ Test\ +# ]]; then
+    progress="; ${BASH_REMATCH[1]} of ${BASH_REMATCH[2]} test programs done"
+  fi
+}
 
 # The command's output, until it ends. A process it left running (a Wine
 # server) may hold the output open after the command ended: the reading
@@ -25,6 +40,7 @@ pass_on() {
     status=$?
     if [ "$status" -eq 0 ]; then
       printf '%s\n' "$part$line"
+      note_progress "$part$line"
       part=""
       said=$SECONDS
       continue
@@ -41,7 +57,7 @@ pass_on() {
       break
     fi
     if [ $((SECONDS - said)) -ge "$quiet_seconds" ]; then
-      echo "   ... still at it: $((SECONDS - start)) s so far"
+      echo "   ... still at it: $((SECONDS - start)) s so far$progress"
       said=$SECONDS
     fi
   done
