@@ -17,6 +17,9 @@ constexpr UINT kItemFocused = 0x0001;  // TVIS_FOCUSED, which MinGW's headers la
 BEGIN_MESSAGE_MAP(CMultiTree, CTreeCtrl)
     ON_NOTIFY_REFLECT(TVN_BEGINDRAG, OnBeginDrag)
     ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_TIMER()
     ON_WM_DESTROY()
@@ -78,6 +81,40 @@ HTREEITEM CMultiTree::GetDropHighlight() const
 {
     const HTREEITEM hItem = GetDropHilightItem();
     return hItem != nullptr && GetItemState(hItem, TVIS_DROPHILITED) != 0 ? hItem : nullptr;
+}
+
+// --- presses -----------------------------------------------------------------
+
+// The tree takes the keyboard before it acts on a press. An edit that
+// refuses its text keeps the keyboard and tells the user why; the press
+// that brought that box selects, renames, drags and opens nothing, nor
+// does its double click, which does not try again (a second press given
+// while the box is up belongs to the same click).
+bool CMultiTree::PressTakesTheKeyboard()
+{
+    m_bPressRefused = true;
+    if (::GetFocus() != m_hWnd)
+        SetFocus();
+    m_bPressRefused = ::GetFocus() != m_hWnd;
+    return !m_bPressRefused;
+}
+
+void CMultiTree::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (PressTakesTheKeyboard())
+        CTreeCtrl::OnLButtonDown(nFlags, point);
+}
+
+void CMultiTree::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (!m_bPressRefused && PressTakesTheKeyboard())
+        CTreeCtrl::OnLButtonDblClk(nFlags, point);
+}
+
+void CMultiTree::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    if (PressTakesTheKeyboard())
+        CTreeCtrl::OnRButtonDown(nFlags, point);
 }
 
 // --- the drag -----------------------------------------------------------------

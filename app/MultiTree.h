@@ -5,6 +5,9 @@
 // second, the tree scrolls while the cursor stays at its top or bottom, and
 // a valid drop selects the target and tells the bar (kTreeDropMessage). Its
 // drop target takes files and folders dragged from the shell onto the bar.
+// A press of a mouse button that cannot take the keyboard (a field that
+// refuses its text keeps it, with its box) ends there, with its double
+// click.
 
 #include "TreeDragImage.h"
 #include "TreeDropTarget.h"
@@ -50,6 +53,9 @@ public:
 protected:
     afx_msg void OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
@@ -63,6 +69,7 @@ protected:
     virtual CPoint GetDragCursorPos() const;
 
 private:
+    bool PressTakesTheKeyboard();
     BOOL CanDrag() const;
     BOOL CanDrop() const;
     void DragMove(CPoint point);
@@ -82,6 +89,9 @@ private:
     HTREEITEM m_hDropItem = nullptr;
     HTREEITEM m_hFirstHighlight = nullptr;
     bool m_bDragging = false;
+    // The last press could not take the keyboard: its double click is
+    // part of it.
+    bool m_bPressRefused = false;
     UINT_PTR m_nHoverTimer = 0;
     UINT_PTR m_nScrollTimer = 0;
     int m_nScrollTicks = 0;

@@ -392,9 +392,16 @@ void CGRCtrl::OnPaint()
     dc.FillSolidRect(&corner, GRSysColor(COLOR_BTNFACE));
 }
 
+// The keyboard the control is given goes on to the cells, or to the edit
+// still open over one: an edit that refused its text as the user went to
+// another program keeps it, and when the user comes back (the window
+// activated by a click on its caption, the status bar or a tab, or by
+// Alt+Tab) the next key typed lands in that edit.
 void CGRCtrl::OnSetFocus(CWnd*)
 {
-    if (m_cellArea.GetSafeHwnd())
+    if (m_pShownEdit != nullptr && IsEditing() && m_pShownEdit->IsWindowVisible())
+        m_pShownEdit->SetFocus();
+    else if (m_cellArea.GetSafeHwnd())
         m_cellArea.SetFocus();
 }
 

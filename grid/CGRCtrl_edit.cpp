@@ -56,10 +56,8 @@ int CGRCtrl::FinishEditWithItsText()
     if (m_pShownEdit != nullptr)
         m_pShownEdit->GetWindowText(sText);
     const int nFinished = FinishEdit(sText, FALSE, FALSE, GetCurrentCol(), GetCurrentRow());
-    // An edit that keeps the focus (a command ended it) tells the refusal
-    // now; one the focus is leaving tells it once it has taken it back.
-    if (!nFinished && m_pShownEdit != nullptr && ::GetFocus() == m_pShownEdit->GetSafeHwnd())
-        TellEditRefusal();
+    if (!nFinished && m_pShownEdit != nullptr)
+        m_pShownEdit->TellRefusalOfItsEnd();
     return nFinished;
 }
 

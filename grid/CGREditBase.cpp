@@ -65,7 +65,9 @@ LRESULT CGREditBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KILLFOCUS: {
         m_bHasKeyboard = false;
         LRESULT lResult = CEdit::WindowProc(message, wParam, lParam);
+        m_bLosingKeyboard = true;
         OnEditKillFocus(reinterpret_cast<HWND>(wParam));
+        m_bLosingKeyboard = false;
         return lResult;
     }
     case kReturnAfterRefusalMessage:
@@ -322,12 +324,31 @@ void CGREditBase::OnEditKillFocus(HWND hNewFocus)
         ReturnAfterRefusal();
 }
 
-// The edit's window comes to the front again if another took its place,
-// the edit takes the keyboard back, and the refusal is told.
+// A refusal of an end asked from outside the edit (a command, the close of
+// the program, the end of the session) is told where the user then is: at
+// once while the edit holds the keyboard; by the edit's own end while the
+// keyboard is leaving it; and for a text kept while the user was in
+// another program, once the user is back in the edit.
+void CGREditBase::TellRefusalOfItsEnd()
+{
+    if (m_bLosingKeyboard)
+        return;
+    if (m_bHasKeyboard)
+        m_pCtrl->TellEditRefusal();
+    else
+        ReturnAfterRefusal();
+}
+
+// The program and the edit's window come to the front again if another
+// took their place, the edit takes the keyboard back, and the refusal is
+// told.
 void CGREditBase::ReturnAfterRefusal()
 {
     if (!m_pCtrl || !m_pCtrl->IsEditing() || !IsWindowVisible())
         return;
+    const HWND hProgramWindow = ::GetAncestor(m_hWnd, GA_ROOT);
+    if (::GetForegroundWindow() != hProgramWindow)
+        ::SetForegroundWindow(hProgramWindow);
     if (IsLeavingForAnotherChild()) {
         const HWND hChild = ChildFrameOfEdit();
         ::SendMessage(::GetParent(hChild), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hChild), 0);

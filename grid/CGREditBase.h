@@ -26,6 +26,11 @@ public:
     // Shows a message about the open edit: the box takes the focus without
     // ending the edit, and the edit has it back when the box closes.
     void TellKeepingTheEdit(const CString& sMessage);
+    // Tells the refusal of an end the control was asked for (a command,
+    // the close of the program), where the user is: at once, by the edit's
+    // own loss of the keyboard, or once its window is back in front with
+    // the keyboard in the edit.
+    void TellRefusalOfItsEnd();
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
@@ -53,6 +58,8 @@ private:
     int m_bEnding = 0;
     // The box holds the keyboard: from its WM_SETFOCUS to its WM_KILLFOCUS.
     bool m_bHasKeyboard = false;
+    // The keyboard is leaving the box: its end is under way.
+    bool m_bLosingKeyboard = false;
     void TakeParentAsCtrl();
     LRESULT OnEditKeyDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnEditChar(WPARAM wParam, LPARAM lParam);

@@ -909,19 +909,23 @@ void CGRGrid::OnKeyUp(UINT nChar, UINT, UINT)
 }
 
 // Alt+Down opens the current cell's drop list as Ctrl+Down does; every
-// other key with Alt is the system's (menus, a dialog's mnemonics).
+// other key with Alt is the system's (menus, a dialog's mnemonics). The
+// system sees Alt+Down as well, the list's key included: its default
+// handling is what learns that a key came between Alt's press and release.
+// Kept from it, the release of Alt put the window's menu in front (in a
+// dialog its system menu), and the next Down dropped that menu instead of
+// moving in the list.
 void CGRGrid::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    UINT nKey = nChar;
-    if (nKey == VK_DOWN) {
+    if (nChar == VK_DOWN) {
+        UINT nKey = nChar;
         int nCol = m_pCtrl->GetCurrentCol(), nRow = m_pCtrl->GetCurrentRow();
         CGRGridInfo& info = *m_pCtrl->GetGridInfo();
         info.m_nKeyState = static_cast<int>(CGRCellType::kKeyAlt);
         CellTypeAt(nCol, nRow)->OnKeyDown(nCol, nRow, &nKey);
         info.m_nKeyState = 0;
     }
-    if (nKey != 0)
-        CWnd::OnSysKeyDown(nChar, nRepCnt, nFlags);
+    CWnd::OnSysKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CGRGrid::OnChar(UINT nChar, UINT, UINT)

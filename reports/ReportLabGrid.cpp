@@ -242,12 +242,17 @@ void CReportLabGrid::FillHeaderTexts()
 }
 
 // Rows without a condition of this kind are emptied: the plain page's
-// labels written there do not belong to a laboratory.
+// labels written there do not belong to a laboratory. Every condition row
+// is one line with a plain label: a wrapped label of the plain page (its
+// "Area S" in the first row, where the laboratory has its pressure) grew
+// the row to two lines, on the screen and on paper.
 void CReportLabGrid::WriteConditionLabels()
 {
     for (int nRow = CReportLabConditions::kFirstRow; nRow <= m_fields.m_nLastDataRow; ++nRow) {
         SetCellText(0, nRow, "");
+        SetCellCellTypeEx(0, nRow, 0);
         SetCellText(21, nRow, "");
+        SetRowHeight(nRow, GetGridInfo()->m_nDefRowHeight);
     }
     for (int k = 0; k < CReportLabConditions::kCount; ++k) {
         const ELabCondition condition = static_cast<ELabCondition>(k);

@@ -1,7 +1,6 @@
 #include "LevelTabGrid.h"
 
 #include "editing/BandRows.h"
-#include "editing/GridSelectionHooks.h"
 #include "StatusMark.h"
 #include "TabView.h"
 #include "TableColumns.h"
@@ -411,9 +410,4 @@ int CLevelTabGrid::OnCellTypeNotify(int, int nCol, int nRow, long lMessage, LONG
     GotoCell(nCol, nRow + 1);
     RedrawCell(nCol, nRow + 1);
     return 1;
-}
-
-int CLevelTabGrid::OnMenuStart(int, int, int)
-{
-    return CGridSelectionHooks::PostContextMenuToParent(*this);
 }

@@ -15,7 +15,6 @@ public:
 // Notifications
     void OnSetup() override;
     int OnCellTypeNotify(int nID, int nCol, int nRow, long lMessage, LONG_PTR lParam) override;
-    int OnMenuStart(int nCol, int nRow, int nSection) override;
 
 // Table operations
     void LayOutMeasurementColumns(CString sTitle) override;

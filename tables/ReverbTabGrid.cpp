@@ -1,7 +1,6 @@
 #include "ReverbTabGrid.h"
 
 #include "editing/BandRows.h"
-#include "editing/GridSelectionHooks.h"
 #include "StatusMark.h"
 #include "TabView.h"
 #include "TableColumns.h"
@@ -207,9 +206,4 @@ CString CReverbTabGrid::NormalizedNumber(long, const CString& sText) const
 int CReverbTabGrid::NumberDecimals(long) const
 {
     return Decimals();
-}
-
-int CReverbTabGrid::OnMenuStart(int, int, int)
-{
-    return CGridSelectionHooks::PostContextMenuToParent(*this);
 }

@@ -12,7 +12,6 @@ public:
 
 // Notifications
     void OnSetup() override;
-    int OnMenuStart(int nCol, int nRow, int nSection) override;
 
 // Table operations
     void LayOutMeasurementColumns(CString sTitle) override;

@@ -623,6 +623,13 @@ void CTabGrid::OnCB_LClicked(int nUpDown, CRect*, CPoint*, int)
         CGridSelectionHooks::SelectAllCells(*this);
 }
 
+// A right click opens the window's menu (the level, reverberation and
+// multiplot tables alike), as Shift+F10 and the menu key do.
+int CTabGrid::OnMenuStart(int, int, int)
+{
+    return CGridSelectionHooks::PostContextMenuToParent(*this);
+}
+
 // ---------------------------------------------------------------------------
 // Keys
 

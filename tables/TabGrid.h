@@ -81,6 +81,7 @@ public:
     void OnTH_LClicked(int nCol, int nRow, int nUpDown, CRect* pRect, CPoint* pPoint, int nProcessed) override;
     void OnSH_LClicked(int nCol, int nRow, int nUpDown, CRect* pRect, CPoint* pPoint, int nProcessed) override;
     void OnCB_LClicked(int nUpDown, CRect* pRect, CPoint* pPoint, int nProcessed) override;
+    int OnMenuStart(int nCol, int nRow, int nSection) override;
     void OnKeyDown(UINT* pnKey, int nProcessed) override;
     void OnCharDown(UINT* pnKey, int nProcessed) override;
     void OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow) override;

@@ -3,7 +3,7 @@
 // Delete, the Add limit, heading selection with the delete question, value
 // columns pasted (either decimal mark, a line with two refused) and copied
 // curves inserted up to the limit, and the way
-// from the tree to a typed curve.
+// from the tree to a typed curve, and the context menu on a right click.
 // Not yet tested: the context menu's position.
 
 #include "MultiplotWindowFixture.h"
@@ -39,6 +39,28 @@ TEST_F(CMultiplotTableTest, ShowsCurvesWithCaptionAndIgnoresOtherHints)
     PumpMessages();
     pView->GetParentFrame()->GetWindowText(sCaption);
     EXPECT_EQ(CString("P - Multiplot"), sCaption);
+}
+
+// A right click on a band value opens the window's menu there, as it does
+// in a measurement table; the clicked cell becomes current.
+TEST_F(CMultiplotTableTest, ARightClickOnACellOpensTheWindowsMenu)
+{
+    CVestolarDoc* pDoc = MultiplotProject(0);
+    AddCurves(pDoc, 2);
+    CMultiplotTabView* pView = OpenMultiplot(pDoc);
+    ASSERT_NE(nullptr, pView);
+    CMultiplotTabGrid& grid = *pView->m_pGrid;
+    FocusCell(grid, 1, kRow100Hz);
+    CRect cell;
+    grid.GetCellRect(2, kRow100Hz + 1, &cell);
+    const LPARAM lPoint = MAKELPARAM(cell.left + 3, cell.top + 3);
+    const CPoint corner = ContextMenuCorner([&] {
+        grid.GetCellArea()->PostMessage(WM_RBUTTONDOWN, MK_RBUTTON, lPoint);
+        grid.GetCellArea()->PostMessage(WM_RBUTTONUP, 0, lPoint);
+    });
+    EXPECT_NE(kNoMenu, corner) << "no menu came up";
+    EXPECT_EQ(2, grid.GetCurrentCol());
+    EXPECT_EQ(kRow100Hz + 1, grid.GetCurrentRow());
 }
 
 TEST_F(CMultiplotTableTest, TypedValuesTakeTheFormOfTheGraphType)

@@ -2,6 +2,8 @@
 // test conditions of each kind, the improvement pages' band table and
 // single-number texts, the footnote lines written anew on every fill,
 // the type of reference floor's keys, and what is stored in the project.
+// Every condition row is one line high, whatever the field page's rows
+// hold where the laboratory has its conditions.
 
 #include "TypedField.h"
 
@@ -25,8 +27,10 @@ using C = ELabCondition;
 typedef std::vector<bool CReportInfo::*> CFlags;
 
 constexpr int kReportLabPageBand = 21, kReportLabPageBandRow = 30;  // 125 Hz
+constexpr int kOneLineRow = 17;  // the page's row height
 
 const CFlags kPlain = {&R::m_bLab, &R::m_bAirborne};
+const CFlags kReduction = {&R::m_bLab, &R::m_bAirborne, &R::m_bReduction};
 const CFlags kFlanking = {&R::m_bLab, &R::m_bAirborne, &R::m_bFlankingTransmission};
 const CFlags kImpact = {&R::m_bLab, &R::m_bImpact};
 const CFlags kFloorCovering = {&R::m_bLab, &R::m_bImpact, &R::m_bReduction};
@@ -70,6 +74,9 @@ TEST_F(CReportLabPageTest, ShowsTheSpecimenAndTheConditionsOfEachKind)
         {"plain", kPlain,
          {"Barometric pressure: ", "Size of test opening: ", "Mass per unit area: ", "Temperature: ", "Air humidity: ",
           "Source room volume: ", "Receiving room volume:"}},
+        {"sound reduction", kReduction,
+         {"Barometric pressure: ", "Size of test opening: ", "Mass per unit area: ", "Temperature: ", "Air humidity: ",
+          "Source room volume: ", "Receiving room volume:"}},
         {"flanking", kFlanking,
          {"", "Barometric pressure: ", "Mass per unit area: ", "Temperature: ", "Air humidity: ", "Source room volume: ",
           "Receiving room volume:"}},
@@ -90,8 +97,10 @@ TEST_F(CReportLabPageTest, ShowsTheSpecimenAndTheConditionsOfEachKind)
         EXPECT_EQ(CReportLabGrid::kRows, pGrid->GetRowCount());
         EXPECT_NE(nullptr, pGrid->GetGraphCellType().GetMetaFile().GetHandle());
         EXPECT_EQ(16, pGrid->GetFields().m_graph.nRow);
-        for (int k = 0; k < 7; ++k)
+        for (int k = 0; k < 7; ++k) {
             EXPECT_STREQ(c.aLabels[k], Cell(*pGrid, 0, 15 + k)) << "row " << 15 + k;
+            EXPECT_EQ(kOneLineRow, pGrid->GetRowHeight(15 + k)) << "row " << 15 + k;
+        }
         EXPECT_STREQ("Manufacturer: ", Cell(*pGrid, 0, 5));
         EXPECT_STREQ("Product identification: ", Cell(*pGrid, 0, 8));
         EXPECT_STREQ("Description of the specimen: ", Cell(*pGrid, 0, 10));

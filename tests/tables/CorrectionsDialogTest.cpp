@@ -1,7 +1,8 @@
 // Behaviours of Extras > Corrections Set-up...: the dialog shows the ten
 // correction spectra of the settings, edits values, titles and channels,
 // opens a channel's list every way a drop list opens (its button, Alt+Down,
-// Ctrl+Down, Enter, a double click), fills a column through "Init", copies,
+// Ctrl+Down, Enter, a double click), moves in a list opened by Alt+Down
+// with the next keys (never in the dialog's menu), fills a column through "Init", copies,
 // prints on the virtual printer, lets the keyboard leave the grid for its
 // buttons with Ctrl+Tab, closes by Escape once no list or edit is open in
 // the grid, and writes the settings on OK only.
@@ -50,6 +51,20 @@ void PostDoubleClick(HWND hWnd, CPoint point)
     const LPARAM lPoint = MAKELPARAM(point.x, point.y);
     ::PostMessage(hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, lPoint);
     ::PostMessage(hWnd, WM_LBUTTONUP, 0, lPoint);
+}
+
+// Whether a menu's loop ran (the dialog's system menu, entered as Alt goes
+// up): the loop is left at once, so that the keys typed next reach the
+// windows again and the test goes on.
+bool g_bMenuLoopRan = false;
+
+LRESULT CALLBACK LeaveAnyMenuLoop(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == MSGF_MENU && !g_bMenuLoopRan) {
+        g_bMenuLoopRan = true;
+        ::PostMessage(reinterpret_cast<const MSG*>(lParam)->hwnd, WM_CANCELMODE, 0, 0);
+    }
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
 // The list box that has the focus: an open drop list; null when none.
@@ -509,6 +524,39 @@ TEST_F(CCorrectionsDialogTest, EveryWayOfOpeningAChannelsListOpensItAndOkStoresT
         });
         EXPECT_EQ(row.nStored, App().m_Corrections.Selection()[kCol - 1]);
     }
+}
+
+// A channel's list opened by Alt+Down takes the keys typed next: Down goes
+// to the next channel, Escape closes the list and leaves the dialog open.
+// Neither reaches the dialog's system menu. (Typed through SendInput the
+// release of Alt did not enter that menu even before the cell area gave
+// Alt+Down to the default handling; the keys of an X client, xdotool's,
+// did: the test guards the list's keys.)
+TEST_F(CCorrectionsDialogTest, AltDownThenDownMovesInTheChannelsListNotInTheDialogsMenu)
+{
+    constexpr int kCol = 1;
+    g_bMenuLoopRan = false;
+    const HHOOK hHook = ::SetWindowsHookExA(WH_MSGFILTER, LeaveAnyMenuLoop, nullptr, ::GetCurrentThreadId());
+    RunCommand([&](CCorrDialog& dlg) {
+        CCorrGrid& grid = dlg.m_grid;
+        ClickCell(grid, kCol, CCorrGrid::kChannelRow);
+        PressWith(VK_MENU, VK_DOWN);
+        EXPECT_FALSE(g_bMenuLoopRan) << "the release of Alt entered the dialog's menu";
+        const HWND hList = FocusedList();
+        ASSERT_NE(nullptr, hList) << "no list open";
+        const LRESULT nOpenedAt = ::SendMessage(hList, LB_GETCURSEL, 0, 0);
+        PressOnTheKeyboard({VK_DOWN});
+        EXPECT_FALSE(g_bMenuLoopRan) << "the dialog's menu took the keys";
+        ASSERT_EQ(hList, FocusedList());
+        EXPECT_EQ(nOpenedAt + 1, ::SendMessage(hList, LB_GETCURSEL, 0, 0));
+        PressOnTheKeyboard({VK_ESCAPE});
+        EXPECT_FALSE(::IsWindow(hList)) << "Escape did not close the list";
+        EXPECT_EQ(grid.GetCellArea(), CWnd::GetFocus());
+        EXPECT_TRUE(::IsWindowVisible(dlg.GetSafeHwnd())) << "Escape closed the dialog with the list";
+        EXPECT_EQ(CString("CH1/A"), Text(grid, kCol, CCorrGrid::kChannelRow));
+    });
+    ::UnhookWindowsHookEx(hHook);
+    EXPECT_FALSE(g_bMenuLoopRan);
 }
 
 // Escape typed while the grid has the focus with nothing open in it closes

@@ -1,0 +1,316 @@
+// A text a field refuses, kept in its open edit while the user is in
+// another program (a top-level window of another thread takes the
+// activation, as another program's window does): when the user comes back
+// the keyboard is in that edit, with its window in front, and a click
+// elsewhere in the program tells the refusal once, as inside the program;
+// a close from outside tells it and takes the user there. A press on the
+// tree that brought the refusal's box ends there, with its double click.
+// Clicks on the frame's caption and status bar are given on the screen
+// (SendInput), keys typed on the keyboard.
+
+#include "tests/tables/TableWindowFixture.h"
+
+#include "app/MultiTree.h"
+#include "app/TreeDlg.h"
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace {
+
+constexpr int kKeptTextLevelCol = 4;
+constexpr int kKeptTextTable = 122;
+
+void TypeKeptTextKeys(const char* lpszText)
+{
+    for (const char* p = lpszText; *p != '\0'; ++p)
+        PressOnTheKeyboard({static_cast<UINT>(LOBYTE(::VkKeyScanA(*p)))});
+}
+
+CString KeptTextFocusText()
+{
+    CString sText;
+    if (CWnd* pFocus = CWnd::GetFocus())
+        pFocus->GetWindowText(sText);
+    return sText;
+}
+
+// Handles the messages until the condition holds, or some seconds passed.
+bool PumpUntil(const std::function<bool()>& condition)
+{
+    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 10000;) {
+        PumpMessages();
+        if (condition())
+            return true;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    return false;
+}
+
+// A left click of the mouse at a point of the screen, as the user gives
+// it: the pointer goes there, the button down and up.
+void ClickOnTheScreen(CPoint point)
+{
+    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
+    INPUT aInputs[3] = {};
+    const DWORD aFlags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    for (int n = 0; n < 3; ++n) {
+        aInputs[n].type = INPUT_MOUSE;
+        aInputs[n].mi.dx = static_cast<LONG>((point.x * 65536LL + cxScreen / 2) / cxScreen);
+        aInputs[n].mi.dy = static_cast<LONG>((point.y * 65536LL + cyScreen / 2) / cyScreen);
+        aInputs[n].mi.dwFlags = aFlags[n] | MOUSEEVENTF_ABSOLUTE;
+    }
+    ::SendInput(3, aInputs, sizeof(INPUT));
+}
+
+// A top-level window of another thread, as another program's window: the
+// user works in it while the program waits behind.
+class CWindowOfAnotherThread {
+public:
+    CWindowOfAnotherThread()
+    {
+        const HDESK hDesktop = ::GetThreadDesktop(::GetCurrentThreadId());
+        m_thread = std::thread([this, hDesktop] { Run(hDesktop); });
+        while (m_hWnd.load() == nullptr)
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        PumpMessages();
+    }
+    // The other thread's window goes; the program answers its part of the
+    // activation that passes on meanwhile.
+    ~CWindowOfAnotherThread()
+    {
+        ::PostMessage(m_hWnd.load(), WM_CLOSE, 0, 0);
+        while (!m_bEnded.load()) {
+            PumpMessages();
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        }
+        m_thread.join();
+    }
+    CWindowOfAnotherThread(const CWindowOfAnotherThread&) = delete;
+    CWindowOfAnotherThread& operator=(const CWindowOfAnotherThread&) = delete;
+
+    // The window comes to the front with the keyboard, as a click into it
+    // brings it; the program, which answers its part of the switch, is left
+    // without the keyboard.
+    bool TakeTheKeyboard()
+    {
+        ::PostMessage(m_hWnd.load(), kTakeTheKeyboard, 0, 0);
+        return PumpUntil([this] { return ::GetForegroundWindow() == m_hWnd.load() && ::GetFocus() == nullptr; });
+    }
+
+private:
+    static constexpr UINT kTakeTheKeyboard = WM_APP + 7;
+
+    static LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == kTakeTheKeyboard) {
+            ::SetForegroundWindow(hWnd);
+            ::SetFocus(hWnd);
+            return 0;
+        }
+        if (message == WM_DESTROY)
+            ::PostQuitMessage(0);
+        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    }
+
+    // A small window in the middle of the screen, clear of the program's
+    // caption and status bar, shown without taking the activation, on the
+    // program's desktop.
+    void Run(HDESK hDesktop)
+    {
+        ::SetThreadDesktop(hDesktop);
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = WindowProc;
+        windowClass.hInstance = ::GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "KeptFieldTextOtherProgram";
+        ::RegisterClassA(&windowClass);
+        const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
+        const HWND hWnd = ::CreateWindowExA(0, windowClass.lpszClassName, "Another program", WS_OVERLAPPEDWINDOW,
+                                            cxScreen / 2 - 100, cyScreen / 2 - 60, 200, 120, nullptr, nullptr,
+                                            windowClass.hInstance, nullptr);
+        m_hWnd.store(hWnd);
+        ::ShowWindow(hWnd, SW_SHOWNOACTIVATE);
+        MSG msg;
+        while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        m_bEnded.store(true);
+    }
+
+    std::thread m_thread;
+    std::atomic<HWND> m_hWnd{nullptr};
+    std::atomic<bool> m_bEnded{false};
+};
+
+} // namespace
+
+class CKeptFieldTextTest : public CTableWindowTest {
+protected:
+    void SetUp() override
+    {
+        CTableWindowTest::SetUp();
+        m_pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne, &CReportInfo::m_bISO,
+                             &CReportInfo::m_bReduction});
+        CTabView* pView = OpenSourceRoomOfTwo(m_pDoc);
+        ASSERT_NE(nullptr, pView);
+        m_pGrid = pView->m_pGrid;
+        m_pFrame = pView->GetParentFrame();
+        MainFrame().SetForegroundWindow();
+        PumpMessages();
+    }
+
+    // "9abc" in the edit of the 100 Hz level of "A": typed and pasted, a
+    // text the level refuses.
+    void TypeARefusedLevel()
+    {
+        PutTextOnClipboard("abc");
+        FocusCell(*m_pGrid, kKeptTextLevelCol, kRow100Hz);
+        TypeKeptTextKeys("9");
+        PressWith(VK_CONTROL, 'V');
+        ASSERT_EQ(CString("9abc"), KeptTextFocusText());
+        m_boxes.Clear();
+    }
+    // The user is back in the edit that holds the refused text: the
+    // program and the table in front, the keyboard in the edit.
+    void ExpectTheKeyboardInTheKeptEdit()
+    {
+        EXPECT_EQ(MainFrame().GetSafeHwnd(), ::GetForegroundWindow());
+        EXPECT_EQ(m_pFrame, MainFrame().MDIGetActive());
+        EXPECT_TRUE(m_pGrid->IsEditing());
+        EXPECT_EQ(m_pGrid->GetCellArea()->GetSafeHwnd(), ::GetParent(::GetFocus()));
+        EXPECT_EQ(CString("9abc"), KeptTextFocusText());
+    }
+    double StoredLevelOfA() { return RecordAt(m_pDoc, kKeptTextTable, 1).m_Spectrum.GetSpecLine(kBand100Hz); }
+    // The level is given back its 60 dB for the next case.
+    void TypeTheLevelBack()
+    {
+        FocusCell(*m_pGrid, kKeptTextLevelCol, kRow100Hz);
+        TypeKeptTextKeys("60");
+        PressOnTheKeyboard({VK_RETURN});
+        m_boxes.Clear();
+    }
+
+    CVestolarDoc* m_pDoc = nullptr;
+    CTabGrid* m_pGrid = nullptr;
+    CFrameWnd* m_pFrame = nullptr;
+};
+
+// However the user comes back, the next keys land in the edit; a click on
+// another cell tells the refusal once and keeps the text, and the value
+// typed then is stored.
+TEST_F(CKeptFieldTextTest, BackInTheProgramTheKeyboardIsInTheEditThatKeepsTheText)
+{
+    CWindowOfAnotherThread otherProgram;
+    MainFrame().SetForegroundWindow();
+    const struct {
+        const char* lpszWay;
+        std::function<void()> comeBack;
+    } aWays[] = {
+        {"a click on the caption",
+         [this] {
+             CRect frame;
+             MainFrame().GetWindowRect(&frame);
+             const int nCaptionMiddle = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2;
+             ClickOnTheScreen(CPoint(frame.left + frame.Width() / 3, frame.top + nCaptionMiddle));
+         }},
+        {"a click on the status bar",
+         [this] {
+             CRect bar;
+             MainFrame().GetMessageBar()->GetWindowRect(&bar);
+             ClickOnTheScreen(CPoint(bar.left + bar.Width() / 4, bar.CenterPoint().y));
+         }},
+        {"the system's switch to the program (Alt+Tab)",
+         [this] { ::SetForegroundWindow(MainFrame().GetSafeHwnd()); }},
+    };
+    for (const auto& way : aWays) {
+        SCOPED_TRACE(way.lpszWay);
+        TypeARefusedLevel();
+        ASSERT_TRUE(otherProgram.TakeTheKeyboard()) << "the other window did not come to the front";
+        EXPECT_TRUE(m_boxes.m_boxes.empty()) << "a refusal told while the user is in another program";
+        EXPECT_TRUE(m_pGrid->IsEditing());
+        way.comeBack();
+        EXPECT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == MainFrame().GetSafeHwnd(); }))
+            << "the program did not come back to the front";
+        ExpectTheKeyboardInTheKeptEdit();
+        EXPECT_TRUE(m_boxes.m_boxes.empty());
+
+        CRect cell;
+        m_pGrid->GetCellRect(kKeptTextLevelCol, kRow100Hz + 2, &cell);
+        ClickCellArea(*m_pGrid, cell.CenterPoint());
+        EXPECT_EQ(1u, m_boxes.m_boxes.size()) << "a click on another cell tells the refusal once";
+        ExpectTheKeyboardInTheKeptEdit();
+
+        TypeKeptTextKeys("55");
+        EXPECT_EQ(CString("55"), KeptTextFocusText());
+        PressOnTheKeyboard({VK_RETURN});
+        EXPECT_FALSE(m_pGrid->IsEditing());
+        EXPECT_DOUBLE_EQ(55.0, StoredLevelOfA());
+        EXPECT_EQ(1u, m_boxes.m_boxes.size());
+        TypeTheLevelBack();
+    }
+}
+
+// The program is closed from outside (the taskbar's Close, a close
+// message) while the edit keeps a refused text: the refusal is told once,
+// the program stays, and the user is in the edit, the program in front.
+TEST_F(CKeptFieldTextTest, ACloseFromOutsideTellsTheRefusalAndTakesTheUserToTheEdit)
+{
+    CWindowOfAnotherThread otherProgram;
+    MainFrame().SetForegroundWindow();
+    const struct {
+        const char* lpszClose;
+        UINT nMessage;
+        WPARAM wParam;
+    } aCloses[] = {
+        {"the taskbar's Close", WM_SYSCOMMAND, SC_CLOSE},
+        {"a close message", WM_CLOSE, 0},
+    };
+    for (const auto& close : aCloses) {
+        SCOPED_TRACE(close.lpszClose);
+        TypeARefusedLevel();
+        ASSERT_TRUE(otherProgram.TakeTheKeyboard()) << "the other window did not come to the front";
+        MainFrame().PostMessage(close.nMessage, close.wParam, 0);
+        PumpMessages();
+        ASSERT_TRUE(::IsWindow(MainFrame().GetSafeHwnd()));
+        ASSERT_EQ(1u, m_boxes.m_boxes.size()) << "the close said nothing";
+        EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find("9abc"));
+        ExpectTheKeyboardInTheKeptEdit();
+        EXPECT_DOUBLE_EQ(60.0, StoredLevelOfA());
+        PressOnTheKeyboard({VK_ESCAPE});
+        EXPECT_FALSE(m_pGrid->IsEditing());
+    }
+}
+
+// A double click on the tree's selected measurement while the table's
+// edit refuses its text: the refusal is told once, and the click that
+// brought it renames, drags and opens nothing.
+TEST_F(CKeptFieldTextTest, ATreeDoubleClickThatBringsTheRefusalEndsThere)
+{
+    CMultiTree& tree = TreeBar().GetTreeCtrl();
+    const HTREEITEM hLeaf = LastLeaf(m_pDoc, kKeptTextTable);
+    ASSERT_NE(nullptr, hLeaf);
+    tree.SelectItem(hLeaf);
+    TypeARefusedLevel();
+    CRect label;
+    ASSERT_TRUE(tree.GetItemRect(hLeaf, &label, TRUE));
+    const LPARAM lPoint = MAKELPARAM(label.left + 2, label.CenterPoint().y);
+    tree.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
+    tree.PostMessage(WM_LBUTTONUP, 0, lPoint);
+    tree.PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, lPoint);
+    tree.PostMessage(WM_LBUTTONUP, 0, lPoint);
+    PumpMessages();
+    // A rename would start once the double-click time has passed.
+    const DWORD dwRenameDue = ::GetTickCount() + 2 * ::GetDoubleClickTime();
+    PumpUntil([&] {
+        return tree.GetEditControl() != nullptr || static_cast<LONG>(::GetTickCount() - dwRenameDue) > 0;
+    });
+    EXPECT_EQ(nullptr, tree.GetEditControl()) << "a rename box opened on the tree item";
+    EXPECT_EQ(1u, m_boxes.m_boxes.size());
+    EXPECT_EQ(nullptr, ::GetCapture());
+    ExpectTheKeyboardInTheKeptEdit();
+    PressOnTheKeyboard({VK_ESCAPE});
+    EXPECT_FALSE(m_pGrid->IsEditing());
+    EXPECT_EQ(CString("B"), RecordAt(m_pDoc, kKeptTextTable, 2).m_Spectrum.GetTitle());
+}
