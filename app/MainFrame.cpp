@@ -7,6 +7,7 @@
 #include "ProjectDocument.h"
 #include "VestolarApp.h"
 
+#include "AfxHeldFileWait.h"
 #include "CFrameLayoutHold.h"
 #include "CTKWorkspaceState.h"
 
@@ -99,6 +100,8 @@ IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CMainFrameBase)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_QUERYENDSESSION()
+    ON_WM_ENDSESSION()
     ON_COMMAND(ID_EXTRAS_CORRECTIONS_SETUP, OnCorrectionsSetup)
     ON_COMMAND_EX(ID_EXTRAS_TENTH_DB_ACCURACY, OnToggleCorrection)
     ON_COMMAND_EX(ID_EXTRAS_SHIFTED_REF_CURVE, OnToggleCorrection)
@@ -490,22 +493,63 @@ void CMainFrame::OnUpdateOpenView(CCmdUI* pCmdUI)
                    !IsOpenRefused(pCmdUI->m_nID, CProjectDocument::FromDocument(pDoc)->GetProject().m_ReportInfo));
 }
 
+// File > Exit, the close box and a close from outside.
+void CMainFrame::OnClose()
+{
+    if (AgreesToClose())
+        CloseAsAnswered();
+}
+
+// A log-off or shutdown asks as File > Exit asks; Cancel, or a field that
+// refuses its text, refuses the end of the session.
+BOOL CMainFrame::OnQueryEndSession()
+{
+    return AgreesToClose();
+}
+
+// The user has answered: the program ends as after File > Exit, without
+// another question. The system may end the process as soon as this returns,
+// so what the end of the program writes (the settings, the recent
+// workspaces) is written now. A session ended by force in the middle of a
+// command leaves the command's work alone: the process ends with it.
+void CMainFrame::OnEndSession(BOOL bEnding)
+{
+    if (!bEnding || IsInACommand())
+        return;
+    CVestolarApp& app = GetVestolarApp();
+    CloseAsAnswered();
+    app.SaveSettings();
+    app.SaveStdProfileSettings();
+}
+
+// A dialog or box is up, or a save waits for a file another program holds.
+bool CMainFrame::IsInACommand() const
+{
+    return !IsWindowEnabled() || AfxIsWaitingForHeldFile();
+}
+
 // The save query comes once, while the window shows, and counts a field
 // still being edited: the project windows end their open edits first (a
 // field that refuses its text keeps the window open), and the focus leaves
-// the tree, which ends a label edit. Cancel keeps everything; otherwise the
-// layout is stored with only the visible toolbar, and the documents close
-// unasked. The user's answer stands for the whole close: neither the
+// the tree, which ends a label edit. In the middle of a command (a close
+// or log-off that reaches the window while a box is up or a save waits)
+// the window stays without a question: the command's work is still on
+// its way.
+bool CMainFrame::AgreesToClose()
+{
+    if (IsInACommand() || !GetVestolarApp().EndFieldEdits())
+        return false;
+    SetFocus();
+    return GetVestolarApp().SaveModified() != FALSE;
+}
+
+// The layout is stored with only the visible toolbar, and the documents
+// close unasked. The user's answer stands for the whole close: neither the
 // layout's store nor the framework's close asks the question again (a
 // second Cancel would stop the close after the window was hidden and the
 // documents were gone).
-void CMainFrame::OnClose()
+void CMainFrame::CloseAsAnswered()
 {
-    if (!GetVestolarApp().EndFieldEdits())
-        return;
-    SetFocus();
-    if (!GetVestolarApp().SaveModified())
-        return;
     GetVestolarApp().m_bWorkspaceModified = false;
     if (CTKCoolToolBar* pHidden = HiddenToolBar())
         pHidden->DestroyWindow();

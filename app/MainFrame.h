@@ -59,6 +59,8 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
+    afx_msg BOOL OnQueryEndSession();
+    afx_msg void OnEndSession(BOOL bEnding);
 
     afx_msg void OnUpdateToggleCorrection(CCmdUI* pCmdUI);
     afx_msg BOOL OnOpenView(UINT nID);
@@ -86,6 +88,10 @@ private:
     void UpdateCorrectionChecks(CCmdUI* pCmdUI);
     const CReportInfo* FocusedTreeProject();
     CDocument* ActiveProject();
+    // The save query of a close: false when the user stays.
+    bool AgreesToClose();
+    bool IsInACommand() const;
+    void CloseAsAnswered();
     void StoreLayout();
     void CloseWithoutClientLocks();
 

@@ -13,13 +13,21 @@ namespace {
 // The name earlier versions wrote beside a target.
 const char kEarlierTempSuffix[] = ".~tmp";
 
-// How long a file another program holds for a moment is waited for, and in
-// what steps: the shell reads a file new on the desktop, a virus scanner or
-// an indexer one just written, each for a fraction of a second.
-const int kHeldWaitSteps = 30;
+// How long a file another program holds for a moment is waited for, from
+// the first failure, and in what steps: the shell reads a file new on the
+// desktop, a virus scanner or an indexer one just written, each for a
+// fraction of a second. The attempts count into the wait.
+const auto kHeldWaitLimit = std::chrono::seconds(3);
 const auto kHeldWaitStep = std::chrono::milliseconds(100);
 
 CAtomicFile::SaveStepHook g_pSaveStepHook = nullptr;
+
+void SleepForHeldFile(int nMilliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(nMilliseconds));
+}
+
+CAtomicFile::HeldFileWait g_pHeldFileWait = SleepForHeldFile;
 
 // Whether a failure on the file sPath may end by itself once another
 // program lets go of the file: a sharing or lock violation, or access
@@ -53,16 +61,22 @@ bool IsOpenElsewhere(const CString& sPath)
 bool TryWhileHeld(const CString& sHeldPath, const CString& sTarget, AfxFileError& rError,
                   const std::function<bool(AfxFileError&)>& attempt)
 {
-    for (int nStep = 0; !attempt(rError); ++nStep) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point giveUpAt;
+    for (bool bFirst = true; !attempt(rError); bFirst = false) {
         if (!MayBeHeldForAMoment(rError, sHeldPath))
             return false;
-        if (nStep == kHeldWaitSteps) {
+        const Clock::time_point now = Clock::now();
+        if (bFirst)
+            giveUpAt = now + kHeldWaitLimit;
+        if (now >= giveUpAt) {
             if (rError.m_nCause == CFileException::accessDenied && IsOpenElsewhere(sHeldPath))
                 rError.m_nCause = CFileException::sharingViolation;
             return false;
         }
         CAtomicFile::ReportSaveStep(CAtomicFile::stepWaitingForHeldFile, sTarget);
-        std::this_thread::sleep_for(kHeldWaitStep);
+        const auto step = std::min<Clock::duration>(kHeldWaitStep, giveUpAt - now);
+        g_pHeldFileWait(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(step).count()));
     }
     return true;
 }
@@ -105,6 +119,11 @@ void CAtomicFile::ReportSaveStep(SaveStep nStep, const CString& sTargetPath)
 {
     if (g_pSaveStepHook != nullptr)
         g_pSaveStepHook(nStep, sTargetPath);
+}
+
+void CAtomicFile::SetHeldFileWait(HeldFileWait pWait)
+{
+    g_pHeldFileWait = pWait != nullptr ? pWait : SleepForHeldFile;
 }
 
 // A file beside the target that another program holds for a moment (it
@@ -169,11 +188,20 @@ void CAtomicFile::Replace()
 {
     assert(!m_strTemp.IsEmpty());
     ReportSaveStep(stepBeforeReplace, m_strTarget);
-    AfxFileError error;
-    if (!TryWhileHeld(m_strTarget, m_strTarget, error,
-                      [&](AfxFileError& rError) { return AfxReplaceFile(m_strTemp, m_strTarget, rError); }))
-        AfxThrowFileException(error.m_nCause, error.m_lOsError, m_strTarget);
+    ReplaceTarget(m_strTemp, m_strTarget);
     m_strTemp.Empty();
+}
+
+// A target another program holds for a moment is waited for, and one it
+// holds on to is told as in use, whether the save replaces it now or a
+// later reader finishes a save that was stopped.
+void CAtomicFile::ReplaceTarget(LPCTSTR lpszBeside, LPCTSTR lpszTarget)
+{
+    const CString sTarget = lpszTarget;
+    AfxFileError error;
+    if (!TryWhileHeld(sTarget, sTarget, error,
+                      [&](AfxFileError& rError) { return AfxReplaceFile(lpszBeside, sTarget, rError); }))
+        AfxThrowFileException(error.m_nCause, error.m_lOsError, sTarget);
 }
 
 // A failure removes the temporary file and throws CFileException naming the

@@ -10,7 +10,7 @@
 //     save.Commit();
 //
 // A file another program holds for a moment (the shell, a virus scanner)
-// is tried again for a few seconds before the failure is told.
+// is tried again for about three seconds before the failure is told.
 //
 // Commit is Prepare (the file beside is complete on the disk) and Replace;
 // CAtomicFileSet calls the two apart to save several files as one. A failed
@@ -48,6 +48,9 @@ public:
     void Abort();
     // Forgets the file beside without removing it: someone else finishes it.
     void Release();
+    // Puts a file beside lpszTarget in its place, as Replace does; throws
+    // CFileException naming the target.
+    static void ReplaceTarget(LPCTSTR lpszBeside, LPCTSTR lpszTarget);
 
 // The steps of a save, reported to a hook that tests use to stop the
 // process between them. A set of files also removes files (CAtomicFileSet).
@@ -56,6 +59,10 @@ public:
     typedef void (*SaveStepHook)(SaveStep nStep, const CString& sTargetPath);
     static void SetSaveStepHook(SaveStepHook pHook);
     static void ReportSaveStep(SaveStep nStep, const CString& sTargetPath);
+// How a step of that wait is waited: a sleep, unless a program with windows
+// keeps them alive meanwhile (null: a sleep again).
+    typedef void (*HeldFileWait)(int nMilliseconds);
+    static void SetHeldFileWait(HeldFileWait pWait);
 
 private:
     void NamingTheTarget(const std::function<void()>& action);

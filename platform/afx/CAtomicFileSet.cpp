@@ -104,19 +104,19 @@ void RemoveOfTheSave(const CString& sPath)
 }
 
 // A committed save's target is replaced by the file still beside it (none
-// is there once replaced); a pending save's file beside goes. A file beside
-// that is not there asks for nothing: its name may be one no file can have
-// (longer than a path may be), or its folder gone. An earlier version's
-// save wrote beside its targets under a longer name.
+// is there once replaced), as the save itself would have replaced it; a
+// pending save's file beside goes. A file beside that is not there asks for
+// nothing: its name may be one no file can have (longer than a path may
+// be), or its folder gone. An earlier version's save wrote beside its
+// targets under a longer name.
 void RecoverTarget(const CString& sTarget, bool bCommitted)
 {
     for (const CString& sBeside : {CAtomicFile::TempPathOf(sTarget), CAtomicFile::EarlierTempPathOf(sTarget)}) {
         if (!Exists(sBeside))
             continue;
-        AfxFileError error;
-        if (bCommitted && !AfxReplaceFile(sBeside, sTarget, error))
-            AfxThrowFileException(error.m_nCause, error.m_lOsError, sTarget);
-        if (!bCommitted)
+        if (bCommitted)
+            CAtomicFile::ReplaceTarget(sBeside, sTarget);
+        else
             RemoveIfThere(sBeside);
     }
 }

@@ -31,12 +31,14 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -1281,6 +1283,134 @@ TEST_F(ShellApp, SaveAsStartsInTheWorkspacesFolderElseInTheDocumentsFolder)
 
     ASSERT_TRUE(app.SaveWorkspaceTo(sPath.c_str()));
     EXPECT_EQ(LowerCase(sPath.substr(0, sPath.rfind('\\'))), SaveAsStartFolder(app));
+}
+
+// Another program's handle on a file for as long as this lives, shared for
+// reading and writing but not for deleting, as the shell or a virus scanner
+// holds a file it reads: a replace of the file fails meanwhile.
+class CHeldByAnotherProgram {
+public:
+    explicit CHeldByAnotherProgram(const std::string& sPath)
+        : m_hFile(::CreateFileA(sPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    CHeldByAnotherProgram(const CHeldByAnotherProgram&) = delete;
+    CHeldByAnotherProgram& operator=(const CHeldByAnotherProgram&) = delete;
+    ~CHeldByAnotherProgram()
+    {
+        if (IsHeld())
+            ::CloseHandle(m_hFile);
+    }
+
+    bool IsHeld() const { return m_hFile != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_hFile;
+};
+
+// Another thread that, from the moment a save first waits for a held file
+// until it is stopped, keeps asking the window for an answer (WM_NULL, as
+// the system asks before it calls a window not responding), each time with
+// a bound; meanwhile it asks for a second save and asks once whether the
+// session may end, as the user and the system may.
+class CLivenessProbe {
+public:
+    explicit CLivenessProbe(HWND hWnd) : m_hWnd(hWnd)
+    {
+        s_hSaveWaits = m_hSaveWaits;
+        CAtomicFile::SetSaveStepHook(TellSaveWaits);
+        m_prober = std::thread([this] { Probe(); });
+    }
+    CLivenessProbe(const CLivenessProbe&) = delete;
+    CLivenessProbe& operator=(const CLivenessProbe&) = delete;
+    ~CLivenessProbe()
+    {
+        Stop();
+        ::CloseHandle(m_hSaveWaits);
+    }
+
+    void Stop()
+    {
+        m_bStop = true;
+        ::SetEvent(m_hSaveWaits);
+        if (m_prober.joinable())
+            m_prober.join();
+        CAtomicFile::SetSaveStepHook(nullptr);
+        s_hSaveWaits = nullptr;
+    }
+
+    int m_nAnswered = 0;
+    int m_nUnanswered = 0;
+    DWORD_PTR m_dwEndSessionAnswer = 0xdeadbeef;
+
+private:
+    static constexpr UINT kAnswerBound = 1000;  // ms, generous on a loaded machine
+    static constexpr DWORD kLongestSave = 60000;
+
+    void Probe()
+    {
+        if (::WaitForSingleObject(m_hSaveWaits, kLongestSave) != WAIT_OBJECT_0 || m_bStop)
+            return;
+        ::PostMessageA(m_hWnd, WM_COMMAND, ID_FILE_SAVE, 0);
+        ::SendMessageTimeoutA(m_hWnd, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, kAnswerBound,
+                              &m_dwEndSessionAnswer);
+        while (!m_bStop) {
+            DWORD_PTR dwIgnored = 0;
+            if (::SendMessageTimeoutA(m_hWnd, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerBound, &dwIgnored))
+                ++m_nAnswered;
+            else
+                ++m_nUnanswered;
+            ::Sleep(50);
+        }
+    }
+    static void TellSaveWaits(CAtomicFile::SaveStep nStep, const CString&)
+    {
+        if (nStep == CAtomicFile::stepWaitingForHeldFile && s_hSaveWaits != nullptr)
+            ::SetEvent(s_hSaveWaits);
+    }
+
+    static HANDLE s_hSaveWaits;
+    const HWND m_hWnd;
+    HANDLE m_hSaveWaits = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<bool> m_bStop{false};
+    std::thread m_prober;
+};
+
+HANDLE CLivenessProbe::s_hSaveWaits = nullptr;
+
+// A project file another program holds throughout two saves. The first
+// save waits for it with the window answering (and refusing the end of the
+// session: a save is running), then says that the save will be completed
+// later; the save asked for meanwhile runs only after it, finds the stopped
+// save, waits the same way, and names the held file in use as the first did.
+TEST_F(ShellApp, ASaveWaitingForAHeldFileKeepsTheWindowAnsweringAndTheNextSaveWaitsItsTurn)
+{
+    const std::string sPath = Workspace("Held.vsp");
+    CVestolarApp& app = StartProgram();
+    SaveThreeProjects(sPath);
+    Projects().front()->GetProject().m_sName = "Renamed";
+    app.m_bWorkspaceModified = true;
+    const CHeldByAnotherProgram held(sPath + ".001");
+    ASSERT_TRUE(held.IsHeld());
+    CLivenessProbe probe(app.m_pMainWnd->GetSafeHwnd());
+
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    PumpMessages();
+    probe.Stop();
+
+    EXPECT_EQ(0, probe.m_nUnanswered);
+    EXPECT_LE(10, probe.m_nAnswered);
+    EXPECT_EQ(FALSE, static_cast<BOOL>(probe.m_dwEndSessionAnswer));
+    ASSERT_EQ(2u, m_Boxes.m_boxes.size());
+    const std::string sInUse = sPath + ".001 is in use by another program.\n\n";
+    EXPECT_EQ(sInUse + "The save of " + sPath +
+                  " could not be completed now. It will be completed the next time the workspace is opened.",
+              m_Boxes.m_boxes[0].sText);
+    EXPECT_EQ(sInUse + "The workspace was not saved, because its project file " + sPath +
+                  ".001 could not be saved.",
+              m_Boxes.m_boxes[1].sText);
+    EXPECT_TRUE(app.m_bWorkspaceModified);
 }
 
 } // namespace

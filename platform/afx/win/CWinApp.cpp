@@ -1,6 +1,8 @@
 #include "CWinApp.h"
 
 #include "AfxHandleMap.h"
+#include "AfxHeldFileWait.h"
+#include "CAtomicFile.h"
 #include "AfxMessageBox.h"
 #include "AfxOleInit.h"
 #include "AfxOleLock.h"
@@ -129,6 +131,7 @@ BOOL AfxWinInit(HINSTANCE hInstance, LPTSTR lpCmdLine, int nCmdShow)
     controls.dwSize = sizeof(controls);
     controls.dwICC = ICC_WIN95_CLASSES;
     ::InitCommonControlsEx(&controls);
+    CAtomicFile::SetHeldFileWait(AfxWaitForHeldFile);
 
     pApp->m_hInstance = hInstance;
     pApp->m_lpCmdLine = lpCmdLine;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -83,22 +84,45 @@ void SaveText(const char* lpszPath, const std::string& sText)
     save.Commit();
 }
 
+// The text saved by a save of several files that was stopped once it had
+// decided, with the text beside its target, finished by the next reader.
+void FinishStoppedSave(const char* lpszPath, const std::string& sText)
+{
+    const CString sJournal = CString(lpszPath) + ".~sv";
+    WriteFileBytes(CAtomicFile::TempPathOf(lpszPath), Bytes(sText.begin(), sText.end()));
+    WriteFileBytes(sJournal, Bytes{} + "commit\r\n" + lpszPath + "\n");
+    CAtomicFileSet::JournalRules rules;
+    rules.mayName = [sTarget = CString(lpszPath)](const CString& sName) { return sName == sTarget; };
+    rules.isRemovable = [](const CString&, const CStringArray&) { return false; };
+    try {
+        CAtomicFileSet::Recover(sJournal, rules);
+    } catch (const CFileException&) {
+        std::remove(static_cast<LPCTSTR>(sJournal));
+        std::remove(static_cast<LPCTSTR>(CAtomicFile::TempPathOf(lpszPath)));
+        throw;
+    }
+}
+
 } // namespace
 
 // Held for a moment (300 ms after the save first found it held), the
 // target is replaced once let go; held throughout, the save fails with a
-// message naming the target, which keeps its bytes, and leaves nothing
-// beside it.
+// message naming the target as in use, which keeps its bytes, and leaves
+// nothing beside it. A save stopped after its decision is finished by the
+// next reader the same way.
 TEST(CAtomicFile, WaitsForATargetAnotherProgramHoldsForAMomentAndNamesOneItHoldsOn)
 {
     struct Row {
         const char* lpszCase;
+        void (*save)(const char*, const std::string&);
         DWORD dwMoment;
         bool bReplaced;
     };
     const Row rows[] = {
-        {"held for a moment", 300, true},
-        {"held throughout", INFINITE, false},
+        {"a save, held for a moment", SaveText, 300, true},
+        {"a save, held throughout", SaveText, INFINITE, false},
+        {"a stopped save finished, held for a moment", FinishStoppedSave, 300, true},
+        {"a stopped save finished, held throughout", FinishStoppedSave, INFINITE, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
@@ -109,7 +133,7 @@ TEST(CAtomicFile, WaitsForATargetAnotherProgramHoldsForAMomentAndNamesOneItHolds
             CHeldFile held(path.Get(), row.dwMoment);
             ASSERT_TRUE(held.IsOpen());
             try {
-                SaveText(path.Get(), "saved");
+                row.save(path.Get(), "saved");
             } catch (const CFileException& e) {
                 sMessage = e.GetErrorText();
             }

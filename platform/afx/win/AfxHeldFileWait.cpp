@@ -1,0 +1,46 @@
+#include "AfxHeldFileWait.h"
+
+#include <windows.h>
+
+namespace {
+
+thread_local int t_nHeldFileWaits = 0;
+
+// The paints due are handled once each: a window that leaves itself invalid
+// must not keep the wait from ending.
+constexpr int kMostPaintsAStep = 64;
+
+// PeekMessage handles the messages sent to the thread's windows before it
+// looks at the queue; nothing posted or typed is taken.
+void HandleSentMessagesAndPaints()
+{
+    MSG msg;
+    ::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    for (int n = 0; n < kMostPaintsAStep; ++n) {
+        if (!::PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE | PM_QS_PAINT))
+            return;
+        ::DispatchMessage(&msg);
+    }
+}
+
+}  // namespace
+
+void AfxWaitForHeldFile(int nMilliseconds)
+{
+    ++t_nHeldFileWaits;
+    const DWORD dwStart = ::GetTickCount();
+    for (;;) {
+        HandleSentMessagesAndPaints();
+        const DWORD dwWaited = ::GetTickCount() - dwStart;
+        if (dwWaited >= static_cast<DWORD>(nMilliseconds))
+            break;
+        ::MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(nMilliseconds) - dwWaited,
+                                      QS_SENDMESSAGE | QS_PAINT, 0);
+    }
+    --t_nHeldFileWaits;
+}
+
+bool AfxIsWaitingForHeldFile()
+{
+    return t_nHeldFileWaits > 0;
+}

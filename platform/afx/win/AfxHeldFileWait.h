@@ -1,0 +1,12 @@
+#pragma once
+// AfxHeldFileWait: how a save on a thread with windows waits for a file
+// another program holds for a moment (CAtomicFile waits through it once
+// AfxWinInit ran). The thread's windows go on painting and answer what
+// other programs and the system send them; what the user types or clicks
+// meanwhile, and what is posted to the thread, stays queued until the
+// command that waits has ended, so that no second command starts within it.
+
+// Waits nMilliseconds so.
+void AfxWaitForHeldFile(int nMilliseconds);
+// Whether this thread is in such a wait just now.
+bool AfxIsWaitingForHeldFile();
