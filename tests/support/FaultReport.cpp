@@ -8,29 +8,46 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
 struct CFaultKind {
     DWORD dwCode;
     const char* pszName;
+    bool bInAnyCode;  // also where the code of Wine's own libraries faults
 };
 
 // Only faults: exceptions raised on purpose and handled (C++ throws, a
 // debugger's breakpoints, thread names and debug output, RPC and OLE
-// errors) pass on untouched.
+// errors) pass on untouched. So do most faults inside Wine's own libraries:
+// one reads past its array while it refreshes an MDI client's window menu
+// (user32's MDI_RefreshMenu, in the toolkit's frame tests), and the message
+// dispatch swallows it on purpose, as it swallows every fault of a window
+// procedure it calls back.
 const CFaultKind kFaultKinds[] = {
-    {EXCEPTION_ACCESS_VIOLATION, "access violation"},
-    {EXCEPTION_IN_PAGE_ERROR, "page not read in"},
-    {EXCEPTION_ILLEGAL_INSTRUCTION, "illegal instruction"},
-    {EXCEPTION_PRIV_INSTRUCTION, "privileged instruction"},
-    {EXCEPTION_INT_DIVIDE_BY_ZERO, "integer division by zero"},
-    {EXCEPTION_INT_OVERFLOW, "integer overflow"},
-    {EXCEPTION_STACK_OVERFLOW, "stack overflow"},
-    {EXCEPTION_ARRAY_BOUNDS_EXCEEDED, "array bounds exceeded"},
-    {EXCEPTION_DATATYPE_MISALIGNMENT, "misaligned data"},
-    {0xC0000374, "heap corruption"},  // STATUS_HEAP_CORRUPTION
+    {EXCEPTION_ACCESS_VIOLATION, "access violation", false},
+    {EXCEPTION_IN_PAGE_ERROR, "page not read in", false},
+    {EXCEPTION_ILLEGAL_INSTRUCTION, "illegal instruction", false},
+    {EXCEPTION_PRIV_INSTRUCTION, "privileged instruction", false},
+    {EXCEPTION_INT_DIVIDE_BY_ZERO, "integer division by zero", false},
+    {EXCEPTION_INT_OVERFLOW, "integer overflow", false},
+    {EXCEPTION_ARRAY_BOUNDS_EXCEEDED, "array bounds exceeded", false},
+    {EXCEPTION_DATATYPE_MISALIGNMENT, "misaligned data", false},
+    {EXCEPTION_STACK_OVERFLOW, "stack overflow", true},
+    {0xC0000374, "heap corruption", true},  // STATUS_HEAP_CORRUPTION
 };
+
+// The test program's own code: its file (the program's libraries, the
+// tests and the C++ runtime are linked in statically) and the C runtime's
+// libraries it calls.
+const char* const kOwnCodeModules[] = {nullptr, "msvcrt.dll", "ucrtbase.dll"};
+
+struct CCodeRange {
+    const char* pBegin = nullptr;
+    const char* pEnd = nullptr;
+};
+CCodeRange s_ownCode[std::size(kOwnCodeModules)];
 
 // The report thread prints what needs locks (the output's, the loader's,
 // the test framework's), which the faulting thread may hold: after this
@@ -64,11 +81,44 @@ void DescribeModuleOffset(const void* pAddress, char* pszOut, size_t nOut)
                                                   reinterpret_cast<const char*>(hModule)));
 }
 
+// Where a loaded module lies in memory, read once at the start: at a fault
+// the loader's lock may be held.
+CCodeRange ModuleRange(const char* pszModule)
+{
+    const auto* pBase = reinterpret_cast<const char*>(::GetModuleHandleA(pszModule));
+    if (pBase == nullptr)
+        return {};
+    const auto* pDos = reinterpret_cast<const IMAGE_DOS_HEADER*>(pBase);
+    const auto* pNt = reinterpret_cast<const IMAGE_NT_HEADERS*>(pBase + pDos->e_lfanew);
+    return {pBase, pBase + pNt->OptionalHeader.SizeOfImage};
+}
+
+const CFaultKind* FaultKind(DWORD dwCode)
+{
+    for (const CFaultKind& kind : kFaultKinds) {
+        if (kind.dwCode == dwCode)
+            return &kind;
+    }
+    return nullptr;
+}
+
+bool IsOwnCode(const void* pAddress)
+{
+    const auto* p = static_cast<const char*>(pAddress);
+    for (const CCodeRange& range : s_ownCode) {
+        if (p >= range.pBegin && p < range.pEnd)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void CFaultReport::Install()
 {
     s_dwTestThreadId = ::GetCurrentThreadId();
+    for (size_t i = 0; i < std::size(kOwnCodeModules); ++i)
+        s_ownCode[i] = ModuleRange(kOwnCodeModules[i]);
     ::AddVectoredExceptionHandler(TRUE, &OnException);
 }
 
@@ -78,15 +128,15 @@ void CFaultReport::Install()
 LONG CALLBACK CFaultReport::OnException(EXCEPTION_POINTERS* pPointers)
 {
     const EXCEPTION_RECORD& record = *pPointers->ExceptionRecord;
-    const char* pszName = FaultName(record.ExceptionCode);
-    if (pszName == nullptr)
+    const CFaultKind* pKind = FaultKind(record.ExceptionCode);
+    if (pKind == nullptr || !(pKind->bInAnyCode || IsOwnCode(record.ExceptionAddress)))
         return EXCEPTION_CONTINUE_SEARCH;
     if (::InterlockedExchange(&s_lEnding, 1) != 0) {
         // Another thread faulted first (or the report itself did): the
         // program is about to end.
         ::Sleep(INFINITE);
     }
-    DescribeFault(record, pszName);
+    DescribeFault(record, pKind->pszName);
     HANDLE hReport = ::CreateThread(nullptr, 0, &PrintReport, nullptr, 0, nullptr);
     if (hReport == nullptr || ::WaitForSingleObject(hReport, kReportWaitMs) != WAIT_OBJECT_0) {
         DWORD dwWritten = 0;
@@ -97,14 +147,7 @@ LONG CALLBACK CFaultReport::OnException(EXCEPTION_POINTERS* pPointers)
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
-const char* CFaultReport::FaultName(DWORD dwCode)
-{
-    for (const CFaultKind& kind : kFaultKinds) {
-        if (kind.dwCode == dwCode)
-            return kind.pszName;
-    }
-    return nullptr;
-}
+
 
 // Kind, code and address; for an access violation, the access and the
 // address it went to.

@@ -1,14 +1,14 @@
 #pragma once
 // Classes in this file: CFaultReport, the end of a win test program at its
-// first fault (an access violation, an illegal instruction, a stack
-// overflow, a division by zero, ...) in any thread: it prints the fault's
-// kind, code and address, the test it came in and the windows of the tests'
-// thread, and ends the program at once with the fault's code as its status.
-// Under Wine a fault inside a thread timer's callback (or in a window
-// procedure the callback reaches by SendMessage) is swallowed by the message
-// dispatch, and the test went on without the rest of its callback, often
-// waiting for ever; a program that died of a fault may even end with
-// status 0.
+// first fault in any thread (an access violation, an illegal instruction, a
+// division by zero, ... in its own code; a stack overflow anywhere): it
+// prints the fault's kind, code and address, the test it came in and the
+// windows of the tests' thread, and ends the program at once with the
+// fault's code as its status. Under Wine a fault inside a thread timer's
+// callback (or in a window procedure the callback reaches by SendMessage) is
+// swallowed by the message dispatch, and the test went on without the rest
+// of its callback, often waiting for ever; a program that died of a fault
+// may even end with status 0.
 
 #include <windows.h>
 
@@ -19,7 +19,6 @@ public:
 
 private:
     static LONG CALLBACK OnException(EXCEPTION_POINTERS* pPointers);
-    static const char* FaultName(DWORD dwCode);
     static void DescribeFault(const EXCEPTION_RECORD& record, const char* pszName);
     static DWORD WINAPI PrintReport(LPVOID);
 };

@@ -61,9 +61,10 @@ void CALLBACK CModalDialogWatch::TimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
         pWatch->m_nTimer = ::SetTimer(nullptr, 0, 0, &TimerProc);
         return;
     }
-    // Cleared before the action runs: an action that ends early (an
-    // exception through the dispatch of the timer) leaves the watch looking
-    // out for the next dialog once this one is gone.
+    // Cleared before the action runs: an action that never comes back (a
+    // fault inside it, which under Wine the dispatch of a timer swallows)
+    // leaves the watch looking out for the next dialog once this one is
+    // gone, instead of blind.
     pWatch->m_hWndPending = nullptr;
     ++pWatch->m_nDialogs;
     if (!::IsWindow(hDlg))
