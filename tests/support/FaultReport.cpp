@@ -147,10 +147,10 @@ LONG CALLBACK CFaultReport::OnException(EXCEPTION_POINTERS* pPointers)
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
-
-
 // Kind, code and address; for an access violation, the access and the
-// address it went to.
+// address it went to. ctest fails a program whose output shows the line's
+// start (VESTOLAR_TEST_FAILED_OUTPUT in cmake/Vestolar.cmake), also after
+// gtest's summary.
 void CFaultReport::DescribeFault(const EXCEPTION_RECORD& record, const char* pszName)
 {
     s_pFaultAddress = record.ExceptionAddress;
