@@ -98,12 +98,45 @@ function(vestolar_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} gtest_main)
   if(VESTOLAR_WIN)
-    target_link_libraries(${name} PRIVATE test_hang_report)
+    target_link_libraries(${name} PRIVATE test_program_reports)
   endif()
   target_include_directories(${name} PRIVATE ${VESTOLAR_ROOT} ${VESTOLAR_ROOT}/tests)
   vestolar_reuse_precompiled_headers(${name})
   vestolar_unity_build(${name})
   add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    ENVIRONMENT "VESTOLAR_TEST_DATA=${VESTOLAR_ROOT}/tests/data")
+  vestolar_tests_pass_on_their_summary(${name})
+endfunction()
+
+# What the output of a test program must show for ctest to pass it: gtest's
+# summary, and no failed test. A program that died before its summary fails
+# whatever its status: under Wine a program ended by a fault may end with
+# status 0. A fault after the summary (while the program ends) shows the
+# fault report's line (tests/support/FaultReport.cpp) in the win tree and a
+# sanitizer's error in the native tree.
+set(VESTOLAR_TEST_PASSED_OUTPUT "\\[  PASSED  \\] [0-9]+ tests?\\.")
+set(VESTOLAR_TEST_FAILED_OUTPUT "\\[  FAILED  \\]" "== A fault ended the test program" "ERROR: [A-Za-z]*Sanitizer")
+
+# vestolar_tests_pass_on_their_summary(<test>...): ctest judges the gtest
+# programs by their output as above instead of by their exit status.
+function(vestolar_tests_pass_on_their_summary)
+  set_tests_properties(${ARGN} PROPERTIES PASS_REGULAR_EXPRESSION "${VESTOLAR_TEST_PASSED_OUTPUT}"
+                       FAIL_REGULAR_EXPRESSION "${VESTOLAR_TEST_FAILED_OUTPUT}")
+endfunction()
+
+# vestolar_check_test_end(<name> <probe> <gtest filter> <end> [-D<name>=<value>...]):
+# a ctest test that runs the filtered tests of a probe program, which end it
+# on purpose, and checks that it ended as <end> says and that ctest would
+# count it as failed (tests/support/CheckTestEnd.cmake). The probe itself is
+# no test of the suite.
+function(vestolar_check_test_end name probe filter end)
+  list(JOIN VESTOLAR_TEST_FAILED_OUTPUT "|" failed)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR} -DPROGRAM=$<TARGET_FILE:${probe}>
+            -DFILTER=${filter} -DEND=${end} "-DPASSED=${VESTOLAR_TEST_PASSED_OUTPUT}" "-DFAILED=${failed}" ${ARGN}
+            -P ${VESTOLAR_ROOT}/tests/support/CheckTestEnd.cmake)
   set_tests_properties(${name} PROPERTIES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     ENVIRONMENT "VESTOLAR_TEST_DATA=${VESTOLAR_ROOT}/tests/data")
@@ -130,7 +163,7 @@ endfunction()
 # every one of them.
 set(VESTOLAR_PROGRAM_STARTING_TESTS ExportCommandsTest MultiplotWindowTest PrintingWindowTest ProgramStartTest
     ReportPagesWindowTest ReportWindowTest ResultWindowTest ShellAppTest ShellWindowsTest
-    TableWindowTest)
+    TableWindowTest TestEnds.FailedStartFailsItsTestAlone)
 
 function(vestolar_tests_start_the_program)
   if(VESTOLAR_WIN)

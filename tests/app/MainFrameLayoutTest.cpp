@@ -459,7 +459,7 @@ TEST_F(CShellWindowsTest, OpensAtTheNextStartWhereTheUserLeftIt)
         MainFrame().SetWindowPlacement(&placement);
         MainFrame().SendMessage(WM_CLOSE);
 
-        RestartApplication();
+        ASSERT_NO_FATAL_FAILURE(RestartApplication());
         MainFrame().GetWindowPlacement(&placement);
         EXPECT_EQ(CRect(placement.rcNormalPosition), rectNormal);
         EXPECT_EQ(MainFrame().IsZoomed() != FALSE, row.bZoomed);
@@ -497,7 +497,7 @@ TEST_F(CShellWindowsTest, ShowsFirstWhereTheUserLeftIt)
         MainFrame().SendMessage(WM_CLOSE);
 
         NotingPlaces([this] {
-            RestartApplication();
+            ASSERT_NO_FATAL_FAILURE(RestartApplication());
             PumpMessages();
         });
 
@@ -548,7 +548,7 @@ TEST_F(CShellWindowsTest, IsMadeWhereTheUserLeftIt)
             MoveTheStoredNormalPlace(CRect(5000, 4000, 5720, 4520));
 
         NotingPlaces([this] {
-            RestartApplication();
+            ASSERT_NO_FATAL_FAILURE(RestartApplication());
             PumpMessages();
         });
 
@@ -600,7 +600,7 @@ TEST_F(CShellWindowsTest, LoadsAStoredLayoutWithEitherExportTarget)
         else
             MainFrame().SendMessage(WM_CLOSE);
 
-        RestartWithExportTarget(row.nNextTarget);
+        ASSERT_NO_FATAL_FAILURE(RestartWithExportTarget(row.nNextTarget));
         const std::vector<CControlBar*> aBars = ToolBars();
         ASSERT_EQ(1u, aBars.size());
         EXPECT_EQ(row.bStoredShown, IsShown(aBars[0]));

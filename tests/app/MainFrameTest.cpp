@@ -185,7 +185,7 @@ TEST_F(CShellWindowsTest, FileNewOffersTheMethodTakenInTheRunBeforeFirst)
         CModalDialogWatch watch([](HWND hDlg) { PressButton(hDlg, IDOK); });
         Command(ID_FILE_NEW);
     }
-    RestartApplication();
+    ASSERT_NO_FATAL_FAILURE(RestartApplication());
     std::vector<std::string> aShown;
     {
         CModalDialogWatch watch([&](HWND hDlg) {
@@ -222,7 +222,7 @@ TEST_F(CShellWindowsTest, MakesOnlyTheToolbarOfItsExportTargetAtTheStart)
     std::vector<std::vector<std::vector<COLORREF>>> aTargetImages;
     for (int nExportTyp : {12, 11}) {
         SCOPED_TRACE(nExportTyp);
-        RestartWithExportTarget(nExportTyp);
+        ASSERT_NO_FATAL_FAILURE(RestartWithExportTarget(nExportTyp));
         const std::vector<CControlBar*> aBars = ToolBars();
         ASSERT_EQ(1u, aBars.size());
         EXPECT_TRUE(IsShown(aBars[0]));
@@ -241,7 +241,7 @@ TEST_F(CShellWindowsTest, GivesEveryToolbarCommandAPictureOfItsOwn)
 {
     for (int nExportTyp : {11, 12}) {
         SCOPED_TRACE(nExportTyp);
-        RestartWithExportTarget(nExportTyp);
+        ASSERT_NO_FATAL_FAILURE(RestartWithExportTarget(nExportTyp));
         const std::vector<CControlBar*> aBars = ToolBars();
         ASSERT_EQ(1u, aBars.size());
         const std::vector<std::vector<COLORREF>> aImages = ButtonImages(aBars[0]);

@@ -60,7 +60,7 @@ class CMeasurementPushTest : public CShellWindowsTest {
 protected:
     void SetUp() override
     {
-        CShellWindowsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CShellWindowsTest::SetUp());
         char szFolder[MAX_PATH] = {};
         ::GetTempPathA(MAX_PATH, szFolder);
         m_sPath = CString(szFolder) + "VestolarPush.tmp";

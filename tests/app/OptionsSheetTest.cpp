@@ -94,7 +94,7 @@ protected:
     void RestartWithSkin(const char* pszSkin)
     {
         App().m_sSkin = pszSkin;
-        RestartApplication();
+        ASSERT_NO_FATAL_FAILURE(RestartApplication());
         PumpMessages();
     }
 };
@@ -253,9 +253,9 @@ TEST_F(COptionsSheetTest, ShowsAChosenSkinAtOnceAsAStartInItShowsIt)
     };
     for (const CCase& row : cases) {
         SCOPED_TRACE(row.pszChosenSkin);
-        RestartWithSkin(row.pszChosenSkin);
+        ASSERT_NO_FATAL_FAILURE(RestartWithSkin(row.pszChosenSkin));
         const CWindowPixels startedInIt = CWindowPixels::FromScreen(MainFrame().m_hWnd);
-        RestartWithSkin(row.pszStartSkin);
+        ASSERT_NO_FATAL_FAILURE(RestartWithSkin(row.pszStartSkin));
         const CWindowPixels startedInAnother = CWindowPixels::FromScreen(MainFrame().m_hWnd);
 
         RunOptions([&](HWND hSheet) {

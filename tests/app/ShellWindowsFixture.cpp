@@ -27,7 +27,7 @@ std::string TestProfileName()
 void CShellWindowsTest::SetUp()
 {
     ::RegDeleteTreeA(HKEY_CURRENT_USER, ("Software\\Kelvaron\\" + TestProfileName()).c_str());
-    StartApplication();
+    ASSERT_NO_FATAL_FAILURE(StartApplication());
     m_pApp->m_nPopupWindow = 0;
 }
 
@@ -290,6 +290,7 @@ CPoint g_cursorAtMenu;
 void CALLBACK RecordAndCloseMenu(HWND, UINT, UINT_PTR nTimer, DWORD)
 {
     ::KillTimer(nullptr, nTimer);
+    ::EndMenu();
     ::GetCursorPos(&g_cursorAtMenu);
     for (HWND hMenu = ::FindWindowExA(nullptr, nullptr, "#32768", nullptr); hMenu != nullptr;
          hMenu = ::FindWindowExA(nullptr, hMenu, "#32768", nullptr)) {
@@ -297,7 +298,6 @@ void CALLBACK RecordAndCloseMenu(HWND, UINT, UINT_PTR nTimer, DWORD)
         if (::IsWindowVisible(hMenu) && ::GetWindowRect(hMenu, &rect))
             g_menuCorner = rect.TopLeft();
     }
-    ::EndMenu();
 }
 
 } // namespace

@@ -168,7 +168,7 @@ TEST_F(CSiblingsTest, KelportEmbedsTheExplorerAndStartsItsTransferModule)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.lpszCase);
-        RestartApplication();
+        ASSERT_NO_FATAL_FAILURE(RestartApplication());
         RegisterExplorer(*row.pDocumentClsid);
 
         StartKelport();
@@ -309,7 +309,7 @@ TEST_F(CSiblingsTest, AFailingModuleCallShowsTheComErrorBox)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.lpszCode);
-        RestartApplication();
+        ASSERT_NO_FATAL_FAILURE(RestartApplication());
         RegisterExplorer(CLSID_KelscopeDocument);
         FailModuleCallsWith(row.hr);
 
@@ -423,7 +423,7 @@ TEST_F(CSiblingsTest, InsertNewObjectEmbedsTheChosenDocument)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.lpszCase);
-        RestartApplication();
+        ASSERT_NO_FATAL_FAILURE(RestartApplication());
         RegisterExplorer(CLSID_KelscopeDocument);
         StartKelport();
         CActiveDocServerDoc* pDoc = EmbeddedDocument();

@@ -61,7 +61,7 @@ class CTreeBarImportTest : public CShellWindowsTest {
 protected:
     void SetUp() override
     {
-        CShellWindowsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CShellWindowsTest::SetUp());
         // A method the engine calculates, so that its pass shows no message.
         m_pDoc = NewProject(
             {&CReportInfo::m_bField, &CReportInfo::m_bAirborne, &CReportInfo::m_bISO, &CReportInfo::m_bNormal});

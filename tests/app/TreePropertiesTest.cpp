@@ -18,7 +18,7 @@ class CTreePropertiesTest : public CShellWindowsTest {
 protected:
     void SetUp() override
     {
-        CShellWindowsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CShellWindowsTest::SetUp());
         SetMeasGraphHost(&m_graphs);
         App().m_nLowerFreq = 14;
         App().m_nUpperFreq = 40;

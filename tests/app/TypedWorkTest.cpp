@@ -148,7 +148,7 @@ class CTypedWorkTest : public CTableWindowTest {
 protected:
     void SetUp() override
     {
-        CTableWindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CTableWindowTest::SetUp());
         m_sFolder = TestFolder();
         ::CreateDirectoryA(m_sFolder, nullptr);
         App().m_sTemplateDir = m_sFolder;

@@ -43,7 +43,7 @@ protected:
     // result table open, maximised as the user keeps them.
     void SetUp() override
     {
-        CTreeBarTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CTreeBarTest::SetUp());
         App().m_nWindowSize = 2;
         m_pWindowless = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction});
         m_pShown = NewProject({&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction});

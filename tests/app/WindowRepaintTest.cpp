@@ -405,7 +405,7 @@ TEST_F(CShellWindowsTest, TheTreeBarsCloseButtonShowsTheHoverBoxOnceTheMouseMove
 {
     const CPoint ptRestingOnClose = CloseButtonMiddle(TreeBar());
     Cursor().m_ptCursor = ptRestingOnClose;
-    RestartApplication();
+    ASSERT_NO_FATAL_FAILURE(RestartApplication());
     PumpMessages();
     CTreeDlg& bar = TreeBar();
     ASSERT_EQ(ptRestingOnClose, CloseButtonMiddle(bar));

@@ -78,7 +78,7 @@ class ExportCommandsTest : public CShellWindowsTest {
 protected:
     void SetUp() override
     {
-        CShellWindowsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CShellWindowsTest::SetUp());
         m_sFolder = TestFolder();
         m_sAppDir = App().GetAppDirectory();
         ::CreateDirectoryA(m_sFolder, nullptr);

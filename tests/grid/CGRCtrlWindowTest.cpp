@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,8 +65,8 @@ int s_nStartedAgain = -1;
 void CALLBACK EndMenuTimer(HWND hWnd, UINT, UINT_PTR nID, DWORD)
 {
     ::KillTimer(hWnd, nID);
-    if (s_pGridAgain)
-        s_nStartedAgain = s_pGridAgain->StartMenu(0, 0, CPoint(60, 60), kSectionCellArea);
+    if (CMenuGrid* pGrid = std::exchange(s_pGridAgain, nullptr))
+        s_nStartedAgain = pGrid->StartMenu(0, 0, CPoint(60, 60), kSectionCellArea);
     ::EndMenu();
 }
 

@@ -19,7 +19,7 @@ class CGRTabWindow : public CHeadingsWindowTest {
 protected:
     void SetUp() override
     {
-        CHeadingsWindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CHeadingsWindowTest::SetUp());
         m_grid.SetTabWidth(150);
         const char* labels[] = {"First sheet", "Second sheet", "Third sheet", "Fourth sheet"};
         for (int i = 0; i < 4; ++i) {

@@ -73,7 +73,7 @@ void CRiroLinkFixture::TearDown()
 
 void CRiroLinkFixture::StartFailureCase(const CRiroSimulator::CRules& rules)
 {
-    SetUp();
+    ASSERT_NO_FATAL_FAILURE(SetUp());
     m_analyser.Change(rules);
     Answer(IDNO);
 }

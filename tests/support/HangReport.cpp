@@ -2,6 +2,8 @@
 // adds itself to the test listeners before main.
 #include "HangReport.h"
 
+#include "ThreadWindowsReport.h"
+
 #include <cstdio>
 #include <string>
 
@@ -12,11 +14,6 @@ namespace {
 const DWORD kReportEveryMs = 300 * 1000;
 const DWORD kLookEveryMs = 5 * 1000;
 
-const char* YesNo(BOOL b)
-{
-    return b ? "yes" : "no";
-}
-
 ULONGLONG ThreadCpuMs(HANDLE hThread)
 {
     FILETIME created, ended, kernel, user;
@@ -26,31 +23,6 @@ ULONGLONG ThreadCpuMs(HANDLE hThread)
         return ((static_cast<ULONGLONG>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime) / 10000;
     };
     return ToMs(kernel) + ToMs(user);
-}
-
-// Class, caption, place and state of a window, read without a message to
-// it: the thread that owns it may be the one that hangs.
-std::string Describe(HWND hWnd)
-{
-    if (hWnd == nullptr)
-        return "none";
-    char szClass[64] = "";
-    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
-    WCHAR szCaption[80] = L"";
-    ::InternalGetWindowText(hWnd, szCaption, 80);
-    RECT rect = {};
-    ::GetWindowRect(hWnd, &rect);
-    char szLine[320];
-    std::snprintf(szLine, sizeof(szLine), "%p %s \"%ls\" (%ld,%ld)-(%ld,%ld) visible %s enabled %s",
-                  static_cast<void*>(hWnd), szClass, szCaption, rect.left, rect.top, rect.right, rect.bottom,
-                  YesNo(::IsWindowVisible(hWnd)), YesNo(::IsWindowEnabled(hWnd)));
-    return szLine;
-}
-
-BOOL CALLBACK PrintTopLevelWindow(HWND hWnd, LPARAM)
-{
-    std::printf("   window %s\n", Describe(hWnd).c_str());
-    return TRUE;
 }
 
 // The test listeners own what they are given and delete it as the program
@@ -141,16 +113,6 @@ void CHangReport::PrintWhatTheThreadShows(const std::string& sTest, DWORD dwRunn
     std::printf("\n== %s has run for %lu s; its thread used %llu ms of processor time in the last %lu s "
                 "(near all of it: a loop that never rests; near none: a wait)\n",
                 sTest.c_str(), dwRunningMs / 1000, ullCpuMsLately, kLookEveryMs / 1000);
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof(info);
-    if (::GetGUIThreadInfo(m_dwTestThreadId, &info)) {
-        std::printf("   in a menu's loop %s, tracking a popup menu %s, moving or sizing %s\n",
-                    YesNo(info.flags & GUI_INMENUMODE), YesNo(info.flags & GUI_POPUPMENUMODE),
-                    YesNo(info.flags & GUI_INMOVESIZE));
-        std::printf("   active %s\n", Describe(info.hwndActive).c_str());
-        std::printf("   focus  %s\n", Describe(info.hwndFocus).c_str());
-        std::printf("   capture %s\n", Describe(info.hwndCapture).c_str());
-    }
-    ::EnumThreadWindows(m_dwTestThreadId, &PrintTopLevelWindow, 0);
+    PrintThreadWindows(m_dwTestThreadId);
     std::fflush(stdout);
 }

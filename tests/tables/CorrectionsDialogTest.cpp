@@ -82,7 +82,7 @@ class CCorrectionsDialogTest : public CTableWindowTest {
 protected:
     void SetUp() override
     {
-        CTableWindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CTableWindowTest::SetUp());
         NSpectrum spectrum;
         spectrum.SetTitle("Mic A");
         for (int nBand = 0; nBand < kBandCount; ++nBand)

@@ -117,7 +117,7 @@ public:
 protected:
     void SetUp() override
     {
-        CTableWindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CTableWindowTest::SetUp());
         // A kind that calculates without a note, so that a stored level
         // brings up no box.
         m_pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne, &CReportInfo::m_bISO,

@@ -29,7 +29,7 @@ CModalDialogWatch::~CModalDialogWatch()
 LRESULT CALLBACK CModalDialogWatch::CbtHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     CModalDialogWatch* pWatch = s_pActiveWatch;
-    if (pWatch != nullptr && nCode == HCBT_ACTIVATE && pWatch->m_hWndPending == nullptr) {
+    if (pWatch != nullptr && nCode == HCBT_ACTIVATE && pWatch->m_hWndPending == nullptr && !pWatch->IsActing()) {
         auto hWnd = reinterpret_cast<HWND>(wParam);
         char szClass[16] = {};
         ::GetClassNameA(hWnd, szClass, sizeof(szClass));
@@ -61,8 +61,20 @@ void CALLBACK CModalDialogWatch::TimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
         pWatch->m_nTimer = ::SetTimer(nullptr, 0, 0, &TimerProc);
         return;
     }
-    ++pWatch->m_nDialogs;
-    if (::IsWindow(hDlg))
-        pWatch->m_action(hDlg);
+    // Cleared before the action runs: an action that never comes back (a
+    // fault inside it, which under Wine the dispatch of a timer swallows)
+    // leaves the watch looking out for the next dialog once this one is
+    // gone, instead of blind.
     pWatch->m_hWndPending = nullptr;
+    ++pWatch->m_nDialogs;
+    if (!::IsWindow(hDlg))
+        return;
+    pWatch->m_hWndInAction = hDlg;
+    pWatch->m_action(hDlg);
+    pWatch->m_hWndInAction = nullptr;
+}
+
+bool CModalDialogWatch::IsActing() const
+{
+    return m_hWndInAction != nullptr && ::IsWindow(m_hWndInAction);
 }

@@ -5,6 +5,8 @@
 // action once its modal loop runs and it shows, so the action can read it,
 // fill it in and end it. A system dialog ends through ::EndDialog; a dialog of the program
 // runs its own loop and ends through its buttons (or CDialog::EndDialog).
+// A dialog that opens while the action runs (asked for by the dialog in its
+// hands) is the action's own.
 //
 //     CModalDialogWatch watch([](HWND hDlg) { ::EndDialog(hDlg, IDCANCEL); });
 //     app.OnFileOpen();  // returns once the action ended the dialog
@@ -26,10 +28,12 @@ public:
 private:
     static LRESULT CALLBACK CbtHook(int nCode, WPARAM wParam, LPARAM lParam);
     static void CALLBACK TimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD);
+    bool IsActing() const;
 
     std::function<void(HWND hDlg)> m_action;
     HHOOK m_hHook = nullptr;
-    HWND m_hWndPending = nullptr;
+    HWND m_hWndPending = nullptr;   // activated, not yet handed over
+    HWND m_hWndInAction = nullptr;  // handed to the action, which runs
     UINT_PTR m_nTimer = 0;
     int m_nDialogs = 0;
 };

@@ -84,10 +84,10 @@ TrackedPopup s_tracked;
 void CALLBACK LookAtTrackedPopup(HWND hWnd, UINT, UINT_PTR nIDEvent, DWORD)
 {
     ::KillTimer(hWnd, nIDEvent);
+    ::EndMenu();
     ::GetMenuItemRect(s_tracked.hFrame, s_tracked.hMenu, 0, &s_tracked.rectItem);
     HWND hPopup = ::FindWindow("#32768", nullptr);
     s_tracked.bPopupVisible = hPopup != nullptr && ::IsWindowVisible(hPopup);
-    ::EndMenu();
 }
 
 // A popup of string items "Item <id>" and separators (id 0).

@@ -36,7 +36,7 @@ class CTKChildFrameStateTest : public TKFrameTestFixture {
 protected:
     void SetUp() override
     {
-        TKFrameTestFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TKFrameTestFixture::SetUp());
         m_pSplitTemplate = new CMultiDocTemplate(IDR_TESTTABLE, RUNTIME_CLASS(CTestDoc),
                                                  RUNTIME_CLASS(CSplitChildFrame), RUNTIME_CLASS(CTestView));
         m_pApp->AddDocTemplate(m_pSplitTemplate);

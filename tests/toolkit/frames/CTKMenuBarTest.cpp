@@ -83,9 +83,9 @@ CString s_sPromptSeen;
 void CALLBACK RecordHelpModeAndLeave(HWND hWnd, UINT, UINT_PTR nID, DWORD)
 {
     ::KillTimer(hWnd, nID);
+    s_pHelpFrame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
     s_nHelpModeSeen = s_pHelpFrame->m_bHelpMode;
     s_sPromptSeen = s_pHelpFrame->m_wndStatusBar.GetPaneText(0);
-    s_pHelpFrame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
 }
 
 // The system's tracking of a pressed caption button follows the mouse
@@ -287,7 +287,7 @@ protected:
 
     void SetUp() override
     {
-        TKFrameTestFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TKFrameTestFixture::SetUp());
         m_pFrame->SetForegroundWindow();
         m_pFrame->SetActiveWindow();
         s_ticks.clear();

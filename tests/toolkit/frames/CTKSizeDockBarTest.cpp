@@ -36,7 +36,7 @@ class CTKSizeDockBarTest : public TKFramesTest {
 protected:
     void SetUp() override
     {
-        TKFramesTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TKFramesTest::SetUp());
         SetClientSize(CSize(800, 600));
         m_pFrame->ShowControlBar(&m_pFrame->m_wndToolBar, FALSE, FALSE);
         PumpMessages();

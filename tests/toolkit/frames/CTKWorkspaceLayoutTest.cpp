@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         ::RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\VestolarLayoutTest");
-        TKFrameTestFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TKFrameTestFixture::SetUp());
         m_pApp->SetRegistryKey(kLayoutTestCompany);
     }
 

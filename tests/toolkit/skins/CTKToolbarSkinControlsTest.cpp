@@ -22,13 +22,20 @@ const COLORREF kHighlightText = RGB(255, 255, 255);
 const UINT kComboID = 201;
 const UINT kEditID = 202;
 
-// A combo box that paints through a toolbar skin, as a hosted one would.
+// A combo box that paints through a toolbar skin, as a hosted one would;
+// without one, as the system paints it.
 class CSkinPaintedCombo : public CComboBox {
 public:
     CTKToolbarSkin* m_pSkin = nullptr;
 
 protected:
-    afx_msg void OnPaint() { m_pSkin->OnPaintComboBox(this); }
+    afx_msg void OnPaint()
+    {
+        if (m_pSkin != nullptr)
+            m_pSkin->OnPaintComboBox(this);
+        else
+            Default();
+    }
     DECLARE_MESSAGE_MAP()
 };
 

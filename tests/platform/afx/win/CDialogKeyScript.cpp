@@ -77,22 +77,24 @@ void CDialogKeyScript::RunStep()
         WaitedTooLong();
         return;
     }
-    if (!m_bLooked && step.look)
-        step.look(hActive);
-    m_bLooked = true;
+    if (!m_bLooked) {
+        m_bLooked = true;
+        if (step.look)
+            step.look(hActive);
+    }
     const HWND hFocus = ::GetFocus();
     if (step.nTabToID != 0 && (hFocus == nullptr || ::GetDlgCtrlID(hFocus) != step.nTabToID)) {
         if (!WaitedTooLong())
             QueueKey(Key{VK_TAB, FALSE});
         return;
     }
+    ++m_nStep;
+    m_bLooked = false;
+    m_nWaits = 0;
     for (const Key& key : step.keys)
         QueueKey(key);
     if (step.nClickID != 0)
         QueueClick(::GetDlgItem(hActive, step.nClickID));
-    ++m_nStep;
-    m_bLooked = false;
-    m_nWaits = 0;
 }
 
 bool CDialogKeyScript::WaitedTooLong()

@@ -514,7 +514,7 @@ class ToolBarDockingTest : public DockingTest {
 protected:
     void SetUp() override
     {
-        DockingTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DockingTest::SetUp());
         ASSERT_TRUE(m_toolBar.CreateEx(m_pFrame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC));
         ASSERT_TRUE(m_toolBar.SetButtons(kToolBarButtons, static_cast<int>(std::size(kToolBarButtons))));
         m_toolBar.SetWindowText("Tools");

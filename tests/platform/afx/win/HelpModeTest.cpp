@@ -60,7 +60,7 @@ class HelpMode : public CTestApplicationTest {
 protected:
     void SetUp() override
     {
-        CTestApplicationTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CTestApplicationTest::SetUp());
         ASSERT_TRUE(m_target.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 40),
                                     &MainFrame(), 100));
         ::SetWindowPos(m_target.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

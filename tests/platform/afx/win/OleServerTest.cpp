@@ -32,7 +32,7 @@ class OleServer : public CTestApplicationTest {
 protected:
     void SetUp() override
     {
-        CTestApplicationTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CTestApplicationTest::SetUp());
         ASSERT_TRUE(AfxOleInit());
     }
 };

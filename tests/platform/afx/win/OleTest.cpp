@@ -318,7 +318,7 @@ class DropTargetTest : public OleTest {
 protected:
     void SetUp() override
     {
-        OleTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(OleTest::SetUp());
         ASSERT_TRUE(m_wnd.CreateTopLevel());
         ASSERT_TRUE(m_target.Register(&m_wnd));
         m_fileSource.SetFiles({"C:\\data\\a.vsf"});
@@ -609,7 +609,7 @@ class AutoScrollTest : public DropTargetTest {
 protected:
     void SetUp() override
     {
-        DropTargetTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(DropTargetTest::SetUp());
         m_pView = new CScrollingView;  // deletes itself with its window
         ASSERT_TRUE(m_pView->CreateIn(&m_wnd));
         m_pView->GetClientRect(&m_rectClient);

@@ -38,7 +38,7 @@ class PrintDialog : public CTestApplicationTest {
 protected:
     void SetUp() override
     {
-        CTestApplicationTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CTestApplicationTest::SetUp());
         m_printer.Install();
         m_pView = ShowTableView(NewDocument());
     }

@@ -43,7 +43,7 @@ class Printing : public CTestApplicationTest {
 protected:
     void SetUp() override
     {
-        CTestApplicationTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CTestApplicationTest::SetUp());
         m_printer.Install();
         m_pView = ShowTableView(NewDocument());
         m_pView->GetDocument()->SetTitle("Project 1");

@@ -1,0 +1,182 @@
+// Linked into every win test program with the hang report, the handler is
+// installed before main.
+#include "FaultReport.h"
+
+#include "ThreadWindowsReport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+struct CFaultKind {
+    DWORD dwCode;
+    const char* pszName;
+    bool bInAnyCode;  // also where the code of Wine's own libraries faults
+};
+
+// Only faults: exceptions raised on purpose and handled (C++ throws, a
+// debugger's breakpoints, thread names and debug output, RPC and OLE
+// errors) pass on untouched. So do most faults inside Wine's own libraries:
+// one reads past its array while it refreshes an MDI client's window menu
+// (user32's MDI_RefreshMenu, in the toolkit's frame tests), and the message
+// dispatch swallows it on purpose, as it swallows every fault of a window
+// procedure it calls back.
+const CFaultKind kFaultKinds[] = {
+    {EXCEPTION_ACCESS_VIOLATION, "access violation", false},
+    {EXCEPTION_IN_PAGE_ERROR, "page not read in", false},
+    {EXCEPTION_ILLEGAL_INSTRUCTION, "illegal instruction", false},
+    {EXCEPTION_PRIV_INSTRUCTION, "privileged instruction", false},
+    {EXCEPTION_INT_DIVIDE_BY_ZERO, "integer division by zero", false},
+    {EXCEPTION_INT_OVERFLOW, "integer overflow", false},
+    {EXCEPTION_ARRAY_BOUNDS_EXCEEDED, "array bounds exceeded", false},
+    {EXCEPTION_DATATYPE_MISALIGNMENT, "misaligned data", false},
+    {EXCEPTION_STACK_OVERFLOW, "stack overflow", true},
+    {0xC0000374, "heap corruption", true},  // STATUS_HEAP_CORRUPTION
+};
+
+// The test program's own code: its file (the program's libraries, the
+// tests and the C++ runtime are linked in statically) and the C runtime's
+// libraries it calls.
+const char* const kOwnCodeModules[] = {nullptr, "msvcrt.dll", "ucrtbase.dll"};
+
+struct CCodeRange {
+    const char* pBegin = nullptr;
+    const char* pEnd = nullptr;
+};
+CCodeRange s_ownCode[std::size(kOwnCodeModules)];
+
+// The report thread prints what needs locks (the output's, the loader's,
+// the test framework's), which the faulting thread may hold: after this
+// long the faulting thread writes the fault's line alone and ends.
+const DWORD kReportWaitMs = 5000;
+
+DWORD s_dwTestThreadId = 0;
+LONG s_lEnding = 0;
+// Written once by the faulting thread, before the report thread starts;
+// static, as a stack overflow leaves the faulting thread little stack.
+char s_szFault[256];
+const void* s_pFaultAddress = nullptr;
+DWORD s_dwFaultThreadId = 0;
+
+const bool s_bInstalled = (CFaultReport::Install(), true);
+
+// "Program.exe+0x1a2b" for an address inside a module, for addr2line.
+void DescribeModuleOffset(const void* pAddress, char* pszOut, size_t nOut)
+{
+    HMODULE hModule = nullptr;
+    char szPath[MAX_PATH] = "";
+    if (!::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              static_cast<LPCSTR>(pAddress), &hModule) ||
+        !::GetModuleFileNameA(hModule, szPath, MAX_PATH)) {
+        std::snprintf(pszOut, nOut, "outside every module");
+        return;
+    }
+    const char* pszName = std::strrchr(szPath, '\\');
+    std::snprintf(pszOut, nOut, "%s+0x%llx", pszName ? pszName + 1 : szPath,
+                  static_cast<unsigned long long>(static_cast<const char*>(pAddress) -
+                                                  reinterpret_cast<const char*>(hModule)));
+}
+
+// Where a loaded module lies in memory, read once at the start: at a fault
+// the loader's lock may be held.
+CCodeRange ModuleRange(const char* pszModule)
+{
+    const auto* pBase = reinterpret_cast<const char*>(::GetModuleHandleA(pszModule));
+    if (pBase == nullptr)
+        return {};
+    const auto* pDos = reinterpret_cast<const IMAGE_DOS_HEADER*>(pBase);
+    const auto* pNt = reinterpret_cast<const IMAGE_NT_HEADERS*>(pBase + pDos->e_lfanew);
+    return {pBase, pBase + pNt->OptionalHeader.SizeOfImage};
+}
+
+const CFaultKind* FaultKind(DWORD dwCode)
+{
+    for (const CFaultKind& kind : kFaultKinds) {
+        if (kind.dwCode == dwCode)
+            return &kind;
+    }
+    return nullptr;
+}
+
+bool IsOwnCode(const void* pAddress)
+{
+    const auto* p = static_cast<const char*>(pAddress);
+    for (const CCodeRange& range : s_ownCode) {
+        if (p >= range.pBegin && p < range.pEnd)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CFaultReport::Install()
+{
+    s_dwTestThreadId = ::GetCurrentThreadId();
+    for (size_t i = 0; i < std::size(kOwnCodeModules); ++i)
+        s_ownCode[i] = ModuleRange(kOwnCodeModules[i]);
+    ::AddVectoredExceptionHandler(TRUE, &OnException);
+}
+
+// Called before any handler of the faulting code or of the system (the
+// message dispatch's among them) sees the fault. The report is printed on
+// a thread of its own, which has stack enough after a stack overflow.
+LONG CALLBACK CFaultReport::OnException(EXCEPTION_POINTERS* pPointers)
+{
+    const EXCEPTION_RECORD& record = *pPointers->ExceptionRecord;
+    const CFaultKind* pKind = FaultKind(record.ExceptionCode);
+    if (pKind == nullptr || !(pKind->bInAnyCode || IsOwnCode(record.ExceptionAddress)))
+        return EXCEPTION_CONTINUE_SEARCH;
+    if (::InterlockedExchange(&s_lEnding, 1) != 0) {
+        // Another thread faulted first (or the report itself did): the
+        // program is about to end.
+        ::Sleep(INFINITE);
+    }
+    DescribeFault(record, pKind->pszName);
+    HANDLE hReport = ::CreateThread(nullptr, 0, &PrintReport, nullptr, 0, nullptr);
+    if (hReport == nullptr || ::WaitForSingleObject(hReport, kReportWaitMs) != WAIT_OBJECT_0) {
+        DWORD dwWritten = 0;
+        ::WriteFile(::GetStdHandle(STD_OUTPUT_HANDLE), s_szFault, static_cast<DWORD>(std::strlen(s_szFault)),
+                    &dwWritten, nullptr);
+    }
+    ::TerminateProcess(::GetCurrentProcess(), record.ExceptionCode);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+// Kind, code and address; for an access violation, the access and the
+// address it went to. ctest fails a program whose output shows the line's
+// start (VESTOLAR_TEST_FAILED_OUTPUT in cmake/Vestolar.cmake), also after
+// gtest's summary.
+void CFaultReport::DescribeFault(const EXCEPTION_RECORD& record, const char* pszName)
+{
+    s_pFaultAddress = record.ExceptionAddress;
+    s_dwFaultThreadId = ::GetCurrentThreadId();
+    char szAccess[64] = "";
+    if (record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION && record.NumberParameters >= 2) {
+        const char* pszAccess = record.ExceptionInformation[0] == 0 ? "reading" :
+                                record.ExceptionInformation[0] == 8 ? "executing" : "writing";
+        std::snprintf(szAccess, sizeof(szAccess), ", %s %p", pszAccess,
+                      reinterpret_cast<void*>(record.ExceptionInformation[1]));
+    }
+    std::snprintf(s_szFault, sizeof(s_szFault), "\n== A fault ended the test program: %s (code 0x%08lx) at %p%s\n",
+                  pszName, record.ExceptionCode, record.ExceptionAddress, szAccess);
+}
+
+DWORD WINAPI CFaultReport::PrintReport(LPVOID)
+{
+    std::fflush(stdout);
+    char szWhere[MAX_PATH + 32];
+    DescribeModuleOffset(s_pFaultAddress, szWhere, sizeof(szWhere));
+    const ::testing::TestInfo* pTest = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::printf("%s   in %s, on %s, in test %s%s%s\n", s_szFault, szWhere,
+                s_dwFaultThreadId == s_dwTestThreadId ? "the tests' thread" : "a thread of its own",
+                pTest ? pTest->test_suite_name() : "(none: between tests)", pTest ? "." : "",
+                pTest ? pTest->name() : "");
+    PrintThreadWindows(s_dwTestThreadId);
+    std::fflush(stdout);
+    return 0;
+}

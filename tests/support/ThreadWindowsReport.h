@@ -1,0 +1,10 @@
+#pragma once
+// What a thread of a win test program has up, printed for a report of a
+// test that hangs or faults: whether it is in a menu's loop, its active,
+// focus and capture windows and every top-level window it owns. Read
+// without a message to the windows: the thread that owns them may be the
+// one that hangs or faulted.
+
+#include <windows.h>
+
+void PrintThreadWindows(DWORD dwThreadId);
