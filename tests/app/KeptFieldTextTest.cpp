@@ -150,7 +150,7 @@ class CKeptFieldTextTest : public CTableWindowTest {
 protected:
     void SetUp() override
     {
-        CTableWindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CTableWindowTest::SetUp());
         m_pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne, &CReportInfo::m_bISO,
                              &CReportInfo::m_bReduction});
         CTabView* pView = OpenSourceRoomOfTwo(m_pDoc);
