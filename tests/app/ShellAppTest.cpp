@@ -1029,6 +1029,47 @@ TEST_F(ShellApp, SavingOntoAnotherWorkspaceAsksBeforeReplacingIt)
     }
 }
 
+// Save of a new workspace onto another workspace's file; while the question
+// whether to replace it is up, another program saves that workspace with
+// one project more. Yes finds the file other than the user saw, writes
+// nothing and asks again; No goes back to the save dialog (cancelled here),
+// and every file stays as the other program saved it.
+TEST_F(ShellApp, AReplaceAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
+{
+    const std::string sOther = Workspace("Other.vsp");
+    CVestolarApp& app = StartProgram();
+    SaveThreeProjects(sOther);
+    app.OnFileClose();
+    AddProject();
+    const std::vector<std::string> aFiles = {sOther, sOther + ".001", sOther + ".002", sOther + ".003",
+                                             sOther + ".004"};
+    std::vector<std::vector<char>> aSavedThere;
+    m_Boxes.WhileTheNextBoxIsUp([&] {
+        AnotherProgramAddsAProjectFile(sOther, ".004", ".003");
+        for (const std::string& sFile : aFiles)
+            aSavedThere.push_back(FileBytes(sFile));
+    });
+    m_Boxes.Answer({IDYES, IDNO});
+    const CWorkingFolderKept kept;
+    CModalDialogWatch watch([&](HWND hDlg) {
+        if (m_Boxes.m_boxes.empty())
+            TypeFileName(hDlg, sOther);
+        else
+            ::PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+    });
+
+    app.OnFileSave();
+
+    ASSERT_EQ(2u, m_Boxes.m_boxes.size());
+    for (const auto& box : m_Boxes.m_boxes)
+        EXPECT_EQ(sOther + " already exists.\nDo you want to replace it and its project files?", box.sText);
+    EXPECT_EQ(2, watch.GetDialogCount());
+    ASSERT_EQ(aFiles.size(), aSavedThere.size());
+    for (size_t i = 0; i < aFiles.size(); ++i)
+        EXPECT_EQ(aSavedThere[i], FileBytes(aFiles[i])) << aFiles[i];
+    EXPECT_TRUE(app.m_sWorkspacePath.IsEmpty());
+}
+
 // Another program saved the workspace with a fourth project after this one
 // opened it: File > Save asks first, naming the workspace and the other's
 // project file. Cancel saves nothing; No opens the save dialog for another
