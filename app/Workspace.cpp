@@ -1,5 +1,6 @@
 #include "Workspace.h"
 
+#include "ProjectFilePair.h"
 #include "WorkspaceFile.h"
 
 #include "platform/afx/AfxFileSystem.h"
@@ -204,23 +205,6 @@ StoredProject ReadStoredProject(const CString& sFile, CString& rsIdentity, CStri
     return eRead;
 }
 
-// Whose project the file sFile holds, as far as a save needs to know: the
-// project of that identity, another one (or a damaged file), or it is busy.
-enum class FileHolds { thisProject, anotherProject, busy };
-
-FileHolds WhoseProjectIn(const CString& sFile, const CString& sIdentity)
-{
-    CString sStoredIdentity, sTitle;
-    switch (ReadStoredProject(sFile, sStoredIdentity, sTitle)) {
-    case StoredProject::busy:
-        return FileHolds::busy;
-    case StoredProject::read:
-        return sStoredIdentity == sIdentity ? FileHolds::thisProject : FileHolds::anotherProject;
-    default:
-        return FileHolds::anotherProject;
-    }
-}
-
 // A project file that cannot be opened under the save's hold: the save
 // cannot tell whose project it holds, and writes nothing.
 void ThrowBusy(const CString& sFile)
@@ -337,44 +321,60 @@ void CWorkspace::PlanProjectFiles(const CString& sPath, SavePlan& rPlan)
     }
 }
 
-// A project of the workspace saved onto its own file. Its file is this
-// workspace's while it is the one this workspace last read or wrote there,
-// or there is none: the project is written when the user changed it here, or
-// its file is missing. Another program's version of the project stays where
-// the user did not change it here, and this workspace takes it after the
-// save; one changed here goes over that version only where the user agreed
-// to replace that very one, else to a free number, so that both stay: which
-// of two versions counts is the user's to say. A file of another project
-// under its number (another workspace saved onto this one, a project new
-// there) stays, and the project moves to a free number. A file that cannot
-// be opened may hold this very project: the save cannot tell and stops.
+// A project of the workspace saved onto its own file (CProjectFilePair).
 void CWorkspace::PlanOwnProjectFile(const CString& sPath, CProjectDoc& project, SavePlan& rPlan)
 {
-    const CString sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
-    const bool bChangedHere = IsChangedHere(project) != FALSE;
     AfxFileStamp stamp;
-    if (!AfxGetFileStamp(sPath + sSuffix, stamp) || IsKnownVersion(sPath, sSuffix)) {
-        if (bChangedHere || !IsFileThere(sPath + sSuffix))
-            rPlan.m_aWritten.push_back(&project);
+    CString sTitle;
+    switch (PairOf(sPath, project, sTitle, stamp).Decide()) {
+    case CProjectFilePair::Action::keep:
         return;
-    }
-    switch (WhoseProjectIn(sPath + sSuffix, project.m_sIdentity)) {
-    case FileHolds::busy:
-        ThrowBusy(sPath + sSuffix);
-        break;
-    case FileHolds::thisProject:
-        if (!bChangedHere) {
-            rPlan.m_aSavedElsewhere.push_back(&project);
-            return;
-        }
-        if (!IsAgreedReplacement(sSuffix, stamp))
-            KeepBothVersions(sPath, project);
-        break;
-    case FileHolds::anotherProject:
+    case CProjectFilePair::Action::takeTheirs:
+        rPlan.m_aSavedElsewhere.push_back(&project);
+        return;
+    case CProjectFilePair::Action::stop:
+        ThrowBusy(CProjectFile::PathOf(sPath, project.m_nProjectNumber));
+        return;
+    case CProjectFilePair::Action::writeElsewhere:
         MoveToFreeNumber(sPath, project);
+        break;
+    case CProjectFilePair::Action::writeAsCopy:
+        KeepBothVersions(sPath, project);
+        break;
+    case CProjectFilePair::Action::write:
         break;
     }
     rPlan.m_aWritten.push_back(&project);
+}
+
+// What lies under the suffix for the project of that identity, its stamp
+// and, where it could be read, its title.
+CProjectFilePair::File CWorkspace::FileUnder(const CString& sPath, const CString& sSuffix, const CString& sIdentity,
+                                            AfxFileStamp& rStamp, CString& rsTitle) const
+{
+    if (!AfxGetFileStamp(sPath + sSuffix, rStamp))
+        return CProjectFilePair::File::none;
+    if (IsKnownVersion(sPath, sSuffix))
+        return CProjectFilePair::File::known;
+    CString sStoredIdentity;
+    switch (ReadStoredProject(sPath + sSuffix, sStoredIdentity, rsTitle)) {
+    case StoredProject::busy:
+        return CProjectFilePair::File::busy;
+    case StoredProject::read:
+        return sStoredIdentity == sIdentity ? CProjectFilePair::File::thisProject
+                                            : CProjectFilePair::File::anotherProject;
+    default:
+        return CProjectFilePair::File::anotherProject;
+    }
+}
+
+// The pair of the project and the file under its number.
+CProjectFilePair CWorkspace::PairOf(const CString& sPath, CProjectDoc& project, CString& rsTitle,
+                                    AfxFileStamp& rStamp) const
+{
+    const CString sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
+    const CProjectFilePair::File eFile = FileUnder(sPath, sSuffix, project.m_sIdentity, rStamp, rsTitle);
+    return CProjectFilePair(eFile, IsChangedHere(project) != FALSE, IsAgreedReplacement(sSuffix, rStamp) != FALSE);
 }
 
 // Whether the project file of that suffix is the one this workspace last
@@ -396,7 +396,7 @@ BOOL CWorkspace::IsChangedElsewhere(const CString& sPath, const CString& sSuffix
 }
 
 // The project this workspace holds under that suffix, if any.
-const CProjectDoc* CWorkspace::HeldProjectOf(const CString& sSuffix) const
+CProjectDoc* CWorkspace::HeldProjectOf(const CString& sSuffix) const
 {
     for (int i = 0; i < GetProjectCount(); ++i) {
         if (CWorkspaceFile::SuffixOf(GetProject(i).m_nProjectNumber) == sSuffix)
@@ -406,13 +406,13 @@ const CProjectDoc* CWorkspace::HeldProjectOf(const CString& sSuffix) const
 }
 
 // Whether another program saved an unrelated project under the number of
-// a project this workspace holds. A file that cannot be opened is busy, not
-// another project's: it may be this workspace's own.
+// a project this workspace holds.
 BOOL CWorkspace::IsHeldByAnotherProject(const CString& sPath, const CString& sSuffix) const
 {
-    const CProjectDoc* pHeld = HeldProjectOf(sSuffix);
-    return pHeld != nullptr && !IsKnownVersion(sPath, sSuffix) &&
-           WhoseProjectIn(sPath + sSuffix, pHeld->m_sIdentity) == FileHolds::anotherProject;
+    CProjectDoc* pHeld = HeldProjectOf(sSuffix);
+    CString sTitle;
+    AfxFileStamp stamp;
+    return pHeld != nullptr && PairOf(sPath, *pHeld, sTitle, stamp).IsAnotherProjectsFile();
 }
 
 // This workspace's project not changed here takes the version another
@@ -474,14 +474,10 @@ std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsChangedElse
         CProjectDoc& project = GetProject(i);
         ProjectChangedElsewhere change;
         change.m_sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
-        const CString sFile = sPath + change.m_sSuffix;
-        CString sIdentity;
-        if (IsKnownVersion(sPath, change.m_sSuffix) || !Contains(saListed, change.m_sSuffix) ||
-            !IsChangedHere(project) || !AfxGetFileStamp(sFile, change.m_stamp) ||
-            ReadStoredProject(sFile, sIdentity, change.m_sProjectName) != StoredProject::read ||
-            sIdentity != project.m_sIdentity)
+        if (!Contains(saListed, change.m_sSuffix) ||
+            !PairOf(sPath, project, change.m_sProjectName, change.m_stamp).IsChangedInBoth())
             continue;
-        change.m_sFileName = FileNameOf(sFile);
+        change.m_sFileName = FileNameOf(sPath + change.m_sSuffix);
         aChanges.push_back(change);
     }
     return aChanges;

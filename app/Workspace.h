@@ -21,21 +21,33 @@
 //     finishes or undoes it;
 //   - a project file is this workspace's own only while it is the file this
 //     workspace last read or wrote there (a stamp per file): a save writes
-//     the projects changed here, never writes over a file another program
-//     saved unless the user agreed to replace exactly that one, and keeps
-//     listing the projects another program saved into the same workspace;
+//     the projects the user changed here, never writes over a file another
+//     program saved unless the user agreed to replace exactly that one, and
+//     keeps listing the projects another program saved into the same
+//     workspace; what it does with each project and its file is decided
+//     apart from the files (CProjectFilePair), a file it cannot read being
+//     busy, not another project's;
+//   - one project has one file: an open gives a copy of a project listed
+//     twice an identity and a file of its own, and a save never writes two
+//     projects into one file;
+//   - a save stopped after its decision stands: its files are this
+//     workspace's own;
 //   - a project is known by its identity, not by its number: a file of
 //     another identity is never this project's version, and a project not
 //     changed here whose file another program saved is not written again;
 //     this workspace takes the other's version after the save, in the
 //     project's place and with its windows (ReplaceProject);
-//   - the check whether another save replaced the workspace file is made
-//     again under the hold of the journal: a save that finds the file
-//     other than the user was asked about writes nothing and says so
-//     (IsOvertaken), so that two saves at once never list a project twice;
+//   - a save goes only over the file the user agreed to, checked again
+//     under the hold of the journal: its own file as last read or written,
+//     or what the user saw when asked, "no file" for a new name included; a
+//     save that finds another file writes nothing and says so (IsOvertaken),
+//     so that two saves at once never list a project twice nor remove the
+//     other's files;
 //   - a merge never touches the open workspace's path, title, suffixes or
 //     active project, and leaves the project counter above every number it
 //     handed out.
+
+#include "ProjectFilePair.h"
 
 #include "afx.h"
 #include "platform/afx/AfxFileSystem.h"
@@ -163,7 +175,10 @@ private:
     BOOL IsKnownVersion(const CString& sPath, const CString& sSuffix) const;
     BOOL IsChangedElsewhere(const CString& sPath, const CString& sSuffix) const;
     BOOL IsHeldByAnotherProject(const CString& sPath, const CString& sSuffix) const;
-    const CProjectDoc* HeldProjectOf(const CString& sSuffix) const;
+    CProjectDoc* HeldProjectOf(const CString& sSuffix) const;
+    CProjectFilePair::File FileUnder(const CString& sPath, const CString& sSuffix, const CString& sIdentity,
+                                     AfxFileStamp& rStamp, CString& rsTitle) const;
+    CProjectFilePair PairOf(const CString& sPath, CProjectDoc& project, CString& rsTitle, AfxFileStamp& rStamp) const;
     static BOOL IsStillAsStamped(const CString& sPath, const AfxFileStamp& stamp);
     void TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& project);
     BOOL IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const;

@@ -4,6 +4,7 @@
 //
 // Not tested here yet: the COM registration of the automation server.
 
+#include "RatedProject.h"
 #include "app/MainFrame.h"
 #include "app/ProjectWindows.h"
 #include "app/VestolarApp.h"
@@ -1068,6 +1069,54 @@ TEST_F(ShellApp, AReplaceAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
     for (size_t i = 0; i < aFiles.size(); ++i)
         EXPECT_EQ(aSavedThere[i], FileBytes(aFiles[i])) << aFiles[i];
     EXPECT_TRUE(app.m_sWorkspacePath.IsEmpty());
+}
+
+// Three rated projects saved; another program renames the first and saves.
+// Here Extras > Background noise correction or 1/10 dB Accuracy
+// recalculates every project, which is no change the user made: File >
+// Save asks about the other's save but names no project as changed in both,
+// and Yes writes none of the projects: this window takes the other's rename
+// and keeps the other files as they were. Extras > Shifted Reference Curve,
+// which changes no stored result, is the control.
+TEST_F(ShellApp, ACorrectionToggledChangesNoProjectASaveWrites)
+{
+    struct Row {
+        const char* lpszCase;
+        UINT nToggle;
+    };
+    const Row rows[] = {
+        {"background noise correction", ID_EXTRAS_BGN_CORRECTION},
+        {"1/10 dB accuracy", ID_EXTRAS_TENTH_DB_ACCURACY},
+        {"shifted reference curve", ID_EXTRAS_SHIFTED_REF_CURVE},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        const std::string sPath = Workspace("W.vsp");
+        CVestolarApp& app = StartProgram();
+        for (int i = 0; i < 3; ++i) {
+            AddProject();
+            MakeRated(Projects().back()->GetProject());
+        }
+        ASSERT_TRUE(app.SaveWorkspaceTo(sPath.c_str()));
+        AnotherProgramRenamesAProject(sPath, sPath + ".001", "Renamed there");
+        const std::vector<char> aOthers[] = {FileBytes(sPath + ".001"), FileBytes(sPath + ".002"),
+                                             FileBytes(sPath + ".003")};
+        m_Boxes.Answer({IDYES});
+
+        app.m_pMainWnd->SendMessage(WM_COMMAND, row.nToggle);
+        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+
+        ASSERT_EQ(1u, m_Boxes.m_boxes.size());
+        EXPECT_EQ(std::string::npos, m_Boxes.m_boxes[0].sText.find("changed in this window and saved"))
+            << m_Boxes.m_boxes[0].sText;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(aOthers[i], FileBytes(sPath + ".00" + std::to_string(i + 1))) << i;
+        EXPECT_EQ(CString("Renamed there"), Projects().front()->GetProject().m_sName);
+        EXPECT_EQ(3, CWorkspaceFile::Load(sPath.c_str()).m_saProjectSuffixes.GetSize());
+        app.m_pMainWnd->SendMessage(WM_COMMAND, row.nToggle);
+        EndProgram();
+        m_Boxes.m_boxes.clear();
+    }
 }
 
 // Another program saved the workspace with a fourth project after this one

@@ -4,6 +4,8 @@
 
 #include "TestWorkspace.h"
 
+#include "RatedProject.h"
+
 #include "model/ProjectHost.h"
 
 #include "platform/afx/ArchiveBytes.h"
@@ -17,6 +19,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -852,6 +858,15 @@ TEST(CWorkspace, AWorkspaceWhoseProjectFilesFitThePathLimitOpensAndSaves)
     }
 }
 
+// The file of another project named Stairs, beside sFile as a save killed
+// before it put it in place leaves it.
+void WriteStairsBeside(const std::string& sFile)
+{
+    CProjectDoc stairs;
+    stairs.m_sName = "Stairs";
+    CProjectFile::Save(stairs, (sFile + ".~tmp").c_str());
+}
+
 // A journal a kill left behind, opened and saved in an editor or changed by
 // hand: the next open finishes one that names only the workspace's files,
 // applies nothing of one with any other line, and never stays blocked. The
@@ -904,11 +919,7 @@ TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
         for (size_t n; (n = sLines.find('$')) != std::string::npos;)
             sLines.replace(n, 1, sPath);
         WriteFileBytes(sJournal.c_str(), Bytes{} + sLines);
-        {
-            CProjectDoc stairs;
-            stairs.m_sName = "Stairs";
-            CProjectFile::Save(stairs, (sPath + ".001.~tmp").c_str());
-        }
+        WriteStairsBeside(sPath + ".001");
         CWorkspaceFile withoutRoof;
         withoutRoof.m_saProjectSuffixes.Add(".001");
         withoutRoof.m_saProjectSuffixes.Add(".002");
@@ -946,7 +957,7 @@ TEST(CWorkspace, AnUnfinishedSaveIsFinishedWhenTheWorkspaceIsOpenedInAnotherCase
         GTEST_SKIP() << "the folder tells names apart by their case";
     files.Track(sPath + ".~sv");
     WriteFileBytes((sPath + ".~sv").c_str(), Bytes{} + "commit\n" + sPath + ".001\n");
-    WriteFileBytes((sPath + ".001.~tmp").c_str(), ReadFileBytes((sPath + ".002").c_str()));
+    WriteStairsBeside(sPath + ".001");
     CTestWorkspace workspace;
 
     ASSERT_NE(nullptr, workspace.ReadWorkspace(sOtherCase.c_str()));
@@ -1538,39 +1549,6 @@ public:
     CCalcSettings m_Settings;
 };
 
-// Three measurements of every band from 50 Hz to 5 kHz of the given mode
-// and role, i dB higher for the i-th, into the project's tables.
-void FileMeasurements(CProjectDoc& project, int nMode, int nRole, double dLevel)
-{
-    for (int i = 0; i < 3; ++i) {
-        NBuildData rec;
-        rec.m_MeasSetup.SetMeasurementMode(nMode);
-        rec.m_MeasSetup.SetActivateChannel(1);
-        rec.m_MeasSetup.SetDescription(nRole, 1);
-        rec.m_Spectrum = NSpectrum(8, 43);
-        rec.m_Spectrum.SetType(nMode == 3 ? 1 : 0);
-        for (int nBand = 8; nBand <= 43; ++nBand)
-            rec.m_Spectrum.InsertSpecLine(nBand, dLevel + i - (nMode == 3 ? 0.0 : 0.5 * nBand), 1, 1);
-        project.AddMeasurement(rec, FALSE);
-    }
-}
-
-// A field airborne project by the ISO rules with a rating: the background
-// noise 8 dB below the receiving room, so that its correction changes the
-// result.
-void MakeRated(CProjectDoc& project)
-{
-    CReportInfo& info = project.m_ReportInfo;
-    info.m_bField = info.m_bAirborne = info.m_bISO = info.m_bElements = info.m_bReduction = true;
-    info.m_dVolume = 50.0;
-    info.m_dArea = 10.0;
-    FileMeasurements(project, 0, 0, 90.0);
-    FileMeasurements(project, 0, 1, 50.0);
-    FileMeasurements(project, 3, 3, 0.5);
-    FileMeasurements(project, 5, 2, 42.0);
-    project.Recalculate(0);
-}
-
 // The bytes the project's file would hold.
 Bytes StoredBytes(CProjectDoc& project)
 {
@@ -1632,9 +1610,38 @@ TEST(CWorkspace, ARecalculationAfterAProgramWideSettingIsNoChangeMadeHere)
     }
 }
 
+#ifdef _WIN32
+// Another program holds a file (a virus scanner, the other program reading
+// it): no one else opens it while this lives.
+class CHeldByAnotherProgram {
+public:
+    explicit CHeldByAnotherProgram(const std::string& sPath)
+        : m_hFile(::CreateFileA(sPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+        EXPECT_NE(INVALID_HANDLE_VALUE, m_hFile) << sPath;
+    }
+    CHeldByAnotherProgram(const CHeldByAnotherProgram&) = delete;
+    CHeldByAnotherProgram& operator=(const CHeldByAnotherProgram&) = delete;
+    ~CHeldByAnotherProgram()
+    {
+        if (m_hFile != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_hFile);
+    }
+
+private:
+    HANDLE m_hFile;
+};
+#else
+// The native tree cannot keep another process from opening a file.
+struct CHeldByAnotherProgram {
+    explicit CHeldByAnotherProgram(const std::string&) {}
+};
+#endif
+
 // A save stopped after its decision (a project file held while it is put
 // in place) stands: once the next save completes it, its files are this
-// window's own, and that save asks nothing and writes each project once.
+// window's own, and that save asks nothing, writes each project once, and
+// needs no look at the file held again.
 TEST(CWorkspace, AStoppedSaveKnowsItsOwnFilesOnceCompleted)
 {
     CTestFiles files;
@@ -1657,12 +1664,55 @@ TEST(CWorkspace, AStoppedSaveKnowsItsOwnFilesOnceCompleted)
     EXPECT_TRUE(here.ProjectFilesNotHeld(sPath.c_str()).empty());
     EXPECT_TRUE(here.ProjectsChangedElsewhere(sPath.c_str()).empty());
     here.Project(1).m_sName = "P2 renamed";
-    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    {
+        // Held again: this window's own file needs no look.
+        const CHeldByAnotherProgram held(sPath + ".001");
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    }
 
     EXPECT_EQ((Texts{".001", ".002"}), here.Suffixes());
     EXPECT_EQ((Texts{"P1 renamed", "P2 renamed"}), ReopenedNames(sPath));
     EXPECT_FALSE(FileExists(sPath + ".003"));
 }
+
+#ifdef _WIN32
+// Another program saved a version of a project changed here and holds its
+// file: under the hold the save cannot read it, so it cannot tell whose
+// project the file holds. The question does not name it among the files
+// this window does not hold; the save writes nothing and names the file as
+// in use. Once it is let go, the question names it and both versions stay.
+TEST(CWorkspace, AProjectFileAnotherProgramHoldsIsBusyNotAnotherProjects)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    files.Track(sPath + ".~sv");
+    SaveNewWorkspace(sPath, {"P1", "P2"});
+    CTestWorkspace here;
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+    here.Project(0).m_sName = "P1 here";
+    SaveRenamedProject(sPath + ".001", "P1 there");
+    CWorkspaceFile::Load(sPath.c_str()).Save(sPath.c_str());
+    const std::vector<Bytes> aThere = FilesOf(sPath, {"", ".001", ".002"});
+    std::vector<CWorkspace::ProjectChangedElsewhere> aNotHeld;
+    BOOL bSaved = TRUE;
+    {
+        const CHeldByAnotherProgram held(sPath + ".001");
+        aNotHeld = here.ProjectFilesNotHeld(sPath.c_str());
+        here.SayYesToTheQuestion(sPath);
+        bSaved = here.SaveWorkspace(sPath.c_str());
+    }
+
+    EXPECT_TRUE(aNotHeld.empty());
+    EXPECT_FALSE(bSaved);
+    ASSERT_EQ(1u, here.m_aErrors.size());
+    EXPECT_EQ(0u, here.m_aErrors[0].find(sPath + ".001 is in use by another program.")) << here.m_aErrors[0];
+    EXPECT_TRUE(aThere == FilesOf(sPath, {"", ".001", ".002"}));
+    EXPECT_FALSE(FileExists(sPath + ".003"));
+    EXPECT_EQ(Texts{"P1 there"}, here.SayYesToTheQuestion(sPath, false));
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_EQ((Texts{"P1 here", "P1 there", "P2"}), ReopenedNames(sPath));
+}
+#endif
 
 // Two listed files that hold one project (a file copied by hand over
 // another, a restored backup), or one file listed twice: the open shows
