@@ -1092,6 +1092,7 @@ TEST_F(ShellApp, ACorrectionToggledChangesNoProjectASaveWrites)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
         const std::string sPath = Workspace("W.vsp");
+        CProjectDoc::SetProjectCounter(0);
         CVestolarApp& app = StartProgram();
         for (int i = 0; i < 3; ++i) {
             AddProject();
