@@ -264,8 +264,11 @@ CDocument* CVestolarApp::ReplaceWorkspace(const CString& sPath)
         CTreeRedrawHold hold(GetTreeBar());
         pLast = ReadWorkspace(sPath);
     }
-    if (m_sWorkspacePath == sPath)
+    if (m_sWorkspacePath == sPath) {
         SetMainCaption(CString(kProgramCaption) + " - " + m_sWorkspaceTitle);
+        if (!GetOpenNotice().IsEmpty())
+            ShowError(GetOpenNotice());
+    }
     return pLast != nullptr ? CVestolarDoc::FromProject(*pLast) : nullptr;
 }
 

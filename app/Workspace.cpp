@@ -796,6 +796,7 @@ void CWorkspace::RemoveDeletedProjectFiles()
 // stay, so that no later save writes over the workspace that did not open.
 CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
 {
+    m_sOpenNotice.Empty();
     CWorkspaceFile file;
     AfxFileStamp stamp;
     if (!ReadWorkspaceFile(sPath, file, stamp))
@@ -816,17 +817,15 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
     // Files of projects removed from the workspace closed here are not this
     // workspace's to delete.
     m_saDeletedProjectFiles.RemoveAll();
-    const CString sListedTwice = TakeListedFiles(sPath, file.m_saProjectSuffixes, aStamps);
+    m_sOpenNotice = TakeListedFiles(sPath, file.m_saProjectSuffixes, aStamps);
     TakeActiveProject(file.m_nActiveProject);
     for (int i = 0; i < GetProjectCount(); ++i)
         SetUpProject(GetProject(i), m_sWorkspaceTitle);
     if (m_nActiveProject != -1)
         MarkActiveProject(m_nActiveProject);
     // A project opened as a copy of its own is saved as such.
-    m_bWorkspaceModified = !sListedTwice.IsEmpty();
+    m_bWorkspaceModified = !m_sOpenNotice.IsEmpty();
     WorkspaceFileUsed(sPath);
-    if (!sListedTwice.IsEmpty())
-        ShowError(sListedTwice);
     return GetProjectCount() > 0 ? &GetProject(GetProjectCount() - 1) : nullptr;
 }
 

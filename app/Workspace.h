@@ -82,6 +82,9 @@ public:
     BOOL SaveWorkspace(const CString& sPath);
     // Returns the last project, or null when the file could not be read.
     CProjectDoc* ReadWorkspace(const CString& sPath);
+    // What the last open has to tell once the workspace shows: a line for
+    // each project it opened as a copy of its own; empty when none.
+    const CString& GetOpenNotice() const { return m_sOpenNotice; }
     // Adds the other workspace's projects; 0, or -1 for the open workspace's
     // own file.
     int MergeWorkspace(const CString& sPath);
@@ -226,4 +229,5 @@ private:
     CString m_sAgreedPath;
     AfxFileStamp m_agreedFileStamp;
     bool m_bOvertaken = false;
+    CString m_sOpenNotice;
 };

@@ -1172,6 +1172,7 @@ Texts ReopenedNames(const std::string& sPath)
     CTestWorkspace reopened;
     EXPECT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
     EXPECT_EQ(Texts{}, reopened.m_aErrors);
+    EXPECT_TRUE(reopened.GetOpenNotice().IsEmpty()) << reopened.GetOpenNotice();
     Texts aNames = reopened.Names();
     std::sort(aNames.begin(), aNames.end());
     return aNames;
@@ -1759,14 +1760,14 @@ TEST(CWorkspace, TwoListedFilesOfOneProjectOpenAsTwoProjectsOfAFileEach)
 
         CTestWorkspace here;
         ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
-        EXPECT_EQ(Texts{"The project of " + sName + ".001 is listed twice in the workspace: the second opens as a copy "
-                        "of its own, saved as " + sName + row.lpszCopyFile + "."},
-                  here.m_aErrors);
+        EXPECT_EQ("The project of " + sName + ".001 is listed twice in the workspace: the second opens as a copy of "
+                  "its own, saved as " + sName + row.lpszCopyFile + ".",
+                  std::string(here.GetOpenNotice()));
+        EXPECT_EQ(Texts{}, here.m_aErrors);
         std::vector<int> aNumbers = here.Numbers();
         std::sort(aNumbers.begin(), aNumbers.end());
         EXPECT_EQ(aNumbers.end(), std::adjacent_find(aNumbers.begin(), aNumbers.end()));
         EXPECT_TRUE(here.m_bWorkspaceModified);
-        here.m_aErrors.clear();
         ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
         for (const std::string& sCopy : {std::string("P1 first"), std::string("P1 second")}) {
             const Texts aNames = here.Names();
@@ -1780,7 +1781,7 @@ TEST(CWorkspace, TwoListedFilesOfOneProjectOpenAsTwoProjectsOfAFileEach)
         EXPECT_EQ(row.aReopened, ReopenedNames(sPath));
         CTestWorkspace reopened;
         ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
-        EXPECT_EQ(Texts{}, reopened.m_aErrors);
+        EXPECT_TRUE(reopened.GetOpenNotice().IsEmpty());
         EXPECT_NE(reopened.Project(0).m_sIdentity, reopened.Project(1).m_sIdentity);
     }
 }
