@@ -1639,6 +1639,19 @@ struct CHeldByAnotherProgram {
 };
 #endif
 
+// A workspace W of P1 and P2, opened here, P1 renamed so.
+std::string OpenAndRenameP1(CTestFiles& files, CTestWorkspace& here, const char* lpszName)
+{
+    const std::string sPath = files.Workspace("W");
+    files.Track(sPath + ".~sv");
+    SaveNewWorkspace(sPath, {"P1", "P2"});
+    if (here.ReadWorkspace(sPath.c_str()) == nullptr)
+        ADD_FAILURE() << sPath << " did not open";
+    else
+        here.Project(0).m_sName = lpszName;
+    return sPath;
+}
+
 // A save stopped after its decision (a project file held while it is put
 // in place) stands: once the next save completes it, its files are this
 // window's own, and that save asks nothing, writes each project once, and
@@ -1646,12 +1659,8 @@ struct CHeldByAnotherProgram {
 TEST(CWorkspace, AStoppedSaveKnowsItsOwnFilesOnceCompleted)
 {
     CTestFiles files;
-    const std::string sPath = files.Workspace("W");
-    files.Track(sPath + ".~sv");
-    SaveNewWorkspace(sPath, {"P1", "P2"});
     CTestWorkspace here;
-    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
-    here.Project(0).m_sName = "P1 renamed";
+    const std::string sPath = OpenAndRenameP1(files, here, "P1 renamed");
     {
         CBlockedReplace blocked(sPath + ".001");
         EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
@@ -1685,12 +1694,8 @@ TEST(CWorkspace, AStoppedSaveKnowsItsOwnFilesOnceCompleted)
 TEST(CWorkspace, AProjectFileAnotherProgramHoldsIsBusyNotAnotherProjects)
 {
     CTestFiles files;
-    const std::string sPath = files.Workspace("W");
-    files.Track(sPath + ".~sv");
-    SaveNewWorkspace(sPath, {"P1", "P2"});
     CTestWorkspace here;
-    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
-    here.Project(0).m_sName = "P1 here";
+    const std::string sPath = OpenAndRenameP1(files, here, "P1 here");
     SaveRenamedProject(sPath + ".001", "P1 there");
     CWorkspaceFile::Load(sPath.c_str()).Save(sPath.c_str());
     const std::vector<Bytes> aThere = FilesOf(sPath, {"", ".001", ".002"});
