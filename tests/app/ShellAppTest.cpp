@@ -353,7 +353,7 @@ protected:
         for (int i = 0; i < 3; ++i)
             AddProject();
         m_pApp->m_nActiveProject = 2;
-        ASSERT_TRUE(m_pApp->SaveWorkspaceTo(sPath.c_str()));
+        ASSERT_TRUE(m_pApp->SaveWorkspaceTo(sPath.c_str())) << (m_Boxes.m_boxes.empty() ? "no box" : m_Boxes.m_boxes.back().sText);
     }
 
     std::unique_ptr<CVestolarApp> m_pApp;
