@@ -177,13 +177,14 @@ private:
     CTreeDlg* GetTreeBar() const;
     void SetMainCaption(const CString& sCaption);
     BOOL PromptWorkspacePath(CString& rsPath);
-    BOOL IsAnotherFile(const CString& sPath) const;
+    BOOL AgreeToReplace(const CString& sPath);
     static BOOL AskToReplace(const CString& sPath);
     int AskAboutChangedFile(const CString& sPath, const std::vector<ProjectChangedElsewhere>& aChanges) const;
     static CString ParagraphOf(UINT nFormatId, const CString& sNames);
     static CString NamesOf(const std::vector<ProjectChangedElsewhere>& aFiles);
     BOOL SaveWorkspaceCommand(BOOL bAlwaysAsk);
-    BOOL AgreeToSaveOverChangedFile(CString& rsPath);
+    BOOL AgreeToTheFileSavedOver(CString& rsPath);
+    int AgreeToSaveOverChangedFile(const CString& sPath);
     BOOL MayReplaceWorkspaceWith(const CString& sPath);
     CDocument* ReplaceWorkspace(const CString& sPath);
 };

@@ -80,19 +80,16 @@ void CVestolarApp::OnFileSaveAs()
 // A save onto the workspace's own file removes the files of deleted
 // projects; Save As onto another file leaves the old workspace on disk as it
 // was. A save another program left unfinished in the file chosen is
-// finished first; then a save onto the own file that another save replaced
-// meanwhile asks: Yes saves into it, No chooses another file, Cancel saves
-// nothing. A save that finds, once it holds the journal, that another save
-// came after the check writes nothing and asks again.
+// finished first. The save goes only over the file the user agreed to; one
+// that finds, once it holds the journal, that another save came after the
+// question writes nothing, and the question comes again.
 BOOL CVestolarApp::SaveWorkspaceCommand(BOOL bAlwaysAsk)
 {
     CString sPath = m_sWorkspacePath;
     if ((bAlwaysAsk || sPath.IsEmpty()) && !PromptWorkspacePath(sPath))
         return FALSE;
     for (;;) {
-        if (!FinishUnfinishedSave(sPath))
-            return FALSE;
-        if (IsChangedOnDisk(sPath) && !AgreeToSaveOverChangedFile(sPath))
+        if (!FinishUnfinishedSave(sPath) || !AgreeToTheFileSavedOver(sPath))
             return FALSE;
         if (SaveWorkspaceTo(sPath))
             return TRUE;
@@ -101,35 +98,49 @@ BOOL CVestolarApp::SaveWorkspaceCommand(BOOL bAlwaysAsk)
     }
 }
 
-// The question about the workspace file another save replaced: Yes agrees
-// to save over the file as it was asked about, No chooses another file
-// (rsPath), which is checked in turn; Cancel, or the save dialog cancelled,
-// saves nothing.
-BOOL CVestolarApp::AgreeToSaveOverChangedFile(CString& rsPath)
+// Until the file at rsPath is the one the user agreed to: the workspace's
+// own file that another save replaced since this window read or wrote it is
+// asked about, and so is another workspace's file that is not as the user
+// agreed to replace it, or one another program made meanwhile under the new
+// name he chose. Yes agrees to the file as it was asked about, No chooses
+// another file (rsPath), which is checked in turn; Cancel, or the save
+// dialog cancelled, saves nothing.
+BOOL CVestolarApp::AgreeToTheFileSavedOver(CString& rsPath)
 {
-    do {
-        AfxFileStamp seen;
-        AfxGetFileStamp(rsPath, seen);
-        const std::vector<ProjectChangedElsewhere> aChanges = ProjectsChangedElsewhere(rsPath);
-        const int nAnswer = AskAboutChangedFile(rsPath, aChanges);
-        if (nAnswer == IDYES) {
-            AgreeToSaveOver(seen, aChanges);
-            return TRUE;
-        }
-        if (nAnswer == IDCANCEL || !PromptWorkspacePath(rsPath) || !FinishUnfinishedSave(rsPath))
+    while (!IsAsAgreed(rsPath)) {
+        const int nAnswer = IsOwnFile(rsPath) ? AgreeToSaveOverChangedFile(rsPath)
+                                              : (AgreeToReplace(rsPath) ? IDYES : IDNO);
+        if (nAnswer == IDCANCEL || (nAnswer == IDNO && (!PromptWorkspacePath(rsPath) || !FinishUnfinishedSave(rsPath))))
             return FALSE;
-    } while (IsChangedOnDisk(rsPath));
+    }
     return TRUE;
 }
 
+// The question about the workspace's own file another save replaced; Yes
+// agrees to save over the file as it was asked about and to replace the
+// versions the question names.
+int CVestolarApp::AgreeToSaveOverChangedFile(const CString& sPath)
+{
+    AfxFileStamp seen;
+    AfxGetFileStamp(sPath, seen);
+    const std::vector<ProjectChangedElsewhere> aChanges = ProjectsChangedElsewhere(sPath);
+    const int nAnswer = AskAboutChangedFile(sPath, aChanges);
+    if (nAnswer == IDYES)
+        AgreeToSaveOver(sPath, seen, aChanges);
+    return nAnswer;
+}
+
+// A save stopped after its decision stands: the workspace lives in its
+// files from then on, whatever their name.
 BOOL CVestolarApp::SaveWorkspaceTo(const CString& sPath)
 {
-    if (!SaveWorkspace(sPath))
-        return FALSE;
-    if (CTreeDlg* pTreeBar = GetTreeBar())
-        pTreeBar->SetRootText(m_sWorkspaceTitle);
-    SetMainCaption(CString(kProgramCaption) + " - " + m_sWorkspaceTitle);
-    return TRUE;
+    const BOOL bSaved = SaveWorkspace(sPath);
+    if (m_sWorkspacePath == sPath) {
+        if (CTreeDlg* pTreeBar = GetTreeBar())
+            pTreeBar->SetRootText(m_sWorkspaceTitle);
+        SetMainCaption(CString(kProgramCaption) + " - " + m_sWorkspaceTitle);
+    }
+    return bSaved;
 }
 
 // The save-file dialog starts from the workspace's file, or from a name made
@@ -143,17 +154,22 @@ BOOL CVestolarApp::PromptWorkspacePath(CString& rsPath)
     for (;;) {
         if (!DoPromptFileName(rsPath, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pMainTemplate))
             return FALSE;
-        if (!IsAnotherFile(rsPath) || AskToReplace(rsPath))
+        if (IsOwnFile(rsPath) || AgreeToReplace(rsPath))
             return TRUE;
     }
 }
 
-// A file that exists and is not the open workspace's: told by the file
-// itself, since a name that differs in case only may be another file.
-BOOL CVestolarApp::IsAnotherFile(const CString& sPath) const
+// A path that is not the open workspace's own file: the save may go over
+// what the user saw there, kept for the save under the hold: no file, or the
+// file he said Yes to replacing. A name that differs in case only may be
+// another file: the file itself tells.
+BOOL CVestolarApp::AgreeToReplace(const CString& sPath)
 {
-    CFileStatus status;
-    return !IsOwnFile(sPath) && CFile::GetStatus(sPath, status);
+    AfxFileStamp seen;
+    if (AfxGetFileStamp(sPath, seen) && !AskToReplace(sPath))
+        return FALSE;
+    AgreeToSaveOver(sPath, seen, {});
+    return TRUE;
 }
 
 // No is the default: a name mistyped and Enter pressed replace nothing.
@@ -248,8 +264,11 @@ CDocument* CVestolarApp::ReplaceWorkspace(const CString& sPath)
         CTreeRedrawHold hold(GetTreeBar());
         pLast = ReadWorkspace(sPath);
     }
-    if (m_sWorkspacePath == sPath)
+    if (m_sWorkspacePath == sPath) {
         SetMainCaption(CString(kProgramCaption) + " - " + m_sWorkspaceTitle);
+        if (!GetOpenNotice().IsEmpty())
+            ShowError(GetOpenNotice());
+    }
     return pLast != nullptr ? CVestolarDoc::FromProject(*pLast) : nullptr;
 }
 

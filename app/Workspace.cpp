@@ -1,5 +1,6 @@
 #include "Workspace.h"
 
+#include "ProjectFilePair.h"
 #include "WorkspaceFile.h"
 
 #include "platform/afx/AfxFileSystem.h"
@@ -10,6 +11,7 @@
 #include "res/resource.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -157,25 +159,6 @@ CString MissingProjectFileMessage(const CString& sWorkspacePath, const CString& 
     return sMessage;
 }
 
-// The project's content as its file holds it, in one number: what a save
-// compares to tell whether the project changed here since it was read or
-// written. Every project file also carries the workspace's project counter,
-// which moves with any project made or opened: it is left out (written as 0).
-size_t ContentOf(CProjectDoc& project)
-{
-    const int nCounter = CProjectDoc::GetProjectCounter();
-    CProjectDoc::SetProjectCounter(0);
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    project.Serialize(ar);
-    ar.Close();
-    CProjectDoc::SetProjectCounter(nCounter);
-    std::string sBytes(static_cast<size_t>(file.GetLength()), '\0');
-    file.SeekToBegin();
-    file.Read(&sBytes[0], static_cast<UINT>(sBytes.size()));
-    return std::hash<std::string>()(sBytes);
-}
-
 std::string KeyOf(const CString& sSuffix)
 {
     return static_cast<LPCTSTR>(sSuffix);
@@ -196,29 +179,37 @@ CString NotAProjectFileMessage(const CString& sPath)
     return sMessage;
 }
 
-// Who the project in the file sFile is and its title, or false for a file
-// that cannot be read. Reading it leaves the project counter as it was.
-bool ReadStoredProject(const CString& sFile, CString& rsIdentity, CString& rsTitle)
+// What a project file read for its identity gave.
+enum class StoredProject { read, busy, damaged };
+
+// Who the project in the file sFile is and its title. A file that cannot be
+// opened (another program holds it, say) is busy: it may hold any project,
+// this window's own too. Reading it leaves the project counter as it was.
+StoredProject ReadStoredProject(const CString& sFile, CString& rsIdentity, CString& rsTitle)
 {
     const int nCounter = CProjectDoc::GetProjectCounter();
-    bool bRead = false;
+    StoredProject eRead = StoredProject::read;
     {
         CProjectDoc stored;
-        bRead = FileErrorOf([&] { CProjectFile::Load(stored, sFile); }).IsEmpty();
-        if (bRead) {
+        try {
+            CProjectFile::Load(stored, sFile);
             rsIdentity = stored.m_sIdentity;
             rsTitle = stored.m_sName;
+        } catch (const CFileException&) {
+            eRead = StoredProject::busy;
+        } catch (const CArchiveException&) {
+            eRead = StoredProject::damaged;
         }
     }
     CProjectDoc::SetProjectCounter(nCounter);
-    return bRead;
+    return eRead;
 }
 
-// Whether the file sFile holds a version of the project of that identity.
-bool HoldsProject(const CString& sFile, const CString& sIdentity)
+// A project file that cannot be opened under the save's hold: the save
+// cannot tell whose project it holds, and writes nothing.
+void ThrowBusy(const CString& sFile)
 {
-    CString sStoredIdentity, sTitle;
-    return ReadStoredProject(sFile, sStoredIdentity, sTitle) && sStoredIdentity == sIdentity;
+    AfxThrowFileException(CFileException::sharingViolation, -1, sFile);
 }
 
 CString UnfinishedSaveMessage(const CFileException& e, const CString& sPath)
@@ -243,7 +234,7 @@ void CWorkspace::ClearWorkspace(const CString& sUntitled)
     m_fileStamp = AfxFileStamp();
     m_projectFiles.clear();
     m_aAgreedReplacements.clear();
-    m_bSaveOverAgreed = false;
+    m_sAgreedPath.Empty();
 }
 
 // Every project file and the workspace file are written beside their
@@ -256,29 +247,42 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath)
     SavePlan plan;
     plan.m_pFile = &file;
     m_bOvertaken = false;
-    const BOOL bSaved = WriteWorkspaceFiles(sPath, plan);
+    const SaveOutcome eOutcome = WriteWorkspaceFiles(sPath, plan);
     m_aAgreedReplacements.clear();
-    m_bSaveOverAgreed = false;
-    if (!bSaved)
+    m_sAgreedPath.Empty();
+    if (eOutcome == SaveOutcome::nothingWritten)
         return FALSE;
+    KeepSavedFiles(sPath, plan);
+    // A save stopped after its decision stands, and the next open or save
+    // completes it; the workspace stays modified, so that closing still asks.
+    if (eOutcome == SaveOutcome::decidedOnly)
+        return FALSE;
+    for (CProjectDoc* pProject : plan.m_aSavedElsewhere)
+        TakeVersionSavedElsewhere(sPath, *pProject);
+    RemoveDeletedProjectFiles();
+    m_bWorkspaceModified = false;
+    WorkspaceFileUsed(sPath);
+    return TRUE;
+}
 
+// The workspace lives in the files the save wrote, whether they are in place
+// yet or still wait beside their targets for a save stopped after its
+// decision: those are this workspace's own files, which the save that
+// completes it puts in place unchanged (a rename keeps a file's stamp).
+// The files the save removes go once the new workspace file is in place.
+void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
+{
     if (!IsOwnFile(sPath))
         m_projectFiles.clear();
     m_sWorkspacePath = sPath;
-    m_sWorkspaceTitle = file.m_sWorkspaceTitle;
-    m_saProjectSuffixes.Copy(file.m_saProjectSuffixes);
+    m_sWorkspaceTitle = plan.m_pFile->m_sWorkspaceTitle;
+    m_saProjectSuffixes.Copy(plan.m_pFile->m_saProjectSuffixes);
     for (int i = 0; i < GetProjectCount(); ++i)
         ProjectSaved(GetProject(i), CProjectFile::PathOf(sPath, GetProject(i).m_nProjectNumber), m_sWorkspaceTitle);
     for (CProjectDoc* pProject : plan.m_aWritten)
         RememberProjectFile(sPath, *pProject);
-    for (CProjectDoc* pProject : plan.m_aSavedElsewhere)
-        TakeVersionSavedElsewhere(sPath, *pProject);
     m_saDeletedProjectFiles.Copy(plan.m_saRemovedFiles);
-    RemoveDeletedProjectFiles();
-    m_bWorkspaceModified = false;
-    RememberFileStamp(sPath);
-    WorkspaceFileUsed(sPath);
-    return TRUE;
+    m_fileStamp = StampOfSaved(sPath);
 }
 
 // Onto the workspace's own file a project is written where its file is still
@@ -289,6 +293,7 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath)
 // listing the projects another program saved into it, but those deleted
 // here that are still as this workspace knew them. Onto another file every
 // project is written, and the file lists this workspace's projects only.
+// One file holds one project, and the list names each file once.
 void CWorkspace::PlanProjectFiles(const CString& sPath, SavePlan& rPlan)
 {
     CWorkspaceFile& rFile = *rPlan.m_pFile;
@@ -297,6 +302,8 @@ void CWorkspace::PlanProjectFiles(const CString& sPath, SavePlan& rPlan)
         TakeFreeProjectNumbers(sPath);
     for (int i = 0; i < GetProjectCount(); ++i) {
         CProjectDoc& project = GetProject(i);
+        if (IsNumberTakenBefore(i))
+            MoveToFreeNumber(sPath, project);
         if (bOwnFile)
             PlanOwnProjectFile(sPath, project, rPlan);
         else
@@ -314,33 +321,60 @@ void CWorkspace::PlanProjectFiles(const CString& sPath, SavePlan& rPlan)
     }
 }
 
-// A project of the workspace saved onto its own file.
+// A project of the workspace saved onto its own file (CProjectFilePair).
 void CWorkspace::PlanOwnProjectFile(const CString& sPath, CProjectDoc& project, SavePlan& rPlan)
 {
-    const CString sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
-    const bool bChangedHere = IsChangedHere(project) != FALSE;
-    if (!bChangedHere && IsVersionSavedElsewhere(sPath, project)) {
+    AfxFileStamp stamp;
+    CString sTitle;
+    switch (PairOf(sPath, project, sTitle, stamp).Decide()) {
+    case CProjectFilePair::Action::keep:
+        return;
+    case CProjectFilePair::Action::takeTheirs:
         rPlan.m_aSavedElsewhere.push_back(&project);
         return;
-    }
-    const bool bUnchangedOnDisk = IsKnownVersion(sPath, sSuffix) && IsFileThere(sPath + sSuffix);
-    if (!MayTakeItsFile(sPath, project))
+    case CProjectFilePair::Action::stop:
+        ThrowBusy(CProjectFile::PathOf(sPath, project.m_nProjectNumber));
+        return;
+    case CProjectFilePair::Action::writeElsewhere:
         MoveToFreeNumber(sPath, project);
-    if (!bUnchangedOnDisk || bChangedHere)
-        rPlan.m_aWritten.push_back(&project);
+        break;
+    case CProjectFilePair::Action::writeAsCopy:
+        KeepBothVersions(sPath, project);
+        break;
+    case CProjectFilePair::Action::write:
+        break;
+    }
+    rPlan.m_aWritten.push_back(&project);
 }
 
-// A project's file on disk is this workspace's while it is the file this
-// workspace last read or wrote there, or while there is none. Another
-// program's file takes this project only where the user agreed to replace
-// that very version; otherwise the project moves to a free number, so that
-// both stay: which of two versions of a project counts is the user's to say.
-BOOL CWorkspace::MayTakeItsFile(const CString& sPath, const CProjectDoc& project) const
+// What lies under the suffix for the project of that identity, its stamp
+// and, where it could be read, its title.
+CProjectFilePair::File CWorkspace::FileUnder(const CString& sPath, const CString& sSuffix, const CString& sIdentity,
+                                            AfxFileStamp& rStamp, CString& rsTitle) const
+{
+    if (!AfxGetFileStamp(sPath + sSuffix, rStamp))
+        return CProjectFilePair::File::none;
+    if (IsKnownVersion(sPath, sSuffix))
+        return CProjectFilePair::File::known;
+    CString sStoredIdentity;
+    switch (ReadStoredProject(sPath + sSuffix, sStoredIdentity, rsTitle)) {
+    case StoredProject::busy:
+        return CProjectFilePair::File::busy;
+    case StoredProject::read:
+        return sStoredIdentity == sIdentity ? CProjectFilePair::File::thisProject
+                                            : CProjectFilePair::File::anotherProject;
+    default:
+        return CProjectFilePair::File::anotherProject;
+    }
+}
+
+// The pair of the project and the file under its number.
+CProjectFilePair CWorkspace::PairOf(const CString& sPath, CProjectDoc& project, CString& rsTitle,
+                                    AfxFileStamp& rStamp) const
 {
     const CString sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
-    AfxFileStamp stamp;
-    return IsKnownVersion(sPath, sSuffix) || !AfxGetFileStamp(sPath + sSuffix, stamp) ||
-           IsAgreedReplacement(sSuffix, stamp);
+    const CProjectFilePair::File eFile = FileUnder(sPath, sSuffix, project.m_sIdentity, rStamp, rsTitle);
+    return CProjectFilePair(eFile, IsChangedHere(project) != FALSE, IsAgreedReplacement(sSuffix, rStamp) != FALSE);
 }
 
 // Whether the project file of that suffix is the one this workspace last
@@ -361,19 +395,8 @@ BOOL CWorkspace::IsChangedElsewhere(const CString& sPath, const CString& sSuffix
     return m_projectFiles.count(KeyOf(sSuffix)) > 0 && !IsKnownVersion(sPath, sSuffix);
 }
 
-// Whether another program saved a version of this very project into its
-// file since this workspace read or wrote it; a file of another identity
-// (another workspace saved onto this one, a project new there that took the
-// number) is no version of it.
-BOOL CWorkspace::IsVersionSavedElsewhere(const CString& sPath, const CProjectDoc& project) const
-{
-    const CString sFile = CProjectFile::PathOf(sPath, project.m_nProjectNumber);
-    return !IsKnownVersion(sPath, CWorkspaceFile::SuffixOf(project.m_nProjectNumber)) &&
-           HoldsProject(sFile, project.m_sIdentity);
-}
-
 // The project this workspace holds under that suffix, if any.
-const CProjectDoc* CWorkspace::HeldProjectOf(const CString& sSuffix) const
+CProjectDoc* CWorkspace::HeldProjectOf(const CString& sSuffix) const
 {
     for (int i = 0; i < GetProjectCount(); ++i) {
         if (CWorkspaceFile::SuffixOf(GetProject(i).m_nProjectNumber) == sSuffix)
@@ -386,8 +409,10 @@ const CProjectDoc* CWorkspace::HeldProjectOf(const CString& sSuffix) const
 // a project this workspace holds.
 BOOL CWorkspace::IsHeldByAnotherProject(const CString& sPath, const CString& sSuffix) const
 {
-    const CProjectDoc* pHeld = HeldProjectOf(sSuffix);
-    return pHeld != nullptr && !IsKnownVersion(sPath, sSuffix) && !HoldsProject(sPath + sSuffix, pHeld->m_sIdentity);
+    CProjectDoc* pHeld = HeldProjectOf(sSuffix);
+    CString sTitle;
+    AfxFileStamp stamp;
+    return pHeld != nullptr && PairOf(sPath, *pHeld, sTitle, stamp).IsAnotherProjectsFile();
 }
 
 // This workspace's project not changed here takes the version another
@@ -405,11 +430,12 @@ void CWorkspace::TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& pr
     CProjectDoc* pSaved = TryOpenProject(sPath, sSuffix, workspaceStamp, version.m_stamp);
     if (pSaved == nullptr)
         return;
+    pSaved->m_nProjectNumber = project.m_nProjectNumber;
     const int nActiveProject = m_nActiveProject;
     ReplaceProject(project, *pSaved, m_sWorkspaceTitle);
     m_nActiveProject = nActiveProject;
     ProjectSaved(*pSaved, sPath + sSuffix, m_sWorkspaceTitle);
-    version.m_nContent = ContentOf(*pSaved);
+    version.m_nContent = pSaved->UserContentHash();
     m_projectFiles[KeyOf(sSuffix)] = version;
     if (m_nActiveProject == pSaved->m_nProjectNumber)
         MarkActiveProject(m_nActiveProject);
@@ -418,7 +444,7 @@ void CWorkspace::TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& pr
 BOOL CWorkspace::IsChangedHere(CProjectDoc& project) const
 {
     const auto it = m_projectFiles.find(KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
-    return it == m_projectFiles.end() || it->second.m_nContent != ContentOf(project);
+    return it == m_projectFiles.end() || it->second.m_nContent != project.UserContentHash();
 }
 
 BOOL CWorkspace::IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const
@@ -433,8 +459,8 @@ BOOL CWorkspace::IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp&
 void CWorkspace::RememberProjectFile(const CString& sPath, CProjectDoc& project)
 {
     ProjectFileVersion version;
-    AfxGetFileStamp(CProjectFile::PathOf(sPath, project.m_nProjectNumber), version.m_stamp);
-    version.m_nContent = ContentOf(project);
+    version.m_stamp = StampOfSaved(CProjectFile::PathOf(sPath, project.m_nProjectNumber));
+    version.m_nContent = project.UserContentHash();
     m_projectFiles[KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber))] = version;
 }
 
@@ -448,30 +474,34 @@ std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsChangedElse
         CProjectDoc& project = GetProject(i);
         ProjectChangedElsewhere change;
         change.m_sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
-        const CString sFile = sPath + change.m_sSuffix;
-        CString sIdentity;
-        if (IsKnownVersion(sPath, change.m_sSuffix) || !Contains(saListed, change.m_sSuffix) ||
-            !IsChangedHere(project) || !AfxGetFileStamp(sFile, change.m_stamp) ||
-            !ReadStoredProject(sFile, sIdentity, change.m_sProjectName) || sIdentity != project.m_sIdentity)
+        if (!Contains(saListed, change.m_sSuffix) ||
+            !PairOf(sPath, project, change.m_sProjectName, change.m_stamp).IsChangedInBoth())
             continue;
-        change.m_sFileName = FileNameOf(sFile);
+        change.m_sFileName = FileNameOf(sPath + change.m_sSuffix);
         aChanges.push_back(change);
     }
     return aChanges;
 }
 
-void CWorkspace::AgreeToSaveOver(const AfxFileStamp& seen, const std::vector<ProjectChangedElsewhere>& aReplaced)
+void CWorkspace::AgreeToSaveOver(const CString& sPath, const AfxFileStamp& seen,
+                                 const std::vector<ProjectChangedElsewhere>& aReplaced)
 {
+    m_sAgreedPath = sPath;
     m_agreedFileStamp = seen;
-    m_bSaveOverAgreed = true;
     m_aAgreedReplacements = aReplaced;
 }
 
-// Whether the workspace's own file is there and is neither the one this
-// workspace last read or wrote nor the one the user agreed to save over.
-BOOL CWorkspace::IsFileOtherThanSeen(const CString& sPath) const
+// The file a save goes over is the one the user agreed to: the file at
+// sPath as the user saw it when asked (none, for a name no file had), else
+// the workspace's own file as this workspace last read or wrote it. Another
+// path without a question has no file the user agreed to replace.
+BOOL CWorkspace::IsAsAgreed(const CString& sPath) const
 {
-    return IsChangedOnDisk(sPath) && !(m_bSaveOverAgreed && IsStillAsStamped(sPath, m_agreedFileStamp));
+    if (!m_sAgreedPath.IsEmpty() && sPath == m_sAgreedPath)
+        return IsStillAsStamped(sPath, m_agreedFileStamp);
+    if (IsOwnFile(sPath))
+        return IsStillAsStamped(sPath, m_fileStamp);
+    return !IsFileThere(sPath);
 }
 
 // A project's file is written only where it is this workspace's own: for
@@ -486,6 +516,14 @@ void CWorkspace::TakeFreeProjectNumbers(const CString& sPath)
         if (!IsProjectFileWritable(sPath, project.m_nProjectNumber, saWritable))
             MoveToFreeNumber(sPath, project);
     }
+}
+
+// The version changed here goes beside the other program's as a project of
+// its own: one identity is never in two files.
+void CWorkspace::KeepBothVersions(const CString& sPath, CProjectDoc& project)
+{
+    project.m_sIdentity = CProjectDoc::NewIdentity();
+    MoveToFreeNumber(sPath, project);
 }
 
 void CWorkspace::MoveToFreeNumber(const CString& sPath, CProjectDoc& project)
@@ -507,6 +545,17 @@ BOOL CWorkspace::IsProjectFileWritable(const CString& sPath, int nProjectNumber,
            !IsFileThere(CProjectFile::PathOf(sPath, nProjectNumber));
 }
 
+// Whether a project before the one at nIndex has its number: two projects
+// never go into one file.
+BOOL CWorkspace::IsNumberTakenBefore(int nIndex) const
+{
+    for (int i = 0; i < nIndex; ++i) {
+        if (GetProject(i).m_nProjectNumber == GetProject(nIndex).m_nProjectNumber)
+            return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL CWorkspace::IsNumberTaken(int nProjectNumber) const
 {
     for (int i = 0; i < GetProjectCount(); ++i) {
@@ -516,10 +565,14 @@ BOOL CWorkspace::IsNumberTaken(int nProjectNumber) const
     return FALSE;
 }
 
-void CWorkspace::RememberFileStamp(const CString& sPath)
+// The stamp of a file a save wrote: of the file beside its target while it
+// waits there, else of the target.
+AfxFileStamp CWorkspace::StampOfSaved(const CString& sTarget)
 {
-    m_fileStamp = AfxFileStamp();
-    AfxGetFileStamp(sPath, m_fileStamp);
+    AfxFileStamp stamp;
+    if (!AfxGetFileStamp(CAtomicFile::TempPathOf(sTarget), stamp))
+        AfxGetFileStamp(sTarget, stamp);
+    return stamp;
 }
 
 BOOL CWorkspace::IsChangedOnDisk(const CString& sPath) const
@@ -557,7 +610,7 @@ std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectFilesNotHeld
 // first and finishes what an earlier one left; only then it looks at the
 // files on disk and chooses what to write. Once the save is decided, a file
 // that could not be put in place is completed by the next open.
-BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, SavePlan& rPlan)
+CWorkspace::SaveOutcome CWorkspace::WriteWorkspaceFiles(const CString& sPath, SavePlan& rPlan)
 {
     CWorkspaceFile& rFile = *rPlan.m_pFile;
     CStringArray& rsRemovedFiles = rPlan.m_saRemovedFiles;
@@ -566,10 +619,10 @@ BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, SavePlan& rPlan)
                             sPath + kEarlierJournalSuffix);
         CAtomicFileSet save(JournalPathOf(sPath), ProjectFileTestOf(sPath));
         TellLinesPassedOver(save.GetLinesPassedOver(), JournalPathOf(sPath));
-        // Another save may have come between the check and the hold.
-        m_bOvertaken = IsFileOtherThanSeen(sPath) != FALSE;
+        // Another save may have come between the question and the hold.
+        m_bOvertaken = !IsAsAgreed(sPath);
         if (m_bOvertaken)
-            return FALSE;
+            return SaveOutcome::nothingWritten;
         PlanProjectFiles(sPath, rPlan);
         // The workspace takes the name of its file, as its project files show it.
         rFile.m_sWorkspaceTitle = GetProjectCount() > 0 ? FileNameOf(sPath) : m_sWorkspaceTitle;
@@ -583,16 +636,16 @@ BOOL CWorkspace::WriteWorkspaceFiles(const CString& sPath, SavePlan& rPlan)
         CFileException unfinished;
         if (!save.Commit(&unfinished)) {
             ShowError(UnfinishedSaveMessage(unfinished, sPath));
-            return FALSE;
+            return SaveOutcome::decidedOnly;
         }
     } catch (const CFileException& e) {
         ShowError(FailedSaveMessage(e, sPath));
-        return FALSE;
+        return SaveOutcome::nothingWritten;
     } catch (const CArchiveException& e) {
         ShowError(e.GetErrorText());
-        return FALSE;
+        return SaveOutcome::nothingWritten;
     }
-    return TRUE;
+    return SaveOutcome::written;
 }
 
 void CWorkspace::TellLinesPassedOver(int nPassedOver, const CString& sJournal)
@@ -743,6 +796,7 @@ void CWorkspace::RemoveDeletedProjectFiles()
 // stay, so that no later save writes over the workspace that did not open.
 CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
 {
+    m_sOpenNotice.Empty();
     CWorkspaceFile file;
     AfxFileStamp stamp;
     if (!ReadWorkspaceFile(sPath, file, stamp))
@@ -763,19 +817,61 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
     // Files of projects removed from the workspace closed here are not this
     // workspace's to delete.
     m_saDeletedProjectFiles.RemoveAll();
+    m_sOpenNotice = TakeListedFiles(sPath, file.m_saProjectSuffixes, aStamps);
     TakeActiveProject(file.m_nActiveProject);
-    m_projectFiles.clear();
-    for (int i = 0; i < GetProjectCount(); ++i) {
+    for (int i = 0; i < GetProjectCount(); ++i)
         SetUpProject(GetProject(i), m_sWorkspaceTitle);
-        ProjectFileVersion& version = m_projectFiles[KeyOf(file.m_saProjectSuffixes[i])];
-        version.m_stamp = aStamps[static_cast<size_t>(i)];
-        version.m_nContent = ContentOf(GetProject(i));
-    }
     if (m_nActiveProject != -1)
         MarkActiveProject(m_nActiveProject);
-    m_bWorkspaceModified = false;
+    // A project opened as a copy of its own is saved as such.
+    m_bWorkspaceModified = !m_sOpenNotice.IsEmpty();
     WorkspaceFileUsed(sPath);
     return GetProjectCount() > 0 ? &GetProject(GetProjectCount() - 1) : nullptr;
+}
+
+// Each project takes the number of the file the workspace lists it under: a
+// file copied or renamed by hand still holds the number it was saved with.
+// One project in two listed files (a file copied over another, a restored
+// backup) or in one file listed twice opens as two projects, and the later
+// one becomes a copy of its own: a new identity, and a free number where
+// the earlier one has its file; the next save writes it so. Returns a line
+// for each such copy. The file of every project that keeps its file is this
+// workspace's own as read (aStamps, in the order of saSuffixes).
+CString CWorkspace::TakeListedFiles(const CString& sPath, const CStringArray& saSuffixes,
+                                    const std::vector<AfxFileStamp>& aStamps)
+{
+    m_projectFiles.clear();
+    CString sCopies;
+    for (int i = 0; i < GetProjectCount(); ++i) {
+        CProjectDoc& project = GetProject(i);
+        const CString& sSuffix = saSuffixes[i];
+        if (CWorkspaceFile::IsProjectSuffix(sSuffix))
+            project.m_nProjectNumber = std::atoi(sSuffix.Mid(1));
+        CProjectDoc::SetProjectCounter(std::max(CProjectDoc::GetProjectCounter(), project.m_nProjectNumber));
+        const ProjectFileVersion version = {aStamps[static_cast<size_t>(i)], project.UserContentHash()};
+        const int nOriginal = FirstProjectOfIdentity(project.m_sIdentity);
+        if (nOriginal < i) {
+            project.m_sIdentity = CProjectDoc::NewIdentity();
+            if (IsNumberTakenBefore(i))
+                MoveToFreeNumber(sPath, project);
+            CString sCopy;
+            AfxFormatString2(sCopy, IDS_PROJECT_LISTED_TWICE, FileNameOf(sPath + saSuffixes[nOriginal]),
+                             FileNameOf(CProjectFile::PathOf(sPath, project.m_nProjectNumber)));
+            sCopies += (sCopies.IsEmpty() ? "" : "\n") + sCopy;
+        }
+        if (CWorkspaceFile::SuffixOf(project.m_nProjectNumber) == sSuffix)
+            m_projectFiles[KeyOf(sSuffix)] = version;
+    }
+    return sCopies;
+}
+
+// The first of the open projects that has that identity.
+int CWorkspace::FirstProjectOfIdentity(const CString& sIdentity) const
+{
+    int nFirst = 0;
+    while (nFirst < GetProjectCount() && GetProject(nFirst).m_sIdentity != sIdentity)
+        ++nFirst;
+    return nFirst;
 }
 
 // The projects of the workspace file sPath, added after the open ones. When

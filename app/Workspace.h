@@ -21,21 +21,33 @@
 //     finishes or undoes it;
 //   - a project file is this workspace's own only while it is the file this
 //     workspace last read or wrote there (a stamp per file): a save writes
-//     the projects changed here, never writes over a file another program
-//     saved unless the user agreed to replace exactly that one, and keeps
-//     listing the projects another program saved into the same workspace;
+//     the projects the user changed here, never writes over a file another
+//     program saved unless the user agreed to replace exactly that one, and
+//     keeps listing the projects another program saved into the same
+//     workspace; what it does with each project and its file is decided
+//     apart from the files (CProjectFilePair), a file it cannot read being
+//     busy, not another project's;
+//   - one project has one file: an open gives a copy of a project listed
+//     twice an identity and a file of its own, and a save never writes two
+//     projects into one file;
+//   - a save stopped after its decision stands: its files are this
+//     workspace's own;
 //   - a project is known by its identity, not by its number: a file of
 //     another identity is never this project's version, and a project not
 //     changed here whose file another program saved is not written again;
 //     this workspace takes the other's version after the save, in the
 //     project's place and with its windows (ReplaceProject);
-//   - the check whether another save replaced the workspace file is made
-//     again under the hold of the journal: a save that finds the file
-//     other than the user was asked about writes nothing and says so
-//     (IsOvertaken), so that two saves at once never list a project twice;
+//   - a save goes only over the file the user agreed to, checked again
+//     under the hold of the journal: its own file as last read or written,
+//     or what the user saw when asked, "no file" for a new name included; a
+//     save that finds another file writes nothing and says so (IsOvertaken),
+//     so that two saves at once never list a project twice nor remove the
+//     other's files;
 //   - a merge never touches the open workspace's path, title, suffixes or
 //     active project, and leaves the project counter above every number it
 //     handed out.
+
+#include "ProjectFilePair.h"
 
 #include "afx.h"
 #include "platform/afx/AfxFileSystem.h"
@@ -70,6 +82,9 @@ public:
     BOOL SaveWorkspace(const CString& sPath);
     // Returns the last project, or null when the file could not be read.
     CProjectDoc* ReadWorkspace(const CString& sPath);
+    // What the last open has to tell once the workspace shows: a line for
+    // each project it opened as a copy of its own; empty when none.
+    const CString& GetOpenNotice() const { return m_sOpenNotice; }
     // Adds the other workspace's projects; 0, or -1 for the open workspace's
     // own file.
     int MergeWorkspace(const CString& sPath);
@@ -98,11 +113,15 @@ public:
 // writes over one only once the user agreed (AgreeToSaveOver), and then
 // only that version of the file.
     std::vector<ProjectChangedElsewhere> ProjectsChangedElsewhere(const CString& sPath) const;
-// The user's Yes to saving over the workspace file as it was when asked
-// (seen) and to replacing exactly those versions; for the next save only.
-// A save onto the workspace's own file that another save replaced writes
-// only over the version the user saw.
-    void AgreeToSaveOver(const AfxFileStamp& seen, const std::vector<ProjectChangedElsewhere>& aReplaced);
+// The user's Yes to saving over the file sPath as it was when asked (seen;
+// empty for a name no file had) and to replacing exactly those versions;
+// for the next save only. A save writes only over the file the user saw.
+    void AgreeToSaveOver(const CString& sPath, const AfxFileStamp& seen,
+                         const std::vector<ProjectChangedElsewhere>& aReplaced);
+// Whether the file at sPath is the one a save there may go over: the file
+// the user agreed to, else the workspace's own file as this workspace last
+// read or wrote it; another path only while no file is there.
+    BOOL IsAsAgreed(const CString& sPath) const;
 // Whether the last save wrote nothing because, once it held the journal, the
 // workspace file was another than the one this workspace knew or the user
 // agreed to save over: the caller asks again.
@@ -146,24 +165,27 @@ private:
     // What this workspace last read from or wrote to a project file.
     struct ProjectFileVersion {
         AfxFileStamp m_stamp;
-        size_t m_nContent = 0;
+        unsigned long long m_nContent = 0;  // CProjectDoc::UserContentHash
     };
     void TakeFreeProjectNumbers(const CString& sPath);
-    BOOL MayTakeItsFile(const CString& sPath, const CProjectDoc& project) const;
     void MoveToFreeNumber(const CString& sPath, CProjectDoc& project);
+    void KeepBothVersions(const CString& sPath, CProjectDoc& project);
     BOOL IsProjectFileWritable(const CString& sPath, int nProjectNumber, const CStringArray& saListedSuffixes) const;
     BOOL IsNumberTaken(int nProjectNumber) const;
+    BOOL IsNumberTakenBefore(int nIndex) const;
+    int FirstProjectOfIdentity(const CString& sIdentity) const;
     BOOL IsChangedHere(CProjectDoc& project) const;
     BOOL IsKnownVersion(const CString& sPath, const CString& sSuffix) const;
     BOOL IsChangedElsewhere(const CString& sPath, const CString& sSuffix) const;
-    BOOL IsVersionSavedElsewhere(const CString& sPath, const CProjectDoc& project) const;
     BOOL IsHeldByAnotherProject(const CString& sPath, const CString& sSuffix) const;
-    const CProjectDoc* HeldProjectOf(const CString& sSuffix) const;
-    BOOL IsFileOtherThanSeen(const CString& sPath) const;
+    CProjectDoc* HeldProjectOf(const CString& sSuffix) const;
+    CProjectFilePair::File FileUnder(const CString& sPath, const CString& sSuffix, const CString& sIdentity,
+                                     AfxFileStamp& rStamp, CString& rsTitle) const;
+    CProjectFilePair PairOf(const CString& sPath, CProjectDoc& project, CString& rsTitle, AfxFileStamp& rStamp) const;
     static BOOL IsStillAsStamped(const CString& sPath, const AfxFileStamp& stamp);
     void TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& project);
     BOOL IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const;
-    void RememberFileStamp(const CString& sPath);
+    static AfxFileStamp StampOfSaved(const CString& sTarget);
     void RememberProjectFile(const CString& sPath, CProjectDoc& project);
     void FinishUnfinishedSaveOrThrow(const CString& sPath);
     BOOL ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile, AfxFileStamp& rStamp);
@@ -174,7 +196,13 @@ private:
         std::vector<CProjectDoc*> m_aWritten;
         std::vector<CProjectDoc*> m_aSavedElsewhere;
     };
-    BOOL WriteWorkspaceFiles(const CString& sPath, SavePlan& rPlan);
+    // Whether a save wrote its files, or decided and then stopped before it
+    // put them all in place, or wrote nothing.
+    enum class SaveOutcome { written, decidedOnly, nothingWritten };
+    SaveOutcome WriteWorkspaceFiles(const CString& sPath, SavePlan& rPlan);
+    void KeepSavedFiles(const CString& sPath, const SavePlan& plan);
+    CString TakeListedFiles(const CString& sPath, const CStringArray& saSuffixes,
+                            const std::vector<AfxFileStamp>& aStamps);
     void PlanProjectFiles(const CString& sPath, SavePlan& rPlan);
     void PlanOwnProjectFile(const CString& sPath, CProjectDoc& project, SavePlan& rPlan);
     void TellLinesPassedOver(int nPassedOver, const CString& sJournal);
@@ -197,8 +225,9 @@ private:
     // Each project file as this workspace last read or wrote it, by suffix.
     std::map<std::string, ProjectFileVersion> m_projectFiles;
     std::vector<ProjectChangedElsewhere> m_aAgreedReplacements;
-    // The workspace file the user agreed to save over, for the next save.
+    // The file the user agreed to save over, as he saw it, for the next save.
+    CString m_sAgreedPath;
     AfxFileStamp m_agreedFileStamp;
-    bool m_bSaveOverAgreed = false;
     bool m_bOvertaken = false;
+    CString m_sOpenNotice;
 };

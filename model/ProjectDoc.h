@@ -83,6 +83,9 @@ public:
 
 // The project file (ProjectDocArchive.cpp)
     void Serialize(CArchive& ar) override;
+    // Equal while the user changed nothing of the project; a recalculation
+    // leaves it as it was.
+    unsigned long long UserContentHash();
 
 // The project as the calculation engine sees it
     const CReportInfo& GetReportInfo() const override { return m_ReportInfo; }

@@ -202,6 +202,34 @@ CString CProjectDoc::IdentityOfContent()
     return sIdentity;
 }
 
+// What the user made of the project, in one number: every field its file
+// holds but what a recalculation writes (the working result, the results
+// per set and each table's summary record) and the project counter. A
+// program-wide setting changed (a correction toggled, the band range)
+// recalculates every project, which is no change the user made to any of
+// them: this number stays, where the file's bytes would not.
+unsigned long long CProjectDoc::UserContentHash()
+{
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar << m_nProjectNumber << m_sName;
+    ar << static_cast<DWORD>(m_bMultiplotAutoScale ? 1 : 0) << m_dMultiplotRange << m_dMultiplotMax;
+    ar << m_nMultiplotGraphType << m_nMultiplotLineType;
+    m_ReportInfo.Serialize(ar);
+    for (int nTableId = kFirstTableId; nTableId <= kLastTableId; ++nTableId) {
+        CMeasurementList& list = *GetMeasurementList(nTableId);
+        POSITION pos = list.GetHeadPosition();
+        if (nTableId != kMultiplotTableId && pos != nullptr)
+            list.GetNext(pos);  // the summary record, which averaging writes
+        ar << static_cast<DWORD>(list.GetCount());
+        while (pos != nullptr)
+            list.GetNext(pos).Serialize(ar);
+    }
+    ar << m_sIdentity;
+    ar.Close();
+    return HashOf(file);
+}
+
 // The loaded project replaces the document's. The global project counter
 // becomes the stored one, raised to the highest project number in use, so
 // that no two projects share a number and a project file name.

@@ -4,6 +4,7 @@
 //
 // Not tested here yet: the COM registration of the automation server.
 
+#include "RatedProject.h"
 #include "app/MainFrame.h"
 #include "app/ProjectWindows.h"
 #include "app/VestolarApp.h"
@@ -1026,6 +1027,96 @@ TEST_F(ShellApp, SavingOntoAnotherWorkspaceAsksBeforeReplacingIt)
             for (size_t i = 4; i < aFiles.size(); ++i)
                 EXPECT_EQ(aBefore[i], FileBytes(aFiles[i])) << aFiles[i];
         }
+        EndProgram();
+        m_Boxes.m_boxes.clear();
+    }
+}
+
+// Save of a new workspace onto another workspace's file; while the question
+// whether to replace it is up, another program saves that workspace with
+// one project more. Yes finds the file other than the user saw, writes
+// nothing and asks again; No goes back to the save dialog (cancelled here),
+// and every file stays as the other program saved it.
+TEST_F(ShellApp, AReplaceAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
+{
+    const std::string sOther = Workspace("Other.vsp");
+    CVestolarApp& app = StartProgram();
+    SaveThreeProjects(sOther);
+    app.OnFileClose();
+    AddProject();
+    const std::vector<std::string> aFiles = {sOther, sOther + ".001", sOther + ".002", sOther + ".003",
+                                             sOther + ".004"};
+    std::vector<std::vector<char>> aSavedThere;
+    m_Boxes.WhileTheNextBoxIsUp([&] {
+        AnotherProgramAddsAProjectFile(sOther, ".004", ".003");
+        for (const std::string& sFile : aFiles)
+            aSavedThere.push_back(FileBytes(sFile));
+    });
+    m_Boxes.Answer({IDYES, IDNO});
+    const CWorkingFolderKept kept;
+    CModalDialogWatch watch([&](HWND hDlg) {
+        if (m_Boxes.m_boxes.empty())
+            TypeFileName(hDlg, sOther);
+        else
+            ::PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+    });
+
+    app.OnFileSave();
+
+    ASSERT_EQ(2u, m_Boxes.m_boxes.size());
+    for (const auto& box : m_Boxes.m_boxes)
+        EXPECT_EQ(sOther + " already exists.\nDo you want to replace it and its project files?", box.sText);
+    EXPECT_EQ(2, watch.GetDialogCount());
+    ASSERT_EQ(aFiles.size(), aSavedThere.size());
+    for (size_t i = 0; i < aFiles.size(); ++i)
+        EXPECT_EQ(aSavedThere[i], FileBytes(aFiles[i])) << aFiles[i];
+    EXPECT_TRUE(app.m_sWorkspacePath.IsEmpty());
+}
+
+// Three rated projects saved; another program renames the first and saves.
+// Here Extras > Background noise correction or 1/10 dB Accuracy
+// recalculates every project, which is no change the user made: File >
+// Save asks about the other's save but names no project as changed in both,
+// and Yes writes none of the projects: this window takes the other's rename
+// and keeps the other files as they were. Extras > Shifted Reference Curve,
+// which changes no stored result, is the control.
+TEST_F(ShellApp, ACorrectionToggledChangesNoProjectASaveWrites)
+{
+    struct Row {
+        const char* lpszCase;
+        UINT nToggle;
+    };
+    const Row rows[] = {
+        {"background noise correction", ID_EXTRAS_BGN_CORRECTION},
+        {"1/10 dB accuracy", ID_EXTRAS_TENTH_DB_ACCURACY},
+        {"shifted reference curve", ID_EXTRAS_SHIFTED_REF_CURVE},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        const std::string sPath = Workspace("W.vsp");
+        CProjectDoc::SetProjectCounter(0);
+        CVestolarApp& app = StartProgram();
+        for (int i = 0; i < 3; ++i) {
+            AddProject();
+            MakeRated(Projects().back()->GetProject());
+        }
+        ASSERT_TRUE(app.SaveWorkspaceTo(sPath.c_str()));
+        AnotherProgramRenamesAProject(sPath, sPath + ".001", "Renamed there");
+        const std::vector<char> aOthers[] = {FileBytes(sPath + ".001"), FileBytes(sPath + ".002"),
+                                             FileBytes(sPath + ".003")};
+        m_Boxes.Answer({IDYES});
+
+        app.m_pMainWnd->SendMessage(WM_COMMAND, row.nToggle);
+        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+
+        ASSERT_EQ(1u, m_Boxes.m_boxes.size());
+        EXPECT_EQ(std::string::npos, m_Boxes.m_boxes[0].sText.find("changed in this window and saved"))
+            << m_Boxes.m_boxes[0].sText;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(aOthers[i], FileBytes(sPath + ".00" + std::to_string(i + 1))) << i;
+        EXPECT_EQ(CString("Renamed there"), Projects().front()->GetProject().m_sName);
+        EXPECT_EQ(3, CWorkspaceFile::Load(sPath.c_str()).m_saProjectSuffixes.GetSize());
+        app.m_pMainWnd->SendMessage(WM_COMMAND, row.nToggle);
         EndProgram();
         m_Boxes.m_boxes.clear();
     }

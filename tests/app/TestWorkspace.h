@@ -41,8 +41,23 @@ public:
         std::vector<std::string> aNamed;
         for (const ProjectChangedElsewhere& change : aChanges)
             aNamed.push_back(static_cast<LPCTSTR>(change.m_sProjectName));
-        AgreeToSaveOver(seen, bReplace ? aChanges : std::vector<ProjectChangedElsewhere>());
+        AgreeToSaveOver(sPath.c_str(), seen, bReplace ? aChanges : std::vector<ProjectChangedElsewhere>());
         return aNamed;
+    }
+    // A save onto sPath after the user's Yes to replacing the file there as
+    // it is now (Save As onto another workspace's file).
+    BOOL SaveOver(const std::string& sPath)
+    {
+        AgreeToTheFileThere(sPath);
+        return SaveWorkspace(sPath.c_str());
+    }
+    // What the save dialog keeps of the file it chose: none, or the file
+    // the user said Yes to replacing, as it is now.
+    void AgreeToTheFileThere(const std::string& sPath)
+    {
+        AfxFileStamp seen;
+        AfxGetFileStamp(sPath.c_str(), seen);
+        AgreeToSaveOver(sPath.c_str(), seen, {});
     }
     CProjectDoc& Project(int nIndex) { return GetProject(nIndex); }
 

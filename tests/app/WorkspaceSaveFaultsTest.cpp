@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,11 +68,13 @@ void ChangeToSaved(CTestWorkspace& workspace, const std::string& sPath)
     workspace.AddProject("Cellar");
 }
 
-// Another workspace, saved as the file sPath.
-void MakeAnotherWorkspace(CTestWorkspace& workspace, const std::string&)
+// Another workspace, saved as the file sPath once the user agreed to
+// replace it.
+void MakeAnotherWorkspace(CTestWorkspace& workspace, const std::string& sPath)
 {
     for (const std::string& sName : kSavedOver.m_aNames)
         workspace.AddProject(sName.c_str());
+    workspace.AgreeToTheFileThere(sPath);
 }
 
 // A save of a workspace that a kill interrupts: the user's changes, saved
@@ -178,22 +181,19 @@ ssize_t ReadAll(int nFrom, char* pBuffer, size_t nMax)
     return static_cast<ssize_t>(nRead);
 }
 
-// One of two programs on one workspace: renames every project with its mark
-// and checks, as Save does, that no other program saved the workspace since
-// it was opened; says so through nReady, waits for the word to save, then
-// saves. Ends with 0 when saved, 1 when told that the other program was
-// saving or saved after the check, 2 otherwise.
-pid_t StartProgramSaving(const std::string& sPath, const std::string& sMark, int nReady, int nGo)
+// One of two programs saving at one moment: makes its changes and checks,
+// as Save does, what it saves over (prepare, false when the check fails);
+// says so through nReady, waits for the word to save, then saves. Ends with
+// 0 when saved, 1 when told that the other program was saving or saved
+// after the check, 2 otherwise.
+pid_t StartProgramSaving(const std::string& sPath, const std::function<bool(CTestWorkspace&)>& prepare, int nReady,
+                         int nGo)
 {
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
     CTestWorkspace workspace;
-    if (workspace.ReadWorkspace(sPath.c_str()) == nullptr)
-        _exit(2);
-    for (size_t i = 0; i < workspace.Names().size(); ++i)
-        workspace.Project(static_cast<int>(i)).m_sName += sMark.c_str();
-    if (!workspace.FinishUnfinishedSave(sPath.c_str()) || workspace.IsChangedOnDisk(sPath.c_str()))
+    if (!prepare(workspace))
         _exit(2);
     char go = 0;
     const bool bReady = write(nReady, "r", 1) == 1;
@@ -206,6 +206,46 @@ pid_t StartProgramSaving(const std::string& sPath, const std::string& sMark, int
                               workspace.m_aErrors[0].find("Another program is saving") == 0;
     const bool bOvertaken = workspace.m_aErrors.empty() && workspace.IsOvertaken();
     _exit(bOtherSaving || bOvertaken ? 1 : 2);
+}
+
+// Starts the two programs, lets them save at once once both are ready, and
+// returns which of them saved.
+std::vector<int> SaveAtOnce(const std::string& sPath, const std::function<bool(CTestWorkspace&)> aPrepare[2])
+{
+    int ready[2];
+    int go[2];
+    std::vector<int> aSaved;
+    if (pipe(ready) != 0 || pipe(go) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return aSaved;
+    }
+    const pid_t aPrograms[] = {StartProgramSaving(sPath, aPrepare[0], ready[1], go[0]),
+                               StartProgramSaving(sPath, aPrepare[1], ready[1], go[0])};
+    close(ready[1]);  // each program closes its end once it checked, or ends
+    char aReady[3] = {};
+    EXPECT_EQ(2, ReadAll(ready[0], aReady, sizeof(aReady)));
+    EXPECT_EQ(2, write(go[1], "gg", 2));
+    for (int i = 0; i < 2; ++i) {
+        int nStatus = 0;
+        waitpid(aPrograms[i], &nStatus, 0);
+        EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) != 2) << "program " << i;
+        if (WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0)
+            aSaved.push_back(i);
+    }
+    for (int nEnd : {ready[0], go[0], go[1]})
+        close(nEnd);
+    return aSaved;
+}
+
+// Renames every project of the workspace opened with its mark and checks,
+// as Save does, that no other program saved it since it was opened.
+bool RenameEveryProject(CTestWorkspace& workspace, const std::string& sPath, const std::string& sMark)
+{
+    if (workspace.ReadWorkspace(sPath.c_str()) == nullptr)
+        return false;
+    for (size_t i = 0; i < workspace.Names().size(); ++i)
+        workspace.Project(static_cast<int>(i)).m_sName += sMark.c_str();
+    return workspace.FinishUnfinishedSave(sPath.c_str()) && !workspace.IsChangedOnDisk(sPath.c_str());
 }
 
 // Two programs hold a workspace of 30 projects, each changes every project
@@ -230,28 +270,11 @@ TEST(CWorkspaceSaveFaults, TwoSavesAtTheSameMomentEndAsOneSaveAndNeitherListsAPr
             }
             ASSERT_TRUE(first.SaveWorkspace(sPath.c_str()));
         }
-        int ready[2];
-        int go[2];
-        ASSERT_EQ(0, pipe(ready));
-        ASSERT_EQ(0, pipe(go));
         const char* aMarks[] = {" A", " B"};
-        const pid_t aPrograms[] = {StartProgramSaving(sPath, aMarks[0], ready[1], go[0]),
-                                   StartProgramSaving(sPath, aMarks[1], ready[1], go[0])};
-        close(ready[1]);  // each program closes its end once it checked, or ends
-        char aReady[3] = {};
-        ASSERT_EQ(2, ReadAll(ready[0], aReady, sizeof(aReady)));
-        ASSERT_EQ(2, write(go[1], "gg", 2));
-        std::vector<int> aSaved;
-        for (int i = 0; i < 2; ++i) {
-            int nStatus = 0;
-            waitpid(aPrograms[i], &nStatus, 0);
-            ASSERT_TRUE(WIFEXITED(nStatus));
-            ASSERT_NE(2, WEXITSTATUS(nStatus));
-            if (WEXITSTATUS(nStatus) == 0)
-                aSaved.push_back(i);
-        }
-        for (int nEnd : {ready[0], go[0], go[1]})
-            close(nEnd);
+        const std::function<bool(CTestWorkspace&)> aPrepare[2] = {
+            [&](CTestWorkspace& workspace) { return RenameEveryProject(workspace, sPath, aMarks[0]); },
+            [&](CTestWorkspace& workspace) { return RenameEveryProject(workspace, sPath, aMarks[1]); }};
+        const std::vector<int> aSaved = SaveAtOnce(sPath, aPrepare);
 
         ASSERT_EQ(1u, aSaved.size());
         Texts aSavedNames;
@@ -264,6 +287,39 @@ TEST(CWorkspaceSaveFaults, TwoSavesAtTheSameMomentEndAsOneSaveAndNeitherListsAPr
         Texts aNames = reopened.Names();
         std::sort(aNames.begin(), aNames.end());
         EXPECT_EQ(aSavedNames, aNames);
+        EXPECT_EQ(Texts{}, StrayFiles(sPath));
+    }
+}
+
+// Two programs, each with two new projects of its own, chose one new name
+// in the save dialog, no file being there, and save at the same moment: one
+// save goes through, the other finds the file there once it holds the
+// journal, or is told that the other is saving, and writes nothing. The
+// workspace holds the two projects of the save that went through, and no
+// file of a save stays behind.
+TEST(CWorkspaceSaveFaults, TwoSavesUnderOneNewNameAtOnceEndAsOneSave)
+{
+    for (int nTry = 0; nTry < 10; ++nTry) {
+        SCOPED_TRACE("try " + std::to_string(nTry));
+        CTestFiles files;
+        const std::string sPath = files.Workspace("N");
+        files.Track(sPath + ".~sv");
+        const char* aMarks[] = {"A", "B"};
+        const auto chooseTheName = [&](CTestWorkspace& workspace, const char* lpszMark) {
+            workspace.AddProject((std::string(lpszMark) + "1").c_str());
+            workspace.AddProject((std::string(lpszMark) + "2").c_str());
+            workspace.AgreeToTheFileThere(sPath);
+            return !FileExists(sPath);
+        };
+        const std::function<bool(CTestWorkspace&)> aPrepare[2] = {
+            [&](CTestWorkspace& workspace) { return chooseTheName(workspace, aMarks[0]); },
+            [&](CTestWorkspace& workspace) { return chooseTheName(workspace, aMarks[1]); }};
+
+        const std::vector<int> aSaved = SaveAtOnce(sPath, aPrepare);
+
+        ASSERT_EQ(1u, aSaved.size());
+        const std::string sSaver = aMarks[aSaved[0]];
+        EXPECT_EQ((CSavedState{{sSaver + "1", sSaver + "2"}, {1, 2}}), Open(sPath));
         EXPECT_EQ(Texts{}, StrayFiles(sPath));
     }
 }

@@ -4,6 +4,10 @@
 
 #include "TestWorkspace.h"
 
+#include "RatedProject.h"
+
+#include "model/ProjectHost.h"
+
 #include "platform/afx/ArchiveBytes.h"
 #include "platform/afx/BlockedReplace.h"
 #include "platform/afx/CFileHold.h"
@@ -15,6 +19,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -309,7 +317,7 @@ TEST(CWorkspace, SavingOverAnotherWorkspaceRemovesOnlyTheProjectFilesItListed)
         workspace.AddProject("Hall");
         workspace.AddProject("Stairs");
 
-        ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
+        ASSERT_TRUE(workspace.SaveOver(sPath));
 
         for (const std::string& sSuffix : row.aRemoved)
             EXPECT_FALSE(FileExists(sPath + sSuffix)) << sSuffix;
@@ -334,7 +342,7 @@ TEST(CWorkspace, AReplacedProjectFileThatCannotBeRemovedIsToldAndTriedAgain)
     CTestWorkspace workspace;
     workspace.AddProject("Hall");
 
-    ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
+    ASSERT_TRUE(workspace.SaveOver(sPath));
 
     EXPECT_FALSE(FileExists(sPath + ".002"));
     EXPECT_TRUE(FileExists(sPath + ".005"));
@@ -416,7 +424,7 @@ TEST(CWorkspace, ANameKeptForRemovalGoesWithTheNextSaveAndNoNewProjectTakesIt)
     CTestWorkspace workspace;
     workspace.AddProject("Hall");
     workspace.AddProject("Stairs");
-    ASSERT_TRUE(workspace.SaveWorkspace(sPath.c_str()));  // the user agreed to replace it
+    ASSERT_TRUE(workspace.SaveOver(sPath));  // the user agreed to replace it
     ASSERT_EQ(1, workspace.m_saDeletedProjectFiles.GetSize());
 
     files.Track(sPath + ".003");  // no longer in use
@@ -794,7 +802,7 @@ TEST(CWorkspace, TellsWhetherAnotherSaveReplacedItsFileSinceItWasReadOrWritten)
          [](CTestWorkspace&, const std::string& sPath) {
              CTestWorkspace other;
              other.AddProject("Elsewhere");
-             other.SaveWorkspace(sPath.c_str());
+             other.SaveOver(sPath);
          },
          true},
         {"the file removed", [](CTestWorkspace&, const std::string& sPath) { std::remove(sPath.c_str()); }, false},
@@ -850,11 +858,20 @@ TEST(CWorkspace, AWorkspaceWhoseProjectFilesFitThePathLimitOpensAndSaves)
     }
 }
 
+// The file of another project named Stairs, beside sFile as a save killed
+// before it put it in place leaves it.
+void WriteStairsBeside(const std::string& sFile)
+{
+    CProjectDoc stairs;
+    stairs.m_sName = "Stairs";
+    CProjectFile::Save(stairs, (sFile + ".~tmp").c_str());
+}
+
 // A journal a kill left behind, opened and saved in an editor or changed by
 // hand: the next open finishes one that names only the workspace's files,
 // applies nothing of one with any other line, and never stays blocked. The
-// workspace lists Hall, Stairs and Roof (.001, .002, .005); a copy of
-// Stairs' file waits beside .001.
+// workspace lists Hall, Stairs and Roof (.001, .002, .005); the file of
+// another project named Stairs waits beside .001.
 TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
 {
     struct Row {
@@ -902,7 +919,7 @@ TEST(CWorkspace, AJournalLineTheProgramCannotUseNeverBlocksTheWorkspace)
         for (size_t n; (n = sLines.find('$')) != std::string::npos;)
             sLines.replace(n, 1, sPath);
         WriteFileBytes(sJournal.c_str(), Bytes{} + sLines);
-        WriteFileBytes((sPath + ".001.~tmp").c_str(), ReadFileBytes((sPath + ".002").c_str()));
+        WriteStairsBeside(sPath + ".001");
         CWorkspaceFile withoutRoof;
         withoutRoof.m_saProjectSuffixes.Add(".001");
         withoutRoof.m_saProjectSuffixes.Add(".002");
@@ -940,7 +957,7 @@ TEST(CWorkspace, AnUnfinishedSaveIsFinishedWhenTheWorkspaceIsOpenedInAnotherCase
         GTEST_SKIP() << "the folder tells names apart by their case";
     files.Track(sPath + ".~sv");
     WriteFileBytes((sPath + ".~sv").c_str(), Bytes{} + "commit\n" + sPath + ".001\n");
-    WriteFileBytes((sPath + ".001.~tmp").c_str(), ReadFileBytes((sPath + ".002").c_str()));
+    WriteStairsBeside(sPath + ".001");
     CTestWorkspace workspace;
 
     ASSERT_NE(nullptr, workspace.ReadWorkspace(sOtherCase.c_str()));
@@ -1113,7 +1130,7 @@ TEST(CWorkspace, ASaveOntoAWorkspaceLeavesItsCaseTwinAlone)
     for (const char* lpszName : {"A", "B", "C", "D"})
         workspace.AddProject(lpszName);
 
-    ASSERT_TRUE(workspace.SaveWorkspace(sUpper.c_str()));  // the user agreed to replace it
+    ASSERT_TRUE(workspace.SaveOver(sUpper));  // the user agreed to replace it
 
     size_t i = 0;
     for (const char* lpszSuffix : {"", ".001", ".002", ".003", ".004", ".005"})
@@ -1139,13 +1156,14 @@ TEST(CWorkspace, ProposesTheTitleUpToTheFirstCharacterAFileNameCannotHold)
     }
 }
 
-// A new workspace of projects so named, saved as the file sPath.
+// A new workspace of projects so named, saved as the file sPath (the user
+// agreed to replace the file there).
 void SaveNewWorkspace(const std::string& sPath, const Texts& aNames)
 {
     CTestWorkspace workspace;
     for (const std::string& sName : aNames)
         workspace.AddProject(sName.c_str());
-    EXPECT_TRUE(workspace.SaveWorkspace(sPath.c_str()));
+    EXPECT_TRUE(workspace.SaveOver(sPath));
 }
 
 // The names of a workspace's projects in alphabetical order, as reopened.
@@ -1154,6 +1172,7 @@ Texts ReopenedNames(const std::string& sPath)
     CTestWorkspace reopened;
     EXPECT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
     EXPECT_EQ(Texts{}, reopened.m_aErrors);
+    EXPECT_TRUE(reopened.GetOpenNotice().IsEmpty()) << reopened.GetOpenNotice();
     Texts aNames = reopened.Names();
     std::sort(aNames.begin(), aNames.end());
     return aNames;
@@ -1444,6 +1463,332 @@ TEST(CWorkspace, AProjectKeepsItsIdentityThroughSaveAsAndAMergedCopyTakesANewOne
     EXPECT_EQ(0, merging.MergeWorkspace(sPath.c_str()));
     ASSERT_EQ(2u, merging.Names().size());
     EXPECT_NE(sIdentity, merging.Project(0).m_sIdentity);
+}
+
+// The file a save goes over is the one the user agreed to: what this window
+// last read or wrote there, or what the user saw when asked, no file
+// included. Another program's save between the question and the save makes
+// it write nothing and ask again; the other's files stay byte for byte.
+TEST(CWorkspace, ASaveGoesOnlyOverTheFileTheUserAgreedTo)
+{
+    struct Row {
+        const char* lpszCase;
+        bool bOtherWorkspaceThere;  // when this window chooses the file
+        bool bOwnFile;              // this window opened it
+        bool bOtherSavesMeanwhile;
+    };
+    const Row rows[] = {
+        {"a new name, taken by another program's save", false, false, true},
+        {"a new name nobody took", false, false, false},
+        {"another workspace agreed to replace, saved again", true, false, true},
+        {"another workspace agreed to replace, as it was", true, false, false},
+        {"its own file, saved by another program", true, true, true},
+        {"its own file, as it was", true, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = files.Workspace("W");
+        if (row.bOtherWorkspaceThere)
+            SaveNewWorkspace(sPath, {"W1", "W2"});
+        CTestWorkspace here;
+        if (row.bOwnFile) {
+            ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+            here.Project(0).m_sName = "W1 here";
+        } else {
+            here.AddProject("H1");
+            here.AddProject("H2");
+            here.AgreeToTheFileThere(sPath);
+        }
+        const int nCounter = CProjectDoc::GetProjectCounter();
+        if (row.bOtherSavesMeanwhile) {
+            CTestWorkspace other;
+            other.AddProject("A1");
+            other.AddProject("A2");
+            ASSERT_TRUE(other.SaveOver(sPath));
+        }
+        CProjectDoc::SetProjectCounter(nCounter);  // this program's own counter
+        const std::vector<Bytes> aThere = FilesOf(sPath, {"", ".001", ".002"});
+
+        EXPECT_EQ(!row.bOtherSavesMeanwhile, here.SaveWorkspace(sPath.c_str()) != FALSE);
+
+        EXPECT_EQ(row.bOtherSavesMeanwhile, here.IsOvertaken() != FALSE);
+        EXPECT_EQ(Texts{}, here.m_aErrors);
+        if (row.bOtherSavesMeanwhile) {
+            EXPECT_TRUE(aThere == FilesOf(sPath, {"", ".001", ".002"}));
+            EXPECT_FALSE(here.IsAsAgreed(sPath.c_str()));
+            EXPECT_EQ((Texts{"A1", "A2"}), ReopenedNames(sPath));
+        } else {
+            EXPECT_EQ(row.bOwnFile ? (Texts{"W1 here", "W2"}) : (Texts{"H1", "H2"}), ReopenedNames(sPath));
+        }
+    }
+}
+
+// A project file as the save of a program of the given name wrote it.
+void SaveRenamedProject(const std::string& sProjectFile, const char* lpszName)
+{
+    const int nCounter = CProjectDoc::GetProjectCounter();
+    {
+        CProjectDoc other;
+        CProjectFile::Load(other, sProjectFile.c_str());
+        other.m_sName = lpszName;
+        CProjectFile::Save(other, sProjectFile.c_str());
+    }
+    CProjectDoc::SetProjectCounter(nCounter);
+}
+
+// The settings the calculation reads, as the program's toggles set them;
+// the engine's result pass runs.
+class CSettingsHost : public CDefaultProjectHost {
+public:
+    CSettingsHost() { CProjectHost::SetCurrent(this); }
+    CSettingsHost(const CSettingsHost&) = delete;
+    CSettingsHost& operator=(const CSettingsHost&) = delete;
+    ~CSettingsHost() override { CProjectHost::SetCurrent(nullptr); }
+    CCalcSettings GetCalcSettings() const override { return m_Settings; }
+
+    CCalcSettings m_Settings;
+};
+
+// The bytes the project's file would hold.
+Bytes StoredBytes(CProjectDoc& project)
+{
+    return StoreBytes([&](CArchive& ar) { project.Serialize(ar); });
+}
+
+// A program-wide setting recalculates every project: no change the user
+// made to any of them. With one program the next save writes no project
+// file; with another program that renamed a project meanwhile, the question
+// names none of them and this window takes the other's version. A
+// recalculation under the same settings is the control.
+TEST(CWorkspace, ARecalculationAfterAProgramWideSettingIsNoChangeMadeHere)
+{
+    struct Row {
+        const char* lpszCase;
+        bool CCalcSettings::*pToggle;
+    };
+    const Row rows[] = {
+        {"background noise correction", &CCalcSettings::m_bBgnCorrection},
+        {"1/10 dB accuracy", &CCalcSettings::m_bExactRating},
+        {"no setting changed", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CSettingsHost host;
+        CTestFiles files;
+        const std::string sPath = files.Workspace("W");
+        {
+            CTestWorkspace saved;
+            MakeRated(saved.AddProject("P1"));
+            MakeRated(saved.AddProject("P2"));
+            ASSERT_TRUE(saved.SaveWorkspace(sPath.c_str()));
+        }
+        CTestWorkspace here;
+        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+        const Bytes before = StoredBytes(here.Project(1));
+        const std::vector<Bytes> aFiles = FilesOf(sPath, {".001", ".002"});
+        if (row.pToggle != nullptr)
+            host.m_Settings.*row.pToggle = true;
+        for (int i = 0; i < 2; ++i)
+            here.Project(i).Recalculate(kViewKindReport);
+        EXPECT_EQ(row.pToggle == nullptr, before == StoredBytes(here.Project(1)));
+
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+        EXPECT_TRUE(aFiles == FilesOf(sPath, {".001", ".002"}));
+
+        SaveRenamedProject(sPath + ".001", "P1 there");
+        CWorkspaceFile::Load(sPath.c_str()).Save(sPath.c_str());
+        host.m_Settings = CCalcSettings();
+        for (int i = 0; i < 2; ++i)
+            here.Project(i).Recalculate(kViewKindReport);
+        ASSERT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+        EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+        EXPECT_EQ((Texts{"P1 there", "P2"}), ReopenedNames(sPath));
+        EXPECT_EQ((Texts{"P1 there", "P2"}), here.Names());
+        EXPECT_EQ(Texts{}, here.m_aErrors);
+    }
+}
+
+#ifdef _WIN32
+// Another program holds a file (a virus scanner, the other program reading
+// it): no one else opens it while this lives.
+class CHeldByAnotherProgram {
+public:
+    explicit CHeldByAnotherProgram(const std::string& sPath)
+        : m_hFile(::CreateFileA(sPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+        EXPECT_NE(INVALID_HANDLE_VALUE, m_hFile) << sPath;
+    }
+    CHeldByAnotherProgram(const CHeldByAnotherProgram&) = delete;
+    CHeldByAnotherProgram& operator=(const CHeldByAnotherProgram&) = delete;
+    ~CHeldByAnotherProgram()
+    {
+        if (m_hFile != INVALID_HANDLE_VALUE)
+            ::CloseHandle(m_hFile);
+    }
+
+private:
+    HANDLE m_hFile;
+};
+#else
+// The native tree cannot keep another process from opening a file.
+struct CHeldByAnotherProgram {
+    explicit CHeldByAnotherProgram(const std::string&) {}
+};
+#endif
+
+// A workspace W of P1 and P2, opened here, P1 renamed so.
+std::string OpenAndRenameP1(CTestFiles& files, CTestWorkspace& here, const char* lpszName)
+{
+    const std::string sPath = files.Workspace("W");
+    files.Track(sPath + ".~sv");
+    SaveNewWorkspace(sPath, {"P1", "P2"});
+    if (here.ReadWorkspace(sPath.c_str()) == nullptr)
+        ADD_FAILURE() << sPath << " did not open";
+    else
+        here.Project(0).m_sName = lpszName;
+    return sPath;
+}
+
+// A save stopped after its decision (a project file held while it is put
+// in place) stands: once the next save completes it, its files are this
+// window's own, and that save asks nothing, writes each project once, and
+// needs no look at the file held again.
+TEST(CWorkspace, AStoppedSaveKnowsItsOwnFilesOnceCompleted)
+{
+    CTestFiles files;
+    CTestWorkspace here;
+    const std::string sPath = OpenAndRenameP1(files, here, "P1 renamed");
+    {
+        CBlockedReplace blocked(sPath + ".001");
+        EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+    }
+    ASSERT_EQ(1u, here.m_aErrors.size());
+    EXPECT_NE(std::string::npos, here.m_aErrors[0].find("could not be completed now")) << here.m_aErrors[0];
+    std::filesystem::remove(sPath + ".001");  // the other program lets go
+
+    ASSERT_TRUE(here.FinishUnfinishedSave(sPath.c_str()));
+    EXPECT_FALSE(here.IsChangedOnDisk(sPath.c_str()));
+    EXPECT_TRUE(here.ProjectFilesNotHeld(sPath.c_str()).empty());
+    EXPECT_TRUE(here.ProjectsChangedElsewhere(sPath.c_str()).empty());
+    here.Project(1).m_sName = "P2 renamed";
+    {
+        // Held again: this window's own file needs no look.
+        const CHeldByAnotherProgram held(sPath + ".001");
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    }
+
+    EXPECT_EQ((Texts{".001", ".002"}), here.Suffixes());
+    EXPECT_EQ((Texts{"P1 renamed", "P2 renamed"}), ReopenedNames(sPath));
+    EXPECT_FALSE(FileExists(sPath + ".003"));
+}
+
+#ifdef _WIN32
+// Another program saved a version of a project changed here and holds its
+// file: under the hold the save cannot read it, so it cannot tell whose
+// project the file holds. The question does not name it among the files
+// this window does not hold; the save writes nothing and names the file as
+// in use. Once it is let go, the question names it and both versions stay.
+TEST(CWorkspace, AProjectFileAnotherProgramHoldsIsBusyNotAnotherProjects)
+{
+    CTestFiles files;
+    CTestWorkspace here;
+    const std::string sPath = OpenAndRenameP1(files, here, "P1 here");
+    SaveRenamedProject(sPath + ".001", "P1 there");
+    CWorkspaceFile::Load(sPath.c_str()).Save(sPath.c_str());
+    const std::vector<Bytes> aThere = FilesOf(sPath, {"", ".001", ".002"});
+    std::vector<CWorkspace::ProjectChangedElsewhere> aNotHeld;
+    BOOL bSaved = TRUE;
+    {
+        const CHeldByAnotherProgram held(sPath + ".001");
+        aNotHeld = here.ProjectFilesNotHeld(sPath.c_str());
+        here.SayYesToTheQuestion(sPath);
+        bSaved = here.SaveWorkspace(sPath.c_str());
+    }
+
+    EXPECT_TRUE(aNotHeld.empty());
+    EXPECT_FALSE(bSaved);
+    ASSERT_EQ(1u, here.m_aErrors.size());
+    EXPECT_EQ(0u, here.m_aErrors[0].find(sPath + ".001 is in use by another program.")) << here.m_aErrors[0];
+    EXPECT_TRUE(aThere == FilesOf(sPath, {"", ".001", ".002"}));
+    EXPECT_FALSE(FileExists(sPath + ".003"));
+    EXPECT_EQ(Texts{"P1 there"}, here.SayYesToTheQuestion(sPath, false));
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_EQ((Texts{"P1 here", "P1 there", "P2"}), ReopenedNames(sPath));
+}
+#endif
+
+// Two listed files that hold one project (a file copied by hand over
+// another, a restored backup), or one file listed twice: the open shows
+// two projects, the later a copy of its own under a number of its own, and
+// says so in one line; saves then list each file once, one project each,
+// also after both copies changed.
+TEST(CWorkspace, TwoListedFilesOfOneProjectOpenAsTwoProjectsOfAFileEach)
+{
+    struct Row {
+        const char* lpszCase;
+        std::function<void(const std::string& sPath)> copy;
+        const char* lpszCopyFile;  // the file the copy is saved as
+        Texts aSuffixes;           // listed after the saves
+        Texts aReopened;
+    };
+    const auto listing = [](const std::string& sPath, const Texts& aSuffixes) {
+        CWorkspaceFile file = CWorkspaceFile::Load(sPath.c_str());
+        file.m_saProjectSuffixes.RemoveAll();
+        for (const std::string& sSuffix : aSuffixes)
+            file.m_saProjectSuffixes.Add(sSuffix.c_str());
+        file.Save(sPath.c_str());
+    };
+    const Row rows[] = {
+        {"a file copied over another",
+         [](const std::string& sPath) { WriteFileBytes((sPath + ".002").c_str(), ReadFileBytes((sPath + ".001").c_str())); },
+         ".002", {".001", ".002"}, {"P1 first", "P1 second"}},
+        {"a copy listed under a number of its own",
+         [&](const std::string& sPath) {
+             WriteFileBytes((sPath + ".007").c_str(), ReadFileBytes((sPath + ".001").c_str()));
+             listing(sPath, {".001", ".002", ".007"});
+         },
+         ".007", {".001", ".002", ".007"}, {"P1 first", "P1 second", "P2"}},
+        {"one file listed twice", [&](const std::string& sPath) { listing(sPath, {".001", ".001", ".002"}); },
+         ".003", {".001", ".003", ".002"}, {"P1 first", "P1 second", "P2"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = files.Workspace("W");
+        files.Track(sPath + ".~sv");
+        SaveNewWorkspace(sPath, {"P1", "P2"});
+        row.copy(sPath);
+        const std::string sName = sPath.substr(sPath.find_last_of("/\\") + 1);
+
+        CTestWorkspace here;
+        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+        EXPECT_EQ("The project of " + sName + ".001 is listed twice in the workspace: the second opens as a copy of "
+                  "its own, saved as " + sName + row.lpszCopyFile + ".",
+                  std::string(here.GetOpenNotice()));
+        EXPECT_EQ(Texts{}, here.m_aErrors);
+        std::vector<int> aNumbers = here.Numbers();
+        std::sort(aNumbers.begin(), aNumbers.end());
+        EXPECT_EQ(aNumbers.end(), std::adjacent_find(aNumbers.begin(), aNumbers.end()));
+        EXPECT_TRUE(here.m_bWorkspaceModified);
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+        for (const std::string& sCopy : {std::string("P1 first"), std::string("P1 second")}) {
+            const Texts aNames = here.Names();
+            here.Project(static_cast<int>(std::find(aNames.begin(), aNames.end(), "P1") - aNames.begin())).m_sName =
+                sCopy.c_str();
+        }
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+        EXPECT_EQ(Texts{}, here.m_aErrors);
+        EXPECT_EQ(row.aSuffixes, here.Suffixes());
+        EXPECT_EQ(row.aReopened, ReopenedNames(sPath));
+        CTestWorkspace reopened;
+        ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
+        EXPECT_TRUE(reopened.GetOpenNotice().IsEmpty());
+        EXPECT_NE(reopened.Project(0).m_sIdentity, reopened.Project(1).m_sIdentity);
+    }
 }
 
 } // namespace
