@@ -78,7 +78,7 @@ TEST_F(CTableWindowTest, ALogOffAsksAsFileExitAsks)
         SCOPED_TRACE(row.lpszAnswer);
         RestartApplication();
         CVestolarDoc* pDoc = FieldAirborneProject();
-        ASSERT_TRUE(App().SaveWorkspaceTo(sPath));
+        ASSERT_TRUE(SaveWorkspaceOver(sPath));
         const std::vector<char> savedProject = FileBytes(sPath + ".001");
         AddMeasurement(pDoc, kTableOfTheLevel, "Added", {{kBand100Hz, 60.0}});
         App().m_bExactRating = true;

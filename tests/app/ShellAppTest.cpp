@@ -208,15 +208,26 @@ protected:
         AfxOleTerm();
     }
 
-    // A workspace file of the test, removed afterwards with its projects.
+    // A workspace file of the test, removed before and afterwards with its
+    // projects and with what a stopped save leaves (the journal, the files
+    // beside their targets): the next run's save would complete it first.
     std::string Workspace(const char* lpszName)
     {
         const std::string sPath = InWorkingFolder(lpszName);
         for (const char* lpszSuffix : {"", ".001", ".002", ".003", ".004", ".005"}) {
-            m_aFiles.push_back(sPath + lpszSuffix);
-            std::remove((sPath + lpszSuffix).c_str());
+            const std::string sFile = sPath + lpszSuffix;
+            for (const CString& sLeft : {CString(sFile.c_str()), CAtomicFile::TempPathOf(sFile.c_str()),
+                                         CAtomicFile::EarlierTempPathOf(sFile.c_str())})
+                RemoveNowAndAfter(static_cast<LPCTSTR>(sLeft));
         }
+        for (const char* lpszJournal : {".~sv", ".~save"})
+            RemoveNowAndAfter(sPath + lpszJournal);
         return sPath;
+    }
+    void RemoveNowAndAfter(const std::string& sFile)
+    {
+        m_aFiles.push_back(sFile);
+        std::remove(sFile.c_str());
     }
 
     std::vector<CVestolarDoc*> Projects() const

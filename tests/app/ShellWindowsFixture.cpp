@@ -71,6 +71,14 @@ void CShellWindowsTest::Command(UINT nID)
     PumpMessages();
 }
 
+BOOL CShellWindowsTest::SaveWorkspaceOver(const CString& sPath)
+{
+    AfxFileStamp seen;
+    AfxGetFileStamp(sPath, seen);
+    App().AgreeToSaveOver(sPath, seen, {});
+    return App().SaveWorkspaceTo(sPath);
+}
+
 std::string CShellWindowsTest::UseHelpFileOfTheWorkingFolder()
 {
     char szFolder[MAX_PATH] = {};

@@ -36,6 +36,10 @@ protected:
     // A new project of the kind these flags make, as File > New makes it.
     CVestolarDoc* NewProject(const std::vector<bool CReportInfo::*>& aFlags);
     void Command(UINT nID);
+    // A save onto sPath as Save As makes it once the user said Yes to
+    // replacing the file there, if any: a test's save onto a file of its own
+    // earlier steps.
+    BOOL SaveWorkspaceOver(const CString& sPath);
     // The program folder holds the help files the build made: a test of the
     // help names a help file of the working folder instead, which it may
     // write and remove, and which is missing until it does. Returns its path.

@@ -191,8 +191,8 @@ protected:
         info.m_sRemarksLabel = "Remarks: old";
         info.m_sTemplateFileName = "method.xlsx";
         AddMeasurement(pDoc, 123, "Pos", {{kBand100Hz, 44.0}});
-        App().SaveWorkspaceTo(Workspace("other"));
-        App().SaveWorkspaceTo(Workspace("typed"));
+        SaveWorkspaceOver(Workspace("other"));
+        SaveWorkspaceOver(Workspace("typed"));
         pDoc->ShowView(field.nViewKind, field.nViewKind == 123, TRUE);
         PumpMessages();
         CView* pView = CProjectWindows::FindView(pDoc, field.nViewKind);
@@ -547,8 +547,8 @@ TEST_F(CTypedWorkTest, CommandsRunInTheWindowTheyWereGivenInAndAFailedOpenKeepsT
 
     const int nActive = pB->GetProject().m_nProjectNumber;
     App().m_nActiveProject = nActive;
-    ASSERT_TRUE(App().SaveWorkspaceTo(Workspace("broken")));
-    App().SaveWorkspaceTo(Workspace("typed"));
+    ASSERT_TRUE(SaveWorkspaceOver(Workspace("broken")));
+    SaveWorkspaceOver(Workspace("typed"));
     CString sLastProjectFile;
     WIN32_FIND_DATAA found;
     HANDLE hFind = ::FindFirstFileA(m_sFolder + "\\broken*", &found);
