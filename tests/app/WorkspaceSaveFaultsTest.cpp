@@ -324,6 +324,82 @@ TEST(CWorkspaceSaveFaults, TwoSavesUnderOneNewNameAtOnceEndAsOneSave)
     }
 }
 
+// Runs act in another process, as another program on the same folder, and
+// waits for its end: whether act succeeded.
+bool InAnotherProgram(const std::function<bool()>& act)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(act() ? 0 : 1);
+    int nStatus = 0;
+    waitpid(pid, &nStatus, 0);
+    return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+}
+
+std::vector<Bytes> FilesOf(const std::string& sPath)
+{
+    std::vector<Bytes> aFiles;
+    for (const char* lpszSuffix : {"", ".001", ".002"})
+        aFiles.push_back(ReadFileBytes((sPath + lpszSuffix).c_str()));
+    return aFiles;
+}
+
+// Another program saves two projects of its own onto the file this program
+// is about to save over, after this one's question was answered and before
+// its save holds the journal: a new name, another workspace the user agreed
+// to replace, this workspace's own file. This save writes nothing and the
+// question comes again; the other program's files stay byte for byte.
+TEST(CWorkspaceSaveFaults, AnotherProgramsSaveAfterTheQuestionIsNeverSavedOver)
+{
+    struct Row {
+        const char* lpszCase;
+        bool bWorkspaceThere;
+        bool bOwnFile;
+    };
+    const Row rows[] = {
+        {"a new name", false, false},
+        {"another workspace agreed to replace", true, false},
+        {"its own file", true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = files.Workspace("W");
+        files.Track(sPath + ".~sv");
+        if (row.bWorkspaceThere) {
+            CTestWorkspace earlier;
+            earlier.AddProject("W1");
+            earlier.AddProject("W2");
+            ASSERT_TRUE(earlier.SaveWorkspace(sPath.c_str()));
+        }
+        CTestWorkspace here;
+        if (row.bOwnFile) {
+            ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+            here.Project(0).m_sName = "W1 here";
+        } else {
+            here.AddProject("H1");
+            here.AddProject("H2");
+            here.AgreeToTheFileThere(sPath);
+        }
+
+        ASSERT_TRUE(InAnotherProgram([&] {
+            CTestWorkspace other;
+            other.AddProject("A1");
+            other.AddProject("A2");
+            return other.SaveOver(sPath) != FALSE;
+        }));
+        const std::vector<Bytes> aTheirs = FilesOf(sPath);
+
+        EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+        EXPECT_TRUE(here.IsOvertaken());
+        EXPECT_EQ(Texts{}, here.m_aErrors);
+        EXPECT_FALSE(here.IsAsAgreed(sPath.c_str()));
+        EXPECT_TRUE(aTheirs == FilesOf(sPath));
+        EXPECT_EQ((CSavedState{{"A1", "A2"}, {1, 2}}), Open(sPath));
+        EXPECT_EQ(Texts{}, StrayFiles(sPath));
+    }
+}
+
 } // namespace
 
 TEST(CWorkspaceSaveFaults, OpensAsBeforeOrAsSavedWhenKilledAtAnyStepOfASave)
