@@ -25,6 +25,14 @@ bool FileExists(const std::string& sPath)
     return stat(sPath.c_str(), &status) == 0;
 }
 
+std::vector<Bytes> FilesOf(const std::string& sPath, const std::vector<std::string>& aSuffixes)
+{
+    std::vector<Bytes> aFiles;
+    for (const std::string& sSuffix : aSuffixes)
+        aFiles.push_back(ReadFileBytes((sPath + sSuffix).c_str()));
+    return aFiles;
+}
+
 void MakeFolder(const std::string& sPath)
 {
 #ifdef _WIN32

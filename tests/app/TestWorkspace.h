@@ -8,6 +8,8 @@
 #include "model/ProjectDoc.h"
 #include "model/ProjectFile.h"
 
+#include "platform/afx/ArchiveBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,3 +184,5 @@ private:
 
 bool FileExists(const std::string& sPath);
 void MakeFolder(const std::string& sPath);
+// The bytes of the files of the workspace sPath with those suffixes.
+std::vector<Bytes> FilesOf(const std::string& sPath, const std::vector<std::string>& aSuffixes);

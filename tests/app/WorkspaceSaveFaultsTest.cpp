@@ -336,14 +336,6 @@ bool InAnotherProgram(const std::function<bool()>& act)
     return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
 }
 
-std::vector<Bytes> FilesOf(const std::string& sPath)
-{
-    std::vector<Bytes> aFiles;
-    for (const char* lpszSuffix : {"", ".001", ".002"})
-        aFiles.push_back(ReadFileBytes((sPath + lpszSuffix).c_str()));
-    return aFiles;
-}
-
 // Another program saves two projects of its own onto the file this program
 // is about to save over, after this one's question was answered and before
 // its save holds the journal: a new name, another workspace the user agreed
@@ -388,13 +380,13 @@ TEST(CWorkspaceSaveFaults, AnotherProgramsSaveAfterTheQuestionIsNeverSavedOver)
             other.AddProject("A2");
             return other.SaveOver(sPath) != FALSE;
         }));
-        const std::vector<Bytes> aTheirs = FilesOf(sPath);
+        const std::vector<Bytes> aTheirs = FilesOf(sPath, {"", ".001", ".002"});
 
         EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
         EXPECT_TRUE(here.IsOvertaken());
         EXPECT_EQ(Texts{}, here.m_aErrors);
         EXPECT_FALSE(here.IsAsAgreed(sPath.c_str()));
-        EXPECT_TRUE(aTheirs == FilesOf(sPath));
+        EXPECT_TRUE(aTheirs == FilesOf(sPath, {"", ".001", ".002"}));
         EXPECT_EQ((CSavedState{{"A1", "A2"}, {1, 2}}), Open(sPath));
         EXPECT_EQ(Texts{}, StrayFiles(sPath));
     }

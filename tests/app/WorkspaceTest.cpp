@@ -1316,15 +1316,6 @@ void AnotherProgramChangesEveryProject(const std::string& sPath)
     CProjectDoc::SetProjectCounter(nCounter);
 }
 
-// The bytes of the files of the workspace sPath with those suffixes.
-std::vector<Bytes> FilesOf(const std::string& sPath, const Texts& aSuffixes)
-{
-    std::vector<Bytes> aFiles;
-    for (const std::string& sSuffix : aSuffixes)
-        aFiles.push_back(ReadFileBytes((sPath + sSuffix).c_str()));
-    return aFiles;
-}
-
 // This program holds W of six projects and changes all six; another program,
 // started empty, saves a workspace of two projects of its own as W. Whatever
 // the user answers, the other's files are no version of this window's
