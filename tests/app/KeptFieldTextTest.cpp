@@ -48,6 +48,25 @@ bool PumpUntil(const std::function<bool()>& condition)
     return false;
 }
 
+// A left click of the mouse at a point of the screen, as the user gives
+// it: the pointer goes there, the button down and up. The press and the
+// release carry the point too: under Wine the display's pointer, still where
+// it was, may take the system's pointer back between the move and the press,
+// which then went to the window there (the cells of the table behind).
+void ClickOnTheScreen(CPoint point)
+{
+    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
+    INPUT aInputs[3] = {};
+    const DWORD aFlags[3] = {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    for (int n = 0; n < 3; ++n) {
+        aInputs[n].type = INPUT_MOUSE;
+        aInputs[n].mi.dx = static_cast<LONG>((point.x * 65536LL + cxScreen / 2) / cxScreen);
+        aInputs[n].mi.dy = static_cast<LONG>((point.y * 65536LL + cyScreen / 2) / cyScreen);
+        aInputs[n].mi.dwFlags = aFlags[n] | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    }
+    ::SendInput(3, aInputs, sizeof(INPUT));
+}
+
 // A top-level window of another thread, as another program's window: the
 // user works in it while the program waits behind.
 class CWindowOfAnotherThread {
@@ -181,12 +200,9 @@ protected:
     CFrameWnd* m_pFrame = nullptr;
 };
 
-// Back in the program, the next keys land in the edit; a click on another
-// cell tells the refusal once and keeps the text, and the value typed then
-// is stored. Coming back by a click (the caption, the status bar) is not
-// among the ways yet: in about one run of six the edit, given the keyboard
-// back, loses it at once to its cell area and tells the refusal
-// (docs/grid.md).
+// However the user comes back, the next keys land in the edit; a click on
+// another cell tells the refusal once and keeps the text, and the value
+// typed then is stored.
 TEST_F(CKeptFieldTextTest, BackInTheProgramTheKeyboardIsInTheEditThatKeepsTheText)
 {
     CWindowOfAnotherThread otherProgram;
@@ -195,6 +211,19 @@ TEST_F(CKeptFieldTextTest, BackInTheProgramTheKeyboardIsInTheEditThatKeepsTheTex
         const char* lpszWay;
         std::function<void()> comeBack;
     } aWays[] = {
+        {"a click on the caption",
+         [this] {
+             CRect frame;
+             MainFrame().GetWindowRect(&frame);
+             const int nCaptionMiddle = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2;
+             ClickOnTheScreen(CPoint(frame.left + frame.Width() / 3, frame.top + nCaptionMiddle));
+         }},
+        {"a click on the status bar",
+         [this] {
+             CRect bar;
+             MainFrame().GetMessageBar()->GetWindowRect(&bar);
+             ClickOnTheScreen(CPoint(bar.left + bar.Width() / 4, bar.CenterPoint().y));
+         }},
         {"the system's switch to the program (Alt+Tab)",
          [this] { ::SetForegroundWindow(MainFrame().GetSafeHwnd()); }},
     };
