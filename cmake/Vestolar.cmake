@@ -161,9 +161,9 @@ endfunction()
 # program that changes those settings holds all of these locks
 # (vestolar_tests_change_the_start_settings), so that it runs apart from
 # every one of them.
-set(VESTOLAR_PROGRAM_STARTING_TESTS ExportCommandsTest MultiplotWindowTest PrintingWindowTest ProgramStartTest
-    ReportPagesWindowTest ReportWindowTest ResultWindowTest ShellAppTest ShellWindowsTest
-    TableWindowTest TestEnds.FailedStartFailsItsTestAlone)
+set(VESTOLAR_PROGRAM_STARTING_TESTS ExportCommandsTest MultiplotWindowTest PageTextFitTest PrintingWindowTest
+    ProgramStartTest ReportPagesWindowTest ReportWindowTest ResultWindowTest ShellAppTest ShellTreeWorkTest
+    ShellWindowsTest TableWindowTest TestEnds.FailedStartFailsItsTestAlone)
 
 function(vestolar_tests_start_the_program)
   if(VESTOLAR_WIN)
