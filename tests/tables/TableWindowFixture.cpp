@@ -5,6 +5,7 @@
 #include "tables/NewMeasurement.h"
 #include "tables/TableColumns.h"
 #include "tests/support/SessionClipboard.h"
+#include "tests/support/ThreadWindowsReport.h"
 
 #include <string>
 
@@ -52,16 +53,47 @@ CView* CTableWindowTest::OpenTableWindow(CVestolarDoc* pDoc, int nTableId)
     pDoc->ShowView(nTableId, TRUE, TRUE);
     PumpMessages();
     CView* pView = CProjectWindows::FindView(pDoc, nTableId);
-    if (pView != nullptr) {
-        pView->GetParentFrame()->ActivateFrame(SW_SHOWMAXIMIZED);
-        PumpMessages();
+    if (pView == nullptr) {
+        ADD_FAILURE() << "table " << nTableId << " did not open; " << WhatTheProjectShows(pDoc);
+        PrintThreadWindows(::GetCurrentThreadId());
+        return nullptr;
     }
+    pView->GetParentFrame()->ActivateFrame(SW_SHOWMAXIMIZED);
+    PumpMessages();
     return pView;
 }
 
 CTabView* CTableWindowTest::OpenTable(CVestolarDoc* pDoc, int nTableId)
 {
-    return dynamic_cast<CTabView*>(OpenTableWindow(pDoc, nTableId));
+    CView* pView = OpenTableWindow(pDoc, nTableId);
+    auto* pTable = dynamic_cast<CTabView*>(pView);
+    if (pView != nullptr && pTable == nullptr)
+        ADD_FAILURE() << "table " << nTableId << " opened as a " << pView->GetRuntimeClass()->m_lpszClassName;
+    return pTable;
+}
+
+// Each window of the project (its kind, shown or hidden, and the class of
+// its view), the MDI client's active child and the boxes the test was
+// shown.
+std::string CTableWindowTest::WhatTheProjectShows(CVestolarDoc* pDoc)
+{
+    std::string sShows = "the project's windows:";
+    for (POSITION pos = pDoc->GetFirstViewPosition(); pos != nullptr;) {
+        CView* pView = pDoc->GetNextView(pos);
+        const auto* pProjectView = dynamic_cast<const CProjectView*>(pView);
+        CFrameWnd* pFrame = pView->GetParentFrame();
+        sShows += std::string(" ") + pView->GetRuntimeClass()->m_lpszClassName;
+        if (pProjectView != nullptr)
+            sShows += " of kind " + std::to_string(pProjectView->GetViewKind());
+        sShows += (pFrame != nullptr && pFrame->IsWindowVisible()) ? " (shown)" : " (hidden)";
+    }
+    CString sActive;
+    if (CMDIChildWnd* pActive = MainFrame().MDIGetActive())
+        pActive->GetWindowText(sActive);
+    sShows += "; the active window \"" + std::string(sActive) + "\"; the boxes:";
+    for (const CMessageBoxRecorder::Box& box : m_boxes.m_boxes)
+        sShows += " \"" + box.sText + "\"";
+    return sShows;
 }
 
 void CTableWindowTest::AddNumberedMeasurements(CVestolarDoc* pDoc, int nTableId, int nCount)

@@ -29,9 +29,11 @@ protected:
     // project holds all its measurements.
     void FileMeasurement(CVestolarDoc* pDoc, int nTableId, const char* lpszTitle,
                          const std::vector<std::pair<int, double>>& aBands, BYTE nStatus = 1);
-    // The window of a table, maximised; null when it did not open.
+    // The window of a table, maximised; null when it did not open, which
+    // fails the test with what the project and the thread show instead.
     CView* OpenTableWindow(CVestolarDoc* pDoc, int nTableId);
     CTabView* OpenTable(CVestolarDoc* pDoc, int nTableId);
+    std::string WhatTheProjectShows(CVestolarDoc* pDoc);
     // The measurements "M1" to "M<nCount>" (60 dB at 100 Hz) filed into the
     // table.
     void AddNumberedMeasurements(CVestolarDoc* pDoc, int nTableId, int nCount);
