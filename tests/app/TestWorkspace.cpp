@@ -33,6 +33,18 @@ std::vector<Bytes> FilesOf(const std::string& sPath, const std::vector<std::stri
     return aFiles;
 }
 
+void ChooseTheFileToSaveOver(CTestWorkspace& here, const std::string& sPath, bool bOwnFile)
+{
+    if (bOwnFile) {
+        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+        here.Project(0).m_sName = "W1 here";
+        return;
+    }
+    here.AddProject("H1");
+    here.AddProject("H2");
+    here.AgreeToTheFileThere(sPath);
+}
+
 void MakeFolder(const std::string& sPath)
 {
 #ifdef _WIN32

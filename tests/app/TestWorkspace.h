@@ -186,3 +186,8 @@ bool FileExists(const std::string& sPath);
 void MakeFolder(const std::string& sPath);
 // The bytes of the files of the workspace sPath with those suffixes.
 std::vector<Bytes> FilesOf(const std::string& sPath, const std::vector<std::string>& aSuffixes);
+// This program's side of a save onto sPath that another program may
+// overtake: the workspace there opened and its first project renamed to
+// "W1 here", or two projects of its own, "H1" and "H2", and the file the
+// user chose in the save dialog, as it is now.
+void ChooseTheFileToSaveOver(CTestWorkspace& here, const std::string& sPath, bool bOwnFile);

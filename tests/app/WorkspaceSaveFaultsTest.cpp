@@ -365,14 +365,7 @@ TEST(CWorkspaceSaveFaults, AnotherProgramsSaveAfterTheQuestionIsNeverSavedOver)
             ASSERT_TRUE(earlier.SaveWorkspace(sPath.c_str()));
         }
         CTestWorkspace here;
-        if (row.bOwnFile) {
-            ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
-            here.Project(0).m_sName = "W1 here";
-        } else {
-            here.AddProject("H1");
-            here.AddProject("H2");
-            here.AgreeToTheFileThere(sPath);
-        }
+        ASSERT_NO_FATAL_FAILURE(ChooseTheFileToSaveOver(here, sPath, row.bOwnFile));
 
         ASSERT_TRUE(InAnotherProgram([&] {
             CTestWorkspace other;

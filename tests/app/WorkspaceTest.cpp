@@ -1483,14 +1483,7 @@ TEST(CWorkspace, ASaveGoesOnlyOverTheFileTheUserAgreedTo)
         if (row.bOtherWorkspaceThere)
             SaveNewWorkspace(sPath, {"W1", "W2"});
         CTestWorkspace here;
-        if (row.bOwnFile) {
-            ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
-            here.Project(0).m_sName = "W1 here";
-        } else {
-            here.AddProject("H1");
-            here.AddProject("H2");
-            here.AgreeToTheFileThere(sPath);
-        }
+        ASSERT_NO_FATAL_FAILURE(ChooseTheFileToSaveOver(here, sPath, row.bOwnFile));
         const int nCounter = CProjectDoc::GetProjectCounter();
         if (row.bOtherSavesMeanwhile) {
             CTestWorkspace other;
