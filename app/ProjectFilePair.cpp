@@ -29,9 +29,10 @@ CProjectFilePair::Action CProjectFilePair::Decide() const
         return m_bReplacementAgreed ? Action::write : Action::writeAsCopy;
     case File::anotherProject:
         return Action::writeElsewhere;
-    default:
+    case File::busy:
         return Action::stop;
     }
+    return Action::stop;
 }
 
 // A project the user changed here whose file another program saved with a

@@ -4,7 +4,6 @@
 #include "WorkspaceFile.h"
 
 #include "platform/afx/AfxFileSystem.h"
-#include "platform/afx/CMemFile.h"
 
 #include "model/ProjectDoc.h"
 #include "model/ProjectFile.h"
@@ -363,9 +362,10 @@ CProjectFilePair::File CWorkspace::FileUnder(const CString& sPath, const CString
     case StoredProject::read:
         return sStoredIdentity == sIdentity ? CProjectFilePair::File::thisProject
                                             : CProjectFilePair::File::anotherProject;
-    default:
+    case StoredProject::damaged:
         return CProjectFilePair::File::anotherProject;
     }
+    return CProjectFilePair::File::anotherProject;
 }
 
 // The pair of the project and the file under its number.
@@ -396,7 +396,7 @@ BOOL CWorkspace::IsChangedElsewhere(const CString& sPath, const CString& sSuffix
 }
 
 // The project this workspace holds under that suffix, if any.
-CProjectDoc* CWorkspace::HeldProjectOf(const CString& sSuffix) const
+const CProjectDoc* CWorkspace::HeldProjectOf(const CString& sSuffix) const
 {
     for (int i = 0; i < GetProjectCount(); ++i) {
         if (CWorkspaceFile::SuffixOf(GetProject(i).m_nProjectNumber) == sSuffix)
@@ -409,10 +409,14 @@ CProjectDoc* CWorkspace::HeldProjectOf(const CString& sSuffix) const
 // a project this workspace holds.
 BOOL CWorkspace::IsHeldByAnotherProject(const CString& sPath, const CString& sSuffix) const
 {
-    CProjectDoc* pHeld = HeldProjectOf(sSuffix);
+    const CProjectDoc* pHeld = HeldProjectOf(sSuffix);
     CString sTitle;
     AfxFileStamp stamp;
-    return pHeld != nullptr && PairOf(sPath, *pHeld, sTitle, stamp).IsAnotherProjectsFile();
+    if (pHeld == nullptr)
+        return FALSE;
+    // Whose file it is does not depend on what was changed or agreed to.
+    const CProjectFilePair pair(FileUnder(sPath, sSuffix, pHeld->m_sIdentity, stamp, sTitle), false, false);
+    return pair.IsAnotherProjectsFile();
 }
 
 // This workspace's project not changed here takes the version another
@@ -500,7 +504,7 @@ BOOL CWorkspace::IsAsAgreed(const CString& sPath) const
     if (!m_sAgreedPath.IsEmpty() && sPath == m_sAgreedPath)
         return IsStillAsStamped(sPath, m_agreedFileStamp);
     if (IsOwnFile(sPath))
-        return IsStillAsStamped(sPath, m_fileStamp);
+        return !IsChangedOnDisk(sPath);
     return !IsFileThere(sPath);
 }
 

@@ -77,8 +77,10 @@ public:
 // Operations. Failures are shown through ShowError.
     // No project, no path, the given title, project counter 0.
     void ClearWorkspace(const CString& sUntitled);
-    // Returns FALSE when the files could not be written; then every file on
-    // disk stays as it was.
+    // Returns FALSE when the files could not be written, and every file on
+    // disk stays as it was; or when the save stopped after its decision: its
+    // files are then this workspace's, and the next open or save completes
+    // them.
     BOOL SaveWorkspace(const CString& sPath);
     // Returns the last project, or null when the file could not be read.
     CProjectDoc* ReadWorkspace(const CString& sPath);
@@ -93,7 +95,8 @@ public:
     BOOL IsOwnFile(const CString& sPath) const;
 // Whether sPath is the workspace's own file and another save (another
 // instance of the program, a colleague on a shared folder) replaced it since
-// this workspace read or wrote it: a save onto it then asks first.
+// this workspace read or wrote it: the file is then no longer as agreed
+// (IsAsAgreed), and a save onto it asks first.
     BOOL IsChangedOnDisk(const CString& sPath) const;
 // A project file another save put into the workspace: the title the file
 // holds (empty when it cannot be read), its name without the folder, its
@@ -178,7 +181,7 @@ private:
     BOOL IsKnownVersion(const CString& sPath, const CString& sSuffix) const;
     BOOL IsChangedElsewhere(const CString& sPath, const CString& sSuffix) const;
     BOOL IsHeldByAnotherProject(const CString& sPath, const CString& sSuffix) const;
-    CProjectDoc* HeldProjectOf(const CString& sSuffix) const;
+    const CProjectDoc* HeldProjectOf(const CString& sSuffix) const;
     CProjectFilePair::File FileUnder(const CString& sPath, const CString& sSuffix, const CString& sIdentity,
                                      AfxFileStamp& rStamp, CString& rsTitle) const;
     CProjectFilePair PairOf(const CString& sPath, CProjectDoc& project, CString& rsTitle, AfxFileStamp& rStamp) const;

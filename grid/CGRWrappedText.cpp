@@ -12,10 +12,8 @@ int CGRWrappedText::Height(CGRCtrl& grid, int nCol, int nRow)
     grid.GetCellIndirect(nCol, nRow, &cell);
     if (cell.GetText() == nullptr || *cell.GetText() == '\0')
         return 0;
-    int nWidth = 0;
-    for (int n = nCol; n <= nEndCol; ++n)
-        nWidth += grid.GetColWidth(n);
     const CGRGridInfo& info = *grid.GetGridInfo();
+    const int nWidth = info.SumColWidths(nCol, nEndCol);
     CWnd* pArea = grid.GetCellAreaWindow();
     CClientDC dc(pArea != nullptr && pArea->GetSafeHwnd() != nullptr ? pArea : nullptr);
     CFont* pFont = cell.GetFont() != nullptr ? cell.GetFont() : info.m_pDefFont;

@@ -113,6 +113,7 @@ private:
     void SetWorkspaceModified();
     void Store(CArchive& ar);
     void StoreBody(CArchive& ar);
+    void StoreUsersFields(CArchive& ar);
     void Load(CArchive& ar);
     static CString ReadIdentity(CArchive& ar);
     CString IdentityOfContent();

@@ -115,14 +115,22 @@ void CProjectDoc::StoreBody(CArchive& ar)
 {
     ar << static_cast<DWORD>(0);
     ar.WriteClass(GetRuntimeClass());
-    ar << GetProjectCounter() << m_nProjectNumber << m_sName;
-    ar << static_cast<DWORD>(m_bMultiplotAutoScale ? 1 : 0) << m_dMultiplotRange << m_dMultiplotMax;
-    ar << m_nMultiplotGraphType << m_nMultiplotLineType;
-    m_ReportInfo.Serialize(ar);
+    ar << GetProjectCounter();
+    StoreUsersFields(ar);
     m_Calc.Serialize(ar);
     m_CalcSets.Serialize(ar);
     for (CMeasurementList& list : m_aMeasLists)
         list.Serialize(ar);
+}
+
+// The fields of the file's body before the results, as the user set them:
+// both the file and the number of what the user made hold them.
+void CProjectDoc::StoreUsersFields(CArchive& ar)
+{
+    ar << m_nProjectNumber << m_sName;
+    ar << static_cast<DWORD>(m_bMultiplotAutoScale ? 1 : 0) << m_dMultiplotRange << m_dMultiplotMax;
+    ar << m_nMultiplotGraphType << m_nMultiplotLineType;
+    m_ReportInfo.Serialize(ar);
 }
 
 void CProjectDoc::Load(CArchive& ar)
@@ -212,10 +220,7 @@ unsigned long long CProjectDoc::UserContentHash()
 {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
-    ar << m_nProjectNumber << m_sName;
-    ar << static_cast<DWORD>(m_bMultiplotAutoScale ? 1 : 0) << m_dMultiplotRange << m_dMultiplotMax;
-    ar << m_nMultiplotGraphType << m_nMultiplotLineType;
-    m_ReportInfo.Serialize(ar);
+    StoreUsersFields(ar);
     for (int nTableId = kFirstTableId; nTableId <= kLastTableId; ++nTableId) {
         CMeasurementList& list = *GetMeasurementList(nTableId);
         POSITION pos = list.GetHeadPosition();

@@ -8,13 +8,13 @@
 
 #include "tables/TableWindowFixture.h"
 
+#include "platform/afx/ArchiveBytes.h"
+
 #include "res/resource.h"
 
 #include <atomic>
-#include <cstdio>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -39,17 +39,6 @@ LRESULT SentByTheSystem(HWND hWnd, UINT nMessage, WPARAM wParam)
     }
     system.join();
     return static_cast<LRESULT>(dwAnswer);
-}
-
-std::vector<char> FileBytes(const CString& sPath)
-{
-    std::vector<char> bytes;
-    if (FILE* pFile = std::fopen(sPath, "rb")) {
-        for (int ch; (ch = std::fgetc(pFile)) != EOF;)
-            bytes.push_back(static_cast<char>(ch));
-        std::fclose(pFile);
-    }
-    return bytes;
 }
 
 CString WorkspacePath()
@@ -79,7 +68,7 @@ TEST_F(CTableWindowTest, ALogOffAsksAsFileExitAsks)
         RestartApplication();
         CVestolarDoc* pDoc = FieldAirborneProject();
         ASSERT_TRUE(SaveWorkspaceOver(sPath));
-        const std::vector<char> savedProject = FileBytes(sPath + ".001");
+        const Bytes savedProject = ReadFileBytes(sPath + ".001");
         AddMeasurement(pDoc, kTableOfTheLevel, "Added", {{kBand100Hz, 60.0}});
         App().m_bExactRating = true;
         m_boxes.Clear();
@@ -89,7 +78,7 @@ TEST_F(CTableWindowTest, ALogOffAsksAsFileExitAsks)
         EXPECT_EQ(row.bEnds, SentByTheSystem(hFrame, WM_QUERYENDSESSION, 0));
         ASSERT_EQ(1u, m_boxes.m_boxes.size());
         EXPECT_EQ("Save changes to end-of-session.vsp?", m_boxes.m_boxes[0].sText);
-        EXPECT_EQ(row.nAnswer == IDYES, FileBytes(sPath + ".001") != savedProject);
+        EXPECT_EQ(row.nAnswer == IDYES, ReadFileBytes(sPath + ".001") != savedProject);
 
         SentByTheSystem(hFrame, WM_ENDSESSION, row.bEnds);
         EXPECT_EQ(1u, m_boxes.m_boxes.size());
@@ -99,7 +88,7 @@ TEST_F(CTableWindowTest, ALogOffAsksAsFileExitAsks)
         } else {
             EXPECT_TRUE(::IsWindowVisible(hFrame));
             EXPECT_TRUE(App().m_bWorkspaceModified);
-            EXPECT_EQ(savedProject, FileBytes(sPath + ".001"));
+            EXPECT_EQ(savedProject, ReadFileBytes(sPath + ".001"));
         }
     }
     ::DeleteFileA(sPath);
