@@ -61,6 +61,9 @@ LONG s_lEnding = 0;
 char s_szFault[256];
 const void* s_pFaultAddress = nullptr;
 DWORD s_dwFaultThreadId = 0;
+// The faulting thread's registers, from which the report thread walks its
+// callers: the faulting thread waits meanwhile, its stack untouched.
+CONTEXT s_faultContext;
 
 const bool s_bInstalled = (CFaultReport::Install(), true);
 
@@ -112,6 +115,32 @@ bool IsOwnCode(const void* pAddress)
     return false;
 }
 
+// The callers of the faulting code, a line each as "Program.exe+0x1a2b"
+// for addr2line, walked from the fault's registers by the unwind tables.
+void PrintCallers(CONTEXT context)
+{
+    constexpr int kMostCallers = 16;
+    for (int n = 0; n < kMostCallers; ++n) {
+        DWORD64 qwImageBase = 0;
+        const PRUNTIME_FUNCTION pFunction = ::RtlLookupFunctionEntry(context.Rip, &qwImageBase, nullptr);
+        if (pFunction == nullptr) {
+            // A leaf function: its return address is on top of the stack.
+            context.Rip = *reinterpret_cast<const DWORD64*>(context.Rsp);
+            context.Rsp += sizeof(DWORD64);
+        } else {
+            void* pHandlerData = nullptr;
+            DWORD64 qwFrame = 0;
+            ::RtlVirtualUnwind(UNW_FLAG_NHANDLER, qwImageBase, context.Rip, pFunction, &context, &pHandlerData,
+                               &qwFrame, nullptr);
+        }
+        if (context.Rip == 0)
+            return;
+        char szWhere[MAX_PATH + 32];
+        DescribeModuleOffset(reinterpret_cast<const void*>(context.Rip - 1), szWhere, sizeof(szWhere));
+        std::printf("   called from %s\n", szWhere);
+    }
+}
+
 } // namespace
 
 void CFaultReport::Install()
@@ -137,6 +166,7 @@ LONG CALLBACK CFaultReport::OnException(EXCEPTION_POINTERS* pPointers)
         ::Sleep(INFINITE);
     }
     DescribeFault(record, pKind->pszName);
+    s_faultContext = *pPointers->ContextRecord;
     HANDLE hReport = ::CreateThread(nullptr, 0, &PrintReport, nullptr, 0, nullptr);
     if (hReport == nullptr || ::WaitForSingleObject(hReport, kReportWaitMs) != WAIT_OBJECT_0) {
         DWORD dwWritten = 0;
@@ -176,6 +206,7 @@ DWORD WINAPI CFaultReport::PrintReport(LPVOID)
                 s_dwFaultThreadId == s_dwTestThreadId ? "the tests' thread" : "a thread of its own",
                 pTest ? pTest->test_suite_name() : "(none: between tests)", pTest ? "." : "",
                 pTest ? pTest->name() : "");
+    PrintCallers(s_faultContext);
     PrintThreadWindows(s_dwTestThreadId);
     std::fflush(stdout);
     return 0;
