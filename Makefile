@@ -85,7 +85,7 @@ deps:
 	    tools/install-deps.sh $(PACKAGES)
 
 configure-win: deps
-	@$(STEP) "Configuring the win tree $(WIN_DIR) (the first time about half a minute $(IDLE), a few seconds after)" \
+	@$(STEP) --about 30 "Configuring the win tree $(WIN_DIR) (the first time about half a minute $(IDLE), a few seconds after)" \
 	    cmake -S . -B $(WIN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_QUIET) \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake --no-warn-unused-cli
 
@@ -95,7 +95,7 @@ build-win: configure-win
 
 # Configured once: the build itself runs CMake again when a CMake list changed.
 configure-release: deps
-	@test -f $(RELEASE_DIR)/build.ninja || $(STEP) "Configuring the Release win tree $(RELEASE_DIR) (about half a minute $(IDLE), once)" \
+	@test -f $(RELEASE_DIR)/build.ninja || $(STEP) --about 30 "Configuring the Release win tree $(RELEASE_DIR) (about half a minute $(IDLE), once)" \
 	    cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_QUIET) \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake --no-warn-unused-cli
 
@@ -106,7 +106,7 @@ build-program: configure-release
 	    cmake --build $(RELEASE_DIR) -j $(JOBS) --target Vestolar templatewriter
 
 build-native: deps
-	@$(STEP) "Configuring the native tree $(NATIVE_DIR) (the first time about half a minute $(IDLE), a few seconds after)" \
+	@$(STEP) --about 10 "Configuring the native tree $(NATIVE_DIR) (the first time about ten seconds $(IDLE), a few seconds after)" \
 	    cmake -S . -B $(NATIVE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_QUIET)
 	@$(STEP) "Building the native tree $(NATIVE_DIR): the portable libraries and their tests, with the sanitizers (the first time $(call about_minutes,$(NATIVE_CPU_SECONDS)), seconds when little changed)" \
 	    cmake --build $(NATIVE_DIR) -j $(JOBS)

@@ -11,8 +11,10 @@ if(VESTOLAR_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 elseif(VESTOLAR_NATIVE)
   # The benchmark tree measures optimised code without the sanitizers' cost.
+  # Every finding of the sanitizers ends the program that made it: undefined
+  # behaviour too, which by default is reported and then let pass.
   if(NOT VESTOLAR_BENCH)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
   endif()
 else()
@@ -103,39 +105,35 @@ function(vestolar_test name)
   target_include_directories(${name} PRIVATE ${VESTOLAR_ROOT} ${VESTOLAR_ROOT}/tests)
   vestolar_reuse_precompiled_headers(${name})
   vestolar_unity_build(${name})
-  add_test(NAME ${name} COMMAND ${name})
+  vestolar_judged_test(${name} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     ENVIRONMENT "VESTOLAR_TEST_DATA=${VESTOLAR_ROOT}/tests/data")
-  vestolar_tests_pass_on_their_summary(${name})
 endfunction()
 
-# What the output of a test program must show for ctest to pass it: gtest's
-# summary, and no failed test. A program that died before its summary fails
-# whatever its status: under Wine a program ended by a fault may end with
-# status 0. A fault after the summary (while the program ends) shows the
-# fault report's line (tests/support/FaultReport.cpp) in the win tree and a
-# sanitizer's error in the native tree.
-set(VESTOLAR_TEST_PASSED_OUTPUT "\\[  PASSED  \\] [0-9]+ tests?\\.")
-set(VESTOLAR_TEST_FAILED_OUTPUT "\\[  FAILED  \\]" "== A fault ended the test program" "ERROR: [A-Za-z]*Sanitizer")
-
-# vestolar_tests_pass_on_their_summary(<test>...): ctest judges the gtest
-# programs by their output as above instead of by their exit status.
-function(vestolar_tests_pass_on_their_summary)
-  set_tests_properties(${ARGN} PROPERTIES PASS_REGULAR_EXPRESSION "${VESTOLAR_TEST_PASSED_OUTPUT}"
-                       FAIL_REGULAR_EXPRESSION "${VESTOLAR_TEST_FAILED_OUTPUT}")
+# vestolar_judged_test(<name> <command> [<argument>...]): a ctest test of a
+# gtest program, run by <command> (the program, or Wine and the program in
+# the win tree, or a script that runs it), which passes only when the
+# program ran at least one test, none failed and it ended well: status 0,
+# no fault report, sanitizer error or unhandled exception of Wine
+# (tools/test-verdict.sh). Under Wine a program ended by a fault may end
+# with status 0, and a program may print gtest's summary and then die while
+# it ends: neither the status nor the output alone tells.
+set(VESTOLAR_TEST_VERDICT ${VESTOLAR_ROOT}/tools/test-verdict.sh)
+function(vestolar_judged_test name)
+  add_test(NAME ${name} COMMAND ${VESTOLAR_TEST_VERDICT} ${ARGN})
 endfunction()
 
 # vestolar_check_test_end(<name> <probe> <gtest filter> <end> [-D<name>=<value>...]):
 # a ctest test that runs the filtered tests of a probe program, which end it
-# on purpose, and checks that it ended as <end> says and that ctest would
-# count it as failed (tests/support/CheckTestEnd.cmake). The probe itself is
-# no test of the suite.
+# on purpose, through the verdict every test program gets, and checks that
+# it ended as <end> says and that the verdict judged it right
+# (tests/support/CheckTestEnd.cmake). The probe itself is no test of the
+# suite.
 function(vestolar_check_test_end name probe filter end)
-  list(JOIN VESTOLAR_TEST_FAILED_OUTPUT "|" failed)
   add_test(NAME ${name}
-    COMMAND ${CMAKE_COMMAND} -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR} -DPROGRAM=$<TARGET_FILE:${probe}>
-            -DFILTER=${filter} -DEND=${end} "-DPASSED=${VESTOLAR_TEST_PASSED_OUTPUT}" "-DFAILED=${failed}" ${ARGN}
+    COMMAND ${CMAKE_COMMAND} -DVERDICT=${VESTOLAR_TEST_VERDICT} -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}
+            -DPROGRAM=$<TARGET_FILE:${probe}> -DFILTER=${filter} -DEND=${end} ${ARGN}
             -P ${VESTOLAR_ROOT}/tests/support/CheckTestEnd.cmake)
   set_tests_properties(${name} PROPERTIES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -15,8 +15,9 @@
 # see no CUPS server, would take the queue's printer out of a shared prefix,
 # and a copy of the suite's prefix took along the registry as the Wine
 # server had last saved it, up to half a minute old, with a decimal comma or
-# a language that a test which changes them had set meanwhile. Exit 77
-# (ctest's skip) where CUPS cannot start.
+# a language that a test which changes them had set meanwhile. Each print
+# run is judged as ctest judges a test program (tools/test-verdict.sh).
+# Exit 77 (ctest's skip) where CUPS cannot start.
 set -uo pipefail
 exe="$1"
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -60,7 +61,7 @@ for dpi in 100 300 600; do
   lpadmin -p "$(cat "$dir/queue")" -P "$(ppd_at "$dpi")" 2>/dev/null || { echo "FAILED: the queue takes no $dpi dpi"; exit 1; }
   mkdir -p "$dir/$dpi"
   VESTOLAR_PDF_QUEUE=1 WINEPREFIX="$prefix" WINEDEBUG=-all \
-    wine "$exe" --gtest_filter='*.PrintsTheReportAndTheResultTableOnTheDefaultPrinter:*.PrintsTheEvaluationNotePagesOnTheDefaultPrinter:*.PrintsTheSymbolHeadingsOnTheDefaultPrinter' \
+    "$root/tools/test-verdict.sh" wine "$exe" --gtest_filter='*.PrintsTheReportAndTheResultTableOnTheDefaultPrinter:*.PrintsTheEvaluationNotePagesOnTheDefaultPrinter:*.PrintsTheSymbolHeadingsOnTheDefaultPrinter' \
     >"$dir/$dpi/run.log" 2>&1 || { cat "$dir/$dpi/run.log"; echo "FAILED: printing at $dpi dpi"; exit 1; }
   # Every job was handed to CUPS before the program ended; cups-pdf writes
   # each PDF a little later.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# step.sh "<what the step does, about how long>" <command> [<argument>...]
+# step.sh [--about <seconds>] "<what the step does, about how long>" <command> [<argument>...]
 # Runs one step of `make run` or `make test`: says what it does before it
 # starts, passes the command's output on line by line and, whenever the
 # command has said nothing for ten seconds, says that it is still at it and
@@ -7,10 +7,16 @@
 # window test never leaves the terminal silent. How far: the last count of
 # the command's own output, ninja's "[12/340]" of a build or ctest's
 # "12/77 Test #5: ..." of a suite, said as build steps or test programs done
-# out of all. Ends with the command's exit status and says how long the step
-# took.
+# out of all; a step whose command counts nothing (a configure) says the
+# seconds it takes on an idle machine, given by --about. Ends with the
+# command's exit status and says how long the step took.
 set -uo pipefail
 readonly quiet_seconds=10
+about=""
+if [ "$1" = "--about" ]; then
+  about="; about $2 s on an idle machine"
+  shift 2
+fi
 title="$1"
 shift
 echo "== $title"
@@ -21,7 +27,7 @@ trap 'rm -f "$pid_file"' EXIT
 # How far the command got, from one line of its output: ninja's status
 # "[n/N]" at the start of a line, or ctest's "n/N Test #k:" as a test
 # program ends.
-progress=""
+progress="$about"
 note_progress() {
   if [[ $1 =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
     progress="; ${BASH_REMATCH[1]} of ${BASH_REMATCH[2]} build steps done"

@@ -1084,23 +1084,26 @@ TEST_F(ShellApp, AReplaceAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
     EXPECT_TRUE(app.m_sWorkspacePath.IsEmpty());
 }
 
-// Three rated projects saved; another program renames the first and saves.
-// Here Extras > Background noise correction or 1/10 dB Accuracy
-// recalculates every project, which is no change the user made: File >
-// Save asks about the other's save but names no project as changed in both,
-// and Yes writes none of the projects: this window takes the other's rename
-// and keeps the other files as they were. Extras > Shifted Reference Curve,
-// which changes no stored result, is the control.
+// Three rated projects saved, the first one's test report open; another
+// program renames the first and saves. Here Extras > Background noise
+// correction or 1/10 dB Accuracy recalculates every project (the rating
+// moves), which is no change the user made: File > Save asks about the
+// other's save but names no project as changed in both, and Yes writes none
+// of the projects: this window takes the other's rename and keeps the other
+// files as they were. Extras > Shifted Reference Curve, which changes no
+// stored result, is the control. Without a window open the toggles rest.
 TEST_F(ShellApp, ACorrectionToggledChangesNoProjectASaveWrites)
 {
     struct Row {
         const char* lpszCase;
         UINT nToggle;
+        bool CAppSettings::*pbFlag;
+        bool bRatingMoves;
     };
     const Row rows[] = {
-        {"background noise correction", ID_EXTRAS_BGN_CORRECTION},
-        {"1/10 dB accuracy", ID_EXTRAS_TENTH_DB_ACCURACY},
-        {"shifted reference curve", ID_EXTRAS_SHIFTED_REF_CURVE},
+        {"background noise correction", ID_EXTRAS_BGN_CORRECTION, &CAppSettings::m_bBgnCorrection, true},
+        {"1/10 dB accuracy", ID_EXTRAS_TENTH_DB_ACCURACY, &CAppSettings::m_bExactRating, true},
+        {"shifted reference curve", ID_EXTRAS_SHIFTED_REF_CURVE, &CAppSettings::m_bShiftedRefCurve, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
@@ -1112,12 +1115,18 @@ TEST_F(ShellApp, ACorrectionToggledChangesNoProjectASaveWrites)
             MakeRated(Projects().back()->GetProject());
         }
         ASSERT_TRUE(app.SaveWorkspaceTo(sPath.c_str()));
+        ASSERT_NO_FATAL_FAILURE(OpenReportWithTheFocus(Projects().front()));
         AnotherProgramRenamesAProject(sPath, sPath + ".001", "Renamed there");
         const std::vector<char> aOthers[] = {FileBytes(sPath + ".001"), FileBytes(sPath + ".002"),
                                              FileBytes(sPath + ".003")};
+        const bool bFlagBefore = app.*row.pbFlag;
+        const double dRatingBefore = Projects().back()->GetProject().m_Calc.m_dRating;
         m_Boxes.Answer({IDYES});
 
         app.m_pMainWnd->SendMessage(WM_COMMAND, row.nToggle);
+        ASSERT_NE(bFlagBefore, app.*row.pbFlag);
+        const double dRatingAfter = Projects().back()->GetProject().m_Calc.m_dRating;
+        EXPECT_EQ(row.bRatingMoves, dRatingAfter != dRatingBefore) << dRatingBefore << " -> " << dRatingAfter;
         app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
 
         ASSERT_EQ(1u, m_Boxes.m_boxes.size());
@@ -1128,6 +1137,7 @@ TEST_F(ShellApp, ACorrectionToggledChangesNoProjectASaveWrites)
         EXPECT_EQ(CString("Renamed there"), Projects().front()->GetProject().m_sName);
         EXPECT_EQ(3, CWorkspaceFile::Load(sPath.c_str()).m_saProjectSuffixes.GetSize());
         app.m_pMainWnd->SendMessage(WM_COMMAND, row.nToggle);
+        EXPECT_EQ(bFlagBefore, app.*row.pbFlag);
         EndProgram();
         m_Boxes.m_boxes.clear();
     }

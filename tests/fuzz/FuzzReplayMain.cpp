@@ -53,5 +53,6 @@ int main(int argc, char** argv)
         }
     }
     std::printf("%d inputs replayed\n", nCount);
-    return 0;
+    // No input at all is a corpus lost, not a pass.
+    return nCount > 0 ? 0 : 1;
 }

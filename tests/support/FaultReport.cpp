@@ -2,6 +2,8 @@
 // installed before main.
 #include "FaultReport.h"
 
+#include "CallerWalk.h"
+#include "GccExceptionTable.h"
 #include "ThreadWindowsReport.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,11 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+
+// The language handlers of g++'s code: of C++ functions with try blocks or
+// objects to destroy, and of C functions with cleanups.
+extern "C" EXCEPTION_DISPOSITION __gxx_personality_seh0(PEXCEPTION_RECORD, void*, PCONTEXT, PDISPATCHER_CONTEXT);
+extern "C" EXCEPTION_DISPOSITION __gcc_personality_seh0(PEXCEPTION_RECORD, void*, PCONTEXT, PDISPATCHER_CONTEXT);
 
 namespace {
 
@@ -18,13 +25,13 @@ struct CFaultKind {
     bool bInAnyCode;  // also where the code of Wine's own libraries faults
 };
 
-// Only faults: exceptions raised on purpose and handled (C++ throws, a
-// debugger's breakpoints, thread names and debug output, RPC and OLE
-// errors) pass on untouched. So do most faults inside Wine's own libraries:
-// one reads past its array while it refreshes an MDI client's window menu
-// (user32's MDI_RefreshMenu, in the toolkit's frame tests), and the message
-// dispatch swallows it on purpose, as it swallows every fault of a window
-// procedure it calls back.
+// Only faults: exceptions raised on purpose and handled (a debugger's
+// breakpoints, thread names and debug output, RPC and OLE errors) pass on
+// untouched, and so do C++ throws that the program's code catches. A fault
+// in the system's code counts where it would reach the program's code, as
+// after a bad pointer handed to a system function: Wine's message dispatch
+// swallows every fault of a window procedure or a timer's callback it calls
+// back, and the test would go on without the rest of its callback.
 const CFaultKind kFaultKinds[] = {
     {EXCEPTION_ACCESS_VIOLATION, "access violation", false},
     {EXCEPTION_IN_PAGE_ERROR, "page not read in", false},
@@ -37,6 +44,10 @@ const CFaultKind kFaultKinds[] = {
     {EXCEPTION_STACK_OVERFLOW, "stack overflow", true},
     {0xC0000374, "heap corruption", true},  // STATUS_HEAP_CORRUPTION
 };
+
+// What g++'s runtime raises for a throw.
+const DWORD kCxxThrow = 0x20474343;
+const char kCxxThrowIntoTheSystem[] = "C++ exception thrown into the system's code";
 
 // The test program's own code: its file (the program's libraries, the
 // tests and the C++ runtime are linked in statically) and the C runtime's
@@ -61,9 +72,12 @@ LONG s_lEnding = 0;
 char s_szFault[256];
 const void* s_pFaultAddress = nullptr;
 DWORD s_dwFaultThreadId = 0;
-// The faulting thread's registers, from which the report thread walks its
-// callers: the faulting thread waits meanwhile, its stack untouched.
+// The faulting thread's registers and stack, from which the report thread
+// walks its callers: the faulting thread waits meanwhile, its stack
+// untouched.
 CONTEXT s_faultContext;
+const void* s_pFaultStackLimit = nullptr;
+const void* s_pFaultStackBase = nullptr;
 
 const bool s_bInstalled = (CFaultReport::Install(), true);
 
@@ -115,28 +129,83 @@ bool IsOwnCode(const void* pAddress)
     return false;
 }
 
+// The current thread's walk from the registers of a fault it took.
+CCallerWalk WalkFromTheFault(const CONTEXT& context)
+{
+    const auto* pTib = reinterpret_cast<const NT_TIB*>(::NtCurrentTeb());
+    return CCallerWalk(context, pTib->StackLimit, pTib->StackBase);
+}
+
+// Whether a frame catches a C++ throw through its code: g++'s table says;
+// a handler of another kind may.
+bool FrameHandlesThrow(const CCallerWalk& frame)
+{
+    const auto pHandler = reinterpret_cast<const void*>(frame.Handler());
+    if (pHandler == nullptr || pHandler == reinterpret_cast<const void*>(&__gcc_personality_seh0))
+        return false;
+    if (pHandler != reinterpret_cast<const void*>(&__gxx_personality_seh0))
+        return true;
+    return GccTableHandlesThrowAt(frame.HandlerData(), frame.FunctionStart(),
+                                  reinterpret_cast<DWORD64>(frame.CodeAddress()));
+}
+
+// A C++ throw that no frame of the program's code catches before it
+// reaches a frame of the system's that called the program's code back (a
+// window procedure or a timer's callback from the message dispatch).
+bool IsThrowIntoTheSystem(const CONTEXT& context)
+{
+    CCallerWalk walk = WalkFromTheFault(context);
+    bool bInOwnCode = false;
+    while (walk.Next()) {
+        if (IsOwnCode(walk.CodeAddress())) {
+            bInOwnCode = true;
+            if (FrameHandlesThrow(walk))
+                return false;
+        } else if (bInOwnCode) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A fault in the system's code called by the program's (a bad pointer
+// handed to it), which the system's code does not handle itself on the way
+// back to the program's.
+bool IsSystemFaultReachingOwnCode(const CONTEXT& context)
+{
+    CCallerWalk walk = WalkFromTheFault(context);
+    while (walk.Next()) {
+        if (IsOwnCode(walk.CodeAddress()))
+            return true;
+        if (walk.Handler() != nullptr)
+            return false;
+    }
+    return false;
+}
+
+// What the report calls the exception, or null where it passes on.
+const char* KindToReport(const EXCEPTION_RECORD& record, const CONTEXT& context)
+{
+    if (record.ExceptionCode == kCxxThrow)
+        return IsThrowIntoTheSystem(context) ? kCxxThrowIntoTheSystem : nullptr;
+    const CFaultKind* pKind = FaultKind(record.ExceptionCode);
+    if (pKind == nullptr)
+        return nullptr;
+    if (pKind->bInAnyCode || IsOwnCode(record.ExceptionAddress) || IsSystemFaultReachingOwnCode(context))
+        return pKind->pszName;
+    return nullptr;
+}
+
 // The callers of the faulting code, a line each as "Program.exe+0x1a2b"
 // for addr2line, walked from the fault's registers by the unwind tables.
-void PrintCallers(CONTEXT context)
+void PrintCallers()
 {
-    constexpr int kMostCallers = 16;
-    for (int n = 0; n < kMostCallers; ++n) {
-        DWORD64 qwImageBase = 0;
-        const PRUNTIME_FUNCTION pFunction = ::RtlLookupFunctionEntry(context.Rip, &qwImageBase, nullptr);
-        if (pFunction == nullptr) {
-            // A leaf function: its return address is on top of the stack.
-            context.Rip = *reinterpret_cast<const DWORD64*>(context.Rsp);
-            context.Rsp += sizeof(DWORD64);
-        } else {
-            void* pHandlerData = nullptr;
-            DWORD64 qwFrame = 0;
-            ::RtlVirtualUnwind(UNW_FLAG_NHANDLER, qwImageBase, context.Rip, pFunction, &context, &pHandlerData,
-                               &qwFrame, nullptr);
-        }
-        if (context.Rip == 0)
-            return;
+    constexpr int kMostCallers = 24;
+    CCallerWalk walk(s_faultContext, s_pFaultStackLimit, s_pFaultStackBase);
+    walk.Next();  // the fault's own place, said already
+    for (int n = 0; n < kMostCallers && walk.Next(); ++n) {
         char szWhere[MAX_PATH + 32];
-        DescribeModuleOffset(reinterpret_cast<const void*>(context.Rip - 1), szWhere, sizeof(szWhere));
+        DescribeModuleOffset(walk.CodeAddress(), szWhere, sizeof(szWhere));
         std::printf("   called from %s\n", szWhere);
     }
 }
@@ -157,16 +226,19 @@ void CFaultReport::Install()
 LONG CALLBACK CFaultReport::OnException(EXCEPTION_POINTERS* pPointers)
 {
     const EXCEPTION_RECORD& record = *pPointers->ExceptionRecord;
-    const CFaultKind* pKind = FaultKind(record.ExceptionCode);
-    if (pKind == nullptr || !(pKind->bInAnyCode || IsOwnCode(record.ExceptionAddress)))
+    const char* pszKind = KindToReport(record, *pPointers->ContextRecord);
+    if (pszKind == nullptr)
         return EXCEPTION_CONTINUE_SEARCH;
     if (::InterlockedExchange(&s_lEnding, 1) != 0) {
         // Another thread faulted first (or the report itself did): the
         // program is about to end.
         ::Sleep(INFINITE);
     }
-    DescribeFault(record, pKind->pszName);
+    DescribeFault(record, pszKind);
     s_faultContext = *pPointers->ContextRecord;
+    const auto* pTib = reinterpret_cast<const NT_TIB*>(::NtCurrentTeb());
+    s_pFaultStackLimit = pTib->StackLimit;
+    s_pFaultStackBase = pTib->StackBase;
     HANDLE hReport = ::CreateThread(nullptr, 0, &PrintReport, nullptr, 0, nullptr);
     if (hReport == nullptr || ::WaitForSingleObject(hReport, kReportWaitMs) != WAIT_OBJECT_0) {
         DWORD dwWritten = 0;
@@ -178,9 +250,8 @@ LONG CALLBACK CFaultReport::OnException(EXCEPTION_POINTERS* pPointers)
 }
 
 // Kind, code and address; for an access violation, the access and the
-// address it went to. ctest fails a program whose output shows the line's
-// start (VESTOLAR_TEST_FAILED_OUTPUT in cmake/Vestolar.cmake), also after
-// gtest's summary.
+// address it went to. The verdict on a test program (tools/test-verdict.sh)
+// fails it whose output shows the line's start, also after gtest's summary.
 void CFaultReport::DescribeFault(const EXCEPTION_RECORD& record, const char* pszName)
 {
     s_pFaultAddress = record.ExceptionAddress;
@@ -206,7 +277,7 @@ DWORD WINAPI CFaultReport::PrintReport(LPVOID)
                 s_dwFaultThreadId == s_dwTestThreadId ? "the tests' thread" : "a thread of its own",
                 pTest ? pTest->test_suite_name() : "(none: between tests)", pTest ? "." : "",
                 pTest ? pTest->name() : "");
-    PrintCallers(s_faultContext);
+    PrintCallers();
     PrintThreadWindows(s_dwTestThreadId);
     std::fflush(stdout);
     return 0;

@@ -1,15 +1,21 @@
 // The probe of how a win test program ends: each test ends its program in
 // a way the suite must count as failed. CheckTestEnd.cmake runs one test at
 // a time and checks the end; the probe is no test of the suite itself.
-// Without the fault report a fault in a timer's callback is swallowed by
-// the message dispatch and its test goes on and passes, as the tests it
-// stands for went on; a fault in a second thread ends the program through
-// Wine's own crash handling, without the report.
+// Without the fault report a fault in a timer's callback, or a C++
+// exception that leaves it or a window procedure, is swallowed by the
+// message dispatch and its test goes on and passes, as the tests it stands
+// for went on; a fault in a second thread ends the program through Wine's
+// own crash handling, without the report.
+#include "AfxVirtualDesktop.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
 
 namespace {
 
@@ -34,10 +40,47 @@ void DispatchForAWhile()
     }
 }
 
+// A fault inside the system's code, called by the program's with a bad
+// pointer.
+void HandTheSystemABadPointer()
+{
+    ::SetRect(reinterpret_cast<RECT*>(16), 0, 0, 1, 1);
+}
+
 void CALLBACK FaultingTimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
 {
     ::KillTimer(nullptr, nIDEvent);
     WriteThroughANullPointer();
+}
+
+void CALLBACK ThrowingTimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    ::KillTimer(nullptr, nIDEvent);
+    throw std::runtime_error("thrown by a timer's callback");
+}
+
+void CALLBACK SystemFaultingTimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    ::KillTimer(nullptr, nIDEvent);
+    HandTheSystemABadPointer();
+}
+
+LRESULT CALLBACK ThrowingPaintProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT)
+        throw std::runtime_error("thrown by a window procedure at WM_PAINT");
+    return ::DefWindowProc(hWnd, message, wParam, lParam);
+}
+
+HWND CreateProbeWindow(WNDPROC pfnWndProc, const char* pszClass, HWND hWndParent)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = pfnWndProc;
+    wc.hInstance = ::GetModuleHandle(nullptr);
+    wc.lpszClassName = pszClass;
+    if (::RegisterClassA(&wc) == 0)
+        return nullptr;
+    return ::CreateWindowA(pszClass, "", 0, 0, 0, 10, 10, hWndParent, nullptr, wc.hInstance, nullptr);
 }
 
 LRESULT CALLBACK FaultingWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -61,6 +104,16 @@ DWORD WINAPI FaultingThread(LPVOID)
     return 0;
 }
 
+// Says when the program ends, for the check that its output ends with it.
+DWORD WINAPI FaultingThreadAfterAWhile(LPVOID)
+{
+    ::Sleep(300);
+    std::printf("probe ends at %lld\n", static_cast<long long>(std::time(nullptr)));
+    std::fflush(stdout);
+    WriteThroughANullPointer();
+    return 0;
+}
+
 } // namespace
 
 TEST(TestEndProbe, FaultInAThreadTimersCallback)
@@ -71,12 +124,7 @@ TEST(TestEndProbe, FaultInAThreadTimersCallback)
 
 TEST(TestEndProbe, FaultInAWindowProcedureATimersCallbackSendsTo)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = &FaultingWindowProc;
-    wc.hInstance = ::GetModuleHandle(nullptr);
-    wc.lpszClassName = "TestEndProbeFaulting";
-    ASSERT_NE(0, ::RegisterClassA(&wc));
-    s_hFaultingWindow = ::CreateWindowA(wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+    s_hFaultingWindow = CreateProbeWindow(&FaultingWindowProc, "TestEndProbeFaulting", HWND_MESSAGE);
     ASSERT_NE(nullptr, s_hFaultingWindow);
     ::SetTimer(nullptr, 0, 0, &SendingTimerProc);
     DispatchForAWhile();
@@ -96,4 +144,45 @@ TEST(TestEndProbe, EndWithStatusZeroBeforeTheSummary)
 {
     std::fflush(stdout);
     ::TerminateProcess(::GetCurrentProcess(), 0);
+}
+
+TEST(TestEndProbe, ExceptionLeavingAThreadTimersCallback)
+{
+    ::SetTimer(nullptr, 0, 0, &ThrowingTimerProc);
+    DispatchForAWhile();
+}
+
+TEST(TestEndProbe, ExceptionLeavingAWindowProcedureAtPaint)
+{
+    HWND hWnd = CreateProbeWindow(&ThrowingPaintProc, "TestEndProbeThrowing", nullptr);
+    ASSERT_NE(nullptr, hWnd);
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INTERNALPAINT);
+    DispatchForAWhile();
+    ::DestroyWindow(hWnd);
+}
+
+TEST(TestEndProbe, FaultInTheSystemsCodeATimersCallbackCalls)
+{
+    ::SetTimer(nullptr, 0, 0, &SystemFaultingTimerProc);
+    DispatchForAWhile();
+}
+
+// As a static object's destructor that faults inside a system library.
+TEST(TestEndProbe, FaultInTheSystemsCodeAfterTheSummary)
+{
+    std::atexit(&HandTheSystemABadPointer);
+}
+
+// A fault in a second thread while the tests' thread makes its first window
+// on the virtual desktop that every window test uses: Wine's desktop
+// program, started for it, was left running when the program ended during
+// its start, and held the program's output open.
+TEST(TestEndProbe, FaultInASecondThreadWhileTheDesktopStarts)
+{
+    ASSERT_TRUE(AfxUseVirtualDesktop());
+    HANDLE hThread = ::CreateThread(nullptr, 0, &FaultingThreadAfterAWhile, nullptr, 0, nullptr);
+    ASSERT_NE(nullptr, hThread);
+    ::CreateWindowA("STATIC", "probe", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ::WaitForSingleObject(hThread, kPumpMs);
+    ::CloseHandle(hThread);
 }

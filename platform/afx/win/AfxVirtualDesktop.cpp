@@ -1,7 +1,13 @@
 #include "AfxVirtualDesktop.h"
 
 // Wine makes a desktop whose name is listed under Explorer\Desktops a
-// virtual desktop of the size given there.
+// virtual desktop of the size given there. Its desktop program (explorer)
+// starts when the desktop's window is first asked for, and keeps the
+// standard error of the process that started it: a process that ended
+// while that program was still starting left it running, holding the
+// output of whoever reads the process's (ctest's pipe, for its whole time
+// limit). The desktop is ready when this returns; then its program ends
+// with the last process on it.
 BOOL AfxUseVirtualDesktop(int cx, int cy)
 {
     CString sName;
@@ -18,5 +24,5 @@ BOOL AfxUseVirtualDesktop(int cx, int cy)
     if (lResult != ERROR_SUCCESS)
         return FALSE;
     HDESK hDesktop = ::CreateDesktopA(sName, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-    return hDesktop != nullptr && ::SetThreadDesktop(hDesktop);
+    return hDesktop != nullptr && ::SetThreadDesktop(hDesktop) && ::GetDesktopWindow() != nullptr;
 }

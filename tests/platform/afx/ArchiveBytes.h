@@ -50,7 +50,8 @@ inline void WriteFileBytes(const char* lpszPath, const Bytes& bytes)
 {
     FILE* pFile = std::fopen(lpszPath, "wb");
     ASSERT_NE(pFile, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), pFile);
+    if (!bytes.empty())  // an empty vector's data() may be null
+        std::fwrite(bytes.data(), 1, bytes.size(), pFile);
     std::fclose(pFile);
 }
 

@@ -1,0 +1,51 @@
+// The probe of the verdict on a test program (tools/test-verdict.sh), in
+// both trees: each test but the first ends its program in a way the verdict
+// must count as failed, although gtest's summary, or a summary printed by
+// the program itself, says that every test passed. CheckTestEnd.cmake runs
+// one test at a time; the probe is no test of the suite itself.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+// The control: the verdict passes it.
+TEST(TestVerdictProbe, Passes)
+{
+    SUCCEED();
+}
+
+// The summary is printed, then the program dies while it ends, as a static
+// object's destructor may make it.
+TEST(TestVerdictProbe, AbortAfterTheSummary)
+{
+    std::atexit([] { std::abort(); });
+}
+
+TEST(TestVerdictProbe, TerminateAfterTheSummary)
+{
+    std::atexit([] { std::terminate(); });
+}
+
+TEST(TestVerdictProbe, ExitWithStatusSevenAfterTheSummary)
+{
+    std::atexit([] { std::_Exit(7); });
+}
+
+// A summary line in the program's own output, then an end with one of three
+// tests run.
+TEST(TestVerdictProbe, EchoedSummaryThenAFailingEnd)
+{
+    std::printf("[==========] 3 tests from 1 test suite ran. (1 ms total)\n[  PASSED  ] 3 tests.\n");
+    std::fflush(stdout);
+    std::_Exit(1);
+}
+
+// Undefined behaviour, which the native tree's sanitizer reports.
+TEST(TestVerdictProbe, SignedOverflow)
+{
+    volatile int nLargest = INT_MAX;
+    const int nBeyond = nLargest + 1;
+    std::printf("%d\n", nBeyond);
+}

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# test-verdict.sh <command> [<argument>...]: runs a gtest program (the
+# program itself, `wine` and the program, or a script that runs it) and
+# passes it only when it ran its tests and ended well: gtest's summary with
+# at least one passed test, no failed test, status 0, and no report of a
+# fault (tests/support/FaultReport.cpp), of a sanitizer or of Wine's own
+# crash handling. ctest judges every gtest program of the suite by this
+# script's status: a pattern ctest matches alone would pass a program whose
+# summary came before an abort, or a filter that matched no test.
+#
+# The program's output is passed on as it comes, read from a file: a
+# process the program leaves running (a Wine desktop, a program it started)
+# may keep the file open, but the verdict comes as soon as the program
+# itself ended. A program that failed ends its output with a line
+#   == The test program failed (status N): <reasons>
+set -uo pipefail
+output="$(mktemp "${TMPDIR:-/tmp}/test-verdict.XXXXXX")"
+trap 'rm -f "$output"' EXIT
+
+"$@" >"$output" 2>&1 </dev/null &
+program=$!
+tail -s 0.2 -n +1 -f --pid="$program" "$output" &
+reader=$!
+wait "$program"
+status=$?
+wait "$reader"
+
+reasons=()
+found() { grep -Eq -e "$1" "$output"; }
+[ "$status" -eq 0 ] || reasons+=("it ended with status $status")
+if found '\[  PASSED  \] 0 tests\.'; then
+    reasons+=("it ran no test: its filter matched none (GTEST_FILTER '${GTEST_FILTER-}', or its --gtest_filter)")
+elif ! found '\[  PASSED  \] [0-9]+ tests?\.'; then
+    reasons+=("it ended before gtest's summary")
+fi
+found '\[  FAILED  \]' && reasons+=("a test failed")
+found '== A fault ended the test program' && reasons+=("a fault ended it")
+found 'ERROR: [A-Za-z]*Sanitizer|SUMMARY: [A-Za-z]*Sanitizer|: runtime error: ' && reasons+=("a sanitizer reported an error")
+found 'Unhandled (exception|page fault)' && reasons+=("Wine reported an unhandled exception")
+[ "${#reasons[@]}" -eq 0 ] && exit 0
+joined="$(printf '; %s' "${reasons[@]}")"
+echo "== The test program failed (status $status): ${joined:2}"
+exit 1
