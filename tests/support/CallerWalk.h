@@ -25,6 +25,8 @@ public:
     const void* HandlerData() const { return m_pHandlerData; }
     // Where the frame's function begins.
     DWORD64 FunctionStart() const { return m_qwFunctionStart; }
+    // The frame's stack pointer: the frames of its callees lie below.
+    DWORD64 StackPointer() const { return m_context.Rsp; }
 
 private:
     bool IsOnTheStack(DWORD64 qwAddress) const;

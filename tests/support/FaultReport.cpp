@@ -170,13 +170,17 @@ bool IsThrowIntoTheSystem(const CONTEXT& context)
 
 // A fault in the system's code called by the program's (a bad pointer
 // handed to it), which the system's code does not handle itself on the way
-// back to the program's.
+// back to the program's: by a handler in its unwind tables, or by one of
+// Wine's own handlers, which its code built by g++ keeps in a list on the
+// stack (the thread information block's exception list).
 bool IsSystemFaultReachingOwnCode(const CONTEXT& context)
 {
+    const auto* pTib = reinterpret_cast<const NT_TIB*>(::NtCurrentTeb());
+    const auto qwInnermostListed = reinterpret_cast<DWORD64>(pTib->ExceptionList);
     CCallerWalk walk = WalkFromTheFault(context);
     while (walk.Next()) {
         if (IsOwnCode(walk.CodeAddress()))
-            return true;
+            return !(qwInnermostListed >= context.Rsp && qwInnermostListed < walk.StackPointer());
         if (walk.Handler() != nullptr)
             return false;
     }
