@@ -129,11 +129,16 @@ bool IsOwnCode(const void* pAddress)
     return false;
 }
 
+// The current thread's information block: its stack and exception list.
+const NT_TIB& ThreadInformation()
+{
+    return *reinterpret_cast<const NT_TIB*>(::NtCurrentTeb());
+}
+
 // The current thread's walk from the registers of a fault it took.
 CCallerWalk WalkFromTheFault(const CONTEXT& context)
 {
-    const auto* pTib = reinterpret_cast<const NT_TIB*>(::NtCurrentTeb());
-    return CCallerWalk(context, pTib->StackLimit, pTib->StackBase);
+    return CCallerWalk(context, ThreadInformation().StackLimit, ThreadInformation().StackBase);
 }
 
 // Whether a frame catches a C++ throw through its code: g++'s table says;
@@ -175,8 +180,7 @@ bool IsThrowIntoTheSystem(const CONTEXT& context)
 // stack (the thread information block's exception list).
 bool IsSystemFaultReachingOwnCode(const CONTEXT& context)
 {
-    const auto* pTib = reinterpret_cast<const NT_TIB*>(::NtCurrentTeb());
-    const auto qwInnermostListed = reinterpret_cast<DWORD64>(pTib->ExceptionList);
+    const auto qwInnermostListed = reinterpret_cast<DWORD64>(ThreadInformation().ExceptionList);
     CCallerWalk walk = WalkFromTheFault(context);
     while (walk.Next()) {
         if (IsOwnCode(walk.CodeAddress()))
@@ -240,9 +244,8 @@ LONG CALLBACK CFaultReport::OnException(EXCEPTION_POINTERS* pPointers)
     }
     DescribeFault(record, pszKind);
     s_faultContext = *pPointers->ContextRecord;
-    const auto* pTib = reinterpret_cast<const NT_TIB*>(::NtCurrentTeb());
-    s_pFaultStackLimit = pTib->StackLimit;
-    s_pFaultStackBase = pTib->StackBase;
+    s_pFaultStackLimit = ThreadInformation().StackLimit;
+    s_pFaultStackBase = ThreadInformation().StackBase;
     HANDLE hReport = ::CreateThread(nullptr, 0, &PrintReport, nullptr, 0, nullptr);
     if (hReport == nullptr || ::WaitForSingleObject(hReport, kReportWaitMs) != WAIT_OBJECT_0) {
         DWORD dwWritten = 0;
