@@ -59,6 +59,15 @@ void CALLBACK ThrowingTimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
     throw std::runtime_error("thrown by a timer's callback");
 }
 
+void CALLBACK CatchingTimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    ::KillTimer(nullptr, nIDEvent);
+    try {
+        throw std::runtime_error("thrown and caught inside a timer's callback");
+    } catch (const std::runtime_error&) {
+    }
+}
+
 void CALLBACK SystemFaultingTimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
 {
     ::KillTimer(nullptr, nIDEvent);
@@ -149,6 +158,13 @@ TEST(TestEndProbe, EndWithStatusZeroBeforeTheSummary)
 TEST(TestEndProbe, ExceptionLeavingAThreadTimersCallback)
 {
     ::SetTimer(nullptr, 0, 0, &ThrowingTimerProc);
+    DispatchForAWhile();
+}
+
+// The control: an exception the callback catches itself.
+TEST(TestEndProbe, ExceptionCaughtInsideAThreadTimersCallback)
+{
+    ::SetTimer(nullptr, 0, 0, &CatchingTimerProc);
     DispatchForAWhile();
 }
 
