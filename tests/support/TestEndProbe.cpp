@@ -81,7 +81,7 @@ LRESULT CALLBACK ThrowingPaintProc(HWND hWnd, UINT message, WPARAM wParam, LPARA
     return ::DefWindowProc(hWnd, message, wParam, lParam);
 }
 
-HWND CreateProbeWindow(WNDPROC pfnWndProc, const char* pszClass, HWND hWndParent)
+HWND CreateProbeWindow(WNDPROC pfnWndProc, const char* pszClass, DWORD dwStyle, HWND hWndParent)
 {
     WNDCLASSA wc = {};
     wc.lpfnWndProc = pfnWndProc;
@@ -89,7 +89,7 @@ HWND CreateProbeWindow(WNDPROC pfnWndProc, const char* pszClass, HWND hWndParent
     wc.lpszClassName = pszClass;
     if (::RegisterClassA(&wc) == 0)
         return nullptr;
-    return ::CreateWindowA(pszClass, "", 0, 0, 0, 10, 10, hWndParent, nullptr, wc.hInstance, nullptr);
+    return ::CreateWindowA(pszClass, "", dwStyle, 0, 0, 10, 10, hWndParent, nullptr, wc.hInstance, nullptr);
 }
 
 LRESULT CALLBACK FaultingWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -133,7 +133,7 @@ TEST(TestEndProbe, FaultInAThreadTimersCallback)
 
 TEST(TestEndProbe, FaultInAWindowProcedureATimersCallbackSendsTo)
 {
-    s_hFaultingWindow = CreateProbeWindow(&FaultingWindowProc, "TestEndProbeFaulting", HWND_MESSAGE);
+    s_hFaultingWindow = CreateProbeWindow(&FaultingWindowProc, "TestEndProbeFaulting", 0, HWND_MESSAGE);
     ASSERT_NE(nullptr, s_hFaultingWindow);
     ::SetTimer(nullptr, 0, 0, &SendingTimerProc);
     DispatchForAWhile();
@@ -170,9 +170,9 @@ TEST(TestEndProbe, ExceptionCaughtInsideAThreadTimersCallback)
 
 TEST(TestEndProbe, ExceptionLeavingAWindowProcedureAtPaint)
 {
-    HWND hWnd = CreateProbeWindow(&ThrowingPaintProc, "TestEndProbeThrowing", nullptr);
+    HWND hWnd = CreateProbeWindow(&ThrowingPaintProc, "TestEndProbeThrowing", WS_POPUP | WS_VISIBLE, nullptr);
     ASSERT_NE(nullptr, hWnd);
-    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INTERNALPAINT);
+    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE);
     DispatchForAWhile();
     ::DestroyWindow(hWnd);
 }
