@@ -39,5 +39,7 @@ found 'ERROR: [A-Za-z]*Sanitizer|SUMMARY: [A-Za-z]*Sanitizer|: runtime error: ' 
 found 'Unhandled (exception|page fault)' && reasons+=("Wine reported an unhandled exception")
 [ "${#reasons[@]}" -eq 0 ] && exit 0
 joined="$(printf '; %s' "${reasons[@]}")"
+# On a line of its own, after output that may end without one.
+[ -z "$(tail -c 1 "$output")" ] || echo
 echo "== The test program failed (status $status): ${joined:2}"
 exit 1

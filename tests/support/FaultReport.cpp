@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -44,6 +45,24 @@ const CFaultKind kFaultKinds[] = {
     {EXCEPTION_STACK_OVERFLOW, "stack overflow", true},
     {0xC0000374, "heap corruption", true},  // STATUS_HEAP_CORRUPTION
 };
+
+// Faults inside Wine's code that do no harm: Wine handles them itself
+// further up (its message dispatch swallows them) and the program goes on
+// as it would on Windows. Each is named by the function that faults, as
+// its module's unwind table gives it: Wine's libraries carry no names of
+// their internal functions. These are of Wine 8.0 as Debian 12 ships it; a
+// fault of another Wine is reported until it is looked at and named here.
+struct CHarmlessFault {
+    const char* pszModule;
+    DWORD dwFunction;  // where the faulting function begins in the module
+};
+const CHarmlessFault kHarmlessFaults[] = {
+    // user32 reads past its array of window-menu entries while it refreshes
+    // an MDI client's window menu, as an MDI child is destroyed or undocked
+    // (the toolkit's frame tests).
+    {"user32.dll", 0x3b5a0},
+};
+const void* s_harmlessFaultFunctions[std::size(kHarmlessFaults)];
 
 // What g++'s runtime raises for a throw.
 const DWORD kCxxThrow = 0x20474343;
@@ -173,6 +192,18 @@ bool IsThrowIntoTheSystem(const CONTEXT& context)
     return false;
 }
 
+// Whether the faulting function, in the system's code, is one of the known
+// harmless ones.
+bool IsHarmlessFault(const CONTEXT& context)
+{
+    CCallerWalk walk = WalkFromTheFault(context);
+    if (!walk.Next() || walk.FunctionStart() == 0)
+        return false;
+    const auto pFunction = reinterpret_cast<const void*>(walk.FunctionStart());
+    return std::find(std::begin(s_harmlessFaultFunctions), std::end(s_harmlessFaultFunctions), pFunction) !=
+           std::end(s_harmlessFaultFunctions);
+}
+
 // A fault in the system's code called by the program's (a bad pointer
 // handed to it), which the system's code does not handle itself on the way
 // back to the program's: by a handler in its unwind tables, or by one of
@@ -199,7 +230,8 @@ const char* KindToReport(const EXCEPTION_RECORD& record, const CONTEXT& context)
     const CFaultKind* pKind = FaultKind(record.ExceptionCode);
     if (pKind == nullptr)
         return nullptr;
-    if (pKind->bInAnyCode || IsOwnCode(record.ExceptionAddress) || IsSystemFaultReachingOwnCode(context))
+    if (pKind->bInAnyCode || IsOwnCode(record.ExceptionAddress) ||
+        (!IsHarmlessFault(context) && IsSystemFaultReachingOwnCode(context)))
         return pKind->pszName;
     return nullptr;
 }
@@ -225,6 +257,10 @@ void CFaultReport::Install()
     s_dwTestThreadId = ::GetCurrentThreadId();
     for (size_t i = 0; i < std::size(kOwnCodeModules); ++i)
         s_ownCode[i] = ModuleRange(kOwnCodeModules[i]);
+    for (size_t i = 0; i < std::size(kHarmlessFaults); ++i) {
+        if (const auto* pBase = reinterpret_cast<const char*>(::GetModuleHandleA(kHarmlessFaults[i].pszModule)))
+            s_harmlessFaultFunctions[i] = pBase + kHarmlessFaults[i].dwFunction;
+    }
     ::AddVectoredExceptionHandler(TRUE, &OnException);
 }
 
