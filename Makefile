@@ -1,8 +1,10 @@
 # Vestolar: the two commands of the README, and the benchmarks.
 #   make run    builds the optimised program (the Release win tree) and starts
 #               it under Wine, in a virtual desktop
-#   make test   builds both Debug trees and runs both test suites (among them
-#               one print through a private CUPS-PDF queue,
+#   make test   builds both Debug trees, the benchmark and timing programs
+#               among their programs (built, not run: one that no longer
+#               builds fails the command), and runs both test suites (among
+#               them one print through a private CUPS-PDF queue,
 #               tools/queue-print-test.sh)
 #   make bench  runs the benchmarks of the native tree, then the Release win
 #               tree's timings of the grid's repaint, of the program's start, of
@@ -90,7 +92,7 @@ configure-win: deps
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake --no-warn-unused-cli
 
 build-win: configure-win
-	@$(STEP) "Building the win tree $(WIN_DIR): the program and its tests (the first time $(call about_minutes,$(WIN_CPU_SECONDS)), seconds when little changed)" \
+	@$(STEP) "Building the win tree $(WIN_DIR): the program, its tests and timings (the first time $(call about_minutes,$(WIN_CPU_SECONDS)), seconds when little changed)" \
 	    cmake --build $(WIN_DIR) -j $(JOBS)
 
 # Configured once: the build itself runs CMake again when a CMake list changed.
@@ -108,7 +110,7 @@ build-program: configure-release
 build-native: deps
 	@$(STEP) "Configuring the native tree $(NATIVE_DIR) (the first time about half a minute $(IDLE), a few seconds after)" \
 	    cmake -S . -B $(NATIVE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_QUIET)
-	@$(STEP) "Building the native tree $(NATIVE_DIR): the portable libraries and their tests, with the sanitizers (the first time $(call about_minutes,$(NATIVE_CPU_SECONDS)), seconds when little changed)" \
+	@$(STEP) "Building the native tree $(NATIVE_DIR): the portable libraries, their tests and benchmarks, with the sanitizers (the first time $(call about_minutes,$(NATIVE_CPU_SECONDS)), seconds when little changed)" \
 	    cmake --build $(NATIVE_DIR) -j $(JOBS)
 
 # A private Wine prefix, made anew for each test run so no registry value or
