@@ -61,9 +61,10 @@ IDLE := on an idle machine of $(PROCESSORS) processors
 # the compiler cache, three jobs on 8 processors at a load of 12 to 19
 # (15 December 2026: win tree 2,588, native tree 2,673, the optimised
 # program 883), which a busy machine stretches somewhat: an idle one takes
-# no more.
-WIN_CPU_SECONDS := 2600
-NATIVE_CPU_SECONDS := 2700
+# no more. The benchmark and timing programs, built with the trees since,
+# add about 250 and 80.
+WIN_CPU_SECONDS := 2850
+NATIVE_CPU_SECONDS := 2750
 PROGRAM_CPU_SECONDS := 900
 NATIVE_SUITE_CPU_SECONDS := 900
 WIN_SUITE_CPU_SECONDS := 2800

@@ -449,18 +449,26 @@ BOOL RunFreshOpen(const CString& sPath)
     return dwExitCode == 0;
 }
 
+// The application started on a desktop of the display's size; FALSE, said,
+// when it did not come up.
+BOOL StartOnTheDisplaysDesktop(CWorkspaceScaleTiming& timing)
+{
+    AfxUseVirtualDesktop(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    if (timing.Start())
+        return TRUE;
+    printf("the application did not start\n");
+    timing.Stop();
+    return FALSE;
+}
+
 // The open of the workspace at sPath as the first thing a program just
 // started does, with what it took of the program's private bytes per
 // project beside the size of a project file; 0 when every project opened.
 int FreshOpen(const CString& sPath)
 {
-    AfxUseVirtualDesktop(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     CWorkspaceScaleTiming timing;
-    if (!timing.Start()) {
-        printf("the application did not start\n");
-        timing.Stop();
+    if (!StartOnTheDisplaysDesktop(timing))
         return 1;
-    }
     const std::string sLoads = HostLoad();
     const double dPrivateBeforeMb = PrivateMegabytes();
     double dProcessorMs = 0.0;
@@ -489,13 +497,9 @@ int main(int argc, char* argv[])
     if (argc == 3 && strcmp(argv[1], kFreshOpenSwitch) == 0)
         return FreshOpen(argv[2]);
     const int nCycles = argc > 1 ? atoi(argv[1]) : kCycles;
-    AfxUseVirtualDesktop(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     CWorkspaceScaleTiming timing;
-    if (!timing.Start()) {
-        printf("the application did not start\n");
-        timing.Stop();
+    if (!StartOnTheDisplaysDesktop(timing))
         return 1;
-    }
     const double dPrivateBeforeMb = PrivateMegabytes();
     printf("%s, %d processors, load %s (1, 5, 15 min)\n", UtcNow().c_str(), ProcessorCount(), HostLoad().c_str());
     printf("workspaces of n projects, each a field airborne project with the sample files' %s dropped on each "
