@@ -874,10 +874,13 @@ void CTabGrid::CommitCell(int nCol, int nRow)
     CTabView* pView = GetTabView();
     if (pView == nullptr)
         return;
-    if (nRow == 0 && CTableColumns(GetTableId()).OffsetInGroup(nCol) == 0)
+    if (nRow == 0 && CTableColumns(GetTableId()).OffsetInGroup(nCol) == 0) {
+        // The refill finds the typed title in the cell already.
         pView->RenameMeasurement(nCol, sText);
-    else if (bNumber)
+        FitTitleRow();
+    } else if (bNumber) {
         pView->SetBandValue(nCol, dValue, CBandRows::BandOfRow(nRow), TRUE, TRUE);
+    }
 }
 
 // A number pasted into the edit is stored as the table's paste stores the

@@ -1162,3 +1162,23 @@ TEST_F(CTableWindowTest, EveryTitleIsDrawnWholeAfterAMeasurementIsAdded)
         }
     }
 }
+
+// A title typed into its cell, one word wider than its group, is drawn
+// whole once the edit ends: the title row grows for it.
+TEST_F(CTableWindowTest, ATypedTitleIsDrawnWhole)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    AddMeasurement(pDoc, 123, "M1", {{kBand100Hz, 50.0}});
+    CTabView* pView = OpenTable(pDoc, 123);
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    const int nCol = CTableColumns(123).FirstColOf(1);
+
+    TypeInto(grid, nCol, 0, "Empfangsraummessposition2Schlafzimmer");
+
+    ASSERT_EQ(CString("Empfangsraummessposition2Schlafzimmer"), CellText(grid, nCol, 0));
+    grid.ClearSelections();
+    grid.GotoCell(nCol, kRow100Hz);
+    const CTitleInk ink = TitleInk(grid, nCol, nCol + CTableColumns(123).GroupWidth() - 1);
+    EXPECT_EQ(ink.nWhole, ink.nShown);
+}
