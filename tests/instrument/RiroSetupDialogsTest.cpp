@@ -334,8 +334,8 @@ TEST_F(CRiroSetupDialogsTest, AStartsFailureWhileTheUserIsElsewhereWaitsForHisRe
 {
     m_analyser.Change({{"EST?", "S@|S"}});  // not in stand-by at the check before the sequence
     CWindowOfAnotherThread otherProgram(PumpLinkMessages);
-    HWND hFrontAtTheBox = nullptr;
-    Answer(IDOK, [&] { hFrontAtTheBox = ::GetForegroundWindow(); });
+    DWORD dwFrontThreadAtTheBox = 0;  // of the window in front as the message shows
+    Answer(IDOK, [&] { dwFrontThreadAtTheBox = ::GetWindowThreadProcessId(::GetForegroundWindow(), nullptr); });
     g_hStartDialog = nullptr;
     g_bMessageWaitedForTheUser = false;
     const UINT_PTR nComeBack = ::SetTimer(nullptr, 0, 20, ComeBackToAWaitingMessage);
@@ -356,7 +356,5 @@ TEST_F(CRiroSetupDialogsTest, AStartsFailureWhileTheUserIsElsewhereWaitsForHisRe
 
     EXPECT_TRUE(g_bMessageWaitedForTheUser) << "the message did not wait for the user";
     EXPECT_EQ(std::vector<std::string>{Text(IDS_RIRO_NOT_STANDBY)}, m_boxes);
-    ASSERT_NE(nullptr, hFrontAtTheBox);
-    EXPECT_EQ(::GetCurrentThreadId(), ::GetWindowThreadProcessId(hFrontAtTheBox, nullptr))
-        << "the message came up while another program was in front";
+    EXPECT_EQ(::GetCurrentThreadId(), dwFrontThreadAtTheBox) << "the message came up while another program was in front";
 }
