@@ -4,8 +4,8 @@
 // front only while the user works in the program. What the program has to
 // say while he works in another one (at the end of a wait he may have left,
 // or a refusal that a call of another program met) waits for his return,
-// with the main window's taskbar button flashing; a call of another program
-// gets its answer without a box.
+// with the main window's taskbar button flashing; what is posted for a call
+// of another program is told after the call has its answer.
 //
 //     CUserPresence::MessageBoxWhenHere(IDS_LINK_FAILED, MB_OK);  // waits for him
 //     CUserPresence::PostWhenUserIsHere(m_hWnd, kTellMessage);    // after the call
