@@ -1775,4 +1775,132 @@ TEST(CWorkspace, TwoListedFilesOfOneProjectOpenAsTwoProjectsOfAFileEach)
     }
 }
 
+// Another program deletes the second of three projects and saves. This
+// window's next save onto the workspace keeps the deletion where the user
+// did not change that project here: the question names it as closing here
+// too, the list and the disk keep it deleted and this window closes it. A
+// project changed here is named as saved again, and is.
+TEST(CWorkspace, AProjectAnotherProgramDeletedStaysDeletedUnlessChangedHere)
+{
+    struct Row {
+        const char* lpszCase;
+        std::function<void(CTestWorkspace& here)> changeHere;
+        Texts aClosingHere;
+        Texts aSavedAgain;
+        Texts aReopened;
+        Texts aSuffixes;
+    };
+    const Row rows[] = {
+        {"nothing changed here", [](CTestWorkspace&) {}, {"P2"}, {}, {"P1", "P3"}, {".001", ".003"}},
+        {"another project changed here", [](CTestWorkspace& here) { here.Project(0).m_sName = "P1 here"; },
+         {"P2"}, {}, {"P1 here", "P3"}, {".001", ".003"}},
+        {"the deleted project changed here", [](CTestWorkspace& here) { here.Project(1).m_sName = "P2 here"; },
+         {}, {"P2 here"}, {"P1", "P2 here", "P3"}, {".001", ".002", ".003"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = files.Workspace("W");
+        SaveNewWorkspace(sPath, {"P1", "P2", "P3"});
+        CTestWorkspace here;
+        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+        here.m_nActiveProject = 2;
+        ASSERT_TRUE(AnotherProgramDeletesAProject(sPath, 1));
+        row.changeHere(here);
+
+        ASSERT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+        const auto NamesOf = [](const std::vector<CWorkspace::ProjectChangedElsewhere>& aProjects) {
+            Texts aNames;
+            for (const auto& project : aProjects)
+                aNames.push_back(static_cast<LPCTSTR>(project.m_sProjectName));
+            return aNames;
+        };
+        EXPECT_EQ(row.aClosingHere, NamesOf(here.ProjectsDeletedElsewhere(sPath.c_str(), false)));
+        EXPECT_EQ(row.aSavedAgain, NamesOf(here.ProjectsDeletedElsewhere(sPath.c_str(), true)));
+        EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+        EXPECT_EQ(Texts{}, here.m_aErrors);
+        EXPECT_EQ(row.aReopened, ReopenedNames(sPath));
+        EXPECT_EQ(row.aSuffixes, here.Suffixes());
+        EXPECT_EQ(row.aSavedAgain.empty(), !FileExists(sPath + ".002"));
+        Texts aHere = here.Names();
+        std::sort(aHere.begin(), aHere.end());
+        EXPECT_EQ(row.aReopened, aHere);
+        EXPECT_FALSE(here.IsChangedOnDisk(sPath.c_str()));
+    }
+}
+
+// What the open does to set a project up (a title for a project stored
+// without one, an empty multiplot project's display from this program's
+// settings) is no change the user made: the save that follows writes no
+// file at all, and where another program renamed such a project meanwhile,
+// the question names none and this window takes the rename.
+TEST(CWorkspace, AnOpenThatSetsUpAProjectIsNoChangeMadeHere)
+{
+    struct Row {
+        const char* lpszCase;
+        std::function<void(CProjectDoc&)> setUp;
+    };
+    const Row rows[] = {
+        {"a multiplot display taken from this program's settings",
+         [](CProjectDoc& project) { SeedMultiplotDisplay(project, 35.0); }},
+        {"a title given to a project stored without one",
+         [](CProjectDoc& project) {
+             if (project.m_sName.IsEmpty())
+                 project.m_sName = "Project2";
+         }},
+        {"nothing set up", nullptr},
+    };
+    const Texts aFiles = {"", ".001", ".002"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = files.Workspace("W");
+        {
+            CTestWorkspace saved;
+            saved.AddProject("P1");
+            saved.AddProject("").m_ReportInfo.m_bMultiplot = TRUE;
+            ASSERT_TRUE(saved.SaveWorkspace(sPath.c_str()));
+        }
+        CTestWorkspace here;
+        here.m_setUp = row.setUp;
+        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+        EXPECT_FALSE(here.m_bWorkspaceModified);
+        const std::vector<AfxFileStamp> aStamps = StampsOf(sPath, aFiles);
+
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+        EXPECT_TRUE(aStamps == StampsOf(sPath, aFiles));
+
+        SaveRenamedProject(sPath + ".002", "MP there");
+        CWorkspaceFile::Load(sPath.c_str()).Save(sPath.c_str());
+        EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+        EXPECT_EQ((Texts{"MP there", "P1"}), ReopenedNames(sPath));
+        EXPECT_EQ(Texts{}, here.m_aErrors);
+    }
+}
+
+// The user agreed to replace another workspace's file; another save
+// replaced it since: the question asked again is told so.
+TEST(CWorkspace, KnowsWhetherTheFileAgreedToChangedSince)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    SaveNewWorkspace(sPath, {"W1"});
+    CTestWorkspace here;
+    here.AddProject("H1");
+    here.AgreeToTheFileThere(sPath);
+    EXPECT_FALSE(here.IsChangedSinceAgreed(sPath.c_str()));
+    SaveNewWorkspace(sPath, {"A1"});
+    EXPECT_TRUE(here.IsChangedSinceAgreed(sPath.c_str()));
+
+    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_TRUE(here.IsOvertaken());
+    EXPECT_TRUE(here.IsChangedSinceAgreed(sPath.c_str()));
+    here.ForgetAgreements();
+    EXPECT_FALSE(here.IsChangedSinceAgreed(sPath.c_str()));
+}
+
+
 } // namespace
