@@ -326,19 +326,22 @@ void CWorkspace::PlanProjectFiles(const CString& sPath, const DiskFacts& disk, S
 {
     CWorkspaceFile& rFile = *rPlan.m_pFile;
     const bool bOwnFile = IsOwnFile(sPath) != FALSE;
+    rPlan.m_nLastNumber = CProjectDoc::GetProjectCounter();
+    for (int i = 0; i < GetProjectCount(); ++i)
+        rPlan.m_numbersInUse.insert(GetProject(i).m_nProjectNumber);
     if (!bOwnFile)
-        TakeFreeProjectNumbers(sPath, disk.m_listed.m_saProjectSuffixes);
-    std::set<int> numbersPlanned;
+        TakeFreeProjectNumbers(sPath, disk.m_listed.m_saProjectSuffixes, rPlan);
+    std::set<int> numbersListed;
     for (int i = 0; i < GetProjectCount(); ++i) {
         CProjectDoc& project = GetProject(i);
-        if (numbersPlanned.count(project.m_nProjectNumber) > 0)
-            MoveToFreeNumber(sPath, project);
+        if (numbersListed.count(PlannedNumberOf(rPlan, project)) > 0)
+            PlanFreeNumber(sPath, project, rPlan);
         const bool bListed = !bOwnFile || PlanOwnProjectFile(sPath, disk, project, rPlan);
         if (!bOwnFile)
             rPlan.m_aWritten.push_back(&project);
-        numbersPlanned.insert(project.m_nProjectNumber);
+        numbersListed.insert(PlannedNumberOf(rPlan, project));
         if (bListed)
-            rFile.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(project.m_nProjectNumber));
+            rFile.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(PlannedNumberOf(rPlan, project)));
     }
     if (!bOwnFile)
         return;
@@ -358,7 +361,7 @@ bool CWorkspace::PlanOwnProjectFile(const CString& sPath, const DiskFacts& disk,
 {
     AfxFileStamp stamp;
     CString sTitle;
-    switch (PairOf(sPath, disk, project, sTitle, stamp).Decide()) {
+    switch (PairOf(sPath, disk, project, PlannedNumberOf(rPlan, project), sTitle, stamp).Decide()) {
     case CProjectFilePair::Action::keep:
         return true;
     case CProjectFilePair::Action::takeTheirs:
@@ -371,10 +374,10 @@ bool CWorkspace::PlanOwnProjectFile(const CString& sPath, const DiskFacts& disk,
         ThrowBusy(CProjectFile::PathOf(sPath, project.m_nProjectNumber));
         return false;
     case CProjectFilePair::Action::writeElsewhere:
-        MoveToFreeNumber(sPath, project);
+        PlanFreeNumber(sPath, project, rPlan);
         break;
     case CProjectFilePair::Action::writeAsCopy:
-        KeepBothVersions(sPath, project);
+        KeepBothVersions(sPath, project, rPlan);
         break;
     case CProjectFilePair::Action::write:
         break;
@@ -411,11 +414,11 @@ CProjectFilePair::File CWorkspace::FileUnder(const CString& sPath, const DiskFac
     return CProjectFilePair::File::anotherProject;
 }
 
-// The pair of the project and the file under its number.
-CProjectFilePair CWorkspace::PairOf(const CString& sPath, const DiskFacts& disk, CProjectDoc& project,
+// The pair of the project and the file under the number nNumber.
+CProjectFilePair CWorkspace::PairOf(const CString& sPath, const DiskFacts& disk, CProjectDoc& project, int nNumber,
                                     CString& rsTitle, AfxFileStamp& rStamp) const
 {
-    const CString sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
+    const CString sSuffix = CWorkspaceFile::SuffixOf(nNumber);
     const CProjectFilePair::File eFile = FileUnder(sPath, disk, sSuffix, project.m_sIdentity, rStamp, rsTitle);
     return CProjectFilePair(eFile, IsChangedHere(project) != FALSE, IsAgreedReplacement(sSuffix, rStamp) != FALSE);
 }
@@ -548,7 +551,8 @@ std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsWhosePair(
         CProjectDoc& project = GetProject(i);
         ProjectChangedElsewhere named;
         named.m_sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
-        if (!isNamed(named.m_sSuffix, PairOf(sPath, disk, project, named.m_sProjectName, named.m_stamp)))
+        if (!isNamed(named.m_sSuffix,
+                     PairOf(sPath, disk, project, project.m_nProjectNumber, named.m_sProjectName, named.m_stamp)))
             continue;
         if (named.m_sProjectName.IsEmpty())
             named.m_sProjectName = project.m_sName;
@@ -593,29 +597,84 @@ BOOL CWorkspace::IsAsAgreed(const CString& sPath) const
 // another workspace's file the user agreed to replace, a project that file
 // lists, or a name no file has. Any other project takes the next number that
 // is free in memory and on disk.
-void CWorkspace::TakeFreeProjectNumbers(const CString& sPath, const CStringArray& saWritable)
+void CWorkspace::TakeFreeProjectNumbers(const CString& sPath, const CStringArray& saWritable, SavePlan& rPlan) const
 {
     for (int i = 0; i < GetProjectCount(); ++i) {
         CProjectDoc& project = GetProject(i);
         if (!IsProjectFileWritable(sPath, project.m_nProjectNumber, saWritable))
-            MoveToFreeNumber(sPath, project);
+            PlanFreeNumber(sPath, project, rPlan);
     }
 }
 
 // The version changed here goes beside the other program's as a project of
 // its own: one identity is never in two files.
-void CWorkspace::KeepBothVersions(const CString& sPath, CProjectDoc& project)
+void CWorkspace::KeepBothVersions(const CString& sPath, CProjectDoc& project, SavePlan& rPlan)
 {
-    project.m_sIdentity = CProjectDoc::NewIdentity();
-    MoveToFreeNumber(sPath, project);
+    PlanFreeNumber(sPath, project, rPlan);
+    rPlan.m_renumbered[&project].m_sIdentity = CProjectDoc::NewIdentity();
 }
 
-void CWorkspace::MoveToFreeNumber(const CString& sPath, CProjectDoc& project)
+// The next number after the counter that no project holds, in memory or as
+// planned, and no file has on disk.
+void CWorkspace::PlanFreeNumber(const CString& sPath, CProjectDoc& project, SavePlan& rPlan)
 {
-    int nNumber = CProjectDoc::GetProjectCounter();
+    rPlan.m_nLastNumber = FreeNumberAfter(sPath, rPlan.m_nLastNumber, rPlan.m_numbersInUse);
+    rPlan.m_numbersInUse.insert(rPlan.m_nLastNumber);
+    Renumbering& renumbering = rPlan.m_renumbered[&project];
+    renumbering.m_nNumber = rPlan.m_nLastNumber;
+    if (renumbering.m_sIdentity.IsEmpty())
+        renumbering.m_sIdentity = project.m_sIdentity;
+}
+
+int CWorkspace::FreeNumberAfter(const CString& sPath, int nAfter, const std::set<int>& numbersInUse)
+{
+    int nNumber = nAfter;
     do
         ++nNumber;
-    while (IsNumberTaken(nNumber) || IsFileThere(CProjectFile::PathOf(sPath, nNumber)));
+    while (numbersInUse.count(nNumber) > 0 || IsFileThere(CProjectFile::PathOf(sPath, nNumber)));
+    return nNumber;
+}
+
+int CWorkspace::PlannedNumberOf(const SavePlan& plan, const CProjectDoc& project)
+{
+    const auto it = plan.m_renumbered.find(&project);
+    return it != plan.m_renumbered.end() ? it->second.m_nNumber : project.m_nProjectNumber;
+}
+
+// The plan's numbers and identities go into the projects when its files are
+// written, and the active project follows its number; WithdrawRenumbering
+// takes them back when the save wrote nothing.
+void CWorkspace::CarryOutRenumbering(SavePlan& rPlan)
+{
+    rPlan.m_nCounterBefore = CProjectDoc::GetProjectCounter();
+    rPlan.m_nActiveBefore = m_nActiveProject;
+    for (auto& entry : rPlan.m_renumbered) {
+        CProjectDoc& project = *entry.first;
+        if (project.m_nProjectNumber == rPlan.m_nActiveBefore)
+            m_nActiveProject = entry.second.m_nNumber;
+        std::swap(project.m_nProjectNumber, entry.second.m_nNumber);
+        std::swap(project.m_sIdentity, entry.second.m_sIdentity);
+    }
+    CProjectDoc::SetProjectCounter(std::max(rPlan.m_nCounterBefore, rPlan.m_nLastNumber));
+}
+
+void CWorkspace::WithdrawRenumbering(SavePlan& rPlan)
+{
+    for (auto& entry : rPlan.m_renumbered) {
+        std::swap(entry.first->m_nProjectNumber, entry.second.m_nNumber);
+        std::swap(entry.first->m_sIdentity, entry.second.m_sIdentity);
+    }
+    CProjectDoc::SetProjectCounter(rPlan.m_nCounterBefore);
+    m_nActiveProject = rPlan.m_nActiveBefore;
+}
+
+// A project of a workspace just opened takes a free number at once.
+void CWorkspace::MoveToFreeNumber(const CString& sPath, CProjectDoc& project)
+{
+    std::set<int> numbersInUse;
+    for (int i = 0; i < GetProjectCount(); ++i)
+        numbersInUse.insert(GetProject(i).m_nProjectNumber);
+    const int nNumber = FreeNumberAfter(sPath, CProjectDoc::GetProjectCounter(), numbersInUse);
     if (m_nActiveProject == project.m_nProjectNumber)
         m_nActiveProject = nNumber;
     project.m_nProjectNumber = nNumber;
@@ -627,15 +686,6 @@ BOOL CWorkspace::IsProjectFileWritable(const CString& sPath, int nProjectNumber,
 {
     return Contains(saListedSuffixes, CWorkspaceFile::SuffixOf(nProjectNumber)) ||
            !IsFileThere(CProjectFile::PathOf(sPath, nProjectNumber));
-}
-
-BOOL CWorkspace::IsNumberTaken(int nProjectNumber) const
-{
-    for (int i = 0; i < GetProjectCount(); ++i) {
-        if (GetProject(i).m_nProjectNumber == nProjectNumber)
-            return TRUE;
-    }
-    return FALSE;
 }
 
 // The stamp of a file a save wrote: of the file beside its target while it
@@ -702,6 +752,8 @@ CWorkspace::SaveOutcome CWorkspace::WriteWorkspaceFiles(const CString& sPath, Sa
         rFile.m_sWorkspaceTitle = GetProjectCount() > 0 ? FileNameOf(sPath) : m_sWorkspaceTitle;
         rFile.m_nActiveProject = ActiveProjectListed(rPlan);
         rsRemovedFiles.Copy(ProjectFilesRemovedBy(sPath, disk.m_listed.m_saProjectSuffixes, rFile));
+        CarryOutRenumbering(rPlan);
+        rPlan.m_bRenumbered = true;
         for (CProjectDoc* pProject : rPlan.m_aWritten)
             CProjectFile::Write(*pProject, save.Add(CProjectFile::PathOf(sPath, pProject->m_nProjectNumber)));
         if (IsWorkspaceFileToWrite(sPath, disk, rPlan))
@@ -714,13 +766,23 @@ CWorkspace::SaveOutcome CWorkspace::WriteWorkspaceFiles(const CString& sPath, Sa
             return SaveOutcome::decidedOnly;
         }
     } catch (const CFileException& e) {
+        WithdrawPlan(rPlan);
         ShowError(FailedSaveMessage(e, sPath));
         return SaveOutcome::nothingWritten;
     } catch (const CArchiveException& e) {
+        WithdrawPlan(rPlan);
         ShowError(e.GetErrorText());
         return SaveOutcome::nothingWritten;
     }
     return SaveOutcome::written;
+}
+
+// A save that wrote nothing leaves the projects as they were.
+void CWorkspace::WithdrawPlan(SavePlan& rPlan)
+{
+    if (rPlan.m_bRenumbered)
+        WithdrawRenumbering(rPlan);
+    rPlan.m_bRenumbered = false;
 }
 
 // The workspace file is written unless the save goes onto its own file,
@@ -744,6 +806,10 @@ int CWorkspace::ActiveProjectListed(const SavePlan& plan) const
     for (const CProjectDoc* pProject : plan.m_aDroppedHere) {
         if (pProject->m_nProjectNumber == m_nActiveProject)
             return -1;
+    }
+    for (const auto& entry : plan.m_renumbered) {
+        if (entry.first->m_nProjectNumber == m_nActiveProject)
+            return entry.second.m_nNumber;
     }
     return m_nActiveProject;
 }

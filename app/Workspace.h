@@ -56,6 +56,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -191,11 +192,37 @@ private:
         bool m_bListSavedElsewhere = false;
     };
     DiskFacts DiskFactsOf(const CString& sPath) const;
-    void TakeFreeProjectNumbers(const CString& sPath, const CStringArray& saWritable);
+    // A number and identity the save plans for a project; the project
+    // takes them only when the save writes its files.
+    struct Renumbering {
+        int m_nNumber = 0;
+        CString m_sIdentity;
+    };
+    // What a save writes, removes, and leaves to another program's version,
+    // and the numbers and identities it gives.
+    struct SavePlan {
+        CWorkspaceFile* m_pFile = nullptr;
+        CStringArray m_saRemovedFiles;
+        std::vector<CProjectDoc*> m_aWritten;
+        std::vector<CProjectDoc*> m_aSavedElsewhere;
+        std::vector<CProjectDoc*> m_aDroppedHere;
+        std::map<CProjectDoc*, Renumbering, std::less<>> m_renumbered;
+        std::set<int> m_numbersInUse;
+        int m_nLastNumber = 0;
+        bool m_bRenumbered = false;
+        int m_nCounterBefore = 0;
+        int m_nActiveBefore = -1;
+    };
+    void TakeFreeProjectNumbers(const CString& sPath, const CStringArray& saWritable, SavePlan& rPlan) const;
     void MoveToFreeNumber(const CString& sPath, CProjectDoc& project);
-    void KeepBothVersions(const CString& sPath, CProjectDoc& project);
+    static void KeepBothVersions(const CString& sPath, CProjectDoc& project, SavePlan& rPlan);
+    static void PlanFreeNumber(const CString& sPath, CProjectDoc& project, SavePlan& rPlan);
+    static int FreeNumberAfter(const CString& sPath, int nAfter, const std::set<int>& numbersInUse);
+    static int PlannedNumberOf(const SavePlan& plan, const CProjectDoc& project);
+    void CarryOutRenumbering(SavePlan& rPlan);
+    void WithdrawRenumbering(SavePlan& rPlan);
+    void WithdrawPlan(SavePlan& rPlan);
     BOOL IsProjectFileWritable(const CString& sPath, int nProjectNumber, const CStringArray& saListedSuffixes) const;
-    BOOL IsNumberTaken(int nProjectNumber) const;
     BOOL IsChangedHere(CProjectDoc& project) const;
     BOOL IsKnownVersion(const CString& sPath, const CString& sSuffix) const;
     BOOL IsKnownStamp(const CString& sSuffix, const AfxFileStamp& stamp) const;
@@ -204,8 +231,8 @@ private:
     const CProjectDoc* HeldProjectOf(const CString& sSuffix) const;
     CProjectFilePair::File FileUnder(const CString& sPath, const DiskFacts& disk, const CString& sSuffix,
                                      const CString& sIdentity, AfxFileStamp& rStamp, CString& rsTitle) const;
-    CProjectFilePair PairOf(const CString& sPath, const DiskFacts& disk, CProjectDoc& project, CString& rsTitle,
-                            AfxFileStamp& rStamp) const;
+    CProjectFilePair PairOf(const CString& sPath, const DiskFacts& disk, CProjectDoc& project, int nNumber,
+                            CString& rsTitle, AfxFileStamp& rStamp) const;
     std::vector<ProjectChangedElsewhere> ProjectsWhosePair(
         const CString& sPath, const DiskFacts& disk,
         const std::function<bool(const CString& sSuffix, const CProjectFilePair& pair)>& isNamed) const;
@@ -216,14 +243,6 @@ private:
     void RememberProjectFile(const CString& sPath, CProjectDoc& project);
     void FinishUnfinishedSaveOrThrow(const CString& sPath);
     BOOL ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile, AfxFileStamp& rStamp);
-    // What a save writes, removes, and leaves to another program's version.
-    struct SavePlan {
-        CWorkspaceFile* m_pFile = nullptr;
-        CStringArray m_saRemovedFiles;
-        std::vector<CProjectDoc*> m_aWritten;
-        std::vector<CProjectDoc*> m_aSavedElsewhere;
-        std::vector<CProjectDoc*> m_aDroppedHere;
-    };
     // Whether a save wrote its files, or decided and then stopped before it
     // put them all in place, or wrote nothing.
     enum class SaveOutcome { written, decidedOnly, nothingWritten };

@@ -1881,6 +1881,42 @@ TEST(CWorkspace, AnOpenThatSetsUpAProjectIsNoChangeMadeHere)
     }
 }
 
+// A save plans new numbers (a project changed in both programs kept as a
+// copy of its own, a project whose number another project took) and gives
+// them only when it writes its files: a save that writes nothing leaves
+// every project's number and identity, the active project and the counter
+// as they were, and the next save plans anew.
+TEST(CWorkspace, ASaveThatWritesNothingLeavesTheProjectsAsTheyWere)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    SaveNewWorkspace(sPath, {"P1", "P2"});
+    CTestWorkspace here;
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+    here.m_nActiveProject = 1;
+    AnotherProgramChangesEveryProject(sPath);
+    here.Project(0).m_sName = "P1 here";
+    const std::vector<int> aNumbers = here.Numbers();
+    const CString sIdentity = here.Project(0).m_sIdentity;
+    const int nCounter = CProjectDoc::GetProjectCounter();
+    EXPECT_EQ((Texts{"P1 there"}), here.SayYesToTheQuestion(sPath, false));
+    MakeFolder(std::string(CAtomicFile::TempPathOf(sPath.c_str())));
+
+    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+
+    EXPECT_EQ(aNumbers, here.Numbers());
+    EXPECT_EQ(sIdentity, here.Project(0).m_sIdentity);
+    EXPECT_EQ(1, here.m_nActiveProject);
+    EXPECT_EQ(nCounter, CProjectDoc::GetProjectCounter());
+    std::filesystem::remove(std::string(CAtomicFile::TempPathOf(sPath.c_str())));
+    here.SayYesToTheQuestion(sPath, false);
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_EQ((Texts{"P1 here", "P1 there", "P2 there"}), ReopenedNames(sPath));
+    EXPECT_NE(sIdentity, here.Project(0).m_sIdentity);
+    EXPECT_NE(1, here.Project(0).m_nProjectNumber);
+    EXPECT_EQ(here.Project(0).m_nProjectNumber, here.m_nActiveProject);
+}
+
 // The user agreed to replace another workspace's file; another save
 // replaced it since: the question asked again is told so.
 TEST(CWorkspace, KnowsWhetherTheFileAgreedToChangedSince)
