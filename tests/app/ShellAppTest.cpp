@@ -167,6 +167,30 @@ void CutFileInHalf(const std::string& sPath)
     WriteBytes(sPath, bytes.data(), bytes.size() / 2);
 }
 
+// Another program's handle on a file for as long as this lives, shared for
+// reading and writing but not for deleting, as the shell or a virus scanner
+// holds a file it reads: a replace of the file fails meanwhile.
+class CHeldByAnotherProgram {
+public:
+    explicit CHeldByAnotherProgram(const std::string& sPath)
+        : m_hFile(::CreateFileA(sPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    CHeldByAnotherProgram(const CHeldByAnotherProgram&) = delete;
+    CHeldByAnotherProgram& operator=(const CHeldByAnotherProgram&) = delete;
+    ~CHeldByAnotherProgram()
+    {
+        if (IsHeld())
+            ::CloseHandle(m_hFile);
+    }
+
+    bool IsHeld() const { return m_hFile != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_hFile;
+};
+
 class ShellApp : public ::testing::Test {
 protected:
     // Each test is a fresh start of the program: no profile, no project made.
@@ -178,6 +202,7 @@ protected:
 
     void TearDown() override
     {
+        m_pHeld.reset();
         if (m_pApp != nullptr)
             EndProgram();
         for (const std::string& sPath : m_aFiles)
@@ -369,10 +394,33 @@ protected:
         ASSERT_TRUE(m_pApp->SaveWorkspaceTo(sPath.c_str())) << (m_Boxes.m_boxes.empty() ? "no box" : m_Boxes.m_boxes.back().sText);
     }
 
+    // nCount rated projects, saved.
+    void SaveRatedProjects(const std::string& sPath, int nCount)
+    {
+        for (int i = 0; i < nCount; ++i) {
+            AddProject();
+            MakeRated(Projects().back()->GetProject());
+        }
+        ASSERT_TRUE(m_pApp->SaveWorkspaceTo(sPath.c_str()));
+    }
+
+    // The program started with three projects saved and the first renamed
+    // here, whose file another program holds: the next save waits for it.
+    void StartWithTheFirstProjectFileHeld(const std::string& sPath)
+    {
+        StartProgram();
+        ASSERT_NO_FATAL_FAILURE(SaveThreeProjects(sPath));
+        Projects().front()->GetProject().m_sName = "Renamed";
+        m_pApp->m_bWorkspaceModified = true;
+        m_pHeld = std::make_unique<CHeldByAnotherProgram>(sPath + ".001");
+        ASSERT_TRUE(m_pHeld->IsHeld());
+    }
+
     std::unique_ptr<CVestolarApp> m_pApp;
     char m_szCommandLine[1] = "";
     std::vector<std::string> m_aFiles;
     CMessageBoxRecorder m_Boxes;
+    std::unique_ptr<CHeldByAnotherProgram> m_pHeld;
 };
 
 TEST_F(ShellApp, TheFirstStartWritesTheSettingsDefaults)
@@ -1394,30 +1442,6 @@ TEST_F(ShellApp, SaveAsStartsInTheWorkspacesFolderElseInTheDocumentsFolder)
     EXPECT_EQ(LowerCase(sPath.substr(0, sPath.rfind('\\'))), SaveAsStartFolder(app));
 }
 
-// Another program's handle on a file for as long as this lives, shared for
-// reading and writing but not for deleting, as the shell or a virus scanner
-// holds a file it reads: a replace of the file fails meanwhile.
-class CHeldByAnotherProgram {
-public:
-    explicit CHeldByAnotherProgram(const std::string& sPath)
-        : m_hFile(::CreateFileA(sPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
-    {
-    }
-    CHeldByAnotherProgram(const CHeldByAnotherProgram&) = delete;
-    CHeldByAnotherProgram& operator=(const CHeldByAnotherProgram&) = delete;
-    ~CHeldByAnotherProgram()
-    {
-        if (IsHeld())
-            ::CloseHandle(m_hFile);
-    }
-
-    bool IsHeld() const { return m_hFile != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE m_hFile;
-};
-
 // Another thread that, from the moment a save first waits for a held file
 // until it is stopped, keeps asking the window for an answer (WM_NULL, as
 // the system asks before it calls a window not responding), each time with
@@ -1496,12 +1520,8 @@ HANDLE CLivenessProbe::s_hSaveWaits = nullptr;
 TEST_F(ShellApp, ASaveWaitingForAHeldFileKeepsTheWindowAnsweringAndTheNextSaveWaitsItsTurn)
 {
     const std::string sPath = Workspace("Held.vsp");
-    CVestolarApp& app = StartProgram();
-    SaveThreeProjects(sPath);
-    Projects().front()->GetProject().m_sName = "Renamed";
-    app.m_bWorkspaceModified = true;
-    const CHeldByAnotherProgram held(sPath + ".001");
-    ASSERT_TRUE(held.IsHeld());
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFirstProjectFileHeld(sPath));
+    CVestolarApp& app = *m_pApp;
     CLivenessProbe probe(app.m_pMainWnd->GetSafeHwnd());
 
     app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
@@ -1570,12 +1590,8 @@ bool COnTheFirstWait::s_bKeyQueued = false;
 TEST_F(ShellApp, AKeyTypedWhileASaveWaitsForAHeldFileDoesNotAnswerTheFailureBox)
 {
     const std::string sPath = Workspace("Held.vsp");
-    CVestolarApp& app = StartProgram();
-    SaveThreeProjects(sPath);
-    Projects().front()->GetProject().m_sName = "Renamed";
-    app.m_bWorkspaceModified = true;
-    const CHeldByAnotherProgram held(sPath + ".001");
-    ASSERT_TRUE(held.IsHeld());
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFirstProjectFileHeld(sPath));
+    CVestolarApp& app = *m_pApp;
     ::SetForegroundWindow(app.m_pMainWnd->GetSafeHwnd());
     PumpMessages();
     bool bKeyAtTheBox = true;
@@ -1600,12 +1616,8 @@ TEST_F(ShellApp, AKeyTypedWhileASaveWaitsForAHeldFileDoesNotAnswerTheFailureBox)
 TEST_F(ShellApp, ACommandSentWhileASaveWaitsDoesNotRunInsideTheSave)
 {
     const std::string sPath = Workspace("Held.vsp");
-    CVestolarApp& app = StartProgram();
-    SaveThreeProjects(sPath);
-    Projects().front()->GetProject().m_sName = "Renamed";
-    app.m_bWorkspaceModified = true;
-    const CHeldByAnotherProgram held(sPath + ".001");
-    ASSERT_TRUE(held.IsHeld());
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFirstProjectFileHeld(sPath));
+    CVestolarApp& app = *m_pApp;
     m_Boxes.Answer({IDOK, IDNO});
     const HWND hMain = app.m_pMainWnd->GetSafeHwnd();
     std::thread sender;
@@ -1691,11 +1703,7 @@ TEST_F(ShellApp, AToggleLeavesTheWorkspaceUnmodified)
         const std::string sPath = Workspace("W.vsp");
         CProjectDoc::SetProjectCounter(0);
         CVestolarApp& app = StartProgram();
-        for (int i = 0; i < 3; ++i) {
-            AddProject();
-            MakeRated(Projects().back()->GetProject());
-        }
-        ASSERT_TRUE(app.SaveWorkspaceTo(sPath.c_str()));
+        ASSERT_NO_FATAL_FAILURE(SaveRatedProjects(sPath, 3));
         const std::vector<std::string> aSuffixes = {"", ".001", ".002", ".003"};
         const std::vector<AfxFileStamp> aStamps = StampsOf(sPath, aSuffixes);
 

@@ -1166,6 +1166,15 @@ void SaveNewWorkspace(const std::string& sPath, const Texts& aNames)
     EXPECT_TRUE(workspace.SaveOver(sPath));
 }
 
+// A new workspace W of projects of those names, saved and open in rHere.
+std::string OpenNewWorkspace(CTestFiles& files, const Texts& aNames, CTestWorkspace& rHere)
+{
+    const std::string sPath = files.Workspace("W");
+    SaveNewWorkspace(sPath, aNames);
+    EXPECT_NE(nullptr, rHere.ReadWorkspace(sPath.c_str()));
+    return sPath;
+}
+
 // The names of a workspace's projects in alphabetical order, as reopened.
 Texts ReopenedNames(const std::string& sPath)
 {
@@ -1800,10 +1809,8 @@ TEST(CWorkspace, AProjectAnotherProgramDeletedStaysDeletedUnlessChangedHere)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
         CTestFiles files;
-        const std::string sPath = files.Workspace("W");
-        SaveNewWorkspace(sPath, {"P1", "P2", "P3"});
         CTestWorkspace here;
-        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+        const std::string sPath = OpenNewWorkspace(files, {"P1", "P2", "P3"}, here);
         here.m_nActiveProject = 2;
         ASSERT_TRUE(AnotherProgramDeletesAProject(sPath, 1));
         row.changeHere(here);
@@ -1889,10 +1896,8 @@ TEST(CWorkspace, AnOpenThatSetsUpAProjectIsNoChangeMadeHere)
 TEST(CWorkspace, ASaveThatWritesNothingLeavesTheProjectsAsTheyWere)
 {
     CTestFiles files;
-    const std::string sPath = files.Workspace("W");
-    SaveNewWorkspace(sPath, {"P1", "P2"});
     CTestWorkspace here;
-    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+    const std::string sPath = OpenNewWorkspace(files, {"P1", "P2"}, here);
     here.m_nActiveProject = 1;
     AnotherProgramChangesEveryProject(sPath);
     here.Project(0).m_sName = "P1 here";
