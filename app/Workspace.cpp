@@ -243,6 +243,7 @@ void CWorkspace::ClearWorkspace(const CString& sUntitled)
     m_nActiveProject = -1;
     m_bWorkspaceModified = false;
     m_fileStamp = AfxFileStamp();
+    m_nActiveProjectAsShown = -1;
     m_projectFiles.clear();
     ForgetAgreements();
 }
@@ -311,6 +312,7 @@ void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
         RememberProjectFile(sPath, *pProject);
     m_saDeletedProjectFiles.Copy(plan.m_saRemovedFiles);
     m_fileStamp = StampOfSaved(sPath);
+    m_nActiveProjectAsShown = m_nActiveProject;
 }
 
 // Onto the workspace's own file a project is written where its file is still
@@ -388,14 +390,15 @@ bool CWorkspace::PlanOwnProjectFile(const CString& sPath, const DiskFacts& disk,
 
 // What lies under the suffix for the project of that identity, its stamp
 // and, where it could be read, its title. A file this window knew that is
-// gone, and that the workspace file another program saved no longer lists,
-// was deleted there; where the workspace file is still this window's own,
-// or missing, a missing project file is only missing.
+// gone, and that the workspace file another program saved of this workspace
+// no longer lists, was deleted there; where the workspace file is still this
+// window's own, or missing, or another workspace's saved onto it, a missing
+// project file is only missing.
 CProjectFilePair::File CWorkspace::FileUnder(const CString& sPath, const DiskFacts& disk, const CString& sSuffix,
                                             const CString& sIdentity, AfxFileStamp& rStamp, CString& rsTitle) const
 {
     if (!AfxGetFileStamp(sPath + sSuffix, rStamp)) {
-        const bool bDeletedElsewhere = disk.m_bListSavedElsewhere && m_projectFiles.count(KeyOf(sSuffix)) > 0 &&
+        const bool bDeletedElsewhere = disk.m_bThisWorkspaceSavedElsewhere && m_projectFiles.count(KeyOf(sSuffix)) > 0 &&
                                        !Contains(disk.m_listed.m_saProjectSuffixes, sSuffix);
         return bDeletedElsewhere ? CProjectFilePair::File::deletedElsewhere : CProjectFilePair::File::none;
     }
@@ -566,10 +569,34 @@ std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsWhosePair(
 CWorkspace::DiskFacts CWorkspace::DiskFactsOf(const CString& sPath) const
 {
     DiskFacts disk;
-    const bool bRead = FileErrorOf([&] { disk.m_listed = CWorkspaceFile::Load(sPath); }).IsEmpty();
-    disk.m_bListSavedElsewhere = bRead && IsChangedOnDisk(sPath);
-    disk.m_bRead = bRead;
+    disk.m_bRead = FileErrorOf([&] { disk.m_listed = CWorkspaceFile::Load(sPath); }).IsEmpty();
+    disk.m_bThisWorkspaceSavedElsewhere =
+        disk.m_bRead && IsChangedOnDisk(sPath) && ListsAProjectOfThisWorkspace(sPath, disk.m_listed);
     return disk;
+}
+
+// Whether the workspace file another program saved is a version of this
+// workspace: it lists a file this window knows, or one that holds a version
+// of one of its projects. Another workspace saved onto it lists none.
+bool CWorkspace::ListsAProjectOfThisWorkspace(const CString& sPath, const CWorkspaceFile& listed) const
+{
+    const CStringArray& saListed = listed.m_saProjectSuffixes;
+    for (int i = 0; i < saListed.GetSize(); ++i) {
+        AfxFileStamp stamp;
+        if (AfxGetFileStamp(sPath + saListed[i], stamp) && IsKnownStamp(saListed[i], stamp))
+            return true;
+    }
+    std::set<std::string> identities;
+    for (int i = 0; i < GetProjectCount(); ++i)
+        identities.insert(KeyOf(GetProject(i).m_sIdentity));
+    for (int i = 0; i < saListed.GetSize(); ++i) {
+        CString sIdentity;
+        CString sTitle;
+        if (ReadStoredProject(sPath + saListed[i], sIdentity, sTitle) == StoredProject::read &&
+            identities.count(KeyOf(sIdentity)) > 0)
+            return true;
+    }
+    return false;
 }
 
 void CWorkspace::AgreeToSaveOver(const CString& sPath, const AfxFileStamp& seen,
@@ -787,15 +814,19 @@ void CWorkspace::WithdrawPlan(SavePlan& rPlan)
 
 // The workspace file is written unless the save goes onto its own file,
 // writes and removes no project file, and the file on disk already holds
-// what it would: a save after a recalculation of every project (a
-// program-wide setting) writes nothing.
+// what it would: a save after an open, or after a recalculation of every
+// project (a program-wide setting), writes nothing. The active project
+// counts where the user chose another than the open or the last save
+// showed him.
 bool CWorkspace::IsWorkspaceFileToWrite(const CString& sPath, const DiskFacts& disk, const SavePlan& plan) const
 {
     const CWorkspaceFile& file = *plan.m_pFile;
     const CWorkspaceFile& listed = disk.m_listed;
+    const bool bActiveChosen =
+        listed.m_nActiveProject != file.m_nActiveProject && m_nActiveProject != m_nActiveProjectAsShown;
     return !IsOwnFile(sPath) || !disk.m_bRead || !plan.m_aWritten.empty() || plan.m_saRemovedFiles.GetSize() > 0 ||
            !IsSameList(listed.m_saProjectSuffixes, file.m_saProjectSuffixes) ||
-           listed.m_sWorkspaceTitle != file.m_sWorkspaceTitle || listed.m_nActiveProject != file.m_nActiveProject;
+           listed.m_sWorkspaceTitle != file.m_sWorkspaceTitle || bActiveChosen;
 }
 
 // The active project, unless the save drops it here: the other program's
@@ -997,6 +1028,7 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
     for (int i = 0; i < GetProjectCount(); ++i)
         SetUpProject(GetProject(i), m_sWorkspaceTitle);
     TakeProjectsAsShown();
+    m_nActiveProjectAsShown = m_nActiveProject;
     if (m_nActiveProject != -1)
         MarkActiveProject(m_nActiveProject);
     // A project opened as a copy of its own is saved as such.

@@ -184,14 +184,15 @@ private:
         unsigned long long m_nContent = 0;  // CProjectDoc::UserContentHash
     };
     // The workspace file on disk as a save finds it under its hold: what it
-    // holds (when it could be read), and whether another save replaced it
-    // since this workspace read or wrote it.
+    // holds (when it could be read), and whether another program saved a
+    // version of this workspace there since this workspace read or wrote it.
     struct DiskFacts {
         CWorkspaceFile m_listed;
         bool m_bRead = false;
-        bool m_bListSavedElsewhere = false;
+        bool m_bThisWorkspaceSavedElsewhere = false;
     };
     DiskFacts DiskFactsOf(const CString& sPath) const;
+    bool ListsAProjectOfThisWorkspace(const CString& sPath, const CWorkspaceFile& listed) const;
     // A number and identity the save plans for a project; the project
     // takes them only when the save writes its files.
     struct Renumbering {
@@ -272,8 +273,10 @@ private:
     void CloseProjects(int nFirst, int nCount);
     void TakeActiveProject(int nStoredActiveProject);
 
-    // The workspace file as this workspace last read or wrote it.
+    // The workspace file as this workspace last read or wrote it, and the
+    // active project the open or the save left.
     AfxFileStamp m_fileStamp;
+    int m_nActiveProjectAsShown = -1;
     // Each project file as this workspace last read or wrote it, by suffix.
     std::map<std::string, ProjectFileVersion> m_projectFiles;
     std::vector<ProjectChangedElsewhere> m_aAgreedReplacements;

@@ -791,13 +791,21 @@ TEST(CWorkspace, TellsWhetherAnotherSaveReplacedItsFileSinceItWasReadOrWritten)
         {"nothing", [](CTestWorkspace&, const std::string&) {}, false},
         {"its own save", [](CTestWorkspace& here, const std::string& sPath) { here.SaveWorkspace(sPath.c_str()); },
          false},
-        {"another program's plain save",
+        {"another program's save of a rename",
+         [](CTestWorkspace&, const std::string& sPath) {
+             CTestWorkspace other;
+             other.ReadWorkspace(sPath.c_str());
+             other.Project(0).m_sName = "Renamed there";
+             other.SaveWorkspace(sPath.c_str());
+         },
+         true},
+        {"another program's save of nothing changed, which writes no file",
          [](CTestWorkspace&, const std::string& sPath) {
              CTestWorkspace other;
              other.ReadWorkspace(sPath.c_str());
              other.SaveWorkspace(sPath.c_str());
          },
-         true},
+         false},
         {"another workspace saved onto it",
          [](CTestWorkspace&, const std::string& sPath) {
              CTestWorkspace other;
