@@ -1625,7 +1625,7 @@ TEST_F(ShellApp, ACommandSentWhileASaveWaitsDoesNotRunInsideTheSave)
     BOOL bAnswered = FALSE;
     const COnTheFirstWait sendClose([&] {
         sender = std::thread([&] {
-            bAnswered = ::SendMessageTimeoutA(hMain, WM_COMMAND, ID_FILE_CLOSE, 0, SMTO_NORMAL, 10000, &dwAnswer) != 0;
+            bAnswered = ::SendMessageTimeoutA(hMain, WM_COMMAND, ID_FILE_CLOSE_WORKSPACE, 0, SMTO_NORMAL, 10000, &dwAnswer) != 0;
         });
         ::Sleep(300);
     });
@@ -1685,7 +1685,7 @@ TEST_F(ShellApp, AnOpenOfEveryProjectKindIsNoChangeASaveWritesNothing)
     EXPECT_FALSE(app.m_bWorkspaceModified);
     app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
     EXPECT_TRUE(aStamps == StampsOf(sPath, aSuffixes));
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_CLOSE_WORKSPACE);
 
     for (const auto& box : m_Boxes.m_boxes)
         ADD_FAILURE() << box.sText;
@@ -1712,7 +1712,7 @@ TEST_F(ShellApp, AToggleLeavesTheWorkspaceUnmodified)
         app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
         EXPECT_TRUE(aStamps == StampsOf(sPath, aSuffixes));
         app.m_pMainWnd->SendMessage(WM_COMMAND, nToggle);
-        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_CLOSE_WORKSPACE);
 
         for (const auto& box : m_Boxes.m_boxes)
             ADD_FAILURE() << box.sText;
