@@ -503,7 +503,8 @@ void CWorkspace::TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& pr
 BOOL CWorkspace::IsChangedHere(CProjectDoc& project) const
 {
     const auto it = m_projectFiles.find(KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
-    return it == m_projectFiles.end() || it->second.m_nContent != project.UserContentHash();
+    return it == m_projectFiles.end() || it->second.m_bCopyToWrite ||
+           it->second.m_nContent != project.UserContentHash();
 }
 
 BOOL CWorkspace::IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const
@@ -1062,6 +1063,7 @@ CString CWorkspace::TakeListedFiles(const CString& sPath, const CStringArray& sa
         ProjectFileVersion version;
         version.m_stamp = aStamps[static_cast<size_t>(i)];
         const int nOriginal = firstOfIdentity.emplace(KeyOf(project.m_sIdentity), i).first->second;
+        version.m_bCopyToWrite = nOriginal < i;
         if (nOriginal < i) {
             project.m_sIdentity = CProjectDoc::NewIdentity();
             if (numbersTaken.count(project.m_nProjectNumber) > 0)

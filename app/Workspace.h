@@ -182,6 +182,9 @@ private:
     struct ProjectFileVersion {
         AfxFileStamp m_stamp;
         unsigned long long m_nContent = 0;  // CProjectDoc::UserContentHash
+        // The open made the project a copy of its own: its file still holds
+        // the project it copies, and the next save writes it.
+        bool m_bCopyToWrite = false;
     };
     // The workspace file on disk as a save finds it under its hold: what it
     // holds (when it could be read), and whether another program saved a

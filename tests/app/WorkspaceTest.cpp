@@ -1775,6 +1775,11 @@ TEST(CWorkspace, TwoListedFilesOfOneProjectOpenAsTwoProjectsOfAFileEach)
         EXPECT_EQ(aNumbers.end(), std::adjacent_find(aNumbers.begin(), aNumbers.end()));
         EXPECT_TRUE(here.m_bWorkspaceModified);
         ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+        {
+            CTestWorkspace saved;
+            ASSERT_NE(nullptr, saved.ReadWorkspace(sPath.c_str()));
+            EXPECT_TRUE(saved.GetOpenNotice().IsEmpty()) << saved.GetOpenNotice();
+        }
         for (const std::string& sCopy : {std::string("P1 first"), std::string("P1 second")}) {
             const Texts aNames = here.Names();
             here.Project(static_cast<int>(std::find(aNames.begin(), aNames.end(), "P1") - aNames.begin())).m_sName =
