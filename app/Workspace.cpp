@@ -1,6 +1,7 @@
 #include "Workspace.h"
 
 #include "ProjectFilePair.h"
+#include "ProjectNumbering.h"
 #include "WorkspaceFile.h"
 
 #include "platform/afx/AfxFileSystem.h"
@@ -328,22 +329,23 @@ void CWorkspace::PlanProjectFiles(const CString& sPath, const DiskFacts& disk, S
 {
     CWorkspaceFile& rFile = *rPlan.m_pFile;
     const bool bOwnFile = IsOwnFile(sPath) != FALSE;
-    rPlan.m_nLastNumber = CProjectDoc::GetProjectCounter();
-    for (int i = 0; i < GetProjectCount(); ++i)
-        rPlan.m_numbersInUse.insert(GetProject(i).m_nProjectNumber);
+    rPlan.m_numbering.emplace(NumbersInUse(), [sPath](int nNumber) {
+        return IsFileThere(CProjectFile::PathOf(sPath, nNumber));
+    });
+    CProjectNumbering& rNumbering = *rPlan.m_numbering;
     if (!bOwnFile)
-        TakeFreeProjectNumbers(sPath, disk.m_listed.m_saProjectSuffixes, rPlan);
+        TakeFreeProjectNumbers(sPath, disk.m_listed.m_saProjectSuffixes, rNumbering);
     std::set<int> numbersListed;
     for (int i = 0; i < GetProjectCount(); ++i) {
         CProjectDoc& project = GetProject(i);
-        if (numbersListed.count(PlannedNumberOf(rPlan, project)) > 0)
-            PlanFreeNumber(sPath, project, rPlan);
+        if (numbersListed.count(rNumbering.NumberOf(project)) > 0)
+            rNumbering.TakeFreeNumber(project);
         const bool bListed = !bOwnFile || PlanOwnProjectFile(sPath, disk, project, rPlan);
         if (!bOwnFile)
             rPlan.m_aWritten.push_back(&project);
-        numbersListed.insert(PlannedNumberOf(rPlan, project));
+        numbersListed.insert(rNumbering.NumberOf(project));
         if (bListed)
-            rFile.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(PlannedNumberOf(rPlan, project)));
+            rFile.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(rNumbering.NumberOf(project)));
     }
     if (!bOwnFile)
         return;
@@ -363,7 +365,7 @@ bool CWorkspace::PlanOwnProjectFile(const CString& sPath, const DiskFacts& disk,
 {
     AfxFileStamp stamp;
     CString sTitle;
-    switch (PairOf(sPath, disk, project, PlannedNumberOf(rPlan, project), sTitle, stamp).Decide()) {
+    switch (PairOf(sPath, disk, project, rPlan.m_numbering->NumberOf(project), sTitle, stamp).Decide()) {
     case CProjectFilePair::Action::keep:
         return true;
     case CProjectFilePair::Action::takeTheirs:
@@ -376,10 +378,11 @@ bool CWorkspace::PlanOwnProjectFile(const CString& sPath, const DiskFacts& disk,
         ThrowBusy(CProjectFile::PathOf(sPath, project.m_nProjectNumber));
         return false;
     case CProjectFilePair::Action::writeElsewhere:
-        PlanFreeNumber(sPath, project, rPlan);
+        rPlan.m_numbering->TakeFreeNumber(project);
         break;
     case CProjectFilePair::Action::writeAsCopy:
-        KeepBothVersions(sPath, project, rPlan);
+        // Both versions stay: this one as a project of its own.
+        rPlan.m_numbering->TakeFreeNumberAsCopy(project);
         break;
     case CProjectFilePair::Action::write:
         break;
@@ -625,88 +628,32 @@ BOOL CWorkspace::IsAsAgreed(const CString& sPath) const
 // another workspace's file the user agreed to replace, a project that file
 // lists, or a name no file has. Any other project takes the next number that
 // is free in memory and on disk.
-void CWorkspace::TakeFreeProjectNumbers(const CString& sPath, const CStringArray& saWritable, SavePlan& rPlan) const
+void CWorkspace::TakeFreeProjectNumbers(const CString& sPath, const CStringArray& saWritable,
+                                        CProjectNumbering& rNumbering) const
 {
     for (int i = 0; i < GetProjectCount(); ++i) {
         CProjectDoc& project = GetProject(i);
         if (!IsProjectFileWritable(sPath, project.m_nProjectNumber, saWritable))
-            PlanFreeNumber(sPath, project, rPlan);
+            rNumbering.TakeFreeNumber(project);
     }
 }
 
-// The version changed here goes beside the other program's as a project of
-// its own: one identity is never in two files.
-void CWorkspace::KeepBothVersions(const CString& sPath, CProjectDoc& project, SavePlan& rPlan)
+std::set<int> CWorkspace::NumbersInUse() const
 {
-    PlanFreeNumber(sPath, project, rPlan);
-    rPlan.m_renumbered[&project].m_sIdentity = CProjectDoc::NewIdentity();
-}
-
-// The next number after the counter that no project holds, in memory or as
-// planned, and no file has on disk.
-void CWorkspace::PlanFreeNumber(const CString& sPath, CProjectDoc& project, SavePlan& rPlan)
-{
-    rPlan.m_nLastNumber = FreeNumberAfter(sPath, rPlan.m_nLastNumber, rPlan.m_numbersInUse);
-    rPlan.m_numbersInUse.insert(rPlan.m_nLastNumber);
-    Renumbering& renumbering = rPlan.m_renumbered[&project];
-    renumbering.m_nNumber = rPlan.m_nLastNumber;
-    if (renumbering.m_sIdentity.IsEmpty())
-        renumbering.m_sIdentity = project.m_sIdentity;
-}
-
-int CWorkspace::FreeNumberAfter(const CString& sPath, int nAfter, const std::set<int>& numbersInUse)
-{
-    int nNumber = nAfter;
-    do
-        ++nNumber;
-    while (numbersInUse.count(nNumber) > 0 || IsFileThere(CProjectFile::PathOf(sPath, nNumber)));
-    return nNumber;
-}
-
-int CWorkspace::PlannedNumberOf(const SavePlan& plan, const CProjectDoc& project)
-{
-    const auto it = plan.m_renumbered.find(&project);
-    return it != plan.m_renumbered.end() ? it->second.m_nNumber : project.m_nProjectNumber;
-}
-
-// The plan's numbers and identities go into the projects when its files are
-// written, and the active project follows its number; WithdrawRenumbering
-// takes them back when the save wrote nothing.
-void CWorkspace::CarryOutRenumbering(SavePlan& rPlan)
-{
-    rPlan.m_nCounterBefore = CProjectDoc::GetProjectCounter();
-    rPlan.m_nActiveBefore = m_nActiveProject;
-    for (auto& entry : rPlan.m_renumbered) {
-        CProjectDoc& project = *entry.first;
-        if (project.m_nProjectNumber == rPlan.m_nActiveBefore)
-            m_nActiveProject = entry.second.m_nNumber;
-        std::swap(project.m_nProjectNumber, entry.second.m_nNumber);
-        std::swap(project.m_sIdentity, entry.second.m_sIdentity);
-    }
-    CProjectDoc::SetProjectCounter(std::max(rPlan.m_nCounterBefore, rPlan.m_nLastNumber));
-}
-
-void CWorkspace::WithdrawRenumbering(SavePlan& rPlan)
-{
-    for (auto& entry : rPlan.m_renumbered) {
-        std::swap(entry.first->m_nProjectNumber, entry.second.m_nNumber);
-        std::swap(entry.first->m_sIdentity, entry.second.m_sIdentity);
-    }
-    CProjectDoc::SetProjectCounter(rPlan.m_nCounterBefore);
-    m_nActiveProject = rPlan.m_nActiveBefore;
+    std::set<int> numbersInUse;
+    for (int i = 0; i < GetProjectCount(); ++i)
+        numbersInUse.insert(GetProject(i).m_nProjectNumber);
+    return numbersInUse;
 }
 
 // A project of a workspace just opened takes a free number at once.
 void CWorkspace::MoveToFreeNumber(const CString& sPath, CProjectDoc& project)
 {
-    std::set<int> numbersInUse;
-    for (int i = 0; i < GetProjectCount(); ++i)
-        numbersInUse.insert(GetProject(i).m_nProjectNumber);
-    const int nNumber = FreeNumberAfter(sPath, CProjectDoc::GetProjectCounter(), numbersInUse);
-    if (m_nActiveProject == project.m_nProjectNumber)
-        m_nActiveProject = nNumber;
-    project.m_nProjectNumber = nNumber;
-    CProjectDoc::SetProjectCounter(nNumber);
+    CProjectNumbering numbering(NumbersInUse(), [sPath](int nNumber) {
+        return IsFileThere(CProjectFile::PathOf(sPath, nNumber));
+    });
+    numbering.TakeFreeNumber(project);
+    numbering.CarryOut(m_nActiveProject);
 }
 
 BOOL CWorkspace::IsProjectFileWritable(const CString& sPath, int nProjectNumber,
@@ -778,10 +725,10 @@ CWorkspace::SaveOutcome CWorkspace::WriteWorkspaceFiles(const CString& sPath, Sa
         PlanProjectFiles(sPath, disk, rPlan);
         // The workspace takes the name of its file, as its project files show it.
         rFile.m_sWorkspaceTitle = GetProjectCount() > 0 ? FileNameOf(sPath) : m_sWorkspaceTitle;
-        rFile.m_nActiveProject = ActiveProjectListed(rPlan);
         rsRemovedFiles.Copy(ProjectFilesRemovedBy(sPath, disk.m_listed.m_saProjectSuffixes, rFile));
-        CarryOutRenumbering(rPlan);
-        rPlan.m_bRenumbered = true;
+        // The projects take the numbers planned: the files say so.
+        rPlan.m_numbering->CarryOut(m_nActiveProject);
+        rFile.m_nActiveProject = ActiveProjectListed(rPlan);
         for (CProjectDoc* pProject : rPlan.m_aWritten)
             CProjectFile::Write(*pProject, save.Add(CProjectFile::PathOf(sPath, pProject->m_nProjectNumber)));
         if (IsWorkspaceFileToWrite(sPath, disk, rPlan))
@@ -808,9 +755,8 @@ CWorkspace::SaveOutcome CWorkspace::WriteWorkspaceFiles(const CString& sPath, Sa
 // A save that wrote nothing leaves the projects as they were.
 void CWorkspace::WithdrawPlan(SavePlan& rPlan)
 {
-    if (rPlan.m_bRenumbered)
-        WithdrawRenumbering(rPlan);
-    rPlan.m_bRenumbered = false;
+    if (rPlan.m_numbering)
+        rPlan.m_numbering->Withdraw(m_nActiveProject);
 }
 
 // The workspace file is written unless the save goes onto its own file,
@@ -838,10 +784,6 @@ int CWorkspace::ActiveProjectListed(const SavePlan& plan) const
     for (const CProjectDoc* pProject : plan.m_aDroppedHere) {
         if (pProject->m_nProjectNumber == m_nActiveProject)
             return -1;
-    }
-    for (const auto& entry : plan.m_renumbered) {
-        if (entry.first->m_nProjectNumber == m_nActiveProject)
-            return entry.second.m_nNumber;
     }
     return m_nActiveProject;
 }

@@ -48,6 +48,7 @@
 //     handed out.
 
 #include "ProjectFilePair.h"
+#include "ProjectNumbering.h"
 
 #include "WorkspaceFile.h"
 
@@ -56,6 +57,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -196,12 +198,6 @@ private:
     };
     DiskFacts DiskFactsOf(const CString& sPath) const;
     bool ListsAProjectOfThisWorkspace(const CString& sPath, const CWorkspaceFile& listed) const;
-    // A number and identity the save plans for a project; the project
-    // takes them only when the save writes its files.
-    struct Renumbering {
-        int m_nNumber = 0;
-        CString m_sIdentity;
-    };
     // What a save writes, removes, and leaves to another program's version,
     // and the numbers and identities it gives.
     struct SavePlan {
@@ -210,21 +206,12 @@ private:
         std::vector<CProjectDoc*> m_aWritten;
         std::vector<CProjectDoc*> m_aSavedElsewhere;
         std::vector<CProjectDoc*> m_aDroppedHere;
-        std::map<CProjectDoc*, Renumbering, std::less<>> m_renumbered;
-        std::set<int> m_numbersInUse;
-        int m_nLastNumber = 0;
-        bool m_bRenumbered = false;
-        int m_nCounterBefore = 0;
-        int m_nActiveBefore = -1;
+        std::optional<CProjectNumbering> m_numbering;
     };
-    void TakeFreeProjectNumbers(const CString& sPath, const CStringArray& saWritable, SavePlan& rPlan) const;
+    void TakeFreeProjectNumbers(const CString& sPath, const CStringArray& saWritable,
+                                CProjectNumbering& rNumbering) const;
+    std::set<int> NumbersInUse() const;
     void MoveToFreeNumber(const CString& sPath, CProjectDoc& project);
-    static void KeepBothVersions(const CString& sPath, CProjectDoc& project, SavePlan& rPlan);
-    static void PlanFreeNumber(const CString& sPath, CProjectDoc& project, SavePlan& rPlan);
-    static int FreeNumberAfter(const CString& sPath, int nAfter, const std::set<int>& numbersInUse);
-    static int PlannedNumberOf(const SavePlan& plan, const CProjectDoc& project);
-    void CarryOutRenumbering(SavePlan& rPlan);
-    void WithdrawRenumbering(SavePlan& rPlan);
     void WithdrawPlan(SavePlan& rPlan);
     BOOL IsProjectFileWritable(const CString& sPath, int nProjectNumber, const CStringArray& saListedSuffixes) const;
     BOOL IsChangedHere(CProjectDoc& project) const;
