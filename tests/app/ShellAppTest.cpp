@@ -1568,7 +1568,8 @@ private:
     {
         if (nStep != CAtomicFile::stepWaitingForHeldFile)
             return;
-        s_bKeyQueued = s_bKeyQueued || (HIWORD(::GetQueueStatus(QS_KEY)) & QS_KEY) != 0;
+        MSG msg;
+        s_bKeyQueued = s_bKeyQueued || ::PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) != FALSE;
         if (s_act) {
             const std::function<void()> act = std::move(s_act);
             s_act = nullptr;
@@ -1592,14 +1593,17 @@ TEST_F(ShellApp, AKeyTypedWhileASaveWaitsForAHeldFileDoesNotAnswerTheFailureBox)
     const std::string sPath = Workspace("Held.vsp");
     ASSERT_NO_FATAL_FAILURE(StartWithTheFirstProjectFileHeld(sPath));
     CVestolarApp& app = *m_pApp;
-    ::SetForegroundWindow(app.m_pMainWnd->GetSafeHwnd());
-    PumpMessages();
     bool bKeyAtTheBox = true;
     m_Boxes.WhileTheNextBoxIsUp([&] {
         MSG msg;
         bKeyAtTheBox = ::PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) != FALSE;
     });
-    const COnTheFirstWait typeEnter([] { PressOnTheKeyboard({VK_RETURN}); });
+    // Enter as the window's queue holds it while the save waits.
+    const HWND hMain = app.m_pMainWnd->GetSafeHwnd();
+    const COnTheFirstWait typeEnter([hMain] {
+        ::PostMessageA(hMain, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+        ::PostMessageA(hMain, WM_KEYUP, VK_RETURN, 0xC01C0001);
+    });
 
     app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
 
