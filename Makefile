@@ -1,8 +1,10 @@
 # Vestolar: the two commands of the README, and the benchmarks.
 #   make run    builds the optimised program (the Release win tree) and starts
 #               it under Wine, in a virtual desktop
-#   make test   builds both Debug trees and runs both test suites (among them
-#               one print through a private CUPS-PDF queue,
+#   make test   builds both Debug trees, the benchmark and timing programs
+#               among their programs (built, not run: one that no longer
+#               builds fails the command), and runs both test suites (among
+#               them one print through a private CUPS-PDF queue,
 #               tools/queue-print-test.sh)
 #   make bench  runs the benchmarks of the native tree, then the Release win
 #               tree's timings of the grid's repaint, of the program's start, of
@@ -59,9 +61,10 @@ IDLE := on an idle machine of $(PROCESSORS) processors
 # the compiler cache, three jobs on 8 processors at a load of 12 to 19
 # (15 December 2026: win tree 2,588, native tree 2,673, the optimised
 # program 883), which a busy machine stretches somewhat: an idle one takes
-# no more.
-WIN_CPU_SECONDS := 2600
-NATIVE_CPU_SECONDS := 2700
+# no more. The benchmark and timing programs, built with the trees since,
+# add about 250 and 80.
+WIN_CPU_SECONDS := 2850
+NATIVE_CPU_SECONDS := 2750
 PROGRAM_CPU_SECONDS := 900
 NATIVE_SUITE_CPU_SECONDS := 900
 WIN_SUITE_CPU_SECONDS := 2800
@@ -90,7 +93,7 @@ configure-win: deps
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake --no-warn-unused-cli
 
 build-win: configure-win
-	@$(STEP) "Building the win tree $(WIN_DIR): the program and its tests (the first time $(call about_minutes,$(WIN_CPU_SECONDS)), seconds when little changed)" \
+	@$(STEP) "Building the win tree $(WIN_DIR): the program, its tests and timings (the first time $(call about_minutes,$(WIN_CPU_SECONDS)), seconds when little changed)" \
 	    cmake --build $(WIN_DIR) -j $(JOBS)
 
 # Configured once: the build itself runs CMake again when a CMake list changed.
@@ -108,7 +111,7 @@ build-program: configure-release
 build-native: deps
 	@$(STEP) "Configuring the native tree $(NATIVE_DIR) (the first time about half a minute $(IDLE), a few seconds after)" \
 	    cmake -S . -B $(NATIVE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_QUIET)
-	@$(STEP) "Building the native tree $(NATIVE_DIR): the portable libraries and their tests, with the sanitizers (the first time $(call about_minutes,$(NATIVE_CPU_SECONDS)), seconds when little changed)" \
+	@$(STEP) "Building the native tree $(NATIVE_DIR): the portable libraries, their tests and benchmarks, with the sanitizers (the first time $(call about_minutes,$(NATIVE_CPU_SECONDS)), seconds when little changed)" \
 	    cmake --build $(NATIVE_DIR) -j $(JOBS)
 
 # A private Wine prefix, made anew for each test run so no registry value or

@@ -15,8 +15,8 @@ END_MESSAGE_MAP()
 
 // Without a caption, a system menu or a sizing border: a frame never shown
 // needs none of them, and under Wine they made each child the MDI client
-// creates about a millisecond slower, once for every project of a workspace
-// opened. The MDI client keeps the styles its children are made with. Nor
+// creates about a millisecond slower, once for every project shown. The MDI
+// client keeps the styles its children are made with. Nor
 // does it need a place among the windows shown: the MDI client sizes it.
 BOOL CHiddenFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
@@ -31,10 +31,9 @@ void CHiddenFrame::ActivateFrame(int nCmdShow)
     CMDIChildWnd::ActivateFrame(SW_HIDE);
 }
 
-// Never shown, with a view that draws nothing: nothing to lay out. A
-// workspace makes a hidden frame for each of its projects, and placing the
-// view (once as the frame is made, again at the size the frame gets just
-// after) cost about a millisecond a frame under Wine.
+// Never shown, with a view that draws nothing: nothing to lay out. Placing
+// the view (once as the frame is made, again at the size the frame gets
+// just after) cost about a millisecond a frame under Wine.
 void CHiddenFrame::RecalcLayout(BOOL)
 {
 }

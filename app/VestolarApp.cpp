@@ -234,8 +234,8 @@ void CVestolarApp::RegisterClassObjects()
 // templates of the project windows stay the application's own.
 void CVestolarApp::CreateTemplates()
 {
-    m_pMainTemplate = new CMultiDocTemplate(IDR_VESTOLARTYPE, RUNTIME_CLASS(CVestolarDoc),
-                                            RUNTIME_CLASS(CHiddenFrame), RUNTIME_CLASS(CVestolarView));
+    m_pMainTemplate = new CProjectTemplate(IDR_VESTOLARTYPE, RUNTIME_CLASS(CVestolarDoc),
+                                           RUNTIME_CLASS(CHiddenFrame), RUNTIME_CLASS(CVestolarView));
     m_pMainTemplate->SetContainerInfo(IDR_CNTR_INPLACE);
     AddDocTemplate(m_pMainTemplate);
     auto* pActiveDocTemplate = new CMultiDocTemplate(IDR_ACTIVEDOCSERVER, RUNTIME_CLASS(CActiveDocServerDoc),

@@ -8,6 +8,7 @@
 
 #include "settings/AppSettings.h"
 #include "HtmlHelpLibrary.h"
+#include "ProjectTemplate.h"
 #include "ProjectWindows.h"
 #include "Workspace.h"
 #include "views/ViewHost.h"
@@ -50,7 +51,7 @@ public:
 
 // The main template (a project with its hidden frame) and the templates of
 // the project windows
-    CMultiDocTemplate* m_pMainTemplate = nullptr;
+    CProjectTemplate* m_pMainTemplate = nullptr;
     CProjectWindows m_ProjectWindows;
 
 // The measurement-data library's graph windows (Properties and the tables'
@@ -72,6 +73,8 @@ public:
 // Workspace (VestolarAppWorkspace.cpp)
     CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
     int OpenWorkspace(LPCTSTR lpszPath);
+    // The frame of the project's own hidden view; FALSE when it could not be made.
+    BOOL MakeHiddenFrame(CVestolarDoc* pDoc);
     BOOL SaveModified();
     // Closing the main window asks about the workspace, not each project.
     BOOL SaveAllModified() override { return SaveModified(); }

@@ -367,18 +367,12 @@ void CVestolarApp::SetMainCaption(const CString& sCaption)
 
 int CVestolarApp::GetProjectCount() const
 {
-    int nCount = 0;
-    for (POSITION pos = m_pMainTemplate->GetFirstDocPosition(); pos != nullptr; ++nCount)
-        m_pMainTemplate->GetNextDoc(pos);
-    return nCount;
+    return m_pMainTemplate->GetDocumentCount();
 }
 
 CVestolarDoc* CVestolarApp::GetProjectDocument(int nIndex) const
 {
-    POSITION pos = m_pMainTemplate->GetFirstDocPosition();
-    for (int i = 0; i < nIndex; ++i)
-        m_pMainTemplate->GetNextDoc(pos);
-    return static_cast<CVestolarDoc*>(m_pMainTemplate->GetNextDoc(pos));
+    return static_cast<CVestolarDoc*>(m_pMainTemplate->GetDocument(nIndex));
 }
 
 CProjectDoc& CVestolarApp::GetProject(int nIndex) const
@@ -386,8 +380,10 @@ CProjectDoc& CVestolarApp::GetProject(int nIndex) const
     return GetProjectDocument(nIndex)->GetProject();
 }
 
-// The project is read whole before it gets its hidden frame; a file that
-// cannot be read leaves no document behind.
+// The project is read whole; a file that cannot be read leaves no document
+// behind. Its hidden frame comes with its first window (MakeHiddenFrame):
+// most projects of a large workspace are never shown, and a frame made
+// through the MDI client for each cost more than reading its file.
 CProjectDoc* CVestolarApp::OpenProject(const CString& sPath, const AfxFileStamp& workspaceStamp, AfxFileStamp& rStamp)
 {
     auto* pDoc = static_cast<CVestolarDoc*>(m_pMainTemplate->CreateNewDocument());
@@ -397,16 +393,21 @@ CProjectDoc* CVestolarApp::OpenProject(const CString& sPath, const AfxFileStamp&
         delete pDoc;
         throw;
     }
+    pDoc->SetPathName(sPath, FALSE);
+    return &pDoc->GetProject();
+}
+
+// The project's own hidden view keeps the project open while its windows
+// close; it comes first among the project's views.
+BOOL CVestolarApp::MakeHiddenFrame(CVestolarDoc* pDoc)
+{
     pDoc->m_bAutoDelete = FALSE;  // a failed frame must not take the document along
     CFrameWnd* pFrame = m_pMainTemplate->CreateNewFrame(pDoc, nullptr);
     pDoc->m_bAutoDelete = TRUE;
-    if (pFrame == nullptr) {
-        delete pDoc;
-        AfxThrowFileException(CFileException::genericException, -1, sPath);
-    }
-    pDoc->SetPathName(sPath, FALSE);
+    if (pFrame == nullptr)
+        return FALSE;
     m_pMainTemplate->InitialUpdateFrame(pFrame, pDoc, FALSE);
-    return &pDoc->GetProject();
+    return TRUE;
 }
 
 void CVestolarApp::SetUpProject(CProjectDoc& project, const CString& sTitle)
@@ -462,11 +463,15 @@ void CVestolarApp::MoveIntoPlaceOf(CDocument* pDoc, CDocument* pReplacement)
     }
 }
 
+// Each setting updates the titles of the project's frames, so only what
+// changed is set: a save of hundreds of projects changes few of them.
 void CVestolarApp::ProjectSaved(CProjectDoc& project, const CString& sPath, const CString& sTitle)
 {
     CVestolarDoc* pDoc = CVestolarDoc::FromProject(project);
-    pDoc->SetPathName(sPath, FALSE);
-    pDoc->SetTitle(sTitle);
+    if (pDoc->GetPathName() != sPath)
+        pDoc->SetPathName(sPath, FALSE);
+    if (pDoc->GetTitle() != sTitle)
+        pDoc->SetTitle(sTitle);
 }
 
 // The tree is emptied first, in one step: the projects then close without

@@ -143,9 +143,14 @@ void CVestolarDoc::UpdateAllViews(int nHint)
     CDocument::UpdateAllViews(nullptr, nHint);
 }
 
+// A project opened with its workspace gets its hidden frame with its first
+// window.
 void CVestolarDoc::ShowView(int nViewKind, BOOL bTable, BOOL bVisible)
 {
-    GetVestolarApp().m_ProjectWindows.ShowView(this, nViewKind, bTable, bVisible);
+    CVestolarApp& app = GetVestolarApp();
+    if (GetFirstViewPosition() == nullptr && !app.MakeHiddenFrame(this))
+        return;
+    app.m_ProjectWindows.ShowView(this, nViewKind, bTable, bVisible);
 }
 
 void CVestolarDoc::ShowMessage(UINT nIdPrompt)

@@ -1,5 +1,5 @@
 // Times the workspace commands of the running application with workspaces of
-// 6, 60 and 240 projects made from measurement files: the sample instrument
+// 10, 60 and 240 projects made from measurement files: the sample instrument
 // files of the fixture writers, each project a field airborne project named
 // after its hall, with the survey file (source and receiving rooms,
 // background noise and decays, two positions each) dropped on each of its
@@ -18,11 +18,16 @@
 // span is printed beside it. It ends when the program has handed its last
 // paint to the system; the X server may draw it a little later, which only
 // a camera on the screen would see. Then the processor time of the idle
-// program over 5 s with one report window open, Save, File > Close, and the
-// memory before, after open and after close; then ten opens and closes of
-// the largest workspace, with the memory after each close, and its first
-// open beside the median of the repeat ones. The machine's load and the time
-// of day are printed first, for the notes of a run.
+// program over 5 s with one report window open, a save with one project
+// changed (renamed, as from the tree), File > Close, and the memory before,
+// after open and after close. Then the largest workspace's first open in a
+// program just started, three times, each by a new process of this program
+// (what a user meets once in each program started: the heap grows and the
+// code runs the first time), with the memory it took per project beside
+// its file's size; then ten opens and closes of the largest workspace in
+// this program, with the memory after each close, and the median of those
+// repeat opens. The machine's load and the time of day are printed first,
+// for the notes of a run.
 //
 // The application is started as the window tests start it, through their
 // fixture, with its frame maximised and the window to pop up after a
@@ -47,8 +52,10 @@
 
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -56,7 +63,7 @@
 
 namespace {
 
-const int kSizes[] = {6, 60, 240};
+const int kSizes[] = {10, 60, 240};
 // The measurement files: a survey of a field airborne test (source room,
 // receiving room, background noise and decays, two positions each), among
 // the fixture writers' sample files, and the groups it is dropped on.
@@ -64,6 +71,9 @@ const char kSurveyFile[] = "Survey.vsf";
 const int kSurveyGroups[] = {122, 123, 125, 124};
 const DWORD kIdleMilliseconds = 5000;
 const int kCycles = 10;  // unless the command line gives another count
+const int kFreshOpens = 3;
+// The command line of this program started to open a workspace once, fresh.
+const char kFreshOpenSwitch[] = "--fresh-open";
 
 // The catalogue's first field airborne method, as File > New makes it.
 CReportInfo FieldAirborneMethod()
@@ -212,6 +222,15 @@ public:
         rdProcessorMs = ProcessorMilliseconds() - dProcessorAtEnter;
         return dMilliseconds;
     }
+    // The last project renamed, as the tree's rename does: the save that
+    // follows has one project to write.
+    void ChangeOneProject()
+    {
+        CVestolarDoc* pLast = LastProject();
+        if (pLast != nullptr)
+            pLast->GetProject().m_sName += " (renamed)";
+        App().SetWorkspaceModified();
+    }
     double Save(const CString& sPath)
     {
         CStopwatch watch;
@@ -233,10 +252,7 @@ public:
     // tree: one window shows among the hidden frames of all projects.
     void ShowLastReport()
     {
-        CVestolarDoc* pLast = nullptr;
-        for (POSITION pos = App().m_pMainTemplate->GetFirstDocPosition(); pos != nullptr;)
-            pLast = static_cast<CVestolarDoc*>(App().m_pMainTemplate->GetNextDoc(pos));
-        if (pLast != nullptr)
+        if (CVestolarDoc* pLast = LastProject())
             pLast->ShowView(kViewKindReport, FALSE, TRUE);
         PumpMessages();
         RunIdleProcessing();
@@ -284,6 +300,14 @@ public:
 
 protected:
     void TestBody() override {}
+
+    CVestolarDoc* LastProject()
+    {
+        CVestolarDoc* pLast = nullptr;
+        for (POSITION pos = App().m_pMainTemplate->GetFirstDocPosition(); pos != nullptr;)
+            pLast = static_cast<CVestolarDoc*>(App().m_pMainTemplate->GetNextDoc(pos));
+        return pLast;
+    }
 
     // What the framework's message loop does once the queue is empty: the
     // command states of every bar, then the temporary window objects freed.
@@ -365,6 +389,7 @@ BOOL MeasureSize(CWorkspaceScaleTiming& timing, int nProjects, CSizeFigures& rFi
     rFigures.dWorkingSetOpenMb = WorkingSetMegabytes();
     timing.ShowLastReport();
     rFigures.dIdlePercent = timing.IdleProcessorPercent(kIdleMilliseconds);
+    timing.ChangeOneProject();
     rFigures.dSaveMs = timing.Save(sPath);
     rFigures.dCloseMs = timing.Close();
     rFigures.dPrivateClosedMb = PrivateMegabytes();
@@ -380,13 +405,10 @@ struct CCycleFigures {
     double dPrivateClosedMb = 0.0;
 };
 
-std::vector<CCycleFigures> OpenAndCloseCycles(CWorkspaceScaleTiming& timing, int nProjects, int nCycles)
+// The cycles on the workspace written at sPath, left on disk.
+std::vector<CCycleFigures> OpenAndCloseCycles(CWorkspaceScaleTiming& timing, const CString& sPath, int nCycles)
 {
-    const CString sPath = TempWorkspacePath(nProjects);
-    long long nProjectBytes = 0;
     std::vector<CCycleFigures> aCycles;
-    if (!timing.WriteWorkspace(sPath, nProjects, nProjectBytes))
-        return aCycles;
     for (int i = 0; i < nCycles; ++i) {
         CCycleFigures cycle;
         cycle.dOpenMs = timing.Open(sPath, cycle.dOpenProcessorMs);
@@ -394,22 +416,90 @@ std::vector<CCycleFigures> OpenAndCloseCycles(CWorkspaceScaleTiming& timing, int
         cycle.dPrivateClosedMb = PrivateMegabytes();
         aCycles.push_back(cycle);
     }
-    RemoveWorkspaceFiles(sPath, nProjects);
     return aCycles;
+}
+
+// This program started again, to open the workspace at sPath once as a
+// program just started does (FreshOpen); it prints its line into this
+// program's output. FALSE when it did not start or the open failed.
+BOOL RunFreshOpen(const CString& sPath)
+{
+    char szProgram[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, szProgram, MAX_PATH);
+    std::string sCommand = std::string("\"") + szProgram + "\" " + kFreshOpenSwitch + " \"" +
+                           static_cast<LPCSTR>(sPath) + "\"";
+    fflush(stdout);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessA(nullptr, &sCommand[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                          &process)) {
+        printf("the fresh program did not start (error %lu)\n", ::GetLastError());
+        return FALSE;
+    }
+    ::WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD dwExitCode = 1;
+    ::GetExitCodeProcess(process.hProcess, &dwExitCode);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return dwExitCode == 0;
+}
+
+// The application started on a desktop of the display's size; FALSE, said,
+// when it did not come up.
+BOOL StartOnTheDisplaysDesktop(CWorkspaceScaleTiming& timing)
+{
+    AfxUseVirtualDesktop(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    if (timing.Start())
+        return TRUE;
+    printf("the application did not start\n");
+    timing.Stop();
+    return FALSE;
+}
+
+// The open of the workspace at sPath as the first thing a program just
+// started does, with what it took of the program's private bytes per
+// project beside the size of a project file; 0 when every project opened.
+int FreshOpen(const CString& sPath)
+{
+    CWorkspaceScaleTiming timing;
+    if (!StartOnTheDisplaysDesktop(timing))
+        return 1;
+    const std::string sLoads = HostLoad();
+    const double dPrivateBeforeMb = PrivateMegabytes();
+    double dProcessorMs = 0.0;
+    const double dOpenMs = timing.Open(sPath, dProcessorMs);
+    const double dPrivateAfterMb = PrivateMegabytes();
+    const int nOpened = timing.ProjectCount();
+    long long nFileBytes = 0;
+    for (int n = 1; n <= nOpened; ++n)
+        nFileBytes += FileBytes(CProjectFile::PathOf(sPath, n));
+    timing.Stop();
+    if (nOpened == 0)
+        return 1;
+    const double dProjectKb = (dPrivateAfterMb - dPrivateBeforeMb) * 1024.0 / nOpened;
+    const double dFileKb = static_cast<double>(nFileBytes) / 1024.0 / nOpened;
+    printf("first open of %d projects in a program just started: %.0f ms, cpu %.0f ms, load %s; private bytes "
+           "%.1f -> %.1f MB: %.1f KB a project, %.1f times its file of %.1f KB\n",
+           nOpened, dOpenMs, dProcessorMs, sLoads.substr(0, sLoads.find(' ')).c_str(), dPrivateBeforeMb,
+           dPrivateAfterMb, dProjectKb, dProjectKb / dFileKb, dFileKb);
+    return dOpenMs >= 0.0 ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc == 3 && strcmp(argv[1], kFreshOpenSwitch) == 0)
+        return FreshOpen(argv[2]);
     const int nCycles = argc > 1 ? atoi(argv[1]) : kCycles;
-    AfxUseVirtualDesktop(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     CWorkspaceScaleTiming timing;
-    if (!timing.Start()) {
-        printf("the application did not start\n");
-        timing.Stop();
+    if (!StartOnTheDisplaysDesktop(timing))
         return 1;
-    }
     const double dPrivateBeforeMb = PrivateMegabytes();
     printf("%s, %d processors, load %s (1, 5, 15 min)\n", UtcNow().c_str(), ProcessorCount(), HostLoad().c_str());
     printf("workspaces of n projects, each a field airborne project with the sample files' %s dropped on each "
@@ -417,21 +507,34 @@ int main(int argc, char* argv[])
            kSurveyFile, dPrivateBeforeMb, WorkingSetMegabytes());
     printf("open: File > Open sent to the main frame, the dialog answered by keys (the path typed, Enter); "
            "wall-clock ms from the Enter to the program at rest, its windows painted; cpu: the program's "
-           "processor ms over the same span; load: the host's 1-minute load just before\n");
+           "processor ms over the same span; load: the host's 1-minute load just before; save: one project "
+           "renamed, then the workspace saved onto its own file\n");
     printf("%9s %8s %6s %8s %8s %10s %8s %9s %13s %15s %12s\n", "projects", "KB each", "load", "open ms", "cpu ms",
            "idle %core", "save ms", "close ms", "private open", "private closed", "working set");
     BOOL bDone = TRUE;
-    CSizeFigures figures;
+    std::vector<CSizeFigures> aSizes;
     for (int nProjects : kSizes) {
-        figures = CSizeFigures();
+        CSizeFigures figures;
         bDone = MeasureSize(timing, nProjects, figures) && bDone;
         printf("%9d %8.1f %6s %8.0f %8.0f %10.2f %8.0f %9.0f %10.1f MB %12.1f MB %9.1f MB\n", figures.nProjects,
                static_cast<double>(figures.nProjectBytes) / 1024.0, figures.sLoadAtOpen.c_str(), figures.dOpenMs,
                figures.dOpenProcessorMs, figures.dIdlePercent, figures.dSaveMs, figures.dCloseMs,
                figures.dPrivateOpenMb, figures.dPrivateClosedMb, figures.dWorkingSetOpenMb);
+        aSizes.push_back(figures);
     }
+    // A save costs what it writes: one project changed, whatever the
+    // workspace holds.
+    printf("save with one project changed, %d projects against %d: %.2f times\n", aSizes.back().nProjects,
+           aSizes.front().nProjects, aSizes.back().dSaveMs / std::max(aSizes.front().dSaveMs, 0.001));
     const int nLargest = kSizes[sizeof(kSizes) / sizeof(kSizes[0]) - 1];
-    const std::vector<CCycleFigures> aCycles = OpenAndCloseCycles(timing, nLargest, nCycles);
+    const CString sLargest = TempWorkspacePath(nLargest);
+    long long nProjectBytes = 0;
+    if (!timing.WriteWorkspace(sLargest, nLargest, nProjectBytes))
+        bDone = FALSE;
+    for (int i = 0; i < kFreshOpens; ++i)
+        bDone = RunFreshOpen(sLargest) && bDone;
+    const std::vector<CCycleFigures> aCycles = OpenAndCloseCycles(timing, sLargest, nCycles);
+    RemoveWorkspaceFiles(sLargest, nLargest);
     printf("%d opens and closes of %d projects, open ms / cpu ms:", nCycles, nLargest);
     for (const CCycleFigures& cycle : aCycles)
         printf(" %.0f/%.0f", cycle.dOpenMs, cycle.dOpenProcessorMs);
@@ -442,11 +545,6 @@ int main(int argc, char* argv[])
     if (aCycles.size() >= 2)
         printf("growth from the first close to the last: %.2f MB\n",
                aCycles.back().dPrivateClosedMb - aCycles.front().dPrivateClosedMb);
-    // The largest workspace's first open in this program beside its repeat
-    // opens, which find the heap grown to its size already: a user meets the
-    // first kind once in each program started (docs/workspace-scale.md).
-    printf("first open of %d projects in this program (after the opens of the smaller ones): %.0f ms, cpu %.0f ms\n",
-           nLargest, figures.dOpenMs, figures.dOpenProcessorMs);
     CTimingSamples repeatOpens;
     for (const CCycleFigures& cycle : aCycles)
         repeatOpens.Add(cycle.dOpenMs);

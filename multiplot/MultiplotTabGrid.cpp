@@ -12,6 +12,7 @@
 #include "tables/NewMeasurement.h"
 #include "editing/PastedText.h"
 #include "editing/TypedNumber.h"
+#include "grid/CGRWrappedText.h"
 
 #include <algorithm>
 
@@ -98,6 +99,8 @@ void CMultiplotTabGrid::CloseLastRow()
     SetRowHeight(kLastRow, 1);
 }
 
+// A curve's title wraps at its words in its column as a measurement's
+// does in its group, and the title row grows to the longest title.
 void CMultiplotTabGrid::LayOutCurveColumn(int nCol, const CString& sTitle)
 {
     SetCellFontIndex(nCol, 0, m_nTitleFont);
@@ -105,6 +108,7 @@ void CMultiplotTabGrid::LayOutCurveColumn(int nCol, const CString& sTitle)
     SetCellLabel(nCol, 0, sTitle);
     SetCellAlignment(nCol, 0, kAlignLeft | kAlignVCenter);
     SetCellCellType(nCol, 0, NoteTypeIndex());
+    SetCellCellTypeEx(nCol, 0, CGRWrappedText::kStyleWordWrap | CGRWrappedText::kStyleBreakWords);
     CString sNumber;
     sNumber.Format("#%d", nCol);
     SetCellText(nCol, kNumberRow, sNumber);
@@ -125,6 +129,20 @@ void CMultiplotTabGrid::LayOutMeasurementColumns(CString sTitle)
     LayOutCurveColumn(m_nMeasCount + 1, sTitle);
     ++m_nMeasCount;
     m_nLastCol = GetColCount() - 2;
+}
+
+void CMultiplotTabGrid::CloseMeasurementColumns()
+{
+    FitTitleRow();
+}
+
+// One column per curve of the project, from column 1.
+std::vector<int> CMultiplotTabGrid::TitleCols() const
+{
+    std::vector<int> aCols;
+    for (int nCol = 1; nCol <= CurveCount(); ++nCol)
+        aCols.push_back(nCol);
+    return aCols;
 }
 
 // ---------------------------------------------------------------------------
@@ -148,6 +166,7 @@ void CMultiplotTabGrid::FillValues(CMeasurementList& list)
         FillColumn(nCol, list.GetNext(pos));
     SetColWidth(GetColCount() - 1, 1);
     SetRowHeight(kLastRow, 1);
+    FitTitleRow();
     RedrawAll();
 }
 
@@ -158,6 +177,7 @@ void CMultiplotTabGrid::FillMeasurementColumns(int nCurve)
     if (pList == nullptr || nCurve < 1 || nCurve > pList->GetCount())
         return;
     FillColumn(nCurve, pList->GetAt(pList->FindIndex(nCurve - 1)));
+    FitTitleRow();
     RedrawAll();
 }
 

@@ -19,6 +19,7 @@ public:
     int AddMeasurement(CString sTitle, BOOL bAddToDocument, int nFlags) override;
     int DeleteMeasurement() override;
     void LayOutMeasurementColumns(CString sTitle) override;
+    void CloseMeasurementColumns() override;
     void FillValues(CMeasurementList& list) override;
     void FillMeasurementColumns(int nCurve) override;
     void ShowColumnSet(int, BOOL) override {}
@@ -43,6 +44,7 @@ protected:
     int NumberDecimals(long) const override;
     void CommitCell(int nCol, int nRow) override;
     bool IsInSelectedColumns(int nCol) const override;
+    std::vector<int> TitleCols() const override;
 
 private:
     CMultiplotTabView* GetView() const;

@@ -109,14 +109,13 @@ std::vector<CFieldPos> CReportAbsLayout::EditableValues() const
     return aFields;
 }
 
-// The humidity takes any text; the other conditions are typed as numbers.
+// The humidity of the single block takes any text; every condition kept
+// as a number is typed as one.
 std::vector<CNumberField> CReportAbsLayout::TypedNumbers() const
 {
-    std::vector<CNumberField> aFields = {{m_volume.value, 1}, {m_area.value, 2}, {m_temperature.value, 1}};
-    if (m_bTwoRooms) {
-        for (const CLabeledField* pField : {&m_temperature2, &m_pressure, &m_pressure2})
-            aFields.push_back({pField->value, 1});
-    }
+    std::vector<CNumberField> aFields = {{m_volume.value, 1}, {m_area.value, 2}};
+    const std::vector<CNumberField> aConditions = CReportFields::TypedConditions(ConditionValues());
+    aFields.insert(aFields.end(), aConditions.begin(), aConditions.end());
     return aFields;
 }
 

@@ -146,6 +146,18 @@ std::vector<CNumberField> CReportFields::TypedNumberFields(const CReportInfo& i)
         aFields.push_back({m_extra.value, 2});
         aFields.push_back({m_sourceVolume.value, 2});
     }
+    if (i.m_bBB93)
+        aFields.push_back({m_extra.value, 1});
+    if (HasFacadeAngle(i))
+        aFields.push_back({m_extra.value, 0});
+    return aFields;
+}
+
+std::vector<CNumberField> CReportFields::TypedConditions(const std::vector<CConditionValue>& aValues)
+{
+    std::vector<CNumberField> aFields;
+    for (const CConditionValue& value : aValues)
+        aFields.push_back({value.pos, value.nDecimals});
     return aFields;
 }
 

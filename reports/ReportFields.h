@@ -38,6 +38,8 @@ public:
     std::vector<CFieldPos> TextFields(const CReportInfo& info) const;
     // The number fields whose typed keys are checked.
     std::vector<CNumberField> TypedNumberFields(const CReportInfo& info) const;
+    // The conditions as number fields: typed as the numbers they are kept as.
+    static std::vector<CNumberField> TypedConditions(const std::vector<CConditionValue>& aValues);
     // The fields whose leaving after typing recalculates with the page's id
     // (numbers the calculation uses), and those that recalculate with 0.
     std::vector<CFieldPos> RecalculatingNumberFields(const CReportInfo& info) const;

@@ -52,6 +52,18 @@ const struct {
     {Cond::kTemperature, &CReportInfo::m_dTemperature1},
     {Cond::kPressure, &CReportInfo::m_dPressure1},
 };
+constexpr int kClimateDecimals = 1;
+
+// The conditions kept as numbers, with the decimals they are typed with.
+const struct {
+    ELabCondition condition;
+    int nDecimals;
+} kNumberConditions[] = {
+    {Cond::kReceivingVolume, 1},
+    {Cond::kTestOpening, 2},
+    {Cond::kTemperature, kClimateDecimals},
+    {Cond::kPressure, kClimateDecimals},
+};
 
 bool ReportLabGridContains(const std::vector<CFieldPos>& aFields, int nCol, int nRow)
 {
@@ -75,9 +87,6 @@ NSpectrum FirstRecordOf(const CProjectDoc& project, int nTableId)
 void CReportLabGrid::OnSetup()
 {
     CReportGrid::OnSetup();
-    m_aTypedNumbers = {{m_fields.m_receivingVolume.value, 1}};
-    if (m_conditions.Shows(Cond::kTestOpening))
-        m_aTypedNumbers.push_back({ConditionPos(Cond::kTestOpening), 2});
     SetCellCellTypeEx(m_fields.m_evaluationNote.nCol, m_fields.m_evaluationNote.nRow, kReportLabGridMultiLineStyle);
     if (RatesImprovement())
         SetImprovementCells();
@@ -352,13 +361,13 @@ void CReportLabGrid::SetClimate(ELabCondition condition, double dValue)
 {
     if (!m_conditions.Shows(condition))
         return;
-    const CString sText = CResultNumbers::FieldText(dValue, 1, m_cDecimal);
+    const CString sText = CResultNumbers::FieldText(dValue, kClimateDecimals, m_cDecimal);
     SetNumberText(ConditionPos(condition), CLabLines::ConditionText(sText, m_cDecimal), dValue);
 }
 
 double CReportLabGrid::GetClimate(ELabCondition condition)
 {
-    return m_conditions.Shows(condition) ? GetNumberField(ConditionPos(condition)) : -999.0;
+    return m_conditions.Shows(condition) ? ReadNumber(ConditionPos(condition), kClimateDecimals) : -999.0;
 }
 
 void CReportLabGrid::SetTestOpening(double dValue)
@@ -452,6 +461,19 @@ bool CReportLabGrid::IsEditableCell(int nCol, int nRow) const
     if (m_conditions.Shows(Cond::kReferenceFloor))
         aFields.push_back(ConditionPos(Cond::kReferenceFloor));
     return ReportLabGridContains(aFields, nCol, nRow);
+}
+
+// A text a number condition cannot read is refused with the message every
+// typed number gives, and the value stays: read back from any text, a
+// typed "2l" would empty the field and lose the value without a word.
+std::vector<CNumberField> CReportLabGrid::TypedNumberFields() const
+{
+    std::vector<CNumberField> aFields;
+    for (const auto& number : kNumberConditions) {
+        if (m_conditions.Shows(number.condition))
+            aFields.push_back({ConditionPos(number.condition), number.nDecimals});
+    }
+    return aFields;
 }
 
 // The type of reference floor is one digit, 1 to 3, typed over the last.

@@ -33,6 +33,9 @@ public:
     void StoreFieldsToReportInfo() override;
     bool IsEditableCell(int nCol, int nRow) const override;
     std::vector<CFieldPos> EditableFields() const override;
+    // The receiving volume, the test opening, the temperature and the
+    // pressure, where the page shows them.
+    std::vector<CNumberField> TypedNumberFields() const override;
     // Leaving the receiving volume or the test opening after an edit
     // recalculates with the page's id.
     std::vector<CFieldPos> RecalculatingNumberFields() const override;

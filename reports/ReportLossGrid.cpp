@@ -147,10 +147,11 @@ std::vector<CFieldPos> CReportLossGrid::EditableFields() const
     return aFields;
 }
 
-// Every key is taken: a text that is no number stores the no-value mark.
+// The climate is typed as the numbers it is kept as: a text that is no
+// number is refused and the value stays.
 std::vector<CNumberField> CReportLossGrid::TypedNumberFields() const
 {
-    return {};
+    return CReportFields::TypedConditions(ConditionValues());
 }
 
 // The climate is stored when its edit ends; only the report number,

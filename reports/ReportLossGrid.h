@@ -3,7 +3,7 @@
 // loss factor: the base page's head and foot with six-row description and
 // object blocks, the climate of the test (relative humidity, temperature,
 // barometric pressure), a one-column band table of loss factors and the
-// graph. It has no rating block and checks no typed number.
+// graph. It has no rating block.
 
 #include "ReportGrid.h"
 

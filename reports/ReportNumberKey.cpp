@@ -14,13 +14,17 @@ int CReportNumberKey::DecimalsOf(const CString& sText) const
     return nSeparator < 0 ? 0 : sText.GetLength() - nSeparator - 1;
 }
 
-// A cell entered on a shown number ("12.5") takes the first key as a new
-// number, as if the key had replaced the selected text.
+// A cell entered on a shown number ("12.5", a whole angle "30") takes the
+// first key as a new number, as if the key had replaced the selected text.
 bool CReportNumberKey::Replaces(const CString& sText, bool bFirstKey) const
 {
     double dValue = 0.0;
-    return bFirstKey && CTypedNumber::Parse(sText, m_cDecimal, dValue) && sText.Find(m_cDecimal) >= 0 &&
-           DecimalsOf(sText) == m_nDecimals;
+    return bFirstKey && CTypedNumber::Parse(sText, m_cDecimal, dValue) && HasDecimalsOfTheField(sText);
+}
+
+bool CReportNumberKey::HasDecimalsOfTheField(const CString& sText) const
+{
+    return (sText.Find(m_cDecimal) >= 0) == (m_nDecimals > 0) && DecimalsOf(sText) == m_nDecimals;
 }
 
 CTypedKey::CPrediction CReportNumberKey::Predict(const CTypedKey::CEditState& edit, UINT nKey, bool bFirstKey) const
@@ -31,6 +35,7 @@ CTypedKey::CPrediction CReportNumberKey::Predict(const CTypedKey::CEditState& ed
     const CString& sText = prediction.m_sText;
     prediction.m_bAccepted = sText.GetLength() <= kMaxLength + (m_nDecimals - 1) &&
                              CTypedKey::IsNumberStart(sText, m_cDecimal, m_nDecimals) &&
+                             (m_nDecimals > 0 || sText.Find(m_cDecimal) < 0) &&
                              CTypedNumber::ValueOf(sText, m_cDecimal) <= Limit();
     return prediction;
 }

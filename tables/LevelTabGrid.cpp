@@ -113,8 +113,9 @@ void CLevelTabGrid::CloseMeasurementColumns()
 {
     SetGroupWidths();
     JoinLegendRows();
-    SetColWidth(GetColCount() - 1, 1);
+    JoinLastGroupTitle();
     m_nLastCol = GetColCount() - 3;
+    FitTitleRow();
 }
 
 void CLevelTabGrid::LayOutPositionCell(int nCol, const NBuildData& rec)
@@ -230,27 +231,37 @@ void CLevelTabGrid::SetFrequencyRange()
     SetCellText(0, nAreaRow, LoadedText(IDS_TABLE_AREA_SM));
 }
 
+// The title row is fitted by the fill, once the last title has its join.
 void CLevelTabGrid::FillValues(CMeasurementList& list)
 {
     SetFrequencyRange();
-    FillAllGroups(list);
     JoinLastGroupTitle();
+    FillAllGroups(list);
     RedrawAll();
 }
 
 // The last group's title reaches over the closing column and is boxed on
-// its left, top and right, so the table ends with it.
+// its left, top and right, so the table ends with it. The title before it,
+// the last one until a measurement was added, goes back to its own group:
+// reaching on into the added group's first column, it was wrapped and
+// drawn that much wider, and the added title's cell covered its letters.
 void CLevelTabGrid::JoinLastGroupTitle()
 {
+    const CTableColumns columns(GetTableId());
     const int nClosingCol = GetColCount() - 1;
-    if (m_nMeasCount > 0) {
-        const int nCol = CTableColumns(GetTableId()).FirstColOf(m_nMeasCount);
-        JoinCells(nCol, 0, nClosingCol, 0);
-        JoinCells(nCol, -1, nClosingCol, -1);
-        SetCellBorder(nCol, 0, kBorderLeft | kBorderTop | kBorderRight);
-    }
+    if (m_nMeasCount > 1)
+        JoinGroupTitle(columns.FirstColOf(m_nMeasCount - 1), columns.FirstColOf(m_nMeasCount) - 1, kBorderLeft | kBorderTop);
+    if (m_nMeasCount > 0)
+        JoinGroupTitle(columns.FirstColOf(m_nMeasCount), nClosingCol, kBorderLeft | kBorderTop | kBorderRight);
     SetCellBorder(nClosingCol, 0, kBorderLeft);
     SetColWidth(nClosingCol, 1);
+}
+
+void CLevelTabGrid::JoinGroupTitle(int nCol, int nEndCol, short nBorder)
+{
+    JoinCells(nCol, 0, nEndCol, 0);
+    JoinCells(nCol, -1, nEndCol, -1);
+    SetCellBorder(nCol, 0, nBorder);
 }
 
 void CLevelTabGrid::FillAverages(CMeasurementList& list)

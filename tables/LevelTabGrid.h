@@ -49,5 +49,6 @@ private:
     void FillSumRow(int nCol, const CString& sSum);
     void SetFrequencyRange();
     void JoinLastGroupTitle();
+    void JoinGroupTitle(int nCol, int nEndCol, short nBorder);
     int PositionFromText(const CString& sText) const;
 };

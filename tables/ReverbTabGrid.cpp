@@ -88,6 +88,7 @@ void CReverbTabGrid::CloseMeasurementColumns()
     SetGroupWidths();
     JoinLegendRows();
     SetColWidth(GetColCount() - 1, 1);
+    FitTitleRow();
 }
 
 void CReverbTabGrid::SetGroupWidths()

@@ -269,12 +269,20 @@ void CTabGrid::FillAllGroups(CMeasurementList& list)
 // and the groups keep their widths, so a page holds as many as before.
 void CTabGrid::FitTitleRow()
 {
-    const CTableColumns columns(GetTableId());
     int nHeight = kHeadingRowHeight;
-    for (int nPosition = 1; nPosition <= m_nMeasCount; ++nPosition)
-        nHeight = std::max(nHeight, CGRWrappedText::Height(*this, columns.FirstColOf(nPosition), 0) + kTitlePadding);
+    for (int nCol : TitleCols())
+        nHeight = std::max(nHeight, CGRWrappedText::Height(*this, nCol, 0) + kTitlePadding);
     if (GetRowHeight(0) != nHeight)
         SetRowHeight(0, nHeight);
+}
+
+std::vector<int> CTabGrid::TitleCols() const
+{
+    const CTableColumns columns(GetTableId());
+    std::vector<int> aCols;
+    for (int nPosition = 1; nPosition <= m_nMeasCount; ++nPosition)
+        aCols.push_back(columns.FirstColOf(nPosition));
+    return aCols;
 }
 
 // The refill reads some 500 cells to compare them, and every cell read is
@@ -866,10 +874,13 @@ void CTabGrid::CommitCell(int nCol, int nRow)
     CTabView* pView = GetTabView();
     if (pView == nullptr)
         return;
-    if (nRow == 0 && CTableColumns(GetTableId()).OffsetInGroup(nCol) == 0)
+    if (nRow == 0 && CTableColumns(GetTableId()).OffsetInGroup(nCol) == 0) {
+        // The refill finds the typed title in the cell already.
         pView->RenameMeasurement(nCol, sText);
-    else if (bNumber)
+        FitTitleRow();
+    } else if (bNumber) {
         pView->SetBandValue(nCol, dValue, CBandRows::BandOfRow(nRow), TRUE, TRUE);
+    }
 }
 
 // A number pasted into the edit is stored as the table's paste stores the

@@ -136,8 +136,12 @@ protected:
     // The rows of the legend block and the closing row, joined over every
     // column but the closing one.
     void JoinLegendRows();
-    // The title row as high as the measurements' titles need.
+    // The title row as high as the measurements' titles need, wrapped in
+    // their columns as they stand: after every change of a title, of its
+    // columns' widths or of its join.
     void FitTitleRow();
+    // The columns of the measurements' titles, the first to the last.
+    virtual std::vector<int> TitleCols() const;
     // Commits the current cell as when it is left.
     void CommitCurrentCell();
     // A band cell as a message names it: its band and its measurement.

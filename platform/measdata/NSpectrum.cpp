@@ -39,7 +39,7 @@ NSpectrum::NSpectrum(int nLower, int nUpper)
     if ((nLower == 0 && nUpper == 0) || !IsBand(nLower) || !IsBand(nUpper) || nLower > nUpper)
         return;
     for (int nBand = nLower; nBand <= nUpper; ++nBand)
-        m_aBands[nBand].m_bWritten = true;
+        m_aBands.Write(nBand).m_bWritten = true;
 }
 
 double NSpectrum::GetSpecLine(int nBand) const
@@ -124,8 +124,10 @@ int NSpectrum::GetUpperFreq() const
 
 int NSpectrum::GetNumOfFreq() const
 {
-    return static_cast<int>(std::count_if(m_aBands.begin(), m_aBands.end(),
-                                          [](const CBand& band) { return band.m_bWritten; }));
+    int nWritten = 0;
+    for (int nBand = 0; nBand < kBandCount; ++nBand)
+        nWritten += m_aBands[nBand].m_bWritten ? 1 : 0;
+    return nWritten;
 }
 
 double NSpectrum::IndexToFreq(int nBand)
@@ -161,14 +163,9 @@ void NSpectrum::Round(int nDecimals)
     }
 }
 
-// A band holds its defaults until its first write (BandForWrite), so only
-// the written bands need clearing: an empty spectrum costs a scan of the
-// flags, which a calculation object's reset meets for most of its twenty.
 void NSpectrum::RemoveAll()
 {
-    for (CBand& band : m_aBands)
-        if (band.m_bWritten)
-            band = CBand();
+    m_aBands.Clear();
     m_aAccumulators.clear();
 }
 
@@ -306,7 +303,7 @@ NSpectrum::CBand& NSpectrum::BandForWrite(int nBand)
 {
     if (!m_aAccumulators.empty())
         m_aAccumulators[nBand] = CBandAccumulator();
-    CBand& band = m_aBands[nBand];
+    CBand& band = m_aBands.Write(nBand);
     if (!band.m_bWritten) {
         band = CBand();
         band.m_bWritten = true;
@@ -331,7 +328,7 @@ void NSpectrum::Accumulate(const NSpectrum& operand, CBandAccumulator::Mean eMea
             m_aAccumulators.resize(kBandCount);
         CBandAccumulator& accumulator = m_aAccumulators[nBand];
         accumulator.Add(dValue, dWeight);
-        CBand& band = m_aBands[nBand];
+        CBand& band = m_aBands.Write(nBand);
         band.m_bWritten = true;
         StoreMean(band, accumulator, eMean);
     });

@@ -6,14 +6,13 @@
 
 #include "BandAccumulator.h"
 #include "MeasValue.h"
+#include "NSpectrumBands.h"
 
 #include "afx.h"
 #include "SerializeElements.h"
 
 #include <array>
 #include <vector>
-
-constexpr int kBandCount = 44;
 
 class NSpectrum {
 public:
@@ -89,13 +88,7 @@ public:
 private:
     friend class NSpectrumAverage;
 
-    struct CBand {
-        bool m_bWritten = false;
-        double m_dValue = kMissingValue;
-        BYTE m_nStatus = 0;
-        int m_nAvrCnt = 0;
-        double m_dSD = 0.0;
-    };
+    using CBand = NSpectrumBands::CBand;
 
     static bool IsBand(int nBand) { return nBand >= 0 && nBand < kBandCount; }
     bool HasValue(int nBand) const;
@@ -111,7 +104,7 @@ private:
     void LoadBands(CArchive& ar);
     static void ExchangeBand(CArchive& ar, CBand& band);
 
-    std::array<CBand, kBandCount> m_aBands;
+    NSpectrumBands m_aBands;
     // Running sums per band while the spectrum accumulates; empty otherwise.
     std::vector<CBandAccumulator> m_aAccumulators;
     CString m_sTitle;

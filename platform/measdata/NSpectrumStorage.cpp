@@ -96,7 +96,7 @@ void NSpectrum::StoreBands(CArchive& ar)
         if (m_aBands[nBand].m_bWritten) {
             BYTE nNumber = static_cast<BYTE>(nBand);
             ExchangeField(ar, nNumber);
-            ExchangeBand(ar, m_aBands[nBand]);
+            ExchangeBand(ar, m_aBands.Write(nBand));
         }
     }
 }
@@ -116,8 +116,9 @@ void NSpectrum::LoadBands(CArchive& ar)
         if (nNumber >= kBandCount || nNumber <= nPrevious)
             ThrowBadIndex();
         nPrevious = nNumber;
-        m_aBands[nNumber].m_bWritten = true;
-        ExchangeBand(ar, m_aBands[nNumber]);
+        CBand& band = m_aBands.Write(nNumber);
+        band.m_bWritten = true;
+        ExchangeBand(ar, band);
     }
 }
 

@@ -121,11 +121,14 @@ protected:
             aProjects.push_back(static_cast<CVestolarDoc*>(App().m_pMainTemplate->GetNextDoc(pos)));
         return aProjects;
     }
-    // Whether any project's own frame shows.
+    // Whether any project's own frame shows; a project opened with its
+    // workspace gets it with its first window.
     bool AHiddenFrameShows()
     {
         for (CVestolarDoc* pDoc : Projects()) {
             POSITION pos = pDoc->GetFirstViewPosition();
+            if (pos == nullptr)
+                continue;
             CFrameWnd* pFrame = pDoc->GetNextView(pos)->GetParentFrame();
             EXPECT_TRUE(pFrame->IsKindOf(RUNTIME_CLASS(CHiddenFrame)));
             if (pFrame->IsWindowVisible())
@@ -315,6 +318,36 @@ TEST_F(CWindowListTest, ClosingEveryWindowInTurnKeepsEveryProject)
         m_pWindowless = Projects()[0];
         m_pShown = Projects()[1];
     }
+}
+
+// A workspace opened makes no window for a project until one of its windows
+// is opened: the project's own hidden frame comes with its first window and
+// stays after that window is closed.
+TEST_F(CWindowListTest, AnOpenedWorkspaceMakesAProjectsFrameOnlyWithItsFirstWindow)
+{
+    CTestFiles files;
+    const std::string sWorkspace = files.Workspace("lazy");
+    ASSERT_TRUE(App().SaveWorkspaceTo(sWorkspace.c_str())) << LastBoxText();
+    Command(ID_FILE_CLOSE_WORKSPACE);
+    ASSERT_NE(nullptr, App().OpenDocumentFile(sWorkspace.c_str()));
+    PumpMessages();
+    ASSERT_EQ(2u, Projects().size());
+    for (CVestolarDoc* pDoc : Projects())
+        EXPECT_EQ(0, ViewCount(pDoc));
+
+    CVestolarDoc* pShown = Projects()[1];
+    pShown->ShowView(kViewKindReport, FALSE, TRUE);
+    PumpMessages();
+    ASSERT_EQ(2, ViewCount(pShown));
+    POSITION pos = pShown->GetFirstViewPosition();
+    EXPECT_TRUE(pShown->GetNextView(pos)->GetParentFrame()->IsKindOf(RUNTIME_CLASS(CHiddenFrame)));
+    EXPECT_EQ(0, ViewCount(Projects()[0]));
+
+    PressKeyThroughTheLoop(VK_F4, true);
+    EXPECT_TRUE(WindowListEntries().empty());
+    EXPECT_FALSE(AHiddenFrameShows());
+    EXPECT_EQ(1, ViewCount(pShown));
+    EXPECT_EQ((std::vector<std::string>{"Project1", "Project2"}), ProjectNames());
 }
 
 TEST_F(CWindowListTest, ARenameInTheTreeShowsInTheWindowMenuAndTheTabsAtOnce)

@@ -11,6 +11,7 @@
 #include "res/resource.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -123,6 +124,29 @@ TEST_F(CMultiplotPrintTest, PrintJobAsksOnlyWhenToldAndSaysWhenCancelled)
         EXPECT_EQ(row.nDialogs, m_script.m_nDialogs);
         EXPECT_EQ(row.nJobs, m_script.m_printer.GetJobCount() - nJobsBefore);
         EXPECT_EQ(screenLines, ClosingLines(*pView->m_pGrid));
+    }
+}
+
+// A curve's title wider than its column prints whole, wrapped in the title
+// row, which grows for it, as a measurement's title does.
+TEST_F(CMultiplotPrintTest, EveryCurvesTitlePrintsWhole)
+{
+    const char* const aTitles[] = {"Curve one with a rather long title", "C2", "Empfangsraumposition3"};
+    CVestolarDoc* pDoc = MultiplotProject(0);
+    for (const char* lpszTitle : aTitles)
+        AddMeasurement(pDoc, kMultiplotTableId, lpszTitle, {{kBand100Hz, 50.0}});
+    CMultiplotTabView* pView = OpenMultiplot(pDoc);
+    ASSERT_NE(nullptr, pView);
+
+    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+
+    ASSERT_EQ(1, m_script.m_printer.GetPageCount());
+    const std::vector<std::string> aCut = m_script.CutTexts(0);
+    for (const char* lpszTitle : aTitles) {
+        SCOPED_TRACE(lpszTitle);
+        EXPECT_NE(CPoint(-1, -1), m_script.TextPosition(0, lpszTitle));
+        for (const std::string& sCut : aCut)
+            EXPECT_NE(0u, sCut.find('"' + std::string(lpszTitle) + '"')) << sCut;
     }
 }
 

@@ -7,6 +7,7 @@
 // Not yet tested: the context menu's position.
 
 #include "MultiplotWindowFixture.h"
+#include "tests/tables/TitleInk.h"
 
 #include "app/ProjectWindows.h"
 #include "multiplot/MultiplotTabGrid.h"
@@ -280,4 +281,33 @@ TEST_F(CMultiplotTableTest, TheTreeAddsNoCurveBeyondTen)
     EXPECT_TRUE(IsCommandEnabled(ID_VIEW_OPEN));
 }
 
-} // namespace
+// A curve's title wider than its column wraps at its words in it, and the
+// title row grows to the longest title: each title is drawn whole, when
+// the table opens and after Add Measurement.
+TEST_F(CMultiplotTableTest, EveryCurvesTitleIsDrawnWhole)
+{
+    const char* const aTitles[] = {"Curve one with a rather long title", "C2", "Untitled"};
+    CVestolarDoc* pDoc = MultiplotProject(0);
+    AddMeasurement(pDoc, kMultiplotTableId, aTitles[0], {{kBand100Hz, 50.0}});
+    AddMeasurement(pDoc, kMultiplotTableId, aTitles[1], {{kBand100Hz, 51.0}});
+    CMultiplotTabView* pView = OpenMultiplot(pDoc);
+    ASSERT_NE(nullptr, pView);
+    pView->GetParentFrame()->ActivateFrame();
+    CMultiplotTabGrid& grid = *pView->m_pGrid;
+    for (int nCurves : {2, 3}) {
+        SCOPED_TRACE(nCurves == 2 ? "opened" : "after Add Measurement");
+        if (nCurves == 3)
+            Command(ID_EDIT_ADD_MEASUREMENT);
+        ASSERT_EQ(nCurves + 2, grid.GetColCount());
+        grid.ClearSelections();
+        for (int nCol = 1; nCol <= nCurves; ++nCol) {
+            SCOPED_TRACE(aTitles[nCol - 1]);
+            ASSERT_EQ(CString(aTitles[nCol - 1]), CellText(grid, nCol, 0));
+            grid.GotoCell(nCol, kRow100Hz);
+            const CTitleInk ink = TitleInk(grid, nCol, nCol);
+            EXPECT_EQ(ink.nWhole, ink.nShown);
+        }
+    }
+}
+
+}  // namespace

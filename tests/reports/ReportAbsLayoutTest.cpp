@@ -36,11 +36,11 @@ TEST(ReportAbsLayout, ChoosesTheConditionBlockByMethodAndYear)
         bool bTwoRooms;
         int nAreaRow, nVolumeRow, nConditionRows, nTyped;
     } aCases[] = {
-        {true, false, 2003, true, 20, 21, 8, 6},
+        {true, false, 2003, true, 20, 21, 8, 8},
         {true, false, 1985, false, 21, 22, 4, 3},
         {true, false, -999, false, 21, 22, 4, 3},
-        {false, true, 1985, true, 20, 21, 8, 6},
-        {true, true, 2010, true, 20, 21, 8, 6},
+        {false, true, 1985, true, 20, 21, 8, 8},
+        {true, true, 2010, true, 20, 21, 8, 8},
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(testing::Message() << "alpha_s " << c.bAlphaS << ", alpha_p " << c.bAlphaPW << ", year " << c.nYear);
@@ -77,8 +77,10 @@ TEST(ReportAbsLayout, ShowsOctaveOrOneThirdOctaveBands)
     }
 }
 
-// The humidity takes any text; the climate the calculation uses is typed
-// as a number and recalculates, with two decimals only for the area.
+// The humidity of the single block takes any text; every condition kept as
+// a number is typed as one, the humidities of the two rooms too, and the
+// climate the calculation uses recalculates, with two decimals only for
+// the area.
 TEST(ReportAbsLayout, TypesAndRecalculatesTheConditionsTheCalculationUses)
 {
     const CReportAbsLayout single(Absorption(true, false, 1985));
@@ -94,8 +96,8 @@ TEST(ReportAbsLayout, TypesAndRecalculatesTheConditionsTheCalculationUses)
         {"single temperature", single, single.m_temperature.value, 1, true},
         {"single area", single, single.m_area.value, 2, true},
         {"single volume", single, single.m_volume.value, 1, true},
-        {"first humidity", twoRooms, twoRooms.m_humidity.value, 0, true},
-        {"second humidity", twoRooms, twoRooms.m_humidity2.value, 0, true},
+        {"first humidity", twoRooms, twoRooms.m_humidity.value, 1, true},
+        {"second humidity", twoRooms, twoRooms.m_humidity2.value, 1, true},
         {"second temperature", twoRooms, twoRooms.m_temperature2.value, 1, true},
         {"first pressure", twoRooms, twoRooms.m_pressure.value, 1, true},
         {"second pressure", twoRooms, twoRooms.m_pressure2.value, 1, true},

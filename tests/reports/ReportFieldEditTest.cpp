@@ -3,15 +3,19 @@
 // changes nothing (the project keeps every decimal the page does not
 // show, nothing is recalculated, the workspace stays unmodified); a field
 // typed into stores what was typed, recalculates and marks the workspace
-// modified.
+// modified; a number field of any page refuses a text it cannot read and
+// keeps its value.
 
 #include "ReportWindowFixture.h"
 
+#include "reports/ReportAbsGrid.h"
 #include "reports/ReportDINReverbGrid.h"
 #include "reports/ReportLabGrid.h"
 #include "res/resource.h"
+#include "tests/support/SessionClipboard.h"
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -48,6 +52,42 @@ CFieldPos ReverberationRemarks(CReportGrid& grid)
 CFieldOf LabCondition(C condition)
 {
     return [condition](CReportGrid& grid) { return dynamic_cast<CReportLabGrid&>(grid).ConditionPos(condition); };
+}
+
+CFieldOf AbsorptionCondition(CLabeledField CReportAbsLayout::*pRow)
+{
+    return [pRow](CReportGrid& grid) { return (dynamic_cast<CReportAbsGrid&>(grid).GetLayout().*pRow).value; };
+}
+
+// The extra row beside the graph: T mf,max, the facade's angle.
+CFieldPos ExtraRow(CReportGrid& grid)
+{
+    return grid.GetFields().m_extra.value;
+}
+
+// The loss factor page's temperature and pressure, beside their labels.
+CFieldPos LossTemperature(CReportGrid&)
+{
+    return {20, 16};
+}
+
+CFieldPos LossPressure(CReportGrid&)
+{
+    return {21, 16};
+}
+
+void TypeOnTheKeys(const char* lpszText)
+{
+    for (const char* p = lpszText; *p != '\0'; ++p)
+        PressOnTheKeyboard({static_cast<UINT>(LOBYTE(::VkKeyScanA(*p)))});
+}
+
+CString FocusText()
+{
+    CString sText;
+    if (CWnd* pFocus = CWnd::GetFocus())
+        pFocus->GetWindowText(sText);
+    return sText;
 }
 
 // A hand-set rating, which any recalculation replaces, and numbers with
@@ -148,7 +188,8 @@ TEST_F(CReportFieldEditTest, ATypedFieldStoresWhatWasTypedAndRecalculates)
         {"receiving volume", kFieldPage, ReceivingVolume, "61.2", &CReportInfo::m_dVolume, 61.2},
         {"report number", kFieldPage, ReportNumber, "R-2", nullptr, 0.0},
         {"test opening as shown", kLabPage, LabCondition(C::kTestOpening), "10.12", &CReportInfo::m_dArea, 10.12},
-        {"temperature", kLabPage, LabCondition(C::kTemperature), "19.75", &CReportInfo::m_dTemperature1, 19.75},
+        {"temperature", kLabPage, LabCondition(C::kTemperature), "19.8", &CReportInfo::m_dTemperature1, 19.8},
+        {"pressure", kLabPage, LabCondition(C::kPressure), "99.7", &CReportInfo::m_dPressure1, 99.7},
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.lpszField);
@@ -162,5 +203,88 @@ TEST_F(CReportFieldEditTest, ATypedFieldStoresWhatWasTypedAndRecalculates)
         }
         EXPECT_TRUE(Recalculated());
         EXPECT_TRUE(App().m_bWorkspaceModified);
+    }
+}
+
+// Every number field of the report pages takes a text it cannot read as the
+// test opening does: of the keys of "2l" the letter is refused, and "2" is
+// stored; "9abc" or "2l" put whole into the open edit (pasted over its
+// text) is refused with one message that names it, the edit staying open
+// and the project keeping its value, which Esc then shows again.
+TEST_F(CReportFieldEditTest, ANumberFieldRefusesATextItCannotReadAndKeepsItsValue)
+{
+    const CFlags kLossFactorPage = {&R::m_bLab, &R::m_bTotalLossFactor};
+    const CFlags kTwoRoomAbsorptionPage = {&R::m_bLab, &R::m_bAbsorption, &R::m_bAlpha_PW};
+    const CFlags kBB93Page = {&R::m_bField, &R::m_bBS, &R::m_bAirborne, &R::m_bStandard, &R::m_bBB93};
+    const CFlags kFacadePage = {&R::m_bField,       &R::m_bDIN,       &R::m_bAirborne, &R::m_bFacade,
+                                &R::m_bLoudspeaker, &R::m_bCloseRange, &R::m_bReduction};
+    const struct {
+        const char* lpszField;
+        CFlags aFlags;
+        CFieldOf fieldOf;
+        double CReportInfo::*pValue;
+        double dHeld;
+        const char* lpszShown;
+    } aFields[] = {
+        {"test opening", kLabPage, LabCondition(C::kTestOpening), &R::m_dArea, 10.5, "10.50"},
+        {"laboratory temperature", kLabPage, LabCondition(C::kTemperature), &R::m_dTemperature1, 23.0, "23.0"},
+        {"laboratory pressure", kLabPage, LabCondition(C::kPressure), &R::m_dPressure1, 101.3, "101.3"},
+        {"loss factor temperature", kLossFactorPage, LossTemperature, &R::m_dTemperature1, 23.0, "23.0"},
+        {"loss factor pressure", kLossFactorPage, LossPressure, &R::m_dPressure1, 101.3, "101.3"},
+        {"absorption first humidity", kTwoRoomAbsorptionPage, AbsorptionCondition(&CReportAbsLayout::m_humidity),
+         &R::m_dHumidity1, 45.5, "45.5"},
+        {"absorption second humidity", kTwoRoomAbsorptionPage, AbsorptionCondition(&CReportAbsLayout::m_humidity2),
+         &R::m_dHumidity2, 50.5, "50.5"},
+        {"T mf,max", kBB93Page, ExtraRow, &R::m_dBB93ReverbTime, 1.5, "1.5"},
+        {"facade angle", kFacadePage, ExtraRow, &R::m_dAngle, 30.0, "30"},
+    };
+    for (const auto& f : aFields) {
+        const auto OpenAtTheField = [&]() -> CReportGrid* {
+            CReportView* pView = ShowReport(f.aFlags, [&f](CProjectDoc& project) { project.m_ReportInfo.*f.pValue = f.dHeld; });
+            CReportGrid* pGrid = pView != nullptr ? pView->GetReportGrid() : nullptr;
+            if (pGrid == nullptr)
+                return nullptr;
+            const CFieldPos field = f.fieldOf(*pGrid);
+            EXPECT_STREQ(f.lpszShown, Cell(*pGrid, field.nCol, field.nRow));
+            pGrid->GetCellArea()->SetFocus();
+            pGrid->GotoCell(field.nCol, field.nRow);
+            PumpMessages();
+            m_boxes.Clear();
+            return pGrid;
+        };
+        {
+            SCOPED_TRACE(testing::Message() << f.lpszField << ", \"2l\" typed");
+            CReportGrid* pGrid = OpenAtTheField();
+            ASSERT_NE(nullptr, pGrid);
+            TypeOnTheKeys("2l");
+            ASSERT_TRUE(pGrid->IsEditing());
+            EXPECT_EQ(CString("2"), FocusText());
+            PressOnTheKeyboard({VK_RETURN});
+            EXPECT_FALSE(pGrid->IsEditing());
+            EXPECT_DOUBLE_EQ(2.0, Project().m_ReportInfo.*f.pValue);
+            EXPECT_TRUE(m_boxes.m_boxes.empty()) << m_boxes.m_boxes[0].sText;
+        }
+        for (const char* lpszPasted : {"9abc", "2l"}) {
+            SCOPED_TRACE(testing::Message() << f.lpszField << ", \"" << lpszPasted << "\" pasted");
+            CReportGrid* pGrid = OpenAtTheField();
+            ASSERT_NE(nullptr, pGrid);
+            ASSERT_TRUE(PutTextOnTheSessionClipboard(lpszPasted));
+            TypeOnTheKeys("4");
+            ASSERT_TRUE(pGrid->IsEditing());
+            CWnd::GetFocus()->SendMessage(EM_SETSEL, 0, -1);
+            CWnd::GetFocus()->SendMessage(WM_PASTE);
+            ASSERT_EQ(CString(lpszPasted), FocusText());
+            PressOnTheKeyboard({VK_RETURN});
+            EXPECT_TRUE(pGrid->IsEditing()) << "a refused text keeps the edit open";
+            ASSERT_EQ(1u, m_boxes.m_boxes.size());
+            EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find('"' + std::string(lpszPasted) + '"'))
+                << m_boxes.m_boxes[0].sText;
+            EXPECT_DOUBLE_EQ(f.dHeld, Project().m_ReportInfo.*f.pValue);
+            PressOnTheKeyboard({VK_ESCAPE});
+            EXPECT_FALSE(pGrid->IsEditing());
+            const CFieldPos field = f.fieldOf(*pGrid);
+            EXPECT_STREQ(f.lpszShown, Cell(*pGrid, field.nCol, field.nRow));
+            EXPECT_DOUBLE_EQ(f.dHeld, Project().m_ReportInfo.*f.pValue);
+        }
     }
 }

@@ -181,8 +181,9 @@ TEST_F(CReportKindPageTest, ChecksTheKeysTypedIntoTheAbsorptionConditions)
         {"area: third decimal", layout.m_area.value, "12.34", '5', false},
         {"second pressure: second decimal", layout.m_pressure2.value, "101.3", '2', false},
         {"second temperature: letter", layout.m_temperature2.value, "2", 'x', false},
-        {"humidity: any text", layout.m_humidity.value, "50", 'x', true},
-        {"second humidity: any text", layout.m_humidity2.value, "50", '%', true},
+        {"humidity: letter", layout.m_humidity.value, "50", 'x', false},
+        {"second humidity: percent sign", layout.m_humidity2.value, "50", '%', false},
+        {"second humidity: first decimal", layout.m_humidity2.value, "50.", '5', true},
     };
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.lpszCase);
@@ -300,8 +301,9 @@ TEST_F(CReportKindPageTest, WritesTheLossFactorsWithFourDecimals)
     }
 }
 
-// The climate takes any text; one that is no number stores no value. A
-// volume the page does not show keeps its unrounded value.
+// The humidity takes any text, the temperature and the pressure are typed
+// as numbers; a cell whose text is no number stores no value. A volume the
+// page does not show keeps its unrounded value.
 TEST_F(CReportKindPageTest, StoresTheLossFactorClimate)
 {
     CReportView* pView = ShowRated(kLossFactor, [](CProjectDoc& project) {
@@ -315,7 +317,9 @@ TEST_F(CReportKindPageTest, StoresTheLossFactorClimate)
     EXPECT_STREQ("20.5", Cell(grid, 16, 20));
     EXPECT_STREQ("", Cell(grid, 16, 21));
     EXPECT_STREQ("48", Cell(grid, 16, 19));
-    EXPECT_TRUE(TypeKey(grid, 16, 20, "ab", 'c'));
+    EXPECT_TRUE(TypeKey(grid, 16, 19, "ab", 'c'));
+    EXPECT_FALSE(TypeKey(grid, 16, 20, "20", 'c'));
+    EXPECT_FALSE(TypeKey(grid, 16, 21, "101.3", '2'));
     grid.SetCellText(16, 20, "abc");
     grid.SetCellText(16, 21, "101.3");
     grid.StoreFieldsToReportInfo();

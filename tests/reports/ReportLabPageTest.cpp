@@ -198,8 +198,9 @@ TEST_F(CReportLabPageTest, LightweightFloorShowsTheHumidityAndKeepsTheSourceVolu
     EXPECT_STREQ("55.0", Project().m_ReportInfo.m_sSourceRoomVolume);
 }
 
-// A field left as it was keeps the project's value, a zero too; a typed
-// text that is no number stores no value.
+// A field left as it was keeps the project's value, a zero too; the keys
+// of a text that is no number are refused, and the field left empty
+// stores no value.
 TEST_F(CReportLabPageTest, AClimateValueNeverGivenIsNotStoredAsZero)
 {
     const struct {

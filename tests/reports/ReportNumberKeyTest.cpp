@@ -1,7 +1,8 @@
 // Keys typed into a report's number fields: the key applied at the caret or
 // over the selection, digits and one separator (the other decimal mark read
-// as the field's own), the length, the decimals, the largest value, and the
-// first key that replaces a shown number.
+// as the field's own; none in a field of whole numbers), the length, the
+// decimals, the largest value, and the first key that replaces a shown
+// number.
 
 #include "reports/ReportNumberKey.h"
 
@@ -56,6 +57,12 @@ TEST(ReportNumberKey, PredictsTheTextAndChecksItAgainstTheField)
         /* 27 */ {"125", 1, 1, '.', 1, '.', false, "1.25", false},
         /* 28 */ {"125", 2, 2, ',', 1, '.', false, "12.5", true},
         /* 29 */ {"12.5", 2, 4, '7', 1, '.', false, "127", true},
+        /* 30 */ {"45", kEnd, kEnd, '6', 0, '.', false, "456", true},
+        /* 31 */ {"45", kEnd, kEnd, '.', 0, '.', false, "45.", false},
+        /* 32 */ {"45", kEnd, kEnd, ',', 0, '.', false, "45.", false},
+        /* 33 */ {"30", kEnd, kEnd, '4', 0, '.', true, "4", true},
+        /* 34 */ {"30.5", kEnd, kEnd, '4', 0, '.', true, "30.54", false},
+        /* 35 */ {"123456", kEnd, kEnd, '7', 0, '.', false, "1234567", false},
     };
     for (size_t k = 0; k < std::size(aCases); ++k) {
         const auto& c = aCases[k];

@@ -8,6 +8,7 @@
 // Not yet tested here: printing.
 
 #include "TableWindowFixture.h"
+#include "TitleInk.h"
 
 #include "tables/LevelTabGrid.h"
 #include "tables/TableColumns.h"
@@ -1126,4 +1127,58 @@ TEST_F(CTableWindowTest, ATypedValueRedrawsOnlyTheAveragesAndItsMeasurement)
     const int nAveragesAndGroup = CTableColumns::kFirstGroupCol - 1 + columns.GroupWidth();
     EXPECT_GT(grid.GetCellArea()->GetCellsDrawn(), 0);
     EXPECT_LE(grid.GetCellArea()->GetCellsDrawn(), nAveragesAndGroup * grid.GetRowCount());
+}
+
+// A long title, one word wider than its group, stays whole after a
+// measurement is added behind it: drawn in its own group's columns, not
+// wider under the added title's cell, and the title row as high as it
+// needs there; so do the other titles.
+TEST_F(CTableWindowTest, EveryTitleIsDrawnWholeAfterAMeasurementIsAdded)
+{
+    const char* const aTitles[] = {"M1", "Empfangsraummessposition2Schlafzimmer", "Untitled"};
+    for (int nTableId : {123, 124}) {
+        SCOPED_TRACE(nTableId);
+        CVestolarDoc* pDoc = FieldAirborneProject();
+        AddMeasurement(pDoc, nTableId, aTitles[0], {{kBand100Hz, nTableId == 124 ? 1.2 : 50.0}});
+        AddMeasurement(pDoc, nTableId, aTitles[1], {{kBand100Hz, nTableId == 124 ? 1.2 : 50.0}});
+        CTabView* pView = OpenTable(pDoc, nTableId);
+        ASSERT_NE(nullptr, pView);
+        pView->GetParentFrame()->ActivateFrame();
+
+        Command(ID_EDIT_ADD_MEASUREMENT);
+
+        CTabGrid& grid = *pView->m_pGrid;
+        ASSERT_EQ(3, grid.m_nMeasCount);
+        grid.ClearSelections();
+        const CTableColumns columns(nTableId);
+        for (int nPosition = 1; nPosition <= 3; ++nPosition) {
+            SCOPED_TRACE(aTitles[nPosition - 1]);
+            const int nCol = columns.FirstColOf(nPosition);
+            ASSERT_EQ(CString(aTitles[nPosition - 1]), CellText(grid, nCol, 0));
+            // In view, the current cell below it.
+            grid.GotoCell(nCol, kRow100Hz);
+            const CTitleInk ink = TitleInk(grid, nCol, nCol + columns.GroupWidth() - 1);
+            EXPECT_EQ(ink.nWhole, ink.nShown);
+        }
+    }
+}
+
+// A title typed into its cell, one word wider than its group, is drawn
+// whole once the edit ends: the title row grows for it.
+TEST_F(CTableWindowTest, ATypedTitleIsDrawnWhole)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    AddMeasurement(pDoc, 123, "M1", {{kBand100Hz, 50.0}});
+    CTabView* pView = OpenTable(pDoc, 123);
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    const int nCol = CTableColumns(123).FirstColOf(1);
+
+    TypeInto(grid, nCol, 0, "Empfangsraummessposition2Schlafzimmer");
+
+    ASSERT_EQ(CString("Empfangsraummessposition2Schlafzimmer"), CellText(grid, nCol, 0));
+    grid.ClearSelections();
+    grid.GotoCell(nCol, kRow100Hz);
+    const CTitleInk ink = TitleInk(grid, nCol, nCol + CTableColumns(123).GroupWidth() - 1);
+    EXPECT_EQ(ink.nWhole, ink.nShown);
 }
