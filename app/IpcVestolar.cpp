@@ -4,6 +4,7 @@
 
 #include "AfxComCall.h"
 #include "AfxOleInit.h"
+#include "CCallFromOutsideScope.h"
 #include "COleBusyScope.h"
 #include "model/ProjectDoc.h"
 
@@ -37,11 +38,15 @@ bool IsCallToWait()
 // E_FAIL while the workspace never had a project; S_OK for a null path,
 // which reads nothing; otherwise what the push gives. While the push runs,
 // other calls are told to retry later rather than run beneath its boxes.
+// The push is no request of the user's: what it meets in the program (a
+// field's refusal of its text) is told to him after the call, once he is
+// in the program.
 HRESULT CIpcVestolar::ImportMeasurementFile(BSTR path)
 {
     return AfxComCall([&] {
         if (IsCallToWait())
             return RPC_E_SERVERCALL_RETRYLATER;
+        const CCallFromOutsideScope callFromOutside;
         if (CProjectDoc::GetProjectCounter() < 1)
             return E_FAIL;
         if (path == nullptr)

@@ -362,7 +362,7 @@ void CMainFrame::UpdateAllProjects(int nHint)
 {
     CDocTemplate* pTemplate = GetVestolarApp().m_pMainTemplate;
     for (POSITION pos = pTemplate->GetFirstDocPosition(); pos != nullptr;)
-        CProjectDocument::FromDocument(pTemplate->GetNextDoc(pos))->GetProject().Recalculate(nHint);
+        CProjectDocument::FromDocument(pTemplate->GetNextDoc(pos))->GetProject().RecalculateUnderNewSettings(nHint);
 }
 
 // The pushed measurements refill the tables: an edit open in one ends first.
@@ -520,6 +520,17 @@ void CMainFrame::OnEndSession(BOOL bEnding)
     CloseAsAnswered();
     app.SaveSettings();
     app.SaveStdProfileSettings();
+}
+
+// A command that reaches the window in the middle of another (sent or
+// posted by another program while a box is up or a save waits for a held
+// file) is refused, as a close then is: it would run inside the command,
+// under the work it has on its way.
+BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (IsInACommand())
+        return TRUE;
+    return CMainFrameBase::OnCommand(wParam, lParam);
 }
 
 // A dialog or box is up, or a save waits for a file another program holds.

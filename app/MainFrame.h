@@ -35,8 +35,9 @@ public:
     // Called again whenever the export target changes.
     void ShowExportToolBar();
 
-    // Recalculates every project with the hint, in the order they were made;
-    // only the active project brings up its pop-up window.
+    // Recalculates every project with the hint, in the order they were made,
+    // under program-wide settings changed or measurements pushed (which mark
+    // the workspace as they are filed): the recalculation changes no project.
     void UpdateAllProjects(int nHint);
     // Another program's push of a measurement archive (see CMeasurementPush).
     HRESULT ImportMeasurements(const CString& sPath);
@@ -46,6 +47,7 @@ public:
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;
 

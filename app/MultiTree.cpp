@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(CMultiTree, CTreeCtrl)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
     ON_WM_LBUTTONUP()
     ON_WM_TIMER()
     ON_WM_DESTROY()
@@ -92,11 +93,16 @@ HTREEITEM CMultiTree::GetDropHighlight() const
 // while the box is up belongs to the same click).
 bool CMultiTree::PressTakesTheKeyboard()
 {
-    m_bPressRefused = true;
+    m_bPressRefused = true;  // for what reaches the tree while the box is up
+    m_bPressRefused = !TakesTheKeyboard();
+    return !m_bPressRefused;
+}
+
+bool CMultiTree::TakesTheKeyboard()
+{
     if (::GetFocus() != m_hWnd)
         SetFocus();
-    m_bPressRefused = ::GetFocus() != m_hWnd;
-    return !m_bPressRefused;
+    return ::GetFocus() == m_hWnd;
 }
 
 void CMultiTree::OnLButtonDown(UINT nFlags, CPoint point)
@@ -115,6 +121,16 @@ void CMultiTree::OnRButtonDown(UINT nFlags, CPoint point)
 {
     if (PressTakesTheKeyboard())
         CTreeCtrl::OnRButtonDown(nFlags, point);
+}
+
+// The release of a press that could not take the keyboard ends there too:
+// on a busy program it is queued behind the press and reaches the tree
+// while, or after, the refusal's box was up, and the window system would
+// make it the tree's context menu.
+void CMultiTree::OnRButtonUp(UINT nFlags, CPoint point)
+{
+    if (!m_bPressRefused)
+        CTreeCtrl::OnRButtonUp(nFlags, point);
 }
 
 // --- the drag -----------------------------------------------------------------

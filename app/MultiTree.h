@@ -7,7 +7,7 @@
 // drop target takes files and folders dragged from the shell onto the bar.
 // A press of a mouse button that cannot take the keyboard (a field that
 // refuses its text keeps it, with its box) ends there, with its double
-// click.
+// click and its release.
 
 #include "TreeDragImage.h"
 #include "TreeDropTarget.h"
@@ -35,6 +35,9 @@ public:
     void SetDropHighlight(HTREEITEM hItem);
     // The item that shows the drop highlight, or null.
     HTREEITEM GetDropHighlight() const;
+    // Takes the keyboard; false when an edit elsewhere kept it (a field
+    // that refuses its text, which tells why).
+    bool TakesTheKeyboard();
 
     // An item with the closed folder's picture (a folder or a table group)
     // shows the open folder while it is selected and expanded. The picture
@@ -56,6 +59,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
@@ -89,8 +93,8 @@ private:
     HTREEITEM m_hDropItem = nullptr;
     HTREEITEM m_hFirstHighlight = nullptr;
     bool m_bDragging = false;
-    // The last press could not take the keyboard: its double click is
-    // part of it.
+    // The last press could not take the keyboard: its double click and
+    // its release are part of it.
     bool m_bPressRefused = false;
     UINT_PTR m_nHoverTimer = 0;
     UINT_PTR m_nScrollTimer = 0;

@@ -13,9 +13,11 @@ CProjectFilePair::CProjectFilePair(File eFile, bool bChangedHere, bool bReplacem
 // or its file is missing. Another program's version of the project stays
 // where the user did not change it here; one changed here goes over it only
 // where the user agreed to replace that very version, else both stay and
-// the user chooses. A file of another project keeps its place. A file that
-// cannot be opened may hold this very project: the save stops rather than
-// write a second file of it.
+// the user chooses. A project another program deleted (and dropped from the
+// workspace file) stays deleted where the user did not change it here; one
+// changed here is saved again, which the question says. A file of another
+// project keeps its place. A file that cannot be opened may hold this very
+// project: the save stops rather than write a second file of it.
 CProjectFilePair::Action CProjectFilePair::Decide() const
 {
     switch (m_eFile) {
@@ -23,6 +25,8 @@ CProjectFilePair::Action CProjectFilePair::Decide() const
         return Action::write;
     case File::known:
         return m_bChangedHere ? Action::write : Action::keep;
+    case File::deletedElsewhere:
+        return m_bChangedHere ? Action::write : Action::dropHere;
     case File::thisProject:
         if (!m_bChangedHere)
             return Action::takeTheirs;
@@ -47,4 +51,11 @@ bool CProjectFilePair::IsChangedInBoth() const
 bool CProjectFilePair::IsAnotherProjectsFile() const
 {
     return m_eFile == File::anotherProject;
+}
+
+// The other program deleted the project: Yes to the question closes it here
+// too, or saves it again where it was changed here.
+bool CProjectFilePair::IsDeletedElsewhere() const
+{
+    return m_eFile == File::deletedElsewhere;
 }

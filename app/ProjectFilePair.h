@@ -10,7 +10,8 @@ class CProjectFilePair {
 public:
 // What lies under the project's number.
     enum class File {
-        none,            // no file
+        none,            // no file, and none this window knew there
+        deletedElsewhere,  // no file where this window knew one, and the workspace file no longer lists it
         known,           // the file this window last read or wrote there
         thisProject,     // a version of this very project another program saved
         anotherProject,  // a file of another project, or a damaged one
@@ -23,6 +24,7 @@ public:
         writeElsewhere,  // the project under a free number; the file stays
         writeAsCopy,     // both versions stay: this one a project of its own, under a free number
         takeTheirs,      // nothing; this window takes the version on disk afterwards
+        dropHere,        // nothing, nor listed; this window closes the project afterwards
         stop,            // nothing at all: the save cannot tell whose file it is
     };
 
@@ -32,6 +34,7 @@ public:
 // What the question before the save names the file as
     bool IsChangedInBoth() const;
     bool IsAnotherProjectsFile() const;
+    bool IsDeletedElsewhere() const;
 
 private:
     File m_eFile;

@@ -607,7 +607,8 @@ void CTreeDlg::OnTreeKillFocus(NMHDR* pNMHDR, LRESULT* pResult)
 // selection. The tree takes the focus and the main window owns the menu, so
 // the frame updates and routes them as it does the main menu's; a click
 // beside the items shows the bar's own menu. While the transfer program's
-// document is embedded the tree offers nothing.
+// document is embedded the tree offers nothing, nor while a field that
+// refuses its text keeps the keyboard (it has said why).
 void CTreeDlg::OnContextMenu(CWnd* pWnd, CPoint point)
 {
     CWnd* pMainWnd = AfxGetMainWnd();
@@ -622,7 +623,8 @@ void CTreeDlg::OnContextMenu(CWnd* pWnd, CPoint point)
         CTKSizeDialogBar::OnContextMenu(pWnd, point);
         return;
     }
-    m_wndTree.SetFocus();
+    if (!m_wndTree.TakesTheKeyboard())
+        return;
     m_wndTree.SelectItem(hItem);
     CMenu menu;
     if (!menu.LoadMenu(IDR_TREE_CONTEXT_MENU))

@@ -181,7 +181,7 @@ private:
     void SetMainCaption(const CString& sCaption);
     BOOL PromptWorkspacePath(CString& rsPath);
     BOOL AgreeToReplace(const CString& sPath);
-    static BOOL AskToReplace(const CString& sPath);
+    BOOL AskToReplace(const CString& sPath) const;
     int AskAboutChangedFile(const CString& sPath, const std::vector<ProjectChangedElsewhere>& aChanges) const;
     static CString ParagraphOf(UINT nFormatId, const CString& sNames);
     static CString NamesOf(const std::vector<ProjectChangedElsewhere>& aFiles);

@@ -85,6 +85,7 @@ void CVestolarApp::OnFileSaveAs()
 // question writes nothing, and the question comes again.
 BOOL CVestolarApp::SaveWorkspaceCommand(BOOL bAlwaysAsk)
 {
+    ForgetAgreements();
     CString sPath = m_sWorkspacePath;
     if ((bAlwaysAsk || sPath.IsEmpty()) && !PromptWorkspacePath(sPath))
         return FALSE;
@@ -173,24 +174,36 @@ BOOL CVestolarApp::AgreeToReplace(const CString& sPath)
 }
 
 // No is the default: a name mistyped and Enter pressed replace nothing.
-BOOL CVestolarApp::AskToReplace(const CString& sPath)
+// Asked again because another save replaced the file since the user said
+// Yes, the question says so and names the project files Yes now removes or
+// replaces.
+BOOL CVestolarApp::AskToReplace(const CString& sPath) const
 {
     CString sPrompt;
-    AfxFormatString1(sPrompt, IDS_REPLACE_WORKSPACE_FILE, sPath);
+    if (IsChangedSinceAgreed(sPath))
+        AfxFormatString2(sPrompt, IDS_REPLACE_WORKSPACE_FILE_AGAIN, sPath,
+                         ParagraphOf(IDS_REPLACE_REMOVES, NamesOf(ProjectFilesNotHeld(sPath))));
+    else
+        AfxFormatString1(sPrompt, IDS_REPLACE_WORKSPACE_FILE, sPath);
     return AfxMessageBox(sPrompt, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 // The question names the workspace file, the project files another program
-// added, which stay listed, and the projects Yes replaces: those changed here
-// whose files the other program saved too. Each file goes with the title it
-// holds. Cancel is the default: Enter pressed at once saves nothing.
+// added, which stay listed, the projects Yes replaces: those changed here
+// whose files the other program saved too, and the projects the other
+// program deleted: Yes closes those not changed here and saves those changed
+// here again. Each file goes with the title it holds. Cancel is the
+// default: Enter pressed at once saves nothing.
 int CVestolarApp::AskAboutChangedFile(const CString& sPath,
                                       const std::vector<ProjectChangedElsewhere>& aChanges) const
 {
     CString sPrompt;
     AfxFormatString2(sPrompt, IDS_WORKSPACE_CHANGED_ON_DISK, sPath,
                      ParagraphOf(IDS_WORKSPACE_FILES_NOT_HELD, NamesOf(ProjectFilesNotHeld(sPath))) +
-                         ParagraphOf(IDS_WORKSPACE_CHANGED_IN_BOTH, NamesOf(aChanges)));
+                         ParagraphOf(IDS_WORKSPACE_CHANGED_IN_BOTH, NamesOf(aChanges)) +
+                         ParagraphOf(IDS_WORKSPACE_DELETED_THERE, NamesOf(ProjectsDeletedElsewhere(sPath, false))) +
+                         ParagraphOf(IDS_WORKSPACE_DELETED_THERE_CHANGED_HERE,
+                                     NamesOf(ProjectsDeletedElsewhere(sPath, true))));
     return AfxMessageBox(sPrompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON3);
 }
 

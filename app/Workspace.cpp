@@ -1,6 +1,7 @@
 #include "Workspace.h"
 
 #include "ProjectFilePair.h"
+#include "ProjectNumbering.h"
 #include "WorkspaceFile.h"
 
 #include "platform/afx/AfxFileSystem.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -68,6 +70,17 @@ bool Contains(const CStringArray& saTexts, const CString& sText)
             return true;
     }
     return false;
+}
+
+bool IsSameList(const CStringArray& saOne, const CStringArray& saOther)
+{
+    if (saOne.GetSize() != saOther.GetSize())
+        return false;
+    for (int i = 0; i < saOne.GetSize(); ++i) {
+        if (saOne[i] != saOther[i])
+            return false;
+    }
+    return true;
 }
 
 // Whether sFile is one of the project files of the workspace file sPath.
@@ -231,9 +244,22 @@ void CWorkspace::ClearWorkspace(const CString& sUntitled)
     m_nActiveProject = -1;
     m_bWorkspaceModified = false;
     m_fileStamp = AfxFileStamp();
+    m_nActiveProjectAsShown = -1;
     m_projectFiles.clear();
+    ForgetAgreements();
+}
+
+void CWorkspace::ForgetAgreements()
+{
     m_aAgreedReplacements.clear();
     m_sAgreedPath.Empty();
+}
+
+// Whether the user agreed to save over sPath and the file there changed
+// since: the question, asked again, says so.
+BOOL CWorkspace::IsChangedSinceAgreed(const CString& sPath) const
+{
+    return !m_sAgreedPath.IsEmpty() && sPath == m_sAgreedPath && !IsStillAsStamped(sPath, m_agreedFileStamp);
 }
 
 // Every project file and the workspace file are written beside their
@@ -247,11 +273,16 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath)
     plan.m_pFile = &file;
     m_bOvertaken = false;
     const SaveOutcome eOutcome = WriteWorkspaceFiles(sPath, plan);
-    m_aAgreedReplacements.clear();
-    m_sAgreedPath.Empty();
+    // A save another one overtook keeps what the user agreed to: asked
+    // again, he is told that the file changed since.
+    if (!m_bOvertaken)
+        ForgetAgreements();
     if (eOutcome == SaveOutcome::nothingWritten)
         return FALSE;
     KeepSavedFiles(sPath, plan);
+    // The other program's deletion stands once the save is decided.
+    for (CProjectDoc* pProject : plan.m_aDroppedHere)
+        DropProjectDeletedElsewhere(*pProject);
     // A save stopped after its decision stands, and the next open or save
     // completes it; the workspace stays modified, so that closing still asks.
     if (eOutcome == SaveOutcome::decidedOnly)
@@ -282,6 +313,7 @@ void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
         RememberProjectFile(sPath, *pProject);
     m_saDeletedProjectFiles.Copy(plan.m_saRemovedFiles);
     m_fileStamp = StampOfSaved(sPath);
+    m_nActiveProjectAsShown = m_nActiveProject;
 }
 
 // Onto the workspace's own file a project is written where its file is still
@@ -293,25 +325,31 @@ void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
 // here that are still as this workspace knew them. Onto another file every
 // project is written, and the file lists this workspace's projects only.
 // One file holds one project, and the list names each file once.
-void CWorkspace::PlanProjectFiles(const CString& sPath, SavePlan& rPlan)
+void CWorkspace::PlanProjectFiles(const CString& sPath, const DiskFacts& disk, SavePlan& rPlan)
 {
     CWorkspaceFile& rFile = *rPlan.m_pFile;
     const bool bOwnFile = IsOwnFile(sPath) != FALSE;
+    rPlan.m_numbering.emplace(NumbersInUse(), [sPath](int nNumber) {
+        return IsFileThere(CProjectFile::PathOf(sPath, nNumber));
+    });
+    CProjectNumbering& rNumbering = *rPlan.m_numbering;
     if (!bOwnFile)
-        TakeFreeProjectNumbers(sPath);
+        TakeFreeProjectNumbers(sPath, disk.m_listed.m_saProjectSuffixes, rNumbering);
+    std::set<int> numbersListed;
     for (int i = 0; i < GetProjectCount(); ++i) {
         CProjectDoc& project = GetProject(i);
-        if (IsNumberTakenBefore(i))
-            MoveToFreeNumber(sPath, project);
-        if (bOwnFile)
-            PlanOwnProjectFile(sPath, project, rPlan);
-        else
+        if (numbersListed.count(rNumbering.NumberOf(project)) > 0)
+            rNumbering.TakeFreeNumber(project);
+        const bool bListed = !bOwnFile || PlanOwnProjectFile(sPath, disk, project, rPlan);
+        if (!bOwnFile)
             rPlan.m_aWritten.push_back(&project);
-        rFile.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(project.m_nProjectNumber));
+        numbersListed.insert(rNumbering.NumberOf(project));
+        if (bListed)
+            rFile.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(rNumbering.NumberOf(project)));
     }
     if (!bOwnFile)
         return;
-    const CStringArray saListed = ListedProjectSuffixes(sPath);
+    const CStringArray& saListed = disk.m_listed.m_saProjectSuffixes;
     const CStringArray saDeleted = DeletedProjectSuffixes();
     for (int i = 0; i < saListed.GetSize(); ++i) {
         const bool bDeletedHere = Contains(saDeleted, saListed[i]) && !IsChangedElsewhere(sPath, saListed[i]);
@@ -320,40 +358,54 @@ void CWorkspace::PlanProjectFiles(const CString& sPath, SavePlan& rPlan)
     }
 }
 
-// A project of the workspace saved onto its own file (CProjectFilePair).
-void CWorkspace::PlanOwnProjectFile(const CString& sPath, CProjectDoc& project, SavePlan& rPlan)
+// A project of the workspace saved onto its own file (CProjectFilePair);
+// whether the workspace file lists it.
+bool CWorkspace::PlanOwnProjectFile(const CString& sPath, const DiskFacts& disk, CProjectDoc& project,
+                                    SavePlan& rPlan)
 {
     AfxFileStamp stamp;
     CString sTitle;
-    switch (PairOf(sPath, project, sTitle, stamp).Decide()) {
+    switch (PairOf(sPath, disk, project, rPlan.m_numbering->NumberOf(project), sTitle, stamp).Decide()) {
     case CProjectFilePair::Action::keep:
-        return;
+        return true;
     case CProjectFilePair::Action::takeTheirs:
         rPlan.m_aSavedElsewhere.push_back(&project);
-        return;
+        return true;
+    case CProjectFilePair::Action::dropHere:
+        rPlan.m_aDroppedHere.push_back(&project);
+        return false;
     case CProjectFilePair::Action::stop:
         ThrowBusy(CProjectFile::PathOf(sPath, project.m_nProjectNumber));
-        return;
+        return false;
     case CProjectFilePair::Action::writeElsewhere:
-        MoveToFreeNumber(sPath, project);
+        rPlan.m_numbering->TakeFreeNumber(project);
         break;
     case CProjectFilePair::Action::writeAsCopy:
-        KeepBothVersions(sPath, project);
+        // Both versions stay: this one as a project of its own.
+        rPlan.m_numbering->TakeFreeNumberAsCopy(project);
         break;
     case CProjectFilePair::Action::write:
         break;
     }
     rPlan.m_aWritten.push_back(&project);
+    return true;
 }
 
 // What lies under the suffix for the project of that identity, its stamp
-// and, where it could be read, its title.
-CProjectFilePair::File CWorkspace::FileUnder(const CString& sPath, const CString& sSuffix, const CString& sIdentity,
-                                            AfxFileStamp& rStamp, CString& rsTitle) const
+// and, where it could be read, its title. A file this window knew that is
+// gone, and that the workspace file another program saved of this workspace
+// no longer lists, was deleted there; where the workspace file is still this
+// window's own, or missing, or another workspace's saved onto it, a missing
+// project file is only missing.
+CProjectFilePair::File CWorkspace::FileUnder(const CString& sPath, const DiskFacts& disk, const CString& sSuffix,
+                                            const CString& sIdentity, AfxFileStamp& rStamp, CString& rsTitle) const
 {
-    if (!AfxGetFileStamp(sPath + sSuffix, rStamp))
-        return CProjectFilePair::File::none;
-    if (IsKnownVersion(sPath, sSuffix))
+    if (!AfxGetFileStamp(sPath + sSuffix, rStamp)) {
+        const bool bDeletedElsewhere = disk.m_bThisWorkspaceSavedElsewhere && m_projectFiles.count(KeyOf(sSuffix)) > 0 &&
+                                       !Contains(disk.m_listed.m_saProjectSuffixes, sSuffix);
+        return bDeletedElsewhere ? CProjectFilePair::File::deletedElsewhere : CProjectFilePair::File::none;
+    }
+    if (IsKnownStamp(sSuffix, rStamp))
         return CProjectFilePair::File::known;
     CString sStoredIdentity;
     switch (ReadStoredProject(sPath + sSuffix, sStoredIdentity, rsTitle)) {
@@ -368,12 +420,12 @@ CProjectFilePair::File CWorkspace::FileUnder(const CString& sPath, const CString
     return CProjectFilePair::File::anotherProject;
 }
 
-// The pair of the project and the file under its number.
-CProjectFilePair CWorkspace::PairOf(const CString& sPath, CProjectDoc& project, CString& rsTitle,
-                                    AfxFileStamp& rStamp) const
+// The pair of the project and the file under the number nNumber.
+CProjectFilePair CWorkspace::PairOf(const CString& sPath, const DiskFacts& disk, CProjectDoc& project, int nNumber,
+                                    CString& rsTitle, AfxFileStamp& rStamp) const
 {
-    const CString sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
-    const CProjectFilePair::File eFile = FileUnder(sPath, sSuffix, project.m_sIdentity, rStamp, rsTitle);
+    const CString sSuffix = CWorkspaceFile::SuffixOf(nNumber);
+    const CProjectFilePair::File eFile = FileUnder(sPath, disk, sSuffix, project.m_sIdentity, rStamp, rsTitle);
     return CProjectFilePair(eFile, IsChangedHere(project) != FALSE, IsAgreedReplacement(sSuffix, rStamp) != FALSE);
 }
 
@@ -382,8 +434,13 @@ CProjectFilePair CWorkspace::PairOf(const CString& sPath, CProjectDoc& project, 
 BOOL CWorkspace::IsKnownVersion(const CString& sPath, const CString& sSuffix) const
 {
     AfxFileStamp stamp;
-    if (!AfxGetFileStamp(sPath + sSuffix, stamp))
-        return TRUE;
+    return !AfxGetFileStamp(sPath + sSuffix, stamp) || IsKnownStamp(sSuffix, stamp);
+}
+
+// Whether stamp is that of the file this workspace last read or wrote under
+// the suffix.
+BOOL CWorkspace::IsKnownStamp(const CString& sSuffix, const AfxFileStamp& stamp) const
+{
     const auto it = m_projectFiles.find(KeyOf(sSuffix));
     return it != m_projectFiles.end() && it->second.m_stamp == stamp;
 }
@@ -415,7 +472,8 @@ BOOL CWorkspace::IsHeldByAnotherProject(const CString& sPath, const CString& sSu
     if (pHeld == nullptr)
         return FALSE;
     // Whose file it is does not depend on what was changed or agreed to.
-    const CProjectFilePair pair(FileUnder(sPath, sSuffix, pHeld->m_sIdentity, stamp, sTitle), false, false);
+    const CProjectFilePair pair(FileUnder(sPath, DiskFacts(), sSuffix, pHeld->m_sIdentity, stamp, sTitle), false,
+                                false);
     return pair.IsAnotherProjectsFile();
 }
 
@@ -448,7 +506,8 @@ void CWorkspace::TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& pr
 BOOL CWorkspace::IsChangedHere(CProjectDoc& project) const
 {
     const auto it = m_projectFiles.find(KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
-    return it == m_projectFiles.end() || it->second.m_nContent != project.UserContentHash();
+    return it == m_projectFiles.end() || it->second.m_bCopyToWrite ||
+           it->second.m_nContent != project.UserContentHash();
 }
 
 BOOL CWorkspace::IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const
@@ -470,21 +529,78 @@ void CWorkspace::RememberProjectFile(const CString& sPath, CProjectDoc& project)
 
 std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsChangedElsewhere(const CString& sPath) const
 {
-    std::vector<ProjectChangedElsewhere> aChanges;
+    const DiskFacts disk = DiskFactsOf(sPath);
+    return ProjectsWhosePair(sPath, disk, [&](const CString& sSuffix, const CProjectFilePair& pair) {
+        return Contains(disk.m_listed.m_saProjectSuffixes, sSuffix) && pair.IsChangedInBoth();
+    });
+}
+
+std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsDeletedElsewhere(const CString& sPath,
+                                                                                      bool bChangedHere) const
+{
+    return ProjectsWhosePair(sPath, DiskFactsOf(sPath), [&](const CString&, const CProjectFilePair& pair) {
+        return pair.IsDeletedElsewhere() && pair.Decide() == (bChangedHere ? CProjectFilePair::Action::write
+                                                                            : CProjectFilePair::Action::dropHere);
+    });
+}
+
+// The projects of this window, saved onto its own file, whose pair with the
+// file under their number is as named; each by the title the file holds,
+// or this window's where there is no file.
+std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsWhosePair(
+    const CString& sPath, const DiskFacts& disk,
+    const std::function<bool(const CString& sSuffix, const CProjectFilePair& pair)>& isNamed) const
+{
+    std::vector<ProjectChangedElsewhere> aProjects;
     if (!IsOwnFile(sPath))
-        return aChanges;
-    const CStringArray saListed = ListedProjectSuffixes(sPath);
+        return aProjects;
     for (int i = 0; i < GetProjectCount(); ++i) {
         CProjectDoc& project = GetProject(i);
-        ProjectChangedElsewhere change;
-        change.m_sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
-        if (!Contains(saListed, change.m_sSuffix) ||
-            !PairOf(sPath, project, change.m_sProjectName, change.m_stamp).IsChangedInBoth())
+        ProjectChangedElsewhere named;
+        named.m_sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
+        if (!isNamed(named.m_sSuffix,
+                     PairOf(sPath, disk, project, project.m_nProjectNumber, named.m_sProjectName, named.m_stamp)))
             continue;
-        change.m_sFileName = FileNameOf(sPath + change.m_sSuffix);
-        aChanges.push_back(change);
+        if (named.m_sProjectName.IsEmpty())
+            named.m_sProjectName = project.m_sName;
+        named.m_sFileName = FileNameOf(sPath + named.m_sSuffix);
+        aProjects.push_back(named);
     }
-    return aChanges;
+    return aProjects;
+}
+
+// The workspace file on disk, read once for the save's decision.
+CWorkspace::DiskFacts CWorkspace::DiskFactsOf(const CString& sPath) const
+{
+    DiskFacts disk;
+    disk.m_bRead = FileErrorOf([&] { disk.m_listed = CWorkspaceFile::Load(sPath); }).IsEmpty();
+    disk.m_bThisWorkspaceSavedElsewhere =
+        disk.m_bRead && IsChangedOnDisk(sPath) && ListsAProjectOfThisWorkspace(sPath, disk.m_listed);
+    return disk;
+}
+
+// Whether the workspace file another program saved is a version of this
+// workspace: it lists a file this window knows, or one that holds a version
+// of one of its projects. Another workspace saved onto it lists none.
+bool CWorkspace::ListsAProjectOfThisWorkspace(const CString& sPath, const CWorkspaceFile& listed) const
+{
+    const CStringArray& saListed = listed.m_saProjectSuffixes;
+    for (int i = 0; i < saListed.GetSize(); ++i) {
+        AfxFileStamp stamp;
+        if (AfxGetFileStamp(sPath + saListed[i], stamp) && IsKnownStamp(saListed[i], stamp))
+            return true;
+    }
+    std::set<std::string> identities;
+    for (int i = 0; i < GetProjectCount(); ++i)
+        identities.insert(KeyOf(GetProject(i).m_sIdentity));
+    for (int i = 0; i < saListed.GetSize(); ++i) {
+        CString sIdentity;
+        CString sTitle;
+        if (ReadStoredProject(sPath + saListed[i], sIdentity, sTitle) == StoredProject::read &&
+            identities.count(KeyOf(sIdentity)) > 0)
+            return true;
+    }
+    return false;
 }
 
 void CWorkspace::AgreeToSaveOver(const CString& sPath, const AfxFileStamp& seen,
@@ -512,34 +628,32 @@ BOOL CWorkspace::IsAsAgreed(const CString& sPath) const
 // another workspace's file the user agreed to replace, a project that file
 // lists, or a name no file has. Any other project takes the next number that
 // is free in memory and on disk.
-void CWorkspace::TakeFreeProjectNumbers(const CString& sPath)
+void CWorkspace::TakeFreeProjectNumbers(const CString& sPath, const CStringArray& saWritable,
+                                        CProjectNumbering& rNumbering) const
 {
-    const CStringArray saWritable = ListedProjectSuffixes(sPath);
     for (int i = 0; i < GetProjectCount(); ++i) {
         CProjectDoc& project = GetProject(i);
         if (!IsProjectFileWritable(sPath, project.m_nProjectNumber, saWritable))
-            MoveToFreeNumber(sPath, project);
+            rNumbering.TakeFreeNumber(project);
     }
 }
 
-// The version changed here goes beside the other program's as a project of
-// its own: one identity is never in two files.
-void CWorkspace::KeepBothVersions(const CString& sPath, CProjectDoc& project)
+std::set<int> CWorkspace::NumbersInUse() const
 {
-    project.m_sIdentity = CProjectDoc::NewIdentity();
-    MoveToFreeNumber(sPath, project);
+    std::set<int> numbersInUse;
+    for (int i = 0; i < GetProjectCount(); ++i)
+        numbersInUse.insert(GetProject(i).m_nProjectNumber);
+    return numbersInUse;
 }
 
+// A project of a workspace just opened takes a free number at once.
 void CWorkspace::MoveToFreeNumber(const CString& sPath, CProjectDoc& project)
 {
-    int nNumber = CProjectDoc::GetProjectCounter();
-    do
-        ++nNumber;
-    while (IsNumberTaken(nNumber) || IsFileThere(CProjectFile::PathOf(sPath, nNumber)));
-    if (m_nActiveProject == project.m_nProjectNumber)
-        m_nActiveProject = nNumber;
-    project.m_nProjectNumber = nNumber;
-    CProjectDoc::SetProjectCounter(nNumber);
+    CProjectNumbering numbering(NumbersInUse(), [sPath](int nNumber) {
+        return IsFileThere(CProjectFile::PathOf(sPath, nNumber));
+    });
+    numbering.TakeFreeNumber(project);
+    numbering.CarryOut(m_nActiveProject);
 }
 
 BOOL CWorkspace::IsProjectFileWritable(const CString& sPath, int nProjectNumber,
@@ -547,26 +661,6 @@ BOOL CWorkspace::IsProjectFileWritable(const CString& sPath, int nProjectNumber,
 {
     return Contains(saListedSuffixes, CWorkspaceFile::SuffixOf(nProjectNumber)) ||
            !IsFileThere(CProjectFile::PathOf(sPath, nProjectNumber));
-}
-
-// Whether a project before the one at nIndex has its number: two projects
-// never go into one file.
-BOOL CWorkspace::IsNumberTakenBefore(int nIndex) const
-{
-    for (int i = 0; i < nIndex; ++i) {
-        if (GetProject(i).m_nProjectNumber == GetProject(nIndex).m_nProjectNumber)
-            return TRUE;
-    }
-    return FALSE;
-}
-
-BOOL CWorkspace::IsNumberTaken(int nProjectNumber) const
-{
-    for (int i = 0; i < GetProjectCount(); ++i) {
-        if (GetProject(i).m_nProjectNumber == nProjectNumber)
-            return TRUE;
-    }
-    return FALSE;
 }
 
 // The stamp of a file a save wrote: of the file beside its target while it
@@ -627,14 +721,18 @@ CWorkspace::SaveOutcome CWorkspace::WriteWorkspaceFiles(const CString& sPath, Sa
         m_bOvertaken = !IsAsAgreed(sPath);
         if (m_bOvertaken)
             return SaveOutcome::nothingWritten;
-        PlanProjectFiles(sPath, rPlan);
+        const DiskFacts disk = DiskFactsOf(sPath);
+        PlanProjectFiles(sPath, disk, rPlan);
         // The workspace takes the name of its file, as its project files show it.
         rFile.m_sWorkspaceTitle = GetProjectCount() > 0 ? FileNameOf(sPath) : m_sWorkspaceTitle;
-        rFile.m_nActiveProject = m_nActiveProject;
-        rsRemovedFiles.Copy(ProjectFilesRemovedBy(sPath, rFile));
+        rsRemovedFiles.Copy(ProjectFilesRemovedBy(sPath, disk.m_listed.m_saProjectSuffixes, rFile));
+        // The projects take the numbers planned: the files say so.
+        rPlan.m_numbering->CarryOut(m_nActiveProject);
+        rFile.m_nActiveProject = ActiveProjectListed(rPlan);
         for (CProjectDoc* pProject : rPlan.m_aWritten)
             CProjectFile::Write(*pProject, save.Add(CProjectFile::PathOf(sPath, pProject->m_nProjectNumber)));
-        rFile.Write(save.Add(sPath));
+        if (IsWorkspaceFileToWrite(sPath, disk, rPlan))
+            rFile.Write(save.Add(sPath));
         for (int i = 0; i < rsRemovedFiles.GetSize(); ++i)
             save.Remove(rsRemovedFiles[i]);
         CFileException unfinished;
@@ -643,13 +741,59 @@ CWorkspace::SaveOutcome CWorkspace::WriteWorkspaceFiles(const CString& sPath, Sa
             return SaveOutcome::decidedOnly;
         }
     } catch (const CFileException& e) {
+        WithdrawPlan(rPlan);
         ShowError(FailedSaveMessage(e, sPath));
         return SaveOutcome::nothingWritten;
     } catch (const CArchiveException& e) {
+        WithdrawPlan(rPlan);
         ShowError(e.GetErrorText());
         return SaveOutcome::nothingWritten;
     }
     return SaveOutcome::written;
+}
+
+// A save that wrote nothing leaves the projects as they were.
+void CWorkspace::WithdrawPlan(SavePlan& rPlan)
+{
+    if (rPlan.m_numbering)
+        rPlan.m_numbering->Withdraw(m_nActiveProject);
+}
+
+// The workspace file is written unless the save goes onto its own file,
+// writes and removes no project file, and the file on disk already holds
+// what it would: a save after an open, or after a recalculation of every
+// project (a program-wide setting), writes nothing. The active project
+// counts where the user chose another than the open or the last save
+// showed him.
+bool CWorkspace::IsWorkspaceFileToWrite(const CString& sPath, const DiskFacts& disk, const SavePlan& plan) const
+{
+    const CWorkspaceFile& file = *plan.m_pFile;
+    const CWorkspaceFile& listed = disk.m_listed;
+    const bool bActiveChosen =
+        listed.m_nActiveProject != file.m_nActiveProject && m_nActiveProject != m_nActiveProjectAsShown;
+    return !IsOwnFile(sPath) || !disk.m_bRead || !plan.m_aWritten.empty() || plan.m_saRemovedFiles.GetSize() > 0 ||
+           !IsSameList(listed.m_saProjectSuffixes, file.m_saProjectSuffixes) ||
+           listed.m_sWorkspaceTitle != file.m_sWorkspaceTitle || bActiveChosen;
+}
+
+// The active project, unless the save drops it here: the other program's
+// deletion stands, and the workspace file names no project that it does not
+// list.
+int CWorkspace::ActiveProjectListed(const SavePlan& plan) const
+{
+    for (const CProjectDoc* pProject : plan.m_aDroppedHere) {
+        if (pProject->m_nProjectNumber == m_nActiveProject)
+            return -1;
+    }
+    return m_nActiveProject;
+}
+
+// A project the other program deleted and that was not changed here closes;
+// its file is no longer this window's.
+void CWorkspace::DropProjectDeletedElsewhere(CProjectDoc& project)
+{
+    m_projectFiles.erase(KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
+    CloseProject(project);
 }
 
 void CWorkspace::TellLinesPassedOver(int nPassedOver, const CString& sJournal)
@@ -668,10 +812,11 @@ void CWorkspace::TellLinesPassedOver(int nPassedOver, const CString& sJournal)
 // another workspace's file, which the user agreed to replace, removes the
 // projects that file lists. Neither removes a file the save writes: a name
 // kept from an earlier save may belong to a new project by now.
-CStringArray CWorkspace::ProjectFilesRemovedBy(const CString& sPath, const CWorkspaceFile& file) const
+CStringArray CWorkspace::ProjectFilesRemovedBy(const CString& sPath, const CStringArray& saListed,
+                                               const CWorkspaceFile& file) const
 {
     const bool bOwnFile = IsOwnFile(sPath) != FALSE;
-    const CStringArray saSuffixes = bOwnFile ? DeletedProjectSuffixes() : ListedProjectSuffixes(sPath);
+    const CStringArray saSuffixes = bOwnFile ? DeletedProjectSuffixes() : saListed;
     CStringArray saFiles;
     for (int i = 0; i < saSuffixes.GetSize(); ++i) {
         const CString& sSuffix = saSuffixes[i];
@@ -825,6 +970,8 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
     TakeActiveProject(file.m_nActiveProject);
     for (int i = 0; i < GetProjectCount(); ++i)
         SetUpProject(GetProject(i), m_sWorkspaceTitle);
+    TakeProjectsAsShown();
+    m_nActiveProjectAsShown = m_nActiveProject;
     if (m_nActiveProject != -1)
         MarkActiveProject(m_nActiveProject);
     // A project opened as a copy of its own is saved as such.
@@ -840,42 +987,53 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
 // one becomes a copy of its own: a new identity, and a free number where
 // the earlier one has its file; the next save writes it so. Returns a line
 // for each such copy. The file of every project that keeps its file is this
-// workspace's own as read (aStamps, in the order of saSuffixes).
+// workspace's own as read (aStamps, in the order of saSuffixes); what the
+// user has of the project is taken once it is set up (TakeProjectsAsShown).
 CString CWorkspace::TakeListedFiles(const CString& sPath, const CStringArray& saSuffixes,
                                     const std::vector<AfxFileStamp>& aStamps)
 {
     m_projectFiles.clear();
     CString sCopies;
+    std::map<std::string, int> firstOfIdentity;
+    std::set<int> numbersTaken;
     for (int i = 0; i < GetProjectCount(); ++i) {
         CProjectDoc& project = GetProject(i);
         const CString& sSuffix = saSuffixes[i];
         if (CWorkspaceFile::IsProjectSuffix(sSuffix))
             project.m_nProjectNumber = std::atoi(sSuffix.Mid(1));
         CProjectDoc::SetProjectCounter(std::max(CProjectDoc::GetProjectCounter(), project.m_nProjectNumber));
-        const ProjectFileVersion version = {aStamps[static_cast<size_t>(i)], project.UserContentHash()};
-        const int nOriginal = FirstProjectOfIdentity(project.m_sIdentity);
+        ProjectFileVersion version;
+        version.m_stamp = aStamps[static_cast<size_t>(i)];
+        const int nOriginal = firstOfIdentity.emplace(KeyOf(project.m_sIdentity), i).first->second;
+        version.m_bCopyToWrite = nOriginal < i;
         if (nOriginal < i) {
             project.m_sIdentity = CProjectDoc::NewIdentity();
-            if (IsNumberTakenBefore(i))
+            if (numbersTaken.count(project.m_nProjectNumber) > 0)
                 MoveToFreeNumber(sPath, project);
             CString sCopy;
             AfxFormatString2(sCopy, IDS_PROJECT_LISTED_TWICE, FileNameOf(sPath + saSuffixes[nOriginal]),
                              FileNameOf(CProjectFile::PathOf(sPath, project.m_nProjectNumber)));
             sCopies += (sCopies.IsEmpty() ? "" : "\n") + sCopy;
         }
+        numbersTaken.insert(project.m_nProjectNumber);
         if (CWorkspaceFile::SuffixOf(project.m_nProjectNumber) == sSuffix)
             m_projectFiles[KeyOf(sSuffix)] = version;
     }
     return sCopies;
 }
 
-// The first of the open projects that has that identity.
-int CWorkspace::FirstProjectOfIdentity(const CString& sIdentity) const
+// What the user has of each project whose file this workspace read is what
+// he sees once the open has set it up: the title given to a project stored
+// without one, a multiplot project's display taken from this program's
+// settings. Saving them is no change he made.
+void CWorkspace::TakeProjectsAsShown()
 {
-    int nFirst = 0;
-    while (nFirst < GetProjectCount() && GetProject(nFirst).m_sIdentity != sIdentity)
-        ++nFirst;
-    return nFirst;
+    for (int i = 0; i < GetProjectCount(); ++i) {
+        CProjectDoc& project = GetProject(i);
+        const auto it = m_projectFiles.find(KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
+        if (it != m_projectFiles.end())
+            it->second.m_nContent = project.UserContentHash();
+    }
 }
 
 // The projects of the workspace file sPath, added after the open ones. When

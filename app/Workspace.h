@@ -48,16 +48,21 @@
 //     handed out.
 
 #include "ProjectFilePair.h"
+#include "ProjectNumbering.h"
+
+#include "WorkspaceFile.h"
 
 #include "afx.h"
 #include "platform/afx/AfxFileSystem.h"
 
+#include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 class CProjectDoc;
-class CWorkspaceFile;
 
 class CWorkspace {
 public:
@@ -116,11 +121,21 @@ public:
 // writes over one only once the user agreed (AgreeToSaveOver), and then
 // only that version of the file.
     std::vector<ProjectChangedElsewhere> ProjectsChangedElsewhere(const CString& sPath) const;
+// The projects whose files another save removed, and dropped from the
+// workspace file, since this workspace read or wrote them: those not
+// changed here (bChangedHere false) close with the save, those changed here
+// are saved again.
+    std::vector<ProjectChangedElsewhere> ProjectsDeletedElsewhere(const CString& sPath, bool bChangedHere) const;
 // The user's Yes to saving over the file sPath as it was when asked (seen;
 // empty for a name no file had) and to replacing exactly those versions;
 // for the next save only. A save writes only over the file the user saw.
     void AgreeToSaveOver(const CString& sPath, const AfxFileStamp& seen,
                          const std::vector<ProjectChangedElsewhere>& aReplaced);
+// The user has agreed to nothing yet: a command that saves starts so.
+    void ForgetAgreements();
+// Whether the user agreed to save over sPath and another save replaced the
+// file since: the question asked again says so.
+    BOOL IsChangedSinceAgreed(const CString& sPath) const;
 // Whether the file at sPath is the one a save there may go over: the file
 // the user agreed to, else the workspace's own file as this workspace last
 // read or wrote it; another path only while no file is there.
@@ -169,22 +184,49 @@ private:
     struct ProjectFileVersion {
         AfxFileStamp m_stamp;
         unsigned long long m_nContent = 0;  // CProjectDoc::UserContentHash
+        // The open made the project a copy of its own: its file still holds
+        // the project it copies, and the next save writes it.
+        bool m_bCopyToWrite = false;
     };
-    void TakeFreeProjectNumbers(const CString& sPath);
+    // The workspace file on disk as a save finds it under its hold: what it
+    // holds (when it could be read), and whether another program saved a
+    // version of this workspace there since this workspace read or wrote it.
+    struct DiskFacts {
+        CWorkspaceFile m_listed;
+        bool m_bRead = false;
+        bool m_bThisWorkspaceSavedElsewhere = false;
+    };
+    DiskFacts DiskFactsOf(const CString& sPath) const;
+    bool ListsAProjectOfThisWorkspace(const CString& sPath, const CWorkspaceFile& listed) const;
+    // What a save writes, removes, and leaves to another program's version,
+    // and the numbers and identities it gives.
+    struct SavePlan {
+        CWorkspaceFile* m_pFile = nullptr;
+        CStringArray m_saRemovedFiles;
+        std::vector<CProjectDoc*> m_aWritten;
+        std::vector<CProjectDoc*> m_aSavedElsewhere;
+        std::vector<CProjectDoc*> m_aDroppedHere;
+        std::optional<CProjectNumbering> m_numbering;
+    };
+    void TakeFreeProjectNumbers(const CString& sPath, const CStringArray& saWritable,
+                                CProjectNumbering& rNumbering) const;
+    std::set<int> NumbersInUse() const;
     void MoveToFreeNumber(const CString& sPath, CProjectDoc& project);
-    void KeepBothVersions(const CString& sPath, CProjectDoc& project);
+    void WithdrawPlan(SavePlan& rPlan);
     BOOL IsProjectFileWritable(const CString& sPath, int nProjectNumber, const CStringArray& saListedSuffixes) const;
-    BOOL IsNumberTaken(int nProjectNumber) const;
-    BOOL IsNumberTakenBefore(int nIndex) const;
-    int FirstProjectOfIdentity(const CString& sIdentity) const;
     BOOL IsChangedHere(CProjectDoc& project) const;
     BOOL IsKnownVersion(const CString& sPath, const CString& sSuffix) const;
+    BOOL IsKnownStamp(const CString& sSuffix, const AfxFileStamp& stamp) const;
     BOOL IsChangedElsewhere(const CString& sPath, const CString& sSuffix) const;
     BOOL IsHeldByAnotherProject(const CString& sPath, const CString& sSuffix) const;
     const CProjectDoc* HeldProjectOf(const CString& sSuffix) const;
-    CProjectFilePair::File FileUnder(const CString& sPath, const CString& sSuffix, const CString& sIdentity,
-                                     AfxFileStamp& rStamp, CString& rsTitle) const;
-    CProjectFilePair PairOf(const CString& sPath, CProjectDoc& project, CString& rsTitle, AfxFileStamp& rStamp) const;
+    CProjectFilePair::File FileUnder(const CString& sPath, const DiskFacts& disk, const CString& sSuffix,
+                                     const CString& sIdentity, AfxFileStamp& rStamp, CString& rsTitle) const;
+    CProjectFilePair PairOf(const CString& sPath, const DiskFacts& disk, CProjectDoc& project, int nNumber,
+                            CString& rsTitle, AfxFileStamp& rStamp) const;
+    std::vector<ProjectChangedElsewhere> ProjectsWhosePair(
+        const CString& sPath, const DiskFacts& disk,
+        const std::function<bool(const CString& sSuffix, const CProjectFilePair& pair)>& isNamed) const;
     static BOOL IsStillAsStamped(const CString& sPath, const AfxFileStamp& stamp);
     void TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& project);
     BOOL IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const;
@@ -192,13 +234,6 @@ private:
     void RememberProjectFile(const CString& sPath, CProjectDoc& project);
     void FinishUnfinishedSaveOrThrow(const CString& sPath);
     BOOL ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile, AfxFileStamp& rStamp);
-    // What a save writes, removes, and leaves to another program's version.
-    struct SavePlan {
-        CWorkspaceFile* m_pFile = nullptr;
-        CStringArray m_saRemovedFiles;
-        std::vector<CProjectDoc*> m_aWritten;
-        std::vector<CProjectDoc*> m_aSavedElsewhere;
-    };
     // Whether a save wrote its files, or decided and then stopped before it
     // put them all in place, or wrote nothing.
     enum class SaveOutcome { written, decidedOnly, nothingWritten };
@@ -206,10 +241,15 @@ private:
     void KeepSavedFiles(const CString& sPath, const SavePlan& plan);
     CString TakeListedFiles(const CString& sPath, const CStringArray& saSuffixes,
                             const std::vector<AfxFileStamp>& aStamps);
-    void PlanProjectFiles(const CString& sPath, SavePlan& rPlan);
-    void PlanOwnProjectFile(const CString& sPath, CProjectDoc& project, SavePlan& rPlan);
+    void PlanProjectFiles(const CString& sPath, const DiskFacts& disk, SavePlan& rPlan);
+    bool PlanOwnProjectFile(const CString& sPath, const DiskFacts& disk, CProjectDoc& project, SavePlan& rPlan);
+    bool IsWorkspaceFileToWrite(const CString& sPath, const DiskFacts& disk, const SavePlan& plan) const;
+    int ActiveProjectListed(const SavePlan& plan) const;
+    void DropProjectDeletedElsewhere(CProjectDoc& project);
+    void TakeProjectsAsShown();
     void TellLinesPassedOver(int nPassedOver, const CString& sJournal);
-    CStringArray ProjectFilesRemovedBy(const CString& sPath, const CWorkspaceFile& file) const;
+    CStringArray ProjectFilesRemovedBy(const CString& sPath, const CStringArray& saListed,
+                                       const CWorkspaceFile& file) const;
     CStringArray DeletedProjectSuffixes() const;
     static CStringArray ListedProjectSuffixes(const CString& sPath);
     static BOOL ReadListedProjectSuffixes(const CString& sPath, CStringArray& rsSuffixes);
@@ -223,8 +263,10 @@ private:
     void CloseProjects(int nFirst, int nCount);
     void TakeActiveProject(int nStoredActiveProject);
 
-    // The workspace file as this workspace last read or wrote it.
+    // The workspace file as this workspace last read or wrote it, and the
+    // active project the open or the save left.
     AfxFileStamp m_fileStamp;
+    int m_nActiveProjectAsShown = -1;
     // Each project file as this workspace last read or wrote it, by suffix.
     std::map<std::string, ProjectFileVersion> m_projectFiles;
     std::vector<ProjectChangedElsewhere> m_aAgreedReplacements;

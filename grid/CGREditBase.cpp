@@ -4,6 +4,8 @@
 #include "CGRDataSource.h"
 #include "CGREditorKeys.h"
 
+#include "CUserPresence.h"
+
 namespace {
 const UINT kCharTab = 9;
 const UINT kCharEnter = 13;
@@ -329,10 +331,21 @@ void CGREditBase::OnEditKillFocus(HWND hNewFocus)
 // once while the edit holds the keyboard; by the edit's own end while the
 // keyboard is leaving it; and for a text kept while the user was in
 // another program, once the user is back in the edit.
+// A call of another program (a measurement pushed) is no request of the
+// user's and is answered without a word: the user typing in the edit ends
+// his text himself; one who is elsewhere is told once he is back in the
+// program, however often the other program tried meanwhile.
 void CGREditBase::TellRefusalOfItsEnd()
 {
     if (m_bLosingKeyboard)
         return;
+    if (CUserPresence::IsAnsweringACallFromOutside()) {
+        if (m_bHasKeyboard)
+            m_pCtrl->TakeEditRefusal();
+        else
+            CUserPresence::PostWhenUserIsHere(m_hWnd, kReturnAfterRefusalMessage);
+        return;
+    }
     if (m_bHasKeyboard)
         m_pCtrl->TellEditRefusal();
     else

@@ -29,7 +29,8 @@ public:
     // Tells the refusal of an end the control was asked for (a command,
     // the close of the program), where the user is: at once, by the edit's
     // own loss of the keyboard, or once its window is back in front with
-    // the keyboard in the edit.
+    // the keyboard in the edit; asked by a call of another program, only
+    // once the user is back from elsewhere.
     void TellRefusalOfItsEnd();
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

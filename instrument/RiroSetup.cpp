@@ -7,6 +7,7 @@
 #include "RiroWriteDlg.h"
 
 #include "AfxFormatString.h"
+#include "CUserPresence.h"
 #include "afxwin.h"
 #include "res/resource.h"
 
@@ -137,7 +138,7 @@ int CRiroSetup::CheckStatus()
     QueryCommand("EST?", sReply, CRiroReply::kStatusReply);
     if (CRiroReply::IsStandBy(sReply))
         return 0;
-    AfxMessageBox(IDS_RIRO_NOT_STANDBY, MB_OK);
+    CUserPresence::MessageBoxWhenHere(IDS_RIRO_NOT_STANDBY, MB_OK);
     return -1;
 }
 
@@ -212,7 +213,7 @@ int CRiroSetup::SendSetup()
             CRiroReply::CSensitivities sensitivities;
             if (QueryCommand(step.sCommand, sReply, CRiroReply::kNumbersReply) != 0 ||
                 !CRiroReply::ParseSensitivities(sReply, sensitivities)) {
-                AfxMessageBox(IDS_RIRO_SENSITIVITY, MB_OK);
+                CUserPresence::MessageBoxWhenHere(IDS_RIRO_SENSITIVITY, MB_OK);
                 return kSensitivityUnread;
             }
             gains = CRiroSequence::Gains(step, sensitivities.dChannel1, sensitivities.dChannel2);
@@ -228,7 +229,7 @@ int CRiroSetup::SendStep(const CString& sCommand, int nWaitMs)
     if (SendCommand(sCommand) != 0) {
         CString sMessage;
         AfxFormatString1(sMessage, IDS_RIRO_COMMAND_NOT_SENT, sCommand);
-        AfxMessageBox(sMessage, MB_OK);
+        CUserPresence::MessageBoxWhenHere(sMessage, MB_OK);
         ClosePort();
         return kCommandNotSent;
     }

@@ -3,6 +3,7 @@
 #include "RiroSetup.h"
 
 #include "AfxFormatString.h"
+#include "CUserPresence.h"
 #include "NBuildData.h"
 #include "ThirdOctaveBandLabels.h"
 #include "afxwin.h"
@@ -32,7 +33,7 @@ int MeasurementMode(const CRiroReply::CFunctionMode& function)
 int CRiroSpectrumRead::ReadSpectra(int nRegister)
 {
     if (m_link.OpenPort() != 0)
-        return AfxMessageBox(IDS_RIRO_PORT_RETRY_READ, MB_YESNO) == IDYES ? kRetry : kFailed;
+        return CUserPresence::MessageBoxWhenHere(IDS_RIRO_PORT_RETRY_READ, MB_YESNO) == IDYES ? kRetry : kFailed;
     CString sStatus;
     if (m_link.QueryCommand("MST?", sStatus, CRiroReply::kStatusReply) != 0)
         sStatus.Empty();
@@ -91,7 +92,7 @@ int CRiroSpectrumRead::ReadChannel(NBuildData& rRecord, int nRegister, int nChan
     if (!Query(sQuery, sRange))
         return Fail(IDS_RIRO_NO_ANSWER);
     if (!sRange.IsEmpty() && sRange[0] == ' ') {
-        AfxMessageBox(IDS_RIRO_REGISTER_IS_EMPTY, MB_OK);
+        CUserPresence::MessageBoxWhenHere(IDS_RIRO_REGISTER_IS_EMPTY, MB_OK);
         return kRegisterEmpty;
     }
     CRiroReply::CBandRange range;
@@ -163,7 +164,7 @@ bool CRiroSpectrumRead::Query(const CString& sCommand, CString& rsReply, const C
 
 int CRiroSpectrumRead::Fail(UINT nMessage)
 {
-    AfxMessageBox(nMessage, MB_OK);
+    CUserPresence::MessageBoxWhenHere(nMessage, MB_OK);
     return kFailed;
 }
 
@@ -173,6 +174,6 @@ int CRiroSpectrumRead::FailForBand(int nBand, const CString& sQuery)
     const CString sBand = nBand >= 0 && nBand < kBandLabelCount ? ThirdOctaveBandLabels[nBand] : CString();
     CString sMessage;
     AfxFormatString2(sMessage, IDS_RIRO_BAD_BAND_VALUE, sBand, sQuery);
-    AfxMessageBox(sMessage, MB_OK);
+    CUserPresence::MessageBoxWhenHere(sMessage, MB_OK);
     return kFailed;
 }

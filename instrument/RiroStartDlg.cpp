@@ -4,6 +4,7 @@
 #include "RiroReply.h"
 #include "RiroSetup.h"
 
+#include "CUserPresence.h"
 #include "MeasValue.h"
 
 #include <commctrl.h>
@@ -53,7 +54,8 @@ void CRiroStartDlg::OnTimer(UINT_PTR nIDEvent)
 // The whole start runs in one tick: port, state, source mode, estimate,
 // stand-by, the sequence and stand-by again (unless a command did not go
 // out: the port is closed then). Every way out closes the port and ends the
-// dialog, but a retry of the port.
+// dialog, but a retry of the port. The user may have gone on working in
+// another program meanwhile: the link's messages wait for his return.
 void CRiroStartDlg::RunStart()
 {
     if (!OpenPortOrRetry())
@@ -71,7 +73,7 @@ bool CRiroStartDlg::OpenPortOrRetry()
     if (m_pSetup->OpenPort() == 0)
         return true;
     m_pSetup->ClosePort();
-    if (AfxMessageBox(IDS_RIRO_PORT_RETRY_START, MB_YESNO) == IDYES)
+    if (CUserPresence::MessageBoxWhenHere(IDS_RIRO_PORT_RETRY_START, MB_YESNO) == IDYES)
         SetTimer(kStartTimer, kRetryTick, nullptr);
     else
         EndDialog(IDOK);
@@ -86,13 +88,13 @@ bool CRiroStartDlg::IsAnalyserReady()
     if (m_pSetup->QueryCommand("MST?", sStatus, CRiroReply::kStatusReply) != 0)
         sStatus.Empty();
     if (const UINT nRefusal = CRiroReply::StartRefusal(sStatus)) {
-        AfxMessageBox(nRefusal, MB_OK);
+        CUserPresence::MessageBoxWhenHere(nRefusal, MB_OK);
         return false;
     }
     CString sMode;
     int nMode = 0;
     if (m_pSetup->QueryCommand("GCM?", sMode) != 0 || !CRiroReply::ParseSourceMode(sMode, nMode)) {
-        AfxMessageBox(IDS_RIRO_START_NO_ANSWER, MB_OK);
+        CUserPresence::MessageBoxWhenHere(IDS_RIRO_START_NO_ANSWER, MB_OK);
         return false;
     }
     m_pSetup->m_nSourceMode = nMode;

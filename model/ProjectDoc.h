@@ -76,6 +76,10 @@ public:
     // project's pages, the cursor still in that page: it brings up the
     // window chosen on the options page, this project's.
     int RecalculateEditedField(int nHint);
+    // The recalculation under program-wide settings the user changed (a
+    // correction toggled, the accuracy, the band range): the results follow,
+    // the project itself is not changed, and the workspace stays unmodified.
+    int RecalculateUnderNewSettings(int nHint);
     int AverageList(CMeasurementList* pList);
     int AverageDifferenceList(CMeasurementList* pList);
     int AverageIntensityList(CMeasurementList* pList, BOOL bFlag);
@@ -108,7 +112,12 @@ private:
     void AverageSummary(CMeasurementList* pList, CBandAccumulator::Mean eMean, Accumulate accumulate);
     void FinishSummary(NBuildData& summary) const;
     void UpdateViews(int nHint);
-    int RecalculateShowing(int nHint, bool bChosenWindow);
+    // How a recalculation came about: after a change of the project, with or
+    // without the window chosen to pop up, or under new program-wide
+    // settings, which change no project.
+    enum class RecalculationCause { projectChanged, fieldEdited, settingsChanged };
+    int RecalculateFor(int nHint, RecalculationCause eCause);
+    void MarkWorkspaceFor(RecalculationCause eCause);
     void ShowPopupWindow(bool bChosenWindow, int nHint, bool bResultTableToo);
     void SetWorkspaceModified();
     void Store(CArchive& ar);

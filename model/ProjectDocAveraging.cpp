@@ -70,20 +70,26 @@ CBandAccumulator::Mean TypeMeanOf(const CMeasurementList* pList)
 
 int CProjectDoc::Recalculate(int nHint)
 {
-    return RecalculateShowing(nHint, false);
+    return RecalculateFor(nHint, RecalculationCause::projectChanged);
 }
 
 int CProjectDoc::RecalculateEditedField(int nHint)
 {
-    return RecalculateShowing(nHint, true);
+    return RecalculateFor(nHint, RecalculationCause::fieldEdited);
 }
 
-int CProjectDoc::RecalculateShowing(int nHint, bool bChosenWindow)
+int CProjectDoc::RecalculateUnderNewSettings(int nHint)
 {
+    return RecalculateFor(nHint, RecalculationCause::settingsChanged);
+}
+
+int CProjectDoc::RecalculateFor(int nHint, RecalculationCause eCause)
+{
+    const bool bChosenWindow = eCause == RecalculationCause::fieldEdited;
     if (m_ReportInfo.m_bMultiplot) {
         UpdateViews(nHint);
         ShowPopupWindow(bChosenWindow, nHint, false);
-        SetWorkspaceModified();
+        MarkWorkspaceFor(eCause);
         return 0;
     }
     if (m_ReportInfo.m_bReverberation || m_ReportInfo.m_bTotalLossFactor) {
@@ -92,7 +98,7 @@ int CProjectDoc::RecalculateShowing(int nHint, bool bChosenWindow)
         CalculateResults();
         UpdateViews(nHint);
         ShowPopupWindow(bChosenWindow, nHint, false);
-        SetWorkspaceModified();
+        MarkWorkspaceFor(eCause);
         return 0;
     }
     for (int nTableId : kAveragingOrder) {
@@ -101,9 +107,17 @@ int CProjectDoc::RecalculateShowing(int nHint, bool bChosenWindow)
     }
     CalculateResults();
     UpdateViews(nHint);
-    SetWorkspaceModified();
+    MarkWorkspaceFor(eCause);
     ShowPopupWindow(bChosenWindow, nHint, true);
     return 0;
+}
+
+// A project changed makes its workspace modified; new program-wide
+// settings change no project.
+void CProjectDoc::MarkWorkspaceFor(RecalculationCause eCause)
+{
+    if (eCause != RecalculationCause::settingsChanged)
+        SetWorkspaceModified();
 }
 
 // The report comes forward again, or opens, when it is the window chosen to

@@ -3,19 +3,23 @@
 // activation, as another program's window does): when the user comes back
 // the keyboard is in that edit, with its window in front, and a click
 // elsewhere in the program tells the refusal once, as inside the program;
-// a close from outside tells it and takes the user there. A press on the
-// tree that brought the refusal's box ends there, with its double click.
+// a close from outside tells it and takes the user there; a push of
+// another program through the automation call leaves the program behind
+// without a box, and the refusal is told once the user is back. A press on
+// the tree that brought the refusal's box ends there, with its double
+// click, and with its release.
 // Clicks on the frame's caption and status bar are given on the screen
 // (SendInput), keys typed on the keyboard.
 
 #include "tests/tables/TableWindowFixture.h"
 
+#include "app/IpcVestolar.h"
+#include "CComObject.h"
 #include "app/MultiTree.h"
 #include "app/TreeDlg.h"
+#include "support/WindowOfAnotherThread.h"
 
-#include <atomic>
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -39,13 +43,15 @@ CString KeptTextFocusText()
 // Handles the messages until the condition holds, or some seconds passed.
 bool PumpUntil(const std::function<bool()>& condition)
 {
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 10000;) {
-        PumpMessages();
-        if (condition())
-            return true;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-    return false;
+    return PumpMessagesUntil([] { PumpMessages(); }, condition);
+}
+
+// Handles the messages for about half a second, or until the condition
+// holds: what the program would do of its own accord meanwhile is done.
+void PumpAWhileUnless(const std::function<bool()>& condition)
+{
+    const DWORD dwEnd = ::GetTickCount() + 500;
+    PumpUntil([&] { return condition() || static_cast<LONG>(::GetTickCount() - dwEnd) > 0; });
 }
 
 // A left click of the mouse at a point of the screen, as the user gives
@@ -66,86 +72,6 @@ void ClickOnTheScreen(CPoint point)
     }
     ::SendInput(3, aInputs, sizeof(INPUT));
 }
-
-// A top-level window of another thread, as another program's window: the
-// user works in it while the program waits behind.
-class CWindowOfAnotherThread {
-public:
-    CWindowOfAnotherThread()
-    {
-        const HDESK hDesktop = ::GetThreadDesktop(::GetCurrentThreadId());
-        m_thread = std::thread([this, hDesktop] { Run(hDesktop); });
-        while (m_hWnd.load() == nullptr)
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-        PumpMessages();
-    }
-    // The other thread's window goes; the program answers its part of the
-    // activation that passes on meanwhile.
-    ~CWindowOfAnotherThread()
-    {
-        ::PostMessage(m_hWnd.load(), WM_CLOSE, 0, 0);
-        while (!m_bEnded.load()) {
-            PumpMessages();
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-        }
-        m_thread.join();
-    }
-    CWindowOfAnotherThread(const CWindowOfAnotherThread&) = delete;
-    CWindowOfAnotherThread& operator=(const CWindowOfAnotherThread&) = delete;
-
-    // The window comes to the front with the keyboard, as a click into it
-    // brings it; the program, which answers its part of the switch, is left
-    // without the keyboard.
-    bool TakeTheKeyboard()
-    {
-        ::PostMessage(m_hWnd.load(), kTakeTheKeyboard, 0, 0);
-        return PumpUntil([this] { return ::GetForegroundWindow() == m_hWnd.load() && ::GetFocus() == nullptr; });
-    }
-
-private:
-    static constexpr UINT kTakeTheKeyboard = WM_APP + 7;
-
-    static LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == kTakeTheKeyboard) {
-            ::SetForegroundWindow(hWnd);
-            ::SetFocus(hWnd);
-            return 0;
-        }
-        if (message == WM_DESTROY)
-            ::PostQuitMessage(0);
-        return ::DefWindowProcA(hWnd, message, wParam, lParam);
-    }
-
-    // A small window in the middle of the screen, clear of the program's
-    // caption and status bar, shown without taking the activation, on the
-    // program's desktop.
-    void Run(HDESK hDesktop)
-    {
-        ::SetThreadDesktop(hDesktop);
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = WindowProc;
-        windowClass.hInstance = ::GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "KeptFieldTextOtherProgram";
-        ::RegisterClassA(&windowClass);
-        const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
-        const HWND hWnd = ::CreateWindowExA(0, windowClass.lpszClassName, "Another program", WS_OVERLAPPEDWINDOW,
-                                            cxScreen / 2 - 100, cyScreen / 2 - 60, 200, 120, nullptr, nullptr,
-                                            windowClass.hInstance, nullptr);
-        m_hWnd.store(hWnd);
-        ::ShowWindow(hWnd, SW_SHOWNOACTIVATE);
-        MSG msg;
-        while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
-        }
-        m_bEnded.store(true);
-    }
-
-    std::thread m_thread;
-    std::atomic<HWND> m_hWnd{nullptr};
-    std::atomic<bool> m_bEnded{false};
-};
 
 } // namespace
 
@@ -205,7 +131,7 @@ protected:
 // typed then is stored.
 TEST_F(CKeptFieldTextTest, BackInTheProgramTheKeyboardIsInTheEditThatKeepsTheText)
 {
-    CWindowOfAnotherThread otherProgram;
+    CWindowOfAnotherThread otherProgram([] { PumpMessages(); });
     MainFrame().SetForegroundWindow();
     const struct {
         const char* lpszWay;
@@ -260,7 +186,7 @@ TEST_F(CKeptFieldTextTest, BackInTheProgramTheKeyboardIsInTheEditThatKeepsTheTex
 // the program stays, and the user is in the edit, the program in front.
 TEST_F(CKeptFieldTextTest, ACloseFromOutsideTellsTheRefusalAndTakesTheUserToTheEdit)
 {
-    CWindowOfAnotherThread otherProgram;
+    CWindowOfAnotherThread otherProgram([] { PumpMessages(); });
     MainFrame().SetForegroundWindow();
     const struct {
         const char* lpszClose;
@@ -316,4 +242,93 @@ TEST_F(CKeptFieldTextTest, ATreeDoubleClickThatBringsTheRefusalEndsThere)
     PressOnTheKeyboard({VK_ESCAPE});
     EXPECT_FALSE(m_pGrid->IsEditing());
     EXPECT_EQ(CString("B"), RecordAt(m_pDoc, kKeptTextTable, 2).m_Spectrum.GetTitle());
+}
+
+// Another program pushes a measurement file through the automation call
+// while the user works in it and the edit keeps its refused text: each
+// call is told to retry later, and the program stays behind without a box.
+// Back in the program, the user is told the refusal once for all the calls;
+// a push while he then types in the edit says nothing.
+TEST_F(CKeptFieldTextTest, APushFromAnotherProgramTellsTheRefusalOnlyOnceTheUserIsBack)
+{
+    IIpcVestolar* pServer = nullptr;
+    ASSERT_EQ(S_OK, CIpcVestolar::CreateInstance(IID_IIpcVestolar, reinterpret_cast<void**>(&pServer)));
+    BSTR path = ::SysAllocString(L"C:\\windows\\temp\\VestolarKeptTextPush.tmp");
+    CWindowOfAnotherThread otherProgram([] { PumpMessages(); });
+    MainFrame().SetForegroundWindow();
+    TypeARefusedLevel();
+    ASSERT_TRUE(otherProgram.TakeTheKeyboard()) << "the other window did not come to the front";
+    for (int nCall = 1; nCall <= 3; ++nCall) {
+        SCOPED_TRACE(nCall);
+        EXPECT_EQ(RPC_E_SERVERCALL_RETRYLATER, pServer->ImportMeasurementFile(path));
+        PumpAWhileUnless([&] { return !m_boxes.m_boxes.empty(); });
+        EXPECT_EQ(otherProgram.GetSafeHwnd(), ::GetForegroundWindow()) << "the program took the front";
+        EXPECT_TRUE(m_boxes.m_boxes.empty()) << "a box while the user is in another program";
+        EXPECT_TRUE(m_pGrid->IsEditing());
+    }
+
+    ::SetForegroundWindow(MainFrame().GetSafeHwnd());  // the user's switch back (Alt+Tab)
+    EXPECT_TRUE(PumpUntil([&] { return !m_boxes.m_boxes.empty(); })) << "the refusal was not told";
+    PumpAWhileUnless([&] { return m_boxes.m_boxes.size() > 1; });
+    ASSERT_EQ(1u, m_boxes.m_boxes.size());
+    EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find("9abc"));
+    ExpectTheKeyboardInTheKeptEdit();
+
+    EXPECT_EQ(RPC_E_SERVERCALL_RETRYLATER, pServer->ImportMeasurementFile(path));
+    PumpAWhileUnless([&] { return m_boxes.m_boxes.size() > 1; });
+    EXPECT_EQ(1u, m_boxes.m_boxes.size());
+    ExpectTheKeyboardInTheKeptEdit();
+    PressOnTheKeyboard({VK_ESCAPE});
+    EXPECT_FALSE(m_pGrid->IsEditing());
+    ::SysFreeString(path);
+    pServer->Release();
+}
+
+namespace {
+
+// Whether a popup menu came up; the menu is ended once its loop runs.
+bool g_bTreeMenuCameUp = false;
+
+void CALLBACK EndTheTreeMenu(HWND, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    ::KillTimer(nullptr, nIDEvent);
+    ::EndMenu();
+}
+
+LRESULT CALLBACK NoteTheTreeMenu(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pCall = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pCall->message == WM_ENTERMENULOOP) {
+        g_bTreeMenuCameUp = true;
+        ::SetTimer(nullptr, 0, 10, EndTheTreeMenu);
+    }
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+} // namespace
+
+// A quick right click on the tree of a busy program: its press and release
+// are queued together. The press brings the refusal's box; the release
+// brings neither a second box nor the tree's menu.
+TEST_F(CKeptFieldTextTest, ATreeRightClickThatBringsTheRefusalEndsWithItsRelease)
+{
+    CMultiTree& tree = TreeBar().GetTreeCtrl();
+    const HTREEITEM hLeaf = LastLeaf(m_pDoc, kKeptTextTable);
+    ASSERT_NE(nullptr, hLeaf);
+    TypeARefusedLevel();
+    CRect label;
+    ASSERT_TRUE(tree.GetItemRect(hLeaf, &label, TRUE));
+    const LPARAM lPoint = MAKELPARAM(label.left + 2, label.CenterPoint().y);
+    g_bTreeMenuCameUp = false;
+    const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, NoteTheTreeMenu, nullptr, ::GetCurrentThreadId());
+    tree.PostMessage(WM_RBUTTONDOWN, MK_RBUTTON, lPoint);
+    tree.PostMessage(WM_RBUTTONUP, 0, lPoint);
+    PumpMessages();
+    ::UnhookWindowsHookEx(hHook);
+    EXPECT_FALSE(g_bTreeMenuCameUp) << "the tree's menu came up";
+    EXPECT_EQ(1u, m_boxes.m_boxes.size());
+    EXPECT_EQ(nullptr, ::GetCapture());
+    ExpectTheKeyboardInTheKeptEdit();
+    PressOnTheKeyboard({VK_ESCAPE});
+    EXPECT_FALSE(m_pGrid->IsEditing());
 }

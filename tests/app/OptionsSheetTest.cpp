@@ -12,6 +12,9 @@
 
 #include "app/HelpTopics.h"
 #include "app/OptionsSheet.h"
+#include "app/VestolarDoc.h"
+#include "calc/Calc.h"
+#include "model/ProjectDoc.h"
 
 #include "res/resource.h"
 
@@ -393,9 +396,13 @@ TEST_F(COptionsSheetTest, ShowsTheToolbarOfTheNewExportTargetAtOnce)
     ExpectMenuImagesOf(aBars[1]);
 }
 
+// A new band range recalculates every project, which changes none: the
+// workspace stays unmodified either way. A rating no result pass gives
+// tells whether the projects were recalculated.
 TEST_F(COptionsSheetTest, RecalculatesOnlyAfterANewBandRange)
 {
-    NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    CProjectDoc& project = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne})->GetProject();
+    const double dNoRating = -12345.0;
     struct CCase {
         int nChosenUpper;  // 0: unchanged
         bool bRecalculated;
@@ -406,13 +413,15 @@ TEST_F(COptionsSheetTest, RecalculatesOnlyAfterANewBandRange)
         App().m_nLowerFreq = 17;
         App().m_nUpperFreq = 37;
         App().m_bWorkspaceModified = false;
+        project.m_Calc.m_dRating = dNoRating;
         RunOptions([&](HWND hSheet) {
             if (row.nChosenUpper != 0)
                 ChooseBand(PropSheet_GetCurrentPageHwnd(hSheet), IDC_UPPER_FREQ, row.nChosenUpper);
             Click(ShowPage(hSheet, kPopupPage), IDC_POPUP_RESULT_TABLE);
             PropSheet_PressButton(hSheet, PSBTN_OK);
         });
-        EXPECT_EQ(row.bRecalculated, App().m_bWorkspaceModified);
+        EXPECT_EQ(row.bRecalculated, project.m_Calc.m_dRating != dNoRating);
+        EXPECT_FALSE(App().m_bWorkspaceModified);
     }
 }
 

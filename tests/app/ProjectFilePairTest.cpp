@@ -21,6 +21,7 @@ TEST(CProjectFilePair, DecidesFromTheFileWhatTheUserChangedAndWhatHeAgreedTo)
         Action eAction;
         bool bChangedInBoth;
         bool bAnotherProjectsFile;
+        bool bDeletedElsewhere = false;
     };
     const Row rows[] = {
         /* 1 */ {"no file", File::none, false, false, Action::write, false, false},
@@ -35,8 +36,12 @@ TEST(CProjectFilePair, DecidesFromTheFileWhatTheUserChangedAndWhatHeAgreedTo)
         /* 8 */ {"another project's file", File::anotherProject, false, false, Action::writeElsewhere, false, true},
         /* 9 */ {"another project's file, changed here", File::anotherProject, true, false, Action::writeElsewhere,
                  false, true},
-        /* 10 */ {"a file held by another program", File::busy, false, false, Action::stop, false, false},
-        /* 11 */ {"a file held by another program, changed here", File::busy, true, true, Action::stop, false, false},
+        /* 10 */ {"no file where this window knew one, deleted by another program", File::deletedElsewhere, false,
+                  false, Action::dropHere, false, false, true},
+        /* 11 */ {"deleted by another program, changed here", File::deletedElsewhere, true, false, Action::write,
+                  false, false, true},
+        /* 12 */ {"a file held by another program", File::busy, false, false, Action::stop, false, false},
+        /* 13 */ {"a file held by another program, changed here", File::busy, true, true, Action::stop, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
@@ -45,6 +50,7 @@ TEST(CProjectFilePair, DecidesFromTheFileWhatTheUserChangedAndWhatHeAgreedTo)
         EXPECT_EQ(row.eAction, pair.Decide());
         EXPECT_EQ(row.bChangedInBoth, pair.IsChangedInBoth());
         EXPECT_EQ(row.bAnotherProjectsFile, pair.IsAnotherProjectsFile());
+        EXPECT_EQ(row.bDeletedElsewhere, pair.IsDeletedElsewhere());
     }
 }
 

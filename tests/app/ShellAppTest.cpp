@@ -36,6 +36,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -166,6 +167,30 @@ void CutFileInHalf(const std::string& sPath)
     WriteBytes(sPath, bytes.data(), bytes.size() / 2);
 }
 
+// Another program's handle on a file for as long as this lives, shared for
+// reading and writing but not for deleting, as the shell or a virus scanner
+// holds a file it reads: a replace of the file fails meanwhile.
+class CHeldByAnotherProgram {
+public:
+    explicit CHeldByAnotherProgram(const std::string& sPath)
+        : m_hFile(::CreateFileA(sPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    CHeldByAnotherProgram(const CHeldByAnotherProgram&) = delete;
+    CHeldByAnotherProgram& operator=(const CHeldByAnotherProgram&) = delete;
+    ~CHeldByAnotherProgram()
+    {
+        if (IsHeld())
+            ::CloseHandle(m_hFile);
+    }
+
+    bool IsHeld() const { return m_hFile != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_hFile;
+};
+
 class ShellApp : public ::testing::Test {
 protected:
     // Each test is a fresh start of the program: no profile, no project made.
@@ -177,6 +202,7 @@ protected:
 
     void TearDown() override
     {
+        m_pHeld.reset();
         if (m_pApp != nullptr)
             EndProgram();
         for (const std::string& sPath : m_aFiles)
@@ -368,10 +394,33 @@ protected:
         ASSERT_TRUE(m_pApp->SaveWorkspaceTo(sPath.c_str())) << (m_Boxes.m_boxes.empty() ? "no box" : m_Boxes.m_boxes.back().sText);
     }
 
+    // nCount rated projects, saved.
+    void SaveRatedProjects(const std::string& sPath, int nCount)
+    {
+        for (int i = 0; i < nCount; ++i) {
+            AddProject();
+            MakeRated(Projects().back()->GetProject());
+        }
+        ASSERT_TRUE(m_pApp->SaveWorkspaceTo(sPath.c_str()));
+    }
+
+    // The program started with three projects saved and the first renamed
+    // here, whose file another program holds: the next save waits for it.
+    void StartWithTheFirstProjectFileHeld(const std::string& sPath)
+    {
+        StartProgram();
+        ASSERT_NO_FATAL_FAILURE(SaveThreeProjects(sPath));
+        Projects().front()->GetProject().m_sName = "Renamed";
+        m_pApp->m_bWorkspaceModified = true;
+        m_pHeld = std::make_unique<CHeldByAnotherProgram>(sPath + ".001");
+        ASSERT_TRUE(m_pHeld->IsHeld());
+    }
+
     std::unique_ptr<CVestolarApp> m_pApp;
     char m_szCommandLine[1] = "";
     std::vector<std::string> m_aFiles;
     CMessageBoxRecorder m_Boxes;
+    std::unique_ptr<CHeldByAnotherProgram> m_pHeld;
 };
 
 TEST_F(ShellApp, TheFirstStartWritesTheSettingsDefaults)
@@ -1046,7 +1095,8 @@ TEST_F(ShellApp, SavingOntoAnotherWorkspaceAsksBeforeReplacingIt)
 // Save of a new workspace onto another workspace's file; while the question
 // whether to replace it is up, another program saves that workspace with
 // one project more. Yes finds the file other than the user saw, writes
-// nothing and asks again; No goes back to the save dialog (cancelled here),
+// nothing and asks again, saying why and naming every project file Yes now
+// removes or replaces; No goes back to the save dialog (cancelled here),
 // and every file stays as the other program saved it.
 TEST_F(ShellApp, AReplaceAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
 {
@@ -1075,8 +1125,13 @@ TEST_F(ShellApp, AReplaceAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
     app.OnFileSave();
 
     ASSERT_EQ(2u, m_Boxes.m_boxes.size());
-    for (const auto& box : m_Boxes.m_boxes)
-        EXPECT_EQ(sOther + " already exists.\nDo you want to replace it and its project files?", box.sText);
+    EXPECT_EQ(sOther + " already exists.\nDo you want to replace it and its project files?", m_Boxes.m_boxes[0].sText);
+    const std::string sName = sOther.substr(sOther.find_last_of('\\') + 1);
+    EXPECT_EQ(sOther + " has been saved by another program since you agreed to replace it.\n\nYes now removes or "
+                       "replaces these project files: \"Project1\" (" + sName + ".001), \"Project2\" (" + sName +
+                  ".002), \"Project3\" (" + sName + ".003), \"Project3\" (" + sName +
+                  ".004)\n\nDo you still want to replace it and its project files?",
+              m_Boxes.m_boxes[1].sText);
     EXPECT_EQ(2, watch.GetDialogCount());
     ASSERT_EQ(aFiles.size(), aSavedThere.size());
     for (size_t i = 0; i < aFiles.size(); ++i)
@@ -1397,30 +1452,6 @@ TEST_F(ShellApp, SaveAsStartsInTheWorkspacesFolderElseInTheDocumentsFolder)
     EXPECT_EQ(LowerCase(sPath.substr(0, sPath.rfind('\\'))), SaveAsStartFolder(app));
 }
 
-// Another program's handle on a file for as long as this lives, shared for
-// reading and writing but not for deleting, as the shell or a virus scanner
-// holds a file it reads: a replace of the file fails meanwhile.
-class CHeldByAnotherProgram {
-public:
-    explicit CHeldByAnotherProgram(const std::string& sPath)
-        : m_hFile(::CreateFileA(sPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
-    {
-    }
-    CHeldByAnotherProgram(const CHeldByAnotherProgram&) = delete;
-    CHeldByAnotherProgram& operator=(const CHeldByAnotherProgram&) = delete;
-    ~CHeldByAnotherProgram()
-    {
-        if (IsHeld())
-            ::CloseHandle(m_hFile);
-    }
-
-    bool IsHeld() const { return m_hFile != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE m_hFile;
-};
-
 // Another thread that, from the moment a save first waits for a held file
 // until it is stopped, keeps asking the window for an answer (WM_NULL, as
 // the system asks before it calls a window not responding), each time with
@@ -1499,12 +1530,8 @@ HANDLE CLivenessProbe::s_hSaveWaits = nullptr;
 TEST_F(ShellApp, ASaveWaitingForAHeldFileKeepsTheWindowAnsweringAndTheNextSaveWaitsItsTurn)
 {
     const std::string sPath = Workspace("Held.vsp");
-    CVestolarApp& app = StartProgram();
-    SaveThreeProjects(sPath);
-    Projects().front()->GetProject().m_sName = "Renamed";
-    app.m_bWorkspaceModified = true;
-    const CHeldByAnotherProgram held(sPath + ".001");
-    ASSERT_TRUE(held.IsHeld());
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFirstProjectFileHeld(sPath));
+    CVestolarApp& app = *m_pApp;
     CLivenessProbe probe(app.m_pMainWnd->GetSafeHwnd());
 
     app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
@@ -1523,6 +1550,190 @@ TEST_F(ShellApp, ASaveWaitingForAHeldFileKeepsTheWindowAnsweringAndTheNextSaveWa
                   ".001 could not be saved.",
               m_Boxes.m_boxes[1].sText);
     EXPECT_TRUE(app.m_bWorkspaceModified);
+}
+
+// Runs act once, on the save's own thread, when a save first waits for a
+// file another program holds; afterwards tells whether a key was queued
+// for the thread at a later step of the wait.
+class COnTheFirstWait {
+public:
+    explicit COnTheFirstWait(std::function<void()> act)
+    {
+        s_act = std::move(act);
+        s_bKeyQueued = false;
+        CAtomicFile::SetSaveStepHook(Step);
+    }
+    COnTheFirstWait(const COnTheFirstWait&) = delete;
+    COnTheFirstWait& operator=(const COnTheFirstWait&) = delete;
+    ~COnTheFirstWait()
+    {
+        CAtomicFile::SetSaveStepHook(nullptr);
+        s_act = nullptr;
+    }
+
+    static bool WasAKeyQueued() { return s_bKeyQueued; }
+
+private:
+    static void Step(CAtomicFile::SaveStep nStep, const CString&)
+    {
+        if (nStep != CAtomicFile::stepWaitingForHeldFile)
+            return;
+        MSG msg;
+        s_bKeyQueued = s_bKeyQueued || ::PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) != FALSE;
+        if (s_act) {
+            const std::function<void()> act = std::move(s_act);
+            s_act = nullptr;
+            act();
+        }
+    }
+
+    static std::function<void()> s_act;
+    static bool s_bKeyQueued;
+};
+
+std::function<void()> COnTheFirstWait::s_act;
+bool COnTheFirstWait::s_bKeyQueued = false;
+
+// A project file another program holds through a save: Enter pressed while
+// the save waits for it stays queued meanwhile, and is no answer to the box
+// that then says the save could not be completed: the box finds no key
+// that the user typed before it showed.
+TEST_F(ShellApp, AKeyTypedWhileASaveWaitsForAHeldFileDoesNotAnswerTheFailureBox)
+{
+    const std::string sPath = Workspace("Held.vsp");
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFirstProjectFileHeld(sPath));
+    CVestolarApp& app = *m_pApp;
+    bool bKeyAtTheBox = true;
+    m_Boxes.WhileTheNextBoxIsUp([&] {
+        MSG msg;
+        bKeyAtTheBox = ::PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) != FALSE;
+    });
+    // Enter as the window's queue holds it while the save waits.
+    const HWND hMain = app.m_pMainWnd->GetSafeHwnd();
+    const COnTheFirstWait typeEnter([hMain] {
+        ::PostMessageA(hMain, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+        ::PostMessageA(hMain, WM_KEYUP, VK_RETURN, 0xC01C0001);
+    });
+
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+
+    EXPECT_TRUE(COnTheFirstWait::WasAKeyQueued());
+    ASSERT_EQ(1u, m_Boxes.m_boxes.size());
+    EXPECT_NE(std::string::npos, m_Boxes.m_boxes[0].sText.find("could not be completed now"));
+    EXPECT_FALSE(bKeyAtTheBox);
+}
+
+// Another program sends File > Close to the window while a save waits for
+// a held file: the close does not run inside the save (it would close the
+// projects the save is writing); the save ends as it would without it and
+// the workspace stays open.
+TEST_F(ShellApp, ACommandSentWhileASaveWaitsDoesNotRunInsideTheSave)
+{
+    const std::string sPath = Workspace("Held.vsp");
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFirstProjectFileHeld(sPath));
+    CVestolarApp& app = *m_pApp;
+    m_Boxes.Answer({IDOK, IDNO});
+    const HWND hMain = app.m_pMainWnd->GetSafeHwnd();
+    std::thread sender;
+    DWORD_PTR dwAnswer = 0;
+    BOOL bAnswered = FALSE;
+    const COnTheFirstWait sendClose([&] {
+        sender = std::thread([&] {
+            bAnswered = ::SendMessageTimeoutA(hMain, WM_COMMAND, ID_FILE_CLOSE_WORKSPACE, 0, SMTO_NORMAL, 10000, &dwAnswer) != 0;
+        });
+        ::Sleep(300);
+    });
+
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    sender.join();
+    PumpMessages();
+
+    EXPECT_TRUE(bAnswered);
+    ASSERT_EQ(1u, m_Boxes.m_boxes.size());
+    EXPECT_NE(std::string::npos, m_Boxes.m_boxes[0].sText.find("could not be completed now"));
+    EXPECT_EQ(3u, Projects().size());
+    EXPECT_EQ(CString(sPath.c_str()), app.m_sWorkspacePath);
+}
+
+// The workspace's files and their stamps, one per suffix given: a file
+// written again has another stamp, even with the same bytes.
+std::vector<AfxFileStamp> StampsOf(const std::string& sPath, const std::vector<std::string>& aSuffixes)
+{
+    std::vector<AfxFileStamp> aStamps(aSuffixes.size());
+    for (size_t i = 0; i < aSuffixes.size(); ++i)
+        AfxGetFileStamp((sPath + aSuffixes[i]).c_str(), aStamps[i]);
+    return aStamps;
+}
+
+// A project of every method of the catalogue, saved with a multiplot
+// display and a correction setting other than this program's at the next
+// open. Open is no change: the workspace is not modified, Save asks nothing
+// and writes no file, and Close asks nothing.
+TEST_F(ShellApp, AnOpenOfEveryProjectKindIsNoChangeASaveWritesNothing)
+{
+    const std::string sPath = Workspace("Every.vsp");
+    CVestolarApp& app = StartProgram();
+    const CMethodCatalogue catalogue(3, std::vector<CReportInfo>());
+    std::vector<std::string> aSuffixes = {""};
+    for (const CReportInfo& method : catalogue.GetMethods()) {
+        CVestolarDoc* pDoc = app.NewProject(method, TRUE);
+        ASSERT_NE(nullptr, pDoc);
+        CProjectDoc& project = pDoc->GetProject();
+        project.m_dMultiplotRange += 7.0;
+        project.m_nMultiplotGraphType = 1 - project.m_nMultiplotGraphType;
+        project.m_ReportInfo.m_sGraphTitle = "Axis of another program";
+        char szSuffix[8] = {};
+        std::snprintf(szSuffix, sizeof(szSuffix), ".%03d", project.m_nProjectNumber);
+        aSuffixes.push_back(szSuffix);
+        RemoveNowAndAfter(sPath + szSuffix);
+    }
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_EXTRAS_BGN_CORRECTION);
+    ASSERT_TRUE(app.SaveWorkspaceTo(sPath.c_str()));
+    app.OnFileClose();
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_EXTRAS_BGN_CORRECTION);
+    m_Boxes.Clear();
+    ASSERT_NE(nullptr, app.OpenDocumentFile(sPath.c_str()));
+    ASSERT_EQ(aSuffixes.size() - 1, Projects().size());
+    const std::vector<AfxFileStamp> aStamps = StampsOf(sPath, aSuffixes);
+
+    EXPECT_FALSE(app.m_bWorkspaceModified);
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    EXPECT_TRUE(aStamps == StampsOf(sPath, aSuffixes));
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_CLOSE_WORKSPACE);
+
+    for (const auto& box : m_Boxes.m_boxes)
+        ADD_FAILURE() << box.sText;
+    EXPECT_TRUE(Projects().empty());
+}
+
+// Three rated projects saved and open; Extras > Background noise
+// correction or 1/10 dB Accuracy recalculates every project, which changes
+// none: the workspace stays unmodified, Close asks nothing, and Save writes
+// no file.
+TEST_F(ShellApp, AToggleLeavesTheWorkspaceUnmodified)
+{
+    for (const UINT nToggle : {ID_EXTRAS_BGN_CORRECTION, ID_EXTRAS_TENTH_DB_ACCURACY}) {
+        SCOPED_TRACE(nToggle);
+        const std::string sPath = Workspace("W.vsp");
+        CProjectDoc::SetProjectCounter(0);
+        CVestolarApp& app = StartProgram();
+        ASSERT_NO_FATAL_FAILURE(SaveRatedProjects(sPath, 3));
+        const std::vector<std::string> aSuffixes = {"", ".001", ".002", ".003"};
+        const std::vector<AfxFileStamp> aStamps = StampsOf(sPath, aSuffixes);
+
+        app.m_pMainWnd->SendMessage(WM_COMMAND, nToggle);
+        EXPECT_FALSE(app.m_bWorkspaceModified);
+        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+        EXPECT_TRUE(aStamps == StampsOf(sPath, aSuffixes));
+        app.m_pMainWnd->SendMessage(WM_COMMAND, nToggle);
+        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_CLOSE_WORKSPACE);
+
+        for (const auto& box : m_Boxes.m_boxes)
+            ADD_FAILURE() << box.sText;
+        EXPECT_TRUE(Projects().empty());
+        EndProgram();
+        m_Boxes.Clear();
+    }
 }
 
 } // namespace

@@ -45,6 +45,40 @@ void ChooseTheFileToSaveOver(CTestWorkspace& here, const std::string& sPath, boo
     here.AgreeToTheFileThere(sPath);
 }
 
+std::vector<AfxFileStamp> StampsOf(const std::string& sPath, const std::vector<std::string>& aSuffixes)
+{
+    std::vector<AfxFileStamp> aStamps(aSuffixes.size());
+    for (size_t i = 0; i < aSuffixes.size(); ++i)
+        AfxGetFileStamp((sPath + aSuffixes[i]).c_str(), aStamps[i]);
+    return aStamps;
+}
+
+bool AnotherProgramDeletesAProject(const std::string& sPath, int nIndex)
+{
+    const int nCounter = CProjectDoc::GetProjectCounter();
+    bool bSaved = false;
+    {
+        CTestWorkspace other;
+        if (other.ReadWorkspace(sPath.c_str()) != nullptr) {
+            other.m_saDeletedProjectFiles.Add(
+                CProjectFile::PathOf(sPath.c_str(), other.Project(nIndex).m_nProjectNumber));
+            other.RemoveProject(nIndex);
+            bSaved = other.SaveWorkspace(sPath.c_str()) != FALSE;
+        }
+    }
+    CProjectDoc::SetProjectCounter(nCounter);
+    return bSaved;
+}
+
+void SeedMultiplotDisplay(CProjectDoc& project, double dRange)
+{
+    if (!project.m_ReportInfo.m_bMultiplot)
+        return;
+    project.m_dMultiplotRange = dRange;
+    project.m_nMultiplotGraphType = 1;
+    project.m_ReportInfo.m_sGraphTitle = "Axis of this program";
+}
+
 void MakeFolder(const std::string& sPath)
 {
 #ifdef _WIN32

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,10 @@ public:
         return aSuffixes;
     }
 
+    // What the program's set-up of a project just opened does to it, as the
+    // application gives a project stored without a title its title and an
+    // empty multiplot project its display settings; nothing when empty.
+    std::function<void(CProjectDoc&)> m_setUp;
     std::vector<std::string> m_aErrors;
     std::vector<std::string> m_aTitles;  // the title each set-up project got
     // Whether every project was being recalculated at once when each project
@@ -105,6 +110,8 @@ protected:
     }
     void SetUpProject(CProjectDoc& project, const CString& sTitle) override
     {
+        if (m_setUp)
+            m_setUp(project);
         m_aTitles.push_back(static_cast<LPCTSTR>(sTitle));
         m_aSetUpStates.push_back("active " + std::to_string(m_nActiveProject));
     }
@@ -191,3 +198,12 @@ std::vector<Bytes> FilesOf(const std::string& sPath, const std::vector<std::stri
 // "W1 here", or two projects of its own, "H1" and "H2", and the file the
 // user chose in the save dialog, as it is now.
 void ChooseTheFileToSaveOver(CTestWorkspace& here, const std::string& sPath, bool bOwnFile);
+// The stamps of those files of the workspace sPath: a file written again,
+// even with the same bytes, has another.
+std::vector<AfxFileStamp> StampsOf(const std::string& sPath, const std::vector<std::string>& aSuffixes);
+// Another program opens the workspace sPath, deletes its project at nIndex
+// and saves; this program's counter stays as it was.
+bool AnotherProgramDeletesAProject(const std::string& sPath, int nIndex);
+// An empty multiplot project as a program set up with its own multiplot
+// settings shows it: the display taken from those settings.
+void SeedMultiplotDisplay(CProjectDoc& project, double dRange);

@@ -385,6 +385,74 @@ TEST(CWorkspaceSaveFaults, AnotherProgramsSaveAfterTheQuestionIsNeverSavedOver)
     }
 }
 
+// Two programs whose multiplot settings differ open a workspace with an
+// empty multiplot project; each shows that project with its own settings.
+// The other program renames it and saves; here a program-wide setting
+// recalculates every project, then Save: the question names no project as
+// changed in both, no project file is written here, and the rename stays.
+TEST(CWorkspaceSaveFaults, AnotherProgramsRenameOfAnUntouchedMultiplotProjectStays)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    files.Track(sPath + ".~sv");
+    {
+        CTestWorkspace saved;
+        saved.AddProject("P1");
+        saved.AddProject("MP").m_ReportInfo.m_bMultiplot = TRUE;
+        ASSERT_TRUE(saved.SaveWorkspace(sPath.c_str()));
+    }
+    CTestWorkspace here;
+    here.m_setUp = [](CProjectDoc& project) { SeedMultiplotDisplay(project, 35.0); };
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+
+    ASSERT_TRUE(InAnotherProgram([&] {
+        CTestWorkspace other;
+        other.m_setUp = [](CProjectDoc& project) { SeedMultiplotDisplay(project, 80.0); };
+        if (other.ReadWorkspace(sPath.c_str()) == nullptr)
+            return false;
+        other.Project(1).m_sName = "MP renamed by B";
+        return other.SaveWorkspace(sPath.c_str()) != FALSE;
+    }));
+    const std::vector<Bytes> aTheirs = FilesOf(sPath, {".001", ".002"});
+    for (int i = 0; i < 2; ++i)
+        here.Project(i).RecalculateUnderNewSettings(0);
+
+    EXPECT_FALSE(here.m_bWorkspaceModified);
+    EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+    EXPECT_EQ(Texts{}, here.m_aErrors);
+    EXPECT_TRUE(aTheirs == FilesOf(sPath, {".001", ".002"}));
+    EXPECT_EQ((CSavedState{{"P1", "MP renamed by B"}, {1, 2}}), Open(sPath));
+    EXPECT_EQ((Texts{"P1", "MP renamed by B"}), here.Names());
+}
+
+// Another program deletes the second of three projects and saves; this
+// program's next save, with nothing changed here, keeps it deleted.
+TEST(CWorkspaceSaveFaults, AProjectAnotherProgramDeletedDoesNotComeBack)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    files.Track(sPath + ".~sv");
+    {
+        CTestWorkspace saved;
+        for (const char* lpszName : {"P1", "P2", "P3"})
+            saved.AddProject(lpszName);
+        ASSERT_TRUE(saved.SaveWorkspace(sPath.c_str()));
+    }
+    CTestWorkspace here;
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+
+    ASSERT_TRUE(InAnotherProgram([&] { return AnotherProgramDeletesAProject(sPath, 1); }));
+    here.SayYesToTheQuestion(sPath);
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+    EXPECT_EQ(Texts{}, here.m_aErrors);
+    EXPECT_EQ((CSavedState{{"P1", "P3"}, {1, 3}}), Open(sPath));
+    EXPECT_FALSE(FileExists(sPath + ".002"));
+    EXPECT_EQ((Texts{"P1", "P3"}), here.Names());
+}
+
 } // namespace
 
 TEST(CWorkspaceSaveFaults, OpensAsBeforeOrAsSavedWhenKilledAtAnyStepOfASave)

@@ -791,13 +791,21 @@ TEST(CWorkspace, TellsWhetherAnotherSaveReplacedItsFileSinceItWasReadOrWritten)
         {"nothing", [](CTestWorkspace&, const std::string&) {}, false},
         {"its own save", [](CTestWorkspace& here, const std::string& sPath) { here.SaveWorkspace(sPath.c_str()); },
          false},
-        {"another program's plain save",
+        {"another program's save of a rename",
+         [](CTestWorkspace&, const std::string& sPath) {
+             CTestWorkspace other;
+             other.ReadWorkspace(sPath.c_str());
+             other.Project(0).m_sName = "Renamed there";
+             other.SaveWorkspace(sPath.c_str());
+         },
+         true},
+        {"another program's save of nothing changed, which writes no file",
          [](CTestWorkspace&, const std::string& sPath) {
              CTestWorkspace other;
              other.ReadWorkspace(sPath.c_str());
              other.SaveWorkspace(sPath.c_str());
          },
-         true},
+         false},
         {"another workspace saved onto it",
          [](CTestWorkspace&, const std::string& sPath) {
              CTestWorkspace other;
@@ -1164,6 +1172,15 @@ void SaveNewWorkspace(const std::string& sPath, const Texts& aNames)
     for (const std::string& sName : aNames)
         workspace.AddProject(sName.c_str());
     EXPECT_TRUE(workspace.SaveOver(sPath));
+}
+
+// A new workspace W of projects of those names, saved and open in rHere.
+std::string OpenNewWorkspace(CTestFiles& files, const Texts& aNames, CTestWorkspace& rHere)
+{
+    const std::string sPath = files.Workspace("W");
+    SaveNewWorkspace(sPath, aNames);
+    EXPECT_NE(nullptr, rHere.ReadWorkspace(sPath.c_str()));
+    return sPath;
 }
 
 // The names of a workspace's projects in alphabetical order, as reopened.
@@ -1758,6 +1775,11 @@ TEST(CWorkspace, TwoListedFilesOfOneProjectOpenAsTwoProjectsOfAFileEach)
         EXPECT_EQ(aNumbers.end(), std::adjacent_find(aNumbers.begin(), aNumbers.end()));
         EXPECT_TRUE(here.m_bWorkspaceModified);
         ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+        {
+            CTestWorkspace saved;
+            ASSERT_NE(nullptr, saved.ReadWorkspace(sPath.c_str()));
+            EXPECT_TRUE(saved.GetOpenNotice().IsEmpty()) << saved.GetOpenNotice();
+        }
         for (const std::string& sCopy : {std::string("P1 first"), std::string("P1 second")}) {
             const Texts aNames = here.Names();
             here.Project(static_cast<int>(std::find(aNames.begin(), aNames.end(), "P1") - aNames.begin())).m_sName =
@@ -1774,5 +1796,165 @@ TEST(CWorkspace, TwoListedFilesOfOneProjectOpenAsTwoProjectsOfAFileEach)
         EXPECT_NE(reopened.Project(0).m_sIdentity, reopened.Project(1).m_sIdentity);
     }
 }
+
+// Another program deletes the second of three projects and saves. This
+// window's next save onto the workspace keeps the deletion where the user
+// did not change that project here: the question names it as closing here
+// too, the list and the disk keep it deleted and this window closes it. A
+// project changed here is named as saved again, and is.
+TEST(CWorkspace, AProjectAnotherProgramDeletedStaysDeletedUnlessChangedHere)
+{
+    struct Row {
+        const char* lpszCase;
+        std::function<void(CTestWorkspace& here)> changeHere;
+        Texts aClosingHere;
+        Texts aSavedAgain;
+        Texts aReopened;
+        Texts aSuffixes;
+    };
+    const Row rows[] = {
+        {"nothing changed here", [](CTestWorkspace&) {}, {"P2"}, {}, {"P1", "P3"}, {".001", ".003"}},
+        {"another project changed here", [](CTestWorkspace& here) { here.Project(0).m_sName = "P1 here"; },
+         {"P2"}, {}, {"P1 here", "P3"}, {".001", ".003"}},
+        {"the deleted project changed here", [](CTestWorkspace& here) { here.Project(1).m_sName = "P2 here"; },
+         {}, {"P2 here"}, {"P1", "P2 here", "P3"}, {".001", ".002", ".003"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        CTestWorkspace here;
+        const std::string sPath = OpenNewWorkspace(files, {"P1", "P2", "P3"}, here);
+        here.m_nActiveProject = 2;
+        ASSERT_TRUE(AnotherProgramDeletesAProject(sPath, 1));
+        row.changeHere(here);
+
+        ASSERT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+        const auto NamesOf = [](const std::vector<CWorkspace::ProjectChangedElsewhere>& aProjects) {
+            Texts aNames;
+            for (const auto& project : aProjects)
+                aNames.push_back(static_cast<LPCTSTR>(project.m_sProjectName));
+            return aNames;
+        };
+        EXPECT_EQ(row.aClosingHere, NamesOf(here.ProjectsDeletedElsewhere(sPath.c_str(), false)));
+        EXPECT_EQ(row.aSavedAgain, NamesOf(here.ProjectsDeletedElsewhere(sPath.c_str(), true)));
+        EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+        EXPECT_EQ(Texts{}, here.m_aErrors);
+        EXPECT_EQ(row.aReopened, ReopenedNames(sPath));
+        EXPECT_EQ(row.aSuffixes, here.Suffixes());
+        EXPECT_EQ(row.aSavedAgain.empty(), !FileExists(sPath + ".002"));
+        Texts aHere = here.Names();
+        std::sort(aHere.begin(), aHere.end());
+        EXPECT_EQ(row.aReopened, aHere);
+        EXPECT_FALSE(here.IsChangedOnDisk(sPath.c_str()));
+    }
+}
+
+// What the open does to set a project up (a title for a project stored
+// without one, an empty multiplot project's display from this program's
+// settings) is no change the user made: the save that follows writes no
+// file at all, and where another program renamed such a project meanwhile,
+// the question names none and this window takes the rename.
+TEST(CWorkspace, AnOpenThatSetsUpAProjectIsNoChangeMadeHere)
+{
+    struct Row {
+        const char* lpszCase;
+        std::function<void(CProjectDoc&)> setUp;
+    };
+    const Row rows[] = {
+        {"a multiplot display taken from this program's settings",
+         [](CProjectDoc& project) { SeedMultiplotDisplay(project, 35.0); }},
+        {"a title given to a project stored without one",
+         [](CProjectDoc& project) {
+             if (project.m_sName.IsEmpty())
+                 project.m_sName = "Project2";
+         }},
+        {"nothing set up", nullptr},
+    };
+    const Texts aFiles = {"", ".001", ".002"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = files.Workspace("W");
+        {
+            CTestWorkspace saved;
+            saved.AddProject("P1");
+            saved.AddProject("").m_ReportInfo.m_bMultiplot = TRUE;
+            ASSERT_TRUE(saved.SaveWorkspace(sPath.c_str()));
+        }
+        CTestWorkspace here;
+        here.m_setUp = row.setUp;
+        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+        EXPECT_FALSE(here.m_bWorkspaceModified);
+        const std::vector<AfxFileStamp> aStamps = StampsOf(sPath, aFiles);
+
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+        EXPECT_TRUE(aStamps == StampsOf(sPath, aFiles));
+
+        SaveRenamedProject(sPath + ".002", "MP there");
+        CWorkspaceFile::Load(sPath.c_str()).Save(sPath.c_str());
+        EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+        EXPECT_EQ((Texts{"MP there", "P1"}), ReopenedNames(sPath));
+        EXPECT_EQ(Texts{}, here.m_aErrors);
+    }
+}
+
+// A save plans new numbers (a project changed in both programs kept as a
+// copy of its own, a project whose number another project took) and gives
+// them only when it writes its files: a save that writes nothing leaves
+// every project's number and identity, the active project and the counter
+// as they were, and the next save plans anew.
+TEST(CWorkspace, ASaveThatWritesNothingLeavesTheProjectsAsTheyWere)
+{
+    CTestFiles files;
+    CTestWorkspace here;
+    const std::string sPath = OpenNewWorkspace(files, {"P1", "P2"}, here);
+    here.m_nActiveProject = 1;
+    AnotherProgramChangesEveryProject(sPath);
+    here.Project(0).m_sName = "P1 here";
+    const std::vector<int> aNumbers = here.Numbers();
+    const CString sIdentity = here.Project(0).m_sIdentity;
+    const int nCounter = CProjectDoc::GetProjectCounter();
+    EXPECT_EQ((Texts{"P1 there"}), here.SayYesToTheQuestion(sPath, false));
+    MakeFolder(std::string(CAtomicFile::TempPathOf(sPath.c_str())));
+
+    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+
+    EXPECT_EQ(aNumbers, here.Numbers());
+    EXPECT_EQ(sIdentity, here.Project(0).m_sIdentity);
+    EXPECT_EQ(1, here.m_nActiveProject);
+    EXPECT_EQ(nCounter, CProjectDoc::GetProjectCounter());
+    std::filesystem::remove(std::string(CAtomicFile::TempPathOf(sPath.c_str())));
+    here.SayYesToTheQuestion(sPath, false);
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_EQ((Texts{"P1 here", "P1 there", "P2 there"}), ReopenedNames(sPath));
+    EXPECT_NE(sIdentity, here.Project(0).m_sIdentity);
+    EXPECT_NE(1, here.Project(0).m_nProjectNumber);
+    EXPECT_EQ(here.Project(0).m_nProjectNumber, here.m_nActiveProject);
+}
+
+// The user agreed to replace another workspace's file; another save
+// replaced it since: the question asked again is told so.
+TEST(CWorkspace, KnowsWhetherTheFileAgreedToChangedSince)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    SaveNewWorkspace(sPath, {"W1"});
+    CTestWorkspace here;
+    here.AddProject("H1");
+    here.AgreeToTheFileThere(sPath);
+    EXPECT_FALSE(here.IsChangedSinceAgreed(sPath.c_str()));
+    SaveNewWorkspace(sPath, {"A1"});
+    EXPECT_TRUE(here.IsChangedSinceAgreed(sPath.c_str()));
+
+    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_TRUE(here.IsOvertaken());
+    EXPECT_TRUE(here.IsChangedSinceAgreed(sPath.c_str()));
+    here.ForgetAgreements();
+    EXPECT_FALSE(here.IsChangedSinceAgreed(sPath.c_str()));
+}
+
 
 } // namespace

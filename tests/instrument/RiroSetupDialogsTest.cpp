@@ -1,7 +1,8 @@
 // The set-up dialog 145 and the start dialog 146 against the simulated
 // analyser: the enabled fields of each kind, the spin buttons, the range
 // checks on leaving a field and on OK, the settings kept, and the start's
-// exchange on the wire with its failures.
+// exchange on the wire with its failures, whose message waits for a user
+// who went on in another program.
 //
 // Not tested here: the help documents (they need a PDF viewer), a write the
 // open port refuses (the pseudo-terminal cannot refuse one without hanging
@@ -9,10 +10,12 @@
 #include "RiroLinkFixture.h"
 
 #include "CModalDialogWatch.h"
+#include "CUserPresence.h"
 #include "instrument/RiroStartDlg.h"
 #include "afxwin.h"
 #include "res/resource.h"
 #include "support/DialogSpin.h"
+#include "support/WindowOfAnotherThread.h"
 
 #include <commctrl.h>
 
@@ -34,6 +37,29 @@ int ValueOf(HWND hDlg, int nID)
 void LeaveField(HWND hDlg, int nID)
 {
     ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(nID, EN_KILLFOCUS), reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, nID)));
+}
+
+void PumpLinkMessages()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+}
+
+// The user comes back to the program (Alt+Tab to the start dialog) once a
+// message of the start waits for him; noted for the test.
+HWND g_hStartDialog = nullptr;
+bool g_bMessageWaitedForTheUser = false;
+
+void CALLBACK ComeBackToAWaitingMessage(HWND, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    if (!CUserPresence::IsWaitingForTheUser())
+        return;
+    ::KillTimer(nullptr, nIDEvent);
+    g_bMessageWaitedForTheUser = true;
+    ::SetForegroundWindow(g_hStartDialog);
 }
 
 class CRiroSetupDialogsTest : public CRiroLinkFixture {
@@ -298,4 +324,37 @@ TEST_F(CRiroSetupDialogsTest, OkKeepsTheSettingsWithAtLeastOneChannel)
     EXPECT_EQ("EST?", wire.back());
     EXPECT_EQ(1, std::count(wire.begin(), wire.end(), std::string("GAN 10")));
     EXPECT_EQ(1, std::count(wire.begin(), wire.end(), std::string("CHN 2;INP 0")));
+}
+
+// Tools > Kelcheck, OK, and the user goes on in another program: the start
+// fails at the end of its checks. Its message waits, the other program
+// keeping the front (and the keys typed into it), until the user is back
+// in the program; then it shows.
+TEST_F(CRiroSetupDialogsTest, AStartsFailureWhileTheUserIsElsewhereWaitsForHisReturn)
+{
+    m_analyser.Change({{"EST?", "S@|S"}});  // not in stand-by at the check before the sequence
+    CWindowOfAnotherThread otherProgram(PumpLinkMessages);
+    DWORD dwFrontThreadAtTheBox = 0;  // of the window in front as the message shows
+    Answer(IDOK, [&] { dwFrontThreadAtTheBox = ::GetWindowThreadProcessId(::GetForegroundWindow(), nullptr); });
+    g_hStartDialog = nullptr;
+    g_bMessageWaitedForTheUser = false;
+    const UINT_PTR nComeBack = ::SetTimer(nullptr, 0, 20, ComeBackToAWaitingMessage);
+    CRiroSetup link;
+    {
+        // The user's switch back activates the start dialog once more.
+        CModalDialogWatch watch([&](HWND hDlg) {
+            if (IsSetupDialog(hDlg)) {
+                PressButton(hDlg, IDOK);
+            } else if (g_hStartDialog == nullptr) {
+                g_hStartDialog = hDlg;
+                otherProgram.ComeToTheFront();
+            }
+        });
+        EXPECT_EQ(IDOK, link.RunSetupAndStart());
+    }
+    ::KillTimer(nullptr, nComeBack);
+
+    EXPECT_TRUE(g_bMessageWaitedForTheUser) << "the message did not wait for the user";
+    EXPECT_EQ(std::vector<std::string>{Text(IDS_RIRO_NOT_STANDBY)}, m_boxes);
+    EXPECT_EQ(::GetCurrentThreadId(), dwFrontThreadAtTheBox) << "the message came up while another program was in front";
 }

@@ -5,6 +5,10 @@
 namespace {
 
 thread_local int t_nHeldFileWaits = 0;
+// Whether the thread waited since its input was last dropped, and when its
+// last wait ended.
+thread_local bool t_bWaitedSinceDrop = false;
+thread_local DWORD t_dwLastWaitEnd = 0;
 
 // The paints due are handled once each: a window that leaves itself invalid
 // must not keep the wait from ending.
@@ -23,6 +27,16 @@ void HandleSentMessagesAndPaints()
     }
 }
 
+// Removes the queued messages of the range given up to the end of the last
+// wait; later ones stay, in their order.
+void DropInputUpToLastWaitEnd(UINT nFirst, UINT nLast)
+{
+    MSG msg;
+    while (::PeekMessage(&msg, nullptr, nFirst, nLast, PM_NOREMOVE | PM_NOYIELD) &&
+           static_cast<LONG>(msg.time - t_dwLastWaitEnd) <= 0)
+        ::PeekMessage(&msg, nullptr, nFirst, nLast, PM_REMOVE | PM_NOYIELD);
+}
+
 }  // namespace
 
 void AfxWaitForHeldFile(int nMilliseconds)
@@ -38,9 +52,20 @@ void AfxWaitForHeldFile(int nMilliseconds)
                                       QS_SENDMESSAGE | QS_PAINT, 0);
     }
     --t_nHeldFileWaits;
+    t_bWaitedSinceDrop = true;
+    t_dwLastWaitEnd = ::GetTickCount();
 }
 
 bool AfxIsWaitingForHeldFile()
 {
     return t_nHeldFileWaits > 0;
+}
+
+void AfxDropInputOfHeldFileWaits()
+{
+    if (!t_bWaitedSinceDrop)
+        return;
+    DropInputUpToLastWaitEnd(WM_KEYFIRST, WM_KEYLAST);
+    DropInputUpToLastWaitEnd(WM_MOUSEFIRST, WM_MOUSELAST);
+    t_bWaitedSinceDrop = false;
 }

@@ -1,5 +1,6 @@
 #include "AfxMessageBox.h"
 
+#include "AfxHeldFileWait.h"
 #include "CWinApp.h"
 
 namespace {
@@ -17,8 +18,10 @@ void AfxSetMessageBoxHook(AfxMessageBoxHook hook)
     Hook() = std::move(hook);
 }
 
+// A box answers nothing the user typed before he could see it.
 int AfxShowMessageBox(HWND hWndOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
+    AfxDropInputOfHeldFileWaits();
     if (Hook())
         return Hook()(lpszText, lpszCaption, nType);
     return ::MessageBox(hWndOwner, lpszText, lpszCaption, nType);
