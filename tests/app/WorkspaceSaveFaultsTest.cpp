@@ -385,6 +385,44 @@ TEST(CWorkspaceSaveFaults, AnotherProgramsSaveAfterTheQuestionIsNeverSavedOver)
     }
 }
 
+// The replace question asked again after another program saved between this
+// program's Yes and its hold knows why it asks: the file changed since the
+// user agreed. Only the second Yes, given to the other program's save, lets
+// this save go over it, and then this program's projects stand there.
+TEST(CWorkspaceSaveFaults, AReplaceQuestionAskedAgainAfterAnotherProgramsSaveKnowsWhy)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    files.Track(sPath + ".~sv");
+    {
+        CTestWorkspace earlier;
+        earlier.AddProject("W1");
+        ASSERT_TRUE(earlier.SaveWorkspace(sPath.c_str()));
+    }
+    CTestWorkspace here;
+    here.AddProject("H1");
+    here.AgreeToTheFileThere(sPath);
+    ASSERT_FALSE(here.IsChangedSinceAgreed(sPath.c_str()));
+
+    ASSERT_TRUE(InAnotherProgram([&] {
+        CTestWorkspace other;
+        other.AddProject("A1");
+        other.AddProject("A2");
+        return other.SaveOver(sPath) != FALSE;
+    }));
+
+    EXPECT_TRUE(here.IsChangedSinceAgreed(sPath.c_str()));
+    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_EQ((CSavedState{{"A1", "A2"}, {1, 2}}), Open(sPath));
+
+    here.ForgetAgreements();
+    here.AgreeToTheFileThere(sPath);
+    EXPECT_FALSE(here.IsChangedSinceAgreed(sPath.c_str()));
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_EQ((CSavedState{{"H1"}, {1}}), Open(sPath));
+    EXPECT_EQ(Texts{}, StrayFiles(sPath));
+}
+
 // Two programs whose multiplot settings differ open a workspace with an
 // empty multiplot project; each shows that project with its own settings.
 // The other program renames it and saves; here a program-wide setting

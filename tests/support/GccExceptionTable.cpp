@@ -73,7 +73,7 @@ uint64_t ReadEncoded(uint8_t encoding, const uint8_t*& p)
 }
 
 // A chain of action records: a filter above zero is a catch clause, below
-// zero an exception specification, zero a cleanup.
+// zero a list of allowed throws, zero a cleanup.
 bool ActionsHandleThrow(const uint8_t* pAction)
 {
     for (;;) {

@@ -9,6 +9,6 @@
 // Whether the function that begins at qwFunctionStart, whose table is
 // pTable, handles an exception thrown through the code at qwCode: a catch
 // clause of any type (the table alone does not tell which types a throw
-// matches), an exception specification, or a call the table does not list
+// matches), a list of allowed throws, or a call the table does not list
 // (the runtime then ends the program). Only cleanups there: false.
 bool GccTableHandlesThrowAt(const void* pTable, DWORD64 qwFunctionStart, DWORD64 qwCode);
