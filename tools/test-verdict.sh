@@ -11,15 +11,21 @@
 # The program's output is passed on as it comes, read from a file: a
 # process the program leaves running (a Wine desktop, a program it started)
 # may keep the file open, but the verdict comes as soon as the program
-# itself ended. A program that failed ends its output with a line
+# itself ended. The file has no name from the start: it is opened on
+# descriptor 3 and removed at once, and read through this script's
+# descriptor (/proc/<pid>/fd/3), so that nothing is left behind however the
+# script ends, also when ctest kills it at its time limit. A program that
+# failed ends its output with a line
 #   == The test program failed (status N): <reasons>
 set -uo pipefail
-output="$(mktemp "${TMPDIR:-/tmp}/test-verdict.XXXXXX")"
-trap 'rm -f "$output"' EXIT
+named="$(mktemp "${TMPDIR:-/tmp}/test-verdict.XXXXXX")"
+exec 3>"$named"
+rm -f "$named"
+output="/proc/$$/fd/3"
 
-"$@" >"$output" 2>&1 </dev/null &
+"$@" >&3 2>&3 3>&- </dev/null &
 program=$!
-tail -s 0.2 -n +1 -f --pid="$program" "$output" &
+tail -s 0.2 -n +1 -f --pid="$program" "$output" 3>&- &
 reader=$!
 wait "$program"
 status=$?
