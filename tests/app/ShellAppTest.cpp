@@ -13,6 +13,7 @@
 #include "import/TreeItemData.h"
 #include "model/ProjectFile.h"
 #include "model/ViewKinds.h"
+#include "AfxHeldFileWait.h"
 #include "AfxMessageBox.h"
 #include "AfxOleInit.h"
 #include "CModalDialogWatch.h"
@@ -1452,106 +1453,6 @@ TEST_F(ShellApp, SaveAsStartsInTheWorkspacesFolderElseInTheDocumentsFolder)
     EXPECT_EQ(LowerCase(sPath.substr(0, sPath.rfind('\\'))), SaveAsStartFolder(app));
 }
 
-// Another thread that, from the moment a save first waits for a held file
-// until it is stopped, keeps asking the window for an answer (WM_NULL, as
-// the system asks before it calls a window not responding), each time with
-// a bound; meanwhile it asks for a second save and asks once whether the
-// session may end, as the user and the system may.
-class CLivenessProbe {
-public:
-    explicit CLivenessProbe(HWND hWnd) : m_hWnd(hWnd)
-    {
-        s_hSaveWaits = m_hSaveWaits;
-        CAtomicFile::SetSaveStepHook(TellSaveWaits);
-        m_prober = std::thread([this] { Probe(); });
-    }
-    CLivenessProbe(const CLivenessProbe&) = delete;
-    CLivenessProbe& operator=(const CLivenessProbe&) = delete;
-    ~CLivenessProbe()
-    {
-        Stop();
-        ::CloseHandle(m_hSaveWaits);
-    }
-
-    void Stop()
-    {
-        m_bStop = true;
-        ::SetEvent(m_hSaveWaits);
-        if (m_prober.joinable())
-            m_prober.join();
-        CAtomicFile::SetSaveStepHook(nullptr);
-        s_hSaveWaits = nullptr;
-    }
-
-    int m_nAnswered = 0;
-    int m_nUnanswered = 0;
-    DWORD_PTR m_dwEndSessionAnswer = 0xdeadbeef;
-
-private:
-    static constexpr UINT kAnswerBound = 1000;  // ms, generous on a loaded machine
-    static constexpr DWORD kLongestSave = 60000;
-
-    void Probe()
-    {
-        if (::WaitForSingleObject(m_hSaveWaits, kLongestSave) != WAIT_OBJECT_0 || m_bStop)
-            return;
-        ::PostMessageA(m_hWnd, WM_COMMAND, ID_FILE_SAVE, 0);
-        ::SendMessageTimeoutA(m_hWnd, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, kAnswerBound,
-                              &m_dwEndSessionAnswer);
-        while (!m_bStop) {
-            DWORD_PTR dwIgnored = 0;
-            if (::SendMessageTimeoutA(m_hWnd, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerBound, &dwIgnored))
-                ++m_nAnswered;
-            else
-                ++m_nUnanswered;
-            ::Sleep(50);
-        }
-    }
-    static void TellSaveWaits(CAtomicFile::SaveStep nStep, const CString&)
-    {
-        if (nStep == CAtomicFile::stepWaitingForHeldFile && s_hSaveWaits != nullptr)
-            ::SetEvent(s_hSaveWaits);
-    }
-
-    static HANDLE s_hSaveWaits;
-    const HWND m_hWnd;
-    HANDLE m_hSaveWaits = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    std::atomic<bool> m_bStop{false};
-    std::thread m_prober;
-};
-
-HANDLE CLivenessProbe::s_hSaveWaits = nullptr;
-
-// A project file another program holds throughout two saves. The first
-// save waits for it with the window answering (and refusing the end of the
-// session: a save is running), then says that the save will be completed
-// later; the save asked for meanwhile runs only after it, finds the stopped
-// save, waits the same way, and names the held file in use as the first did.
-TEST_F(ShellApp, ASaveWaitingForAHeldFileKeepsTheWindowAnsweringAndTheNextSaveWaitsItsTurn)
-{
-    const std::string sPath = Workspace("Held.vsp");
-    ASSERT_NO_FATAL_FAILURE(StartWithTheFirstProjectFileHeld(sPath));
-    CVestolarApp& app = *m_pApp;
-    CLivenessProbe probe(app.m_pMainWnd->GetSafeHwnd());
-
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
-    PumpMessages();
-    probe.Stop();
-
-    EXPECT_EQ(0, probe.m_nUnanswered);
-    EXPECT_LE(10, probe.m_nAnswered);
-    EXPECT_EQ(FALSE, static_cast<BOOL>(probe.m_dwEndSessionAnswer));
-    ASSERT_EQ(2u, m_Boxes.m_boxes.size());
-    const std::string sInUse = sPath + ".001 is in use by another program.\n\n";
-    EXPECT_EQ(sInUse + "The save of " + sPath +
-                  " could not be completed now. It will be completed the next time the workspace is opened.",
-              m_Boxes.m_boxes[0].sText);
-    EXPECT_EQ(sInUse + "The workspace was not saved, because its project file " + sPath +
-                  ".001 could not be saved.",
-              m_Boxes.m_boxes[1].sText);
-    EXPECT_TRUE(app.m_bWorkspaceModified);
-}
-
 // Runs act once, on the save's own thread, when a save first waits for a
 // file another program holds; afterwards tells whether a key was queued
 // for the thread at a later step of the wait.
@@ -1594,6 +1495,107 @@ private:
 std::function<void()> COnTheFirstWait::s_act;
 bool COnTheFirstWait::s_bKeyQueued = false;
 
+// The main window's answers to messages another thread sends it while a
+// save waits for a held file. The other thread sends them at the wait's
+// first step without waiting for their answers (SendNotifyMessage), so all
+// of them are queued before the wait goes on; the window's procedure,
+// subclassed here, records whether each answer came within the first
+// save's wait (no box of it shown yet) or only later. Order, not time: a
+// window that did not answer while it waits answers them all after it.
+class CAnswersWhileASaveWaits {
+public:
+    CAnswersWhileASaveWaits(HWND hWnd, const CMessageBoxRecorder& boxes) : m_hWnd(hWnd), m_boxes(boxes)
+    {
+        s_pAnswers = this;
+        m_pfnWindow = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Answer)));
+    }
+    CAnswersWhileASaveWaits(const CAnswersWhileASaveWaits&) = delete;
+    CAnswersWhileASaveWaits& operator=(const CAnswersWhileASaveWaits&) = delete;
+    ~CAnswersWhileASaveWaits()
+    {
+        ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnWindow));
+        s_pAnswers = nullptr;
+    }
+
+    // From another thread, as the user and the system may: asks for a
+    // second save, asks whether the session may end, and asks the window
+    // for an answer (WM_NULL, as the system asks before it calls a window
+    // not responding) kQuestions times.
+    void AskFromAnotherThread()
+    {
+        const HWND hWnd = m_hWnd;
+        std::thread([hWnd] {
+            ::PostMessageA(hWnd, WM_COMMAND, ID_FILE_SAVE, 0);
+            ::SendNotifyMessageA(hWnd, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+            for (int i = 0; i < kQuestions; ++i)
+                ::SendNotifyMessageA(hWnd, WM_NULL, 0, kQuestionMark);
+        }).join();
+    }
+
+    static constexpr int kQuestions = 5;
+    int m_nAnsweredWithinTheFirstWait = 0;
+    int m_nAnsweredLater = 0;
+    bool m_bEndSessionAnsweredWithinTheFirstWait = false;
+    LRESULT m_lEndSessionAnswer = -1;
+
+private:
+    static constexpr LPARAM kQuestionMark = 0x5EED;
+
+    static LRESULT CALLBACK Answer(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+    {
+        CAnswersWhileASaveWaits& self = *s_pAnswers;
+        const LRESULT lResult = ::CallWindowProcA(self.m_pfnWindow, hWnd, nMsg, wParam, lParam);
+        const bool bWithinTheFirstWait = AfxIsWaitingForHeldFile() && self.m_boxes.m_boxes.empty();
+        if (nMsg == WM_NULL && lParam == kQuestionMark)
+            ++(bWithinTheFirstWait ? self.m_nAnsweredWithinTheFirstWait : self.m_nAnsweredLater);
+        if (nMsg == WM_QUERYENDSESSION) {
+            self.m_bEndSessionAnsweredWithinTheFirstWait = bWithinTheFirstWait;
+            self.m_lEndSessionAnswer = lResult;
+        }
+        return lResult;
+    }
+
+    static CAnswersWhileASaveWaits* s_pAnswers;
+    const HWND m_hWnd;
+    const CMessageBoxRecorder& m_boxes;
+    WNDPROC m_pfnWindow = nullptr;
+};
+
+CAnswersWhileASaveWaits* CAnswersWhileASaveWaits::s_pAnswers = nullptr;
+
+// A project file another program holds throughout two saves. The first
+// save waits for it with the window answering (and refusing the end of the
+// session: a save is running), then says that the save will be completed
+// later; the save asked for meanwhile runs only after it, finds the stopped
+// save, waits the same way, and names the held file in use as the first did.
+TEST_F(ShellApp, ASaveWaitingForAHeldFileKeepsTheWindowAnsweringAndTheNextSaveWaitsItsTurn)
+{
+    const std::string sPath = Workspace("Held.vsp");
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFirstProjectFileHeld(sPath));
+    CVestolarApp& app = *m_pApp;
+    CAnswersWhileASaveWaits answers(app.m_pMainWnd->GetSafeHwnd(), m_Boxes);
+    const COnTheFirstWait ask([&answers] { answers.AskFromAnotherThread(); });
+
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    PumpMessages();
+
+    EXPECT_EQ(CAnswersWhileASaveWaits::kQuestions, answers.m_nAnsweredWithinTheFirstWait);
+    EXPECT_EQ(0, answers.m_nAnsweredLater);
+    EXPECT_TRUE(answers.m_bEndSessionAnsweredWithinTheFirstWait);
+    EXPECT_EQ(FALSE, static_cast<BOOL>(answers.m_lEndSessionAnswer));
+    ASSERT_EQ(2u, m_Boxes.m_boxes.size());
+    const std::string sInUse = sPath + ".001 is in use by another program.\n\n";
+    EXPECT_EQ(sInUse + "The save of " + sPath +
+                  " could not be completed now. It will be completed the next time the workspace is opened.",
+              m_Boxes.m_boxes[0].sText);
+    EXPECT_EQ(sInUse + "The workspace was not saved, because its project file " + sPath +
+                  ".001 could not be saved.",
+              m_Boxes.m_boxes[1].sText);
+    EXPECT_TRUE(app.m_bWorkspaceModified);
+}
+
+
 // A project file another program holds through a save: Enter pressed while
 // the save waits for it stays queued meanwhile, and is no answer to the box
 // that then says the save could not be completed: the box finds no key
@@ -1634,21 +1636,15 @@ TEST_F(ShellApp, ACommandSentWhileASaveWaitsDoesNotRunInsideTheSave)
     CVestolarApp& app = *m_pApp;
     m_Boxes.Answer({IDOK, IDNO});
     const HWND hMain = app.m_pMainWnd->GetSafeHwnd();
-    std::thread sender;
-    DWORD_PTR dwAnswer = 0;
-    BOOL bAnswered = FALSE;
-    const COnTheFirstWait sendClose([&] {
-        sender = std::thread([&] {
-            bAnswered = ::SendMessageTimeoutA(hMain, WM_COMMAND, ID_FILE_CLOSE_WORKSPACE, 0, SMTO_NORMAL, 10000, &dwAnswer) != 0;
-        });
-        ::Sleep(300);
+    // Sent without waiting for the answer, so that it is queued before the
+    // wait goes on.
+    const COnTheFirstWait sendClose([hMain] {
+        std::thread([hMain] { ::SendNotifyMessageA(hMain, WM_COMMAND, ID_FILE_CLOSE_WORKSPACE, 0); }).join();
     });
 
     app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
-    sender.join();
     PumpMessages();
 
-    EXPECT_TRUE(bAnswered);
     ASSERT_EQ(1u, m_Boxes.m_boxes.size());
     EXPECT_NE(std::string::npos, m_Boxes.m_boxes[0].sText.find("could not be completed now"));
     EXPECT_EQ(3u, Projects().size());
