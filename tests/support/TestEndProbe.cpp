@@ -5,8 +5,13 @@
 // exception that leaves it or a window procedure, is swallowed by the
 // message dispatch and its test goes on and passes, as the tests it stands
 // for went on; a fault in a second thread ends the program through Wine's
-// own crash handling, without the report.
+// own crash handling, without the report. An exception that the
+// framework's window procedure catches would show the program's
+// internal-error box, and the test would wait for an answer until ctest's
+// limit: the probe ends there as every window test does
+// (InternalFailureEnd.cpp).
 #include "AfxVirtualDesktop.h"
+#include "CWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +128,19 @@ DWORD WINAPI FaultingThreadAfterAWhile(LPVOID)
     return 0;
 }
 
+// A window of the framework whose handler throws what the framework does
+// not expect: the framework's window procedure catches it, and the program
+// would show its internal-error box.
+class CThrowingFrameworkWindow : public CWnd {
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kFaultMessage)
+            throw std::runtime_error("thrown by a framework window's handler");
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
 } // namespace
 
 TEST(TestEndProbe, FaultInAThreadTimersCallback)
@@ -201,4 +219,12 @@ TEST(TestEndProbe, FaultInASecondThreadWhileTheDesktopStarts)
     ::CreateWindowA("STATIC", "probe", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     ::WaitForSingleObject(hThread, kPumpMs);
     ::CloseHandle(hThread);
+}
+
+TEST(TestEndProbe, ExceptionCaughtByTheFrameworksWindowProcedure)
+{
+    CThrowingFrameworkWindow wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", 0, 0, 0, 10, 10, HWND_MESSAGE, nullptr));
+    wnd.SendMessage(kFaultMessage);
+    wnd.DestroyWindow();
 }

@@ -1,7 +1,7 @@
 #include "AfxComCall.h"
 
+#include "AfxInternalFailure.h"
 #include "AfxMessageBox.h"
-#include "res/resource.h"
 
 void AfxReportComException(const CException* pException)
 {
@@ -9,7 +9,7 @@ void AfxReportComException(const CException* pException)
         if (pException != nullptr)
             AfxMessageBox(pException->GetErrorText(), MB_OK | MB_ICONEXCLAMATION);
         else
-            AfxMessageBox(AFX_IDP_INTERNAL_FAILURE, MB_OK | MB_ICONSTOP);
+            AfxReportInternalFailure();
     } catch (...) {
         // Nothing more can be said: the box itself failed.
     }

@@ -2,6 +2,7 @@
 
 #include "AfxDialogTemplate.h"
 #include "AfxHandleMap.h"
+#include "AfxInternalFailure.h"
 #include "AfxIdleUpdate.h"
 #include "AfxMessageBox.h"
 #include "AfxWinState.h"
@@ -141,11 +142,6 @@ void ReportException(const CException& e)
     AfxMessageBox(e.GetErrorText(), MB_OK | MB_ICONEXCLAMATION);
 }
 
-void ReportUnexpectedException()
-{
-    AfxMessageBox(AFX_IDP_INTERNAL_FAILURE, MB_OK | MB_ICONSTOP);
-}
-
 }  // namespace
 
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
@@ -169,7 +165,7 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
         ReportException(e);
         lResult = nMsg == WM_CREATE ? -1 : 0;
     } catch (...) {
-        ReportUnexpectedException();
+        AfxReportInternalFailure();
         lResult = nMsg == WM_CREATE ? -1 : 0;
     }
     if (nMsg == WM_NCDESTROY)

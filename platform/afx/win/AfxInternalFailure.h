@@ -1,0 +1,15 @@
+#pragma once
+// AfxReportInternalFailure: what the framework does with an exception it
+// did not expect, caught where no exception may pass on (a window
+// procedure, a COM method): a box says that an internal error ended the
+// operation, and the program goes on. A program where nobody answers a box
+// (a test program) sets a handler of its own, which tells the exception and
+// ends the program.
+
+// Called inside the catch block, so that a handler may rethrow the
+// exception to name it.
+void AfxReportInternalFailure();
+
+using AfxInternalFailureHandler = void (*)();
+// Null brings the box back.
+void AfxSetInternalFailureHandler(AfxInternalFailureHandler pHandler);
