@@ -352,7 +352,7 @@ TEST_F(CMeasurementPushTest, CallsFromOutsideWaitWhileADialogOrBoxIsUpOrAPushRun
     EXPECT_EQ(DWORD(SERVERCALL_ISHANDLED), incoming());
 
     AfxSetMessageBoxHook({});  // the boxes come up for real here
-    UseHelpFileOfTheWorkingFolder();
+    UseMissingHelpFile();
     std::vector<DWORD> aDuringModal;
     {
         CModalDialogWatch watch([&](HWND hDlg) {

@@ -83,7 +83,20 @@ std::string CShellWindowsTest::UseHelpFileOfTheWorkingFolder()
 {
     char szFolder[MAX_PATH] = {};
     ::GetCurrentDirectoryA(MAX_PATH, szFolder);
-    const std::string sHelpFile = std::string(szFolder) + "\\HelpTest_Vestolar.chm";
+    return UseHelpFile(std::string(szFolder) + "\\HelpTest_Vestolar.chm");
+}
+
+std::string CShellWindowsTest::UseMissingHelpFile()
+{
+    char szFolder[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, szFolder);
+    const std::string sHelpFile = std::string(szFolder) + "VestolarMissingHelp.chm";
+    ::DeleteFileA(sHelpFile.c_str());
+    return UseHelpFile(sHelpFile);
+}
+
+std::string CShellWindowsTest::UseHelpFile(const std::string& sHelpFile)
+{
     std::free(const_cast<char*>(App().m_pszHelpFilePath));
     App().m_pszHelpFilePath = ::_strdup(sHelpFile.c_str());
     return sHelpFile;

@@ -44,6 +44,11 @@ protected:
     // help names a help file of the working folder instead, which it may
     // write and remove, and which is missing until it does. Returns its path.
     std::string UseHelpFileOfTheWorkingFolder();
+    // A help file that is missing, in the temporary folder: a test that
+    // needs the box of a missing help file whatever lies beside the program
+    // or in the working folder (another test program of the same folder
+    // writes the one above there for a while). Returns its path.
+    std::string UseMissingHelpFile();
     // Whether the menu would show the command enabled.
     bool IsCommandEnabled(UINT nID);
 
@@ -106,6 +111,8 @@ private:
     // The application on the test program's own profile, as the program
     // starts it.
     void StartApplication();
+    // Names sHelpFile as the application's help file; returns it.
+    std::string UseHelpFile(const std::string& sHelpFile);
 
     CTKParkedCursorSystem m_cursor;
     std::unique_ptr<CVestolarApp> m_pApp;
