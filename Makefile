@@ -62,9 +62,10 @@ IDLE := on an idle machine of $(PROCESSORS) processors
 # (15 December 2026: win tree 2,588, native tree 2,673, the optimised
 # program 883), which a busy machine stretches somewhat: an idle one takes
 # no more. The benchmark and timing programs, built with the trees since,
-# add about 250 and 80.
+# add about 250 and 80. The native tree compiles in unity batches since 16
+# December 2026: 1,173 for all but gtest, at a load of 20 to 25.
 WIN_CPU_SECONDS := 2850
-NATIVE_CPU_SECONDS := 2750
+NATIVE_CPU_SECONDS := 1300
 PROGRAM_CPU_SECONDS := 900
 NATIVE_SUITE_CPU_SECONDS := 900
 WIN_SUITE_CPU_SECONDS := 2800

@@ -54,17 +54,18 @@ function(vestolar_reuse_precompiled_headers name)
   endif()
 endfunction()
 
-# Unity builds of the win tree: each library and test program compiles its
-# files in batches of VESTOLAR_UNITY_BATCH, one compiler run per batch, so
-# the framework headers, gtest and the standard library are parsed once per
-# batch instead of once per file (they are most of a file's compile time).
-# The files of a batch share one translation unit: names local to a file (in
-# an unnamed namespace or static) must differ between the files of a target.
-# 0 compiles every file alone. The native tree compiles each file alone.
-set(VESTOLAR_UNITY_BATCH 8 CACHE STRING "Files per unity batch of the win tree (0: none)")
+# Unity builds of the win and native trees: each library and test program
+# compiles its files in batches of VESTOLAR_UNITY_BATCH, one compiler run
+# per batch, so the framework headers, gtest and the standard library are
+# parsed, and their templates instantiated and instrumented, once per batch
+# instead of once per file (they are most of a file's compile time). The
+# files of a batch share one translation unit: names local to a file (in an
+# unnamed namespace or static) must differ between the files of a target.
+# 0 compiles every file alone; the fuzz tree always does.
+set(VESTOLAR_UNITY_BATCH 8 CACHE STRING "Files per unity batch of the win and native trees (0: none)")
 
 function(vestolar_unity_build name)
-  if(VESTOLAR_WIN AND VESTOLAR_UNITY_BATCH GREATER 0)
+  if(NOT VESTOLAR_FUZZ AND VESTOLAR_UNITY_BATCH GREATER 0)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VESTOLAR_UNITY_BATCH})
     # A batch includes its files as headers, so a test fixture in an unnamed
     # namespace would be reported for every test derived from it.
