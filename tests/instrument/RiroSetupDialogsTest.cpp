@@ -358,3 +358,36 @@ TEST_F(CRiroSetupDialogsTest, AStartsFailureWhileTheUserIsElsewhereWaitsForHisRe
     EXPECT_EQ(std::vector<std::string>{Text(IDS_RIRO_NOT_STANDBY)}, m_boxes);
     EXPECT_EQ(::GetCurrentThreadId(), dwFrontThreadAtTheBox) << "the message came up while another program was in front";
 }
+
+// With no window of any program active the desktop window itself is in
+// front (a new desktop starts so). No one types into it: the start's
+// message shows at once.
+TEST_F(CRiroSetupDialogsTest, AStartsFailureWithTheDesktopInFrontShowsAtOnce)
+{
+    m_analyser.Change({{"EST?", "S@|S"}});
+    HWND hFrontAtTheBox = nullptr;
+    Answer(IDOK, [&] { hFrontAtTheBox = ::GetForegroundWindow(); });
+    g_hStartDialog = nullptr;
+    g_bMessageWaitedForTheUser = false;
+    // Ends a wait for the user, should the message wait, so that the test
+    // fails instead of hanging.
+    const UINT_PTR nComeBack = ::SetTimer(nullptr, 0, 20, ComeBackToAWaitingMessage);
+    CRiroSetup link;
+    {
+        CModalDialogWatch watch([&](HWND hDlg) {
+            if (IsSetupDialog(hDlg)) {
+                PressButton(hDlg, IDOK);
+            } else if (g_hStartDialog == nullptr) {
+                g_hStartDialog = hDlg;
+                ::SetForegroundWindow(::GetDesktopWindow());
+            }
+        });
+        EXPECT_EQ(IDOK, link.RunSetupAndStart());
+    }
+    ::KillTimer(nullptr, nComeBack);
+
+    ASSERT_NE(nullptr, g_hStartDialog);
+    EXPECT_FALSE(g_bMessageWaitedForTheUser) << "the message waited for a user at no other program";
+    EXPECT_EQ(std::vector<std::string>{Text(IDS_RIRO_NOT_STANDBY)}, m_boxes);
+    EXPECT_EQ(::GetDesktopWindow(), hFrontAtTheBox) << "the desktop was not in front as the message showed";
+}
