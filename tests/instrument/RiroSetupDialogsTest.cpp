@@ -75,6 +75,32 @@ protected:
         return link.RunSetupAndStart();
     }
 
+    // Runs the set-up (OK) and the start; as the start dialog opens,
+    // takeTheFront puts another window in front. Should a message of the
+    // start wait for the user, he comes back to the start dialog (which
+    // activates it once more). True when a message waited.
+    bool RunStartWithAnotherWindowInFront(const std::function<void()>& takeTheFront)
+    {
+        g_hStartDialog = nullptr;
+        g_bMessageWaitedForTheUser = false;
+        const UINT_PTR nComeBack = ::SetTimer(nullptr, 0, 20, ComeBackToAWaitingMessage);
+        CRiroSetup link;
+        {
+            CModalDialogWatch watch([&](HWND hDlg) {
+                if (IsSetupDialog(hDlg)) {
+                    PressButton(hDlg, IDOK);
+                } else if (g_hStartDialog == nullptr) {
+                    g_hStartDialog = hDlg;
+                    takeTheFront();
+                }
+            });
+            EXPECT_EQ(IDOK, link.RunSetupAndStart());
+        }
+        ::KillTimer(nullptr, nComeBack);
+        EXPECT_NE(nullptr, g_hStartDialog);
+        return g_bMessageWaitedForTheUser;
+    }
+
     std::vector<std::string> StartWire(std::vector<std::string> sequence)
     {
         std::vector<std::string> wire = {"EST?", "TRM 0", "MST?", "GCM?", "EST?"};
@@ -336,25 +362,24 @@ TEST_F(CRiroSetupDialogsTest, AStartsFailureWhileTheUserIsElsewhereWaitsForHisRe
     CWindowOfAnotherThread otherProgram(PumpLinkMessages);
     DWORD dwFrontThreadAtTheBox = 0;  // of the window in front as the message shows
     Answer(IDOK, [&] { dwFrontThreadAtTheBox = ::GetWindowThreadProcessId(::GetForegroundWindow(), nullptr); });
-    g_hStartDialog = nullptr;
-    g_bMessageWaitedForTheUser = false;
-    const UINT_PTR nComeBack = ::SetTimer(nullptr, 0, 20, ComeBackToAWaitingMessage);
-    CRiroSetup link;
-    {
-        // The user's switch back activates the start dialog once more.
-        CModalDialogWatch watch([&](HWND hDlg) {
-            if (IsSetupDialog(hDlg)) {
-                PressButton(hDlg, IDOK);
-            } else if (g_hStartDialog == nullptr) {
-                g_hStartDialog = hDlg;
-                otherProgram.ComeToTheFront();
-            }
-        });
-        EXPECT_EQ(IDOK, link.RunSetupAndStart());
-    }
-    ::KillTimer(nullptr, nComeBack);
 
-    EXPECT_TRUE(g_bMessageWaitedForTheUser) << "the message did not wait for the user";
+    EXPECT_TRUE(RunStartWithAnotherWindowInFront([&] { otherProgram.ComeToTheFront(); }))
+        << "the message did not wait for the user";
     EXPECT_EQ(std::vector<std::string>{Text(IDS_RIRO_NOT_STANDBY)}, m_boxes);
     EXPECT_EQ(::GetCurrentThreadId(), dwFrontThreadAtTheBox) << "the message came up while another program was in front";
+}
+
+// With no window of any program active the desktop window itself is in
+// front (a new desktop starts so). No one types into it: the start's
+// message shows at once.
+TEST_F(CRiroSetupDialogsTest, AStartsFailureWithTheDesktopInFrontShowsAtOnce)
+{
+    m_analyser.Change({{"EST?", "S@|S"}});
+    HWND hFrontAtTheBox = nullptr;
+    Answer(IDOK, [&] { hFrontAtTheBox = ::GetForegroundWindow(); });
+
+    EXPECT_FALSE(RunStartWithAnotherWindowInFront([] { ::SetForegroundWindow(::GetDesktopWindow()); }))
+        << "the message waited for a user at no other program";
+    EXPECT_EQ(std::vector<std::string>{Text(IDS_RIRO_NOT_STANDBY)}, m_boxes);
+    EXPECT_EQ(::GetDesktopWindow(), hFrontAtTheBox) << "the desktop was not in front as the message showed";
 }

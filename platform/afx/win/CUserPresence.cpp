@@ -59,11 +59,15 @@ bool HandleMessagesWhileAway()
 
 // Under Wine a window of another program is in front of the program, or
 // none is; a box of the program would take the front, and the keys the
-// user types into the other program, from either.
+// user types into the other program, from either. With no window active
+// the desktop window itself may be in front (a new desktop starts so): it
+// belongs to the desktop's own program, but no one types into it, and a
+// box waiting for the user to come back from it would wait for ever.
 bool CUserPresence::IsUserHere()
 {
     const HWND hFront = ::GetForegroundWindow();
-    return hFront == nullptr || ::GetWindowThreadProcessId(hFront, nullptr) == ::GetCurrentThreadId();
+    return hFront == nullptr || hFront == ::GetDesktopWindow()
+           || ::GetWindowThreadProcessId(hFront, nullptr) == ::GetCurrentThreadId();
 }
 
 int CUserPresence::MessageBoxWhenHere(LPCTSTR lpszText, UINT nType)

@@ -14,7 +14,8 @@
 
 class CUserPresence {
 public:
-    // No window of another thread (another program) is in front.
+    // No window of another thread (another program) is in front; the
+    // desktop window in front is none.
     static bool IsUserHere();
 
     // A box at the end of something the user may have left the program
