@@ -124,9 +124,14 @@ const CNumberField* CPageGrid::TypedNumberAt(int nCol, int nRow) const
     return nullptr;
 }
 
+CReportNumberKey CPageGrid::KeyOf(const CNumberField& field) const
+{
+    return CReportNumberKey(field.nDecimals, m_cDecimal, field.dLargest);
+}
+
 bool CPageGrid::TakesAsTyped(const CNumberField& field, const CString& sText, CString& sTaken) const
 {
-    const CReportNumberKey key(field.nDecimals, m_cDecimal, field.dLargest);
+    const CReportNumberKey key = KeyOf(field);
     const CTypedKey::KeyRule rule = [&key](const CTypedKey::CEditState& edit, UINT nKey) {
         return key.Predict(edit, nKey, false);
     };
@@ -136,7 +141,7 @@ bool CPageGrid::TakesAsTyped(const CNumberField& field, const CString& sText, CS
 int CPageGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
 {
     if (const CNumberField* pField = TypedNumberAt(nCol, nRow)) {
-        const CReportNumberKey key(pField->nDecimals, m_cDecimal, pField->dLargest);
+        const CReportNumberKey key = KeyOf(*pField);
         const CTypedKey::CEditState edit = CTabGrid::EditStateOf(pEdit);
         if (!CTabGrid::TakeKey(key.Predict(edit, *pnKey, !m_bPasted), pnKey))
             return 0;

@@ -28,6 +28,7 @@
 #include <vector>
 
 class CProjectDoc;
+class CReportNumberKey;
 
 class CPageGrid : public CGRCtrl, public CEditableHighlight, public CFieldEditing {
 public:
@@ -165,6 +166,8 @@ private:
     // page (Enter, Tab, an arrow, a click on another field) or by leaving
     // it (the focus to another window, the window's close, a command).
     void EndWorkInField(int nCol, int nRow, bool bWithinPage);
+    // The key rule of a number field, with the page's decimal separator.
+    CReportNumberKey KeyOf(const CNumberField& field) const;
     // sText as the number field takes it (sTaken, as typing it would have
     // left it), or false when its keys would not all have been taken.
     bool TakesAsTyped(const CNumberField& field, const CString& sText, CString& sTaken) const;
