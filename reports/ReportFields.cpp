@@ -142,14 +142,18 @@ std::vector<CNumberField> CReportFields::TypedNumberFields(const CReportInfo& i)
         aFields.push_back({m_area.value, 2});
     if (i.m_bASTM)
         aFields.push_back({m_temperature.value, 1});
+    // A modified intensity project's source-room row holds the area Sb2,
+    // shown and stored with one decimal: typed with two, 12.34 became 12.3.
     if (i.m_bIntensity) {
         aFields.push_back({m_extra.value, 2});
-        aFields.push_back({m_sourceVolume.value, 2});
+        aFields.push_back({m_sourceVolume.value, i.m_bIntensityModified ? 1 : 2});
     }
     if (i.m_bBB93)
         aFields.push_back({m_extra.value, 1});
+    // A façade is met at below 90 degrees; a larger angle was stored as no
+    // angle without a word, and is refused as it is typed or pasted.
     if (HasFacadeAngle(i))
-        aFields.push_back({m_extra.value, 0});
+        aFields.push_back({m_extra.value, 0, 89.0});
     return aFields;
 }
 

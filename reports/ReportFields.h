@@ -9,12 +9,6 @@
 
 #include <vector>
 
-// A number field the user types into, with the decimals it keeps.
-struct CNumberField {
-    CFieldPos pos;
-    int nDecimals;
-};
-
 // A measurement condition typed as a number: where it stands, the project
 // value it holds and the decimals it shows.
 struct CConditionValue {

@@ -1,13 +1,9 @@
 #include "ReportGrid.h"
 
-#include "ReportNumberKey.h"
-
 #include "grid/CGRMultiSelect.h"
-#include "views/RefusedEditText.h"
 
 #include "model/ProjectDoc.h"
 #include "settings/AppSettings.h"
-#include "tables/TabGrid.h"
 #include "views/ProjectView.h"
 
 #include <algorithm>
@@ -43,7 +39,7 @@ void CReportGrid::OnSetup()
         m_info = pProject->m_ReportInfo;
     m_fields = CReportFields(m_info);
     InitFieldPositions();
-    m_aTypedNumbers = TypedNumberFields();
+    TakeTypedNumberFields();
     SetupPageDefaults();
     SetPageGeometry();
 
@@ -377,51 +373,6 @@ void CReportGrid::StoreEditableTexts()
 void CReportGrid::OnSharedReportTextsChanged()
 {
     ShowSharedReportTexts();
-}
-
-const CNumberField* CReportGrid::TypedNumberAt(int nCol, int nRow) const
-{
-    for (const CNumberField& field : m_aTypedNumbers) {
-        if (field.pos.nCol == nCol && field.pos.nRow == nRow)
-            return &field;
-    }
-    return nullptr;
-}
-
-// The typing flag (m_bPasted, shared with paste) tells whether the key is
-// the first one since the cell was entered.
-int CReportGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
-{
-    if (const CNumberField* pField = TypedNumberAt(nCol, nRow)) {
-        const CReportNumberKey key(pField->nDecimals, m_cDecimal);
-        const CTypedKey::CEditState edit = CTabGrid::EditStateOf(pEdit);
-        if (!CTabGrid::TakeKey(key.Predict(edit, *pnKey, !m_bPasted), pnKey))
-            return 0;
-        if (key.Replaces(edit.m_sText, !m_bPasted))
-            pEdit->SetWindowText("");
-    }
-    m_bPasted = TRUE;
-    return 1;
-}
-
-// A number field takes a pasted or undone text only as typing it would
-// have been; it keeps its value otherwise.
-int CReportGrid::OnEditCheckText(int nCol, int nRow, CString& sText)
-{
-    const CNumberField* pField = TypedNumberAt(nCol, nRow);
-    if (pField == nullptr)
-        return 1;
-    const CReportNumberKey key(pField->nDecimals, m_cDecimal);
-    const CTypedKey::KeyRule rule = [&key](const CTypedKey::CEditState& edit, UINT nKey) {
-        return key.Predict(edit, nKey, false);
-    };
-    CString sRetyped;
-    if (!CTypedKey::Retype(sText, rule, sRetyped)) {
-        KeepEditRefusal(CRefusedEditText::Message(sText, FieldNameAt(nCol, nRow)));
-        return 0;
-    }
-    sText = sRetyped;
-    return 1;
 }
 
 // A typed number is read with the page's separator and kept with the

@@ -88,8 +88,7 @@ public:
 
 // What the shared page editing asks
     std::vector<CFieldPos> EditableFields() const override;
-    // The number fields whose typed keys are checked, with their decimals.
-    virtual std::vector<CNumberField> TypedNumberFields() const;
+    std::vector<CNumberField> TypedNumberFields() const override;
     // Fields whose leaving after an edit recalculates with the page's id,
     // and those whose leaving after an edit recalculates with 0.
     virtual std::vector<CFieldPos> RecalculatingNumberFields() const;
@@ -103,8 +102,6 @@ public:
 // Notifications
     void OnSetup() override;
     void OnKeyDown(UINT* pnKey, int nProcessed) override;
-    int OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey) override;
-    int OnEditCheckText(int nCol, int nRow, CString& sText) override;
     int OnEditContinue(int nCol, int nRow, int* pnNewCol, int* pnNewRow) override;
     bool RecalculatesWhenLeft(int nCol, int nRow, int& rnHint) const override;
     void OnSharedReportTextsChanged() override;
@@ -149,8 +146,6 @@ protected:
     void SetGraphCellType();
     const CCalc* Result() const;
     void PutRow(const CLabeledField& row, const CRowTexts& texts);
-    // The number field whose typed keys are checked at the cell, or null.
-    const CNumberField* TypedNumberAt(int nCol, int nRow) const;
     // Reads a number field, keeps it with nDecimals and returns it; -999.0
     // when empty.
     double ReadNumber(const CFieldPos& field, int nDecimals);
@@ -162,7 +157,6 @@ protected:
 
     CReportInfo m_info{false};
     CReportFields m_fields{m_info};
-    std::vector<CNumberField> m_aTypedNumbers;
     CKelWmfCellType m_graphType;
     CKelMultiFontType m_multiFontType;
     int m_nMultiFontType = -1;

@@ -3,11 +3,15 @@
 #include "PagePaste.h"
 #include "ResultNumbers.h"
 
+#include "reports/ReportNumberKey.h"
+#include "res/resource.h"
 #include "settings/AppSettings.h"
 #include "grid/CGRWrappedText.h"
 #include "grid/GridPrintEngine.h"
 #include "views/ProjectView.h"
 #include "views/RefusedEditText.h"
+
+#include "AfxFormatString.h"
 
 #include "model/ProjectDoc.h"
 #include "model/ProjectHost.h"
@@ -99,6 +103,67 @@ bool CPageGrid::IsMultiLineField(int, int) const
 bool CPageGrid::RecalculatesAfterPaste(int, int) const
 {
     return false;
+}
+
+std::vector<CNumberField> CPageGrid::TypedNumberFields() const
+{
+    return {};
+}
+
+void CPageGrid::TakeTypedNumberFields()
+{
+    m_aTypedNumbers = TypedNumberFields();
+}
+
+const CNumberField* CPageGrid::TypedNumberAt(int nCol, int nRow) const
+{
+    for (const CNumberField& field : m_aTypedNumbers) {
+        if (field.pos.nCol == nCol && field.pos.nRow == nRow)
+            return &field;
+    }
+    return nullptr;
+}
+
+CReportNumberKey CPageGrid::KeyOf(const CNumberField& field) const
+{
+    return CReportNumberKey(field.nDecimals, m_cDecimal, field.dLargest);
+}
+
+bool CPageGrid::TakesAsTyped(const CNumberField& field, const CString& sText, CString& sTaken) const
+{
+    const CReportNumberKey key = KeyOf(field);
+    const CTypedKey::KeyRule rule = [&key](const CTypedKey::CEditState& edit, UINT nKey) {
+        return key.Predict(edit, nKey, false);
+    };
+    return CTypedKey::Retype(sText, rule, sTaken);
+}
+
+int CPageGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
+{
+    if (const CNumberField* pField = TypedNumberAt(nCol, nRow)) {
+        const CReportNumberKey key = KeyOf(*pField);
+        const CTypedKey::CEditState edit = CTabGrid::EditStateOf(pEdit);
+        if (!CTabGrid::TakeKey(key.Predict(edit, *pnKey, !m_bPasted), pnKey))
+            return 0;
+        if (key.Replaces(edit.m_sText, !m_bPasted))
+            pEdit->SetWindowText("");
+    }
+    m_bPasted = TRUE;
+    return 1;
+}
+
+int CPageGrid::OnEditCheckText(int nCol, int nRow, CString& sText)
+{
+    const CNumberField* pField = TypedNumberAt(nCol, nRow);
+    if (pField == nullptr)
+        return 1;
+    CString sTaken;
+    if (!TakesAsTyped(*pField, sText, sTaken)) {
+        KeepEditRefusal(CRefusedEditText::Message(sText, FieldNameAt(nCol, nRow)));
+        return 0;
+    }
+    sText = sTaken;
+    return 1;
 }
 
 void CPageGrid::SetNumberField(const CFieldPos& field, double dValue, int nDecimals)
@@ -261,9 +326,11 @@ int CPageGrid::PasteText(const CString& sText)
     const int nStartCol = GetCurrentCol();
     const int nStartRow = GetCurrentRow();
     CPagePaste paste(GetColCount(), GetRowCount());
-    const std::vector<CCellText> cells = IsMultiLineField(nStartCol, nStartRow)
+    std::vector<CCellText> cells = IsMultiLineField(nStartCol, nStartRow)
         ? paste.IntoField(sText, nStartCol, nStartRow)
         : paste.Split(sText, nStartCol, nStartRow);
+    if (!TakePastedNumbers(cells))
+        return 1;
     for (const CCellText& cell : cells)
         SetUserText(cell.nCol, cell.nRow, cell.sText);
     m_bFieldEdited = true;
@@ -271,6 +338,28 @@ int CPageGrid::PasteText(const CString& sText)
     SelectRange(nStartCol, nStartRow, paste.m_nLastCol, paste.m_nLastRow);
     RedrawAll();
     return 0;
+}
+
+// A pasted text that a number field could not read was stored as no
+// value, and the field's value was lost; a text with blanks around it (a
+// spreadsheet's cell) is read as its number.
+bool CPageGrid::TakePastedNumbers(std::vector<CCellText>& cells)
+{
+    for (CCellText& cell : cells) {
+        const CNumberField* pField = TypedNumberAt(cell.nCol, cell.nRow);
+        if (pField == nullptr)
+            continue;
+        CString sPasted = cell.sText;
+        sPasted.TrimLeft();
+        sPasted.TrimRight();
+        if (!TakesAsTyped(*pField, sPasted, cell.sText)) {
+            CString sMessage;
+            AfxFormatString2(sMessage, IDS_PAGE_PASTE_REFUSED, sPasted, FieldNameAt(cell.nCol, cell.nRow));
+            AfxMessageBox(sMessage, MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+    }
+    return true;
 }
 
 CString CPageGrid::FieldNameAt(int nCol, int nRow)
@@ -289,7 +378,8 @@ int CPageGrid::OnPaste()
     CString sText;
     if (GetClipboardText(sText) != 0)
         return 1;
-    PasteText(sText);
+    if (PasteText(sText) != 0)
+        return 1;
     m_bPasted = TRUE;
     StoreChangedFields();
     return 0;

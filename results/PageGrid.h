@@ -4,7 +4,8 @@
 // separator, number and text fields (a missing number shows empty, an empty
 // or zero field reads -999.0, a field left unedited reads the value the
 // page wrote, not the rounding it shows), the shading of the editable
-// fields, editing started by a double click or a typed key, which field
+// fields, editing started by a double click or a typed key, the one check
+// of a number field's typed keys and of a text pasted into it, which field
 // the user edited, the page keys, paste, and the end of the user's work in
 // a field, one operation however it ends (another field, another window,
 // the window's close, a command): the typed field is stored and its rule
@@ -27,6 +28,7 @@
 #include <vector>
 
 class CProjectDoc;
+class CReportNumberKey;
 
 class CPageGrid : public CGRCtrl, public CEditableHighlight, public CFieldEditing {
 public:
@@ -43,6 +45,10 @@ public:
     // Whether leaving this field after typing into it recalculates the
     // project, and with which hint (the page's id when left as it is).
     virtual bool RecalculatesWhenLeft(int nCol, int nRow, int& rnHint) const;
+    // The number fields the page stores, with the decimals each keeps: a
+    // key typed there is checked as a number of the field, and a text
+    // pasted or undone there is taken only as typing it would have been.
+    virtual std::vector<CNumberField> TypedNumberFields() const;
     // The project -> editable fields.
     virtual void LoadEditableTexts() = 0;
     // Editable fields -> the project.
@@ -75,9 +81,10 @@ public:
     void FitFixedTextsToCells();
 
 // Clipboard
-    // Distributes text over the cells from the current one and selects them.
+    // Distributes text over the cells from the current one and selects
+    // them; 1, with nothing written, when a number field cannot take its text.
     int PasteText(const CString& sText);
-    // 1 when the clipboard holds no text.
+    // 1 when the clipboard holds no text or the page refused it.
     int OnPaste();
     // With pictureCell current, hPicture as an enhanced metafile (1, and the
     // clipboard untouched, when there is none); else the selected cells.
@@ -94,6 +101,12 @@ public:
     // nothing.
     int OnEditFinish(int nCol, int nRow, CWnd* pEdit, LPCTSTR lpszText, BOOL bCancelled) override;
     bool OnEditStep(int nCol, int nRow, UINT nKey, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow) override;
+    // The typing flag (m_bPasted, shared with paste) tells whether the key
+    // is the first one since the cell was entered.
+    int OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey) override;
+    // A number field keeps its value when the text its edit ends with is
+    // not one its keys could have typed.
+    int OnEditCheckText(int nCol, int nRow, CString& sText) override;
     // Clears the typing and editing marks of the field left.
     void OnCellChange(int nOldCol, int nNewCol, int nOldRow, int nNewRow) override;
     void OnKillFocus(int nSection, CWnd* pNewFocus) override;
@@ -124,6 +137,10 @@ protected:
     // A field as a message names it: by the nearest text left of it in
     // its row, its label.
     CString FieldNameAt(int nCol, int nRow);
+    // Takes the page's typed number fields, once its fields stand.
+    void TakeTypedNumberFields();
+    // The number field whose typed keys are checked at the cell, or null.
+    const CNumberField* TypedNumberAt(int nCol, int nRow) const;
 
     CPen m_borderPen;
 
@@ -149,9 +166,19 @@ private:
     // page (Enter, Tab, an arrow, a click on another field) or by leaving
     // it (the focus to another window, the window's close, a command).
     void EndWorkInField(int nCol, int nRow, bool bWithinPage);
+    // The key rule of a number field, with the page's decimal separator.
+    CReportNumberKey KeyOf(const CNumberField& field) const;
+    // sText as the number field takes it (sTaken, as typing it would have
+    // left it), or false when its keys would not all have been taken.
+    bool TakesAsTyped(const CNumberField& field, const CString& sText, CString& sTaken) const;
+    // Gives each pasted text for a number field as the field takes it; a
+    // text the field cannot take refuses the whole paste, with a message
+    // naming the text and the field.
+    bool TakePastedNumbers(std::vector<CCellText>& cells);
     void FitRowsToText(const CFieldPos& field);
     void FitTextToCell(CDC& dc, int nCol, int nRow, CGRCell& cell);
 
+    std::vector<CNumberField> m_aTypedNumbers;
     std::map<CCellKey, CShownNumber> m_shownNumbers;
     std::set<CCellKey> m_userCells;
     bool m_bFieldEdited = false;

@@ -208,6 +208,17 @@ void CResultAbsTabGrid::LoadEditableTexts()
     SetNumberField(f.pressure2.value, doc.m_dPressure2, 1);
 }
 
+std::vector<CNumberField> CResultAbsTabGrid::TypedNumberFields() const
+{
+    const CFields& f = m_fields;
+    std::vector<CNumberField> aFields = {{f.volume.value, 1}, {f.area.value, 2}, {f.temperature.value, 1}};
+    if (IsExtended()) {
+        for (const CLabeledField* pField : {&f.humidity, &f.pressure, &f.humidity2, &f.temperature2, &f.pressure2})
+            aFields.push_back({pField->value, 1});
+    }
+    return aFields;
+}
+
 void CResultAbsTabGrid::StoreEditableTexts()
 {
     CResultTabGrid::StoreEditableTexts();

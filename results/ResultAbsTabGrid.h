@@ -19,6 +19,8 @@ public:
     void LoadEditableTexts() override;
     void StoreEditableTexts() override;
     void FillHeaderTexts() override;
+    // The room and its climate; the plain layout's humidity is a text.
+    std::vector<CNumberField> TypedNumberFields() const override;
 
 protected:
     bool HasChartCell() const override;

@@ -377,6 +377,15 @@ void CResultLabTabGrid::LoadEditableTexts()
         SetCuringTimeText(doc.m_sCuringTime);
 }
 
+std::vector<CNumberField> CResultLabTabGrid::TypedNumberFields() const
+{
+    std::vector<CNumberField> aFields = {
+        {m_layout.m_receivingVolume.value, 1}, {m_conditions.temperature.value, 1}, {m_conditions.pressure.value, 1}};
+    if (HasTestOpening())
+        aFields.push_back({m_conditions.openingOrCuring.value, 2});
+    return aFields;
+}
+
 // The test opening is stored as the area S by the base. An emptied
 // temperature or pressure is stored as not given (-999.0): read as 0 it
 // would be reported as 0 °C or 0 kPa.

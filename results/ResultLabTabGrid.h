@@ -42,6 +42,9 @@ public:
     void LoadEditableTexts() override;
     void StoreEditableTexts() override;
     void FillHeaderTexts() override;
+    // The receiving volume, the temperature, the pressure and the test
+    // opening where the page shows it.
+    std::vector<CNumberField> TypedNumberFields() const override;
 
 protected:
     bool HasChartCell() const override;

@@ -15,6 +15,14 @@ struct CFieldPos {
     int nCol = -1;
 };
 
+// A number field the user types into, with the decimals it keeps and the
+// largest value it takes.
+struct CNumberField {
+    CFieldPos pos;
+    int nDecimals;
+    double dLargest = 9999.99;
+};
+
 // A text for the cell at (nCol, nRow).
 struct CCellText {
     int nCol;

@@ -25,6 +25,7 @@ void CResultTabGrid::OnSetup()
     if (pProject != nullptr)
         m_info = pProject->m_ReportInfo;
     InitLayout(0);
+    TakeTypedNumberFields();
     SetupPageDefaults();
 
     EnableCellOverlap(FALSE);
@@ -390,6 +391,16 @@ double CResultTabGrid::GetTemperature()
 std::vector<CFieldPos> CResultTabGrid::EditableFields() const
 {
     return {m_layout.m_remarks};
+}
+
+std::vector<CNumberField> CResultTabGrid::TypedNumberFields() const
+{
+    std::vector<CNumberField> aFields = {{m_layout.m_receivingVolume.value, 1}};
+    if (ShowsSeparatingArea())
+        aFields.push_back({m_layout.m_area.value, 2});
+    if (m_info.m_bASTM)
+        aFields.push_back({m_layout.m_astmTemperature.value, 1});
+    return aFields;
 }
 
 bool CResultTabGrid::IsMultiLineField(int nCol, int nRow) const

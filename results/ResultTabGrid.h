@@ -73,6 +73,9 @@ public:
     virtual int OnCopy();
 
     std::vector<CFieldPos> EditableFields() const override;
+    // The numbers the page stores: the receiving volume, the separating
+    // area where the page shows it, and an ASTM page's temperature.
+    std::vector<CNumberField> TypedNumberFields() const override;
     bool IsMultiLineField(int nCol, int nRow) const override;
     bool RecalculatesAfterPaste(int nCol, int nRow) const override;
 

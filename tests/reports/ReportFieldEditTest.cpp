@@ -65,6 +65,12 @@ CFieldPos ExtraRow(CReportGrid& grid)
     return grid.GetFields().m_extra.value;
 }
 
+// A modified intensity project's area Sb2, in the source room's row.
+CFieldPos SourceRow(CReportGrid& grid)
+{
+    return grid.GetFields().m_sourceVolume.value;
+}
+
 // The loss factor page's temperature and pressure, beside their labels.
 CFieldPos LossTemperature(CReportGrid&)
 {
@@ -203,6 +209,47 @@ TEST_F(CReportFieldEditTest, ATypedFieldStoresWhatWasTypedAndRecalculates)
         }
         EXPECT_TRUE(Recalculated());
         EXPECT_TRUE(App().m_bWorkspaceModified);
+    }
+}
+
+// A field takes the numbers it stores: a façade angle of 90 degrees or more
+// is refused key by key (it was stored as no angle without a word), and a
+// modified intensity project's area Sb2 takes the one decimal the page
+// shows and stores (12.34 was typed and 12.3 stored).
+TEST_F(CReportFieldEditTest, ANumberFieldTakesOnlyWhatItStores)
+{
+    const CFlags kFacadePage = {&R::m_bField,       &R::m_bDIN,       &R::m_bAirborne, &R::m_bFacade,
+                                &R::m_bLoudspeaker, &R::m_bCloseRange, &R::m_bReduction};
+    const CFlags kModifiedIntensityPage = {&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bIntensity,
+                                           &R::m_bIntensityModified};
+    const struct {
+        const char* lpszField;
+        CFlags aFlags;
+        CFieldOf fieldOf;
+        double CReportInfo::*pValue;
+        const char* lpszTyped;
+        const char* lpszTaken;
+        double dStored;
+    } aCases[] = {
+        {"facade angle", kFacadePage, ExtraRow, &R::m_dAngle, "95", "9", 9.0},
+        {"facade angle", kFacadePage, ExtraRow, &R::m_dAngle, "89", "89", 89.0},
+        {"area Sb2", kModifiedIntensityPage, SourceRow, &R::m_dReceivingRoomArea, "12.34", "12.3", 12.3},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(testing::Message() << c.lpszField << ", \"" << c.lpszTyped << "\" typed");
+        CReportView* pView = ShowReport(c.aFlags, [&c](CProjectDoc& project) { project.m_ReportInfo.*c.pValue = 30.0; });
+        CReportGrid* pGrid = pView != nullptr ? pView->GetReportGrid() : nullptr;
+        ASSERT_NE(nullptr, pGrid);
+        const CFieldPos field = c.fieldOf(*pGrid);
+        pGrid->GetCellArea()->SetFocus();
+        pGrid->GotoCell(field.nCol, field.nRow);
+        PumpMessages();
+        TypeOnTheKeys(c.lpszTyped);
+        ASSERT_TRUE(pGrid->IsEditing());
+        EXPECT_EQ(CString(c.lpszTaken), FocusText());
+        PressOnTheKeyboard({VK_RETURN});
+        EXPECT_FALSE(pGrid->IsEditing());
+        EXPECT_DOUBLE_EQ(c.dStored, Project().m_ReportInfo.*c.pValue);
     }
 }
 

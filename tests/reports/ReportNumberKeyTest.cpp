@@ -76,4 +76,21 @@ TEST(ReportNumberKey, PredictsTheTextAndChecksItAgainstTheField)
     }
 }
 
+// A field that takes less than the typed numbers' largest value (a façade
+// angle, below 90 degrees) refuses the key that goes past it.
+TEST(ReportNumberKey, RefusesAKeyPastTheFieldsLargestValue)
+{
+    const struct {
+        const char* lpszEdit;
+        UINT nKey;
+        bool bAccepted;
+    } aCases[] = {{"8", '9', true}, {"9", '0', false}, {"9", '5', false}, {"", '9', true}, {"89", '0', false}};
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.lpszEdit << "\" + '" << static_cast<char>(c.nKey) << "'");
+        const int nLength = static_cast<int>(std::strlen(c.lpszEdit));
+        const CTypedKey::CEditState edit{c.lpszEdit, nLength, nLength};
+        EXPECT_EQ(c.bAccepted, CReportNumberKey(0, '.', 89.0).Predict(edit, c.nKey, false).m_bAccepted);
+    }
+}
+
 } // namespace

@@ -21,6 +21,7 @@
 #include "tests/grid/GridCellAt.h"
 #include "tests/grid/GridWindowPixels.h"
 #include "tests/results/WrappedFieldFit.h"
+#include "tests/support/SessionClipboard.h"
 
 #include <functional>
 
@@ -600,6 +601,79 @@ TEST_F(CResultWindowTest, ShowsAndReadsTheNumberFields)
         grid.GotoCell(18, 40);
         grid.PasteText(pasted.first);
         EXPECT_DOUBLE_EQ(pasted.second, grid.GetReceivingRoomVolume());
+    }
+}
+
+// Every number a result page stores takes a number only. Its field takes
+// no typed key (the numbers are typed on the report); a pasted text it
+// cannot read ("9abc", "2l") refuses the paste with one message naming the
+// text, and the field and the project keep their value (it was stored as no
+// value); a number is stored as pasted.
+TEST_F(CResultWindowTest, ANumberFieldTakesOnlyANumberAndKeepsItsValue)
+{
+    const CFlags kFieldPage = {&R::m_bField, &R::m_bAirborne, &R::m_bISO, &R::m_bReduction};
+    const CFlags kAstmPage = {&R::m_bField, &R::m_bAirborne, &R::m_bASTM};
+    const CFlags kLabPage = {&R::m_bLab, &R::m_bAirborne};
+    const CFlags kAbsorptionPage = {&R::m_bLab, &R::m_bAbsorption};
+    const CFlags kTwoRoomAbsorptionPage = {&R::m_bLab, &R::m_bAbsorption, &R::m_bAlpha_PW};
+    constexpr double kHeld = 30.0;
+    const struct {
+        const char* lpszField;
+        CFlags aFlags;
+        int nCol;
+        int nRow;
+        double CReportInfo::*pValue;
+        const char* lpszNumber;  // with the field's decimals
+        double dNumber;
+    } aFields[] = {
+        {"receiving volume", kFieldPage, 18, 40, &R::m_dVolume, "45.6", 45.6},
+        {"separating area", kFieldPage, 18, 42, &R::m_dArea, "12.34", 12.34},
+        {"ASTM temperature", kAstmPage, 48, 40, &R::m_dTemperature1, "21.5", 21.5},
+        {"laboratory volume", kLabPage, 18, 40, &R::m_dVolume, "45.6", 45.6},
+        {"laboratory temperature", kLabPage, 56, 40, &R::m_dTemperature1, "21.5", 21.5},
+        {"laboratory pressure", kLabPage, 18, 43, &R::m_dPressure1, "99.5", 99.5},
+        {"test opening", kLabPage, 56, 42, &R::m_dArea, "12.34", 12.34},
+        {"room volume", kAbsorptionPage, 18, 40, &R::m_dVolume, "45.6", 45.6},
+        {"surface area", kAbsorptionPage, 18, 41, &R::m_dArea, "12.34", 12.34},
+        {"room temperature", kAbsorptionPage, 18, 42, &R::m_dTemperature1, "21.5", 21.5},
+        {"two-room volume", kTwoRoomAbsorptionPage, 16, 42, &R::m_dVolume, "45.6", 45.6},
+        {"two-room surface area", kTwoRoomAbsorptionPage, 16, 41, &R::m_dArea, "12.34", 12.34},
+        {"empty-room humidity", kTwoRoomAbsorptionPage, 38, 41, &R::m_dHumidity1, "55.5", 55.5},
+        {"empty-room temperature", kTwoRoomAbsorptionPage, 38, 42, &R::m_dTemperature1, "21.5", 21.5},
+        {"empty-room pressure", kTwoRoomAbsorptionPage, 38, 43, &R::m_dPressure1, "99.5", 99.5},
+        {"humidity with the object", kTwoRoomAbsorptionPage, 60, 41, &R::m_dHumidity2, "55.5", 55.5},
+        {"temperature with the object", kTwoRoomAbsorptionPage, 60, 42, &R::m_dTemperature2, "21.5", 21.5},
+        {"pressure with the object", kTwoRoomAbsorptionPage, 60, 43, &R::m_dPressure2, "99.5", 99.5},
+    };
+    for (const auto& f : aFields) {
+        SCOPED_TRACE(f.lpszField);
+        CResultView* pView = ShowResult(f.aFlags, [&f](CProjectDoc& project) { project.m_ReportInfo.*f.pValue = kHeld; });
+        ASSERT_NE(nullptr, pView);
+        CResultTabGrid& grid = *pView->GetResultGrid();
+        const CString sShown = Cell(grid, f.nCol, f.nRow);
+        ASSERT_DOUBLE_EQ(kHeld, CResultNumbers::FieldValue(sShown, '.')) << sShown;
+        grid.GetCellArea()->SetFocus();
+        grid.GotoCell(f.nCol, f.nRow);
+        PumpMessages();
+        for (const char* p = "2l"; *p != '\0'; ++p)
+            PressOnTheKeyboard({static_cast<UINT>(LOBYTE(::VkKeyScanA(*p)))});
+        EXPECT_FALSE(grid.IsEditing());
+        for (const char* lpszPasted : {"9abc", "2l"}) {
+            SCOPED_TRACE(lpszPasted);
+            m_boxes.Clear();
+            ASSERT_TRUE(PutTextOnTheSessionClipboard(lpszPasted));
+            grid.OnPaste();
+            ASSERT_EQ(1u, m_boxes.m_boxes.size());
+            EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find('"' + std::string(lpszPasted) + '"'))
+                << m_boxes.m_boxes[0].sText;
+            EXPECT_STREQ(sShown, Cell(grid, f.nCol, f.nRow));
+            EXPECT_DOUBLE_EQ(kHeld, Project().m_ReportInfo.*f.pValue);
+        }
+        m_boxes.Clear();
+        ASSERT_TRUE(PutTextOnTheSessionClipboard(f.lpszNumber));
+        grid.OnPaste();
+        EXPECT_TRUE(m_boxes.m_boxes.empty()) << m_boxes.m_boxes[0].sText;
+        EXPECT_DOUBLE_EQ(f.dNumber, Project().m_ReportInfo.*f.pValue);
     }
 }
 
