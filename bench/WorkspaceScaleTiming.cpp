@@ -427,6 +427,9 @@ BOOL MeasureSize(CWorkspaceScaleTiming& timing, int nProjects, CSizeFigures& rFi
 {
     const CString sPath = TempWorkspacePath(nProjects);
     rFigures.nProjects = nProjects;
+    // A run that was stopped leaves its workspace, which the new one would
+    // not replace without asking.
+    RemoveWorkspaceFiles(sPath, nProjects);
     if (!timing.WriteWorkspace(sPath, nProjects, rFigures.nProjectBytes))
         return FALSE;
     const std::string sLoads = HostLoad();
@@ -579,6 +582,7 @@ int main(int argc, char* argv[])
     const int nLargest = kSizes[sizeof(kSizes) / sizeof(kSizes[0]) - 1];
     const CString sLargest = TempWorkspacePath(nLargest);
     long long nProjectBytes = 0;
+    RemoveWorkspaceFiles(sLargest, nLargest);
     if (!timing.WriteWorkspace(sLargest, nLargest, nProjectBytes))
         bDone = FALSE;
     for (int i = 0; i < kFreshOpens; ++i)
