@@ -410,11 +410,14 @@ int CTreeDlg::UpdateMeasurementItem(HTREEITEM hGroup, POSITION pos, const CStrin
     return 0;
 }
 
+// Set only when it changes: each setting lays out and repaints the tree,
+// whose cost grows with the projects it shows (every save sets it).
 void CTreeDlg::SetRootText(CString sText)
 {
     if (m_wndTree.GetSafeHwnd() == nullptr)
         return;
-    if (HTREEITEM hRoot = m_wndTree.GetRootItem())
+    HTREEITEM hRoot = m_wndTree.GetRootItem();
+    if (hRoot != nullptr && m_wndTree.GetItemText(hRoot) != sText)
         m_wndTree.SetItemText(hRoot, sText);
 }
 

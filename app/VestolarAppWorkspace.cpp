@@ -357,9 +357,15 @@ CTreeDlg* CVestolarApp::GetTreeBar() const
     return &pMainFrame->GetTreeBar();
 }
 
+// Set only when it changes: each setting redraws the frame (every save sets
+// it).
 void CVestolarApp::SetMainCaption(const CString& sCaption)
 {
-    if (m_pMainWnd != nullptr && m_pMainWnd->GetSafeHwnd() != nullptr)
+    if (m_pMainWnd == nullptr || m_pMainWnd->GetSafeHwnd() == nullptr)
+        return;
+    CString sShown;
+    m_pMainWnd->GetWindowText(sShown);
+    if (sShown != sCaption)
         m_pMainWnd->SetWindowText(sCaption);
 }
 

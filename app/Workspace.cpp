@@ -300,8 +300,10 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath)
 // decision: those are this workspace's own files, which the save that
 // completes it puts in place unchanged (a rename keeps a file's stamp).
 // The files the save removes go once the new workspace file is in place.
+// The stamps of the files written come from one listing of their folder.
 void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
 {
+    const CFolderStamps saved(sPath);
     if (!IsOwnFile(sPath))
         m_projectFiles.clear();
     m_sWorkspacePath = sPath;
@@ -310,9 +312,9 @@ void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
     for (int i = 0; i < GetProjectCount(); ++i)
         ProjectSaved(GetProject(i), CProjectFile::PathOf(sPath, GetProject(i).m_nProjectNumber), m_sWorkspaceTitle);
     for (CProjectDoc* pProject : plan.m_aWritten)
-        RememberProjectFile(sPath, *pProject);
+        RememberProjectFile(sPath, *pProject, saved);
     m_saDeletedProjectFiles.Copy(plan.m_saRemovedFiles);
-    m_fileStamp = StampOfSaved(sPath);
+    m_fileStamp = StampOfSaved(saved, sPath);
     m_nActiveProjectAsShown = m_nActiveProject;
 }
 
@@ -400,7 +402,7 @@ bool CWorkspace::PlanOwnProjectFile(const CString& sPath, const DiskFacts& disk,
 CProjectFilePair::File CWorkspace::FileUnder(const CString& sPath, const DiskFacts& disk, const CString& sSuffix,
                                             const CString& sIdentity, AfxFileStamp& rStamp, CString& rsTitle) const
 {
-    if (!AfxGetFileStamp(sPath + sSuffix, rStamp)) {
+    if (!disk.m_files.GetStamp(sPath + sSuffix, rStamp)) {
         const bool bDeletedElsewhere = disk.m_bThisWorkspaceSavedElsewhere && m_projectFiles.count(KeyOf(sSuffix)) > 0 &&
                                        !Contains(disk.m_listed.m_saProjectSuffixes, sSuffix);
         return bDeletedElsewhere ? CProjectFilePair::File::deletedElsewhere : CProjectFilePair::File::none;
@@ -519,10 +521,10 @@ BOOL CWorkspace::IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp&
     return FALSE;
 }
 
-void CWorkspace::RememberProjectFile(const CString& sPath, CProjectDoc& project)
+void CWorkspace::RememberProjectFile(const CString& sPath, CProjectDoc& project, const CFolderStamps& saved)
 {
     ProjectFileVersion version;
-    version.m_stamp = StampOfSaved(CProjectFile::PathOf(sPath, project.m_nProjectNumber));
+    version.m_stamp = StampOfSaved(saved, CProjectFile::PathOf(sPath, project.m_nProjectNumber));
     version.m_nContent = project.UserContentHash();
     m_projectFiles[KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber))] = version;
 }
@@ -574,6 +576,7 @@ CWorkspace::DiskFacts CWorkspace::DiskFactsOf(const CString& sPath) const
 {
     DiskFacts disk;
     disk.m_bRead = FileErrorOf([&] { disk.m_listed = CWorkspaceFile::Load(sPath); }).IsEmpty();
+    disk.m_files = CFolderStamps(sPath);
     disk.m_bThisWorkspaceSavedElsewhere =
         disk.m_bRead && IsChangedOnDisk(sPath) && ListsAProjectOfThisWorkspace(sPath, disk.m_listed);
     return disk;
@@ -665,11 +668,11 @@ BOOL CWorkspace::IsProjectFileWritable(const CString& sPath, int nProjectNumber,
 
 // The stamp of a file a save wrote: of the file beside its target while it
 // waits there, else of the target.
-AfxFileStamp CWorkspace::StampOfSaved(const CString& sTarget)
+AfxFileStamp CWorkspace::StampOfSaved(const CFolderStamps& saved, const CString& sTarget)
 {
     AfxFileStamp stamp;
-    if (!AfxGetFileStamp(CAtomicFile::TempPathOf(sTarget), stamp))
-        AfxGetFileStamp(sTarget, stamp);
+    if (!saved.GetStamp(CAtomicFile::TempPathOf(sTarget), stamp))
+        saved.GetStamp(sTarget, stamp);
     return stamp;
 }
 
@@ -678,11 +681,12 @@ BOOL CWorkspace::IsChangedOnDisk(const CString& sPath) const
     return IsOwnFile(sPath) && !IsStillAsStamped(sPath, m_fileStamp);
 }
 
-// Whether the file sPath is missing or has that stamp.
+// Whether the file sPath is missing or has that stamp. A file at the path
+// of the stamp lies on its volume: the volume is not asked again.
 BOOL CWorkspace::IsStillAsStamped(const CString& sPath, const AfxFileStamp& stamp)
 {
     AfxFileStamp now;
-    return !AfxGetFileStamp(sPath, now) || now == stamp;
+    return !AfxGetFileStampBeside(sPath, stamp, now) || now == stamp;
 }
 
 std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectFilesNotHeld(const CString& sPath) const

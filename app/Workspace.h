@@ -54,6 +54,7 @@
 
 #include "afx.h"
 #include "platform/afx/AfxFileSystem.h"
+#include "platform/afx/CFolderStamps.h"
 
 #include <functional>
 #include <map>
@@ -195,6 +196,8 @@ private:
         CWorkspaceFile m_listed;
         bool m_bRead = false;
         bool m_bThisWorkspaceSavedElsewhere = false;
+        // The stamps of the files beside the workspace file, from one listing.
+        CFolderStamps m_files;
     };
     DiskFacts DiskFactsOf(const CString& sPath) const;
     bool ListsAProjectOfThisWorkspace(const CString& sPath, const CWorkspaceFile& listed) const;
@@ -230,8 +233,8 @@ private:
     static BOOL IsStillAsStamped(const CString& sPath, const AfxFileStamp& stamp);
     void TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& project);
     BOOL IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const;
-    static AfxFileStamp StampOfSaved(const CString& sTarget);
-    void RememberProjectFile(const CString& sPath, CProjectDoc& project);
+    static AfxFileStamp StampOfSaved(const CFolderStamps& saved, const CString& sTarget);
+    void RememberProjectFile(const CString& sPath, CProjectDoc& project, const CFolderStamps& saved);
     void FinishUnfinishedSaveOrThrow(const CString& sPath);
     BOOL ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile, AfxFileStamp& rStamp);
     // Whether a save wrote its files, or decided and then stopped before it

@@ -18,8 +18,9 @@
 // span is printed beside it. It ends when the program has handed its last
 // paint to the system; the X server may draw it a little later, which only
 // a camera on the screen would see. Then the processor time of the idle
-// program over 5 s with one report window open, a save with one project
-// changed (renamed, as from the tree), File > Close, and the memory before,
+// program over 5 s with one report window open, seven saves each with one
+// project changed (renamed, as from the tree; each checked to have written
+// that one project file) and their median, File > Close, and the memory before,
 // after open and after close. Then the largest workspace's first open in a
 // program just started, three times, each by a new process of this program
 // (what a user meets once in each program started: the heap grows and the
@@ -45,6 +46,7 @@
 #include "import/ImportDispatcher.h"
 #include "model/ViewKinds.h"
 #include "newproject/MethodCatalogue.h"
+#include "platform/afx/AfxFileSystem.h"
 #include "res/resource.h"
 #include "settings/AppSettings.h"
 #include "tools/fixtures/CFixtureFolder.h"
@@ -72,6 +74,8 @@ const int kSurveyGroups[] = {122, 123, 125, 124};
 const DWORD kIdleMilliseconds = 5000;
 const int kCycles = 10;  // unless the command line gives another count
 const int kFreshOpens = 3;
+// Saves of each workspace, each with one project renamed before it.
+const int kSaves = 7;
 // The command line of this program started to open a workspace once, fresh.
 const char kFreshOpenSwitch[] = "--fresh-open";
 
@@ -353,6 +357,7 @@ struct CSizeFigures {
     std::string sLoadAtOpen;
     double dIdlePercent = 0.0;
     double dSaveMs = 0.0;
+    double dSaveProcessorMs = 0.0;
     double dCloseMs = 0.0;
     double dPrivateOpenMb = 0.0;
     double dPrivateClosedMb = 0.0;
@@ -375,10 +380,56 @@ void RemoveWorkspaceFiles(const CString& sPath, int nProjects)
         ::DeleteFileA(CProjectFile::PathOf(sPath, n));
 }
 
+// The stamps of the project files numbered 1 to nProjects; a missing one's
+// is empty.
+std::vector<AfxFileStamp> ProjectFileStamps(const CString& sPath, int nProjects)
+{
+    std::vector<AfxFileStamp> aStamps(static_cast<size_t>(nProjects));
+    for (int n = 1; n <= nProjects; ++n)
+        AfxGetFileStamp(CProjectFile::PathOf(sPath, n), aStamps[static_cast<size_t>(n - 1)]);
+    return aStamps;
+}
+
+int CountChanged(const std::vector<AfxFileStamp>& aBefore, const std::vector<AfxFileStamp>& aAfter)
+{
+    int nChanged = 0;
+    for (size_t i = 0; i < aBefore.size(); ++i)
+        nChanged += aBefore[i] != aAfter[i] ? 1 : 0;
+    return nChanged;
+}
+
+// Saves onto the workspace's own file, each after one project was renamed:
+// the median time and processor time. Each save must have written that one
+// project file, else the figure would time another save (one that writes
+// nothing, or every project); FALSE, said, when one did not.
+BOOL MeasureSaves(CWorkspaceScaleTiming& timing, const CString& sPath, int nProjects, CSizeFigures& rFigures)
+{
+    CTimingSamples saves;
+    CTimingSamples processor;
+    for (int i = 0; i < kSaves; ++i) {
+        const std::vector<AfxFileStamp> aBefore = ProjectFileStamps(sPath, nProjects);
+        timing.ChangeOneProject();
+        const double dProcessorBefore = ProcessorMilliseconds();
+        saves.Add(timing.Save(sPath));
+        processor.Add(ProcessorMilliseconds() - dProcessorBefore);
+        const int nWritten = CountChanged(aBefore, ProjectFileStamps(sPath, nProjects));
+        if (nWritten != 1) {
+            printf("NO: a save of %d projects with one renamed wrote %d project files\n", nProjects, nWritten);
+            return FALSE;
+        }
+    }
+    rFigures.dSaveMs = saves.Median();
+    rFigures.dSaveProcessorMs = processor.Median();
+    return TRUE;
+}
+
 BOOL MeasureSize(CWorkspaceScaleTiming& timing, int nProjects, CSizeFigures& rFigures)
 {
     const CString sPath = TempWorkspacePath(nProjects);
     rFigures.nProjects = nProjects;
+    // A run that was stopped leaves its workspace, which the new one would
+    // not replace without asking.
+    RemoveWorkspaceFiles(sPath, nProjects);
     if (!timing.WriteWorkspace(sPath, nProjects, rFigures.nProjectBytes))
         return FALSE;
     const std::string sLoads = HostLoad();
@@ -389,12 +440,11 @@ BOOL MeasureSize(CWorkspaceScaleTiming& timing, int nProjects, CSizeFigures& rFi
     rFigures.dWorkingSetOpenMb = WorkingSetMegabytes();
     timing.ShowLastReport();
     rFigures.dIdlePercent = timing.IdleProcessorPercent(kIdleMilliseconds);
-    timing.ChangeOneProject();
-    rFigures.dSaveMs = timing.Save(sPath);
+    const BOOL bSaved = MeasureSaves(timing, sPath, nProjects, rFigures);
     rFigures.dCloseMs = timing.Close();
     rFigures.dPrivateClosedMb = PrivateMegabytes();
     RemoveWorkspaceFiles(sPath, nProjects);
-    return rFigures.nOpened == nProjects;
+    return bSaved && rFigures.nOpened == nProjects;
 }
 
 // Each of the cycles of open and close: the open's time and processor
@@ -508,27 +558,31 @@ int main(int argc, char* argv[])
     printf("open: File > Open sent to the main frame, the dialog answered by keys (the path typed, Enter); "
            "wall-clock ms from the Enter to the program at rest, its windows painted; cpu: the program's "
            "processor ms over the same span; load: the host's 1-minute load just before; save: one project "
-           "renamed, then the workspace saved onto its own file\n");
-    printf("%9s %8s %6s %8s %8s %10s %8s %9s %13s %15s %12s\n", "projects", "KB each", "load", "open ms", "cpu ms",
-           "idle %core", "save ms", "close ms", "private open", "private closed", "working set");
+           "renamed, then the workspace saved onto its own file, the median of %d such saves and of their "
+           "processor ms\n", kSaves);
+    printf("%9s %8s %6s %8s %8s %10s %8s %8s %9s %13s %15s %12s\n", "projects", "KB each", "load", "open ms",
+           "cpu ms", "idle %core", "save ms", "save cpu", "close ms", "private open", "private closed",
+           "working set");
     BOOL bDone = TRUE;
     std::vector<CSizeFigures> aSizes;
     for (int nProjects : kSizes) {
         CSizeFigures figures;
         bDone = MeasureSize(timing, nProjects, figures) && bDone;
-        printf("%9d %8.1f %6s %8.0f %8.0f %10.2f %8.0f %9.0f %10.1f MB %12.1f MB %9.1f MB\n", figures.nProjects,
-               static_cast<double>(figures.nProjectBytes) / 1024.0, figures.sLoadAtOpen.c_str(), figures.dOpenMs,
-               figures.dOpenProcessorMs, figures.dIdlePercent, figures.dSaveMs, figures.dCloseMs,
+        printf("%9d %8.1f %6s %8.0f %8.0f %10.2f %8.0f %8.0f %9.0f %10.1f MB %12.1f MB %9.1f MB\n",
+               figures.nProjects, static_cast<double>(figures.nProjectBytes) / 1024.0, figures.sLoadAtOpen.c_str(),
+               figures.dOpenMs, figures.dOpenProcessorMs, figures.dIdlePercent, figures.dSaveMs,
+               figures.dSaveProcessorMs, figures.dCloseMs,
                figures.dPrivateOpenMb, figures.dPrivateClosedMb, figures.dWorkingSetOpenMb);
         aSizes.push_back(figures);
     }
     // A save costs what it writes: one project changed, whatever the
     // workspace holds.
-    printf("save with one project changed, %d projects against %d: %.2f times\n", aSizes.back().nProjects,
+    printf("save with one project changed (medians), %d projects against %d: %.2f times\n", aSizes.back().nProjects,
            aSizes.front().nProjects, aSizes.back().dSaveMs / std::max(aSizes.front().dSaveMs, 0.001));
     const int nLargest = kSizes[sizeof(kSizes) / sizeof(kSizes[0]) - 1];
     const CString sLargest = TempWorkspacePath(nLargest);
     long long nProjectBytes = 0;
+    RemoveWorkspaceFiles(sLargest, nLargest);
     if (!timing.WriteWorkspace(sLargest, nLargest, nProjectBytes))
         bDone = FALSE;
     for (int i = 0; i < kFreshOpens; ++i)

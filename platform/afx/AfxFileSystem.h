@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 // Why a call failed: a CFileException cause and the system's own error code.
 struct AfxFileError {
@@ -49,6 +50,19 @@ struct AfxFileStamp {
     bool operator!=(const AfxFileStamp& other) const { return !(*this == other); }
 };
 
+// A file of a folder as the folder's listing gives it: its name, its short
+// (8.3) name where the system keeps one, and, for a plain file, its stamp
+// (bStamped), the same AfxGetFileStamp takes. A folder or a link has its
+// stamp asked of itself. bNameExact is false for a name this program's
+// character set cannot spell, which then holds a stand-in.
+struct AfxFolderEntry {
+    std::string m_sName;
+    std::string m_sShortName;
+    AfxFileStamp m_stamp;
+    bool m_bStamped = false;
+    bool m_bNameExact = true;
+};
+
 // nShareFlags holds CFile's share bits; the native tree cannot enforce them.
 FILE* AfxOpenFileStream(LPCTSTR lpszPath, LPCTSTR lpszMode, UINT nShareFlags, AfxFileError& rError);
 bool AfxSeekFileStream(FILE* pStream, LONGLONG nOffset, int nOrigin);
@@ -68,6 +82,11 @@ bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp);
 // which under Wine is a round trip through the mount manager's service for
 // each file. False when the file is missing.
 bool AfxGetFileStampBeside(LPCTSTR lpszPath, const AfxFileStamp& besideStamp, AfxFileStamp& rStamp);
+
+// Every file of the folder (lpszFolder ends in a separator, or is empty for
+// the current folder) in one pass: the volume is asked once for all of them.
+// False when the folder cannot be listed.
+bool AfxListFolder(LPCTSTR lpszFolder, std::vector<AfxFolderEntry>& rEntries);
 
 // A file held by one program at a time, which every other program sees: the
 // hold ends when the stream is closed or the process ends, killed or not, so

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -121,6 +122,27 @@ bool AfxGetFileStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp)
     if (stat(lpszPath, &st) != 0)
         return false;
     StampFromStat(st, rStamp);
+    return true;
+}
+
+// Each name is stat'ed as AfxGetFileStamp stats its path, following a link.
+bool AfxListFolder(LPCTSTR lpszFolder, std::vector<AfxFolderEntry>& rEntries)
+{
+    DIR* pFolder = opendir(*lpszFolder != '\0' ? lpszFolder : ".");
+    if (pFolder == nullptr)
+        return false;
+    while (const dirent* pName = readdir(pFolder)) {
+        AfxFolderEntry entry;
+        entry.m_sName = pName->d_name;
+        if (entry.m_sName == "." || entry.m_sName == "..")
+            continue;
+        struct stat st;
+        entry.m_bStamped = fstatat(dirfd(pFolder), pName->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        if (entry.m_bStamped)
+            StampFromStat(st, entry.m_stamp);
+        rEntries.push_back(entry);
+    }
+    closedir(pFolder);
     return true;
 }
 

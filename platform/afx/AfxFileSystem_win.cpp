@@ -6,6 +6,7 @@
 
 #include <winternl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -243,6 +244,74 @@ bool AfxGetFileStampBeside(LPCTSTR lpszPath, const AfxFileStamp& besideStamp, Af
     const bool bKnown = GetHandleStampBeside(hFile, besideStamp, rStamp);
     CloseHandle(hFile);
     return bKnown;
+}
+
+namespace {
+
+// A name of the listing in this program's character set; a name it cannot
+// spell would reach another file by a best-fit stand-in, so it is told.
+std::string NameFromListing(const WCHAR* pszName, DWORD nBytes, bool& rbExact)
+{
+    const int nChars = static_cast<int>(nBytes / sizeof(WCHAR));
+    std::string sName(static_cast<size_t>(nChars) * 2, '\0');
+    BOOL bStandIn = FALSE;
+    const int nLength = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, pszName, nChars, &sName[0],
+                                            static_cast<int>(sName.size()), nullptr, &bStandIn);
+    sName.resize(static_cast<size_t>(std::max(nLength, 0)));
+    rbExact = nLength > 0 && !bStandIn;
+    return sName;
+}
+
+AfxFolderEntry EntryFromListing(const FILE_ID_BOTH_DIR_INFO& info, DWORD dwVolume)
+{
+    AfxFolderEntry entry;
+    bool bShortExact = true;
+    entry.m_sName = NameFromListing(info.FileName, info.FileNameLength, entry.m_bNameExact);
+    entry.m_sShortName = NameFromListing(info.ShortName, info.ShortNameLength, bShortExact);
+    entry.m_bStamped = (info.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+    entry.m_stamp.m_nVolume = dwVolume;
+    entry.m_stamp.m_nIndex = static_cast<ULONGLONG>(info.FileId.QuadPart);
+    entry.m_stamp.m_nSize = static_cast<ULONGLONG>(info.EndOfFile.QuadPart);
+    entry.m_stamp.m_nWriteTime = info.LastWriteTime.QuadPart;
+    return entry;
+}
+
+void AddListedEntries(const BYTE* pBuffer, DWORD dwVolume, std::vector<AfxFolderEntry>& rEntries)
+{
+    for (;;) {
+        const auto& info = *reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(pBuffer);
+        AfxFolderEntry entry = EntryFromListing(info, dwVolume);
+        if (entry.m_sName != "." && entry.m_sName != "..")
+            rEntries.push_back(std::move(entry));
+        if (info.NextEntryOffset == 0)
+            return;
+        pBuffer += info.NextEntryOffset;
+    }
+}
+
+}
+
+// The folder's volume serves every file of it, as the volume of a
+// neighbour serves AfxGetFileStampBeside.
+bool AfxListFolder(LPCTSTR lpszFolder, std::vector<AfxFolderEntry>& rEntries)
+{
+    HANDLE hFolder = CreateFileA(*lpszFolder != '\0' ? lpszFolder : ".", FILE_LIST_DIRECTORY,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (hFolder == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION folder;
+    bool bListed = GetFileInformationByHandle(hFolder, &folder) != FALSE;
+    // The entries are read into 8-byte aligned memory, as they are laid out.
+    std::vector<ULONGLONG> buffer(8 * 1024);
+    const DWORD dwBytes = static_cast<DWORD>(buffer.size() * sizeof(ULONGLONG));
+    for (FILE_INFO_BY_HANDLE_CLASS eClass = FileIdBothDirectoryRestartInfo;
+         bListed && GetFileInformationByHandleEx(hFolder, eClass, buffer.data(), dwBytes);
+         eClass = FileIdBothDirectoryInfo)
+        AddListedEntries(reinterpret_cast<const BYTE*>(buffer.data()), folder.dwVolumeSerialNumber, rEntries);
+    bListed = bListed && GetLastError() == ERROR_NO_MORE_FILES;
+    CloseHandle(hFolder);
+    return bListed;
 }
 
 // Every program may open the file while another holds it: the hold is the

@@ -48,9 +48,13 @@ bool CFileHold::TryHold(bool bCreate)
             return false;
         AfxThrowFileException(error.m_nCause, error.m_lOsError, m_strPath);
     }
+    // Both lie in one folder, on one volume, which is not asked (under Wine a
+    // round trip through two other processes for each).
+    const AfxFileStamp sameVolume;
     AfxFileStamp held;
     AfxFileStamp named;
-    if (AfxGetFileStreamStamp(m_pStream, held) && AfxGetFileStamp(m_strPath, named) && held.IsSameFile(named))
+    if (AfxGetFileStreamStampBeside(m_pStream, sameVolume, held) &&
+        AfxGetFileStampBeside(m_strPath, sameVolume, named) && held.IsSameFile(named))
         return true;
     Release();
     if (!bCreate)
