@@ -24,7 +24,8 @@
 // program just started, three times, each by a new process of this program
 // (what a user meets once in each program started: the heap grows and the
 // code runs the first time), with the memory it took per project beside
-// its file's size; then ten opens and closes of the largest workspace in
+// its file's size, counted from the Enter in the Open dialog (the dialog's
+// own memory, the same for any folder, is no project's); then ten opens and closes of the largest workspace in
 // this program, with the memory after each close, and the median of those
 // repeat opens. The machine's load and the time of day are printed first,
 // for the notes of a run.
@@ -211,6 +212,7 @@ public:
         {
             CTypedOpenDialog user(sPath, [&] {
                 dProcessorAtEnter = ProcessorMilliseconds();
+                m_dPrivateAtEnterMb = PrivateMegabytes();
                 pFromEnter = std::make_unique<CInteractionTimer>();
             });
             // Returns once the dialog is answered and the file opened.
@@ -257,6 +259,11 @@ public:
         PumpMessages();
         RunIdleProcessing();
     }
+    // The private bytes at the Enter of the last open: the Open dialog's
+    // own (the system's file dialog loads its libraries at its first
+    // showing, some 4.7 MB under Wine whether the folder holds 10 project
+    // files or 240) are in them, the open's are not.
+    double PrivateAtEnterMegabytes() const { return m_dPrivateAtEnterMb; }
     int ProjectCount()
     {
         int nCount = 0;
@@ -342,6 +349,7 @@ private:
 
     CFixtureFolder m_measurementFiles;
     bool m_bSamplesWritten = false;
+    double m_dPrivateAtEnterMb = 0.0;
 };
 
 struct CSizeFigures {
@@ -463,7 +471,8 @@ BOOL StartOnTheDisplaysDesktop(CWorkspaceScaleTiming& timing)
 
 // The open of the workspace at sPath as the first thing a program just
 // started does, with what it took of the program's private bytes per
-// project beside the size of a project file; 0 when every project opened.
+// project (from the Enter in the dialog) beside the size of a project file;
+// 0 when every project opened.
 int FreshOpen(const CString& sPath)
 {
     CWorkspaceScaleTiming timing;
@@ -473,6 +482,7 @@ int FreshOpen(const CString& sPath)
     const double dPrivateBeforeMb = PrivateMegabytes();
     double dProcessorMs = 0.0;
     const double dOpenMs = timing.Open(sPath, dProcessorMs);
+    const double dPrivateAtEnterMb = timing.PrivateAtEnterMegabytes();
     const double dPrivateAfterMb = PrivateMegabytes();
     const int nOpened = timing.ProjectCount();
     long long nFileBytes = 0;
@@ -481,12 +491,13 @@ int FreshOpen(const CString& sPath)
     timing.Stop();
     if (nOpened == 0)
         return 1;
-    const double dProjectKb = (dPrivateAfterMb - dPrivateBeforeMb) * 1024.0 / nOpened;
+    const double dProjectKb = (dPrivateAfterMb - dPrivateAtEnterMb) * 1024.0 / nOpened;
     const double dFileKb = static_cast<double>(nFileBytes) / 1024.0 / nOpened;
     printf("first open of %d projects in a program just started: %.0f ms, cpu %.0f ms, load %s; private bytes "
-           "%.1f -> %.1f MB: %.1f KB a project, %.1f times its file of %.1f KB\n",
+           "%.1f, with the Open dialog %.1f, after the open %.1f MB: %.1f KB a project, %.1f times its file of "
+           "%.1f KB\n",
            nOpened, dOpenMs, dProcessorMs, sLoads.substr(0, sLoads.find(' ')).c_str(), dPrivateBeforeMb,
-           dPrivateAfterMb, dProjectKb, dProjectKb / dFileKb, dFileKb);
+           dPrivateAtEnterMb, dPrivateAfterMb, dProjectKb, dProjectKb / dFileKb, dFileKb);
     return dOpenMs >= 0.0 ? 0 : 1;
 }
 
