@@ -6,12 +6,9 @@
 // takes is split by what its steps add: the empty project, the records read
 // from the file, the results of the recalculation.
 
-#include "SelectedProjectImportHost.h"
+#include "SurveyProject.h"
 
-#include "import/ImportDispatcher.h"
-#include "model/ProjectDoc.h"
 #include "model/ProjectFile.h"
-#include "newproject/MethodCatalogue.h"
 #include "tools/fixtures/CFixtureFolder.h"
 #include "tools/fixtures/CSampleFiles.h"
 
@@ -61,23 +58,10 @@ void operator delete[](void* p, std::size_t) noexcept { CountedRelease(p); }
 
 namespace {
 
-const char kSurveyFile[] = "Survey.vsf";
-const int kSurveyGroups[] = {122, 123, 125, 124};
-
 struct CHeapMark {
     long long nBytes = g_nHeapBytes;
     long long nBlocks = g_nHeapBlocks;
 };
-
-CReportInfo FieldAirborneMethod()
-{
-    const CMethodCatalogue catalogue(3, std::vector<CReportInfo>());
-    for (const CReportInfo& method : catalogue.GetMethods()) {
-        if (method.m_bField && method.m_bAirborne && method.m_bISO && !method.m_bFacade)
-            return method;
-    }
-    return CReportInfo();
-}
 
 // The project file the workspace timing writes for its first hall; its
 // size in bytes, 0 when the survey did not import.
@@ -89,14 +73,8 @@ long long WriteSurveyProject(const CFixtureFolder& folder, const std::string& sP
     project.m_ReportInfo = FieldAirborneMethod();
     project.m_sName = "Hall 1";
     project.m_ReportInfo.m_sTreeTitle = project.m_sName + " - " + project.m_ReportInfo.m_sTreeTitle;
-    CStringArray paths;
-    paths.Add(folder.PathOf(kSurveyFile).c_str());
-    for (int nGroup : kSurveyGroups) {
-        CSelectedProjectImportHost tree(project, nGroup);
-        CImportDispatcher(tree).ImportFiles(paths);
-        if (tree.m_nMessages != 0)
-            return 0;
-    }
+    if (!ImportSurveyInto(project, folder.PathOf(kSurveyFile).c_str()))
+        return 0;
     CProjectFile::Save(project, sProjectPath.c_str());
     FILE* pFile = std::fopen(sProjectPath.c_str(), "rb");
     if (pFile == nullptr)

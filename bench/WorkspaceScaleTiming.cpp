@@ -38,14 +38,12 @@
 #include "app/TestWorkspace.h"
 
 #include "InteractionTimer.h"
-#include "SelectedProjectImportHost.h"
 #include "Stopwatch.h"
+#include "SurveyProject.h"
 #include "TimingSamples.h"
 #include "TypedOpenDialog.h"
 
-#include "import/ImportDispatcher.h"
 #include "model/ViewKinds.h"
-#include "newproject/MethodCatalogue.h"
 #include "res/resource.h"
 #include "settings/AppSettings.h"
 #include "tools/fixtures/CFixtureFolder.h"
@@ -65,27 +63,11 @@
 namespace {
 
 const int kSizes[] = {10, 60, 240};
-// The measurement files: a survey of a field airborne test (source room,
-// receiving room, background noise and decays, two positions each), among
-// the fixture writers' sample files, and the groups it is dropped on.
-const char kSurveyFile[] = "Survey.vsf";
-const int kSurveyGroups[] = {122, 123, 125, 124};
 const DWORD kIdleMilliseconds = 5000;
 const int kCycles = 10;  // unless the command line gives another count
 const int kFreshOpens = 3;
 // The command line of this program started to open a workspace once, fresh.
 const char kFreshOpenSwitch[] = "--fresh-open";
-
-// The catalogue's first field airborne method, as File > New makes it.
-CReportInfo FieldAirborneMethod()
-{
-    const CMethodCatalogue catalogue(3, std::vector<CReportInfo>());
-    for (const CReportInfo& method : catalogue.GetMethods()) {
-        if (method.m_bField && method.m_bAirborne && method.m_bISO && !method.m_bFacade)
-            return method;
-    }
-    return CReportInfo();
-}
 
 double ProcessorMilliseconds()
 {
@@ -336,15 +318,7 @@ private:
         project.m_ReportInfo.m_sTreeTitle = project.m_sName + " - " + method.m_sTreeTitle;
         if (!m_bSamplesWritten)
             m_bSamplesWritten = CSampleFiles::WriteAll(m_measurementFiles.Path());
-        CStringArray paths;
-        paths.Add(m_measurementFiles.PathOf(kSurveyFile).c_str());
-        int nMessages = 0;
-        for (int nGroup : kSurveyGroups) {
-            CSelectedProjectImportHost tree(project, nGroup);
-            CImportDispatcher(tree).ImportFiles(paths);
-            nMessages += tree.m_nMessages;
-        }
-        return nMessages == 0;
+        return ImportSurveyInto(project, m_measurementFiles.PathOf(kSurveyFile).c_str());
     }
 
     CFixtureFolder m_measurementFiles;
