@@ -25,7 +25,8 @@
 // program just started, three times, each by a new process of this program
 // (what a user meets once in each program started: the heap grows and the
 // code runs the first time), with the memory it took per project beside
-// its file's size; then ten opens and closes of the largest workspace in
+// its file's size, counted from the Enter in the Open dialog (the dialog's
+// own memory, the same for any folder, is no project's); then ten opens and closes of the largest workspace in
 // this program, with the memory after each close, and the median of those
 // repeat opens. The machine's load and the time of day are printed first,
 // for the notes of a run.
@@ -38,14 +39,12 @@
 #include "app/TestWorkspace.h"
 
 #include "InteractionTimer.h"
-#include "SelectedProjectImportHost.h"
 #include "Stopwatch.h"
+#include "SurveyProject.h"
 #include "TimingSamples.h"
 #include "TypedOpenDialog.h"
 
-#include "import/ImportDispatcher.h"
 #include "model/ViewKinds.h"
-#include "newproject/MethodCatalogue.h"
 #include "platform/afx/AfxFileSystem.h"
 #include "res/resource.h"
 #include "settings/AppSettings.h"
@@ -66,11 +65,6 @@
 namespace {
 
 const int kSizes[] = {10, 60, 240};
-// The measurement files: a survey of a field airborne test (source room,
-// receiving room, background noise and decays, two positions each), among
-// the fixture writers' sample files, and the groups it is dropped on.
-const char kSurveyFile[] = "Survey.vsf";
-const int kSurveyGroups[] = {122, 123, 125, 124};
 const DWORD kIdleMilliseconds = 5000;
 const int kCycles = 10;  // unless the command line gives another count
 const int kFreshOpens = 3;
@@ -78,17 +72,6 @@ const int kFreshOpens = 3;
 const int kSaves = 7;
 // The command line of this program started to open a workspace once, fresh.
 const char kFreshOpenSwitch[] = "--fresh-open";
-
-// The catalogue's first field airborne method, as File > New makes it.
-CReportInfo FieldAirborneMethod()
-{
-    const CMethodCatalogue catalogue(3, std::vector<CReportInfo>());
-    for (const CReportInfo& method : catalogue.GetMethods()) {
-        if (method.m_bField && method.m_bAirborne && method.m_bISO && !method.m_bFacade)
-            return method;
-    }
-    return CReportInfo();
-}
 
 double ProcessorMilliseconds()
 {
@@ -215,6 +198,7 @@ public:
         {
             CTypedOpenDialog user(sPath, [&] {
                 dProcessorAtEnter = ProcessorMilliseconds();
+                m_dPrivateAtEnterMb = PrivateMegabytes();
                 pFromEnter = std::make_unique<CInteractionTimer>();
             });
             // Returns once the dialog is answered and the file opened.
@@ -261,6 +245,11 @@ public:
         PumpMessages();
         RunIdleProcessing();
     }
+    // The private bytes at the Enter of the last open: the Open dialog's
+    // own (the system's file dialog loads its libraries at its first
+    // showing, some 4.7 MB under Wine whether the folder holds 10 project
+    // files or 240) are in them, the open's are not.
+    double PrivateAtEnterMegabytes() const { return m_dPrivateAtEnterMb; }
     int ProjectCount()
     {
         int nCount = 0;
@@ -333,19 +322,12 @@ private:
         project.m_ReportInfo.m_sTreeTitle = project.m_sName + " - " + method.m_sTreeTitle;
         if (!m_bSamplesWritten)
             m_bSamplesWritten = CSampleFiles::WriteAll(m_measurementFiles.Path());
-        CStringArray paths;
-        paths.Add(m_measurementFiles.PathOf(kSurveyFile).c_str());
-        int nMessages = 0;
-        for (int nGroup : kSurveyGroups) {
-            CSelectedProjectImportHost tree(project, nGroup);
-            CImportDispatcher(tree).ImportFiles(paths);
-            nMessages += tree.m_nMessages;
-        }
-        return nMessages == 0;
+        return ImportSurveyInto(project, m_measurementFiles.PathOf(kSurveyFile).c_str());
     }
 
     CFixtureFolder m_measurementFiles;
     bool m_bSamplesWritten = false;
+    double m_dPrivateAtEnterMb = 0.0;
 };
 
 struct CSizeFigures {
@@ -513,7 +495,8 @@ BOOL StartOnTheDisplaysDesktop(CWorkspaceScaleTiming& timing)
 
 // The open of the workspace at sPath as the first thing a program just
 // started does, with what it took of the program's private bytes per
-// project beside the size of a project file; 0 when every project opened.
+// project (from the Enter in the dialog) beside the size of a project file;
+// 0 when every project opened.
 int FreshOpen(const CString& sPath)
 {
     CWorkspaceScaleTiming timing;
@@ -523,6 +506,7 @@ int FreshOpen(const CString& sPath)
     const double dPrivateBeforeMb = PrivateMegabytes();
     double dProcessorMs = 0.0;
     const double dOpenMs = timing.Open(sPath, dProcessorMs);
+    const double dPrivateAtEnterMb = timing.PrivateAtEnterMegabytes();
     const double dPrivateAfterMb = PrivateMegabytes();
     const int nOpened = timing.ProjectCount();
     long long nFileBytes = 0;
@@ -531,12 +515,13 @@ int FreshOpen(const CString& sPath)
     timing.Stop();
     if (nOpened == 0)
         return 1;
-    const double dProjectKb = (dPrivateAfterMb - dPrivateBeforeMb) * 1024.0 / nOpened;
+    const double dProjectKb = (dPrivateAfterMb - dPrivateAtEnterMb) * 1024.0 / nOpened;
     const double dFileKb = static_cast<double>(nFileBytes) / 1024.0 / nOpened;
     printf("first open of %d projects in a program just started: %.0f ms, cpu %.0f ms, load %s; private bytes "
-           "%.1f -> %.1f MB: %.1f KB a project, %.1f times its file of %.1f KB\n",
+           "%.1f, with the Open dialog %.1f, after the open %.1f MB: %.1f KB a project, %.1f times its file of "
+           "%.1f KB\n",
            nOpened, dOpenMs, dProcessorMs, sLoads.substr(0, sLoads.find(' ')).c_str(), dPrivateBeforeMb,
-           dPrivateAfterMb, dProjectKb, dProjectKb / dFileKb, dFileKb);
+           dPrivateAtEnterMb, dPrivateAfterMb, dProjectKb, dProjectKb / dFileKb, dFileKb);
     return dOpenMs >= 0.0 ? 0 : 1;
 }
 

@@ -29,6 +29,18 @@ const CMeasSetup::CChannel& CMeasSetup::Channel(int nChannel) const
     return IsChannel(nChannel) ? m_aChannels[nChannel - 1] : kNoChannel;
 }
 
+// Channel 1's text of a kind is eFirst, channel 2's the one after it.
+CString CMeasSetup::GetChannelText(CSetupTexts::Text eFirst, int nChannel) const
+{
+    return IsChannel(nChannel) ? m_Texts.Get(eFirst + nChannel - 1) : CString();
+}
+
+void CMeasSetup::SetChannelText(CSetupTexts::Text eFirst, const CString& sText, int nChannel)
+{
+    if (IsChannel(nChannel))
+        m_Texts.Set(eFirst + nChannel - 1, sText);
+}
+
 void CMeasSetup::Serialize(CArchive& ar)
 {
     SerializeWhole(ar, *this, [&ar](CMeasSetup& setup) {
@@ -48,20 +60,19 @@ void CMeasSetup::Serialize(CArchive& ar)
         ExchangeField(ar, setup.m_nReverbTime);
         ExchangeField(ar, setup.m_nMeasurementTime);
         ExchangeField(ar, setup.m_nCalcMethod);
-        ExchangeField(ar, setup.m_sCalcPrimary);
-        ExchangeField(ar, setup.m_sCalcSecondary);
-        for (CChannel& channel : setup.m_aChannels)
-            SerializeChannel(ar, channel);
+        setup.m_Texts.Exchange(ar, CSetupTexts::kCalcPrimary);
+        setup.m_Texts.Exchange(ar, CSetupTexts::kCalcSecondary);
+        for (int nChannel = 1; nChannel <= 2; ++nChannel)
+            SerializeChannel(ar, setup.m_aChannels[nChannel - 1], setup.m_Texts, nChannel);
     });
 }
 
-void CMeasSetup::SerializeChannel(CArchive& ar, CChannel& channel)
+void CMeasSetup::SerializeChannel(CArchive& ar, CChannel& channel, CSetupTexts& texts, int nChannel)
 {
     ExchangeField(ar, channel.m_nRole);
     ExchangeField(ar, channel.m_nInstrumentType);
     ExchangeField(ar, channel.m_nFullScale);
-    ExchangeField(ar, channel.m_sName);
-    ExchangeField(ar, channel.m_sPort);
-    ExchangeField(ar, channel.m_sFileName);
-    ExchangeField(ar, channel.m_sSWVersion);
+    for (CSetupTexts::Text eFirst : {CSetupTexts::kName, CSetupTexts::kPort, CSetupTexts::kFileName,
+                                     CSetupTexts::kSWVersion})
+        texts.Exchange(ar, eFirst + nChannel - 1);
 }

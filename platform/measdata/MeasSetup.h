@@ -3,6 +3,8 @@
 // channel 1 and 2 the role and instrument, and the settings both channels
 // share. -999, -999.0 or an empty text means "not given".
 
+#include "SetupTexts.h"
+
 #include "afx.h"
 
 class CArchive;
@@ -40,14 +42,14 @@ public:
     void SetInstrumentType(int nType, int nChannel) { SetChannelField(&CChannel::m_nInstrumentType, nType, nChannel); }
     int GetFullScale(int nChannel) const { return Channel(nChannel).m_nFullScale; }
     void SetFullScale(int nFullScale, int nChannel) { SetChannelField(&CChannel::m_nFullScale, nFullScale, nChannel); }
-    CString GetNameInstrument(int nChannel) const { return Channel(nChannel).m_sName; }
-    void SetNameInstrument(const CString& sName, int nChannel) { SetChannelField(&CChannel::m_sName, sName, nChannel); }
-    CString GetPortInstrument(int nChannel) const { return Channel(nChannel).m_sPort; }
-    void SetPortInstrument(const CString& sPort, int nChannel) { SetChannelField(&CChannel::m_sPort, sPort, nChannel); }
-    CString GetInstrFileName(int nChannel) const { return Channel(nChannel).m_sFileName; }
-    void SetInstrFileName(const CString& sFileName, int nChannel) { SetChannelField(&CChannel::m_sFileName, sFileName, nChannel); }
-    CString GetInstrSWVersion(int nChannel) const { return Channel(nChannel).m_sSWVersion; }
-    void SetInstrSWVersion(const CString& sVersion, int nChannel) { SetChannelField(&CChannel::m_sSWVersion, sVersion, nChannel); }
+    CString GetNameInstrument(int nChannel) const { return GetChannelText(CSetupTexts::kName, nChannel); }
+    void SetNameInstrument(const CString& sName, int nChannel) { SetChannelText(CSetupTexts::kName, sName, nChannel); }
+    CString GetPortInstrument(int nChannel) const { return GetChannelText(CSetupTexts::kPort, nChannel); }
+    void SetPortInstrument(const CString& sPort, int nChannel) { SetChannelText(CSetupTexts::kPort, sPort, nChannel); }
+    CString GetInstrFileName(int nChannel) const { return GetChannelText(CSetupTexts::kFileName, nChannel); }
+    void SetInstrFileName(const CString& sFileName, int nChannel) { SetChannelText(CSetupTexts::kFileName, sFileName, nChannel); }
+    CString GetInstrSWVersion(int nChannel) const { return GetChannelText(CSetupTexts::kSWVersion, nChannel); }
+    void SetInstrSWVersion(const CString& sVersion, int nChannel) { SetChannelText(CSetupTexts::kSWVersion, sVersion, nChannel); }
 
 // Shared
     int GetMeasurementMode() const { return m_nMeasurementMode; }
@@ -78,10 +80,10 @@ public:
     void SetMeasurementTime(int nSeconds) { m_nMeasurementTime = nSeconds; }
     int GetCalcMethod() const { return m_nCalcMethod; }
     void SetCalcMethod(int nMethod) { m_nCalcMethod = nMethod; }
-    CString GetCalcPrimary() const { return m_sCalcPrimary; }
-    void SetCalcPrimary(const CString& sText) { m_sCalcPrimary = sText; }
-    CString GetCalcSecondary() const { return m_sCalcSecondary; }
-    void SetCalcSecondary(const CString& sText) { m_sCalcSecondary = sText; }
+    CString GetCalcPrimary() const { return m_Texts.Get(CSetupTexts::kCalcPrimary); }
+    void SetCalcPrimary(const CString& sText) { m_Texts.Set(CSetupTexts::kCalcPrimary, sText); }
+    CString GetCalcSecondary() const { return m_Texts.Get(CSetupTexts::kCalcSecondary); }
+    void SetCalcSecondary(const CString& sText) { m_Texts.Set(CSetupTexts::kCalcSecondary, sText); }
 
 // Persistence
     void Serialize(CArchive& ar);
@@ -91,10 +93,6 @@ private:
         int m_nRole = kNotGiven;
         int m_nInstrumentType = kNotGiven;
         int m_nFullScale = kNotGiven;
-        CString m_sName;
-        CString m_sPort;
-        CString m_sFileName;
-        CString m_sSWVersion;
     };
 
     static bool IsChannel(int nChannel) { return nChannel == 1 || nChannel == 2; }
@@ -106,7 +104,9 @@ private:
         if (IsChannel(nChannel))
             m_aChannels[nChannel - 1].*pField = value;
     }
-    static void SerializeChannel(CArchive& ar, CChannel& channel);
+    CString GetChannelText(CSetupTexts::Text eFirst, int nChannel) const;
+    void SetChannelText(CSetupTexts::Text eFirst, const CString& sText, int nChannel);
+    static void SerializeChannel(CArchive& ar, CChannel& channel, CSetupTexts& texts, int nChannel);
 
     int m_nActiveChannels = 1;  // bit 0 channel 1, bit 1 channel 2
     CChannel m_aChannels[2];
@@ -124,6 +124,5 @@ private:
     int m_nReverbTime = kNotGiven;
     int m_nMeasurementTime = kNotGiven;
     int m_nCalcMethod = kNotGiven;
-    CString m_sCalcPrimary;
-    CString m_sCalcSecondary;
+    CSetupTexts m_Texts;
 };

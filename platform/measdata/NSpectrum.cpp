@@ -145,7 +145,7 @@ void NSpectrum::SetStatus(int nStatus)
 {
     m_nStatus = nStatus;
     if (nStatus == kIncluded)
-        m_aAccumulators.clear();
+        m_BandSums.End();
 }
 
 CBandAccumulator::Mean NSpectrum::GetTypeMean() const
@@ -166,7 +166,7 @@ void NSpectrum::Round(int nDecimals)
 void NSpectrum::RemoveAll()
 {
     m_aBands.Clear();
-    m_aAccumulators.clear();
+    m_BandSums.End();
 }
 
 // Same bands written with equal values; missing equals missing whatever its
@@ -301,8 +301,7 @@ bool NSpectrum::Contributes(int nBand) const
 // creates an unwritten band as missing and ends the band's running sums.
 NSpectrum::CBand& NSpectrum::BandForWrite(int nBand)
 {
-    if (!m_aAccumulators.empty())
-        m_aAccumulators[nBand] = CBandAccumulator();
+    m_BandSums.RestartBand(nBand);
     CBand& band = m_aBands.Write(nBand);
     if (!band.m_bWritten) {
         band = CBand();
@@ -324,9 +323,7 @@ void NSpectrum::WriteComputedBand(int nBand, double dValue)
 void NSpectrum::Accumulate(const NSpectrum& operand, CBandAccumulator::Mean eMean, double dWeight)
 {
     operand.ForEachContributingBand([&](int nBand, double dValue) {
-        if (m_aAccumulators.empty())
-            m_aAccumulators.resize(kBandCount);
-        CBandAccumulator& accumulator = m_aAccumulators[nBand];
+        CBandAccumulator& accumulator = m_BandSums.Band(nBand);
         accumulator.Add(dValue, dWeight);
         CBand& band = m_aBands.Write(nBand);
         band.m_bWritten = true;

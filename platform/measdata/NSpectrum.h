@@ -6,6 +6,7 @@
 
 #include "BandAccumulator.h"
 #include "MeasValue.h"
+#include "NBandSums.h"
 #include "NSpectrumBands.h"
 
 #include "afx.h"
@@ -105,8 +106,7 @@ private:
     static void ExchangeBand(CArchive& ar, CBand& band);
 
     NSpectrumBands m_aBands;
-    // Running sums per band while the spectrum accumulates; empty otherwise.
-    std::vector<CBandAccumulator> m_aAccumulators;
+    NBandSums m_BandSums;
     CString m_sTitle;
     int m_nType = kTypeLevel;
     int m_nStatus = kIncluded;

@@ -12,7 +12,7 @@
 
 #include "afx.h"
 
-#include <vector>
+#include <memory>
 
 constexpr int kBandCount = 44;
 
@@ -26,10 +26,16 @@ public:
         bool m_bWritten = false;
     };
 
+    NSpectrumBands() = default;
+    NSpectrumBands(const NSpectrumBands& other);
+    NSpectrumBands(NSpectrumBands&& other) noexcept;
+    NSpectrumBands& operator=(NSpectrumBands other) noexcept;
+    ~NSpectrumBands() = default;
+
     const CBand& operator[](int nBand) const
     {
-        const size_t nIndex = static_cast<size_t>(nBand - m_nFirst);
-        return nIndex < m_aBands.size() ? m_aBands[nIndex] : s_unwritten;
+        const unsigned nIndex = static_cast<unsigned>(nBand - m_nFirst);
+        return nIndex < m_nCount ? m_pBands[nIndex] : s_unwritten;
     }
     // The band to write to, the bands stored growing to take it in.
     CBand& Write(int nBand);
@@ -39,6 +45,12 @@ public:
 private:
     static const CBand s_unwritten;
 
-    std::vector<CBand> m_aBands;  // bands m_nFirst, m_nFirst + 1, ...
-    int m_nFirst = 0;
+    void MoveTo(int nFirst, int nRoom);
+
+    // A project holds many spectra: the bands are held by a pointer and three
+    // byte counts (16 bytes), not a vector and its first band's number (32).
+    std::unique_ptr<CBand[]> m_pBands;  // bands m_nFirst, m_nFirst + 1, ...
+    BYTE m_nFirst = 0;
+    BYTE m_nCount = 0;  // bands stored
+    BYTE m_nRoom = 0;   // bands m_pBands has room for
 };

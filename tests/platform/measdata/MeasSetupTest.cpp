@@ -106,4 +106,108 @@ TEST(CMeasSetup, RoundTripsThroughAnArchive)
     EXPECT_EQ("KEL-303.KPF", loaded.GetInstrFileName(1));
 }
 
+// The ten texts, each with the place it takes in the archive: the two
+// calculation texts after the shared numbers, then per channel its three
+// numbers and its name, port, file and software version.
+struct TextRow {
+    const char* pszCase;
+    void (*set)(CMeasSetup&, const CString&);
+    CString (*get)(const CMeasSetup&);
+    int nPlace;  // among the ten texts in the archive
+};
+
+const TextRow kTextRows[] = {
+    {"calculation, primary", [](CMeasSetup& s, const CString& t) { s.SetCalcPrimary(t); },
+     [](const CMeasSetup& s) { return s.GetCalcPrimary(); }, 0},
+    {"calculation, secondary", [](CMeasSetup& s, const CString& t) { s.SetCalcSecondary(t); },
+     [](const CMeasSetup& s) { return s.GetCalcSecondary(); }, 1},
+    {"name 1", [](CMeasSetup& s, const CString& t) { s.SetNameInstrument(t, 1); },
+     [](const CMeasSetup& s) { return s.GetNameInstrument(1); }, 2},
+    {"port 1", [](CMeasSetup& s, const CString& t) { s.SetPortInstrument(t, 1); },
+     [](const CMeasSetup& s) { return s.GetPortInstrument(1); }, 3},
+    {"file 1", [](CMeasSetup& s, const CString& t) { s.SetInstrFileName(t, 1); },
+     [](const CMeasSetup& s) { return s.GetInstrFileName(1); }, 4},
+    {"version 1", [](CMeasSetup& s, const CString& t) { s.SetInstrSWVersion(t, 1); },
+     [](const CMeasSetup& s) { return s.GetInstrSWVersion(1); }, 5},
+    {"name 2", [](CMeasSetup& s, const CString& t) { s.SetNameInstrument(t, 2); },
+     [](const CMeasSetup& s) { return s.GetNameInstrument(2); }, 6},
+    {"port 2", [](CMeasSetup& s, const CString& t) { s.SetPortInstrument(t, 2); },
+     [](const CMeasSetup& s) { return s.GetPortInstrument(2); }, 7},
+    {"file 2", [](CMeasSetup& s, const CString& t) { s.SetInstrFileName(t, 2); },
+     [](const CMeasSetup& s) { return s.GetInstrFileName(2); }, 8},
+    {"version 2", [](CMeasSetup& s, const CString& t) { s.SetInstrSWVersion(t, 2); },
+     [](const CMeasSetup& s) { return s.GetInstrSWVersion(2); }, 9},
+};
+
+CString TextAt(int nPlace)
+{
+    CString sText;
+    sText.Format("text %d", nPlace);
+    return sText;
+}
+
+// A set-up's archive as the project file holds it, written field by field:
+// shared numbers given, channel numbers left "not given", and each of the
+// ten texts as given.
+Bytes SetupArchive(const CString (&asTexts)[10])
+{
+    return StoreBytes([&](CArchive& ar) {
+        ar << WORD(1) << LONG(3);  // version; both channels active
+        for (LONG nShared : {LONG(0), LONG(17), LONG(37)})
+            ar << nShared;  // mode, lower and upper band
+        ar << 94.5 << 95.5;  // sensitivities
+        for (int i = 0; i < 9; ++i)
+            ar << LONG(-999);
+        ar << asTexts[0] << asTexts[1];
+        for (int nChannel = 0; nChannel < 2; ++nChannel) {
+            ar << LONG(-999) << LONG(-999) << LONG(-999);
+            for (int nText = 0; nText < 4; ++nText)
+                ar << asTexts[2 + 4 * nChannel + nText];
+        }
+    });
+}
+
+TEST(CMeasSetup, ReadsEachTextFromItsPlaceInTheArchiveAndWritesItBack)
+{
+    CString asTexts[10];
+    for (int nPlace = 0; nPlace < 10; ++nPlace)
+        asTexts[nPlace] = TextAt(nPlace);
+    const Bytes archive = SetupArchive(asTexts);
+    CMeasSetup setup;
+    LoadBytes(archive, [&](CArchive& ar) { setup.Serialize(ar); });
+    for (const TextRow& row : kTextRows) {
+        SCOPED_TRACE(row.pszCase);
+        EXPECT_EQ(TextAt(row.nPlace), row.get(setup));
+    }
+    EXPECT_EQ(17, setup.GetLowerFreq());
+    EXPECT_EQ(95.5, setup.GetSensMic2());
+    EXPECT_EQ(archive, StoreBytes([&](CArchive& ar) { setup.Serialize(ar); }));
+}
+
+// Each text alone: read back by its own getter only, kept by the archive at
+// its place, and gone again once set back to empty.
+TEST(CMeasSetup, KeepsEachTextApartAndForgetsAnEmptiedOne)
+{
+    for (const TextRow& row : kTextRows) {
+        SCOPED_TRACE(row.pszCase);
+        CMeasSetup setup;
+        setup.SetLowerFreq(17);
+        setup.SetUpperFreq(37);
+        setup.SetMeasurementMode(0);
+        setup.SetSensMic1(94.5);
+        setup.SetSensMic2(95.5);
+        setup.SetChannelActivated(2, TRUE);
+        row.set(setup, "first");
+        row.set(setup, "given");
+        for (const TextRow& other : kTextRows)
+            EXPECT_EQ(&other == &row ? CString("given") : CString(), other.get(setup)) << other.pszCase;
+        CString asTexts[10];
+        asTexts[row.nPlace] = "given";
+        EXPECT_EQ(SetupArchive(asTexts), StoreBytes([&](CArchive& ar) { setup.Serialize(ar); }));
+        row.set(setup, "");
+        EXPECT_TRUE(row.get(setup).IsEmpty());
+        EXPECT_EQ(SetupArchive({}), StoreBytes([&](CArchive& ar) { setup.Serialize(ar); }));
+    }
+}
+
 } // namespace

@@ -172,6 +172,23 @@ TEST(NSpectrumAveraging, StatusZeroEndsTheRunningAverage)
     EXPECT_EQ(1, next.GetAvrCnt(20));
 }
 
+TEST(NSpectrumAveraging, ACopyOfARunningAverageGoesOnWithSumsOfItsOwn)
+{
+    NSpectrum original = MakeSpectrum({{20, 50.0}});
+    original = original + MakeSpectrum({{20, 50.0}});
+    NSpectrum copy = original;
+    NSpectrum assigned;
+    assigned = original;
+    original = original + MakeSpectrum({{20, 60.0}});
+    copy = copy + MakeSpectrum({{20, 50.0}});
+    assigned = assigned + MakeSpectrum({{20, 40.0}});
+    EXPECT_NEAR(57.40362689494244, original.GetSpecLine(20), kTolerance);  // 50 and 60
+    EXPECT_EQ(50.0, copy.GetSpecLine(20));
+    EXPECT_NEAR(47.40362689494244, assigned.GetSpecLine(20), kTolerance);  // 50 and 40
+    for (const NSpectrum* pSpectrum : {&original, &copy, &assigned})
+        EXPECT_EQ(2, pSpectrum->GetAvrCnt(20));
+}
+
 TEST(NSpectrumAveraging, AnyOtherWriteEndsTheRunningSumsOfThatBand)
 {
     NSpectrum accumulator = MakeSpectrum({{20, 50.0}, {21, 50.0}});

@@ -66,6 +66,34 @@ TEST(NSpectrumBands, ReadAsWrittenInAnyOrderAndUnwrittenOnesAsDefaults)
     }
 }
 
+// A copy holds its bands only (no room for more): writes to it below, within
+// and above them reach neither the original nor a third copy, and a moved-
+// from spectrum reads as one never written.
+TEST(NSpectrumBands, CopiesAndMovesKeepTheirBandsApart)
+{
+    NSpectrumBands original;
+    std::array<NSpectrumBands::CBand, kBandCount> model = {};
+    WriteBands(original, model, {17, 18, 19});
+    for (int nBand : {16, 18, 20, 43}) {
+        SCOPED_TRACE(nBand);
+        NSpectrumBands copy(original);
+        NSpectrumBands assigned;
+        assigned = original;
+        std::array<NSpectrumBands::CBand, kBandCount> copyModel = model;
+        copy.Write(nBand) = {1.5, 0.5, 3, 7, true};
+        copyModel[static_cast<size_t>(nBand)] = {1.5, 0.5, 3, 7, true};
+        ExpectReadsAsTheModel(copy, copyModel);
+        ExpectReadsAsTheModel(original, model);
+        ExpectReadsAsTheModel(assigned, model);
+        NSpectrumBands moved(std::move(copy));
+        ExpectReadsAsTheModel(moved, copyModel);
+        ExpectReadsAsTheModel(copy, {});
+        std::array<NSpectrumBands::CBand, kBandCount> oneBand = {};
+        oneBand[static_cast<size_t>(nBand)] = copy.Write(nBand) = {2.5, 0.0, 1, 0, true};
+        ExpectReadsAsTheModel(copy, oneBand);
+    }
+}
+
 TEST(NSpectrumBands, BandsOutsideTheSpectrumReadAsUnwritten)
 {
     NSpectrumBands bands;
