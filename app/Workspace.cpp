@@ -1,6 +1,5 @@
 #include "Workspace.h"
 
-#include "ProjectFilePair.h"
 #include "ProjectNumbering.h"
 #include "WorkspaceFile.h"
 
@@ -70,17 +69,6 @@ bool Contains(const CStringArray& saTexts, const CString& sText)
             return true;
     }
     return false;
-}
-
-bool IsSameList(const CStringArray& saOne, const CStringArray& saOther)
-{
-    if (saOne.GetSize() != saOther.GetSize())
-        return false;
-    for (int i = 0; i < saOne.GetSize(); ++i) {
-        if (saOne[i] != saOther[i])
-            return false;
-    }
-    return true;
 }
 
 // Whether sFile is one of the project files of the workspace file sPath.
@@ -191,39 +179,6 @@ CString NotAProjectFileMessage(const CString& sPath)
     return sMessage;
 }
 
-// What a project file read for its identity gave.
-enum class StoredProject { read, busy, damaged };
-
-// Who the project in the file sFile is and its title. A file that cannot be
-// opened (another program holds it, say) is busy: it may hold any project,
-// this window's own too. Reading it leaves the project counter as it was.
-StoredProject ReadStoredProject(const CString& sFile, CString& rsIdentity, CString& rsTitle)
-{
-    const int nCounter = CProjectDoc::GetProjectCounter();
-    StoredProject eRead = StoredProject::read;
-    {
-        CProjectDoc stored;
-        try {
-            CProjectFile::Load(stored, sFile);
-            rsIdentity = stored.m_sIdentity;
-            rsTitle = stored.m_sName;
-        } catch (const CFileException&) {
-            eRead = StoredProject::busy;
-        } catch (const CArchiveException&) {
-            eRead = StoredProject::damaged;
-        }
-    }
-    CProjectDoc::SetProjectCounter(nCounter);
-    return eRead;
-}
-
-// A project file that cannot be opened under the save's hold: the save
-// cannot tell whose project it holds, and writes nothing.
-void ThrowBusy(const CString& sFile)
-{
-    AfxThrowFileException(CFileException::sharingViolation, -1, sFile);
-}
-
 CString UnfinishedSaveMessage(const CFileException& e, const CString& sPath)
 {
     CString sCompletedLater;
@@ -251,15 +206,50 @@ void CWorkspace::ClearWorkspace(const CString& sUntitled)
 
 void CWorkspace::ForgetAgreements()
 {
-    m_aAgreedReplacements.clear();
-    m_sAgreedPath.Empty();
+    m_agreement = CSaveDecision::Agreement();
 }
 
-// Whether the user agreed to save over sPath and the file there changed
-// since: the question, asked again, says so.
-BOOL CWorkspace::IsChangedSinceAgreed(const CString& sPath) const
+void CWorkspace::AgreeToSaveOver(const CSaveDecision::Agreement& agreement)
 {
-    return !m_sAgreedPath.IsEmpty() && sPath == m_sAgreedPath && !IsStillAsStamped(sPath, m_agreedFileStamp);
+    m_agreement = agreement;
+}
+
+// The workspace file sPath and every project file that counts for the
+// decision are read once: those it lists, those this window holds, and
+// those of projects deleted here. A file is read for its identity where it
+// is not the one this window last read or wrote there, or is not one of
+// this window's list: the question names it by the title it holds.
+CSaveDecision CWorkspace::SaveDecisionFor(const CString& sPath) const
+{
+    CSaveDecision::Window window = WindowAsLastSeen();
+    CStringArray saCounted;
+    for (const CSaveDecision::Project& project : window.m_aProjects)
+        saCounted.Add(CWorkspaceFile::SuffixOf(project.m_pProject->m_nProjectNumber));
+    saCounted.Append(window.m_saDeletedHere);
+    const auto isToRead = [&window](const CString& sSuffix, const AfxFileStamp& stamp) {
+        const auto it = window.m_projectStamps.find(KeyOf(sSuffix));
+        return it == window.m_projectStamps.end() || it->second != stamp || !Contains(window.m_saListed, sSuffix);
+    };
+    CSaveFacts disk = CSaveFacts::Gather(sPath, IsOwnFile(sPath) != FALSE, saCounted, isToRead);
+    return CSaveDecision(std::move(disk), std::move(window));
+}
+
+// Each project as the user last saw it, and what this window last read or
+// wrote and agreed to.
+CSaveDecision::Window CWorkspace::WindowAsLastSeen() const
+{
+    CSaveDecision::Window window;
+    for (int i = 0; i < GetProjectCount(); ++i)
+        window.m_aProjects.push_back({&GetProject(i), IsChangedHere(GetProject(i)) != FALSE});
+    window.m_fileStamp = m_fileStamp;
+    for (const auto& file : m_projectFiles)
+        window.m_projectStamps[file.first] = file.second.m_stamp;
+    window.m_saListed.Copy(m_saProjectSuffixes);
+    window.m_saDeletedHere.Copy(DeletedProjectSuffixes());
+    window.m_sTitle = m_sWorkspaceTitle;
+    window.m_nActiveProjectAsShown = m_nActiveProjectAsShown;
+    window.m_agreement = m_agreement;
+    return window;
 }
 
 // Every project file and the workspace file are written beside their
@@ -316,167 +306,6 @@ void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
     m_nActiveProjectAsShown = m_nActiveProject;
 }
 
-// Onto the workspace's own file a project is written where its file is still
-// the one this workspace knows and only when it changed here, or where the
-// user agreed to replace another program's version, or under a free number;
-// a project not changed here whose file another program saved is not
-// written: the other's version stays the only one. The workspace file keeps
-// listing the projects another program saved into it, but those deleted
-// here that are still as this workspace knew them. Onto another file every
-// project is written, and the file lists this workspace's projects only.
-// One file holds one project, and the list names each file once.
-void CWorkspace::PlanProjectFiles(const CString& sPath, const DiskFacts& disk, SavePlan& rPlan)
-{
-    CWorkspaceFile& rFile = *rPlan.m_pFile;
-    const bool bOwnFile = IsOwnFile(sPath) != FALSE;
-    rPlan.m_numbering.emplace(NumbersInUse(), [sPath](int nNumber) {
-        return IsFileThere(CProjectFile::PathOf(sPath, nNumber));
-    });
-    CProjectNumbering& rNumbering = *rPlan.m_numbering;
-    if (!bOwnFile)
-        TakeFreeProjectNumbers(sPath, disk.m_listed.m_saProjectSuffixes, rNumbering);
-    std::set<int> numbersListed;
-    for (int i = 0; i < GetProjectCount(); ++i) {
-        CProjectDoc& project = GetProject(i);
-        if (numbersListed.count(rNumbering.NumberOf(project)) > 0)
-            rNumbering.TakeFreeNumber(project);
-        const bool bListed = !bOwnFile || PlanOwnProjectFile(sPath, disk, project, rPlan);
-        if (!bOwnFile)
-            rPlan.m_aWritten.push_back(&project);
-        numbersListed.insert(rNumbering.NumberOf(project));
-        if (bListed)
-            rFile.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(rNumbering.NumberOf(project)));
-    }
-    if (!bOwnFile)
-        return;
-    const CStringArray& saListed = disk.m_listed.m_saProjectSuffixes;
-    const CStringArray saDeleted = DeletedProjectSuffixes();
-    for (int i = 0; i < saListed.GetSize(); ++i) {
-        const bool bDeletedHere = Contains(saDeleted, saListed[i]) && !IsChangedElsewhere(sPath, saListed[i]);
-        if (!bDeletedHere && !Contains(rFile.m_saProjectSuffixes, saListed[i]))
-            rFile.m_saProjectSuffixes.Add(saListed[i]);
-    }
-}
-
-// A project of the workspace saved onto its own file (CProjectFilePair);
-// whether the workspace file lists it.
-bool CWorkspace::PlanOwnProjectFile(const CString& sPath, const DiskFacts& disk, CProjectDoc& project,
-                                    SavePlan& rPlan)
-{
-    AfxFileStamp stamp;
-    CString sTitle;
-    switch (PairOf(sPath, disk, project, rPlan.m_numbering->NumberOf(project), sTitle, stamp).Decide()) {
-    case CProjectFilePair::Action::keep:
-        return true;
-    case CProjectFilePair::Action::takeTheirs:
-        rPlan.m_aSavedElsewhere.push_back(&project);
-        return true;
-    case CProjectFilePair::Action::dropHere:
-        rPlan.m_aDroppedHere.push_back(&project);
-        return false;
-    case CProjectFilePair::Action::stop:
-        ThrowBusy(CProjectFile::PathOf(sPath, project.m_nProjectNumber));
-        return false;
-    case CProjectFilePair::Action::writeElsewhere:
-        rPlan.m_numbering->TakeFreeNumber(project);
-        break;
-    case CProjectFilePair::Action::writeAsCopy:
-        // Both versions stay: this one as a project of its own.
-        rPlan.m_numbering->TakeFreeNumberAsCopy(project);
-        break;
-    case CProjectFilePair::Action::write:
-        break;
-    }
-    rPlan.m_aWritten.push_back(&project);
-    return true;
-}
-
-// What lies under the suffix for the project of that identity, its stamp
-// and, where it could be read, its title. A file this window knew that is
-// gone, and that the workspace file another program saved of this workspace
-// no longer lists, was deleted there; where the workspace file is still this
-// window's own, or missing, or another workspace's saved onto it, a missing
-// project file is only missing.
-CProjectFilePair::File CWorkspace::FileUnder(const CString& sPath, const DiskFacts& disk, const CString& sSuffix,
-                                            const CString& sIdentity, AfxFileStamp& rStamp, CString& rsTitle) const
-{
-    if (!AfxGetFileStamp(sPath + sSuffix, rStamp)) {
-        const bool bDeletedElsewhere = disk.m_bThisWorkspaceSavedElsewhere && m_projectFiles.count(KeyOf(sSuffix)) > 0 &&
-                                       !Contains(disk.m_listed.m_saProjectSuffixes, sSuffix);
-        return bDeletedElsewhere ? CProjectFilePair::File::deletedElsewhere : CProjectFilePair::File::none;
-    }
-    if (IsKnownStamp(sSuffix, rStamp))
-        return CProjectFilePair::File::known;
-    CString sStoredIdentity;
-    switch (ReadStoredProject(sPath + sSuffix, sStoredIdentity, rsTitle)) {
-    case StoredProject::busy:
-        return CProjectFilePair::File::busy;
-    case StoredProject::read:
-        return sStoredIdentity == sIdentity ? CProjectFilePair::File::thisProject
-                                            : CProjectFilePair::File::anotherProject;
-    case StoredProject::damaged:
-        return CProjectFilePair::File::anotherProject;
-    }
-    return CProjectFilePair::File::anotherProject;
-}
-
-// The pair of the project and the file under the number nNumber.
-CProjectFilePair CWorkspace::PairOf(const CString& sPath, const DiskFacts& disk, CProjectDoc& project, int nNumber,
-                                    CString& rsTitle, AfxFileStamp& rStamp) const
-{
-    const CString sSuffix = CWorkspaceFile::SuffixOf(nNumber);
-    const CProjectFilePair::File eFile = FileUnder(sPath, disk, sSuffix, project.m_sIdentity, rStamp, rsTitle);
-    return CProjectFilePair(eFile, IsChangedHere(project) != FALSE, IsAgreedReplacement(sSuffix, rStamp) != FALSE);
-}
-
-// Whether the project file of that suffix is the one this workspace last
-// read or wrote there, or there is none.
-BOOL CWorkspace::IsKnownVersion(const CString& sPath, const CString& sSuffix) const
-{
-    AfxFileStamp stamp;
-    return !AfxGetFileStamp(sPath + sSuffix, stamp) || IsKnownStamp(sSuffix, stamp);
-}
-
-// Whether stamp is that of the file this workspace last read or wrote under
-// the suffix.
-BOOL CWorkspace::IsKnownStamp(const CString& sSuffix, const AfxFileStamp& stamp) const
-{
-    const auto it = m_projectFiles.find(KeyOf(sSuffix));
-    return it != m_projectFiles.end() && it->second.m_stamp == stamp;
-}
-
-// Whether another program saved the project file of that suffix since this
-// workspace read or wrote it.
-BOOL CWorkspace::IsChangedElsewhere(const CString& sPath, const CString& sSuffix) const
-{
-    return m_projectFiles.count(KeyOf(sSuffix)) > 0 && !IsKnownVersion(sPath, sSuffix);
-}
-
-// The project this workspace holds under that suffix, if any.
-const CProjectDoc* CWorkspace::HeldProjectOf(const CString& sSuffix) const
-{
-    for (int i = 0; i < GetProjectCount(); ++i) {
-        if (CWorkspaceFile::SuffixOf(GetProject(i).m_nProjectNumber) == sSuffix)
-            return &GetProject(i);
-    }
-    return nullptr;
-}
-
-// Whether another program saved an unrelated project under the number of
-// a project this workspace holds.
-BOOL CWorkspace::IsHeldByAnotherProject(const CString& sPath, const CString& sSuffix) const
-{
-    const CProjectDoc* pHeld = HeldProjectOf(sSuffix);
-    CString sTitle;
-    AfxFileStamp stamp;
-    if (pHeld == nullptr)
-        return FALSE;
-    // Whose file it is does not depend on what was changed or agreed to.
-    const CProjectFilePair pair(FileUnder(sPath, DiskFacts(), sSuffix, pHeld->m_sIdentity, stamp, sTitle), false,
-                                false);
-    return pair.IsAnotherProjectsFile();
-}
-
 // This workspace's project not changed here takes the version another
 // program saved, as an open of the workspace would show it, in its place and
 // with its windows: the user did nothing to the project. It stays the active
@@ -510,15 +339,6 @@ BOOL CWorkspace::IsChangedHere(CProjectDoc& project) const
            it->second.m_nContent != project.UserContentHash();
 }
 
-BOOL CWorkspace::IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const
-{
-    for (const ProjectChangedElsewhere& change : m_aAgreedReplacements) {
-        if (change.m_sSuffix == sSuffix && change.m_stamp == stamp)
-            return TRUE;
-    }
-    return FALSE;
-}
-
 void CWorkspace::RememberProjectFile(const CString& sPath, CProjectDoc& project)
 {
     ProjectFileVersion version;
@@ -527,140 +347,17 @@ void CWorkspace::RememberProjectFile(const CString& sPath, CProjectDoc& project)
     m_projectFiles[KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber))] = version;
 }
 
-std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsChangedElsewhere(const CString& sPath) const
-{
-    const DiskFacts disk = DiskFactsOf(sPath);
-    return ProjectsWhosePair(sPath, disk, [&](const CString& sSuffix, const CProjectFilePair& pair) {
-        return Contains(disk.m_listed.m_saProjectSuffixes, sSuffix) && pair.IsChangedInBoth();
-    });
-}
-
-std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsDeletedElsewhere(const CString& sPath,
-                                                                                      bool bChangedHere) const
-{
-    return ProjectsWhosePair(sPath, DiskFactsOf(sPath), [&](const CString&, const CProjectFilePair& pair) {
-        return pair.IsDeletedElsewhere() && pair.Decide() == (bChangedHere ? CProjectFilePair::Action::write
-                                                                            : CProjectFilePair::Action::dropHere);
-    });
-}
-
-// The projects of this window, saved onto its own file, whose pair with the
-// file under their number is as named; each by the title the file holds,
-// or this window's where there is no file.
-std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsWhosePair(
-    const CString& sPath, const DiskFacts& disk,
-    const std::function<bool(const CString& sSuffix, const CProjectFilePair& pair)>& isNamed) const
-{
-    std::vector<ProjectChangedElsewhere> aProjects;
-    if (!IsOwnFile(sPath))
-        return aProjects;
-    for (int i = 0; i < GetProjectCount(); ++i) {
-        CProjectDoc& project = GetProject(i);
-        ProjectChangedElsewhere named;
-        named.m_sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
-        if (!isNamed(named.m_sSuffix,
-                     PairOf(sPath, disk, project, project.m_nProjectNumber, named.m_sProjectName, named.m_stamp)))
-            continue;
-        if (named.m_sProjectName.IsEmpty())
-            named.m_sProjectName = project.m_sName;
-        named.m_sFileName = FileNameOf(sPath + named.m_sSuffix);
-        aProjects.push_back(named);
-    }
-    return aProjects;
-}
-
-// The workspace file on disk, read once for the save's decision.
-CWorkspace::DiskFacts CWorkspace::DiskFactsOf(const CString& sPath) const
-{
-    DiskFacts disk;
-    disk.m_bRead = FileErrorOf([&] { disk.m_listed = CWorkspaceFile::Load(sPath); }).IsEmpty();
-    disk.m_bThisWorkspaceSavedElsewhere =
-        disk.m_bRead && IsChangedOnDisk(sPath) && ListsAProjectOfThisWorkspace(sPath, disk.m_listed);
-    return disk;
-}
-
-// Whether the workspace file another program saved is a version of this
-// workspace: it lists a file this window knows, or one that holds a version
-// of one of its projects. Another workspace saved onto it lists none.
-bool CWorkspace::ListsAProjectOfThisWorkspace(const CString& sPath, const CWorkspaceFile& listed) const
-{
-    const CStringArray& saListed = listed.m_saProjectSuffixes;
-    for (int i = 0; i < saListed.GetSize(); ++i) {
-        AfxFileStamp stamp;
-        if (AfxGetFileStamp(sPath + saListed[i], stamp) && IsKnownStamp(saListed[i], stamp))
-            return true;
-    }
-    std::set<std::string> identities;
-    for (int i = 0; i < GetProjectCount(); ++i)
-        identities.insert(KeyOf(GetProject(i).m_sIdentity));
-    for (int i = 0; i < saListed.GetSize(); ++i) {
-        CString sIdentity;
-        CString sTitle;
-        if (ReadStoredProject(sPath + saListed[i], sIdentity, sTitle) == StoredProject::read &&
-            identities.count(KeyOf(sIdentity)) > 0)
-            return true;
-    }
-    return false;
-}
-
-void CWorkspace::AgreeToSaveOver(const CString& sPath, const AfxFileStamp& seen,
-                                 const std::vector<ProjectChangedElsewhere>& aReplaced)
-{
-    m_sAgreedPath = sPath;
-    m_agreedFileStamp = seen;
-    m_aAgreedReplacements = aReplaced;
-}
-
-// The file a save goes over is the one the user agreed to: the file at
-// sPath as the user saw it when asked (none, for a name no file had), else
-// the workspace's own file as this workspace last read or wrote it. Another
-// path without a question has no file the user agreed to replace.
-BOOL CWorkspace::IsAsAgreed(const CString& sPath) const
-{
-    if (!m_sAgreedPath.IsEmpty() && sPath == m_sAgreedPath)
-        return IsStillAsStamped(sPath, m_agreedFileStamp);
-    if (IsOwnFile(sPath))
-        return !IsChangedOnDisk(sPath);
-    return !IsFileThere(sPath);
-}
-
-// A project's file is written only where it is this workspace's own: for
-// another workspace's file the user agreed to replace, a project that file
-// lists, or a name no file has. Any other project takes the next number that
-// is free in memory and on disk.
-void CWorkspace::TakeFreeProjectNumbers(const CString& sPath, const CStringArray& saWritable,
-                                        CProjectNumbering& rNumbering) const
-{
-    for (int i = 0; i < GetProjectCount(); ++i) {
-        CProjectDoc& project = GetProject(i);
-        if (!IsProjectFileWritable(sPath, project.m_nProjectNumber, saWritable))
-            rNumbering.TakeFreeNumber(project);
-    }
-}
-
-std::set<int> CWorkspace::NumbersInUse() const
+// A project of a workspace just opened takes a free number at once.
+void CWorkspace::MoveToFreeNumber(const CString& sPath, CProjectDoc& project)
 {
     std::set<int> numbersInUse;
     for (int i = 0; i < GetProjectCount(); ++i)
         numbersInUse.insert(GetProject(i).m_nProjectNumber);
-    return numbersInUse;
-}
-
-// A project of a workspace just opened takes a free number at once.
-void CWorkspace::MoveToFreeNumber(const CString& sPath, CProjectDoc& project)
-{
-    CProjectNumbering numbering(NumbersInUse(), [sPath](int nNumber) {
+    CProjectNumbering numbering(numbersInUse, [sPath](int nNumber) {
         return IsFileThere(CProjectFile::PathOf(sPath, nNumber));
     });
     numbering.TakeFreeNumber(project);
     numbering.CarryOut(m_nActiveProject);
-}
-
-BOOL CWorkspace::IsProjectFileWritable(const CString& sPath, int nProjectNumber,
-                                       const CStringArray& saListedSuffixes) const
-{
-    return Contains(saListedSuffixes, CWorkspaceFile::SuffixOf(nProjectNumber)) ||
-           !IsFileThere(CProjectFile::PathOf(sPath, nProjectNumber));
 }
 
 // The stamp of a file a save wrote: of the file beside its target while it
@@ -671,36 +368,6 @@ AfxFileStamp CWorkspace::StampOfSaved(const CString& sTarget)
     if (!AfxGetFileStamp(CAtomicFile::TempPathOf(sTarget), stamp))
         AfxGetFileStamp(sTarget, stamp);
     return stamp;
-}
-
-BOOL CWorkspace::IsChangedOnDisk(const CString& sPath) const
-{
-    return IsOwnFile(sPath) && !IsStillAsStamped(sPath, m_fileStamp);
-}
-
-// Whether the file sPath is missing or has that stamp.
-BOOL CWorkspace::IsStillAsStamped(const CString& sPath, const AfxFileStamp& stamp)
-{
-    AfxFileStamp now;
-    return !AfxGetFileStamp(sPath, now) || now == stamp;
-}
-
-std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectFilesNotHeld(const CString& sPath) const
-{
-    const CStringArray saListed = ListedProjectSuffixes(sPath);
-    std::vector<ProjectChangedElsewhere> aFiles;
-    for (int i = 0; i < saListed.GetSize(); ++i) {
-        if (Contains(m_saProjectSuffixes, saListed[i]) && !IsHeldByAnotherProject(sPath, saListed[i]))
-            continue;
-        ProjectChangedElsewhere file;
-        file.m_sSuffix = saListed[i];
-        file.m_sFileName = FileNameOf(sPath) + file.m_sSuffix;
-        CString sIdentity;
-        AfxGetFileStamp(sPath + file.m_sSuffix, file.m_stamp);
-        ReadStoredProject(sPath + file.m_sSuffix, sIdentity, file.m_sProjectName);
-        aFiles.push_back(file);
-    }
-    return aFiles;
 }
 
 // The message names the file that could not be written; for a project
@@ -718,20 +385,17 @@ CWorkspace::SaveOutcome CWorkspace::WriteWorkspaceFiles(const CString& sPath, Sa
         CAtomicFileSet save(JournalPathOf(sPath), ProjectFileTestOf(sPath));
         TellLinesPassedOver(save.GetLinesPassedOver(), JournalPathOf(sPath));
         // Another save may have come between the question and the hold.
-        m_bOvertaken = !IsAsAgreed(sPath);
+        const CSaveDecision decision = SaveDecisionFor(sPath);
+        m_bOvertaken = !decision.IsAsAgreed();
         if (m_bOvertaken)
             return SaveOutcome::nothingWritten;
-        const DiskFacts disk = DiskFactsOf(sPath);
-        PlanProjectFiles(sPath, disk, rPlan);
-        // The workspace takes the name of its file, as its project files show it.
-        rFile.m_sWorkspaceTitle = GetProjectCount() > 0 ? FileNameOf(sPath) : m_sWorkspaceTitle;
-        rsRemovedFiles.Copy(ProjectFilesRemovedBy(sPath, disk.m_listed.m_saProjectSuffixes, rFile));
+        decision.PlanInto(rPlan);
         // The projects take the numbers planned: the files say so.
         rPlan.m_numbering->CarryOut(m_nActiveProject);
-        rFile.m_nActiveProject = ActiveProjectListed(rPlan);
+        rFile.m_nActiveProject = decision.ActiveProjectListed(rPlan, m_nActiveProject);
         for (CProjectDoc* pProject : rPlan.m_aWritten)
             CProjectFile::Write(*pProject, save.Add(CProjectFile::PathOf(sPath, pProject->m_nProjectNumber)));
-        if (IsWorkspaceFileToWrite(sPath, disk, rPlan))
+        if (decision.IsWorkspaceFileToWrite(rPlan, m_nActiveProject))
             rFile.Write(save.Add(sPath));
         for (int i = 0; i < rsRemovedFiles.GetSize(); ++i)
             save.Remove(rsRemovedFiles[i]);
@@ -759,35 +423,6 @@ void CWorkspace::WithdrawPlan(SavePlan& rPlan)
         rPlan.m_numbering->Withdraw(m_nActiveProject);
 }
 
-// The workspace file is written unless the save goes onto its own file,
-// writes and removes no project file, and the file on disk already holds
-// what it would: a save after an open, or after a recalculation of every
-// project (a program-wide setting), writes nothing. The active project
-// counts where the user chose another than the open or the last save
-// showed him.
-bool CWorkspace::IsWorkspaceFileToWrite(const CString& sPath, const DiskFacts& disk, const SavePlan& plan) const
-{
-    const CWorkspaceFile& file = *plan.m_pFile;
-    const CWorkspaceFile& listed = disk.m_listed;
-    const bool bActiveChosen =
-        listed.m_nActiveProject != file.m_nActiveProject && m_nActiveProject != m_nActiveProjectAsShown;
-    return !IsOwnFile(sPath) || !disk.m_bRead || !plan.m_aWritten.empty() || plan.m_saRemovedFiles.GetSize() > 0 ||
-           !IsSameList(listed.m_saProjectSuffixes, file.m_saProjectSuffixes) ||
-           listed.m_sWorkspaceTitle != file.m_sWorkspaceTitle || bActiveChosen;
-}
-
-// The active project, unless the save drops it here: the other program's
-// deletion stands, and the workspace file names no project that it does not
-// list.
-int CWorkspace::ActiveProjectListed(const SavePlan& plan) const
-{
-    for (const CProjectDoc* pProject : plan.m_aDroppedHere) {
-        if (pProject->m_nProjectNumber == m_nActiveProject)
-            return -1;
-    }
-    return m_nActiveProject;
-}
-
 // A project the other program deleted and that was not changed here closes;
 // its file is no longer this window's.
 void CWorkspace::DropProjectDeletedElsewhere(CProjectDoc& project)
@@ -805,29 +440,6 @@ void CWorkspace::TellLinesPassedOver(int nPassedOver, const CString& sJournal)
     ShowError(sMessage);
 }
 
-// A save onto the workspace's own file removes the files of the projects
-// the user deleted since the last save, and no other: another instance of
-// the program may have saved the same workspace with a new project
-// meanwhile, or a later version of a deleted one, which stays. A save onto
-// another workspace's file, which the user agreed to replace, removes the
-// projects that file lists. Neither removes a file the save writes: a name
-// kept from an earlier save may belong to a new project by now.
-CStringArray CWorkspace::ProjectFilesRemovedBy(const CString& sPath, const CStringArray& saListed,
-                                               const CWorkspaceFile& file) const
-{
-    const bool bOwnFile = IsOwnFile(sPath) != FALSE;
-    const CStringArray saSuffixes = bOwnFile ? DeletedProjectSuffixes() : saListed;
-    CStringArray saFiles;
-    for (int i = 0; i < saSuffixes.GetSize(); ++i) {
-        const CString& sSuffix = saSuffixes[i];
-        if (CWorkspaceFile::IsProjectSuffix(sSuffix) && !Contains(file.m_saProjectSuffixes, sSuffix) &&
-            (!bOwnFile || !IsChangedElsewhere(sPath, sSuffix)) &&
-            !Contains(saFiles, sPath + sSuffix))
-            saFiles.Add(sPath + sSuffix);
-    }
-    return saFiles;
-}
-
 // The suffixes of the project files kept for removal; the names were made
 // from the workspace's path.
 CStringArray CWorkspace::DeletedProjectSuffixes() const
@@ -839,15 +451,6 @@ CStringArray CWorkspace::DeletedProjectSuffixes() const
             saSuffixes.Add(sFile.Mid(m_sWorkspacePath.GetLength()));
     }
     return saSuffixes;
-}
-
-// The suffixes the workspace file at sPath lists; none when there is no
-// workspace file there.
-CStringArray CWorkspace::ListedProjectSuffixes(const CString& sPath)
-{
-    CStringArray saListed;
-    ReadListedProjectSuffixes(sPath, saListed);
-    return saListed;
 }
 
 // FALSE when the workspace file at sPath is missing or cannot be read.
