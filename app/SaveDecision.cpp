@@ -9,15 +9,6 @@
 
 namespace {
 
-bool IsListedIn(const CStringArray& saTexts, const CString& sText)
-{
-    for (int i = 0; i < saTexts.GetSize(); ++i) {
-        if (saTexts[i] == sText)
-            return true;
-    }
-    return false;
-}
-
 bool IsSameList(const CStringArray& saOne, const CStringArray& saOther)
 {
     if (saOne.GetSize() != saOther.GetSize())
@@ -168,7 +159,7 @@ CProjectFilePair::File CSaveDecision::FileUnder(const CString& sSuffix, const CS
     const CSaveFacts::ProjectFile& file = m_pDisk->FileUnder(sSuffix);
     if (!file.m_bStamped) {
         const bool bDeletedElsewhere = bSavedElsewhere && m_window.m_projectStamps.count(KeyOf(sSuffix)) > 0 &&
-                                       !IsListedIn(m_pDisk->m_listed.m_saProjectSuffixes, sSuffix);
+                                       !CWorkspaceFile::IsListed(m_pDisk->m_listed.m_saProjectSuffixes, sSuffix);
         return bDeletedElsewhere ? CProjectFilePair::File::deletedElsewhere : CProjectFilePair::File::none;
     }
     if (IsKnownStamp(sSuffix, file.m_stamp))
@@ -204,7 +195,7 @@ std::vector<CSaveDecision::ProjectChangedElsewhere> CSaveDecision::ProjectFilesN
     const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
     std::vector<ProjectChangedElsewhere> aFiles;
     for (int i = 0; i < saListed.GetSize(); ++i) {
-        if (!IsListedIn(m_window.m_saListed, saListed[i]) || IsHeldByAnotherProject(saListed[i]))
+        if (!CWorkspaceFile::IsListed(m_window.m_saListed, saListed[i]) || IsHeldByAnotherProject(saListed[i]))
             aFiles.push_back(NamedFile(saListed[i]));
     }
     return aFiles;
@@ -216,7 +207,7 @@ std::vector<CSaveDecision::ProjectChangedElsewhere> CSaveDecision::ProjectFilesN
 std::vector<CSaveDecision::ProjectChangedElsewhere> CSaveDecision::ProjectsChangedElsewhere() const
 {
     return ProjectsWhosePair([&](const CString& sSuffix, const CProjectFilePair& pair) {
-        return IsListedIn(m_pDisk->m_listed.m_saProjectSuffixes, sSuffix) && pair.IsChangedInBoth();
+        return CWorkspaceFile::IsListed(m_pDisk->m_listed.m_saProjectSuffixes, sSuffix) && pair.IsChangedInBoth();
     });
 }
 
@@ -312,8 +303,8 @@ void CSaveDecision::PlanProjectFiles(Plan& rPlan) const
     const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
     for (int i = 0; i < saListed.GetSize(); ++i) {
         const bool bDeletedHere =
-            IsListedIn(m_window.m_saDeletedHere, saListed[i]) && !IsChangedElsewhere(saListed[i]);
-        if (!bDeletedHere && !IsListedIn(rFile.m_saProjectSuffixes, saListed[i]))
+            CWorkspaceFile::IsListed(m_window.m_saDeletedHere, saListed[i]) && !IsChangedElsewhere(saListed[i]);
+        if (!bDeletedHere && !CWorkspaceFile::IsListed(rFile.m_saProjectSuffixes, saListed[i]))
             rFile.m_saProjectSuffixes.Add(saListed[i]);
     }
 }
@@ -365,7 +356,7 @@ void CSaveDecision::TakeFreeProjectNumbers(CProjectNumbering& rNumbering) const
 {
     for (const Project& project : m_window.m_aProjects) {
         const int nNumber = project.m_pProject->m_nProjectNumber;
-        if (!IsListedIn(m_pDisk->m_listed.m_saProjectSuffixes, CWorkspaceFile::SuffixOf(nNumber)) &&
+        if (!CWorkspaceFile::IsListed(m_pDisk->m_listed.m_saProjectSuffixes, CWorkspaceFile::SuffixOf(nNumber)) &&
             m_pDisk->IsFileUnder(nNumber))
             rNumbering.TakeFreeNumber(*project.m_pProject);
     }
@@ -386,8 +377,8 @@ CStringArray CSaveDecision::ProjectFilesRemovedBy(const CWorkspaceFile& file) co
     for (int i = 0; i < saSuffixes.GetSize(); ++i) {
         const CString& sSuffix = saSuffixes[i];
         const CString sFile = m_pDisk->m_sPath + sSuffix;
-        if (CWorkspaceFile::IsProjectSuffix(sSuffix) && !IsListedIn(file.m_saProjectSuffixes, sSuffix) &&
-            (!bOwnFile || !IsChangedElsewhere(sSuffix)) && !IsListedIn(saFiles, sFile))
+        if (CWorkspaceFile::IsProjectSuffix(sSuffix) && !CWorkspaceFile::IsListed(file.m_saProjectSuffixes, sSuffix) &&
+            (!bOwnFile || !IsChangedElsewhere(sSuffix)) && !CWorkspaceFile::IsListed(saFiles, sFile))
             saFiles.Add(sFile);
     }
     return saFiles;

@@ -62,15 +62,6 @@ bool IsFileThere(const CString& sPath)
     return AfxGetFileInfo(sPath, info);
 }
 
-bool Contains(const CStringArray& saTexts, const CString& sText)
-{
-    for (int i = 0; i < saTexts.GetSize(); ++i) {
-        if (saTexts[i] == sText)
-            return true;
-    }
-    return false;
-}
-
 // Whether sFile is one of the project files of the workspace file sPath.
 bool IsProjectFileOf(const CString& sPath, const CString& sFile)
 {
@@ -228,7 +219,8 @@ CSaveDecision CWorkspace::SaveDecisionFor(const CString& sPath) const
     saCounted.Append(window.m_saDeletedHere);
     const auto isToRead = [&window](const CString& sSuffix, const AfxFileStamp& stamp) {
         const auto it = window.m_projectStamps.find(KeyOf(sSuffix));
-        return it == window.m_projectStamps.end() || it->second != stamp || !Contains(window.m_saListed, sSuffix);
+        return it == window.m_projectStamps.end() || it->second != stamp ||
+               !CWorkspaceFile::IsListed(window.m_saListed, sSuffix);
     };
     CSaveFacts disk = CSaveFacts::Gather(sPath, IsOwnFile(sPath) != FALSE, saCounted, isToRead);
     return CSaveDecision(std::move(disk), std::move(window));
@@ -518,7 +510,7 @@ CAtomicFileSet::JournalRules CWorkspace::ProjectFileTestOf(const CString& sPath)
     rules.isRemovable = [sPath, sWorkspaceName, IsProjectFile](const CString& sFileName, const CStringArray&) {
         CStringArray saListed;
         return IsProjectFile(sFileName) && ReadListedProjectSuffixes(sPath, saListed) &&
-               !Contains(saListed, sFileName.Mid(sWorkspaceName.GetLength()));
+               !CWorkspaceFile::IsListed(saListed, sFileName.Mid(sWorkspaceName.GetLength()));
     };
     return rules;
 }

@@ -54,10 +54,7 @@
 #include "afx.h"
 #include "platform/afx/AfxFileSystem.h"
 
-#include <functional>
 #include <map>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 

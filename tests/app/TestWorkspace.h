@@ -55,7 +55,10 @@ public:
     }
     // What the save dialog keeps of the file it chose: none, or the file
     // the user said Yes to replacing, as it is now.
-    void AgreeToTheFileThere(const std::string& sPath) { AgreeToSaveOver(SaveDecisionFor(sPath.c_str()).AgreementTo({})); }
+    void AgreeToTheFileThere(const std::string& sPath)
+    {
+        AgreeToSaveOver(SaveDecisionFor(sPath.c_str()).AgreementTo({}));
+    }
     CProjectDoc& Project(int nIndex) { return GetProject(nIndex); }
 
     std::vector<std::string> Names() const
