@@ -101,8 +101,12 @@ bool CSaveDecision::ListsAProjectOfThisWorkspace() const
         identities.insert(KeyOf(project.m_pProject->m_sIdentity));
     for (int i = 0; i < saListed.GetSize(); ++i) {
         const CSaveFacts::ProjectFile& file = m_pDisk->FileUnder(saListed[i]);
-        if ((file.m_bStamped && IsKnownStamp(saListed[i], file.m_stamp)) ||
-            (file.m_eStored == CSaveFacts::Stored::read && identities.count(KeyOf(file.m_sIdentity)) > 0))
+        if (file.m_bStamped && IsKnownStamp(saListed[i], file.m_stamp))
+            return true;
+    }
+    for (int i = 0; i < saListed.GetSize(); ++i) {
+        const CSaveFacts::ProjectFile& file = m_pDisk->StoredUnder(saListed[i]);
+        if (file.m_eStored == CSaveFacts::Stored::read && identities.count(KeyOf(file.m_sIdentity)) > 0)
             return true;
     }
     return false;
@@ -164,7 +168,7 @@ CProjectFilePair::File CSaveDecision::FileUnder(const CString& sSuffix, const CS
     }
     if (IsKnownStamp(sSuffix, file.m_stamp))
         return CProjectFilePair::File::known;
-    switch (file.m_eStored) {
+    switch (m_pDisk->StoredUnder(sSuffix).m_eStored) {
     case CSaveFacts::Stored::read:
         return file.m_sIdentity == sIdentity ? CProjectFilePair::File::thisProject
                                              : CProjectFilePair::File::anotherProject;
@@ -248,7 +252,7 @@ std::vector<CSaveDecision::ProjectChangedElsewhere> CSaveDecision::ProjectsWhose
 // A file by the title it holds, its name and its stamp as read.
 CSaveDecision::ProjectChangedElsewhere CSaveDecision::NamedFile(const CString& sSuffix) const
 {
-    const CSaveFacts::ProjectFile& file = m_pDisk->FileUnder(sSuffix);
+    const CSaveFacts::ProjectFile& file = m_pDisk->StoredUnder(sSuffix);
     ProjectChangedElsewhere named;
     named.m_sProjectName = file.m_sTitle;
     named.m_sFileName = m_pDisk->FileNameUnder(sSuffix);

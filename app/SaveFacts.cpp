@@ -23,6 +23,20 @@ const CSaveFacts::ProjectFile& CSaveFacts::FileUnder(const CString& sSuffix) con
     return it != m_projectFiles.end() ? it->second : kNone;
 }
 
+// A file there is read for who and what it holds once, when first asked:
+// most files of a large workspace are the ones this window knows, and
+// need no reading.
+const CSaveFacts::ProjectFile& CSaveFacts::StoredUnder(const CString& sSuffix) const
+{
+    const auto it = m_projectFiles.find(static_cast<LPCTSTR>(sSuffix));
+    if (it == m_projectFiles.end())
+        return FileUnder(sSuffix);
+    ProjectFile& rFile = it->second;
+    if (rFile.m_bThere && rFile.m_eStored == Stored::notRead)
+        rFile.m_eStored = ReadStoredProject(m_sPath + sSuffix, rFile);
+    return rFile;
+}
+
 bool CSaveFacts::IsFileUnder(int nNumber) const
 {
     const auto it = m_projectFiles.find(static_cast<LPCTSTR>(CWorkspaceFile::SuffixOf(nNumber)));
@@ -40,8 +54,7 @@ CString CSaveFacts::FileNameUnder(const CString& sSuffix) const
 // The workspace file's stamp is taken before it is read: a save elsewhere
 // in between shows as a change when the save compares, never as none. A
 // workspace file that cannot be read lists nothing.
-CSaveFacts CSaveFacts::Gather(const CString& sPath, bool bOwnFile, const CStringArray& saMore,
-                              const std::function<bool(const CString& sSuffix, const AfxFileStamp& stamp)>& isToRead)
+CSaveFacts CSaveFacts::Gather(const CString& sPath, bool bOwnFile, const CStringArray& saMore)
 {
     CSaveFacts facts;
     facts.m_sPath = sPath;
@@ -56,7 +69,7 @@ CSaveFacts CSaveFacts::Gather(const CString& sPath, bool bOwnFile, const CString
     }
     const auto gather = [&](const CString& sSuffix) {
         if (facts.m_projectFiles.count(static_cast<LPCTSTR>(sSuffix)) == 0)
-            facts.m_projectFiles[static_cast<LPCTSTR>(sSuffix)] = GatherProjectFile(sPath + sSuffix, sSuffix, isToRead);
+            facts.m_projectFiles[static_cast<LPCTSTR>(sSuffix)] = GatherProjectFile(sPath + sSuffix);
     };
     for (int i = 0; i < facts.m_listed.m_saProjectSuffixes.GetSize(); ++i)
         gather(facts.m_listed.m_saProjectSuffixes[i]);
@@ -66,15 +79,11 @@ CSaveFacts CSaveFacts::Gather(const CString& sPath, bool bOwnFile, const CString
     return facts;
 }
 
-CSaveFacts::ProjectFile CSaveFacts::GatherProjectFile(
-    const CString& sFile, const CString& sSuffix,
-    const std::function<bool(const CString&, const AfxFileStamp&)>& isToRead)
+CSaveFacts::ProjectFile CSaveFacts::GatherProjectFile(const CString& sFile)
 {
     ProjectFile file;
     file.m_bStamped = AfxGetFileStamp(sFile, file.m_stamp);
     file.m_bThere = file.m_bStamped || IsThere(sFile);
-    if (file.m_bThere && (!file.m_bStamped || isToRead(sSuffix, file.m_stamp)))
-        file.m_eStored = ReadStoredProject(sFile, file);
     return file;
 }
 

@@ -2,7 +2,7 @@
 // Classes in this file: CSaveFacts, the files a save onto one workspace file
 // finds, read once: the workspace file (its stamp taken before it is read)
 // and, under each project number that counts, the project file's stamp and,
-// where it is not the file this window knew, who and what it holds. The
+// where the decision needs it, who and what it holds. The
 // question before a save and the save under its journal's hold each decide
 // from one such reading (CSaveDecision), so that the words the user is shown
 // and the stamp he agrees to are of the same files.
@@ -39,25 +39,24 @@ public:
     AfxFileStamp m_stamp;
     bool m_bRead = false;
     CWorkspaceFile m_listed;
-// The project files, by suffix
-    std::map<std::string, ProjectFile> m_projectFiles;
+// The project files, by suffix; a file is read for what it holds the first
+// time StoredUnder asks, and only then.
+    mutable std::map<std::string, ProjectFile> m_projectFiles;
     // Whether a file lies under a number nobody lists or holds (a free
     // number the save looks for); none when empty.
     std::function<bool(int nNumber)> m_isFileUnderNumber;
 
     const ProjectFile& FileUnder(const CString& sSuffix) const;
+    const ProjectFile& StoredUnder(const CString& sSuffix) const;
     bool IsFileUnder(int nNumber) const;
     // The name of the project file under the suffix, without its folder.
     CString FileNameUnder(const CString& sSuffix) const;
 
-    // The workspace file sPath, then each project file it lists and each of
-    // saMore; a project file is read for its identity where it is there and
-    // isToRead says so of its stamp.
-    static CSaveFacts Gather(const CString& sPath, bool bOwnFile, const CStringArray& saMore,
-                             const std::function<bool(const CString& sSuffix, const AfxFileStamp& stamp)>& isToRead);
+    // The workspace file sPath, then the stamp of each project file it lists
+    // and of each of saMore.
+    static CSaveFacts Gather(const CString& sPath, bool bOwnFile, const CStringArray& saMore);
 
 private:
-    static ProjectFile GatherProjectFile(const CString& sFile, const CString& sSuffix,
-                                         const std::function<bool(const CString&, const AfxFileStamp&)>& isToRead);
+    static ProjectFile GatherProjectFile(const CString& sFile);
     static Stored ReadStoredProject(const CString& sFile, ProjectFile& rFile);
 };

@@ -207,9 +207,7 @@ void CWorkspace::AgreeToSaveOver(const CSaveDecision::Agreement& agreement)
 
 // The workspace file sPath and every project file that counts for the
 // decision are read once: those it lists, those this window holds, and
-// those of projects deleted here. A file is read for its identity where it
-// is not the one this window last read or wrote there, or is not one of
-// this window's list: the question names it by the title it holds.
+// those of projects deleted here.
 CSaveDecision CWorkspace::SaveDecisionFor(const CString& sPath) const
 {
     CSaveDecision::Window window = WindowAsLastSeen();
@@ -217,12 +215,7 @@ CSaveDecision CWorkspace::SaveDecisionFor(const CString& sPath) const
     for (const CSaveDecision::Project& project : window.m_aProjects)
         saCounted.Add(CWorkspaceFile::SuffixOf(project.m_pProject->m_nProjectNumber));
     saCounted.Append(window.m_saDeletedHere);
-    const auto isToRead = [&window](const CString& sSuffix, const AfxFileStamp& stamp) {
-        const auto it = window.m_projectStamps.find(KeyOf(sSuffix));
-        return it == window.m_projectStamps.end() || it->second != stamp ||
-               !CWorkspaceFile::IsListed(window.m_saListed, sSuffix);
-    };
-    CSaveFacts disk = CSaveFacts::Gather(sPath, IsOwnFile(sPath) != FALSE, saCounted, isToRead);
+    CSaveFacts disk = CSaveFacts::Gather(sPath, IsOwnFile(sPath) != FALSE, saCounted);
     return CSaveDecision(std::move(disk), std::move(window));
 }
 
