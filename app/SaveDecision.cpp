@@ -97,8 +97,8 @@ bool CSaveDecision::ListsAProjectOfThisWorkspace() const
 {
     const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
     std::set<std::string> identities;
-    for (const Project& project : m_window.m_aProjects)
-        identities.insert(KeyOf(project.m_pProject->m_sIdentity));
+    for (const CProjectDoc* pProject : m_window.m_aProjects)
+        identities.insert(KeyOf(pProject->m_sIdentity));
     for (int i = 0; i < saListed.GetSize(); ++i) {
         const CSaveFacts::ProjectFile& file = m_pDisk->FileUnder(saListed[i]);
         if (file.m_bStamped && IsKnownStamp(saListed[i], file.m_stamp))
@@ -143,9 +143,9 @@ bool CSaveDecision::IsAgreedReplacement(const CString& sSuffix, const AfxFileSta
 // changed or agreed to.
 bool CSaveDecision::IsHeldByAnotherProject(const CString& sSuffix) const
 {
-    for (const Project& project : m_window.m_aProjects) {
-        if (CWorkspaceFile::SuffixOf(project.m_pProject->m_nProjectNumber) == sSuffix)
-            return CProjectFilePair(FileUnder(sSuffix, project.m_pProject->m_sIdentity, false), false, false)
+    for (const CProjectDoc* pProject : m_window.m_aProjects) {
+        if (CWorkspaceFile::SuffixOf(pProject->m_nProjectNumber) == sSuffix)
+            return CProjectFilePair(FileUnder(sSuffix, pProject->m_sIdentity, false), false, false)
                 .IsAnotherProjectsFile();
     }
     return false;
@@ -181,13 +181,22 @@ CProjectFilePair::File CSaveDecision::FileUnder(const CString& sSuffix, const CS
     return CProjectFilePair::File::busy;
 }
 
+// Asked once per project, and only of those whose file the decision looks
+// at.
+bool CSaveDecision::IsChangedHere(CProjectDoc& project) const
+{
+    const auto it = m_changedHere.find(&project);
+    if (it != m_changedHere.end())
+        return it->second;
+    return m_changedHere[&project] = m_window.m_isChangedHere(project);
+}
+
 // The pair of the project and the file under the number nNumber.
-CProjectFilePair CSaveDecision::PairOf(const Project& project, int nNumber) const
+CProjectFilePair CSaveDecision::PairOf(CProjectDoc& project, int nNumber) const
 {
     const CString sSuffix = CWorkspaceFile::SuffixOf(nNumber);
-    const CProjectFilePair::File eFile =
-        FileUnder(sSuffix, project.m_pProject->m_sIdentity, m_bThisWorkspaceSavedElsewhere);
-    return CProjectFilePair(eFile, project.m_bChangedHere,
+    const CProjectFilePair::File eFile = FileUnder(sSuffix, project.m_sIdentity, m_bThisWorkspaceSavedElsewhere);
+    return CProjectFilePair(eFile, IsChangedHere(project),
                             IsAgreedReplacement(sSuffix, m_pDisk->FileUnder(sSuffix).m_stamp));
 }
 
@@ -236,14 +245,14 @@ std::vector<CSaveDecision::ProjectChangedElsewhere> CSaveDecision::ProjectsWhose
     std::vector<ProjectChangedElsewhere> aProjects;
     if (!m_pDisk->m_bOwnFile)
         return aProjects;
-    for (const Project& project : m_window.m_aProjects) {
-        const int nNumber = project.m_pProject->m_nProjectNumber;
+    for (CProjectDoc* pProject : m_window.m_aProjects) {
+        const int nNumber = pProject->m_nProjectNumber;
         const CString sSuffix = CWorkspaceFile::SuffixOf(nNumber);
-        if (!isNamed(sSuffix, PairOf(project, nNumber)))
+        if (!isNamed(sSuffix, PairOf(*pProject, nNumber)))
             continue;
         ProjectChangedElsewhere named = NamedFile(sSuffix);
         if (named.m_sProjectName.IsEmpty())
-            named.m_sProjectName = project.m_pProject->m_sName;
+            named.m_sProjectName = pProject->m_sName;
         aProjects.push_back(named);
     }
     return aProjects;
@@ -291,16 +300,16 @@ void CSaveDecision::PlanProjectFiles(Plan& rPlan) const
     if (!bOwnFile)
         TakeFreeProjectNumbers(rNumbering);
     std::set<int> numbersListed;
-    for (const Project& project : m_window.m_aProjects) {
-        CProjectDoc& doc = *project.m_pProject;
-        if (numbersListed.count(rNumbering.NumberOf(doc)) > 0)
-            rNumbering.TakeFreeNumber(doc);
+    for (CProjectDoc* pProject : m_window.m_aProjects) {
+        CProjectDoc& project = *pProject;
+        if (numbersListed.count(rNumbering.NumberOf(project)) > 0)
+            rNumbering.TakeFreeNumber(project);
         const bool bListed = !bOwnFile || PlanOwnProjectFile(project, rPlan);
         if (!bOwnFile)
-            rPlan.m_aWritten.push_back(&doc);
-        numbersListed.insert(rNumbering.NumberOf(doc));
+            rPlan.m_aWritten.push_back(&project);
+        numbersListed.insert(rNumbering.NumberOf(project));
         if (bListed)
-            rFile.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(rNumbering.NumberOf(doc)));
+            rFile.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(rNumbering.NumberOf(project)));
     }
     if (!bOwnFile)
         return;
@@ -315,40 +324,39 @@ void CSaveDecision::PlanProjectFiles(Plan& rPlan) const
 
 // A project of the workspace saved onto its own file (CProjectFilePair);
 // whether the workspace file lists it.
-bool CSaveDecision::PlanOwnProjectFile(const Project& project, Plan& rPlan) const
+bool CSaveDecision::PlanOwnProjectFile(CProjectDoc& project, Plan& rPlan) const
 {
-    CProjectDoc& doc = *project.m_pProject;
-    switch (PairOf(project, rPlan.m_numbering->NumberOf(doc)).Decide()) {
+    switch (PairOf(project, rPlan.m_numbering->NumberOf(project)).Decide()) {
     case CProjectFilePair::Action::keep:
         return true;
     case CProjectFilePair::Action::takeTheirs:
-        rPlan.m_aSavedElsewhere.push_back(&doc);
+        rPlan.m_aSavedElsewhere.push_back(&project);
         return true;
     case CProjectFilePair::Action::dropHere:
-        rPlan.m_aDroppedHere.push_back(&doc);
+        rPlan.m_aDroppedHere.push_back(&project);
         return false;
     case CProjectFilePair::Action::stop:
-        ThrowBusy(CProjectFile::PathOf(m_pDisk->m_sPath, doc.m_nProjectNumber));
+        ThrowBusy(CProjectFile::PathOf(m_pDisk->m_sPath, project.m_nProjectNumber));
         return false;
     case CProjectFilePair::Action::writeElsewhere:
-        rPlan.m_numbering->TakeFreeNumber(doc);
+        rPlan.m_numbering->TakeFreeNumber(project);
         break;
     case CProjectFilePair::Action::writeAsCopy:
         // Both versions stay: this one as a project of its own.
-        rPlan.m_numbering->TakeFreeNumberAsCopy(doc);
+        rPlan.m_numbering->TakeFreeNumberAsCopy(project);
         break;
     case CProjectFilePair::Action::write:
         break;
     }
-    rPlan.m_aWritten.push_back(&doc);
+    rPlan.m_aWritten.push_back(&project);
     return true;
 }
 
 std::set<int> CSaveDecision::NumbersInUse() const
 {
     std::set<int> numbersInUse;
-    for (const Project& project : m_window.m_aProjects)
-        numbersInUse.insert(project.m_pProject->m_nProjectNumber);
+    for (const CProjectDoc* pProject : m_window.m_aProjects)
+        numbersInUse.insert(pProject->m_nProjectNumber);
     return numbersInUse;
 }
 
@@ -358,11 +366,11 @@ std::set<int> CSaveDecision::NumbersInUse() const
 // is free in memory and on disk.
 void CSaveDecision::TakeFreeProjectNumbers(CProjectNumbering& rNumbering) const
 {
-    for (const Project& project : m_window.m_aProjects) {
-        const int nNumber = project.m_pProject->m_nProjectNumber;
+    for (CProjectDoc* pProject : m_window.m_aProjects) {
+        const int nNumber = pProject->m_nProjectNumber;
         if (!CWorkspaceFile::IsListed(m_pDisk->m_listed.m_saProjectSuffixes, CWorkspaceFile::SuffixOf(nNumber)) &&
             m_pDisk->IsFileUnder(nNumber))
-            rNumbering.TakeFreeNumber(*project.m_pProject);
+            rNumbering.TakeFreeNumber(*pProject);
     }
 }
 

@@ -47,18 +47,14 @@ public:
         AfxFileStamp m_fileStamp;
         std::vector<ProjectChangedElsewhere> m_aReplacements;
     };
-    // A project of this window and whether the user changed it since this
-    // window read or wrote its file.
-    struct Project {
-        CProjectDoc* m_pProject = nullptr;
-        bool m_bChangedHere = false;
-    };
-    // This window as the user last saw it: its projects, the workspace file
-    // and each project file (by suffix) as it last read or wrote them, the
-    // list it last read or wrote, the projects deleted here, its title and
-    // the active project the open or the last save showed; and his Yes.
+    // This window as the user last saw it: its projects and whether he
+    // changed one since this window read or wrote its file, the workspace
+    // file and each project file (by suffix) as it last read or wrote them,
+    // the list it last read or wrote, the projects deleted here, its title
+    // and the active project the open or the last save showed; and his Yes.
     struct Window {
-        std::vector<Project> m_aProjects;
+        std::vector<CProjectDoc*> m_aProjects;
+        std::function<bool(CProjectDoc& project)> m_isChangedHere;
         AfxFileStamp m_fileStamp;
         std::map<std::string, AfxFileStamp> m_projectStamps;
         CStringArray m_saListed;
@@ -109,14 +105,15 @@ private:
     bool IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const;
     bool IsHeldByAnotherProject(const CString& sSuffix) const;
     CProjectFilePair::File FileUnder(const CString& sSuffix, const CString& sIdentity, bool bSavedElsewhere) const;
-    CProjectFilePair PairOf(const Project& project, int nNumber) const;
+    bool IsChangedHere(CProjectDoc& project) const;
+    CProjectFilePair PairOf(CProjectDoc& project, int nNumber) const;
     std::vector<ProjectChangedElsewhere> ProjectsWhosePair(
         const std::function<bool(const CString& sSuffix, const CProjectFilePair& pair)>& isNamed) const;
     ProjectChangedElsewhere NamedFile(const CString& sSuffix) const;
     std::set<int> NumbersInUse() const;
     void TakeFreeProjectNumbers(CProjectNumbering& rNumbering) const;
     void PlanProjectFiles(Plan& rPlan) const;
-    bool PlanOwnProjectFile(const Project& project, Plan& rPlan) const;
+    bool PlanOwnProjectFile(CProjectDoc& project, Plan& rPlan) const;
     CStringArray ProjectFilesRemovedBy(const CWorkspaceFile& file) const;
 
     std::shared_ptr<const CSaveFacts> m_pDisk;
@@ -124,4 +121,5 @@ private:
     // Another program saved a version of this workspace onto its file since
     // this window read or wrote it.
     bool m_bThisWorkspaceSavedElsewhere = false;
+    mutable std::map<const CProjectDoc*, bool> m_changedHere;
 };

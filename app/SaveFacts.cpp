@@ -15,12 +15,19 @@ bool IsThere(const CString& sPath)
 
 } // namespace
 
-// A suffix nobody gathered has no file the save knows of.
+// A project file is stamped the first time it is asked about.
 const CSaveFacts::ProjectFile& CSaveFacts::FileUnder(const CString& sSuffix) const
 {
-    static const ProjectFile kNone;
     const auto it = m_projectFiles.find(static_cast<LPCTSTR>(sSuffix));
-    return it != m_projectFiles.end() ? it->second : kNone;
+    if (it != m_projectFiles.end())
+        return it->second;
+    ProjectFile& rFile = m_projectFiles[static_cast<LPCTSTR>(sSuffix)];
+    if (m_bOnDisk) {
+        const CString sFile = m_sPath + sSuffix;
+        rFile.m_bStamped = AfxGetFileStamp(sFile, rFile.m_stamp);
+        rFile.m_bThere = rFile.m_bStamped || IsThere(sFile);
+    }
+    return rFile;
 }
 
 // A file there is read for who and what it holds once, when first asked:
@@ -28,21 +35,16 @@ const CSaveFacts::ProjectFile& CSaveFacts::FileUnder(const CString& sSuffix) con
 // need no reading.
 const CSaveFacts::ProjectFile& CSaveFacts::StoredUnder(const CString& sSuffix) const
 {
-    const auto it = m_projectFiles.find(static_cast<LPCTSTR>(sSuffix));
-    if (it == m_projectFiles.end())
-        return FileUnder(sSuffix);
-    ProjectFile& rFile = it->second;
-    if (rFile.m_bThere && rFile.m_eStored == Stored::notRead)
+    FileUnder(sSuffix);
+    ProjectFile& rFile = m_projectFiles[static_cast<LPCTSTR>(sSuffix)];
+    if (m_bOnDisk && rFile.m_bThere && rFile.m_eStored == Stored::notRead)
         rFile.m_eStored = ReadStoredProject(m_sPath + sSuffix, rFile);
     return rFile;
 }
 
 bool CSaveFacts::IsFileUnder(int nNumber) const
 {
-    const auto it = m_projectFiles.find(static_cast<LPCTSTR>(CWorkspaceFile::SuffixOf(nNumber)));
-    if (it != m_projectFiles.end())
-        return it->second.m_bThere;
-    return m_isFileUnderNumber && m_isFileUnderNumber(nNumber);
+    return FileUnder(CWorkspaceFile::SuffixOf(nNumber)).m_bThere;
 }
 
 CString CSaveFacts::FileNameUnder(const CString& sSuffix) const
@@ -54,11 +56,12 @@ CString CSaveFacts::FileNameUnder(const CString& sSuffix) const
 // The workspace file's stamp is taken before it is read: a save elsewhere
 // in between shows as a change when the save compares, never as none. A
 // workspace file that cannot be read lists nothing.
-CSaveFacts CSaveFacts::Gather(const CString& sPath, bool bOwnFile, const CStringArray& saMore)
+CSaveFacts CSaveFacts::Gather(const CString& sPath, bool bOwnFile)
 {
     CSaveFacts facts;
     facts.m_sPath = sPath;
     facts.m_bOwnFile = bOwnFile;
+    facts.m_bOnDisk = true;
     facts.m_bStamped = AfxGetFileStamp(sPath, facts.m_stamp);
     facts.m_bThere = facts.m_bStamped || IsThere(sPath);
     try {
@@ -67,24 +70,7 @@ CSaveFacts CSaveFacts::Gather(const CString& sPath, bool bOwnFile, const CString
     } catch (const CFileException&) {
     } catch (const CArchiveException&) {
     }
-    const auto gather = [&](const CString& sSuffix) {
-        if (facts.m_projectFiles.count(static_cast<LPCTSTR>(sSuffix)) == 0)
-            facts.m_projectFiles[static_cast<LPCTSTR>(sSuffix)] = GatherProjectFile(sPath + sSuffix);
-    };
-    for (int i = 0; i < facts.m_listed.m_saProjectSuffixes.GetSize(); ++i)
-        gather(facts.m_listed.m_saProjectSuffixes[i]);
-    for (int i = 0; i < saMore.GetSize(); ++i)
-        gather(saMore[i]);
-    facts.m_isFileUnderNumber = [sPath](int nNumber) { return IsThere(CProjectFile::PathOf(sPath, nNumber)); };
     return facts;
-}
-
-CSaveFacts::ProjectFile CSaveFacts::GatherProjectFile(const CString& sFile)
-{
-    ProjectFile file;
-    file.m_bStamped = AfxGetFileStamp(sFile, file.m_stamp);
-    file.m_bThere = file.m_bStamped || IsThere(sFile);
-    return file;
 }
 
 // Who the project in the file is and its title. Reading it leaves the

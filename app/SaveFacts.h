@@ -1,18 +1,19 @@
 #pragma once
 // Classes in this file: CSaveFacts, the files a save onto one workspace file
-// finds, read once: the workspace file (its stamp taken before it is read)
-// and, under each project number that counts, the project file's stamp and,
-// where the decision needs it, who and what it holds. The
-// question before a save and the save under its journal's hold each decide
-// from one such reading (CSaveDecision), so that the words the user is shown
-// and the stamp he agrees to are of the same files.
+// finds, each read once: the workspace file (its stamp taken before it is
+// read) and, under each project number the decision asks about, the project
+// file's stamp and, where the decision needs them, who and what it holds.
+// The question before a save and the save under its journal's hold each
+// decide from one such reading (CSaveDecision), so that the words the user
+// is shown and the stamp he agrees to are of the same files. A project file
+// is looked at only when first asked about: a save that finds its workspace
+// file as it left it looks at no other.
 
 #include "WorkspaceFile.h"
 
 #include "afx.h"
 #include "platform/afx/AfxFileSystem.h"
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -39,12 +40,10 @@ public:
     AfxFileStamp m_stamp;
     bool m_bRead = false;
     CWorkspaceFile m_listed;
-// The project files, by suffix; a file is read for what it holds the first
-// time StoredUnder asks, and only then.
+// The project files, by suffix, as far as they were looked at. Facts made
+// by hand (m_bOnDisk false) have no file but those given.
     mutable std::map<std::string, ProjectFile> m_projectFiles;
-    // Whether a file lies under a number nobody lists or holds (a free
-    // number the save looks for); none when empty.
-    std::function<bool(int nNumber)> m_isFileUnderNumber;
+    bool m_bOnDisk = false;
 
     const ProjectFile& FileUnder(const CString& sSuffix) const;
     const ProjectFile& StoredUnder(const CString& sSuffix) const;
@@ -52,11 +51,9 @@ public:
     // The name of the project file under the suffix, without its folder.
     CString FileNameUnder(const CString& sSuffix) const;
 
-    // The workspace file sPath, then the stamp of each project file it lists
-    // and of each of saMore.
-    static CSaveFacts Gather(const CString& sPath, bool bOwnFile, const CStringArray& saMore);
+    // The workspace file sPath as it is now.
+    static CSaveFacts Gather(const CString& sPath, bool bOwnFile);
 
 private:
-    static ProjectFile GatherProjectFile(const CString& sFile);
     static Stored ReadStoredProject(const CString& sFile, ProjectFile& rFile);
 };

@@ -205,27 +205,20 @@ void CWorkspace::AgreeToSaveOver(const CSaveDecision::Agreement& agreement)
     m_agreement = agreement;
 }
 
-// The workspace file sPath and every project file that counts for the
-// decision are read once: those it lists, those this window holds, and
-// those of projects deleted here.
 CSaveDecision CWorkspace::SaveDecisionFor(const CString& sPath) const
 {
-    CSaveDecision::Window window = WindowAsLastSeen();
-    CStringArray saCounted;
-    for (const CSaveDecision::Project& project : window.m_aProjects)
-        saCounted.Add(CWorkspaceFile::SuffixOf(project.m_pProject->m_nProjectNumber));
-    saCounted.Append(window.m_saDeletedHere);
-    CSaveFacts disk = CSaveFacts::Gather(sPath, IsOwnFile(sPath) != FALSE, saCounted);
-    return CSaveDecision(std::move(disk), std::move(window));
+    return CSaveDecision(CSaveFacts::Gather(sPath, IsOwnFile(sPath) != FALSE), WindowAsLastSeen());
 }
 
 // Each project as the user last saw it, and what this window last read or
-// wrote and agreed to.
+// wrote and agreed to. Whether the user changed a project is asked only of
+// the projects whose file the decision looks at.
 CSaveDecision::Window CWorkspace::WindowAsLastSeen() const
 {
     CSaveDecision::Window window;
     for (int i = 0; i < GetProjectCount(); ++i)
-        window.m_aProjects.push_back({&GetProject(i), IsChangedHere(GetProject(i)) != FALSE});
+        window.m_aProjects.push_back(&GetProject(i));
+    window.m_isChangedHere = [this](CProjectDoc& project) { return IsChangedHere(project) != FALSE; };
     window.m_fileStamp = m_fileStamp;
     for (const auto& file : m_projectFiles)
         window.m_projectStamps[file.first] = file.second.m_stamp;

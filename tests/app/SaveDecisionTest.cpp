@@ -81,7 +81,10 @@ public:
         m_pSecond = std::make_unique<CProjectDoc>();
         m_pFirst->m_sName = "First";
         m_pSecond->m_sName = "Second";
-        m_window.m_aProjects = {{m_pFirst.get(), false}, {m_pSecond.get(), false}};
+        m_window.m_aProjects = {m_pFirst.get(), m_pSecond.get()};
+        m_window.m_isChangedHere = [this](CProjectDoc& project) {
+            return &project == m_pSecond.get() && m_bSecondChanged;
+        };
         m_window.m_fileStamp = StampOf(10);
         m_window.m_projectStamps = {{".001", StampOf(1)}, {".002", StampOf(2)}};
         m_window.m_saListed.Copy(ListOf({".001", ".002"}));
@@ -104,6 +107,7 @@ public:
 
     std::unique_ptr<CProjectDoc> m_pFirst;
     std::unique_ptr<CProjectDoc> m_pSecond;
+    bool m_bSecondChanged = false;  // the user changed "Second" here
     CSaveDecision::Window m_window;
 };
 
@@ -177,7 +181,7 @@ TEST(CSaveDecision, DecidesEachProjectOfTheOwnFileFromWhatAnotherProgramLeftUnde
             disk.m_projectFiles[".002"] = StoredFileOf(3, CSaveFacts::Stored::busy, "", "");
             break;
         }
-        here.m_window.m_aProjects[1].m_bChangedHere = row.bChangedHere;
+        here.m_bSecondChanged = row.bChangedHere;
         if (row.bReplacementAgreed) {
             CSaveDecision::ProjectChangedElsewhere agreed;
             agreed.m_sSuffix = ".002";
