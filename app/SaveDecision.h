@@ -78,7 +78,6 @@ public:
 
 // The workspace file the save goes over
     bool IsWorkspaceFileThere() const { return m_pDisk->m_bStamped; }
-    const AfxFileStamp& WorkspaceFileStamp() const { return m_pDisk->m_stamp; }
     bool IsChangedOnDisk() const;
     bool IsAsAgreed() const;
     bool IsChangedSinceAgreed() const;
