@@ -20,11 +20,6 @@ bool IsSameList(const CStringArray& saOne, const CStringArray& saOther)
     return true;
 }
 
-std::string KeyOf(const CString& sSuffix)
-{
-    return static_cast<LPCTSTR>(sSuffix);
-}
-
 // A project file that cannot be opened under the save's hold: the save
 // cannot tell whose project it holds, and writes nothing.
 void ThrowBusy(const CString& sFile)
@@ -98,7 +93,7 @@ bool CSaveDecision::ListsAProjectOfThisWorkspace() const
     const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
     std::set<std::string> identities;
     for (const CProjectDoc* pProject : m_window.m_aProjects)
-        identities.insert(KeyOf(pProject->m_sIdentity));
+        identities.insert(CSaveFacts::KeyOf(pProject->m_sIdentity));
     for (int i = 0; i < saListed.GetSize(); ++i) {
         const CSaveFacts::ProjectFile& file = m_pDisk->FileUnder(saListed[i]);
         if (file.m_bStamped && IsKnownStamp(saListed[i], file.m_stamp))
@@ -106,7 +101,7 @@ bool CSaveDecision::ListsAProjectOfThisWorkspace() const
     }
     for (int i = 0; i < saListed.GetSize(); ++i) {
         const CSaveFacts::ProjectFile& file = m_pDisk->StoredUnder(saListed[i]);
-        if (file.m_eStored == CSaveFacts::Stored::read && identities.count(KeyOf(file.m_sIdentity)) > 0)
+        if (file.m_eStored == CSaveFacts::Stored::read && identities.count(CSaveFacts::KeyOf(file.m_sIdentity)) > 0)
             return true;
     }
     return false;
@@ -116,7 +111,7 @@ bool CSaveDecision::ListsAProjectOfThisWorkspace() const
 // the suffix.
 bool CSaveDecision::IsKnownStamp(const CString& sSuffix, const AfxFileStamp& stamp) const
 {
-    const auto it = m_window.m_projectStamps.find(KeyOf(sSuffix));
+    const auto it = m_window.m_projectStamps.find(CSaveFacts::KeyOf(sSuffix));
     return it != m_window.m_projectStamps.end() && it->second == stamp;
 }
 
@@ -125,7 +120,7 @@ bool CSaveDecision::IsKnownStamp(const CString& sSuffix, const AfxFileStamp& sta
 bool CSaveDecision::IsChangedElsewhere(const CString& sSuffix) const
 {
     const CSaveFacts::ProjectFile& file = m_pDisk->FileUnder(sSuffix);
-    return m_window.m_projectStamps.count(KeyOf(sSuffix)) > 0 && file.m_bStamped &&
+    return m_window.m_projectStamps.count(CSaveFacts::KeyOf(sSuffix)) > 0 && file.m_bStamped &&
            !IsKnownStamp(sSuffix, file.m_stamp);
 }
 
@@ -162,7 +157,8 @@ CProjectFilePair::File CSaveDecision::FileUnder(const CString& sSuffix, const CS
 {
     const CSaveFacts::ProjectFile& file = m_pDisk->FileUnder(sSuffix);
     if (!file.m_bStamped) {
-        const bool bDeletedElsewhere = bSavedElsewhere && m_window.m_projectStamps.count(KeyOf(sSuffix)) > 0 &&
+        const bool bDeletedElsewhere = bSavedElsewhere &&
+                                       m_window.m_projectStamps.count(CSaveFacts::KeyOf(sSuffix)) > 0 &&
                                        !CWorkspaceFile::IsListed(m_pDisk->m_listed.m_saProjectSuffixes, sSuffix);
         return bDeletedElsewhere ? CProjectFilePair::File::deletedElsewhere : CProjectFilePair::File::none;
     }

@@ -18,10 +18,10 @@ bool IsThere(const CString& sPath)
 // A project file is stamped the first time it is asked about.
 const CSaveFacts::ProjectFile& CSaveFacts::FileUnder(const CString& sSuffix) const
 {
-    const auto it = m_projectFiles.find(static_cast<LPCTSTR>(sSuffix));
+    const auto it = m_projectFiles.find(KeyOf(sSuffix));
     if (it != m_projectFiles.end())
         return it->second;
-    ProjectFile& rFile = m_projectFiles[static_cast<LPCTSTR>(sSuffix)];
+    ProjectFile& rFile = m_projectFiles[KeyOf(sSuffix)];
     if (m_bOnDisk) {
         const CString sFile = m_sPath + sSuffix;
         rFile.m_bStamped = AfxGetFileStamp(sFile, rFile.m_stamp);
@@ -36,7 +36,7 @@ const CSaveFacts::ProjectFile& CSaveFacts::FileUnder(const CString& sSuffix) con
 const CSaveFacts::ProjectFile& CSaveFacts::StoredUnder(const CString& sSuffix) const
 {
     FileUnder(sSuffix);
-    ProjectFile& rFile = m_projectFiles[static_cast<LPCTSTR>(sSuffix)];
+    ProjectFile& rFile = m_projectFiles[KeyOf(sSuffix)];
     if (m_bOnDisk && rFile.m_bThere && rFile.m_eStored == Stored::notRead)
         rFile.m_eStored = ReadStoredProject(m_sPath + sSuffix, rFile);
     return rFile;

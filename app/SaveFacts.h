@@ -50,6 +50,8 @@ public:
     bool IsFileUnder(int nNumber) const;
     // The name of the project file under the suffix, without its folder.
     CString FileNameUnder(const CString& sSuffix) const;
+    // A suffix or an identity as the key of a map.
+    static std::string KeyOf(const CString& sText) { return static_cast<LPCTSTR>(sText); }
 
     // The workspace file sPath as it is now.
     static CSaveFacts Gather(const CString& sPath, bool bOwnFile);

@@ -150,11 +150,6 @@ CString MissingProjectFileMessage(const CString& sWorkspacePath, const CString& 
     return sMessage;
 }
 
-std::string KeyOf(const CString& sSuffix)
-{
-    return static_cast<LPCTSTR>(sSuffix);
-}
-
 bool IsFolder(const CString& sPath)
 {
     AfxFileInfo info;
@@ -305,14 +300,14 @@ void CWorkspace::TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& pr
     m_nActiveProject = nActiveProject;
     ProjectSaved(*pSaved, sPath + sSuffix, m_sWorkspaceTitle);
     version.m_nContent = pSaved->UserContentHash();
-    m_projectFiles[KeyOf(sSuffix)] = version;
+    m_projectFiles[CSaveFacts::KeyOf(sSuffix)] = version;
     if (m_nActiveProject == pSaved->m_nProjectNumber)
         MarkActiveProject(m_nActiveProject);
 }
 
 BOOL CWorkspace::IsChangedHere(CProjectDoc& project) const
 {
-    const auto it = m_projectFiles.find(KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
+    const auto it = m_projectFiles.find(CSaveFacts::KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
     return it == m_projectFiles.end() || it->second.m_bCopyToWrite ||
            it->second.m_nContent != project.UserContentHash();
 }
@@ -322,7 +317,7 @@ void CWorkspace::RememberProjectFile(const CString& sPath, CProjectDoc& project)
     ProjectFileVersion version;
     version.m_stamp = StampOfSaved(CProjectFile::PathOf(sPath, project.m_nProjectNumber));
     version.m_nContent = project.UserContentHash();
-    m_projectFiles[KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber))] = version;
+    m_projectFiles[CSaveFacts::KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber))] = version;
 }
 
 // A project of a workspace just opened takes a free number at once.
@@ -405,7 +400,7 @@ void CWorkspace::WithdrawPlan(SavePlan& rPlan)
 // its file is no longer this window's.
 void CWorkspace::DropProjectDeletedElsewhere(CProjectDoc& project)
 {
-    m_projectFiles.erase(KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
+    m_projectFiles.erase(CSaveFacts::KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
     CloseProject(project);
 }
 
@@ -585,7 +580,7 @@ CString CWorkspace::TakeListedFiles(const CString& sPath, const CStringArray& sa
         CProjectDoc::SetProjectCounter(std::max(CProjectDoc::GetProjectCounter(), project.m_nProjectNumber));
         ProjectFileVersion version;
         version.m_stamp = aStamps[static_cast<size_t>(i)];
-        const int nOriginal = firstOfIdentity.emplace(KeyOf(project.m_sIdentity), i).first->second;
+        const int nOriginal = firstOfIdentity.emplace(CSaveFacts::KeyOf(project.m_sIdentity), i).first->second;
         version.m_bCopyToWrite = nOriginal < i;
         if (nOriginal < i) {
             project.m_sIdentity = CProjectDoc::NewIdentity();
@@ -598,7 +593,7 @@ CString CWorkspace::TakeListedFiles(const CString& sPath, const CStringArray& sa
         }
         numbersTaken.insert(project.m_nProjectNumber);
         if (CWorkspaceFile::SuffixOf(project.m_nProjectNumber) == sSuffix)
-            m_projectFiles[KeyOf(sSuffix)] = version;
+            m_projectFiles[CSaveFacts::KeyOf(sSuffix)] = version;
     }
     return sCopies;
 }
@@ -611,7 +606,7 @@ void CWorkspace::TakeProjectsAsShown()
 {
     for (int i = 0; i < GetProjectCount(); ++i) {
         CProjectDoc& project = GetProject(i);
-        const auto it = m_projectFiles.find(KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
+        const auto it = m_projectFiles.find(CSaveFacts::KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
         if (it != m_projectFiles.end())
             it->second.m_nContent = project.UserContentHash();
     }
