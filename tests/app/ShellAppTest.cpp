@@ -1236,9 +1236,9 @@ TEST_F(ShellApp, ASaveOntoAWorkspaceAnotherProgramSavedAsksFirst)
                       " has been saved by another program, or by another window of Vestolar, since this window "
                       "opened or saved it.\n\nIt now lists project files that this window does not hold, which stay "
                       "in the workspace: \"Project3\" (W.vsp.004)\n\nYes saves the projects changed in this window "
-                      "into it. Every "
-                      "project the other program saved there stays in the workspace; a project of this window whose "
-                      "file the other program saved or took, and that Yes does not replace, is saved under a free "
+                      "into it. Every project the other program saved there stays in the workspace; a project "
+                      "changed in this window whose file the other program saved or took, and that Yes does not "
+                      "replace, is saved under a free "
                       "number, so that both versions stay. No saves this workspace under another name. Cancel saves "
                       "nothing.",
                   m_Boxes.m_boxes[0].sText);
