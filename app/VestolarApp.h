@@ -180,14 +180,14 @@ private:
     CTreeDlg* GetTreeBar() const;
     void SetMainCaption(const CString& sCaption);
     BOOL PromptWorkspacePath(CString& rsPath);
-    BOOL AgreeToReplace(const CString& sPath);
-    BOOL AskToReplace(const CString& sPath) const;
-    int AskAboutChangedFile(const CString& sPath, const std::vector<ProjectChangedElsewhere>& aChanges) const;
+    BOOL AgreeToReplace(const CString& sPath, const CSaveDecision& decision);
+    BOOL AskToReplace(const CString& sPath, const CSaveDecision& decision) const;
+    int AskAboutChangedFile(const CString& sPath, const CSaveDecision& decision) const;
     static CString ParagraphOf(UINT nFormatId, const CString& sNames);
     static CString NamesOf(const std::vector<ProjectChangedElsewhere>& aFiles);
     BOOL SaveWorkspaceCommand(BOOL bAlwaysAsk);
     BOOL AgreeToTheFileSavedOver(CString& rsPath);
-    int AgreeToSaveOverChangedFile(const CString& sPath);
+    int AgreeToSaveOverChangedFile(const CString& sPath, const CSaveDecision& decision);
     BOOL MayReplaceWorkspaceWith(const CString& sPath);
     CDocument* ReplaceWorkspace(const CString& sPath);
 };

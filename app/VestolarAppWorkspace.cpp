@@ -103,31 +103,31 @@ BOOL CVestolarApp::SaveWorkspaceCommand(BOOL bAlwaysAsk)
 // own file that another save replaced since this window read or wrote it is
 // asked about, and so is another workspace's file that is not as the user
 // agreed to replace it, or one another program made meanwhile under the new
-// name he chose. Yes agrees to the file as it was asked about, No chooses
-// another file (rsPath), which is checked in turn; Cancel, or the save
-// dialog cancelled, saves nothing.
+// name he chose. Each round reads the files once: the question's words and
+// the file the user agrees to are of that reading. Yes agrees to the file
+// as it was asked about, No chooses another file (rsPath), which is checked
+// in turn; Cancel, or the save dialog cancelled, saves nothing.
 BOOL CVestolarApp::AgreeToTheFileSavedOver(CString& rsPath)
 {
-    while (!IsAsAgreed(rsPath)) {
-        const int nAnswer = IsOwnFile(rsPath) ? AgreeToSaveOverChangedFile(rsPath)
-                                              : (AgreeToReplace(rsPath) ? IDYES : IDNO);
+    for (;;) {
+        const CSaveDecision decision = SaveDecisionFor(rsPath);
+        if (decision.IsAsAgreed())
+            return TRUE;
+        const int nAnswer = IsOwnFile(rsPath) ? AgreeToSaveOverChangedFile(rsPath, decision)
+                                              : (AgreeToReplace(rsPath, decision) ? IDYES : IDNO);
         if (nAnswer == IDCANCEL || (nAnswer == IDNO && (!PromptWorkspacePath(rsPath) || !FinishUnfinishedSave(rsPath))))
             return FALSE;
     }
-    return TRUE;
 }
 
 // The question about the workspace's own file another save replaced; Yes
 // agrees to save over the file as it was asked about and to replace the
 // versions the question names.
-int CVestolarApp::AgreeToSaveOverChangedFile(const CString& sPath)
+int CVestolarApp::AgreeToSaveOverChangedFile(const CString& sPath, const CSaveDecision& decision)
 {
-    AfxFileStamp seen;
-    AfxGetFileStamp(sPath, seen);
-    const std::vector<ProjectChangedElsewhere> aChanges = ProjectsChangedElsewhere(sPath);
-    const int nAnswer = AskAboutChangedFile(sPath, aChanges);
+    const int nAnswer = AskAboutChangedFile(sPath, decision);
     if (nAnswer == IDYES)
-        AgreeToSaveOver(sPath, seen, aChanges);
+        AgreeToSaveOver(decision.AgreementTo(decision.ProjectsChangedElsewhere()));
     return nAnswer;
 }
 
@@ -155,7 +155,7 @@ BOOL CVestolarApp::PromptWorkspacePath(CString& rsPath)
     for (;;) {
         if (!DoPromptFileName(rsPath, AFX_IDS_SAVEFILE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, FALSE, m_pMainTemplate))
             return FALSE;
-        if (IsOwnFile(rsPath) || AgreeToReplace(rsPath))
+        if (IsOwnFile(rsPath) || AgreeToReplace(rsPath, SaveDecisionFor(rsPath)))
             return TRUE;
     }
 }
@@ -164,12 +164,11 @@ BOOL CVestolarApp::PromptWorkspacePath(CString& rsPath)
 // what the user saw there, kept for the save under the hold: no file, or the
 // file he said Yes to replacing. A name that differs in case only may be
 // another file: the file itself tells.
-BOOL CVestolarApp::AgreeToReplace(const CString& sPath)
+BOOL CVestolarApp::AgreeToReplace(const CString& sPath, const CSaveDecision& decision)
 {
-    AfxFileStamp seen;
-    if (AfxGetFileStamp(sPath, seen) && !AskToReplace(sPath))
+    if (decision.IsWorkspaceFileThere() && !AskToReplace(sPath, decision))
         return FALSE;
-    AgreeToSaveOver(sPath, seen, {});
+    AgreeToSaveOver(decision.AgreementTo({}));
     return TRUE;
 }
 
@@ -177,12 +176,12 @@ BOOL CVestolarApp::AgreeToReplace(const CString& sPath)
 // Asked again because another save replaced the file since the user said
 // Yes, the question says so and names the project files Yes now removes or
 // replaces.
-BOOL CVestolarApp::AskToReplace(const CString& sPath) const
+BOOL CVestolarApp::AskToReplace(const CString& sPath, const CSaveDecision& decision) const
 {
     CString sPrompt;
-    if (IsChangedSinceAgreed(sPath))
+    if (decision.IsChangedSinceAgreed())
         AfxFormatString2(sPrompt, IDS_REPLACE_WORKSPACE_FILE_AGAIN, sPath,
-                         ParagraphOf(IDS_REPLACE_REMOVES, NamesOf(ProjectFilesNotHeld(sPath))));
+                         ParagraphOf(IDS_REPLACE_REMOVES, NamesOf(decision.ProjectFilesNotHeld())));
     else
         AfxFormatString1(sPrompt, IDS_REPLACE_WORKSPACE_FILE, sPath);
     return AfxMessageBox(sPrompt, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
@@ -194,16 +193,15 @@ BOOL CVestolarApp::AskToReplace(const CString& sPath) const
 // program deleted: Yes closes those not changed here and saves those changed
 // here again. Each file goes with the title it holds. Cancel is the
 // default: Enter pressed at once saves nothing.
-int CVestolarApp::AskAboutChangedFile(const CString& sPath,
-                                      const std::vector<ProjectChangedElsewhere>& aChanges) const
+int CVestolarApp::AskAboutChangedFile(const CString& sPath, const CSaveDecision& decision) const
 {
     CString sPrompt;
     AfxFormatString2(sPrompt, IDS_WORKSPACE_CHANGED_ON_DISK, sPath,
-                     ParagraphOf(IDS_WORKSPACE_FILES_NOT_HELD, NamesOf(ProjectFilesNotHeld(sPath))) +
-                         ParagraphOf(IDS_WORKSPACE_CHANGED_IN_BOTH, NamesOf(aChanges)) +
-                         ParagraphOf(IDS_WORKSPACE_DELETED_THERE, NamesOf(ProjectsDeletedElsewhere(sPath, false))) +
+                     ParagraphOf(IDS_WORKSPACE_FILES_NOT_HELD, NamesOf(decision.ProjectFilesNotHeld())) +
+                         ParagraphOf(IDS_WORKSPACE_CHANGED_IN_BOTH, NamesOf(decision.ProjectsChangedElsewhere())) +
+                         ParagraphOf(IDS_WORKSPACE_DELETED_THERE, NamesOf(decision.ProjectsDeletedElsewhere(false))) +
                          ParagraphOf(IDS_WORKSPACE_DELETED_THERE_CHANGED_HERE,
-                                     NamesOf(ProjectsDeletedElsewhere(sPath, true))));
+                                     NamesOf(decision.ProjectsDeletedElsewhere(true))));
     return AfxMessageBox(sPrompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON3);
 }
 

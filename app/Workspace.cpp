@@ -1,6 +1,5 @@
 #include "Workspace.h"
 
-#include "ProjectFilePair.h"
 #include "ProjectNumbering.h"
 #include "WorkspaceFile.h"
 
@@ -61,26 +60,6 @@ bool IsFileThere(const CString& sPath)
 {
     AfxFileInfo info;
     return AfxGetFileInfo(sPath, info);
-}
-
-bool Contains(const CStringArray& saTexts, const CString& sText)
-{
-    for (int i = 0; i < saTexts.GetSize(); ++i) {
-        if (saTexts[i] == sText)
-            return true;
-    }
-    return false;
-}
-
-bool IsSameList(const CStringArray& saOne, const CStringArray& saOther)
-{
-    if (saOne.GetSize() != saOther.GetSize())
-        return false;
-    for (int i = 0; i < saOne.GetSize(); ++i) {
-        if (saOne[i] != saOther[i])
-            return false;
-    }
-    return true;
 }
 
 // Whether sFile is one of the project files of the workspace file sPath.
@@ -171,11 +150,6 @@ CString MissingProjectFileMessage(const CString& sWorkspacePath, const CString& 
     return sMessage;
 }
 
-std::string KeyOf(const CString& sSuffix)
-{
-    return static_cast<LPCTSTR>(sSuffix);
-}
-
 bool IsFolder(const CString& sPath)
 {
     AfxFileInfo info;
@@ -189,39 +163,6 @@ CString NotAProjectFileMessage(const CString& sPath)
     CString sMessage;
     AfxFormatString1(sMessage, IDS_DAMAGED_PROJECT_FILE, sPath);
     return sMessage;
-}
-
-// What a project file read for its identity gave.
-enum class StoredProject { read, busy, damaged };
-
-// Who the project in the file sFile is and its title. A file that cannot be
-// opened (another program holds it, say) is busy: it may hold any project,
-// this window's own too. Reading it leaves the project counter as it was.
-StoredProject ReadStoredProject(const CString& sFile, CString& rsIdentity, CString& rsTitle)
-{
-    const int nCounter = CProjectDoc::GetProjectCounter();
-    StoredProject eRead = StoredProject::read;
-    {
-        CProjectDoc stored;
-        try {
-            CProjectFile::Load(stored, sFile);
-            rsIdentity = stored.m_sIdentity;
-            rsTitle = stored.m_sName;
-        } catch (const CFileException&) {
-            eRead = StoredProject::busy;
-        } catch (const CArchiveException&) {
-            eRead = StoredProject::damaged;
-        }
-    }
-    CProjectDoc::SetProjectCounter(nCounter);
-    return eRead;
-}
-
-// A project file that cannot be opened under the save's hold: the save
-// cannot tell whose project it holds, and writes nothing.
-void ThrowBusy(const CString& sFile)
-{
-    AfxThrowFileException(CFileException::sharingViolation, -1, sFile);
 }
 
 CString UnfinishedSaveMessage(const CFileException& e, const CString& sPath)
@@ -251,15 +192,37 @@ void CWorkspace::ClearWorkspace(const CString& sUntitled)
 
 void CWorkspace::ForgetAgreements()
 {
-    m_aAgreedReplacements.clear();
-    m_sAgreedPath.Empty();
+    m_agreement = CSaveDecision::Agreement();
 }
 
-// Whether the user agreed to save over sPath and the file there changed
-// since: the question, asked again, says so.
-BOOL CWorkspace::IsChangedSinceAgreed(const CString& sPath) const
+void CWorkspace::AgreeToSaveOver(const CSaveDecision::Agreement& agreement)
 {
-    return !m_sAgreedPath.IsEmpty() && sPath == m_sAgreedPath && !IsStillAsStamped(sPath, m_agreedFileStamp);
+    m_agreement = agreement;
+}
+
+CSaveDecision CWorkspace::SaveDecisionFor(const CString& sPath) const
+{
+    return CSaveDecision(CSaveFacts::Gather(sPath, IsOwnFile(sPath) != FALSE), WindowAsLastSeen());
+}
+
+// Each project as the user last saw it, and what this window last read or
+// wrote and agreed to. Whether the user changed a project is asked only of
+// the projects whose file the decision looks at.
+CSaveDecision::Window CWorkspace::WindowAsLastSeen() const
+{
+    CSaveDecision::Window window;
+    for (int i = 0; i < GetProjectCount(); ++i)
+        window.m_aProjects.push_back(&GetProject(i));
+    window.m_isChangedHere = [this](CProjectDoc& project) { return IsChangedHere(project) != FALSE; };
+    window.m_fileStamp = m_fileStamp;
+    for (const auto& file : m_projectFiles)
+        window.m_projectStamps[file.first] = file.second.m_stamp;
+    window.m_saListed.Copy(m_saProjectSuffixes);
+    window.m_saDeletedHere.Copy(DeletedProjectSuffixes());
+    window.m_sTitle = m_sWorkspaceTitle;
+    window.m_nActiveProjectAsShown = m_nActiveProjectAsShown;
+    window.m_agreement = m_agreement;
+    return window;
 }
 
 // Every project file and the workspace file are written beside their
@@ -318,167 +281,6 @@ void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
     m_nActiveProjectAsShown = m_nActiveProject;
 }
 
-// Onto the workspace's own file a project is written where its file is still
-// the one this workspace knows and only when it changed here, or where the
-// user agreed to replace another program's version, or under a free number;
-// a project not changed here whose file another program saved is not
-// written: the other's version stays the only one. The workspace file keeps
-// listing the projects another program saved into it, but those deleted
-// here that are still as this workspace knew them. Onto another file every
-// project is written, and the file lists this workspace's projects only.
-// One file holds one project, and the list names each file once.
-void CWorkspace::PlanProjectFiles(const CString& sPath, const DiskFacts& disk, SavePlan& rPlan)
-{
-    CWorkspaceFile& rFile = *rPlan.m_pFile;
-    const bool bOwnFile = IsOwnFile(sPath) != FALSE;
-    rPlan.m_numbering.emplace(NumbersInUse(), [sPath](int nNumber) {
-        return IsFileThere(CProjectFile::PathOf(sPath, nNumber));
-    });
-    CProjectNumbering& rNumbering = *rPlan.m_numbering;
-    if (!bOwnFile)
-        TakeFreeProjectNumbers(sPath, disk.m_listed.m_saProjectSuffixes, rNumbering);
-    std::set<int> numbersListed;
-    for (int i = 0; i < GetProjectCount(); ++i) {
-        CProjectDoc& project = GetProject(i);
-        if (numbersListed.count(rNumbering.NumberOf(project)) > 0)
-            rNumbering.TakeFreeNumber(project);
-        const bool bListed = !bOwnFile || PlanOwnProjectFile(sPath, disk, project, rPlan);
-        if (!bOwnFile)
-            rPlan.m_aWritten.push_back(&project);
-        numbersListed.insert(rNumbering.NumberOf(project));
-        if (bListed)
-            rFile.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(rNumbering.NumberOf(project)));
-    }
-    if (!bOwnFile)
-        return;
-    const CStringArray& saListed = disk.m_listed.m_saProjectSuffixes;
-    const CStringArray saDeleted = DeletedProjectSuffixes();
-    for (int i = 0; i < saListed.GetSize(); ++i) {
-        const bool bDeletedHere = Contains(saDeleted, saListed[i]) && !IsChangedElsewhere(sPath, saListed[i]);
-        if (!bDeletedHere && !Contains(rFile.m_saProjectSuffixes, saListed[i]))
-            rFile.m_saProjectSuffixes.Add(saListed[i]);
-    }
-}
-
-// A project of the workspace saved onto its own file (CProjectFilePair);
-// whether the workspace file lists it.
-bool CWorkspace::PlanOwnProjectFile(const CString& sPath, const DiskFacts& disk, CProjectDoc& project,
-                                    SavePlan& rPlan)
-{
-    AfxFileStamp stamp;
-    CString sTitle;
-    switch (PairOf(sPath, disk, project, rPlan.m_numbering->NumberOf(project), sTitle, stamp).Decide()) {
-    case CProjectFilePair::Action::keep:
-        return true;
-    case CProjectFilePair::Action::takeTheirs:
-        rPlan.m_aSavedElsewhere.push_back(&project);
-        return true;
-    case CProjectFilePair::Action::dropHere:
-        rPlan.m_aDroppedHere.push_back(&project);
-        return false;
-    case CProjectFilePair::Action::stop:
-        ThrowBusy(CProjectFile::PathOf(sPath, project.m_nProjectNumber));
-        return false;
-    case CProjectFilePair::Action::writeElsewhere:
-        rPlan.m_numbering->TakeFreeNumber(project);
-        break;
-    case CProjectFilePair::Action::writeAsCopy:
-        // Both versions stay: this one as a project of its own.
-        rPlan.m_numbering->TakeFreeNumberAsCopy(project);
-        break;
-    case CProjectFilePair::Action::write:
-        break;
-    }
-    rPlan.m_aWritten.push_back(&project);
-    return true;
-}
-
-// What lies under the suffix for the project of that identity, its stamp
-// and, where it could be read, its title. A file this window knew that is
-// gone, and that the workspace file another program saved of this workspace
-// no longer lists, was deleted there; where the workspace file is still this
-// window's own, or missing, or another workspace's saved onto it, a missing
-// project file is only missing.
-CProjectFilePair::File CWorkspace::FileUnder(const CString& sPath, const DiskFacts& disk, const CString& sSuffix,
-                                            const CString& sIdentity, AfxFileStamp& rStamp, CString& rsTitle) const
-{
-    if (!disk.m_files.GetStamp(sPath + sSuffix, rStamp)) {
-        const bool bDeletedElsewhere = disk.m_bThisWorkspaceSavedElsewhere && m_projectFiles.count(KeyOf(sSuffix)) > 0 &&
-                                       !Contains(disk.m_listed.m_saProjectSuffixes, sSuffix);
-        return bDeletedElsewhere ? CProjectFilePair::File::deletedElsewhere : CProjectFilePair::File::none;
-    }
-    if (IsKnownStamp(sSuffix, rStamp))
-        return CProjectFilePair::File::known;
-    CString sStoredIdentity;
-    switch (ReadStoredProject(sPath + sSuffix, sStoredIdentity, rsTitle)) {
-    case StoredProject::busy:
-        return CProjectFilePair::File::busy;
-    case StoredProject::read:
-        return sStoredIdentity == sIdentity ? CProjectFilePair::File::thisProject
-                                            : CProjectFilePair::File::anotherProject;
-    case StoredProject::damaged:
-        return CProjectFilePair::File::anotherProject;
-    }
-    return CProjectFilePair::File::anotherProject;
-}
-
-// The pair of the project and the file under the number nNumber.
-CProjectFilePair CWorkspace::PairOf(const CString& sPath, const DiskFacts& disk, CProjectDoc& project, int nNumber,
-                                    CString& rsTitle, AfxFileStamp& rStamp) const
-{
-    const CString sSuffix = CWorkspaceFile::SuffixOf(nNumber);
-    const CProjectFilePair::File eFile = FileUnder(sPath, disk, sSuffix, project.m_sIdentity, rStamp, rsTitle);
-    return CProjectFilePair(eFile, IsChangedHere(project) != FALSE, IsAgreedReplacement(sSuffix, rStamp) != FALSE);
-}
-
-// Whether the project file of that suffix is the one this workspace last
-// read or wrote there, or there is none.
-BOOL CWorkspace::IsKnownVersion(const CString& sPath, const CString& sSuffix) const
-{
-    AfxFileStamp stamp;
-    return !AfxGetFileStamp(sPath + sSuffix, stamp) || IsKnownStamp(sSuffix, stamp);
-}
-
-// Whether stamp is that of the file this workspace last read or wrote under
-// the suffix.
-BOOL CWorkspace::IsKnownStamp(const CString& sSuffix, const AfxFileStamp& stamp) const
-{
-    const auto it = m_projectFiles.find(KeyOf(sSuffix));
-    return it != m_projectFiles.end() && it->second.m_stamp == stamp;
-}
-
-// Whether another program saved the project file of that suffix since this
-// workspace read or wrote it.
-BOOL CWorkspace::IsChangedElsewhere(const CString& sPath, const CString& sSuffix) const
-{
-    return m_projectFiles.count(KeyOf(sSuffix)) > 0 && !IsKnownVersion(sPath, sSuffix);
-}
-
-// The project this workspace holds under that suffix, if any.
-const CProjectDoc* CWorkspace::HeldProjectOf(const CString& sSuffix) const
-{
-    for (int i = 0; i < GetProjectCount(); ++i) {
-        if (CWorkspaceFile::SuffixOf(GetProject(i).m_nProjectNumber) == sSuffix)
-            return &GetProject(i);
-    }
-    return nullptr;
-}
-
-// Whether another program saved an unrelated project under the number of
-// a project this workspace holds.
-BOOL CWorkspace::IsHeldByAnotherProject(const CString& sPath, const CString& sSuffix) const
-{
-    const CProjectDoc* pHeld = HeldProjectOf(sSuffix);
-    CString sTitle;
-    AfxFileStamp stamp;
-    if (pHeld == nullptr)
-        return FALSE;
-    // Whose file it is does not depend on what was changed or agreed to.
-    const CProjectFilePair pair(FileUnder(sPath, DiskFacts(), sSuffix, pHeld->m_sIdentity, stamp, sTitle), false,
-                                false);
-    return pair.IsAnotherProjectsFile();
-}
-
 // This workspace's project not changed here takes the version another
 // program saved, as an open of the workspace would show it, in its place and
 // with its windows: the user did nothing to the project. It stays the active
@@ -500,25 +302,16 @@ void CWorkspace::TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& pr
     m_nActiveProject = nActiveProject;
     ProjectSaved(*pSaved, sPath + sSuffix, m_sWorkspaceTitle);
     version.m_nContent = pSaved->UserContentHash();
-    m_projectFiles[KeyOf(sSuffix)] = version;
+    m_projectFiles[CSaveFacts::KeyOf(sSuffix)] = version;
     if (m_nActiveProject == pSaved->m_nProjectNumber)
         MarkActiveProject(m_nActiveProject);
 }
 
 BOOL CWorkspace::IsChangedHere(CProjectDoc& project) const
 {
-    const auto it = m_projectFiles.find(KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
+    const auto it = m_projectFiles.find(CSaveFacts::KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
     return it == m_projectFiles.end() || it->second.m_bCopyToWrite ||
            it->second.m_nContent != project.UserContentHash();
-}
-
-BOOL CWorkspace::IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const
-{
-    for (const ProjectChangedElsewhere& change : m_aAgreedReplacements) {
-        if (change.m_sSuffix == sSuffix && change.m_stamp == stamp)
-            return TRUE;
-    }
-    return FALSE;
 }
 
 void CWorkspace::RememberProjectFile(const CString& sPath, CProjectDoc& project, const CFolderStamps& saved)
@@ -526,144 +319,20 @@ void CWorkspace::RememberProjectFile(const CString& sPath, CProjectDoc& project,
     ProjectFileVersion version;
     version.m_stamp = StampOfSaved(saved, CProjectFile::PathOf(sPath, project.m_nProjectNumber));
     version.m_nContent = project.UserContentHash();
-    m_projectFiles[KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber))] = version;
-}
-
-std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsChangedElsewhere(const CString& sPath) const
-{
-    const DiskFacts disk = DiskFactsOf(sPath);
-    return ProjectsWhosePair(sPath, disk, [&](const CString& sSuffix, const CProjectFilePair& pair) {
-        return Contains(disk.m_listed.m_saProjectSuffixes, sSuffix) && pair.IsChangedInBoth();
-    });
-}
-
-std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsDeletedElsewhere(const CString& sPath,
-                                                                                      bool bChangedHere) const
-{
-    return ProjectsWhosePair(sPath, DiskFactsOf(sPath), [&](const CString&, const CProjectFilePair& pair) {
-        return pair.IsDeletedElsewhere() && pair.Decide() == (bChangedHere ? CProjectFilePair::Action::write
-                                                                            : CProjectFilePair::Action::dropHere);
-    });
-}
-
-// The projects of this window, saved onto its own file, whose pair with the
-// file under their number is as named; each by the title the file holds,
-// or this window's where there is no file.
-std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectsWhosePair(
-    const CString& sPath, const DiskFacts& disk,
-    const std::function<bool(const CString& sSuffix, const CProjectFilePair& pair)>& isNamed) const
-{
-    std::vector<ProjectChangedElsewhere> aProjects;
-    if (!IsOwnFile(sPath))
-        return aProjects;
-    for (int i = 0; i < GetProjectCount(); ++i) {
-        CProjectDoc& project = GetProject(i);
-        ProjectChangedElsewhere named;
-        named.m_sSuffix = CWorkspaceFile::SuffixOf(project.m_nProjectNumber);
-        if (!isNamed(named.m_sSuffix,
-                     PairOf(sPath, disk, project, project.m_nProjectNumber, named.m_sProjectName, named.m_stamp)))
-            continue;
-        if (named.m_sProjectName.IsEmpty())
-            named.m_sProjectName = project.m_sName;
-        named.m_sFileName = FileNameOf(sPath + named.m_sSuffix);
-        aProjects.push_back(named);
-    }
-    return aProjects;
-}
-
-// The workspace file on disk, read once for the save's decision.
-CWorkspace::DiskFacts CWorkspace::DiskFactsOf(const CString& sPath) const
-{
-    DiskFacts disk;
-    disk.m_bRead = FileErrorOf([&] { disk.m_listed = CWorkspaceFile::Load(sPath); }).IsEmpty();
-    disk.m_files = CFolderStamps(sPath);
-    disk.m_bThisWorkspaceSavedElsewhere =
-        disk.m_bRead && IsChangedOnDisk(sPath) && ListsAProjectOfThisWorkspace(sPath, disk.m_listed);
-    return disk;
-}
-
-// Whether the workspace file another program saved is a version of this
-// workspace: it lists a file this window knows, or one that holds a version
-// of one of its projects. Another workspace saved onto it lists none.
-bool CWorkspace::ListsAProjectOfThisWorkspace(const CString& sPath, const CWorkspaceFile& listed) const
-{
-    const CStringArray& saListed = listed.m_saProjectSuffixes;
-    for (int i = 0; i < saListed.GetSize(); ++i) {
-        AfxFileStamp stamp;
-        if (AfxGetFileStamp(sPath + saListed[i], stamp) && IsKnownStamp(saListed[i], stamp))
-            return true;
-    }
-    std::set<std::string> identities;
-    for (int i = 0; i < GetProjectCount(); ++i)
-        identities.insert(KeyOf(GetProject(i).m_sIdentity));
-    for (int i = 0; i < saListed.GetSize(); ++i) {
-        CString sIdentity;
-        CString sTitle;
-        if (ReadStoredProject(sPath + saListed[i], sIdentity, sTitle) == StoredProject::read &&
-            identities.count(KeyOf(sIdentity)) > 0)
-            return true;
-    }
-    return false;
-}
-
-void CWorkspace::AgreeToSaveOver(const CString& sPath, const AfxFileStamp& seen,
-                                 const std::vector<ProjectChangedElsewhere>& aReplaced)
-{
-    m_sAgreedPath = sPath;
-    m_agreedFileStamp = seen;
-    m_aAgreedReplacements = aReplaced;
-}
-
-// The file a save goes over is the one the user agreed to: the file at
-// sPath as the user saw it when asked (none, for a name no file had), else
-// the workspace's own file as this workspace last read or wrote it. Another
-// path without a question has no file the user agreed to replace.
-BOOL CWorkspace::IsAsAgreed(const CString& sPath) const
-{
-    if (!m_sAgreedPath.IsEmpty() && sPath == m_sAgreedPath)
-        return IsStillAsStamped(sPath, m_agreedFileStamp);
-    if (IsOwnFile(sPath))
-        return !IsChangedOnDisk(sPath);
-    return !IsFileThere(sPath);
-}
-
-// A project's file is written only where it is this workspace's own: for
-// another workspace's file the user agreed to replace, a project that file
-// lists, or a name no file has. Any other project takes the next number that
-// is free in memory and on disk.
-void CWorkspace::TakeFreeProjectNumbers(const CString& sPath, const CStringArray& saWritable,
-                                        CProjectNumbering& rNumbering) const
-{
-    for (int i = 0; i < GetProjectCount(); ++i) {
-        CProjectDoc& project = GetProject(i);
-        if (!IsProjectFileWritable(sPath, project.m_nProjectNumber, saWritable))
-            rNumbering.TakeFreeNumber(project);
-    }
-}
-
-std::set<int> CWorkspace::NumbersInUse() const
-{
-    std::set<int> numbersInUse;
-    for (int i = 0; i < GetProjectCount(); ++i)
-        numbersInUse.insert(GetProject(i).m_nProjectNumber);
-    return numbersInUse;
+    m_projectFiles[CSaveFacts::KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber))] = version;
 }
 
 // A project of a workspace just opened takes a free number at once.
 void CWorkspace::MoveToFreeNumber(const CString& sPath, CProjectDoc& project)
 {
-    CProjectNumbering numbering(NumbersInUse(), [sPath](int nNumber) {
+    std::set<int> numbersInUse;
+    for (int i = 0; i < GetProjectCount(); ++i)
+        numbersInUse.insert(GetProject(i).m_nProjectNumber);
+    CProjectNumbering numbering(numbersInUse, [sPath](int nNumber) {
         return IsFileThere(CProjectFile::PathOf(sPath, nNumber));
     });
     numbering.TakeFreeNumber(project);
     numbering.CarryOut(m_nActiveProject);
-}
-
-BOOL CWorkspace::IsProjectFileWritable(const CString& sPath, int nProjectNumber,
-                                       const CStringArray& saListedSuffixes) const
-{
-    return Contains(saListedSuffixes, CWorkspaceFile::SuffixOf(nProjectNumber)) ||
-           !IsFileThere(CProjectFile::PathOf(sPath, nProjectNumber));
 }
 
 // The stamp of a file a save wrote: of the file beside its target while it
@@ -674,37 +343,6 @@ AfxFileStamp CWorkspace::StampOfSaved(const CFolderStamps& saved, const CString&
     if (!saved.GetStamp(CAtomicFile::TempPathOf(sTarget), stamp))
         saved.GetStamp(sTarget, stamp);
     return stamp;
-}
-
-BOOL CWorkspace::IsChangedOnDisk(const CString& sPath) const
-{
-    return IsOwnFile(sPath) && !IsStillAsStamped(sPath, m_fileStamp);
-}
-
-// Whether the file sPath is missing or has that stamp. A file at the path
-// of the stamp lies on its volume: the volume is not asked again.
-BOOL CWorkspace::IsStillAsStamped(const CString& sPath, const AfxFileStamp& stamp)
-{
-    AfxFileStamp now;
-    return !AfxGetFileStampBeside(sPath, stamp, now) || now == stamp;
-}
-
-std::vector<CWorkspace::ProjectChangedElsewhere> CWorkspace::ProjectFilesNotHeld(const CString& sPath) const
-{
-    const CStringArray saListed = ListedProjectSuffixes(sPath);
-    std::vector<ProjectChangedElsewhere> aFiles;
-    for (int i = 0; i < saListed.GetSize(); ++i) {
-        if (Contains(m_saProjectSuffixes, saListed[i]) && !IsHeldByAnotherProject(sPath, saListed[i]))
-            continue;
-        ProjectChangedElsewhere file;
-        file.m_sSuffix = saListed[i];
-        file.m_sFileName = FileNameOf(sPath) + file.m_sSuffix;
-        CString sIdentity;
-        AfxGetFileStamp(sPath + file.m_sSuffix, file.m_stamp);
-        ReadStoredProject(sPath + file.m_sSuffix, sIdentity, file.m_sProjectName);
-        aFiles.push_back(file);
-    }
-    return aFiles;
 }
 
 // The message names the file that could not be written; for a project
@@ -722,20 +360,17 @@ CWorkspace::SaveOutcome CWorkspace::WriteWorkspaceFiles(const CString& sPath, Sa
         CAtomicFileSet save(JournalPathOf(sPath), ProjectFileTestOf(sPath));
         TellLinesPassedOver(save.GetLinesPassedOver(), JournalPathOf(sPath));
         // Another save may have come between the question and the hold.
-        m_bOvertaken = !IsAsAgreed(sPath);
+        const CSaveDecision decision = SaveDecisionFor(sPath);
+        m_bOvertaken = !decision.IsAsAgreed();
         if (m_bOvertaken)
             return SaveOutcome::nothingWritten;
-        const DiskFacts disk = DiskFactsOf(sPath);
-        PlanProjectFiles(sPath, disk, rPlan);
-        // The workspace takes the name of its file, as its project files show it.
-        rFile.m_sWorkspaceTitle = GetProjectCount() > 0 ? FileNameOf(sPath) : m_sWorkspaceTitle;
-        rsRemovedFiles.Copy(ProjectFilesRemovedBy(sPath, disk.m_listed.m_saProjectSuffixes, rFile));
+        decision.PlanInto(rPlan);
         // The projects take the numbers planned: the files say so.
         rPlan.m_numbering->CarryOut(m_nActiveProject);
-        rFile.m_nActiveProject = ActiveProjectListed(rPlan);
+        rFile.m_nActiveProject = decision.ActiveProjectListed(rPlan, m_nActiveProject);
         for (CProjectDoc* pProject : rPlan.m_aWritten)
             CProjectFile::Write(*pProject, save.Add(CProjectFile::PathOf(sPath, pProject->m_nProjectNumber)));
-        if (IsWorkspaceFileToWrite(sPath, disk, rPlan))
+        if (decision.IsWorkspaceFileToWrite(rPlan, m_nActiveProject))
             rFile.Write(save.Add(sPath));
         for (int i = 0; i < rsRemovedFiles.GetSize(); ++i)
             save.Remove(rsRemovedFiles[i]);
@@ -763,40 +398,11 @@ void CWorkspace::WithdrawPlan(SavePlan& rPlan)
         rPlan.m_numbering->Withdraw(m_nActiveProject);
 }
 
-// The workspace file is written unless the save goes onto its own file,
-// writes and removes no project file, and the file on disk already holds
-// what it would: a save after an open, or after a recalculation of every
-// project (a program-wide setting), writes nothing. The active project
-// counts where the user chose another than the open or the last save
-// showed him.
-bool CWorkspace::IsWorkspaceFileToWrite(const CString& sPath, const DiskFacts& disk, const SavePlan& plan) const
-{
-    const CWorkspaceFile& file = *plan.m_pFile;
-    const CWorkspaceFile& listed = disk.m_listed;
-    const bool bActiveChosen =
-        listed.m_nActiveProject != file.m_nActiveProject && m_nActiveProject != m_nActiveProjectAsShown;
-    return !IsOwnFile(sPath) || !disk.m_bRead || !plan.m_aWritten.empty() || plan.m_saRemovedFiles.GetSize() > 0 ||
-           !IsSameList(listed.m_saProjectSuffixes, file.m_saProjectSuffixes) ||
-           listed.m_sWorkspaceTitle != file.m_sWorkspaceTitle || bActiveChosen;
-}
-
-// The active project, unless the save drops it here: the other program's
-// deletion stands, and the workspace file names no project that it does not
-// list.
-int CWorkspace::ActiveProjectListed(const SavePlan& plan) const
-{
-    for (const CProjectDoc* pProject : plan.m_aDroppedHere) {
-        if (pProject->m_nProjectNumber == m_nActiveProject)
-            return -1;
-    }
-    return m_nActiveProject;
-}
-
 // A project the other program deleted and that was not changed here closes;
 // its file is no longer this window's.
 void CWorkspace::DropProjectDeletedElsewhere(CProjectDoc& project)
 {
-    m_projectFiles.erase(KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
+    m_projectFiles.erase(CSaveFacts::KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
     CloseProject(project);
 }
 
@@ -807,29 +413,6 @@ void CWorkspace::TellLinesPassedOver(int nPassedOver, const CString& sJournal)
     CString sMessage;
     AfxFormatString1(sMessage, IDS_JOURNAL_LINES_PASSED_OVER, sJournal);
     ShowError(sMessage);
-}
-
-// A save onto the workspace's own file removes the files of the projects
-// the user deleted since the last save, and no other: another instance of
-// the program may have saved the same workspace with a new project
-// meanwhile, or a later version of a deleted one, which stays. A save onto
-// another workspace's file, which the user agreed to replace, removes the
-// projects that file lists. Neither removes a file the save writes: a name
-// kept from an earlier save may belong to a new project by now.
-CStringArray CWorkspace::ProjectFilesRemovedBy(const CString& sPath, const CStringArray& saListed,
-                                               const CWorkspaceFile& file) const
-{
-    const bool bOwnFile = IsOwnFile(sPath) != FALSE;
-    const CStringArray saSuffixes = bOwnFile ? DeletedProjectSuffixes() : saListed;
-    CStringArray saFiles;
-    for (int i = 0; i < saSuffixes.GetSize(); ++i) {
-        const CString& sSuffix = saSuffixes[i];
-        if (CWorkspaceFile::IsProjectSuffix(sSuffix) && !Contains(file.m_saProjectSuffixes, sSuffix) &&
-            (!bOwnFile || !IsChangedElsewhere(sPath, sSuffix)) &&
-            !Contains(saFiles, sPath + sSuffix))
-            saFiles.Add(sPath + sSuffix);
-    }
-    return saFiles;
 }
 
 // The suffixes of the project files kept for removal; the names were made
@@ -843,15 +426,6 @@ CStringArray CWorkspace::DeletedProjectSuffixes() const
             saSuffixes.Add(sFile.Mid(m_sWorkspacePath.GetLength()));
     }
     return saSuffixes;
-}
-
-// The suffixes the workspace file at sPath lists; none when there is no
-// workspace file there.
-CStringArray CWorkspace::ListedProjectSuffixes(const CString& sPath)
-{
-    CStringArray saListed;
-    ReadListedProjectSuffixes(sPath, saListed);
-    return saListed;
 }
 
 // FALSE when the workspace file at sPath is missing or cannot be read.
@@ -919,7 +493,7 @@ CAtomicFileSet::JournalRules CWorkspace::ProjectFileTestOf(const CString& sPath)
     rules.isRemovable = [sPath, sWorkspaceName, IsProjectFile](const CString& sFileName, const CStringArray&) {
         CStringArray saListed;
         return IsProjectFile(sFileName) && ReadListedProjectSuffixes(sPath, saListed) &&
-               !Contains(saListed, sFileName.Mid(sWorkspaceName.GetLength()));
+               !CWorkspaceFile::IsListed(saListed, sFileName.Mid(sWorkspaceName.GetLength()));
     };
     return rules;
 }
@@ -1008,7 +582,7 @@ CString CWorkspace::TakeListedFiles(const CString& sPath, const CStringArray& sa
         CProjectDoc::SetProjectCounter(std::max(CProjectDoc::GetProjectCounter(), project.m_nProjectNumber));
         ProjectFileVersion version;
         version.m_stamp = aStamps[static_cast<size_t>(i)];
-        const int nOriginal = firstOfIdentity.emplace(KeyOf(project.m_sIdentity), i).first->second;
+        const int nOriginal = firstOfIdentity.emplace(CSaveFacts::KeyOf(project.m_sIdentity), i).first->second;
         version.m_bCopyToWrite = nOriginal < i;
         if (nOriginal < i) {
             project.m_sIdentity = CProjectDoc::NewIdentity();
@@ -1021,7 +595,7 @@ CString CWorkspace::TakeListedFiles(const CString& sPath, const CStringArray& sa
         }
         numbersTaken.insert(project.m_nProjectNumber);
         if (CWorkspaceFile::SuffixOf(project.m_nProjectNumber) == sSuffix)
-            m_projectFiles[KeyOf(sSuffix)] = version;
+            m_projectFiles[CSaveFacts::KeyOf(sSuffix)] = version;
     }
     return sCopies;
 }
@@ -1034,7 +608,7 @@ void CWorkspace::TakeProjectsAsShown()
 {
     for (int i = 0; i < GetProjectCount(); ++i) {
         CProjectDoc& project = GetProject(i);
-        const auto it = m_projectFiles.find(KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
+        const auto it = m_projectFiles.find(CSaveFacts::KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber)));
         if (it != m_projectFiles.end())
             it->second.m_nContent = project.UserContentHash();
     }

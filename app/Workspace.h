@@ -24,8 +24,8 @@
 //     the projects the user changed here, never writes over a file another
 //     program saved unless the user agreed to replace exactly that one, and
 //     keeps listing the projects another program saved into the same
-//     workspace; what it does with each project and its file is decided
-//     apart from the files (CProjectFilePair), a file it cannot read being
+//     workspace; what it does is decided in one place (CSaveDecision) from
+//     one reading of the disk (CSaveFacts), a file it cannot read being
 //     busy, not another project's;
 //   - one project has one file: an open gives a copy of a project listed
 //     twice an identity and a file of its own, and a save never writes two
@@ -47,8 +47,7 @@
 //     active project, and leaves the project counter above every number it
 //     handed out.
 
-#include "ProjectFilePair.h"
-#include "ProjectNumbering.h"
+#include "SaveDecision.h"
 
 #include "WorkspaceFile.h"
 
@@ -56,10 +55,7 @@
 #include "platform/afx/AfxFileSystem.h"
 #include "platform/afx/CFolderStamps.h"
 
-#include <functional>
 #include <map>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -99,48 +95,18 @@ public:
 
 // Whether sPath names the file the workspace was read from or saved to.
     BOOL IsOwnFile(const CString& sPath) const;
-// Whether sPath is the workspace's own file and another save (another
-// instance of the program, a colleague on a shared folder) replaced it since
-// this workspace read or wrote it: the file is then no longer as agreed
-// (IsAsAgreed), and a save onto it asks first.
-    BOOL IsChangedOnDisk(const CString& sPath) const;
-// A project file another save put into the workspace: the title the file
-// holds (empty when it cannot be read), its name without the folder, its
-// suffix and its stamp.
-    struct ProjectChangedElsewhere {
-        CString m_sProjectName;
-        CString m_sFileName;
-        CString m_sSuffix;
-        AfxFileStamp m_stamp;
-    };
-// The project files the workspace file sPath lists that this workspace does
-// not hold: those another save added, or saved with an unrelated project
-// under the number of one held here.
-    std::vector<ProjectChangedElsewhere> ProjectFilesNotHeld(const CString& sPath) const;
-// The projects changed here whose files another save replaced since this
-// workspace read or wrote them with a version of the same project: a save
-// writes over one only once the user agreed (AgreeToSaveOver), and then
-// only that version of the file.
-    std::vector<ProjectChangedElsewhere> ProjectsChangedElsewhere(const CString& sPath) const;
-// The projects whose files another save removed, and dropped from the
-// workspace file, since this workspace read or wrote them: those not
-// changed here (bChangedHere false) close with the save, those changed here
-// are saved again.
-    std::vector<ProjectChangedElsewhere> ProjectsDeletedElsewhere(const CString& sPath, bool bChangedHere) const;
-// The user's Yes to saving over the file sPath as it was when asked (seen;
-// empty for a name no file had) and to replacing exactly those versions;
-// for the next save only. A save writes only over the file the user saw.
-    void AgreeToSaveOver(const CString& sPath, const AfxFileStamp& seen,
-                         const std::vector<ProjectChangedElsewhere>& aReplaced);
+// A project file a question before a save names.
+    typedef CSaveDecision::ProjectChangedElsewhere ProjectChangedElsewhere;
+// What a save onto sPath would do and what its question names, from one
+// reading of the files there and this window's projects as the user last
+// saw them: the question takes its words and the stamp the user agrees to
+// from it, and the save, under its journal's hold, makes its own.
+    CSaveDecision SaveDecisionFor(const CString& sPath) const;
+// The user's Yes to a question (CSaveDecision::AgreementTo), for the next
+// save only. A save writes only over the file the user saw.
+    void AgreeToSaveOver(const CSaveDecision::Agreement& agreement);
 // The user has agreed to nothing yet: a command that saves starts so.
     void ForgetAgreements();
-// Whether the user agreed to save over sPath and another save replaced the
-// file since: the question asked again says so.
-    BOOL IsChangedSinceAgreed(const CString& sPath) const;
-// Whether the file at sPath is the one a save there may go over: the file
-// the user agreed to, else the workspace's own file as this workspace last
-// read or wrote it; another path only while no file is there.
-    BOOL IsAsAgreed(const CString& sPath) const;
 // Whether the last save wrote nothing because, once it held the journal, the
 // workspace file was another than the one this workspace knew or the user
 // agreed to save over: the caller asks again.
@@ -181,6 +147,7 @@ protected:
     virtual void ShowError(const CString& sMessage) = 0;
 
 private:
+    typedef CSaveDecision::Plan SavePlan;
     // What this workspace last read from or wrote to a project file.
     struct ProjectFileVersion {
         AfxFileStamp m_stamp;
@@ -189,50 +156,11 @@ private:
         // the project it copies, and the next save writes it.
         bool m_bCopyToWrite = false;
     };
-    // The workspace file on disk as a save finds it under its hold: what it
-    // holds (when it could be read), and whether another program saved a
-    // version of this workspace there since this workspace read or wrote it.
-    struct DiskFacts {
-        CWorkspaceFile m_listed;
-        bool m_bRead = false;
-        bool m_bThisWorkspaceSavedElsewhere = false;
-        // The stamps of the files beside the workspace file, from one listing.
-        CFolderStamps m_files;
-    };
-    DiskFacts DiskFactsOf(const CString& sPath) const;
-    bool ListsAProjectOfThisWorkspace(const CString& sPath, const CWorkspaceFile& listed) const;
-    // What a save writes, removes, and leaves to another program's version,
-    // and the numbers and identities it gives.
-    struct SavePlan {
-        CWorkspaceFile* m_pFile = nullptr;
-        CStringArray m_saRemovedFiles;
-        std::vector<CProjectDoc*> m_aWritten;
-        std::vector<CProjectDoc*> m_aSavedElsewhere;
-        std::vector<CProjectDoc*> m_aDroppedHere;
-        std::optional<CProjectNumbering> m_numbering;
-    };
-    void TakeFreeProjectNumbers(const CString& sPath, const CStringArray& saWritable,
-                                CProjectNumbering& rNumbering) const;
-    std::set<int> NumbersInUse() const;
+    CSaveDecision::Window WindowAsLastSeen() const;
     void MoveToFreeNumber(const CString& sPath, CProjectDoc& project);
     void WithdrawPlan(SavePlan& rPlan);
-    BOOL IsProjectFileWritable(const CString& sPath, int nProjectNumber, const CStringArray& saListedSuffixes) const;
     BOOL IsChangedHere(CProjectDoc& project) const;
-    BOOL IsKnownVersion(const CString& sPath, const CString& sSuffix) const;
-    BOOL IsKnownStamp(const CString& sSuffix, const AfxFileStamp& stamp) const;
-    BOOL IsChangedElsewhere(const CString& sPath, const CString& sSuffix) const;
-    BOOL IsHeldByAnotherProject(const CString& sPath, const CString& sSuffix) const;
-    const CProjectDoc* HeldProjectOf(const CString& sSuffix) const;
-    CProjectFilePair::File FileUnder(const CString& sPath, const DiskFacts& disk, const CString& sSuffix,
-                                     const CString& sIdentity, AfxFileStamp& rStamp, CString& rsTitle) const;
-    CProjectFilePair PairOf(const CString& sPath, const DiskFacts& disk, CProjectDoc& project, int nNumber,
-                            CString& rsTitle, AfxFileStamp& rStamp) const;
-    std::vector<ProjectChangedElsewhere> ProjectsWhosePair(
-        const CString& sPath, const DiskFacts& disk,
-        const std::function<bool(const CString& sSuffix, const CProjectFilePair& pair)>& isNamed) const;
-    static BOOL IsStillAsStamped(const CString& sPath, const AfxFileStamp& stamp);
     void TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& project);
-    BOOL IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const;
     static AfxFileStamp StampOfSaved(const CFolderStamps& saved, const CString& sTarget);
     void RememberProjectFile(const CString& sPath, CProjectDoc& project, const CFolderStamps& saved);
     void FinishUnfinishedSaveOrThrow(const CString& sPath);
@@ -244,17 +172,10 @@ private:
     void KeepSavedFiles(const CString& sPath, const SavePlan& plan);
     CString TakeListedFiles(const CString& sPath, const CStringArray& saSuffixes,
                             const std::vector<AfxFileStamp>& aStamps);
-    void PlanProjectFiles(const CString& sPath, const DiskFacts& disk, SavePlan& rPlan);
-    bool PlanOwnProjectFile(const CString& sPath, const DiskFacts& disk, CProjectDoc& project, SavePlan& rPlan);
-    bool IsWorkspaceFileToWrite(const CString& sPath, const DiskFacts& disk, const SavePlan& plan) const;
-    int ActiveProjectListed(const SavePlan& plan) const;
     void DropProjectDeletedElsewhere(CProjectDoc& project);
     void TakeProjectsAsShown();
     void TellLinesPassedOver(int nPassedOver, const CString& sJournal);
-    CStringArray ProjectFilesRemovedBy(const CString& sPath, const CStringArray& saListed,
-                                       const CWorkspaceFile& file) const;
     CStringArray DeletedProjectSuffixes() const;
-    static CStringArray ListedProjectSuffixes(const CString& sPath);
     static BOOL ReadListedProjectSuffixes(const CString& sPath, CStringArray& rsSuffixes);
     static CString JournalPathOf(const CString& sPath);
     static CAtomicFileSet::JournalRules ProjectFileTestOf(const CString& sPath);
@@ -272,10 +193,8 @@ private:
     int m_nActiveProjectAsShown = -1;
     // Each project file as this workspace last read or wrote it, by suffix.
     std::map<std::string, ProjectFileVersion> m_projectFiles;
-    std::vector<ProjectChangedElsewhere> m_aAgreedReplacements;
     // The file the user agreed to save over, as he saw it, for the next save.
-    CString m_sAgreedPath;
-    AfxFileStamp m_agreedFileStamp;
+    CSaveDecision::Agreement m_agreement;
     bool m_bOvertaken = false;
     CString m_sOpenNotice;
 };

@@ -87,6 +87,15 @@ CString CWorkspaceFile::SuffixOf(int nProjectNumber)
     return sSuffix;
 }
 
+bool CWorkspaceFile::IsListed(const CStringArray& saList, const CString& sName)
+{
+    for (int i = 0; i < saList.GetSize(); ++i) {
+        if (saList[i] == sName)
+            return true;
+    }
+    return false;
+}
+
 bool CWorkspaceFile::IsProjectSuffix(const CString& sSuffix)
 {
     const CString sNumber = sSuffix.Mid(1);

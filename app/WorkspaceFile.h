@@ -34,6 +34,8 @@ public:
     static CString SuffixOf(int nProjectNumber);
     // A point and at least three digits, as SuffixOf makes them.
     static bool IsProjectSuffix(const CString& sSuffix);
+    // Whether a list of suffixes (or of files) names that one.
+    static bool IsListed(const CStringArray& saList, const CString& sName);
 
 private:
     void LoadRecord(CArchive& ar);

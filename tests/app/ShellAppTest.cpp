@@ -1237,14 +1237,14 @@ TEST_F(ShellApp, ASaveOntoAWorkspaceAnotherProgramSavedAsksFirst)
                       " has been saved by another program, or by another window of Vestolar, since this window "
                       "opened or saved it.\n\nIt now lists project files that this window does not hold, which stay "
                       "in the workspace: \"Project3\" (W.vsp.004)\n\nYes saves the projects changed in this window "
-                      "into it. Every "
-                      "project the other program saved there stays in the workspace; a project of this window whose "
-                      "file the other program saved or took, and that Yes does not replace, is saved under a free "
+                      "into it. Every project the other program saved there stays in the workspace; a project "
+                      "changed in this window whose file the other program saved or took, and that Yes does not "
+                      "replace, is saved under a free "
                       "number, so that both versions stay. No saves this workspace under another name. Cancel saves "
                       "nothing.",
                   m_Boxes.m_boxes[0].sText);
         EXPECT_EQ(row.nDialogs, watch.GetDialogCount());
-        EXPECT_EQ(row.bSaved, !app.IsChangedOnDisk(sPath.c_str()));
+        EXPECT_EQ(row.bSaved, !app.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
         EXPECT_EQ(otherFile.size(), FileBytes(sPath).size());  // still four projects listed
         EXPECT_EQ(otherProject, FileBytes(sPath + ".004"));
         EndProgram();
@@ -1284,7 +1284,7 @@ TEST_F(ShellApp, ASaveAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
         EXPECT_EQ(std::string::npos, m_Boxes.m_boxes[0].sText.find("W.vsp.005")) << m_Boxes.m_boxes[0].sText;
         EXPECT_NE(std::string::npos, m_Boxes.m_boxes[1].sText.find("(W.vsp.004), \"Project2\" (W.vsp.005)"))
             << m_Boxes.m_boxes[1].sText;
-        EXPECT_EQ(row.bSaved, !app.IsChangedOnDisk(sPath.c_str()));
+        EXPECT_EQ(row.bSaved, !app.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
         EXPECT_EQ(5, CWorkspaceFile::Load(sPath.c_str()).m_saProjectSuffixes.GetSize());
         EXPECT_EQ(FileBytes(sPath + ".003"), FileBytes(sPath + ".004"));
         EXPECT_EQ(FileBytes(sPath + ".002"), FileBytes(sPath + ".005"));
@@ -1348,7 +1348,7 @@ TEST_F(ShellApp, AProjectTakingAnotherProgramsVersionKeepsItsPlaceAndItsWindows)
         app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
 
         ASSERT_EQ(1u, m_Boxes.m_boxes.size());
-        EXPECT_FALSE(app.IsChangedOnDisk(sPath.c_str()));
+        EXPECT_FALSE(app.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
         EXPECT_EQ((std::vector<int>{1, 2, 3}), ProjectNumbers());
         EXPECT_EQ(CString("Site B"), Projects()[1]->GetProject().m_sName);
         EXPECT_EQ((std::vector<std::string>{aNodesBefore[0], "Site B", aNodesBefore[2]}), ProjectNodeTexts());

@@ -73,9 +73,7 @@ void CShellWindowsTest::Command(UINT nID)
 
 BOOL CShellWindowsTest::SaveWorkspaceOver(const CString& sPath)
 {
-    AfxFileStamp seen;
-    AfxGetFileStamp(sPath, seen);
-    App().AgreeToSaveOver(sPath, seen, {});
+    App().AgreeToSaveOver(App().SaveDecisionFor(sPath).AgreementTo({}));
     return App().SaveWorkspaceTo(sPath);
 }
 

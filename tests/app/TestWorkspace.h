@@ -38,13 +38,12 @@ public:
     // returns; with bReplace false, only the file.
     std::vector<std::string> SayYesToTheQuestion(const std::string& sPath, bool bReplace = true)
     {
-        AfxFileStamp seen;
-        AfxGetFileStamp(sPath.c_str(), seen);
-        const std::vector<ProjectChangedElsewhere> aChanges = ProjectsChangedElsewhere(sPath.c_str());
+        const CSaveDecision decision = SaveDecisionFor(sPath.c_str());
+        const std::vector<ProjectChangedElsewhere> aChanges = decision.ProjectsChangedElsewhere();
         std::vector<std::string> aNamed;
         for (const ProjectChangedElsewhere& change : aChanges)
             aNamed.push_back(static_cast<LPCTSTR>(change.m_sProjectName));
-        AgreeToSaveOver(sPath.c_str(), seen, bReplace ? aChanges : std::vector<ProjectChangedElsewhere>());
+        AgreeToSaveOver(decision.AgreementTo(bReplace ? aChanges : std::vector<ProjectChangedElsewhere>()));
         return aNamed;
     }
     // A save onto sPath after the user's Yes to replacing the file there as
@@ -58,9 +57,7 @@ public:
     // the user said Yes to replacing, as it is now.
     void AgreeToTheFileThere(const std::string& sPath)
     {
-        AfxFileStamp seen;
-        AfxGetFileStamp(sPath.c_str(), seen);
-        AgreeToSaveOver(sPath.c_str(), seen, {});
+        AgreeToSaveOver(SaveDecisionFor(sPath.c_str()).AgreementTo({}));
     }
     CProjectDoc& Project(int nIndex) { return GetProject(nIndex); }
 

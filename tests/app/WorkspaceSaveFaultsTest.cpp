@@ -245,7 +245,7 @@ bool RenameEveryProject(CTestWorkspace& workspace, const std::string& sPath, con
         return false;
     for (size_t i = 0; i < workspace.Names().size(); ++i)
         workspace.Project(static_cast<int>(i)).m_sName += sMark.c_str();
-    return workspace.FinishUnfinishedSave(sPath.c_str()) && !workspace.IsChangedOnDisk(sPath.c_str());
+    return workspace.FinishUnfinishedSave(sPath.c_str()) && !workspace.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk();
 }
 
 // Two programs hold a workspace of 30 projects, each changes every project
@@ -378,7 +378,7 @@ TEST(CWorkspaceSaveFaults, AnotherProgramsSaveAfterTheQuestionIsNeverSavedOver)
         EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
         EXPECT_TRUE(here.IsOvertaken());
         EXPECT_EQ(Texts{}, here.m_aErrors);
-        EXPECT_FALSE(here.IsAsAgreed(sPath.c_str()));
+        EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsAsAgreed());
         EXPECT_TRUE(aTheirs == FilesOf(sPath, {"", ".001", ".002"}));
         EXPECT_EQ((CSavedState{{"A1", "A2"}, {1, 2}}), Open(sPath));
         EXPECT_EQ(Texts{}, StrayFiles(sPath));
@@ -402,7 +402,7 @@ TEST(CWorkspaceSaveFaults, AReplaceQuestionAskedAgainAfterAnotherProgramsSaveKno
     CTestWorkspace here;
     here.AddProject("H1");
     here.AgreeToTheFileThere(sPath);
-    ASSERT_FALSE(here.IsChangedSinceAgreed(sPath.c_str()));
+    ASSERT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsChangedSinceAgreed());
 
     ASSERT_TRUE(InAnotherProgram([&] {
         CTestWorkspace other;
@@ -411,13 +411,13 @@ TEST(CWorkspaceSaveFaults, AReplaceQuestionAskedAgainAfterAnotherProgramsSaveKno
         return other.SaveOver(sPath) != FALSE;
     }));
 
-    EXPECT_TRUE(here.IsChangedSinceAgreed(sPath.c_str()));
+    EXPECT_TRUE(here.SaveDecisionFor(sPath.c_str()).IsChangedSinceAgreed());
     EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
     EXPECT_EQ((CSavedState{{"A1", "A2"}, {1, 2}}), Open(sPath));
 
     here.ForgetAgreements();
     here.AgreeToTheFileThere(sPath);
-    EXPECT_FALSE(here.IsChangedSinceAgreed(sPath.c_str()));
+    EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsChangedSinceAgreed());
     ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
     EXPECT_EQ((CSavedState{{"H1"}, {1}}), Open(sPath));
     EXPECT_EQ(Texts{}, StrayFiles(sPath));

@@ -762,15 +762,15 @@ TEST(CWorkspace, TwoProgramsOnOneWorkspaceNeitherDropNorWriteOverTheOthersProjec
             EXPECT_EQ(7, here.AddProject("Attic").m_nProjectNumber);
         }
 
-        EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
-        const auto aNotHeld = here.ProjectFilesNotHeld(sPath.c_str());
+        EXPECT_TRUE(here.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
+        const auto aNotHeld = here.SaveDecisionFor(sPath.c_str()).ProjectFilesNotHeld();
         ASSERT_EQ(1u, aNotHeld.size());
         EXPECT_EQ(CString((sPath + ".007").c_str()), aNotHeld[0].m_sFileName);
         EXPECT_EQ(CString("Cellar"), aNotHeld[0].m_sProjectName);
         EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
         ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
 
-        EXPECT_FALSE(here.IsChangedOnDisk(sPath.c_str()));
+        EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
         EXPECT_EQ(otherProject, ReadFileBytes((sPath + ".007").c_str()));
         CTestWorkspace reopened;
         ASSERT_NE(nullptr, reopened.ReadWorkspace(sPath.c_str()));
@@ -824,8 +824,8 @@ TEST(CWorkspace, TellsWhetherAnotherSaveReplacedItsFileSinceItWasReadOrWritten)
 
         row.happen(here, sPath);
 
-        EXPECT_EQ(row.bChanged, here.IsChangedOnDisk(sPath.c_str()) != FALSE);
-        EXPECT_FALSE(here.IsChangedOnDisk(files.Workspace("another").c_str()));
+        EXPECT_EQ(row.bChanged, here.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
+        EXPECT_FALSE(here.SaveDecisionFor(files.Workspace("another").c_str()).IsChangedOnDisk());
     }
 }
 
@@ -1246,7 +1246,7 @@ TEST(CWorkspace, TwoProgramsSavingInTurnKeepEveryProjectsLatestVersion)
         row.changeHere(here);
 
         ASSERT_TRUE(here.FinishUnfinishedSave(sPath.c_str()));
-        EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+        EXPECT_TRUE(here.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
         EXPECT_EQ(row.aNamedInTheQuestion, here.SayYesToTheQuestion(sPath, row.bYesToReplacing));
         ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
 
@@ -1285,7 +1285,7 @@ TEST(CWorkspace, AnotherProgramsDecidedSaveIsFinishedBeforeTheCheck)
     here.AddProject("Mine");
 
     ASSERT_TRUE(here.FinishUnfinishedSave(sPath.c_str()));
-    EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+    EXPECT_TRUE(here.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
     here.SayYesToTheQuestion(sPath);
     ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
 
@@ -1364,7 +1364,7 @@ TEST(CWorkspace, AnotherWorkspaceSavedOntoThisOneKeepsItsFilesWhateverTheAnswer)
         const Bytes aForeign[] = {ReadFileBytes((sPath + ".001").c_str()), ReadFileBytes((sPath + ".002").c_str())};
 
         Texts aNotHeld;
-        for (const auto& file : here.ProjectFilesNotHeld(sPath.c_str()))
+        for (const auto& file : here.SaveDecisionFor(sPath.c_str()).ProjectFilesNotHeld())
             aNotHeld.push_back(std::string(file.m_sProjectName) + " in " + std::string(file.m_sFileName));
         EXPECT_EQ((Texts{"CASE237.PRJ in " + sPath + ".001", "CASE117.PRJ in " + sPath + ".002"}), aNotHeld);
         EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath, row.bReplace));
@@ -1393,7 +1393,7 @@ TEST(CWorkspace, ASaveThatAnotherSaveOvertookAfterTheCheckWritesNothingAndAsksAg
     for (int i = 0; i < 3; ++i)
         here.Project(i).m_sName += " here";
     ASSERT_TRUE(here.FinishUnfinishedSave(sPath.c_str()));
-    ASSERT_FALSE(here.IsChangedOnDisk(sPath.c_str()));
+    ASSERT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
     AnotherProgramChangesEveryProject(sPath);
     const Texts aFiles = {"", ".001", ".002", ".003"};
     const std::vector<Bytes> aSavedThere = FilesOf(sPath, aFiles);
@@ -1405,7 +1405,7 @@ TEST(CWorkspace, ASaveThatAnotherSaveOvertookAfterTheCheckWritesNothingAndAsksAg
     EXPECT_TRUE(aSavedThere == FilesOf(sPath, aFiles));
     EXPECT_FALSE(FileExists(sPath + ".004"));
     EXPECT_FALSE(FileExists(sPath + ".~sv"));
-    EXPECT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+    EXPECT_TRUE(here.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
     EXPECT_EQ((Texts{"P1 there", "P2 there", "P3 there"}), here.SayYesToTheQuestion(sPath));
     ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
     EXPECT_FALSE(here.IsOvertaken());
@@ -1438,7 +1438,7 @@ TEST(CWorkspace, ASaveWritesOnlyTheProjectsChangedHere)
     // Each version taken stands in its project's place.
     EXPECT_EQ((Texts{"P1 there", "P2 there", "P3 there", "P4 there", "P5 there", "P6 there", "Attic"}), here.Names());
     EXPECT_EQ(Texts{}, here.m_aErrors);
-    EXPECT_FALSE(here.IsChangedOnDisk(sPath.c_str()));
+    EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
     // The version taken is this window's own now: a change here replaces it.
     const Texts aNames = here.Names();
     const auto itTaken = std::find(aNames.begin(), aNames.end(), "P1 there");
@@ -1517,7 +1517,7 @@ TEST(CWorkspace, ASaveGoesOnlyOverTheFileTheUserAgreedTo)
         EXPECT_EQ(Texts{}, here.m_aErrors);
         if (row.bOtherSavesMeanwhile) {
             EXPECT_TRUE(aThere == FilesOf(sPath, {"", ".001", ".002"}));
-            EXPECT_FALSE(here.IsAsAgreed(sPath.c_str()));
+            EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsAsAgreed());
             EXPECT_EQ((Texts{"A1", "A2"}), ReopenedNames(sPath));
         } else {
             EXPECT_EQ(row.bOwnFile ? (Texts{"W1 here", "W2"}) : (Texts{"H1", "H2"}), ReopenedNames(sPath));
@@ -1602,7 +1602,7 @@ TEST(CWorkspace, ARecalculationAfterAProgramWideSettingIsNoChangeMadeHere)
         host.m_Settings = CCalcSettings();
         for (int i = 0; i < 2; ++i)
             here.Project(i).Recalculate(kViewKindReport);
-        ASSERT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+        ASSERT_TRUE(here.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
         EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
         ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
 
@@ -1671,9 +1671,9 @@ TEST(CWorkspace, AStoppedSaveKnowsItsOwnFilesOnceCompleted)
     std::filesystem::remove(sPath + ".001");  // the other program lets go
 
     ASSERT_TRUE(here.FinishUnfinishedSave(sPath.c_str()));
-    EXPECT_FALSE(here.IsChangedOnDisk(sPath.c_str()));
-    EXPECT_TRUE(here.ProjectFilesNotHeld(sPath.c_str()).empty());
-    EXPECT_TRUE(here.ProjectsChangedElsewhere(sPath.c_str()).empty());
+    EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
+    EXPECT_TRUE(here.SaveDecisionFor(sPath.c_str()).ProjectFilesNotHeld().empty());
+    EXPECT_TRUE(here.SaveDecisionFor(sPath.c_str()).ProjectsChangedElsewhere().empty());
     here.Project(1).m_sName = "P2 renamed";
     {
         // Held again: this window's own file needs no look.
@@ -1704,7 +1704,7 @@ TEST(CWorkspace, AProjectFileAnotherProgramHoldsIsBusyNotAnotherProjects)
     BOOL bSaved = TRUE;
     {
         const CHeldByAnotherProgram held(sPath + ".001");
-        aNotHeld = here.ProjectFilesNotHeld(sPath.c_str());
+        aNotHeld = here.SaveDecisionFor(sPath.c_str()).ProjectFilesNotHeld();
         here.SayYesToTheQuestion(sPath);
         bSaved = here.SaveWorkspace(sPath.c_str());
     }
@@ -1828,15 +1828,15 @@ TEST(CWorkspace, AProjectAnotherProgramDeletedStaysDeletedUnlessChangedHere)
         ASSERT_TRUE(AnotherProgramDeletesAProject(sPath, 1));
         row.changeHere(here);
 
-        ASSERT_TRUE(here.IsChangedOnDisk(sPath.c_str()));
+        ASSERT_TRUE(here.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
         const auto NamesOf = [](const std::vector<CWorkspace::ProjectChangedElsewhere>& aProjects) {
             Texts aNames;
             for (const auto& project : aProjects)
                 aNames.push_back(static_cast<LPCTSTR>(project.m_sProjectName));
             return aNames;
         };
-        EXPECT_EQ(row.aClosingHere, NamesOf(here.ProjectsDeletedElsewhere(sPath.c_str(), false)));
-        EXPECT_EQ(row.aSavedAgain, NamesOf(here.ProjectsDeletedElsewhere(sPath.c_str(), true)));
+        EXPECT_EQ(row.aClosingHere, NamesOf(here.SaveDecisionFor(sPath.c_str()).ProjectsDeletedElsewhere(false)));
+        EXPECT_EQ(row.aSavedAgain, NamesOf(here.SaveDecisionFor(sPath.c_str()).ProjectsDeletedElsewhere(true)));
         EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
         ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
 
@@ -1847,7 +1847,7 @@ TEST(CWorkspace, AProjectAnotherProgramDeletedStaysDeletedUnlessChangedHere)
         Texts aHere = here.Names();
         std::sort(aHere.begin(), aHere.end());
         EXPECT_EQ(row.aReopened, aHere);
-        EXPECT_FALSE(here.IsChangedOnDisk(sPath.c_str()));
+        EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
     }
 }
 
@@ -1945,15 +1945,15 @@ TEST(CWorkspace, KnowsWhetherTheFileAgreedToChangedSince)
     CTestWorkspace here;
     here.AddProject("H1");
     here.AgreeToTheFileThere(sPath);
-    EXPECT_FALSE(here.IsChangedSinceAgreed(sPath.c_str()));
+    EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsChangedSinceAgreed());
     SaveNewWorkspace(sPath, {"A1"});
-    EXPECT_TRUE(here.IsChangedSinceAgreed(sPath.c_str()));
+    EXPECT_TRUE(here.SaveDecisionFor(sPath.c_str()).IsChangedSinceAgreed());
 
     EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
     EXPECT_TRUE(here.IsOvertaken());
-    EXPECT_TRUE(here.IsChangedSinceAgreed(sPath.c_str()));
+    EXPECT_TRUE(here.SaveDecisionFor(sPath.c_str()).IsChangedSinceAgreed());
     here.ForgetAgreements();
-    EXPECT_FALSE(here.IsChangedSinceAgreed(sPath.c_str()));
+    EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsChangedSinceAgreed());
 }
 
 

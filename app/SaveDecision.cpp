@@ -1,0 +1,422 @@
+#include "SaveDecision.h"
+
+#include "WorkspaceFile.h"
+
+#include "model/ProjectDoc.h"
+#include "model/ProjectFile.h"
+
+#include <utility>
+
+namespace {
+
+bool IsSameList(const CStringArray& saOne, const CStringArray& saOther)
+{
+    if (saOne.GetSize() != saOther.GetSize())
+        return false;
+    for (int i = 0; i < saOne.GetSize(); ++i) {
+        if (saOne[i] != saOther[i])
+            return false;
+    }
+    return true;
+}
+
+// A project file that cannot be opened under the save's hold: the save
+// cannot tell whose project it holds, and writes nothing.
+void ThrowBusy(const CString& sFile)
+{
+    AfxThrowFileException(CFileException::sharingViolation, -1, sFile);
+}
+
+} // namespace
+
+// Whether the workspace file is a version of this workspace another program
+// saved is decided once, from the same reading as the rest.
+CSaveDecision::CSaveDecision(CSaveFacts disk, Window window)
+    : m_pDisk(std::make_shared<const CSaveFacts>(std::move(disk))), m_window(std::move(window))
+{
+    m_bThisWorkspaceSavedElsewhere = m_pDisk->m_bRead && IsChangedOnDisk() && ListsAProjectOfThisWorkspace();
+}
+
+// The workspace's own file, which another save (another instance of the
+// program, a colleague on a shared folder) replaced since this window read
+// or wrote it: a save onto it asks first.
+bool CSaveDecision::IsChangedOnDisk() const
+{
+    return m_pDisk->m_bOwnFile && !IsStillAs(m_window.m_fileStamp);
+}
+
+// The file a save goes over is the one the user agreed to: the file as he
+// saw it when asked (none, for a name no file had), else the workspace's
+// own file as this window last read or wrote it. Another path without a
+// question has no file the user agreed to replace.
+bool CSaveDecision::IsAsAgreed() const
+{
+    if (IsAgreedPath())
+        return IsStillAs(m_window.m_agreement.m_fileStamp);
+    if (m_pDisk->m_bOwnFile)
+        return !IsChangedOnDisk();
+    return !m_pDisk->m_bThere;
+}
+
+// The user agreed to save over the file and another save replaced it since:
+// the question, asked again, says so.
+bool CSaveDecision::IsChangedSinceAgreed() const
+{
+    return IsAgreedPath() && !IsStillAs(m_window.m_agreement.m_fileStamp);
+}
+
+CSaveDecision::Agreement CSaveDecision::AgreementTo(const std::vector<ProjectChangedElsewhere>& aReplaced) const
+{
+    Agreement agreement;
+    agreement.m_sPath = m_pDisk->m_sPath;
+    agreement.m_fileStamp = m_pDisk->m_stamp;
+    agreement.m_aReplacements = aReplaced;
+    return agreement;
+}
+
+// Whether the workspace file is missing or has that stamp.
+bool CSaveDecision::IsStillAs(const AfxFileStamp& stamp) const
+{
+    return !m_pDisk->m_bStamped || m_pDisk->m_stamp == stamp;
+}
+
+bool CSaveDecision::IsAgreedPath() const
+{
+    return !m_window.m_agreement.m_sPath.IsEmpty() && m_pDisk->m_sPath == m_window.m_agreement.m_sPath;
+}
+
+// The workspace file another program saved is a version of this workspace
+// when it lists a file this window knows, or one that holds a version of
+// one of its projects. Another workspace saved onto it lists none.
+bool CSaveDecision::ListsAProjectOfThisWorkspace() const
+{
+    const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
+    std::set<std::string> identities;
+    for (const CProjectDoc* pProject : m_window.m_aProjects)
+        identities.insert(CSaveFacts::KeyOf(pProject->m_sIdentity));
+    for (int i = 0; i < saListed.GetSize(); ++i) {
+        const CSaveFacts::ProjectFile& file = m_pDisk->FileUnder(saListed[i]);
+        if (file.m_bStamped && IsKnownStamp(saListed[i], file.m_stamp))
+            return true;
+    }
+    for (int i = 0; i < saListed.GetSize(); ++i) {
+        const CSaveFacts::ProjectFile& file = m_pDisk->StoredUnder(saListed[i]);
+        if (file.m_eStored == CSaveFacts::Stored::read && identities.count(CSaveFacts::KeyOf(file.m_sIdentity)) > 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether stamp is that of the file this window last read or wrote under
+// the suffix.
+bool CSaveDecision::IsKnownStamp(const CString& sSuffix, const AfxFileStamp& stamp) const
+{
+    const auto it = m_window.m_projectStamps.find(CSaveFacts::KeyOf(sSuffix));
+    return it != m_window.m_projectStamps.end() && it->second == stamp;
+}
+
+// Whether another program saved the project file of that suffix since this
+// window read or wrote it.
+bool CSaveDecision::IsChangedElsewhere(const CString& sSuffix) const
+{
+    const CSaveFacts::ProjectFile& file = m_pDisk->FileUnder(sSuffix);
+    return m_window.m_projectStamps.count(CSaveFacts::KeyOf(sSuffix)) > 0 && file.m_bStamped &&
+           !IsKnownStamp(sSuffix, file.m_stamp);
+}
+
+bool CSaveDecision::IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const
+{
+    for (const ProjectChangedElsewhere& change : m_window.m_agreement.m_aReplacements) {
+        if (change.m_sSuffix == sSuffix && change.m_stamp == stamp)
+            return true;
+    }
+    return false;
+}
+
+// Whether another program saved an unrelated project under the number of
+// a project this window holds. Whose file it is does not depend on what was
+// changed or agreed to.
+bool CSaveDecision::IsHeldByAnotherProject(const CString& sSuffix) const
+{
+    for (const CProjectDoc* pProject : m_window.m_aProjects) {
+        if (CWorkspaceFile::SuffixOf(pProject->m_nProjectNumber) == sSuffix)
+            return CProjectFilePair(FileUnder(sSuffix, pProject->m_sIdentity, false), false, false)
+                .IsAnotherProjectsFile();
+    }
+    return false;
+}
+
+// What lies under the suffix for the project of that identity. A file this
+// window knew that is gone, and that the workspace file another program
+// saved of this workspace no longer lists, was deleted there; where the
+// workspace file is still this window's own, or missing, or another
+// workspace's saved onto it, a missing project file is only missing. A
+// damaged file is another project's; one not read cannot be told.
+CProjectFilePair::File CSaveDecision::FileUnder(const CString& sSuffix, const CString& sIdentity,
+                                                bool bSavedElsewhere) const
+{
+    const CSaveFacts::ProjectFile& file = m_pDisk->FileUnder(sSuffix);
+    if (!file.m_bStamped) {
+        const bool bDeletedElsewhere = bSavedElsewhere &&
+                                       m_window.m_projectStamps.count(CSaveFacts::KeyOf(sSuffix)) > 0 &&
+                                       !CWorkspaceFile::IsListed(m_pDisk->m_listed.m_saProjectSuffixes, sSuffix);
+        return bDeletedElsewhere ? CProjectFilePair::File::deletedElsewhere : CProjectFilePair::File::none;
+    }
+    if (IsKnownStamp(sSuffix, file.m_stamp))
+        return CProjectFilePair::File::known;
+    switch (m_pDisk->StoredUnder(sSuffix).m_eStored) {
+    case CSaveFacts::Stored::read:
+        return file.m_sIdentity == sIdentity ? CProjectFilePair::File::thisProject
+                                             : CProjectFilePair::File::anotherProject;
+    case CSaveFacts::Stored::damaged:
+        return CProjectFilePair::File::anotherProject;
+    case CSaveFacts::Stored::busy:
+    case CSaveFacts::Stored::notRead:
+        break;
+    }
+    return CProjectFilePair::File::busy;
+}
+
+// Asked once per project, and only of those whose file the decision looks
+// at.
+bool CSaveDecision::IsChangedHere(CProjectDoc& project) const
+{
+    const auto it = m_changedHere.find(&project);
+    if (it != m_changedHere.end())
+        return it->second;
+    return m_changedHere[&project] = m_window.m_isChangedHere(project);
+}
+
+// The pair of the project and the file under the number nNumber.
+CProjectFilePair CSaveDecision::PairOf(CProjectDoc& project, int nNumber) const
+{
+    const CString sSuffix = CWorkspaceFile::SuffixOf(nNumber);
+    const CProjectFilePair::File eFile = FileUnder(sSuffix, project.m_sIdentity, m_bThisWorkspaceSavedElsewhere);
+    return CProjectFilePair(eFile, IsChangedHere(project),
+                            IsAgreedReplacement(sSuffix, m_pDisk->FileUnder(sSuffix).m_stamp));
+}
+
+// The project files the workspace file lists that this window does not
+// hold: those another save added, or saved with an unrelated project under
+// the number of one held here.
+std::vector<CSaveDecision::ProjectChangedElsewhere> CSaveDecision::ProjectFilesNotHeld() const
+{
+    const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
+    std::vector<ProjectChangedElsewhere> aFiles;
+    for (int i = 0; i < saListed.GetSize(); ++i) {
+        if (!CWorkspaceFile::IsListed(m_window.m_saListed, saListed[i]) || IsHeldByAnotherProject(saListed[i]))
+            aFiles.push_back(NamedFile(saListed[i]));
+    }
+    return aFiles;
+}
+
+// The projects changed here whose files another save replaced since this
+// window read or wrote them with a version of the same project: a save
+// writes over one only once the user agreed, and then only that version.
+std::vector<CSaveDecision::ProjectChangedElsewhere> CSaveDecision::ProjectsChangedElsewhere() const
+{
+    return ProjectsWhosePair([&](const CString& sSuffix, const CProjectFilePair& pair) {
+        return CWorkspaceFile::IsListed(m_pDisk->m_listed.m_saProjectSuffixes, sSuffix) && pair.IsChangedInBoth();
+    });
+}
+
+// The projects whose files another save removed, and dropped from the
+// workspace file, since this window read or wrote them: those not changed
+// here (bChangedHere false) close with the save, those changed here are
+// saved again.
+std::vector<CSaveDecision::ProjectChangedElsewhere> CSaveDecision::ProjectsDeletedElsewhere(bool bChangedHere) const
+{
+    return ProjectsWhosePair([&](const CString&, const CProjectFilePair& pair) {
+        return pair.IsDeletedElsewhere() &&
+               pair.Decide() == (bChangedHere ? CProjectFilePair::Action::write : CProjectFilePair::Action::dropHere);
+    });
+}
+
+// The projects of this window, saved onto its own file, whose pair with the
+// file under their number is as named; each by the title the file holds,
+// or this window's where there is no file.
+std::vector<CSaveDecision::ProjectChangedElsewhere> CSaveDecision::ProjectsWhosePair(
+    const std::function<bool(const CString& sSuffix, const CProjectFilePair& pair)>& isNamed) const
+{
+    std::vector<ProjectChangedElsewhere> aProjects;
+    if (!m_pDisk->m_bOwnFile)
+        return aProjects;
+    for (CProjectDoc* pProject : m_window.m_aProjects) {
+        const int nNumber = pProject->m_nProjectNumber;
+        const CString sSuffix = CWorkspaceFile::SuffixOf(nNumber);
+        if (!isNamed(sSuffix, PairOf(*pProject, nNumber)))
+            continue;
+        ProjectChangedElsewhere named = NamedFile(sSuffix);
+        if (named.m_sProjectName.IsEmpty())
+            named.m_sProjectName = pProject->m_sName;
+        aProjects.push_back(named);
+    }
+    return aProjects;
+}
+
+// A file by the title it holds, its name and its stamp as read.
+CSaveDecision::ProjectChangedElsewhere CSaveDecision::NamedFile(const CString& sSuffix) const
+{
+    const CSaveFacts::ProjectFile& file = m_pDisk->StoredUnder(sSuffix);
+    ProjectChangedElsewhere named;
+    named.m_sProjectName = file.m_sTitle;
+    named.m_sFileName = m_pDisk->FileNameUnder(sSuffix);
+    named.m_sSuffix = sSuffix;
+    named.m_stamp = file.m_stamp;
+    return named;
+}
+
+// The save's plan: the project files it writes under which numbers, the
+// list, the title, the files it removes. The workspace takes the name of
+// its file, as its project files show it.
+void CSaveDecision::PlanInto(Plan& rPlan) const
+{
+    CWorkspaceFile& rFile = *rPlan.m_pFile;
+    PlanProjectFiles(rPlan);
+    rFile.m_sWorkspaceTitle = m_window.m_aProjects.empty() ? m_window.m_sTitle : m_pDisk->FileNameUnder("");
+    rPlan.m_saRemovedFiles.Copy(ProjectFilesRemovedBy(rFile));
+}
+
+// Onto the workspace's own file a project is written where its file is still
+// the one this window knows and only when it changed here, or where the
+// user agreed to replace another program's version, or under a free number;
+// a project not changed here whose file another program saved is not
+// written: the other's version stays the only one. The workspace file keeps
+// listing the projects another program saved into it, but those deleted
+// here that are still as this window knew them. Onto another file every
+// project is written, and the file lists this window's projects only.
+// One file holds one project, and the list names each file once.
+void CSaveDecision::PlanProjectFiles(Plan& rPlan) const
+{
+    CWorkspaceFile& rFile = *rPlan.m_pFile;
+    const bool bOwnFile = m_pDisk->m_bOwnFile;
+    const std::shared_ptr<const CSaveFacts> pDisk = m_pDisk;
+    rPlan.m_numbering.emplace(NumbersInUse(), [pDisk](int nNumber) { return pDisk->IsFileUnder(nNumber); });
+    CProjectNumbering& rNumbering = *rPlan.m_numbering;
+    if (!bOwnFile)
+        TakeFreeProjectNumbers(rNumbering);
+    std::set<int> numbersListed;
+    for (CProjectDoc* pProject : m_window.m_aProjects) {
+        CProjectDoc& project = *pProject;
+        if (numbersListed.count(rNumbering.NumberOf(project)) > 0)
+            rNumbering.TakeFreeNumber(project);
+        const bool bListed = !bOwnFile || PlanOwnProjectFile(project, rPlan);
+        if (!bOwnFile)
+            rPlan.m_aWritten.push_back(&project);
+        numbersListed.insert(rNumbering.NumberOf(project));
+        if (bListed)
+            rFile.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(rNumbering.NumberOf(project)));
+    }
+    if (!bOwnFile)
+        return;
+    const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
+    for (int i = 0; i < saListed.GetSize(); ++i) {
+        const bool bDeletedHere =
+            CWorkspaceFile::IsListed(m_window.m_saDeletedHere, saListed[i]) && !IsChangedElsewhere(saListed[i]);
+        if (!bDeletedHere && !CWorkspaceFile::IsListed(rFile.m_saProjectSuffixes, saListed[i]))
+            rFile.m_saProjectSuffixes.Add(saListed[i]);
+    }
+}
+
+// A project of the workspace saved onto its own file (CProjectFilePair);
+// whether the workspace file lists it.
+bool CSaveDecision::PlanOwnProjectFile(CProjectDoc& project, Plan& rPlan) const
+{
+    switch (PairOf(project, rPlan.m_numbering->NumberOf(project)).Decide()) {
+    case CProjectFilePair::Action::keep:
+        return true;
+    case CProjectFilePair::Action::takeTheirs:
+        rPlan.m_aSavedElsewhere.push_back(&project);
+        return true;
+    case CProjectFilePair::Action::dropHere:
+        rPlan.m_aDroppedHere.push_back(&project);
+        return false;
+    case CProjectFilePair::Action::stop:
+        ThrowBusy(CProjectFile::PathOf(m_pDisk->m_sPath, project.m_nProjectNumber));
+        return false;
+    case CProjectFilePair::Action::writeElsewhere:
+        rPlan.m_numbering->TakeFreeNumber(project);
+        break;
+    case CProjectFilePair::Action::writeAsCopy:
+        // Both versions stay: this one as a project of its own.
+        rPlan.m_numbering->TakeFreeNumberAsCopy(project);
+        break;
+    case CProjectFilePair::Action::write:
+        break;
+    }
+    rPlan.m_aWritten.push_back(&project);
+    return true;
+}
+
+std::set<int> CSaveDecision::NumbersInUse() const
+{
+    std::set<int> numbersInUse;
+    for (const CProjectDoc* pProject : m_window.m_aProjects)
+        numbersInUse.insert(pProject->m_nProjectNumber);
+    return numbersInUse;
+}
+
+// A project's file is written only where it is this window's own: for
+// another workspace's file the user agreed to replace, a project that file
+// lists, or a name no file has. Any other project takes the next number that
+// is free in memory and on disk.
+void CSaveDecision::TakeFreeProjectNumbers(CProjectNumbering& rNumbering) const
+{
+    for (CProjectDoc* pProject : m_window.m_aProjects) {
+        const int nNumber = pProject->m_nProjectNumber;
+        if (!CWorkspaceFile::IsListed(m_pDisk->m_listed.m_saProjectSuffixes, CWorkspaceFile::SuffixOf(nNumber)) &&
+            m_pDisk->IsFileUnder(nNumber))
+            rNumbering.TakeFreeNumber(*pProject);
+    }
+}
+
+// A save onto the workspace's own file removes the files of the projects
+// the user deleted since the last save, and no other: another instance of
+// the program may have saved the same workspace with a new project
+// meanwhile, or a later version of a deleted one, which stays. A save onto
+// another workspace's file, which the user agreed to replace, removes the
+// projects that file lists. Neither removes a file the save writes: a name
+// kept from an earlier save may belong to a new project by now.
+CStringArray CSaveDecision::ProjectFilesRemovedBy(const CWorkspaceFile& file) const
+{
+    const bool bOwnFile = m_pDisk->m_bOwnFile;
+    const CStringArray& saSuffixes = bOwnFile ? m_window.m_saDeletedHere : m_pDisk->m_listed.m_saProjectSuffixes;
+    CStringArray saFiles;
+    for (int i = 0; i < saSuffixes.GetSize(); ++i) {
+        const CString& sSuffix = saSuffixes[i];
+        const CString sFile = m_pDisk->m_sPath + sSuffix;
+        if (CWorkspaceFile::IsProjectSuffix(sSuffix) && !CWorkspaceFile::IsListed(file.m_saProjectSuffixes, sSuffix) &&
+            (!bOwnFile || !IsChangedElsewhere(sSuffix)) && !CWorkspaceFile::IsListed(saFiles, sFile))
+            saFiles.Add(sFile);
+    }
+    return saFiles;
+}
+
+// The active project, unless the save drops it here: the other program's
+// deletion stands, and the workspace file names no project that it does not
+// list.
+int CSaveDecision::ActiveProjectListed(const Plan& plan, int nActiveProject) const
+{
+    for (const CProjectDoc* pProject : plan.m_aDroppedHere) {
+        if (pProject->m_nProjectNumber == nActiveProject)
+            return -1;
+    }
+    return nActiveProject;
+}
+
+// The workspace file is written unless the save goes onto its own file,
+// writes and removes no project file, and the file on disk already holds
+// what it would: a save after an open, or after a recalculation of every
+// project (a program-wide setting), writes nothing. The active project
+// counts where the user chose another than the open or the last save
+// showed him.
+bool CSaveDecision::IsWorkspaceFileToWrite(const Plan& plan, int nActiveProject) const
+{
+    const CWorkspaceFile& file = *plan.m_pFile;
+    const CWorkspaceFile& listed = m_pDisk->m_listed;
+    const bool bActiveChosen =
+        listed.m_nActiveProject != file.m_nActiveProject && nActiveProject != m_window.m_nActiveProjectAsShown;
+    return !m_pDisk->m_bOwnFile || !m_pDisk->m_bRead || !plan.m_aWritten.empty() ||
+           plan.m_saRemovedFiles.GetSize() > 0 || !IsSameList(listed.m_saProjectSuffixes, file.m_saProjectSuffixes) ||
+           listed.m_sWorkspaceTitle != file.m_sWorkspaceTitle || bActiveChosen;
+}

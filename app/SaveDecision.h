@@ -1,0 +1,124 @@
+#pragma once
+// Classes in this file: CSaveDecision, what a save onto one workspace file
+// does and what the question before it names, decided in one place from
+// three kinds of facts: the files on disk as read once (CSaveFacts), this
+// window's projects as the user last saw them, and what he agreed to. Each
+// project and the file under its number go by the table of CProjectFilePair;
+// the list, the removals, the workspace file and the question's words follow
+// from the same pairs. Nothing in memory changes here: the numbers and
+// identities the decision plans (CProjectNumbering) are given to the
+// projects by CWorkspace when it writes, and taken back when it writes
+// nothing.
+
+#include "ProjectFilePair.h"
+#include "ProjectNumbering.h"
+#include "SaveFacts.h"
+
+#include "afx.h"
+#include "platform/afx/AfxFileSystem.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class CProjectDoc;
+class CWorkspaceFile;
+
+class CSaveDecision {
+public:
+    // A project file the question names: the title the file holds (empty
+    // when it cannot be read), its name without the folder, its suffix and
+    // its stamp.
+    struct ProjectChangedElsewhere {
+        CString m_sProjectName;
+        CString m_sFileName;
+        CString m_sSuffix;
+        AfxFileStamp m_stamp;
+    };
+    // The user's Yes to saving over the file at m_sPath as it was when asked
+    // (m_fileStamp; empty for a name no file had) and to replacing exactly
+    // those versions; none when m_sPath is empty.
+    struct Agreement {
+        CString m_sPath;
+        AfxFileStamp m_fileStamp;
+        std::vector<ProjectChangedElsewhere> m_aReplacements;
+    };
+    // This window as the user last saw it: its projects and whether he
+    // changed one since this window read or wrote its file, the workspace
+    // file and each project file (by suffix) as it last read or wrote them,
+    // the list it last read or wrote, the projects deleted here, its title
+    // and the active project the open or the last save showed; and his Yes.
+    struct Window {
+        std::vector<CProjectDoc*> m_aProjects;
+        std::function<bool(CProjectDoc& project)> m_isChangedHere;
+        AfxFileStamp m_fileStamp;
+        std::map<std::string, AfxFileStamp> m_projectStamps;
+        CStringArray m_saListed;
+        CStringArray m_saDeletedHere;
+        CString m_sTitle;
+        int m_nActiveProjectAsShown = -1;
+        Agreement m_agreement;
+    };
+    // What a save writes, removes, and leaves to another program's version,
+    // and the numbers and identities it gives.
+    struct Plan {
+        CWorkspaceFile* m_pFile = nullptr;
+        CStringArray m_saRemovedFiles;
+        std::vector<CProjectDoc*> m_aWritten;
+        std::vector<CProjectDoc*> m_aSavedElsewhere;
+        std::vector<CProjectDoc*> m_aDroppedHere;
+        std::optional<CProjectNumbering> m_numbering;
+    };
+
+    CSaveDecision(CSaveFacts disk, Window window);
+
+// The workspace file the save goes over
+    bool IsWorkspaceFileThere() const { return m_pDisk->m_bStamped; }
+    bool IsChangedOnDisk() const;
+    bool IsAsAgreed() const;
+    bool IsChangedSinceAgreed() const;
+    // Yes to this question: the file as read, and those versions replaced.
+    Agreement AgreementTo(const std::vector<ProjectChangedElsewhere>& aReplaced) const;
+
+// What the question names
+    std::vector<ProjectChangedElsewhere> ProjectFilesNotHeld() const;
+    std::vector<ProjectChangedElsewhere> ProjectsChangedElsewhere() const;
+    std::vector<ProjectChangedElsewhere> ProjectsDeletedElsewhere(bool bChangedHere) const;
+
+// What the save does. PlanInto throws a sharing violation for a project file
+// whose project it cannot tell.
+    void PlanInto(Plan& rPlan) const;
+    int ActiveProjectListed(const Plan& plan, int nActiveProject) const;
+    bool IsWorkspaceFileToWrite(const Plan& plan, int nActiveProject) const;
+
+private:
+    bool IsStillAs(const AfxFileStamp& stamp) const;
+    bool IsAgreedPath() const;
+    bool ListsAProjectOfThisWorkspace() const;
+    bool IsKnownStamp(const CString& sSuffix, const AfxFileStamp& stamp) const;
+    bool IsChangedElsewhere(const CString& sSuffix) const;
+    bool IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const;
+    bool IsHeldByAnotherProject(const CString& sSuffix) const;
+    CProjectFilePair::File FileUnder(const CString& sSuffix, const CString& sIdentity, bool bSavedElsewhere) const;
+    bool IsChangedHere(CProjectDoc& project) const;
+    CProjectFilePair PairOf(CProjectDoc& project, int nNumber) const;
+    std::vector<ProjectChangedElsewhere> ProjectsWhosePair(
+        const std::function<bool(const CString& sSuffix, const CProjectFilePair& pair)>& isNamed) const;
+    ProjectChangedElsewhere NamedFile(const CString& sSuffix) const;
+    std::set<int> NumbersInUse() const;
+    void TakeFreeProjectNumbers(CProjectNumbering& rNumbering) const;
+    void PlanProjectFiles(Plan& rPlan) const;
+    bool PlanOwnProjectFile(CProjectDoc& project, Plan& rPlan) const;
+    CStringArray ProjectFilesRemovedBy(const CWorkspaceFile& file) const;
+
+    std::shared_ptr<const CSaveFacts> m_pDisk;
+    Window m_window;
+    // Another program saved a version of this workspace onto its file since
+    // this window read or wrote it.
+    bool m_bThisWorkspaceSavedElsewhere = false;
+    mutable std::map<const CProjectDoc*, bool> m_changedHere;
+};

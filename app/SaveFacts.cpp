@@ -1,0 +1,97 @@
+#include "SaveFacts.h"
+
+#include "model/ProjectDoc.h"
+#include "model/ProjectFile.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsThere(const CString& sPath)
+{
+    AfxFileInfo info;
+    return AfxGetFileInfo(sPath, info);
+}
+
+} // namespace
+
+// A project file is stamped the first time it is asked about.
+const CSaveFacts::ProjectFile& CSaveFacts::FileUnder(const CString& sSuffix) const
+{
+    const auto it = m_projectFiles.find(KeyOf(sSuffix));
+    if (it != m_projectFiles.end())
+        return it->second;
+    ProjectFile& rFile = m_projectFiles[KeyOf(sSuffix)];
+    if (m_bOnDisk) {
+        const CString sFile = m_sPath + sSuffix;
+        rFile.m_bStamped = m_folder.GetStamp(sFile, rFile.m_stamp);
+        rFile.m_bThere = rFile.m_bStamped || IsThere(sFile);
+    }
+    return rFile;
+}
+
+// A file there is read for who and what it holds once, when first asked:
+// most files of a large workspace are the ones this window knows, and
+// need no reading.
+const CSaveFacts::ProjectFile& CSaveFacts::StoredUnder(const CString& sSuffix) const
+{
+    FileUnder(sSuffix);
+    ProjectFile& rFile = m_projectFiles[KeyOf(sSuffix)];
+    if (m_bOnDisk && rFile.m_bThere && rFile.m_eStored == Stored::notRead)
+        rFile.m_eStored = ReadStoredProject(m_sPath + sSuffix, rFile);
+    return rFile;
+}
+
+bool CSaveFacts::IsFileUnder(int nNumber) const
+{
+    return FileUnder(CWorkspaceFile::SuffixOf(nNumber)).m_bThere;
+}
+
+CString CSaveFacts::FileNameUnder(const CString& sSuffix) const
+{
+    const int nSlash = std::max(m_sPath.ReverseFind('\\'), m_sPath.ReverseFind('/'));
+    return m_sPath.Mid(nSlash + 1) + sSuffix;
+}
+
+// The workspace file's stamp is taken before it is read: a save elsewhere
+// in between shows as a change when the save compares, never as none. A
+// workspace file that cannot be read lists nothing.
+CSaveFacts CSaveFacts::Gather(const CString& sPath, bool bOwnFile)
+{
+    CSaveFacts facts;
+    facts.m_sPath = sPath;
+    facts.m_bOwnFile = bOwnFile;
+    facts.m_bOnDisk = true;
+    facts.m_bStamped = AfxGetFileStamp(sPath, facts.m_stamp);
+    facts.m_bThere = facts.m_bStamped || IsThere(sPath);
+    facts.m_folder = CFolderStamps(sPath);
+    try {
+        facts.m_listed = CWorkspaceFile::Load(sPath);
+        facts.m_bRead = true;
+    } catch (const CFileException&) {
+    } catch (const CArchiveException&) {
+    }
+    return facts;
+}
+
+// Who the project in the file is and its title. Reading it leaves the
+// project counter as it was.
+CSaveFacts::Stored CSaveFacts::ReadStoredProject(const CString& sFile, ProjectFile& rFile)
+{
+    const int nCounter = CProjectDoc::GetProjectCounter();
+    Stored eRead = Stored::read;
+    {
+        CProjectDoc stored;
+        try {
+            CProjectFile::Load(stored, sFile);
+            rFile.m_sIdentity = stored.m_sIdentity;
+            rFile.m_sTitle = stored.m_sName;
+        } catch (const CFileException&) {
+            eRead = Stored::busy;
+        } catch (const CArchiveException&) {
+            eRead = Stored::damaged;
+        }
+    }
+    CProjectDoc::SetProjectCounter(nCounter);
+    return eRead;
+}
