@@ -3,7 +3,7 @@
 #include "PagePaste.h"
 #include "ResultNumbers.h"
 
-#include "reports/ReportNumberKey.h"
+#include "editing/NumberFieldKey.h"
 #include "res/resource.h"
 #include "settings/AppSettings.h"
 #include "grid/CGRWrappedText.h"
@@ -124,14 +124,14 @@ const CNumberField* CPageGrid::TypedNumberAt(int nCol, int nRow) const
     return nullptr;
 }
 
-CReportNumberKey CPageGrid::KeyOf(const CNumberField& field) const
+CNumberFieldKey CPageGrid::KeyOf(const CNumberField& field) const
 {
-    return CReportNumberKey(field.nDecimals, m_cDecimal, field.dLargest);
+    return CNumberFieldKey(field.nDecimals, m_cDecimal, field.dLargest);
 }
 
 bool CPageGrid::TakesAsTyped(const CNumberField& field, const CString& sText, CString& sTaken) const
 {
-    const CReportNumberKey key = KeyOf(field);
+    const CNumberFieldKey key = KeyOf(field);
     const CTypedKey::KeyRule rule = [&key](const CTypedKey::CEditState& edit, UINT nKey) {
         return key.Predict(edit, nKey, false);
     };
@@ -141,7 +141,7 @@ bool CPageGrid::TakesAsTyped(const CNumberField& field, const CString& sText, CS
 int CPageGrid::OnEditVerify(int nCol, int nRow, CWnd* pEdit, UINT* pnKey)
 {
     if (const CNumberField* pField = TypedNumberAt(nCol, nRow)) {
-        const CReportNumberKey key = KeyOf(*pField);
+        const CNumberFieldKey key = KeyOf(*pField);
         const CTypedKey::CEditState edit = CTabGrid::EditStateOf(pEdit);
         if (!CTabGrid::TakeKey(key.Predict(edit, *pnKey, !m_bPasted), pnKey))
             return 0;

@@ -28,7 +28,7 @@
 #include <vector>
 
 class CProjectDoc;
-class CReportNumberKey;
+class CNumberFieldKey;
 
 class CPageGrid : public CGRCtrl, public CEditableHighlight, public CFieldEditing {
 public:
@@ -167,7 +167,7 @@ private:
     // it (the focus to another window, the window's close, a command).
     void EndWorkInField(int nCol, int nRow, bool bWithinPage);
     // The key rule of a number field, with the page's decimal separator.
-    CReportNumberKey KeyOf(const CNumberField& field) const;
+    CNumberFieldKey KeyOf(const CNumberField& field) const;
     // sText as the number field takes it (sTaken, as typing it would have
     // left it), or false when its keys would not all have been taken.
     bool TakesAsTyped(const CNumberField& field, const CString& sText, CString& sTaken) const;

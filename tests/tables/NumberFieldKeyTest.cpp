@@ -1,10 +1,10 @@
-// Keys typed into a report's number fields: the key applied at the caret or
+// Keys typed into a page's number fields: the key applied at the caret or
 // over the selection, digits and one separator (the other decimal mark read
 // as the field's own; none in a field of whole numbers), the length, the
 // decimals, the largest value, and the first key that replaces a shown
 // number.
 
-#include "reports/ReportNumberKey.h"
+#include "editing/NumberFieldKey.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kEnd = -1;  // the caret at the end of the text
 
-TEST(ReportNumberKey, PredictsTheTextAndChecksItAgainstTheField)
+TEST(NumberFieldKey, PredictsTheTextAndChecksItAgainstTheField)
 {
     const struct {
         const char* lpszEdit;
@@ -70,7 +70,7 @@ TEST(ReportNumberKey, PredictsTheTextAndChecksItAgainstTheField)
         const int nLength = static_cast<int>(std::strlen(c.lpszEdit));
         const CTypedKey::CEditState edit{c.lpszEdit, c.nSelStart == kEnd ? nLength : c.nSelStart,
                                          c.nSelEnd == kEnd ? nLength : c.nSelEnd};
-        const CTypedKey::CPrediction prediction = CReportNumberKey(c.nDecimals, c.cDecimal).Predict(edit, c.nKey, c.bFirstKey);
+        const CTypedKey::CPrediction prediction = CNumberFieldKey(c.nDecimals, c.cDecimal).Predict(edit, c.nKey, c.bFirstKey);
         EXPECT_EQ(CString(c.lpszPredicted), prediction.m_sText);
         EXPECT_EQ(c.bAccepted, prediction.m_bAccepted);
     }
@@ -78,7 +78,7 @@ TEST(ReportNumberKey, PredictsTheTextAndChecksItAgainstTheField)
 
 // A field that takes less than the typed numbers' largest value (a façade
 // angle, below 90 degrees) refuses the key that goes past it.
-TEST(ReportNumberKey, RefusesAKeyPastTheFieldsLargestValue)
+TEST(NumberFieldKey, RefusesAKeyPastTheFieldsLargestValue)
 {
     const struct {
         const char* lpszEdit;
@@ -89,7 +89,7 @@ TEST(ReportNumberKey, RefusesAKeyPastTheFieldsLargestValue)
         SCOPED_TRACE(testing::Message() << '"' << c.lpszEdit << "\" + '" << static_cast<char>(c.nKey) << "'");
         const int nLength = static_cast<int>(std::strlen(c.lpszEdit));
         const CTypedKey::CEditState edit{c.lpszEdit, nLength, nLength};
-        EXPECT_EQ(c.bAccepted, CReportNumberKey(0, '.', 89.0).Predict(edit, c.nKey, false).m_bAccepted);
+        EXPECT_EQ(c.bAccepted, CNumberFieldKey(0, '.', 89.0).Predict(edit, c.nKey, false).m_bAccepted);
     }
 }
 

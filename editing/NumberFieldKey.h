@@ -1,5 +1,5 @@
 #pragma once
-// Classes in this file: CReportNumberKey, the check of a key typed into a
+// Classes in this file: CNumberFieldKey, the check of a key typed into a
 // number field of a page (a volume, an area, a temperature, an angle):
 // digits and one decimal separator (none in a field of whole numbers), at
 // most 7 characters (8 with two decimals, 6 with none), no more decimals
@@ -8,11 +8,11 @@
 
 #include "editing/TypedKey.h"
 
-class CReportNumberKey {
+class CNumberFieldKey {
 public:
     // nDecimals: 0, 1 or 2. bFirstKey: no key typed since the cell was entered;
     // a first key then replaces a shown number instead of extending it.
-    CReportNumberKey(int nDecimals, char cDecimal, double dLargest = 9999.99)
+    CNumberFieldKey(int nDecimals, char cDecimal, double dLargest = 9999.99)
         : m_nDecimals(nDecimals), m_cDecimal(cDecimal), m_dLargest(dLargest)
     {
     }

@@ -1,4 +1,4 @@
-#include "ReportNumberKey.h"
+#include "NumberFieldKey.h"
 
 #include "editing/TypedNumber.h"
 
@@ -8,7 +8,7 @@ constexpr int kMaxLength = 7;
 
 } // namespace
 
-int CReportNumberKey::DecimalsOf(const CString& sText) const
+int CNumberFieldKey::DecimalsOf(const CString& sText) const
 {
     const int nSeparator = sText.Find(m_cDecimal);
     return nSeparator < 0 ? 0 : sText.GetLength() - nSeparator - 1;
@@ -16,18 +16,18 @@ int CReportNumberKey::DecimalsOf(const CString& sText) const
 
 // A cell entered on a shown number ("12.5", a whole angle "30") takes the
 // first key as a new number, as if the key had replaced the selected text.
-bool CReportNumberKey::Replaces(const CString& sText, bool bFirstKey) const
+bool CNumberFieldKey::Replaces(const CString& sText, bool bFirstKey) const
 {
     double dValue = 0.0;
     return bFirstKey && CTypedNumber::Parse(sText, m_cDecimal, dValue) && HasDecimalsOfTheField(sText);
 }
 
-bool CReportNumberKey::HasDecimalsOfTheField(const CString& sText) const
+bool CNumberFieldKey::HasDecimalsOfTheField(const CString& sText) const
 {
     return (sText.Find(m_cDecimal) >= 0) == (m_nDecimals > 0) && DecimalsOf(sText) == m_nDecimals;
 }
 
-CTypedKey::CPrediction CReportNumberKey::Predict(const CTypedKey::CEditState& edit, UINT nKey, bool bFirstKey) const
+CTypedKey::CPrediction CNumberFieldKey::Predict(const CTypedKey::CEditState& edit, UINT nKey, bool bFirstKey) const
 {
     CTypedKey::CPrediction prediction = CTypedKey::Predict(Replaces(edit.m_sText, bFirstKey) ? CTypedKey::CEditState() : edit, nKey, m_cDecimal);
     if (CTypedKey::IsDeletion(prediction.m_nKey))
