@@ -18,13 +18,26 @@ CString NumberText(double dValue, int nDecimals)
     return IsMissingValue(dValue) ? CString() : NSpectrum::FloatToString(dValue, nDecimals);
 }
 
-// The export of every record of a list, the summary record included.
-CString ExportTextOf(const CMeasurementList& list)
+// A record's export of a full band range is under a kilobyte: room for a
+// whole project's text is taken once.
+const int kExportBytesPerRecord = 1024;
+
+// Room for nLength characters: the buffer keeps its size when it is released
+// at the text's own length, so that appending up to it moves the text no more.
+void ReserveRoom(CString& sText, int nLength)
 {
-    CString sText;
+    const int nTextLength = sText.GetLength();
+    sText.GetBuffer(nLength);
+    sText.ReleaseBuffer(nTextLength);
+}
+
+// The export of every record of a list, the summary record included,
+// written onto the end of the text.
+void AppendExportTextOf(CString& sText, const CMeasurementList& list)
+{
+    const CString sSeparator("\t");
     for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
-        sText += list.GetNext(pos).ExportText("\t");
-    return sText;
+        sText += list.GetNext(pos).ExportText(sSeparator);
 }
 
 }  // namespace
@@ -40,10 +53,12 @@ bool CTreeCopy::Copy(CString& sReport)
     CMeasurementList& records = m_host.GetCopiedRecords();
     if (IsTableGroupCode(item.m_dwData)) {
         records.RemoveAll();
-        sReport = CopyTable(project, static_cast<int>(item.m_dwData));
+        sReport.Empty();
+        CopyTable(project, static_cast<int>(item.m_dwData), sReport);
     } else if (IsMeasurementLeaf(item.m_bHasChildren, item.m_dwData)) {
         CopyLeaf(project, item);
-        sReport = ExportTextOf(records);
+        sReport.Empty();
+        AppendExportTextOf(sReport, records);
     } else if (IsResultItemCode(item.m_dwData)) {
         records.RemoveAll();
         CopyResults(project, true);
@@ -52,8 +67,12 @@ bool CTreeCopy::Copy(CString& sReport)
         CopyResults(project, item.m_dwData != kItemMeasurementData);
         records.RemoveAll();
         sReport = ResultAndDescriptionText(project);
+        int nRecords = 0;
         for (int nTableId : kProjectTableOrder)
-            sReport += CopyTable(project, nTableId);
+            nRecords += project.GetMeasurementList(nTableId)->GetCount();
+        ReserveRoom(sReport, sReport.GetLength() + nRecords * kExportBytesPerRecord);
+        for (int nTableId : kProjectTableOrder)
+            CopyTable(project, nTableId, sReport);
     }
     return true;
 }
@@ -75,11 +94,11 @@ void CTreeCopy::AppendMeasurements(CMeasurementList& records, const CMeasurement
 
 // The buffer takes the table's measurements; the text for other programs
 // keeps the whole table, its average first, as a spreadsheet reads it.
-CString CTreeCopy::CopyTable(CProjectDoc& project, int nTableId)
+void CTreeCopy::CopyTable(CProjectDoc& project, int nTableId, CString& sReport)
 {
     const CMeasurementList& list = *project.GetMeasurementList(nTableId);
     AppendMeasurements(m_host.GetCopiedRecords(), list, nTableId);
-    return ExportTextOf(list);
+    AppendExportTextOf(sReport, list);
 }
 
 // The summary record, copied, is named after its table and the leaf's text:

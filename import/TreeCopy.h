@@ -22,7 +22,7 @@ public:
     static void AppendMeasurements(CMeasurementList& records, const CMeasurementList& list, int nTableId);
 
 private:
-    CString CopyTable(CProjectDoc& project, int nTableId);
+    void CopyTable(CProjectDoc& project, int nTableId, CString& sReport);
     void CopyLeaf(CProjectDoc& project, const CTreeItemView& leaf);
     void CopyResults(CProjectDoc& project, bool bWithDescription);
     CString ResultAndDescriptionText(const CProjectDoc& project) const;

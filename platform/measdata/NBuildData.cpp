@@ -1,5 +1,6 @@
 #include "NBuildData.h"
 
+#include "AppendFormatted.h"
 #include "DateToStr.h"
 #include "MeasArchive.h"
 #include "MeasGraphHost.h"
@@ -45,20 +46,35 @@ NSpectrum ChooseReverberation(const NSpectrum& primary, const NSpectrum& seconda
     }
 }
 
-CString IntegerField(int nValue)
+// The export's lines "label<separator>value", each written onto the end of
+// the text; a value not given leaves its field empty.
+void AppendExportLabel(CString& sText, LPCTSTR lpszLabel, const CString& sSeparator)
 {
-    CString sText;
-    if (nValue != CMeasSetup::kNotGiven)
-        sText.Format("%d", nValue);
-    return sText;
+    sText += lpszLabel;
+    sText += sSeparator;
 }
 
-CString NumberField(double dValue)
+void AppendIntegerLine(CString& sText, LPCTSTR lpszLabel, const CString& sSeparator, int nValue)
 {
-    CString sText;
+    AppendExportLabel(sText, lpszLabel, sSeparator);
+    if (nValue != CMeasSetup::kNotGiven)
+        AppendFormatted(sText, "%d", nValue);
+    sText += "\r\n";
+}
+
+void AppendNumberLine(CString& sText, LPCTSTR lpszLabel, const CString& sSeparator, double dValue)
+{
+    AppendExportLabel(sText, lpszLabel, sSeparator);
     if (!IsMissingValue(dValue) && dValue != CMeasSetup::kNotGiven)
-        sText.Format("%g", dValue);
-    return sText;
+        AppendFormatted(sText, "%g", dValue);
+    sText += "\r\n";
+}
+
+void AppendTextLine(CString& sText, LPCTSTR lpszLabel, const CString& sSeparator, const CString& sValue)
+{
+    AppendExportLabel(sText, lpszLabel, sSeparator);
+    sText += sValue;
+    sText += "\r\n";
 }
 
 } // namespace
@@ -107,23 +123,22 @@ CString NBuildData::ExportText(const CString& sSeparator) const
 {
     const int nChannel = m_MeasSetup.IsChannelActivated(2) && !m_MeasSetup.IsChannelActivated(1) ? 2 : 1;
     CString sText = "Measurement Setup\r\n";
-    auto addLine = [&](LPCTSTR lpszLabel, const CString& sValue) {
-        sText += CString(lpszLabel) + sSeparator + sValue + "\r\n";
-    };
-    addLine("Instrument type", IntegerField(m_MeasSetup.GetInstrumentType(nChannel)));
-    addLine("Measurement mode", IntegerField(m_MeasSetup.GetMeasurementMode()));
-    addLine("Channel", IntegerField(nChannel));
-    addLine("Role", IntegerField(m_MeasSetup.GetDescription(nChannel)));
-    addLine("Lower band", IntegerField(m_MeasSetup.GetLowerFreq()));
-    addLine("Upper band", IntegerField(m_MeasSetup.GetUpperFreq()));
-    addLine("Full scale", IntegerField(m_MeasSetup.GetFullScale(nChannel)));
-    addLine("Sensitivity", NumberField(nChannel == 2 ? m_MeasSetup.GetSensMic2() : m_MeasSetup.GetSensMic1()));
-    addLine("Software version", m_MeasSetup.GetInstrSWVersion(nChannel));
-    addLine("Measurement time", IntegerField(m_MeasSetup.GetMeasurementTime()));
-    addLine("Date", DateToStr(m_Time, true));
-    addLine("Set number", IntegerField(m_nSetNumber < 0 ? CMeasSetup::kNotGiven : m_nSetNumber));
-    addLine("Area", NumberField(m_dArea));
-    return sText + "\r\n" + m_Spectrum.ExportText(m_Spectrum.GetTitle(), sSeparator);
+    AppendIntegerLine(sText, "Instrument type", sSeparator, m_MeasSetup.GetInstrumentType(nChannel));
+    AppendIntegerLine(sText, "Measurement mode", sSeparator, m_MeasSetup.GetMeasurementMode());
+    AppendIntegerLine(sText, "Channel", sSeparator, nChannel);
+    AppendIntegerLine(sText, "Role", sSeparator, m_MeasSetup.GetDescription(nChannel));
+    AppendIntegerLine(sText, "Lower band", sSeparator, m_MeasSetup.GetLowerFreq());
+    AppendIntegerLine(sText, "Upper band", sSeparator, m_MeasSetup.GetUpperFreq());
+    AppendIntegerLine(sText, "Full scale", sSeparator, m_MeasSetup.GetFullScale(nChannel));
+    AppendNumberLine(sText, "Sensitivity", sSeparator, nChannel == 2 ? m_MeasSetup.GetSensMic2() : m_MeasSetup.GetSensMic1());
+    AppendTextLine(sText, "Software version", sSeparator, m_MeasSetup.GetInstrSWVersion(nChannel));
+    AppendIntegerLine(sText, "Measurement time", sSeparator, m_MeasSetup.GetMeasurementTime());
+    AppendTextLine(sText, "Date", sSeparator, DateToStr(m_Time, true));
+    AppendIntegerLine(sText, "Set number", sSeparator, m_nSetNumber < 0 ? CMeasSetup::kNotGiven : m_nSetNumber);
+    AppendNumberLine(sText, "Area", sSeparator, m_dArea);
+    sText += "\r\n";
+    sText += m_Spectrum.ExportText(m_Spectrum.GetTitle(), sSeparator);
+    return sText;
 }
 
 void NBuildData::Serialize(CArchive& ar)

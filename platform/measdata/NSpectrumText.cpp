@@ -3,6 +3,8 @@
 
 #include "NSpectrum.h"
 
+#include "AppendFormatted.h"
+
 #include <algorithm>
 
 namespace {
@@ -10,15 +12,23 @@ namespace {
 // The text of a band without a value; the tables and exporters test for it.
 const char kNoData[] = "N_A_MT";
 
+// FloatToString's text, written onto the end of sText.
+void AppendValueText(CString& sText, double dValue, int nDecimals)
+{
+    if (IsMissingValue(dValue)) {
+        sText += kNoData;
+        return;
+    }
+    const int nClamped = std::clamp(nDecimals, 0, 9);
+    AppendFormatted(sText, "%.*f", nClamped, RoundValue(dValue, nClamped));
+}
+
 } // namespace
 
 CString NSpectrum::FloatToString(double dValue, int nDecimals)
 {
-    if (IsMissingValue(dValue))
-        return kNoData;
-    const int nClamped = std::clamp(nDecimals, 0, 9);
     CString sText;
-    sText.Format("%.*f", nClamped, RoundValue(dValue, nClamped));
+    AppendValueText(sText, dValue, nDecimals);
     return sText;
 }
 
@@ -45,6 +55,7 @@ CString NSpectrum::GetAvrCntStr(int nBand) const
 
 // Two lines: the centre frequencies and the values of the written bands from
 // the lowest to the highest; a band without a value gives an empty field.
+// Each number is formatted once, straight onto the end of its line.
 CString NSpectrum::ExportText(const CString& sTitle, const CString& sSeparator) const
 {
     const int nDecimals = m_nType == kTypeReverberation ? 3 : 2;
@@ -52,12 +63,14 @@ CString NSpectrum::ExportText(const CString& sTitle, const CString& sSeparator) 
     CString sValues = sTitle;
     const int nLower = GetLowerFreq();
     for (int nBand = nLower; nLower >= 0 && nBand <= GetUpperFreq(); ++nBand) {
-        CString sFrequency;
-        sFrequency.Format("%g", IndexToFreq(nBand));
-        sFrequencies += sSeparator + sFrequency;
+        sFrequencies += sSeparator;
+        AppendFormatted(sFrequencies, "%g", IndexToFreq(nBand));
         sValues += sSeparator;
         if (HasValue(nBand))
-            sValues += FloatToString(m_aBands[nBand].m_dValue, nDecimals);
+            AppendValueText(sValues, m_aBands[nBand].m_dValue, nDecimals);
     }
-    return sFrequencies + "\r\n" + sValues + "\r\n";
+    sFrequencies += "\r\n";
+    sFrequencies += sValues;
+    sFrequencies += "\r\n";
+    return sFrequencies;
 }
