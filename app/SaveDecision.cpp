@@ -65,6 +65,23 @@ bool CSaveDecision::IsChangedSinceAgreed() const
     return IsAgreedPath() && !IsStillAs(m_window.m_agreement.m_fileStamp);
 }
 
+// Another program saved a version of this workspace's file, and the
+// question would name nothing: no project of this window changed since it
+// read or wrote it, no file it does not hold, no project deleted there. A
+// save then writes nothing and takes the other's versions; asked, the user
+// would have nothing to decide.
+bool CSaveDecision::LeavesNothingToDecide() const
+{
+    if (!IsChangedOnDisk())
+        return false;
+    for (CProjectDoc* pProject : m_window.m_aProjects) {
+        if (IsChangedHere(*pProject))
+            return false;
+    }
+    return ProjectFilesNotHeld().empty() && ProjectsDeletedElsewhere(false).empty() &&
+           ProjectsDeletedElsewhere(true).empty();
+}
+
 CSaveDecision::Agreement CSaveDecision::AgreementTo(const std::vector<ProjectChangedElsewhere>& aReplaced) const
 {
     Agreement agreement;

@@ -81,6 +81,7 @@ public:
     bool IsChangedOnDisk() const;
     bool IsAsAgreed() const;
     bool IsChangedSinceAgreed() const;
+    bool LeavesNothingToDecide() const;
     // Yes to this question: the file as read, and those versions replaced.
     Agreement AgreementTo(const std::vector<ProjectChangedElsewhere>& aReplaced) const;
 

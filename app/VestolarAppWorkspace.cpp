@@ -106,13 +106,19 @@ BOOL CVestolarApp::SaveWorkspaceCommand(BOOL bAlwaysAsk)
 // name he chose. Each round reads the files once: the question's words and
 // the file the user agrees to are of that reading. Yes agrees to the file
 // as it was asked about, No chooses another file (rsPath), which is checked
-// in turn; Cancel, or the save dialog cancelled, saves nothing.
+// in turn; Cancel, or the save dialog cancelled, saves nothing. Where the
+// user changed nothing here and the question would name nothing, nothing is
+// asked: the save takes the other program's versions.
 BOOL CVestolarApp::AgreeToTheFileSavedOver(CString& rsPath)
 {
     for (;;) {
         const CSaveDecision decision = SaveDecisionFor(rsPath);
         if (decision.IsAsAgreed())
             return TRUE;
+        if (!m_bWorkspaceModified && decision.LeavesNothingToDecide()) {
+            AgreeToSaveOver(decision.AgreementTo({}));
+            return TRUE;
+        }
         const int nAnswer = IsOwnFile(rsPath) ? AgreeToSaveOverChangedFile(rsPath, decision)
                                               : (AgreeToReplace(rsPath, decision) ? IDYES : IDNO);
         if (nAnswer == IDCANCEL || (nAnswer == IDNO && (!PromptWorkspacePath(rsPath) || !FinishUnfinishedSave(rsPath))))

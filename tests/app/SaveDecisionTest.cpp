@@ -1,9 +1,10 @@
 // Behaviours of CSaveDecision, from facts given by hand (no file is read or
 // written): what a save onto the workspace's own file does with a project
 // and the file under its number, and what the question before it names, for
-// each file another program may leave there; the replace question asked
-// again after another save, naming what Yes now removes or replaces; the
-// stamp the user agrees to is the one the question was made from.
+// each file another program may leave there, and whether there is anything
+// to ask at all; the replace question asked again after another save,
+// naming what Yes now removes or replaces; the stamp the user agrees to is
+// the one the question was made from.
 
 #include "app/SaveDecision.h"
 #include "app/WorkspaceFile.h"
@@ -137,24 +138,27 @@ TEST(CSaveDecision, DecidesEachProjectOfTheOwnFileFromWhatAnotherProgramLeftUnde
         const char* lpszDeletedClosing;
         const char* lpszDeletedSavedAgain;
         const char* lpszNotHeld;
+        bool bNothingToDecide;  // the save asks nothing: the question would name nothing
     };
     const Row rows[] = {
-        /* 1 */ {"its own file", Under::known, false, false, ".001 .002", "", false, false, false, "", "", "", ""},
+        /* 1 */ {"its own file", Under::known, false, false, ".001 .002", "", false, false, false, "", "", "", "",
+                 true},
         /* 2 */ {"its own file, changed here", Under::known, true, false, ".001 .002", ".002", false, false, false, "",
-                 "", "", ""},
+                 "", "", "", false},
         /* 3 */ {"deleted by the other program", Under::gone, false, false, ".001", "", false, true, false, "",
-                 "Second (w.vsp.002)", "", ""},
+                 "Second (w.vsp.002)", "", "", false},
         /* 4 */ {"deleted there, changed here", Under::gone, true, false, ".001 .002", ".002", false, false, false, "",
-                 "", "Second (w.vsp.002)", ""},
+                 "", "Second (w.vsp.002)", "", false},
         /* 5 */ {"the other program's version", Under::theirs, false, false, ".001 .002", "", true, false, false, "",
-                 "", "", ""},
+                 "", "", "", true},
         /* 6 */ {"their version, changed here", Under::theirs, true, false, ".001 .003 .002", ".003", false, false,
-                 false, "Second there (w.vsp.002)", "", "", ""},
+                 false, "Second there (w.vsp.002)", "", "", "", false},
         /* 7 */ {"their version, changed here, Yes to replacing it", Under::theirs, true, true, ".001 .002", ".002",
-                 false, false, false, "Second there (w.vsp.002)", "", "", ""},
+                 false, false, false, "Second there (w.vsp.002)", "", "", "", false},
         /* 8 */ {"another project's file", Under::another, false, false, ".001 .003 .002", ".003", false, false, false,
-                 "", "", "", "Other (w.vsp.002)"},
-        /* 9 */ {"a file another program holds", Under::held, true, false, "", "", false, false, true, "", "", "", ""},
+                 "", "", "", "Other (w.vsp.002)", false},
+        /* 9 */ {"a file another program holds", Under::held, true, false, "", "", false, false, true, "", "", "", "",
+                 false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
@@ -196,6 +200,7 @@ TEST(CSaveDecision, DecidesEachProjectOfTheOwnFileFromWhatAnotherProgramLeftUnde
         EXPECT_EQ(row.lpszDeletedClosing, NamesOf(decision.ProjectsDeletedElsewhere(false)));
         EXPECT_EQ(row.lpszDeletedSavedAgain, NamesOf(decision.ProjectsDeletedElsewhere(true)));
         EXPECT_EQ(row.lpszNotHeld, NamesOf(decision.ProjectFilesNotHeld()));
+        EXPECT_EQ(row.bNothingToDecide, decision.LeavesNothingToDecide());
         CWorkspaceFile file;
         CSaveDecision::Plan plan;
         plan.m_pFile = &file;
