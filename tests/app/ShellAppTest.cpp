@@ -1143,10 +1143,9 @@ TEST_F(ShellApp, AReplaceAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
 // Three rated projects saved, the first one's test report open; another
 // program renames the first and saves. Here Extras > Background noise
 // correction or 1/10 dB Accuracy recalculates every project (the rating
-// moves), which is no change the user made: File > Save asks about the
-// other's save but names no project as changed in both, and Yes writes none
-// of the projects: this window takes the other's rename and keeps the other
-// files as they were. Extras > Shifted Reference Curve, which changes no
+// moves), which is no change the user made: File > Save has nothing to ask
+// about the other's save and writes none of the projects: this window takes
+// the other's rename and keeps the other files as they were. Extras > Shifted Reference Curve, which changes no
 // stored result, is the control. Without a window open the toggles rest.
 TEST_F(ShellApp, ACorrectionToggledChangesNoProjectASaveWrites)
 {
@@ -1177,7 +1176,6 @@ TEST_F(ShellApp, ACorrectionToggledChangesNoProjectASaveWrites)
                                              FileBytes(sPath + ".003")};
         const bool bFlagBefore = app.*row.pbFlag;
         const double dRatingBefore = Projects().back()->GetProject().m_Calc.m_dRating;
-        m_Boxes.Answer({IDYES});
 
         app.m_pMainWnd->SendMessage(WM_COMMAND, row.nToggle);
         ASSERT_NE(bFlagBefore, app.*row.pbFlag);
@@ -1185,9 +1183,7 @@ TEST_F(ShellApp, ACorrectionToggledChangesNoProjectASaveWrites)
         EXPECT_EQ(row.bRatingMoves, dRatingAfter != dRatingBefore) << dRatingBefore << " -> " << dRatingAfter;
         app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
 
-        ASSERT_EQ(1u, m_Boxes.m_boxes.size());
-        EXPECT_EQ(std::string::npos, m_Boxes.m_boxes[0].sText.find("changed in this window and saved"))
-            << m_Boxes.m_boxes[0].sText;
+        EXPECT_EQ(0u, m_Boxes.m_boxes.size());
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(aOthers[i], FileBytes(sPath + ".00" + std::to_string(i + 1))) << i;
         EXPECT_EQ(CString("Renamed there"), Projects().front()->GetProject().m_sName);
@@ -1343,11 +1339,10 @@ TEST_F(ShellApp, AProjectTakingAnotherProgramsVersionKeepsItsPlaceAndItsWindows)
         ASSERT_EQ(3u, aWindowsBefore.size());
         ASSERT_EQ(aWindowsBefore[0], ActiveWindowCaption());
         AnotherProgramRenamesAProject(sPath, sPath + ".002", "Site B");
-        m_Boxes.Answer({IDYES});
 
         app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
 
-        ASSERT_EQ(1u, m_Boxes.m_boxes.size());
+        EXPECT_EQ(0u, m_Boxes.m_boxes.size());  // nothing changed here, nothing to decide
         EXPECT_FALSE(app.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
         EXPECT_EQ((std::vector<int>{1, 2, 3}), ProjectNumbers());
         EXPECT_EQ(CString("Site B"), Projects()[1]->GetProject().m_sName);
