@@ -423,6 +423,56 @@ TEST(CWorkspaceSaveFaults, AReplaceQuestionAskedAgainAfterAnotherProgramsSaveKno
     EXPECT_EQ(Texts{}, StrayFiles(sPath));
 }
 
+// Another program renames the first project and saves; here the second is
+// renamed, and the question about the other's save is answered Yes. Before
+// this save holds the workspace, the other program saves again with a third
+// project: the save writes nothing, and the question asked again knows why
+// and names the file this window does not hold. The second Yes saves this
+// window's rename beside both of the other's changes.
+TEST(CWorkspaceSaveFaults, AnotherProgramsSaveBetweenTheQuestionAndTheHoldIsAskedAbout)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    files.Track(sPath + ".~sv");
+    {
+        CTestWorkspace saved;
+        saved.AddProject("P1");
+        saved.AddProject("P2");
+        ASSERT_TRUE(saved.SaveWorkspace(sPath.c_str()));
+    }
+    CTestWorkspace here;
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+    here.Project(1).m_sName = "P2 here";
+    const auto anotherProgramSaves = [&](const std::function<void(CTestWorkspace&)>& change) {
+        return InAnotherProgram([&] {
+            CTestWorkspace other;
+            if (other.ReadWorkspace(sPath.c_str()) == nullptr)
+                return false;
+            change(other);
+            return other.SaveWorkspace(sPath.c_str()) != FALSE;
+        });
+    };
+    ASSERT_TRUE(anotherProgramSaves([](CTestWorkspace& other) { other.Project(0).m_sName = "P1 there"; }));
+    EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).LeavesNothingToDecide());
+    EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
+
+    ASSERT_TRUE(anotherProgramSaves([](CTestWorkspace& other) { other.AddProject("A3"); }));
+    const std::vector<Bytes> aTheirs = FilesOf(sPath, {"", ".001", ".002", ".003"});
+    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_TRUE(here.IsOvertaken());
+    EXPECT_TRUE(aTheirs == FilesOf(sPath, {"", ".001", ".002", ".003"}));
+    const CSaveDecision again = here.SaveDecisionFor(sPath.c_str());
+    EXPECT_TRUE(again.IsChangedSinceAgreed());
+    ASSERT_EQ(1u, again.ProjectFilesNotHeld().size());
+    EXPECT_EQ(CString("A3"), again.ProjectFilesNotHeld()[0].m_sProjectName);
+
+    EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_EQ(Texts{}, here.m_aErrors);
+    EXPECT_EQ((CSavedState{{"P1 there", "P2 here", "A3"}, {1, 2, 3}}), Open(sPath));
+    EXPECT_EQ(Texts{}, StrayFiles(sPath));
+}
+
 // Two programs whose multiplot settings differ open a workspace with an
 // empty multiplot project; each shows that project with its own settings.
 // The other program renames it and saves; here a program-wide setting
@@ -456,6 +506,7 @@ TEST(CWorkspaceSaveFaults, AnotherProgramsRenameOfAnUntouchedMultiplotProjectSta
         here.Project(i).RecalculateUnderNewSettings(0);
 
     EXPECT_FALSE(here.m_bWorkspaceModified);
+    EXPECT_TRUE(here.SaveDecisionFor(sPath.c_str()).LeavesNothingToDecide());
     EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
     ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
 
