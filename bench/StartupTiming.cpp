@@ -1,13 +1,18 @@
 // Times the program's start, from the new process to its main window on the
-// screen, against a bare Win32 program's start to its one window, in the
-// same run under the same window system. Each start is a new process; the
-// time runs until a visible, unowned window with a caption of that process
-// exists and is painted, and the process has gone through its idle pass;
-// then the window is closed and the process waited for. The bare program
-// is this one, started with "--bare" and the size of the program's window,
-// taken from a first start of the program that is not counted. Prints the
-// median, 95th percentile and slowest of the starts of each, both windows'
-// sizes, and the ratio of the medians.
+// screen, against two bare Win32 programs' starts in the same run under the
+// same window system: one that shows a single empty window, the least a
+// program can show, and one that makes the same visible change as the
+// program (CBareStartFrame: the menu bar, toolbar, tree pane, project area
+// and status bar, of the system's windows alone). Each start is a new
+// process; the time runs until a visible, unowned window with a caption of
+// that process exists and is painted, and the process has gone through its
+// idle pass; then the window is closed and the process waited for. The
+// bare programs are this one, started with "--bare" or "--bare-frame" and
+// the size of the program's window, taken from a first start of the program
+// that is not counted. Prints the median, 95th percentile and slowest of
+// the starts of each, the windows' sizes, and the program's median against
+// each bare one's.
+#include "BareStartFrame.h"
 #include "Stopwatch.h"
 #include "TimingSamples.h"
 
@@ -20,6 +25,17 @@ namespace {
 const int kStarts = 15;
 const DWORD kWindowTimeoutMs = 30000;
 const char kBareSwitch[] = "--bare";
+const char kBareFrameSwitch[] = "--bare-frame";
+
+int RunMessageLoop()
+{
+    MSG msg;
+    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+    return 0;
+}
 
 LRESULT CALLBACK BareWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -49,12 +65,15 @@ int RunBareWindow(int nWidth, int nHeight)
         return 1;
     ::ShowWindow(hWnd, SW_SHOW);
     ::UpdateWindow(hWnd);
-    MSG msg;
-    while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
-    return 0;
+    return RunMessageLoop();
+}
+
+int RunBareFrame(int nWidth, int nHeight)
+{
+    CBareStartFrame frame;
+    if (!frame.Create(nWidth, nHeight))
+        return 1;
+    return RunMessageLoop();
 }
 
 struct WindowSearch {
@@ -157,12 +176,19 @@ std::string Quoted(const std::string& sPath)
     return "\"" + sPath + "\"";
 }
 
+std::string BareCommand(const std::string& sSelf, const char* pszSwitch, SIZE size)
+{
+    return Quoted(sSelf) + " " + pszSwitch + " " + std::to_string(size.cx) + " " + std::to_string(size.cy);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (argc > 3 && std::string(argv[1]) == kBareSwitch)
         return RunBareWindow(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (argc > 3 && std::string(argv[1]) == kBareFrameSwitch)
+        return RunBareFrame(std::atoi(argv[2]), std::atoi(argv[3]));
     char szSelf[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, szSelf, MAX_PATH);
     const std::string sSelf = szSelf;
@@ -174,24 +200,31 @@ int main(int argc, char* argv[])
         printf("the program showed no window\n");
         return 1;
     }
-    const std::string sBare = Quoted(sSelf) + " " + kBareSwitch + " " + std::to_string(programSize.cx) + " " +
-                              std::to_string(programSize.cy);
-    CTimingSamples bare, program;
-    SIZE bareSize = {};
-    // Alternating, so that a slower phase of the machine weighs on both.
+    const std::string sBare = BareCommand(sSelf, kBareSwitch, programSize);
+    const std::string sBareFrame = BareCommand(sSelf, kBareFrameSwitch, programSize);
+    CTimingSamples bare, bareFrame, program;
+    SIZE bareSize = {}, bareFrameSize = {};
+    // By turns, so that a slower phase of the machine weighs on all three.
     for (int i = 0; i < kStarts; ++i) {
         const double dBare = TimeStart(sBare, bareSize);
+        const double dBareFrame = TimeStart(sBareFrame, bareFrameSize);
         const double dProgram = TimeStart(Quoted(sProgram), programSize);
-        if (dBare < 0 || dProgram < 0) {
-            printf("start %d: no window (bare %.1f ms, program %.1f ms)\n", i + 1, dBare, dProgram);
+        if (dBare < 0 || dBareFrame < 0 || dProgram < 0) {
+            printf("start %d: no window (bare window %.1f ms, bare frame %.1f ms, program %.1f ms)\n", i + 1, dBare,
+                   dBareFrame, dProgram);
             return 1;
         }
         bare.Add(dBare);
+        bareFrame.Add(dBareFrame);
         program.Add(dProgram);
     }
     bare.Print("start to a bare Win32 window painted");
+    bareFrame.Print("start to a bare Win32 frame with the program's bars painted");
     program.Print("start to the Vestolar main window painted");
-    printf("windows: bare %ldx%ld, program %ldx%ld\n", bareSize.cx, bareSize.cy, programSize.cx, programSize.cy);
-    printf("ratio of the medians: %.2fx\n", program.Median() / bare.Median());
+    printf("windows: bare %ldx%ld, bare frame %ldx%ld, program %ldx%ld\n", bareSize.cx, bareSize.cy,
+           bareFrameSize.cx, bareFrameSize.cy, programSize.cx, programSize.cy);
+    printf("ratio of the medians, program / bare window: %.2fx\n", program.Median() / bare.Median());
+    printf("ratio of the medians, program / bare frame (the same visible change): %.2fx\n",
+           program.Median() / bareFrame.Median());
     return 0;
 }
