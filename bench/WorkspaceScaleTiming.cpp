@@ -18,7 +18,7 @@
 // span is printed beside it. It ends when the program has handed its last
 // paint to the system; the X server may draw it a little later, which only
 // a camera on the screen would see. Then the processor time of the idle
-// program over 5 s with one report window open, seven saves each with one
+// program over 5 s with one report window open, 21 saves each with one
 // project changed (renamed, as from the tree; each checked to have written
 // that one project file) and their median, File > Close, and the memory before,
 // after open and after close. Then the largest workspace's first open in a
@@ -68,8 +68,10 @@ const int kSizes[] = {10, 60, 240};
 const DWORD kIdleMilliseconds = 5000;
 const int kCycles = 10;  // unless the command line gives another count
 const int kFreshOpens = 3;
-// Saves of each workspace, each with one project renamed before it.
-const int kSaves = 7;
+// Saves of each workspace, each with one project renamed before it: a save
+// takes some tens of milliseconds, of which a flush of the disk can take as
+// many again at one save and none at the next, so the median of many.
+const int kSaves = 21;
 // The command line of this program started to open a workspace once, fresh.
 const char kFreshOpenSwitch[] = "--fresh-open";
 
