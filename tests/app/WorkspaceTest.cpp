@@ -1612,6 +1612,85 @@ TEST(CWorkspace, ARecalculationAfterAProgramWideSettingIsNoChangeMadeHere)
     }
 }
 
+// The second record of the project's first table: its first measurement,
+// behind the summary record.
+NBuildData& FirstMeasurementOf(CProjectDoc& project)
+{
+    CMeasurementList& list = *project.GetMeasurementList(kFirstTableId);
+    POSITION pos = list.GetHeadPosition();
+    list.GetNext(pos);
+    return list.GetAt(pos);
+}
+
+// Each kind of change the user makes to a project is a change made here:
+// the save writes that project's file, with the change, and no other. A
+// recalculation under the same settings is none.
+TEST(CWorkspace, EveryKindOfChangeToAProjectIsSavedAndARecalculationIsNot)
+{
+    struct Row {
+        const char* lpszCase;
+        std::function<void(CProjectDoc&)> change;
+        bool bWritten;
+    };
+    const Row rows[] = {
+        {"a band's level typed",
+         [](CProjectDoc& p) {
+             FirstMeasurementOf(p).m_Spectrum.InsertData(20, 61.5);
+             p.RecalculateEditedField(kViewKindReport);
+         },
+         true},
+        {"a measurement pasted", [](CProjectDoc& p) { FileMeasurements(p, 0, 0, 80.0); p.Recalculate(0); }, true},
+        {"a measurement renamed",
+         [](CProjectDoc& p) {
+             CMeasurementList& list = *p.GetMeasurementList(kFirstTableId);
+             list.GetTail().m_Spectrum.SetTitle("Renamed");
+             p.UpdateMeasurementName(kFirstTableId, list.GetTailPosition(), "Renamed");
+         },
+         true},
+        {"a measurement deleted",
+         [](CProjectDoc& p) {
+             p.RemoveMeasurement(kFirstTableId, p.GetMeasurementList(kFirstTableId)->GetTailPosition());
+         },
+         true},
+        {"the project renamed", [](CProjectDoc& p) { p.m_sName = "P1 renamed"; }, true},
+        {"the receiving room's volume", [](CProjectDoc& p) { p.m_ReportInfo.m_dVolume = 55.0; p.Recalculate(0); },
+         true},
+        {"a measurement's instrument", [](CProjectDoc& p) { FirstMeasurementOf(p).m_MeasSetup.SetNameInstrument("Meter 2", 1); },
+         true},
+        {"a curve's colour", [](CProjectDoc& p) { FirstMeasurementOf(p).m_nLineColor = 3; }, true},
+        {"the multiplot's graph type", [](CProjectDoc& p) { p.m_nMultiplotGraphType = 1; }, true},
+        {"recalculated", [](CProjectDoc& p) { p.Recalculate(kViewKindReport); }, false},
+        {"nothing", [](CProjectDoc&) {}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CSettingsHost host;
+        CTestFiles files;
+        const std::string sPath = files.Workspace("W");
+        {
+            CTestWorkspace saved;
+            MakeRated(saved.AddProject("P1"));
+            MakeRated(saved.AddProject("P2"));
+            ASSERT_TRUE(saved.SaveWorkspace(sPath.c_str()));
+        }
+        CTestWorkspace here;
+        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+        ASSERT_GE(here.Project(0).GetMeasurementList(kFirstTableId)->GetCount(), 3);
+        const std::vector<Bytes> aBefore = FilesOf(sPath, {".001", ".002"});
+        row.change(here.Project(0));
+
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+        const std::vector<Bytes> aAfter = FilesOf(sPath, {".001", ".002"});
+        EXPECT_EQ(row.bWritten, aBefore[0] != aAfter[0]);
+        if (row.bWritten) {
+            EXPECT_TRUE(StoredBytes(here.Project(0)) == aAfter[0]);
+        }
+        EXPECT_TRUE(aBefore[1] == aAfter[1]);
+        EXPECT_EQ(Texts{}, here.m_aErrors);
+    }
+}
+
 #ifdef _WIN32
 // Another program holds a file (a virus scanner, the other program reading
 // it): no one else opens it while this lives.
