@@ -1,9 +1,9 @@
 #pragma once
 // Classes in this file: CContentHashFile, a memory file that keeps nothing of
 // what an archive writes to it but a 64-bit number of the bytes, in the
-// order written (nothing to read back): the number of what the user made of a project without the
-// project's bytes held in memory and read back. Numbers are compared within
-// one run of the program only; none is stored.
+// order written, and has nothing to read back: the number of what the user
+// made of a project without the project's bytes held in memory. Numbers are
+// compared within one run of the program only; none is stored.
 //
 //     CContentHashFile file;
 //     CArchive ar(&file, CArchive::store);
