@@ -1,6 +1,7 @@
 // Writing and reading a project file: a project with all eleven lists
 // holding 20 measurements of 21 bands each (plus their summary records),
-// saved through the atomic save and loaded back.
+// saved through the atomic save and loaded back; and the number of what the
+// user made of it, which a save takes of every project.
 
 #include "model/ProjectDoc.h"
 #include "model/ProjectFile.h"
@@ -64,5 +65,14 @@ void BM_ReadProject(benchmark::State& state)
     std::remove(kBenchPath);
 }
 BENCHMARK(BM_ReadProject)->Unit(benchmark::kMillisecond);
+
+void BM_UserContentHash(benchmark::State& state)
+{
+    CProjectDoc doc;
+    FillLists(doc);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.UserContentHash());
+}
+BENCHMARK(BM_UserContentHash)->Unit(benchmark::kMicrosecond);
 
 } // namespace

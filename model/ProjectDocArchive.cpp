@@ -11,6 +11,8 @@
 
 #include "res/resource.h"
 
+#include "ContentHashFile.h"
+
 #include "platform/afx/CMemFile.h"
 
 #include <algorithm>
@@ -218,7 +220,7 @@ CString CProjectDoc::IdentityOfContent()
 // them: this number stays, where the file's bytes would not.
 unsigned long long CProjectDoc::UserContentHash()
 {
-    CMemFile file;
+    CContentHashFile file;
     CArchive ar(&file, CArchive::store);
     StoreUsersFields(ar);
     for (int nTableId = kFirstTableId; nTableId <= kLastTableId; ++nTableId) {
@@ -232,7 +234,7 @@ unsigned long long CProjectDoc::UserContentHash()
     }
     ar << m_sIdentity;
     ar.Close();
-    return HashOf(file);
+    return file.GetHash();
 }
 
 // The loaded project replaces the document's. The global project counter

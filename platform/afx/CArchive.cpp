@@ -84,9 +84,8 @@ UINT CArchive::Read(void* lpBuf, UINT nMax)
     return nDone;
 }
 
-void CArchive::Write(const void* lpBuf, UINT nMax)
+void CArchive::WriteThroughBuffer(const void* lpBuf, UINT nMax)
 {
-    assert(m_pFile != nullptr);
     if (IsLoading())
         ThrowArchiveError(CArchiveException::readOnly);
     const BYTE* pSource = static_cast<const BYTE*>(lpBuf);

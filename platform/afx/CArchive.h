@@ -19,6 +19,8 @@
 #include "CObject.h"
 #include "CString.h"
 
+#include <cassert>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -113,6 +115,7 @@ private:
     CArchive& ReadAs(T& rValue);
 
     void ReadExactly(void* lpBuf, UINT nCount);
+    void WriteThroughBuffer(const void* lpBuf, UINT nMax);
     void FillBuffer();
     void FlushBuffer();
     void WriteIndexTag(DWORD nIndex, bool bClass);
@@ -132,6 +135,20 @@ private:
     DWORD m_nStoreCount = 1;
     std::vector<CLoadedEntry> m_aLoaded;  // index -> class or object; [0] is null
 };
+
+// A field of a few bytes that fits the buffer is copied there at once: a
+// project's record is hundreds of such fields, and the call for each cost
+// more than the bytes.
+inline void CArchive::Write(const void* lpBuf, UINT nMax)
+{
+    assert(m_pFile != nullptr);
+    if (IsStoring() && nMax > 0 && nMax <= m_aBuffer.size() - m_nBufCur) {
+        std::memcpy(m_aBuffer.data() + m_nBufCur, lpBuf, nMax);
+        m_nBufCur += nMax;
+        return;
+    }
+    WriteThroughBuffer(lpBuf, nMax);
+}
 
 template <class T>
 CArchive& CArchive::WriteLittleEndian(T value)

@@ -1557,6 +1557,27 @@ Bytes StoredBytes(CProjectDoc& project)
     return StoreBytes([&](CArchive& ar) { project.Serialize(ar); });
 }
 
+// A workspace W of two rated projects, P1 and P2, saved and opened here,
+// under settings a test may change.
+struct CRatedWorkspaceOpened {
+    CRatedWorkspaceOpened()
+    {
+        {
+            CTestWorkspace saved;
+            MakeRated(saved.AddProject("P1"));
+            MakeRated(saved.AddProject("P2"));
+            EXPECT_TRUE(saved.SaveWorkspace(sPath.c_str()));
+        }
+        bOpened = here.ReadWorkspace(sPath.c_str()) != nullptr;
+    }
+
+    CSettingsHost host;
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    CTestWorkspace here;
+    bool bOpened = false;
+};
+
 // A program-wide setting recalculates every project: no change the user
 // made to any of them. With one program the next save writes no project
 // file; with another program that renamed a project meanwhile, the question
@@ -1575,21 +1596,14 @@ TEST(CWorkspace, ARecalculationAfterAProgramWideSettingIsNoChangeMadeHere)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
-        CSettingsHost host;
-        CTestFiles files;
-        const std::string sPath = files.Workspace("W");
-        {
-            CTestWorkspace saved;
-            MakeRated(saved.AddProject("P1"));
-            MakeRated(saved.AddProject("P2"));
-            ASSERT_TRUE(saved.SaveWorkspace(sPath.c_str()));
-        }
-        CTestWorkspace here;
-        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+        CRatedWorkspaceOpened opened;
+        ASSERT_TRUE(opened.bOpened);
+        const std::string& sPath = opened.sPath;
+        CTestWorkspace& here = opened.here;
         const Bytes before = StoredBytes(here.Project(1));
         const std::vector<Bytes> aFiles = FilesOf(sPath, {".001", ".002"});
         if (row.pToggle != nullptr)
-            host.m_Settings.*row.pToggle = true;
+            opened.host.m_Settings.*row.pToggle = true;
         for (int i = 0; i < 2; ++i)
             here.Project(i).Recalculate(kViewKindReport);
         EXPECT_EQ(row.pToggle == nullptr, before == StoredBytes(here.Project(1)));
@@ -1599,7 +1613,7 @@ TEST(CWorkspace, ARecalculationAfterAProgramWideSettingIsNoChangeMadeHere)
 
         SaveRenamedProject(sPath + ".001", "P1 there");
         CWorkspaceFile::Load(sPath.c_str()).Save(sPath.c_str());
-        host.m_Settings = CCalcSettings();
+        opened.host.m_Settings = CCalcSettings();
         for (int i = 0; i < 2; ++i)
             here.Project(i).Recalculate(kViewKindReport);
         ASSERT_TRUE(here.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
@@ -1609,6 +1623,77 @@ TEST(CWorkspace, ARecalculationAfterAProgramWideSettingIsNoChangeMadeHere)
         EXPECT_EQ((Texts{"P1 there", "P2"}), ReopenedNames(sPath));
         EXPECT_EQ((Texts{"P1 there", "P2"}), here.Names());
         EXPECT_EQ(Texts{}, here.m_aErrors);
+    }
+}
+
+// The second record of the project's first table: its first measurement,
+// behind the summary record.
+NBuildData& FirstMeasurementOf(CProjectDoc& project)
+{
+    CMeasurementList& list = *project.GetMeasurementList(kFirstTableId);
+    POSITION pos = list.GetHeadPosition();
+    list.GetNext(pos);
+    return list.GetAt(pos);
+}
+
+// Each kind of change the user makes to a project is a change made here:
+// the save writes that project's file, with the change, and no other. A
+// recalculation under the same settings is none.
+TEST(CWorkspace, EveryKindOfChangeToAProjectIsSavedAndARecalculationIsNot)
+{
+    struct Row {
+        const char* lpszCase;
+        std::function<void(CProjectDoc&)> change;
+        bool bWritten;
+    };
+    const Row rows[] = {
+        {"a band's level typed",
+         [](CProjectDoc& p) {
+             FirstMeasurementOf(p).m_Spectrum.InsertData(20, 61.5);
+             p.RecalculateEditedField(kViewKindReport);
+         },
+         true},
+        {"a measurement pasted", [](CProjectDoc& p) { FileMeasurements(p, 0, 0, 80.0); p.Recalculate(0); }, true},
+        {"a measurement renamed",
+         [](CProjectDoc& p) {
+             CMeasurementList& list = *p.GetMeasurementList(kFirstTableId);
+             list.GetTail().m_Spectrum.SetTitle("Renamed");
+             p.UpdateMeasurementName(kFirstTableId, list.GetTailPosition(), "Renamed");
+         },
+         true},
+        {"a measurement deleted",
+         [](CProjectDoc& p) {
+             p.RemoveMeasurement(kFirstTableId, p.GetMeasurementList(kFirstTableId)->GetTailPosition());
+         },
+         true},
+        {"the project renamed", [](CProjectDoc& p) { p.m_sName = "P1 renamed"; }, true},
+        {"the receiving room's volume", [](CProjectDoc& p) { p.m_ReportInfo.m_dVolume = 55.0; p.Recalculate(0); },
+         true},
+        {"a measurement's instrument", [](CProjectDoc& p) { FirstMeasurementOf(p).m_MeasSetup.SetNameInstrument("Meter 2", 1); },
+         true},
+        {"a curve's colour", [](CProjectDoc& p) { FirstMeasurementOf(p).m_nLineColor = 3; }, true},
+        {"the multiplot's graph type", [](CProjectDoc& p) { p.m_nMultiplotGraphType = 1; }, true},
+        {"recalculated", [](CProjectDoc& p) { p.Recalculate(kViewKindReport); }, false},
+        {"nothing", [](CProjectDoc&) {}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CRatedWorkspaceOpened opened;
+        ASSERT_TRUE(opened.bOpened);
+        CProjectDoc& changed = opened.here.Project(0);
+        ASSERT_GE(changed.GetMeasurementList(kFirstTableId)->GetCount(), 3);
+        const std::vector<Bytes> aBefore = FilesOf(opened.sPath, {".001", ".002"});
+        row.change(changed);
+
+        ASSERT_TRUE(opened.here.SaveWorkspace(opened.sPath.c_str()));
+
+        const std::vector<Bytes> aAfter = FilesOf(opened.sPath, {".001", ".002"});
+        EXPECT_EQ(row.bWritten, aBefore[0] != aAfter[0]);
+        if (row.bWritten) {
+            EXPECT_TRUE(StoredBytes(changed) == aAfter[0]);
+        }
+        EXPECT_TRUE(aBefore[1] == aAfter[1]);
+        EXPECT_EQ(Texts{}, opened.here.m_aErrors);
     }
 }
 
