@@ -22,14 +22,24 @@ CDC* CTKKeptCanvas::Begin(CDC* pDC, const CRect& rect)
 
 void CTKKeptCanvas::End(CDC* pDC, const CRect& rect)
 {
+    pDC->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), Current(), rect.left, rect.top, SRCCOPY);
+    Release();
+}
+
+void CTKKeptCanvas::Release()
+{
     if (!m_nested.empty()) {
-        m_nested.back()->CopyTo(pDC, rect);
         m_nested.pop_back();
         return;
     }
-    pDC->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &m_dc, rect.left, rect.top, SRCCOPY);
     m_dc.RestoreDC(m_nSavedState);
     m_bInUse = false;
+}
+
+// The picture of the innermost composition.
+CDC* CTKKeptCanvas::Current()
+{
+    return m_nested.empty() ? &m_dc : &m_nested.back()->m_dc;
 }
 
 // A part reaching farther than any before makes a new bitmap, as far as
