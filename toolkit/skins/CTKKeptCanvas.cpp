@@ -4,8 +4,8 @@
 
 CTKKeptCanvas::~CTKKeptCanvas()
 {
-    if (m_pOldBitmap != nullptr)
-        m_dc.SelectObject(m_pOldBitmap);
+    if (m_hOldBitmap != nullptr)
+        ::SelectObject(m_dc.GetSafeHdc(), m_hOldBitmap);
 }
 
 CDC* CTKKeptCanvas::Begin(CDC* pDC, const CRect& rect)
@@ -53,10 +53,10 @@ void CTKKeptCanvas::GrowTo(CDC* pDC, const CSize& size)
     if (size.cx <= m_size.cx && size.cy <= m_size.cy)
         return;
     const CSize grown(std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy));
-    if (m_pOldBitmap != nullptr)
-        m_dc.SelectObject(m_pOldBitmap);
+    if (m_hOldBitmap != nullptr)
+        ::SelectObject(m_dc.GetSafeHdc(), m_hOldBitmap);
     m_bitmap.DeleteObject();
     m_bitmap.CreateCompatibleBitmap(pDC, grown.cx, grown.cy);
-    m_pOldBitmap = m_dc.SelectObject(&m_bitmap);
+    m_hOldBitmap = ::SelectObject(m_dc.GetSafeHdc(), m_bitmap.GetSafeHandle());
     m_size = grown;
 }

@@ -49,7 +49,9 @@ private:
 
     CDC m_dc;
     CBitmap m_bitmap;
-    CBitmap* m_pOldBitmap = nullptr;
+    // The DC's bitmap as made, put back before the DC goes: a handle, as
+    // the framework's wrapper of it lasts only until the next idle pass.
+    HGDIOBJ m_hOldBitmap = nullptr;
     CSize m_size;
     int m_nSavedState = 0;
     bool m_bInUse = false;
