@@ -28,7 +28,7 @@ CChart::~CChart()
 
 BOOL CChart::CreateWindowAt(DWORD dwStyle, const RECT& rect, HWND hParent, UINT nId)
 {
-    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW));
+    LPCTSTR lpszClass = AfxRegisterWndClass(0, AfxArrowCursor());
     return m_wnd.CreateEx(0, lpszClass, "", dwStyle, rect, CWnd::FromHandle(hParent), nId);
 }
 

@@ -55,7 +55,7 @@ CMeasGraphWnd::CMeasGraphWnd(const CMeasGraphRequest& request, CMeasGraphWindows
 
 BOOL CMeasGraphWnd::CreateGraph(const CString& sTitle, CWnd* pOwner)
 {
-    LPCTSTR lpszClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursor(nullptr, IDC_ARROW));
+    LPCTSTR lpszClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, AfxArrowCursor());
     if (!CreateEx(0, lpszClass, sTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, kWindowWidth,
                   kWindowHeight, pOwner != nullptr ? pOwner->GetSafeHwnd() : nullptr, nullptr))
         return FALSE;

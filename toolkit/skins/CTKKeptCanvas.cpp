@@ -4,8 +4,8 @@
 
 CTKKeptCanvas::~CTKKeptCanvas()
 {
-    if (m_pOldBitmap != nullptr)
-        m_dc.SelectObject(m_pOldBitmap);
+    if (m_hOldBitmap != nullptr)
+        ::SelectObject(m_dc.GetSafeHdc(), m_hOldBitmap);
 }
 
 CDC* CTKKeptCanvas::Begin(CDC* pDC, const CRect& rect)
@@ -22,14 +22,24 @@ CDC* CTKKeptCanvas::Begin(CDC* pDC, const CRect& rect)
 
 void CTKKeptCanvas::End(CDC* pDC, const CRect& rect)
 {
+    pDC->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), Current(), rect.left, rect.top, SRCCOPY);
+    Release();
+}
+
+void CTKKeptCanvas::Release()
+{
     if (!m_nested.empty()) {
-        m_nested.back()->CopyTo(pDC, rect);
         m_nested.pop_back();
         return;
     }
-    pDC->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &m_dc, rect.left, rect.top, SRCCOPY);
     m_dc.RestoreDC(m_nSavedState);
     m_bInUse = false;
+}
+
+// The picture of the innermost composition.
+CDC* CTKKeptCanvas::Current()
+{
+    return m_nested.empty() ? &m_dc : &m_nested.back()->m_dc;
 }
 
 // A part reaching farther than any before makes a new bitmap, as far as
@@ -43,10 +53,10 @@ void CTKKeptCanvas::GrowTo(CDC* pDC, const CSize& size)
     if (size.cx <= m_size.cx && size.cy <= m_size.cy)
         return;
     const CSize grown(std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy));
-    if (m_pOldBitmap != nullptr)
-        m_dc.SelectObject(m_pOldBitmap);
+    if (m_hOldBitmap != nullptr)
+        ::SelectObject(m_dc.GetSafeHdc(), m_hOldBitmap);
     m_bitmap.DeleteObject();
     m_bitmap.CreateCompatibleBitmap(pDC, grown.cx, grown.cy);
-    m_pOldBitmap = m_dc.SelectObject(&m_bitmap);
+    m_hOldBitmap = ::SelectObject(m_dc.GetSafeHdc(), m_bitmap.GetSafeHandle());
     m_size = grown;
 }

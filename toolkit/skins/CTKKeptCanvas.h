@@ -24,13 +24,34 @@ public:
     CDC* Begin(CDC* pDC, const CRect& rect);
     // The picture over rect copied into pDC at the same place.
     void End(CDC* pDC, const CRect& rect);
+    // Ends the composition without a copy: the caller took from the
+    // picture what it needed.
+    void Release();
+
+    // A composition for the length of a scope, ended without a copy.
+    class CScope {
+    public:
+        CScope(CTKKeptCanvas& canvas, CDC* pDC, const CRect& rect) : m_canvas(canvas), m_pDC(canvas.Begin(pDC, rect)) {}
+        CScope(const CScope&) = delete;
+        CScope& operator=(const CScope&) = delete;
+        ~CScope() { m_canvas.Release(); }
+
+        CDC* DC() const { return m_pDC; }
+
+    private:
+        CTKKeptCanvas& m_canvas;
+        CDC* m_pDC;
+    };
 
 private:
     void GrowTo(CDC* pDC, const CSize& size);
+    CDC* Current();
 
     CDC m_dc;
     CBitmap m_bitmap;
-    CBitmap* m_pOldBitmap = nullptr;
+    // The DC's bitmap as made, put back before the DC goes: a handle, as
+    // the framework's wrapper of it lasts only until the next idle pass.
+    HGDIOBJ m_hOldBitmap = nullptr;
     CSize m_size;
     int m_nSavedState = 0;
     bool m_bInUse = false;

@@ -3,7 +3,6 @@
 #include "CTKFrameSkinXP.h"
 #include "CTKDockbarSkinXP.h"
 #include "CTKMiniFrameSkinXP.h"
-#include "CTKMemoryBitmapDC.h"
 #include "CTKMenuSkinXP.h"
 #include "CTKStatusbarSkinXP.h"
 #include "CTKSystem.h"
@@ -175,19 +174,26 @@ void CTKSkinXP::DrawTransparent(CBitmap* pBitmap, CDC* pDC, int x, int y, int cx
 void CTKSkinXP::DrawTransparentStretched(CBitmap* pBitmap, CDC* pDC, const CRect& rectTarget,
                                          const CRect& rectSource, COLORREF crTransparent)
 {
-    const int cx = rectSource.right;
-    const int cy = rectSource.bottom;
     CDC imageDC;
     imageDC.CreateCompatibleDC(pDC);
     CBitmap* pOldImage = imageDC.SelectObject(pBitmap);
+    DrawTransparentFrom(&imageDC, pDC, rectTarget, rectSource, crTransparent);
+    imageDC.SelectObject(pOldImage);
+}
+
+void CTKSkinXP::DrawTransparentFrom(CDC* pSourceDC, CDC* pDC, const CRect& rectTarget, const CRect& rectSource,
+                                    COLORREF crTransparent)
+{
+    const int cx = rectSource.right;
+    const int cy = rectSource.bottom;
     CDC maskDC;
     maskDC.CreateCompatibleDC(pDC);
     CBitmap mask;
     mask.CreateBitmap(cx, cy, 1, 1, nullptr);
     CBitmap* pOldMask = maskDC.SelectObject(&mask);
-    COLORREF crOldImageBk = imageDC.SetBkColor(crTransparent);
-    maskDC.BitBlt(0, 0, cx, cy, &imageDC, 0, 0, SRCCOPY);
-    imageDC.SetBkColor(crOldImageBk);
+    COLORREF crOldImageBk = pSourceDC->SetBkColor(crTransparent);
+    maskDC.BitBlt(0, 0, cx, cy, pSourceDC, 0, 0, SRCCOPY);
+    pSourceDC->SetBkColor(crOldImageBk);
 
     COLORREF crOldText = pDC->SetTextColor(RGB(0, 0, 0));
     COLORREF crOldBk = pDC->SetBkColor(RGB(255, 255, 255));
@@ -198,14 +204,13 @@ void CTKSkinXP::DrawTransparentStretched(CBitmap* pBitmap, CDC* pDC, const CRect
         pDC->StretchBlt(rectTarget.left, rectTarget.top, rectTarget.Width(), rectTarget.Height(), pSourceDC,
                         rectSource.left, rectSource.top, rectSource.Width(), rectSource.Height(), dwRop);
     };
-    blit(&imageDC, SRCINVERT);
+    blit(pSourceDC, SRCINVERT);
     blit(&maskDC, SRCAND);
-    blit(&imageDC, SRCINVERT);
+    blit(pSourceDC, SRCINVERT);
     pDC->SetStretchBltMode(nOldMode);
     pDC->SetTextColor(crOldText);
     pDC->SetBkColor(crOldBk);
     maskDC.SelectObject(pOldMask);
-    imageDC.SelectObject(pOldImage);
 }
 
 BOOL CTKSkinXP::FillFrameButtonBackground(CDC* pDC, const CRect& rectButton, const CRect&, COLORREF crBackground,
@@ -240,36 +245,38 @@ void CTKSkinXP::DrawFrameButton(CDC* pDC, CRect rect, UINT nState, BOOL bOverlay
 
     const int cx = rect.Width();
     const int cy = rect.Height();
-    CTKMemoryBitmapDC button(pDC, cx, cy);
     CRect rectLocal(0, 0, cx, cy);
+    CTKKeptCanvas::CScope button(m_buttonCanvas, pDC, rectLocal);
+    CDC* pButtonDC = button.DC();
     if (bInside && !bOverlay) {
         CBrush brush(bCaptured ? GetCheckedHotItemColor() : GetHotItemColor());
         CPen pen(PS_SOLID, 1, GetHotItemBorderColor());
-        CBrush* pOldBrush = button.m_dc.SelectObject(&brush);
-        CPen* pOldPen = button.m_dc.SelectObject(&pen);
-        button.m_dc.Rectangle(&rectLocal);
-        button.m_dc.SelectObject(pOldPen);
-        button.m_dc.SelectObject(pOldBrush);
-    } else if (!FillFrameButtonBackground(&button.m_dc, rectLocal, rect, crBackground, pWnd)) {
+        CBrush* pOldBrush = pButtonDC->SelectObject(&brush);
+        CPen* pOldPen = pButtonDC->SelectObject(&pen);
+        pButtonDC->Rectangle(&rectLocal);
+        pButtonDC->SelectObject(pOldPen);
+        pButtonDC->SelectObject(pOldBrush);
+    } else if (!FillFrameButtonBackground(pButtonDC, rectLocal, rect, crBackground, pWnd)) {
         return;
     }
 
-    CTKMemoryBitmapDC glyph(pDC, std::max(cx - 4, 1), std::max(cy - 4, 1));
+    CTKKeptCanvas::CScope glyph(m_glyphCanvas, pDC, CRect(0, 0, std::max(cx - 4, 1), std::max(cy - 4, 1)));
     CRect rectGlyph(-2, -2, cx - 2, cy - 2);
-    glyph.m_dc.DrawFrameControl(&rectGlyph, DFC_CAPTION, nState | DFCS_FLAT);
+    glyph.DC()->DrawFrameControl(&rectGlyph, DFC_CAPTION, nState | DFCS_FLAT);
     COLORREF crTransparent = SysColor(COLOR_BTNFACE);
     if ((bInside && bCaptured) || (bActive && !bInside)) {
-        glyph.m_dc.PatBlt(0, 0, cx - 4, cy - 4, PATINVERT);
+        glyph.DC()->PatBlt(0, 0, cx - 4, cy - 4, PATINVERT);
         crTransparent = InvertColor(crTransparent);
     }
-    DrawTransparent(glyph.TakeBitmap(), &button.m_dc, 2, 2, cx - 4, cy - 4, crTransparent);
+    DrawTransparentFrom(glyph.DC(), pButtonDC, CRect(2, 2, cx - 2, cy - 2), CRect(0, 0, cx - 4, cy - 4),
+                        crTransparent);
 
     if (!bOverlay) {
-        pDC->BitBlt(rect.left, rect.top, cx, cy, &button.m_dc, 0, 0, SRCCOPY);
+        pDC->BitBlt(rect.left, rect.top, cx, cy, pButtonDC, 0, 0, SRCCOPY);
         return;
     }
-    CTKMemoryBitmapDC overlay(pDC, cx, cy);
-    overlay.m_dc.FillSolidRect(&rectLocal, crOverlay);
-    DrawTransparent(button.TakeBitmap(), &overlay.m_dc, 0, 0, cx, cy, RGB(0, 0, 0));
-    pDC->BitBlt(rect.left, rect.top, cx, cy, &overlay.m_dc, 0, 0, SRCCOPY);
+    CTKKeptCanvas::CScope overlay(m_overlayCanvas, pDC, rectLocal);
+    overlay.DC()->FillSolidRect(&rectLocal, crOverlay);
+    DrawTransparentFrom(pButtonDC, overlay.DC(), rectLocal, rectLocal, RGB(0, 0, 0));
+    pDC->BitBlt(rect.left, rect.top, cx, cy, overlay.DC(), 0, 0, SRCCOPY);
 }

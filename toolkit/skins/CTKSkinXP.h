@@ -6,6 +6,7 @@
 
 #include "afxwin.h"
 
+#include "CTKKeptCanvas.h"
 #include "CTKSkin.h"
 
 class CTKSkinXP : public virtual CTKSkin {
@@ -60,6 +61,9 @@ public:
     // The same, stretching rectSource of the bitmap over rectTarget of pDC.
     static void DrawTransparentStretched(CBitmap* pBitmap, CDC* pDC, const CRect& rectTarget,
                                          const CRect& rectSource, COLORREF crTransparent);
+    // The same from the picture pSourceDC holds.
+    static void DrawTransparentFrom(CDC* pSourceDC, CDC* pDC, const CRect& rectTarget, const CRect& rectSource,
+                                    COLORREF crTransparent);
 
 protected:
     // For a derived skin that makes part skins of its own: makes none.
@@ -79,4 +83,11 @@ protected:
 
 private:
     static BOOL IsPointerIn(const CRect& rect, CWnd* pWnd);
+
+    // The frame buttons' pictures, kept from one button to the next: a
+    // bitmap made or selected for the screen asks the window server about
+    // the display settings, three requests each, five times a button.
+    mutable CTKKeptCanvas m_buttonCanvas;
+    mutable CTKKeptCanvas m_glyphCanvas;
+    mutable CTKKeptCanvas m_overlayCanvas;
 };

@@ -21,7 +21,7 @@ BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dw
     assert(nRows >= 1 && nRows <= nMaxPanes && nCols >= 1 && nCols <= nMaxPanes);
     m_rowInfo.assign(static_cast<size_t>(nRows), CRowColInfo());
     m_colInfo.assign(static_cast<size_t>(nCols), CRowColInfo());
-    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
+    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, AfxArrowCursor(),
                                             reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     return Create(lpszClass, nullptr, dwStyle | WS_CHILD | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), pParentWnd, nID);
 }

@@ -580,10 +580,16 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
     return registered.insert(szName).first->c_str();
 }
 
+HCURSOR AfxArrowCursor()
+{
+    static const HCURSOR hArrow = ::LoadCursor(nullptr, IDC_ARROW);
+    return hArrow;
+}
+
 LPCTSTR AfxDefaultWndClass(int nBackground, HICON hIcon)
 {
     HBRUSH hbrBackground = nBackground >= 0 ? reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(nBackground + 1)) : nullptr;
-    return AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), hbrBackground, hIcon);
+    return AfxRegisterWndClass(CS_DBLCLKS, AfxArrowCursor(), hbrBackground, hIcon);
 }
 
 // --- styles and relatives --------------------------------------------------

@@ -370,6 +370,9 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
 // returns its name.
 LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
                             HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);
+// The system's arrow cursor, loaded once: each load asks the display for its
+// colour depth, and every window class of the framework takes it.
+HCURSOR AfxArrowCursor();
 // The class of the framework's own windows: double clicks, the arrow cursor,
 // the system colour nBackground (-1 for no background), an icon if given.
 LPCTSTR AfxDefaultWndClass(int nBackground, HICON hIcon = nullptr);

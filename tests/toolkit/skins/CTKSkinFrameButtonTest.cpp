@@ -71,3 +71,31 @@ TEST(CTKSkinXP, FrameButtonFollowsCursorCaptureOverlayAndActiveFlag)
     }
     wnd.DestroyWindow();
 }
+
+// The skin keeps its pictures from one button to the next: a small button
+// drawn after a larger one, hot and active, shows what a skin that drew
+// nothing before shows.
+TEST(CTKSkinXP, FrameButtonAfterALargerOneLooksAsIfDrawnFirst)
+{
+    CTKTestSystem system;
+    system.m_mapColors[COLOR_BTNFACE] = ::GetSysColor(COLOR_BTNFACE);
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxDefaultWndClass(COLOR_WINDOW), "", WS_POPUP | WS_VISIBLE, 40, 40, 100, 60,
+                             nullptr, nullptr));
+    system.m_ptCursor = CPoint(40 + 12, 40 + 12);
+    const CSize size(40, 40);
+    const CRect rectAll(CPoint(0, 0), size);
+    for (const BOOL bOverlay : {FALSE, TRUE}) {
+        SCOPED_TRACE(bOverlay ? "overlay" : "plain");
+        CTKSkinXP used;
+        CTKTestCanvas before(size.cx, size.cy);
+        used.DrawFrameButton(&before.m_dc, CRect(2, 2, 38, 38), DFCS_CAPTIONMAX, !bOverlay, TRUE, kWhite, &wnd, TRUE);
+        CTKTestCanvas again(size.cx, size.cy);
+        used.DrawFrameButton(&again.m_dc, kButton, DFCS_CAPTIONCLOSE, bOverlay, FALSE, kBackground, &wnd, FALSE);
+        CTKSkinXP fresh;
+        CTKTestCanvas first(size.cx, size.cy);
+        fresh.DrawFrameButton(&first.m_dc, kButton, DFCS_CAPTIONCLOSE, bOverlay, FALSE, kBackground, &wnd, FALSE);
+        EXPECT_EQ(again.PartDifferences(first, rectAll, size), 0);
+    }
+    wnd.DestroyWindow();
+}
