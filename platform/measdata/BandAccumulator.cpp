@@ -2,6 +2,44 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// std::pow(10.0, dExponent), each power kept once computed. A recalculation
+// averages the same levels against the same references as the one before
+// (a typed value changes one of them), and the powers are most of an
+// average's work: std::pow took some 0.2 ms of a typed value's commit under
+// Wine, the table's 50 measurements of 36 bands. A power is found again by
+// the exponent's bits, so it is the very value std::pow gave; one that
+// shares a slot with another is computed anew. Slots start at the exponent
+// +0.0, whose power is 1.
+double PowerOfTen(double dExponent)
+{
+    struct SSlot {
+        std::uint64_t nExponentBits;
+        double dPower;
+    };
+    constexpr std::size_t kSlots = 4096;
+    thread_local SSlot s_aSlots[kSlots] = {};
+    thread_local bool s_bStarted = false;
+    if (!s_bStarted) {
+        for (SSlot& slot : s_aSlots)
+            slot.dPower = 1.0;
+        s_bStarted = true;
+    }
+    std::uint64_t nBits = 0;
+    std::memcpy(&nBits, &dExponent, sizeof nBits);
+    SSlot& slot = s_aSlots[(nBits ^ (nBits >> 21) ^ (nBits >> 42)) % kSlots];
+    if (slot.nExponentBits != nBits) {
+        slot.nExponentBits = nBits;
+        slot.dPower = std::pow(10.0, dExponent);
+    }
+    return slot.dPower;
+}
+
+} // namespace
 
 // The area-weighted mean falls back on the plain power sum when a record has
 // no area, so it keeps both.
@@ -65,10 +103,10 @@ void CBandAccumulator::CPowerSum::Add(double dLevel, double dWeight)
         m_dReference = dLevel;
         m_dSum = dWeight;
     } else if (dLevel > m_dReference) {
-        m_dSum = m_dSum * std::pow(10.0, (m_dReference - dLevel) / 10.0) + dWeight;
+        m_dSum = m_dSum * PowerOfTen((m_dReference - dLevel) / 10.0) + dWeight;
         m_dReference = dLevel;
     } else {
-        m_dSum += dWeight * std::pow(10.0, (dLevel - m_dReference) / 10.0);
+        m_dSum += dWeight * PowerOfTen((dLevel - m_dReference) / 10.0);
     }
     m_dWeight += dWeight;
 }

@@ -1,7 +1,9 @@
 // Behaviours of NSpectrumAverage: the one-pass average of a list gives, bit
 // for bit, what a chain of running averages (a = a + record) gives, for every
 // mean, over records with excluded members, missing, invalid and absent
-// bands, weights missing or too small, and lists of one record or none.
+// bands, weights missing or too small, and lists of one record or none; and
+// an average formed again after many others gives the same bits as one
+// formed first.
 
 #include "platform/measdata/NSpectrumAverage.h"
 #include "platform/measdata/SpectrumBuilder.h"
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -214,6 +217,31 @@ TEST(NSpectrumAverage, WritesOnlyTheBandsSomeRecordTookPartIn)
     EXPECT_EQ(60.0, spectrum.GetSpecLine(21));
     EXPECT_EQ(1, spectrum.GetAvrCnt(21));
     EXPECT_EQ(3, spectrum.GetNumOfFreq());
+}
+
+// The powers a thread computed are kept for its next averages: a list
+// averaged after some ten thousand other levels (whose powers take the
+// places of the list's) gives, bit for bit, what a thread that averaged
+// nothing before gives, for every mean.
+TEST(NSpectrumAverage, GivesTheSameBitsAfterManyOtherAverages)
+{
+    for (const Averaging& averaging : kAveragings) {
+        SCOPED_TRACE(averaging.pszName);
+        RecordMaker maker(4241u);
+        std::vector<Record> records;
+        for (int i = 0; i < 50; ++i)
+            records.push_back(maker.Make(averaging.nType));
+        NSpectrum first;
+        std::thread([&] { first = OnePassAverage(averaging, records); }).join();
+
+        ExpectSameBandForBand(first, OnePassAverage(averaging, records));
+        RecordMaker otherMaker(17u);
+        std::vector<Record> others;
+        for (int i = 0; i < 300; ++i)
+            others.push_back(otherMaker.Make(averaging.nType));
+        OnePassAverage(averaging, others);
+        ExpectSameBandForBand(first, OnePassAverage(averaging, records));
+    }
 }
 
 } // namespace
