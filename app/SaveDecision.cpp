@@ -20,6 +20,21 @@ bool IsSameList(const CStringArray& saOne, const CStringArray& saOther)
     return true;
 }
 
+// The names of a list, to look each up at once: a workspace of hundreds of
+// projects asks of each listed file whether another list names it too.
+std::set<std::string> NamesOf(const CStringArray& saNames)
+{
+    std::set<std::string> names;
+    for (int i = 0; i < saNames.GetSize(); ++i)
+        names.insert(static_cast<LPCTSTR>(saNames[i]));
+    return names;
+}
+
+bool IsNamed(const std::set<std::string>& names, const CString& sName)
+{
+    return names.count(static_cast<LPCTSTR>(sName)) > 0;
+}
+
 // A project file that cannot be opened under the save's hold: the save
 // cannot tell whose project it holds, and writes nothing.
 void ThrowBusy(const CString& sFile)
@@ -150,17 +165,25 @@ bool CSaveDecision::IsAgreedReplacement(const CString& sSuffix, const AfxFileSta
     return false;
 }
 
+// This window's projects by the suffix of their number; the first of a
+// number where two share one.
+std::map<std::string, const CProjectDoc*> CSaveDecision::ProjectsBySuffix() const
+{
+    std::map<std::string, const CProjectDoc*> projects;
+    for (const CProjectDoc* pProject : m_window.m_aProjects)
+        projects.emplace(static_cast<LPCTSTR>(CWorkspaceFile::SuffixOf(pProject->m_nProjectNumber)), pProject);
+    return projects;
+}
+
 // Whether another program saved an unrelated project under the number of
 // a project this window holds. Whose file it is does not depend on what was
 // changed or agreed to.
-bool CSaveDecision::IsHeldByAnotherProject(const CString& sSuffix) const
+bool CSaveDecision::IsHeldByAnotherProject(const std::map<std::string, const CProjectDoc*>& projectsHere,
+                                           const CString& sSuffix) const
 {
-    for (const CProjectDoc* pProject : m_window.m_aProjects) {
-        if (CWorkspaceFile::SuffixOf(pProject->m_nProjectNumber) == sSuffix)
-            return CProjectFilePair(FileUnder(sSuffix, pProject->m_sIdentity, false), false, false)
-                .IsAnotherProjectsFile();
-    }
-    return false;
+    const auto it = projectsHere.find(static_cast<LPCTSTR>(sSuffix));
+    return it != projectsHere.end() &&
+           CProjectFilePair(FileUnder(sSuffix, it->second->m_sIdentity, false), false, false).IsAnotherProjectsFile();
 }
 
 // What lies under the suffix for the project of that identity. A file this
@@ -219,9 +242,11 @@ CProjectFilePair CSaveDecision::PairOf(CProjectDoc& project, int nNumber) const
 std::vector<CSaveDecision::ProjectChangedElsewhere> CSaveDecision::ProjectFilesNotHeld() const
 {
     const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
+    const std::set<std::string> listedHere = NamesOf(m_window.m_saListed);
+    const std::map<std::string, const CProjectDoc*> projectsHere = ProjectsBySuffix();
     std::vector<ProjectChangedElsewhere> aFiles;
     for (int i = 0; i < saListed.GetSize(); ++i) {
-        if (!CWorkspaceFile::IsListed(m_window.m_saListed, saListed[i]) || IsHeldByAnotherProject(saListed[i]))
+        if (!IsNamed(listedHere, saListed[i]) || IsHeldByAnotherProject(projectsHere, saListed[i]))
             aFiles.push_back(NamedFile(saListed[i]));
     }
     return aFiles;
@@ -327,10 +352,11 @@ void CSaveDecision::PlanProjectFiles(Plan& rPlan) const
     if (!bOwnFile)
         return;
     const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
+    std::set<std::string> listedNow = NamesOf(rFile.m_saProjectSuffixes);
     for (int i = 0; i < saListed.GetSize(); ++i) {
         const bool bDeletedHere =
             CWorkspaceFile::IsListed(m_window.m_saDeletedHere, saListed[i]) && !IsChangedElsewhere(saListed[i]);
-        if (!bDeletedHere && !CWorkspaceFile::IsListed(rFile.m_saProjectSuffixes, saListed[i]))
+        if (!bDeletedHere && listedNow.insert(static_cast<LPCTSTR>(saListed[i])).second)
             rFile.m_saProjectSuffixes.Add(saListed[i]);
     }
 }
@@ -379,9 +405,10 @@ std::set<int> CSaveDecision::NumbersInUse() const
 // is free in memory and on disk.
 void CSaveDecision::TakeFreeProjectNumbers(CProjectNumbering& rNumbering) const
 {
+    const std::set<std::string> listed = NamesOf(m_pDisk->m_listed.m_saProjectSuffixes);
     for (CProjectDoc* pProject : m_window.m_aProjects) {
         const int nNumber = pProject->m_nProjectNumber;
-        if (!CWorkspaceFile::IsListed(m_pDisk->m_listed.m_saProjectSuffixes, CWorkspaceFile::SuffixOf(nNumber)) &&
+        if (!IsNamed(listed, CWorkspaceFile::SuffixOf(nNumber)) &&
             m_pDisk->IsFileUnder(nNumber))
             rNumbering.TakeFreeNumber(*pProject);
     }
@@ -398,12 +425,14 @@ CStringArray CSaveDecision::ProjectFilesRemovedBy(const CWorkspaceFile& file) co
 {
     const bool bOwnFile = m_pDisk->m_bOwnFile;
     const CStringArray& saSuffixes = bOwnFile ? m_window.m_saDeletedHere : m_pDisk->m_listed.m_saProjectSuffixes;
+    const std::set<std::string> written = NamesOf(file.m_saProjectSuffixes);
+    std::set<std::string> removed;
     CStringArray saFiles;
     for (int i = 0; i < saSuffixes.GetSize(); ++i) {
         const CString& sSuffix = saSuffixes[i];
         const CString sFile = m_pDisk->m_sPath + sSuffix;
-        if (CWorkspaceFile::IsProjectSuffix(sSuffix) && !CWorkspaceFile::IsListed(file.m_saProjectSuffixes, sSuffix) &&
-            (!bOwnFile || !IsChangedElsewhere(sSuffix)) && !CWorkspaceFile::IsListed(saFiles, sFile))
+        if (CWorkspaceFile::IsProjectSuffix(sSuffix) && !IsNamed(written, sSuffix) &&
+            (!bOwnFile || !IsChangedElsewhere(sSuffix)) && removed.insert(static_cast<LPCTSTR>(sFile)).second)
             saFiles.Add(sFile);
     }
     return saFiles;

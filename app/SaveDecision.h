@@ -103,7 +103,9 @@ private:
     bool IsKnownStamp(const CString& sSuffix, const AfxFileStamp& stamp) const;
     bool IsChangedElsewhere(const CString& sSuffix) const;
     bool IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const;
-    bool IsHeldByAnotherProject(const CString& sSuffix) const;
+    std::map<std::string, const CProjectDoc*> ProjectsBySuffix() const;
+    bool IsHeldByAnotherProject(const std::map<std::string, const CProjectDoc*>& projectsHere,
+                                const CString& sSuffix) const;
     CProjectFilePair::File FileUnder(const CString& sSuffix, const CString& sIdentity, bool bSavedElsewhere) const;
     bool IsChangedHere(CProjectDoc& project) const;
     CProjectFilePair PairOf(CProjectDoc& project, int nNumber) const;
