@@ -421,6 +421,10 @@ TEST_F(CShellWindowsTest, TheTreeBarsCloseButtonShowsTheHoverBoxOnceTheMouseMove
     MoveMouseOver(bar, rectClose.CenterPoint());
     const std::vector<COLORREF> aMovedOnto = WindowPartShown(bar.m_hWnd, rectClose);
     EXPECT_NE(aMovedOnto.end(), std::find(aMovedOnto.begin(), aMovedOnto.end(), crHover));
+    // The button drawn at the move shows as the bar painted whole shows it:
+    // its pictures, kept from the button drawn before, hold nothing of it.
+    bar.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(0, DifferentPixels(aMovedOnto, WindowPartShown(bar.m_hWnd, rectClose)));
 
     const CPoint ptOffButtons(rectClose.left - 2 * rectClose.Width(), rectClose.bottom + 4);
     Cursor().m_ptCursor = ptRestingOnClose + (ptOffButtons - rectClose.CenterPoint());
