@@ -1,6 +1,7 @@
 #include "WorkspaceFile.h"
 
 #include "model/DamagedFileException.h"
+#include "model/ProjectFile.h"
 #include "res/resource.h"
 
 namespace {
@@ -82,9 +83,7 @@ void CWorkspaceFile::Write(CAtomicFile& save) const
 
 CString CWorkspaceFile::SuffixOf(int nProjectNumber)
 {
-    CString sSuffix;
-    sSuffix.Format(".%03d", nProjectNumber);
-    return sSuffix;
+    return CProjectFile::SuffixOf(nProjectNumber);
 }
 
 bool CWorkspaceFile::IsListed(const CStringArray& saList, const CString& sName)

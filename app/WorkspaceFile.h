@@ -30,7 +30,7 @@ public:
     // Writes the workspace file beside the target of save, which replaces it.
     void Write(CAtomicFile& save) const;
 
-// The suffix of a project file: ".%03d" of the project number.
+// The suffix of a project file (CProjectFile::SuffixOf).
     static CString SuffixOf(int nProjectNumber);
     // A point and at least three digits, as SuffixOf makes them.
     static bool IsProjectSuffix(const CString& sSuffix);

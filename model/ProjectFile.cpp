@@ -5,18 +5,32 @@
 
 #include "res/resource.h"
 
+#include <charconv>
+#include <iterator>
+#include <string>
+
 namespace {
 
 const int kArchiveBufferSize = 4096;
 
 } // namespace
 
-// The workspace path with the project number as a three-digit suffix.
+// Made without the C runtime's formatting: a save of hundreds of projects
+// makes several suffixes for each. Project numbers are never negative.
+CString CProjectFile::SuffixOf(int nProjectNumber)
+{
+    char szDigits[16];
+    const char* pEnd = std::to_chars(std::begin(szDigits), std::end(szDigits), nProjectNumber).ptr;
+    const size_t nDigits = static_cast<size_t>(pEnd - szDigits);
+    std::string sSuffix = ".";
+    sSuffix.append(nDigits < 3 ? 3 - nDigits : 0, '0');
+    sSuffix.append(szDigits, nDigits);
+    return sSuffix;
+}
+
 CString CProjectFile::PathOf(const CString& sWorkspacePath, int nProjectNumber)
 {
-    CString sPath;
-    sPath.Format("%s.%03d", static_cast<LPCTSTR>(sWorkspacePath), nProjectNumber);
-    return sPath;
+    return sWorkspacePath + SuffixOf(nProjectNumber);
 }
 
 // The project is written to a file beside the target, which replaces the

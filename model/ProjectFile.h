@@ -10,6 +10,9 @@ class CProjectDoc;
 
 class CProjectFile {
 public:
+    // The suffix of a project file: a point and the project number with at
+    // least three digits (".007").
+    static CString SuffixOf(int nProjectNumber);
     static CString PathOf(const CString& sWorkspacePath, int nProjectNumber);
     static void Save(CProjectDoc& doc, LPCTSTR lpszPath);
     // Writes the project beside the target of save, which replaces it.
