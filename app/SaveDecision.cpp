@@ -309,7 +309,7 @@ CSaveDecision::ProjectChangedElsewhere CSaveDecision::NamedFile(const CString& s
 }
 
 // The save's plan: the project files it writes under which numbers, the
-// list, the title, the files it removes. The workspace takes the name of
+// list, the title, the files it removes, and the volume of its folder. The workspace takes the name of
 // its file, as its project files show it.
 void CSaveDecision::PlanInto(Plan& rPlan) const
 {
@@ -317,6 +317,9 @@ void CSaveDecision::PlanInto(Plan& rPlan) const
     PlanProjectFiles(rPlan);
     rFile.m_sWorkspaceTitle = m_window.m_aProjects.empty() ? m_window.m_sTitle : m_pDisk->FileNameUnder("");
     rPlan.m_saRemovedFiles.Copy(ProjectFilesRemovedBy(rFile));
+    AfxFileStamp folderStamp;
+    if (m_pDisk->GetStampInFolder(folderStamp))
+        rPlan.m_folderStamp = folderStamp;
 }
 
 // Onto the workspace's own file a project is written where its file is still

@@ -64,9 +64,12 @@ public:
         Agreement m_agreement;
     };
     // What a save writes, removes, and leaves to another program's version,
-    // and the numbers and identities it gives.
+    // and the numbers and identities it gives; and a stamp of a file in the
+    // folder it writes into, as the decision read it, whose volume the files
+    // written share.
     struct Plan {
         CWorkspaceFile* m_pFile = nullptr;
+        std::optional<AfxFileStamp> m_folderStamp;
         CStringArray m_saRemovedFiles;
         std::vector<CProjectDoc*> m_aWritten;
         std::vector<CProjectDoc*> m_aSavedElsewhere;

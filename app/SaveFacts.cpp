@@ -24,7 +24,9 @@ const CSaveFacts::ProjectFile& CSaveFacts::FileUnder(const CString& sSuffix) con
     ProjectFile& rFile = m_projectFiles[KeyOf(sSuffix)];
     if (m_bOnDisk) {
         const CString sFile = m_sPath + sSuffix;
-        rFile.m_bStamped = m_folder.GetStamp(sFile, rFile.m_stamp);
+        if (!m_folder)
+            m_folder.emplace(m_sPath);
+        rFile.m_bStamped = m_folder->GetStamp(sFile, rFile.m_stamp);
         rFile.m_bThere = rFile.m_bStamped || IsThere(sFile);
     }
     return rFile;
@@ -53,9 +55,17 @@ CString CSaveFacts::FileNameUnder(const CString& sSuffix) const
     return m_sPath.Mid(nSlash + 1) + sSuffix;
 }
 
-// The workspace file's stamp is taken before it is read: a save elsewhere
-// in between shows as a change when the save compares, never as none. A
-// workspace file that cannot be read lists nothing.
+bool CSaveFacts::GetStampInFolder(AfxFileStamp& rStamp) const
+{
+    if (m_bStamped)
+        rStamp = m_stamp;
+    return m_bStamped || (m_folder && m_folder->GetStampOfAFile(rStamp));
+}
+
+// The workspace file's stamp is taken before it is read, and asked of the
+// file itself, never of a listing made later: a save elsewhere in between
+// shows as a change when the save compares, never as none. A workspace file
+// that cannot be read lists nothing.
 CSaveFacts CSaveFacts::Gather(const CString& sPath, bool bOwnFile)
 {
     CSaveFacts facts;
@@ -64,7 +74,6 @@ CSaveFacts CSaveFacts::Gather(const CString& sPath, bool bOwnFile)
     facts.m_bOnDisk = true;
     facts.m_bStamped = AfxGetFileStamp(sPath, facts.m_stamp);
     facts.m_bThere = facts.m_bStamped || IsThere(sPath);
-    facts.m_folder = CFolderStamps(sPath);
     try {
         facts.m_listed = CWorkspaceFile::Load(sPath);
         facts.m_bRead = true;

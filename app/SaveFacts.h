@@ -16,6 +16,7 @@
 #include "platform/afx/CFolderStamps.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 class CSaveFacts {
@@ -46,15 +47,21 @@ public:
     mutable std::map<std::string, ProjectFile> m_projectFiles;
     bool m_bOnDisk = false;
     // The stamps of the files beside the workspace file, from one listing of
-    // its folder: under Wine a file's own stamp asks another process for its
-    // volume, a few milliseconds a file.
-    CFolderStamps m_folder;
+    // its folder, made when a project file is first asked about: under Wine
+    // a file's own stamp asks another process for its volume, a few
+    // milliseconds a file, and the listing a few microseconds a file. A save
+    // that finds the workspace file as agreed lists nothing.
+    mutable std::optional<CFolderStamps> m_folder;
 
     const ProjectFile& FileUnder(const CString& sSuffix) const;
     const ProjectFile& StoredUnder(const CString& sSuffix) const;
     bool IsFileUnder(int nNumber) const;
     // The name of the project file under the suffix, without its folder.
     CString FileNameUnder(const CString& sSuffix) const;
+    // A stamp of a file in the workspace file's folder as this reading took
+    // it, whose volume every file of the folder shares: the workspace file's,
+    // else one of the folder's listing; false when it took none.
+    bool GetStampInFolder(AfxFileStamp& rStamp) const;
     // A suffix or an identity as the key of a map.
     static std::string KeyOf(const CString& sText) { return static_cast<LPCTSTR>(sText); }
 

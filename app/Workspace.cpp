@@ -263,10 +263,15 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath)
 // decision: those are this workspace's own files, which the save that
 // completes it puts in place unchanged (a rename keeps a file's stamp).
 // The files the save removes go once the new workspace file is in place.
-// The stamps of the files written come from one listing of their folder.
+// The stamps of the files written are taken first, as soon as the save let
+// go of the journal: each of the file itself, with the volume the decision
+// read (a listing of the folder would read every file of it).
 void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
 {
-    const CFolderStamps saved(sPath);
+    const AfxFileStamp workspaceStamp = StampOfSaved(sPath, plan.m_folderStamp ? &*plan.m_folderStamp : nullptr);
+    std::vector<AfxFileStamp> aWrittenStamps;
+    for (CProjectDoc* pProject : plan.m_aWritten)
+        aWrittenStamps.push_back(StampOfSaved(CProjectFile::PathOf(sPath, pProject->m_nProjectNumber), &workspaceStamp));
     if (!IsOwnFile(sPath))
         m_projectFiles.clear();
     m_sWorkspacePath = sPath;
@@ -274,10 +279,10 @@ void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
     m_saProjectSuffixes.Copy(plan.m_pFile->m_saProjectSuffixes);
     for (int i = 0; i < GetProjectCount(); ++i)
         ProjectSaved(GetProject(i), CProjectFile::PathOf(sPath, GetProject(i).m_nProjectNumber), m_sWorkspaceTitle);
-    for (CProjectDoc* pProject : plan.m_aWritten)
-        RememberProjectFile(sPath, *pProject, saved);
+    for (size_t i = 0; i < plan.m_aWritten.size(); ++i)
+        RememberProjectFile(*plan.m_aWritten[i], aWrittenStamps[i]);
     m_saDeletedProjectFiles.Copy(plan.m_saRemovedFiles);
-    m_fileStamp = StampOfSaved(saved, sPath);
+    m_fileStamp = workspaceStamp;
     m_nActiveProjectAsShown = m_nActiveProject;
 }
 
@@ -314,10 +319,10 @@ BOOL CWorkspace::IsChangedHere(CProjectDoc& project) const
            it->second.m_nContent != project.UserContentHash();
 }
 
-void CWorkspace::RememberProjectFile(const CString& sPath, CProjectDoc& project, const CFolderStamps& saved)
+void CWorkspace::RememberProjectFile(CProjectDoc& project, const AfxFileStamp& stamp)
 {
     ProjectFileVersion version;
-    version.m_stamp = StampOfSaved(saved, CProjectFile::PathOf(sPath, project.m_nProjectNumber));
+    version.m_stamp = stamp;
     version.m_nContent = project.UserContentHash();
     m_projectFiles[CSaveFacts::KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber))] = version;
 }
@@ -336,12 +341,16 @@ void CWorkspace::MoveToFreeNumber(const CString& sPath, CProjectDoc& project)
 }
 
 // The stamp of a file a save wrote: of the file beside its target while it
-// waits there, else of the target.
-AfxFileStamp CWorkspace::StampOfSaved(const CFolderStamps& saved, const CString& sTarget)
+// waits there, else of the target; with the volume of pBeside, a file of the
+// same folder, where the save has one.
+AfxFileStamp CWorkspace::StampOfSaved(const CString& sTarget, const AfxFileStamp* pBeside)
 {
+    const auto stampOf = [pBeside](const CString& sFile, AfxFileStamp& rStamp) {
+        return pBeside != nullptr ? AfxGetFileStampBeside(sFile, *pBeside, rStamp) : AfxGetFileStamp(sFile, rStamp);
+    };
     AfxFileStamp stamp;
-    if (!saved.GetStamp(CAtomicFile::TempPathOf(sTarget), stamp))
-        saved.GetStamp(sTarget, stamp);
+    if (!stampOf(CAtomicFile::TempPathOf(sTarget), stamp))
+        stampOf(sTarget, stamp);
     return stamp;
 }
 

@@ -53,7 +53,6 @@
 
 #include "afx.h"
 #include "platform/afx/AfxFileSystem.h"
-#include "platform/afx/CFolderStamps.h"
 
 #include <map>
 #include <string>
@@ -161,8 +160,8 @@ private:
     void WithdrawPlan(SavePlan& rPlan);
     BOOL IsChangedHere(CProjectDoc& project) const;
     void TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& project);
-    static AfxFileStamp StampOfSaved(const CFolderStamps& saved, const CString& sTarget);
-    void RememberProjectFile(const CString& sPath, CProjectDoc& project, const CFolderStamps& saved);
+    static AfxFileStamp StampOfSaved(const CString& sTarget, const AfxFileStamp* pBeside);
+    void RememberProjectFile(CProjectDoc& project, const AfxFileStamp& stamp);
     void FinishUnfinishedSaveOrThrow(const CString& sPath);
     BOOL ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile, AfxFileStamp& rStamp);
     // Whether a save wrote its files, or decided and then stopped before it

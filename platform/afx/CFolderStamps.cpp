@@ -1,6 +1,7 @@
 #include "CFolderStamps.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -50,10 +51,9 @@ CFolderStamps::CFolderStamps(LPCTSTR lpszPathInFolder) : m_sFolder(FolderPartOf(
 // asking.
 bool CFolderStamps::GetStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp) const
 {
-    const CString sPath = lpszPath;
-    if (!m_bListed || FolderPartOf(sPath) != m_sFolder)
+    if (!m_bListed || !IsInFolder(lpszPath))
         return AfxGetFileStamp(lpszPath, rStamp);
-    const std::string sName = static_cast<LPCTSTR>(sPath.Mid(m_sFolder.GetLength()));
+    const std::string sName = lpszPath + m_sFolder.GetLength();
     const auto it = m_entries.find(sName);
     if (it != m_entries.end() && it->second.m_bStamped) {
         rStamp = it->second.m_stamp;
@@ -62,6 +62,23 @@ bool CFolderStamps::GetStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp) const
     if (it == m_entries.end() && IsSurelyMissing(sName))
         return false;
     return AfxGetFileStamp(lpszPath, rStamp);
+}
+
+// The folder's path, then a name without a separator: the path
+// FolderPartOf would split into the listed folder and a name.
+bool CFolderStamps::IsInFolder(LPCTSTR lpszPath) const
+{
+    const size_t nFolder = static_cast<size_t>(m_sFolder.GetLength());
+    return std::strncmp(lpszPath, m_sFolder, nFolder) == 0 && std::strpbrk(lpszPath + nFolder, "\\/") == nullptr;
+}
+
+bool CFolderStamps::GetStampOfAFile(AfxFileStamp& rStamp) const
+{
+    const auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                                 [](const auto& entry) { return entry.second.m_bStamped; });
+    if (it != m_entries.end())
+        rStamp = it->second.m_stamp;
+    return it != m_entries.end();
 }
 
 // Windows drops the dots and blanks that end a name: "ws.vsp." opens ws.vsp.

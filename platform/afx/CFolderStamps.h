@@ -25,7 +25,12 @@ public:
     // folder was listed; false when the file is missing.
     bool GetStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp) const;
 
+    // The stamp of one file of the listing, whose volume is every listed
+    // file's; false when it stamped none.
+    bool GetStampOfAFile(AfxFileStamp& rStamp) const;
+
 private:
+    bool IsInFolder(LPCTSTR lpszPath) const;
     bool IsSurelyMissing(const std::string& sName) const;
 
     CString m_sFolder;
