@@ -32,16 +32,14 @@ std::string FoldedAscii(std::string sName)
 // milliseconds; the listing asks it once for the whole folder.
 CFolderStamps::CFolderStamps(LPCTSTR lpszPathInFolder) : m_sFolder(FolderPartOf(lpszPathInFolder))
 {
-    std::vector<AfxFolderEntry> aEntries;
-    m_bListed = AfxListFolder(m_sFolder, aEntries);
-    for (const AfxFolderEntry& entry : aEntries) {
+    m_bListed = AfxListFolder(m_sFolder, m_entries);
+    for (const AfxFolderEntry& entry : m_entries)
         m_bAnyNameUnfoldable = m_bAnyNameUnfoldable || !entry.m_bNameExact || !IsAscii(entry.m_sName);
-        m_foldedNames.insert(FoldedAscii(entry.m_sName));
-        if (!entry.m_sShortName.empty())
-            m_foldedNames.insert(FoldedAscii(entry.m_sShortName));
-        if (entry.m_bNameExact)
-            m_entries[entry.m_sName] = entry;
-    }
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [](const AfxFolderEntry& entry) { return !entry.m_bNameExact; }),
+                    m_entries.end());
+    std::sort(m_entries.begin(), m_entries.end(),
+              [](const AfxFolderEntry& one, const AfxFolderEntry& other) { return one.m_sName < other.m_sName; });
 }
 
 // A name the listing holds as spelt is that file. Any other the system
@@ -53,15 +51,24 @@ bool CFolderStamps::GetStamp(LPCTSTR lpszPath, AfxFileStamp& rStamp) const
 {
     if (!m_bListed || !IsInFolder(lpszPath))
         return AfxGetFileStamp(lpszPath, rStamp);
-    const std::string sName = lpszPath + m_sFolder.GetLength();
-    const auto it = m_entries.find(sName);
-    if (it != m_entries.end() && it->second.m_bStamped) {
-        rStamp = it->second.m_stamp;
+    LPCTSTR lpszName = lpszPath + m_sFolder.GetLength();
+    const AfxFolderEntry* pEntry = FindExactName(lpszName);
+    if (pEntry != nullptr && pEntry->m_bStamped) {
+        rStamp = pEntry->m_stamp;
         return true;
     }
-    if (it == m_entries.end() && IsSurelyMissing(sName))
+    if (pEntry == nullptr && IsSurelyMissing(lpszName))
         return false;
     return AfxGetFileStamp(lpszPath, rStamp);
+}
+
+const AfxFolderEntry* CFolderStamps::FindExactName(LPCTSTR lpszName) const
+{
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), lpszName,
+                                     [](const AfxFolderEntry& entry, LPCTSTR lpszSought) {
+                                         return std::strcmp(entry.m_sName.c_str(), lpszSought) < 0;
+                                     });
+    return it != m_entries.end() && it->m_sName == lpszName ? &*it : nullptr;
 }
 
 // The folder's path, then a name without a separator: the path
@@ -75,15 +82,24 @@ bool CFolderStamps::IsInFolder(LPCTSTR lpszPath) const
 bool CFolderStamps::GetStampOfAFile(AfxFileStamp& rStamp) const
 {
     const auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                                 [](const auto& entry) { return entry.second.m_bStamped; });
+                                 [](const AfxFolderEntry& entry) { return entry.m_bStamped; });
     if (it != m_entries.end())
-        rStamp = it->second.m_stamp;
+        rStamp = it->m_stamp;
     return it != m_entries.end();
 }
 
 // Windows drops the dots and blanks that end a name: "ws.vsp." opens ws.vsp.
 bool CFolderStamps::IsSurelyMissing(const std::string& sName) const
 {
-    return !sName.empty() && sName.back() != '.' && sName.back() != ' ' && !m_bAnyNameUnfoldable &&
-           IsAscii(sName) && m_foldedNames.count(FoldedAscii(sName)) == 0;
+    if (sName.empty() || sName.back() == '.' || sName.back() == ' ' || m_bAnyNameUnfoldable || !IsAscii(sName))
+        return false;
+    if (!m_bFolded) {
+        for (const AfxFolderEntry& entry : m_entries) {
+            m_foldedNames.insert(FoldedAscii(entry.m_sName));
+            if (!entry.m_sShortName.empty())
+                m_foldedNames.insert(FoldedAscii(entry.m_sShortName));
+        }
+        m_bFolded = true;
+    }
+    return m_foldedNames.count(FoldedAscii(sName)) == 0;
 }

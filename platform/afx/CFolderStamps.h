@@ -10,9 +10,9 @@
 #include "AfxFileSystem.h"
 #include "CString.h"
 
-#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 class CFolderStamps {
 public:
@@ -31,12 +31,19 @@ public:
 
 private:
     bool IsInFolder(LPCTSTR lpszPath) const;
+    const AfxFolderEntry* FindExactName(LPCTSTR lpszName) const;
     bool IsSurelyMissing(const std::string& sName) const;
 
     CString m_sFolder;
     bool m_bListed = false;
     // Whether a name of the listing may match others than by ASCII case.
     bool m_bAnyNameUnfoldable = false;
-    std::map<std::string, AfxFolderEntry> m_entries;
-    std::set<std::string> m_foldedNames;
+    // The entries of the listing whose names are spelt exactly, by name: a
+    // save of hundreds of projects finds each of its files here, and a
+    // sorted array costs it no allocation a file beyond the listing's own.
+    std::vector<AfxFolderEntry> m_entries;
+    // The names and short names of the listing in upper case, made when a
+    // name the listing does not hold is first asked about.
+    mutable std::set<std::string> m_foldedNames;
+    mutable bool m_bFolded = false;
 };

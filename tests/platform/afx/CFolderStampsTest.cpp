@@ -2,6 +2,7 @@
 // each file's own stamp gives, for every name a caller may ask by: a file as
 // spelt, in another case, missing, a folder, a name the system trims, a file
 // of another folder; and without a listing (none made, a folder missing).
+// One file's stamp gives the volume of every file of the listing.
 #include "ArchiveBytes.h"
 
 #include "platform/afx/AfxFileSystem.h"
@@ -60,13 +61,22 @@ TEST(CFolderStamps, GivesEachFileTheStampItsOwnWouldGive)
     struct Row {
         const char* lpszCase;
         CFolderStamps stamps;
+        bool bListed;
     };
     const Row rows[] = {
-        {"the folder listed", CFolderStamps(folder.PathOf("ws.vsp").c_str())},
-        {"no listing", CFolderStamps()},
-        {"a folder that is missing", CFolderStamps("CFolderStamps_missing/ws.vsp")},
+        {"the folder listed", CFolderStamps(folder.PathOf("ws.vsp").c_str()), true},
+        {"no listing", CFolderStamps(), false},
+        {"a folder that is missing", CFolderStamps("CFolderStamps_missing/ws.vsp"), false},
     };
+    AfxFileStamp workspace;
+    ASSERT_TRUE(AfxGetFileStamp(folder.PathOf("ws.vsp").c_str(), workspace));
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        AfxFileStamp one;
+        ASSERT_EQ(row.bListed, row.stamps.GetStampOfAFile(one));
+        if (row.bListed) {
+            EXPECT_EQ(workspace.m_nVolume, one.m_nVolume);
+        }
         for (const std::string& sPath : asked) {
             SCOPED_TRACE(std::string(row.lpszCase) + ": " + sPath);
             AfxFileStamp own;
