@@ -91,8 +91,15 @@ void CVestolarDoc::PassOnActiveProject()
         app.m_nActiveProject = -1;
 }
 
+// The project's view sink is its document for as long as the document
+// lives, unless another sink stands in for a while (one that counts the
+// updates, say): then the documents are searched. A save asks this of each
+// of hundreds of projects, and a search for each grew with their square.
 CVestolarDoc* CVestolarDoc::FromProject(const CProjectDoc& project)
 {
+    auto* pSinkDoc = dynamic_cast<CVestolarDoc*>(project.GetViewSink());
+    if (pSinkDoc != nullptr && &pSinkDoc->m_Project == &project)
+        return pSinkDoc;
     CMultiDocTemplate* pTemplate = GetVestolarApp().m_pMainTemplate;
     if (pTemplate == nullptr)
         return nullptr;

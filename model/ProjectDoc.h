@@ -64,6 +64,7 @@ public:
     void SetTreeSink(CProjectTreeSink* pTree) { m_pTree = pTree; }
     CProjectTreeSink* GetTreeSink() const { return m_pTree; }
     void SetViewSink(CProjectViewSink* pViews) { m_pViews = pViews; }
+    CProjectViewSink* GetViewSink() const { return m_pViews; }
 
 // Filing (ProjectDocFiling.cpp)
     int AddMeasurement(NBuildData rec, BOOL bCheckDuplicate);
