@@ -125,7 +125,7 @@ int NSpectrum::GetUpperFreq() const
 int NSpectrum::GetNumOfFreq() const
 {
     int nWritten = 0;
-    for (int nBand = 0; nBand < kBandCount; ++nBand)
+    for (int nBand = m_aBands.GetFirstStored(); nBand < m_aBands.GetEndStored(); ++nBand)
         nWritten += m_aBands[nBand].m_bWritten ? 1 : 0;
     return nWritten;
 }

@@ -37,6 +37,10 @@ public:
         const unsigned nIndex = static_cast<unsigned>(nBand - m_nFirst);
         return nIndex < m_nCount ? m_pBands[nIndex] : s_unwritten;
     }
+    // The bands stored, from GetFirstStored up to before GetEndStored: no
+    // band outside them is written.
+    int GetFirstStored() const { return m_nFirst; }
+    int GetEndStored() const { return m_nFirst + m_nCount; }
     // The band to write to, the bands stored growing to take it in.
     CBand& Write(int nBand);
     // Every band back to its defaults.

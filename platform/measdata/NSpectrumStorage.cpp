@@ -87,12 +87,14 @@ void NSpectrum::Serialize(CArchive& ar)
     });
 }
 
-// The written bands in ascending order, each with its number.
+// The written bands in ascending order, each with its number; only the bands
+// stored can be written (a save takes the number of what the user made of
+// every project through this).
 void NSpectrum::StoreBands(CArchive& ar)
 {
     WORD nBands = static_cast<WORD>(GetNumOfFreq());
     ExchangeField(ar, nBands);
-    for (int nBand = 0; nBand < kBandCount; ++nBand) {
+    for (int nBand = m_aBands.GetFirstStored(); nBand < m_aBands.GetEndStored(); ++nBand) {
         if (m_aBands[nBand].m_bWritten) {
             BYTE nNumber = static_cast<BYTE>(nBand);
             ExchangeField(ar, nNumber);
