@@ -336,6 +336,32 @@ bool InAnotherProgram(const std::function<bool()>& act)
     return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
 }
 
+// Another program opens the workspace sPath, makes its change and saves.
+bool AnotherProgramSaves(const std::string& sPath, const std::function<void(CTestWorkspace&)>& change)
+{
+    return InAnotherProgram([&] {
+        CTestWorkspace other;
+        if (other.ReadWorkspace(sPath.c_str()) == nullptr)
+            return false;
+        change(other);
+        return other.SaveWorkspace(sPath.c_str()) != FALSE;
+    });
+}
+
+// A workspace of two projects, P1 and P2, saved at sPath and read here,
+// where the second is renamed "P2 here".
+void ReadTwoProjectsAndRenameTheSecond(const std::string& sPath, CTestWorkspace& here)
+{
+    {
+        CTestWorkspace saved;
+        saved.AddProject("P1");
+        saved.AddProject("P2");
+        ASSERT_TRUE(saved.SaveWorkspace(sPath.c_str()));
+    }
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+    here.Project(1).m_sName = "P2 here";
+}
+
 // Another program saves two projects of its own onto the file this program
 // is about to save over, after this one's question was answered and before
 // its save holds the journal: a new name, another workspace the user agreed
@@ -434,29 +460,13 @@ TEST(CWorkspaceSaveFaults, AnotherProgramsSaveBetweenTheQuestionAndTheHoldIsAske
     CTestFiles files;
     const std::string sPath = files.Workspace("W");
     files.Track(sPath + ".~sv");
-    {
-        CTestWorkspace saved;
-        saved.AddProject("P1");
-        saved.AddProject("P2");
-        ASSERT_TRUE(saved.SaveWorkspace(sPath.c_str()));
-    }
     CTestWorkspace here;
-    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
-    here.Project(1).m_sName = "P2 here";
-    const auto anotherProgramSaves = [&](const std::function<void(CTestWorkspace&)>& change) {
-        return InAnotherProgram([&] {
-            CTestWorkspace other;
-            if (other.ReadWorkspace(sPath.c_str()) == nullptr)
-                return false;
-            change(other);
-            return other.SaveWorkspace(sPath.c_str()) != FALSE;
-        });
-    };
-    ASSERT_TRUE(anotherProgramSaves([](CTestWorkspace& other) { other.Project(0).m_sName = "P1 there"; }));
+    ASSERT_NO_FATAL_FAILURE(ReadTwoProjectsAndRenameTheSecond(sPath, here));
+    ASSERT_TRUE(AnotherProgramSaves(sPath, [](CTestWorkspace& other) { other.Project(0).m_sName = "P1 there"; }));
     EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).LeavesNothingToDecide());
     EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
 
-    ASSERT_TRUE(anotherProgramSaves([](CTestWorkspace& other) { other.AddProject("A3"); }));
+    ASSERT_TRUE(AnotherProgramSaves(sPath, [](CTestWorkspace& other) { other.AddProject("A3"); }));
     const std::vector<Bytes> aTheirs = FilesOf(sPath, {"", ".001", ".002", ".003"});
     EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
     EXPECT_TRUE(here.IsOvertaken());
@@ -471,6 +481,31 @@ TEST(CWorkspaceSaveFaults, AnotherProgramsSaveBetweenTheQuestionAndTheHoldIsAske
     EXPECT_EQ(Texts{}, here.m_aErrors);
     EXPECT_EQ((CSavedState{{"P1 there", "P2 here", "A3"}, {1, 2, 3}}), Open(sPath));
     EXPECT_EQ(Texts{}, StrayFiles(sPath));
+}
+
+// The question stamps the workspace file before it reads its list, and
+// lists the folder only once it asks about a project file. Another
+// program's save between the two shows in the project files the listing
+// finds, never in the stamp the user agrees to: the save under the journal's
+// hold finds another file than the one agreed to, writes nothing and asks
+// again.
+TEST(CWorkspaceSaveFaults, AnotherProgramsSaveBeforeTheQuestionListsTheFolderIsNotAgreedTo)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    files.Track(sPath + ".~sv");
+    CTestWorkspace here;
+    ASSERT_NO_FATAL_FAILURE(ReadTwoProjectsAndRenameTheSecond(sPath, here));
+    const CSaveFacts asked = CSaveFacts::Gather(sPath.c_str(), true);
+
+    ASSERT_TRUE(AnotherProgramSaves(sPath, [](CTestWorkspace& other) { other.AddProject("A3"); }));
+    const std::vector<Bytes> aTheirs = FilesOf(sPath, {"", ".001", ".002", ".003"});
+
+    EXPECT_TRUE(asked.IsFileUnder(3));
+    here.AgreeToSaveOver(CSaveDecision(asked, CSaveDecision::Window()).AgreementTo({}));
+    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_TRUE(here.IsOvertaken());
+    EXPECT_TRUE(aTheirs == FilesOf(sPath, {"", ".001", ".002", ".003"}));
 }
 
 // Two programs whose multiplot settings differ open a workspace with an

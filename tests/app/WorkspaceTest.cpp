@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -826,6 +827,56 @@ TEST(CWorkspace, TellsWhetherAnotherSaveReplacedItsFileSinceItWasReadOrWritten)
 
         EXPECT_EQ(row.bChanged, here.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
         EXPECT_FALSE(here.SaveDecisionFor(files.Workspace("another").c_str()).IsChangedOnDisk());
+    }
+}
+
+// A workspace whose program, told by a save that a project lives in its
+// file, lets something happen once: another program's file written at that
+// moment, right after the save let go of the workspace's journal.
+class CWorkspaceWithWorkAfterSave : public CTestWorkspace {
+public:
+    std::function<void()> m_afterSave;
+
+protected:
+    void ProjectSaved(CProjectDoc&, const CString&, const CString&) override
+    {
+        if (m_afterSave)
+            std::exchange(m_afterSave, nullptr)();
+    }
+};
+
+// The stamps a save keeps of the files it wrote are taken of its own
+// writing before the program goes on: a file written over once the save let
+// go of the journal is not taken for this window's, and the next save writes
+// nothing over it.
+TEST(CWorkspace, AFileWrittenOverRightAfterASaveIsNotTakenForItsOwn)
+{
+    struct Row {
+        const char* lpszCase;
+        const char* lpszSuffix;
+    };
+    const Row rows[] = {
+        {"the project file the save wrote", ".002"},
+        {"the workspace file", ""},
+    };
+    const std::string sTheirs = "written over by another program";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = files.Workspace("ws");
+        const std::string sFile = sPath + row.lpszSuffix;
+        CWorkspaceWithWorkAfterSave here;
+        here.AddProject("P1");
+        here.AddProject("P2");
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+        here.Project(1).m_sName = "P2 renamed";
+        here.m_afterSave = [&] { WriteFileBytes(sFile.c_str(), Bytes(sTheirs.begin(), sTheirs.end())); };
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+        here.Project(1).m_sName = "P2 renamed again";
+        here.SaveWorkspace(sPath.c_str());
+
+        EXPECT_TRUE(Bytes(sTheirs.begin(), sTheirs.end()) == ReadFileBytes(sFile.c_str()));
     }
 }
 
