@@ -309,8 +309,8 @@ CSaveDecision::ProjectChangedElsewhere CSaveDecision::NamedFile(const CString& s
 }
 
 // The save's plan: the project files it writes under which numbers, the
-// list, the title, the files it removes, and the volume of its folder. The workspace takes the name of
-// its file, as its project files show it.
+// list, the title, the files it removes, and the volume of its folder. The
+// workspace takes the name of its file, as its project files show it.
 void CSaveDecision::PlanInto(Plan& rPlan) const
 {
     CWorkspaceFile& rFile = *rPlan.m_pFile;

@@ -270,8 +270,10 @@ void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
 {
     const AfxFileStamp workspaceStamp = StampOfSaved(sPath, plan.m_folderStamp ? &*plan.m_folderStamp : nullptr);
     std::vector<AfxFileStamp> aWrittenStamps;
-    for (CProjectDoc* pProject : plan.m_aWritten)
-        aWrittenStamps.push_back(StampOfSaved(CProjectFile::PathOf(sPath, pProject->m_nProjectNumber), &workspaceStamp));
+    for (CProjectDoc* pProject : plan.m_aWritten) {
+        const CString sProjectFile = CProjectFile::PathOf(sPath, pProject->m_nProjectNumber);
+        aWrittenStamps.push_back(StampOfSaved(sProjectFile, &workspaceStamp));
+    }
     if (!IsOwnFile(sPath))
         m_projectFiles.clear();
     m_sWorkspacePath = sPath;
