@@ -156,14 +156,15 @@ public:
             RemovePath(sPath);
     }
 
-    // The path of a workspace file unique to the running test.
-    std::string Workspace(const char* lpszName)
+    // The path of a workspace file unique to the running test, and of its
+    // project files up to the highest number the test's saves give.
+    std::string Workspace(const char* lpszName, int nHighestProjectNumber = 9)
     {
         const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string sPath = std::string(pInfo->name()) + "_" + lpszName + ".vsp";
         Track(sPath);
-        for (int n = 1; n <= 9; ++n)
-            Track(sPath + ".00" + std::to_string(n));
+        for (int n = 1; n <= nHighestProjectNumber; ++n)
+            Track(sPath + static_cast<LPCTSTR>(CWorkspaceFile::SuffixOf(n)));
         return sPath;
     }
     void Track(const std::string& sPath)

@@ -259,7 +259,9 @@ TEST(CWorkspaceSaveFaults, TwoSavesAtTheSameMomentEndAsOneSaveAndNeitherListsAPr
     for (int nTry = 0; nTry < 4; ++nTry) {
         SCOPED_TRACE("try " + std::to_string(nTry));
         CTestFiles files;
-        const std::string sPath = files.Workspace("W");
+        // Each program that opens the workspace gives its 30 projects free
+        // numbers of their own, above those of the files there.
+        const std::string sPath = files.Workspace("W", 99);
         files.Track(sPath + ".~sv");
         Texts aOriginal;
         {
