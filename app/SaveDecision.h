@@ -75,6 +75,11 @@ public:
         std::vector<CProjectDoc*> m_aSavedElsewhere;
         std::vector<CProjectDoc*> m_aDroppedHere;
         std::optional<CProjectNumbering> m_numbering;
+        // The stamps of the files written, taken while the save holds the
+        // journal: the workspace file's, and a project file's for each of
+        // m_aWritten.
+        AfxFileStamp m_workspaceStamp;
+        std::vector<AfxFileStamp> m_aWrittenStamps;
     };
 
     CSaveDecision(CSaveFacts disk, Window window);

@@ -263,17 +263,8 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath)
 // decision: those are this workspace's own files, which the save that
 // completes it puts in place unchanged (a rename keeps a file's stamp).
 // The files the save removes go once the new workspace file is in place.
-// The stamps of the files written are taken first, as soon as the save let
-// go of the journal: each of the file itself, with the volume the decision
-// read (a listing of the folder would read every file of it).
 void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
 {
-    const AfxFileStamp workspaceStamp = StampOfSaved(sPath, plan.m_folderStamp ? &*plan.m_folderStamp : nullptr);
-    std::vector<AfxFileStamp> aWrittenStamps;
-    for (CProjectDoc* pProject : plan.m_aWritten) {
-        const CString sProjectFile = CProjectFile::PathOf(sPath, pProject->m_nProjectNumber);
-        aWrittenStamps.push_back(StampOfSaved(sProjectFile, &workspaceStamp));
-    }
     if (!IsOwnFile(sPath))
         m_projectFiles.clear();
     m_sWorkspacePath = sPath;
@@ -282,9 +273,9 @@ void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
     for (int i = 0; i < GetProjectCount(); ++i)
         ProjectSaved(GetProject(i), CProjectFile::PathOf(sPath, GetProject(i).m_nProjectNumber), m_sWorkspaceTitle);
     for (size_t i = 0; i < plan.m_aWritten.size(); ++i)
-        RememberProjectFile(*plan.m_aWritten[i], aWrittenStamps[i]);
+        RememberProjectFile(*plan.m_aWritten[i], plan.m_aWrittenStamps[i]);
     m_saDeletedProjectFiles.Copy(plan.m_saRemovedFiles);
-    m_fileStamp = workspaceStamp;
+    m_fileStamp = plan.m_workspaceStamp;
     m_nActiveProjectAsShown = m_nActiveProject;
 }
 
@@ -342,6 +333,20 @@ void CWorkspace::MoveToFreeNumber(const CString& sPath, CProjectDoc& project)
     numbering.CarryOut(m_nActiveProject);
 }
 
+// The stamps of the files written are taken before the save lets go of the
+// journal, so that another program's save, which waits for it, cannot write
+// over them first and be taken for this window's own: each of the file
+// itself, with the volume the decision read (a listing of the folder would
+// read every file of it).
+void CWorkspace::StampWrittenFiles(const CString& sPath, SavePlan& rPlan)
+{
+    rPlan.m_workspaceStamp = StampOfSaved(sPath, rPlan.m_folderStamp ? &*rPlan.m_folderStamp : nullptr);
+    for (CProjectDoc* pProject : rPlan.m_aWritten) {
+        const CString sProjectFile = CProjectFile::PathOf(sPath, pProject->m_nProjectNumber);
+        rPlan.m_aWrittenStamps.push_back(StampOfSaved(sProjectFile, &rPlan.m_workspaceStamp));
+    }
+}
+
 // The stamp of a file a save wrote: of the file beside its target while it
 // waits there, else of the target; with the volume of pBeside, a file of the
 // same folder, where the save has one.
@@ -386,7 +391,7 @@ CWorkspace::SaveOutcome CWorkspace::WriteWorkspaceFiles(const CString& sPath, Sa
         for (int i = 0; i < rsRemovedFiles.GetSize(); ++i)
             save.Remove(rsRemovedFiles[i]);
         CFileException unfinished;
-        if (!save.Commit(&unfinished)) {
+        if (!save.Commit(&unfinished, [&] { StampWrittenFiles(sPath, rPlan); })) {
             ShowError(UnfinishedSaveMessage(unfinished, sPath));
             return SaveOutcome::decidedOnly;
         }

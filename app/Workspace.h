@@ -168,6 +168,7 @@ private:
     // put them all in place, or wrote nothing.
     enum class SaveOutcome { written, decidedOnly, nothingWritten };
     SaveOutcome WriteWorkspaceFiles(const CString& sPath, SavePlan& rPlan);
+    static void StampWrittenFiles(const CString& sPath, SavePlan& rPlan);
     void KeepSavedFiles(const CString& sPath, const SavePlan& plan);
     CString TakeListedFiles(const CString& sPath, const CStringArray& saSuffixes,
                             const std::vector<AfxFileStamp>& aStamps);

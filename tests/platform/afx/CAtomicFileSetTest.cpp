@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -186,6 +187,35 @@ TEST(CAtomicFileSet, ASaveWhoseReplaceFailsAfterTheDecisionIsCompletedByTheNextR
     EXPECT_FALSE(folder.Has("second~dat"));
     EXPECT_FALSE(folder.Has("gone.old"));
     EXPECT_FALSE(folder.Has("set.~save"));
+}
+
+// What the save reads of its files as it commits (the stamps it keeps of
+// them) it reads once they are in place, or as far as the replace got, and
+// while it still holds the journal: another save, which must hold the
+// journal to write, cannot have written over them yet.
+TEST(CAtomicFileSet, WhatRunsAtTheCommitSeesTheFilesPlacedWhileTheJournalIsHeld)
+{
+    for (const bool bReplaceFails : {false, true}) {
+        SCOPED_TRACE(bReplaceFails ? "a replace fails after the decision" : "every file replaced");
+        CSetFolder folder;
+        folder.Write("first.dat", "before");
+        folder.Write("second.dat", "before");
+        std::optional<CBlockedReplace> blocked;
+        if (bReplaceFails)
+            blocked.emplace(folder.Path("second.dat"));
+        int nRuns = 0;
+        CAtomicFileSet save(folder.Journal().c_str(), TestFileRules());
+        WriteInto(save.Add(folder.Path("first.dat").c_str()), "saved");
+        WriteInto(save.Add(folder.Path("second.dat").c_str()), "saved");
+        save.Commit(nullptr, [&] {
+            ++nRuns;
+            EXPECT_EQ("saved", folder.Text("first.dat"));
+            EXPECT_EQ(bReplaceFails, folder.Has("second~dat"));
+            CFileHold another;
+            EXPECT_THROW(another.Hold(folder.Journal().c_str(), true), CFileException);
+        });
+        EXPECT_EQ(1, nRuns);
+    }
 }
 
 // A journal made or changed by hand that names a file its rules do not allow
