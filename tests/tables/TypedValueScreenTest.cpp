@@ -483,6 +483,36 @@ TEST_F(CTypedValueScreenTest, TheCopyButtonShowsTheEditsStateAfterEachKey)
     }
 }
 
+// The Copy button takes the edit's state as the focus enters and leaves the
+// edit box, with the messages of the key, before any idle pass: the screen
+// is then brought up to date once, with the box, the cells and the button.
+TEST_F(CTypedValueScreenTest, TheCopyButtonTakesTheEditsStateBeforeTheIdlePass)
+{
+    CVestolarDoc* pDoc = FieldAirborneProject();
+    AddMeasurement(pDoc, kTableSource, "A", {{kBand100Hz, 60.0}});
+    CTabView* pView = OpenTable(pDoc, kTableSource);
+    ASSERT_NE(nullptr, pView);
+    CTabGrid& grid = *pView->m_pGrid;
+    CRect button;
+    CControlBar* pBar = CopyButtonsBar(button);
+    ASSERT_NE(nullptr, pBar);
+    FocusCell(grid, CTableColumns(kTableSource).FirstColOf(1), kRow100Hz);
+    PumpMessages();
+    const auto copyEnabledAfter = [pBar](UINT nMessage, WPARAM wParam) {
+        ::SendMessageA(::GetFocus(), nMessage, wParam, 1);
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+        return (pBar->SendMessage(TB_GETSTATE, ID_EDIT_COPY) & TBSTATE_ENABLED) != 0;
+    };
+    EXPECT_FALSE(copyEnabledAfter(WM_CHAR, '4'));
+    ASSERT_TRUE(grid.IsEditing());
+    EXPECT_TRUE(copyEnabledAfter(WM_KEYDOWN, VK_TAB));
+    EXPECT_FALSE(grid.IsEditing());
+}
+
 // The colour scheme changes while the table is open, between two typed
 // values: after each value, typed on the keys and ended with Tab, the cell
 // area shows what it paints, and beside the table's last column the
