@@ -31,6 +31,15 @@ summarise_failures() {
 echo "Starting the Wine server and services of $WINEPREFIX (a few seconds)"
 wineserver -p
 wine cmd /c exit >/dev/null 2>&1 </dev/null
+# Likewise the default desktop's program, which every test program asks for
+# at its start: the first to start it would see its output held open until
+# the last test program beside it ended.
+ready="$build_dir/Testing/default-desktop-ready"
+mkdir -p "$build_dir/Testing" && rm -f "$ready"
+(cd "$build_dir/Testing" && wine ../tests/support/DefaultDesktopKeeper.exe default-desktop-ready \
+    >/dev/null 2>&1 </dev/null &)
+for _ in $(seq 60); do [ -f "$ready" ] && break; sleep 1; done
+[ -f "$ready" ] || echo "The default desktop's program did not start within 60 s; the tests start it"
 echo "Running ctest with $jobs jobs: a line as each test program ends"
 # A window test program takes several minutes on a loaded machine; the
 # time limit is there to end one that hangs, not to judge its speed.

@@ -26,11 +26,12 @@ DWORD RunAndWait(const std::string& sProgram, const char* pszArguments)
 
 namespace {
 
-// Waits while the service is on its way to stopping; its state at the end.
+// Waits while the service is on its way to stopping, for a minute at most
+// (a loaded machine's Wine takes seconds); its state at the end.
 DWORD WaitWhileStopping(SC_HANDLE hService)
 {
     SERVICE_STATUS status = {};
-    for (int nTry = 0; nTry < 200; ++nTry) {
+    for (int nTry = 0; nTry < 1200; ++nTry) {
         if (!::QueryServiceStatus(hService, &status))
             return SERVICE_STOPPED;
         if (status.dwCurrentState != SERVICE_STOP_PENDING)
@@ -40,13 +41,14 @@ DWORD WaitWhileStopping(SC_HANDLE hService)
     return status.dwCurrentState;
 }
 
-// A service that is not running counts as stopped.
+// A service that is not running counts as stopped. One that did not answer
+// the stop in the time the service manager gives it may still be stopping.
 DWORD StopService(SC_HANDLE hService)
 {
     SERVICE_STATUS status = {};
     if (!::ControlService(hService, SERVICE_CONTROL_STOP, &status)) {
         const DWORD dwError = ::GetLastError();
-        if (dwError != ERROR_SERVICE_NOT_ACTIVE)
+        if (dwError != ERROR_SERVICE_NOT_ACTIVE && dwError != ERROR_SERVICE_REQUEST_TIMEOUT)
             return dwError;
     }
     return WaitWhileStopping(hService) == SERVICE_STOPPED ? ERROR_SUCCESS : ERROR_SERVICE_REQUEST_TIMEOUT;
