@@ -6,20 +6,6 @@
 
 namespace {
 
-bool IsEditBoxCommand(UINT nID)
-{
-    switch (nID) {
-    case ID_EDIT_COPY:
-    case ID_EDIT_CUT:
-    case ID_EDIT_PASTE:
-    case ID_EDIT_UNDO:
-    case ID_EDIT_SELECT_ALL:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool HasSelection(HWND hEdit)
 {
     DWORD dwStart = 0, dwEnd = 0;
@@ -33,6 +19,20 @@ bool IsReadOnly(HWND hEdit)
 }
 
 } // namespace
+
+bool CEditBoxCommands::IsEditBoxCommand(UINT nID)
+{
+    switch (nID) {
+    case ID_EDIT_COPY:
+    case ID_EDIT_CUT:
+    case ID_EDIT_PASTE:
+    case ID_EDIT_UNDO:
+    case ID_EDIT_SELECT_ALL:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool CEditBoxCommands::CanCarryOut(HWND hEdit, UINT nID)
 {

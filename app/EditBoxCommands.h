@@ -16,6 +16,8 @@ public:
     // menu item is enabled as the box can carry it out
     // (CN_UPDATE_COMMAND_UI, pExtra the CCmdUI).
     static BOOL Route(UINT nID, int nCode, void* pExtra);
+    // Whether nID is one of the commands an edit box with the focus takes.
+    static bool IsEditBoxCommand(UINT nID);
 
 private:
     static bool CanCarryOut(HWND hEdit, UINT nID);

@@ -70,6 +70,7 @@ protected:
     afx_msg void OnOptions();
     afx_msg void OnViewToolBar();
     afx_msg void OnUpdateViewToolBar(CCmdUI* pCmdUI);
+    afx_msg LRESULT OnEditFocusMoved(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 

@@ -268,12 +268,26 @@ void CLevelTabGrid::FillAverages(CMeasurementList& list)
 {
     if (list.IsEmpty())
         return;
+    FillAverageRows(list, nullptr);
     const NBuildData& summary = list.GetHead();
-    const NSpectrum& spectrum = summary.m_Spectrum;
+    if (IsIntensityTable()) {
+        const bool bArea = list.GetCount() > 1 && !IsMissing(summary.m_dArea);
+        const int nAreaRow = CBandRows::AreaRowFor(GetSettings().m_nUpperFreq);
+        FillText(1, nAreaRow, bArea ? Shown(NSpectrum::FloatToString(summary.m_dArea, 1)) : CString());
+    }
+}
+
+// The averaged level, its standard deviation (none in an intensity table)
+// and the number of measurements averaged, of the band rows pRows (of every
+// band row without it), and the averages' sum.
+void CLevelTabGrid::FillAverageRows(const CMeasurementList& list, const std::set<int>* pRows)
+{
+    const NSpectrum& spectrum = list.GetHead().m_Spectrum;
     const bool bMeasurements = list.GetCount() > 1;
     const bool bIntensity = IsIntensityTable();
-    const int nAreaRow = CBandRows::AreaRowFor(GetSettings().m_nUpperFreq);
     for (int nRow = CBandRows::kFirstBandRow; nRow < CBandRows::kSumRow; ++nRow) {
+        if (pRows != nullptr && pRows->count(nRow) == 0)
+            continue;
         const int nBand = CBandRows::BandOfRow(nRow);
         const bool bShown = bMeasurements && !IsMissing(spectrum.GetSpecLine(nBand));
         FillText(1, nRow, bShown ? Shown(spectrum.GetSpecLineStr(nBand, 1)) : CString());
@@ -281,10 +295,19 @@ void CLevelTabGrid::FillAverages(CMeasurementList& list)
         FillText(3, nRow, bShown ? spectrum.GetAvrCntStr(nBand) : CString());
     }
     FillSumRow(1, bMeasurements ? SumText(spectrum) : CString());
-    if (bIntensity) {
-        const bool bArea = bMeasurements && !IsMissing(summary.m_dArea);
-        FillText(1, nAreaRow, bArea ? Shown(NSpectrum::FloatToString(summary.m_dArea, 1)) : CString());
-    }
+}
+
+// A band value changes its row of the measurement and of the averages, and
+// the A-weighted sums of both.
+void CLevelTabGrid::FillBandRows(CMeasurementList& list, int nPosition, const NBuildData& rec, const std::set<int>& aRows)
+{
+    if (list.IsEmpty())
+        return;
+    FillAverageRows(list, &aRows);
+    const int nCol = CTableColumns(GetTableId()).FirstColOf(nPosition);
+    for (int nRow : aRows)
+        FillBandRow(nCol, nRow, rec);
+    FillSumRow(nCol, SumText(rec.m_Spectrum));
 }
 
 void CLevelTabGrid::FillBandRow(int nCol, int nRow, const NBuildData& rec)

@@ -34,6 +34,7 @@ protected:
     int NumberDecimals(long lParam) const override;
     void FillAverages(CMeasurementList& list) override;
     void FillGroup(int nPosition, const NBuildData& rec) override;
+    void FillBandRows(CMeasurementList& list, int nPosition, const NBuildData& rec, const std::set<int>& aRows) override;
     CTypedKey::CPrediction KeyPrediction(long lParam, const CTypedKey::CEditState& edit, UINT nKey) const override;
 
 private:
@@ -44,6 +45,7 @@ private:
     void LayOutPositionCell(int nCol, const NBuildData& rec);
     void LayOutGroupCells(int nCol);
     void SetGroupWidths();
+    void FillAverageRows(const CMeasurementList& list, const std::set<int>* pRows);
     void FillBandRow(int nCol, int nRow, const NBuildData& rec);
     CString SumText(const NSpectrum& spectrum) const;
     void FillSumRow(int nCol, const CString& sSum);

@@ -285,11 +285,34 @@ std::vector<int> CTabGrid::TitleCols() const
     return aCols;
 }
 
-// The refill reads some 500 cells to compare them, and every cell read is
-// cleared first, which reads four system colours: under Wine each read is a
-// call into the window system, two thousand of them per typed value. The
-// colours are read once for the whole refill; none can change during it.
 void CTabGrid::RefreshMeasurement(int nPosition, int nLastShadedRow)
+{
+    const int nTitleCol = CTableColumns(GetTableId()).FirstColOf(nPosition);
+    const CString sTitle = GetCellText(nTitleCol, 0);
+    RefreshWith(nPosition, [&](CMeasurementList& list, const NBuildData& rec) {
+        FillAverages(list);
+        FillGroup(nPosition, rec);
+        ShadeGroup(nPosition, nLastShadedRow);
+    });
+    if (GetCellText(nTitleCol, 0) != sTitle)
+        FitTitleRow();
+}
+
+// A band value changes nothing of its measurement outside its own row and
+// the sum: its title and shading stay, and so do its other bands. Refilling
+// only those rows reads some 15 cells where the whole measurement read 500.
+void CTabGrid::RefreshBandRows(int nPosition, const std::set<int>& aRows)
+{
+    RefreshWith(nPosition, [&](CMeasurementList& list, const NBuildData& rec) {
+        FillBandRows(list, nPosition, rec, aRows);
+    });
+}
+
+// A refill reads every cell it writes to compare them, and every cell read
+// is cleared first, which reads four system colours: under Wine each read
+// is a call into the window system. The colours are read once for the
+// whole refill; none can change during it.
+void CTabGrid::RefreshWith(int nPosition, const std::function<void(CMeasurementList&, const NBuildData&)>& fill)
 {
     CTabView* pView = GetTabView();
     CMeasurementList* pList = pView != nullptr ? pView->GetMeasList() : nullptr;
@@ -298,14 +321,48 @@ void CTabGrid::RefreshMeasurement(int nPosition, int nLastShadedRow)
         return;
     const CGRSysColorsSnapshot systemColors;
     m_bListingChangedCells = true;
-    const int nTitleCol = CTableColumns(GetTableId()).FirstColOf(nPosition);
-    const CString sTitle = GetCellText(nTitleCol, 0);
-    FillAverages(*pList);
-    FillGroup(nPosition, *pRec);
-    ShadeGroup(nPosition, nLastShadedRow);
+    fill(*pList, *pRec);
     m_bListingChangedCells = false;
-    if (GetCellText(nTitleCol, 0) != sTitle)
-        FitTitleRow();
+}
+
+void CTabGrid::FillBandRows(CMeasurementList& list, int nPosition, const NBuildData& rec, const std::set<int>&)
+{
+    FillAverages(list);
+    FillGroup(nPosition, rec);
+}
+
+void CTabGrid::AddChangedBandRow(int nPosition, int nRow)
+{
+    m_changedBandRows[nPosition].insert(nRow);
+}
+
+bool CTabGrid::RefillChanged()
+{
+    if (m_arrAddedMeas.GetSize() == 0 && m_changedBandRows.empty())
+        return false;
+    for (INT_PTR i = 0; i < m_arrAddedMeas.GetSize(); ++i)
+        FillMeasurementColumns(static_cast<int>(m_arrAddedMeas[i]));
+    for (const auto& [nPosition, aRows] : m_changedBandRows) {
+        if (!IsRefilledWhole(nPosition))
+            RefreshBandRows(nPosition, aRows);
+    }
+    ForgetChanged();
+    return true;
+}
+
+bool CTabGrid::IsRefilledWhole(int nPosition) const
+{
+    for (INT_PTR i = 0; i < m_arrAddedMeas.GetSize(); ++i) {
+        if (static_cast<int>(m_arrAddedMeas[i]) == nPosition)
+            return true;
+    }
+    return false;
+}
+
+void CTabGrid::ForgetChanged()
+{
+    m_arrAddedMeas.RemoveAll();
+    m_changedBandRows.clear();
 }
 
 // A refill writes every cell of the averages' and the measurement's
@@ -711,7 +768,7 @@ void CTabGrid::ClearSelectedCells()
     if (nCleared == 0)
         return;
     if (nRight - nLeft > (IsReverberation() ? 2 : 3))
-        m_arrAddedMeas.RemoveAll();
+        ForgetChanged();
     if (CProjectDoc* pProject = GetProject())
         pProject->Recalculate(GetTableId());
 }

@@ -17,6 +17,9 @@
 
 #include "model/ProjectDoc.h"
 
+#include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 class CAppSettings;
@@ -49,6 +52,16 @@ public:
     virtual void CloseMeasurementColumns() {}
     virtual void FillValues(CMeasurementList& list) = 0;
     virtual void FillMeasurementColumns(int nPosition) = 0;
+    // The band row nRow of the measurement at nPosition took a new value:
+    // the next update refills that row, the sums and the averages' row.
+    void AddChangedBandRow(int nPosition, int nRow);
+    // What changed since the last update, shown: whole measurements (added,
+    // included or excluded, renamed, a new area), then the changed band
+    // rows of the others. False when nothing was listed: the update then
+    // rebuilds the table.
+    bool RefillChanged();
+    // Nothing listed any more: the next update rebuilds the table.
+    void ForgetChanged();
     virtual void ShowColumnSet(int nFirstCol, BOOL bHide) = 0;
     virtual void SetSelectedStatus(int nStatus) = 0;
     afx_msg virtual void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
@@ -159,6 +172,10 @@ protected:
     // The average columns and the columns of one measurement, from the list.
     virtual void FillAverages(CMeasurementList& list) = 0;
     virtual void FillGroup(int nPosition, const NBuildData& rec) = 0;
+    // The rows of the averages and of the measurement at nPosition that a
+    // changed value of the band rows aRows changes; by default the whole
+    // averages and measurement.
+    virtual void FillBandRows(CMeasurementList& list, int nPosition, const NBuildData& rec, const std::set<int>& aRows);
     // Averages, then every measurement of the list.
     void FillAllGroups(CMeasurementList& list);
     // Averages and the one measurement at nPosition, shaded; the cells
@@ -199,6 +216,13 @@ private:
     // The stored cell read into m_filledCell, and written back from it;
     // bLooksOtherwise lists it to be drawn during a refresh.
     CGRCell& ReadFilledCell(int nCol, int nRow);
+    // The band rows aRows of the measurement at nPosition refilled, the
+    // cells that then look otherwise drawn again.
+    void RefreshBandRows(int nPosition, const std::set<int>& aRows);
+    // fill run on the table's list and the record at nPosition, with the
+    // system colours read once and the cells it changes listed to be drawn.
+    void RefreshWith(int nPosition, const std::function<void(CMeasurementList&, const NBuildData&)>& fill);
+    bool IsRefilledWhole(int nPosition) const;
     void StoreFilledCell(int nCol, int nRow, bool bLooksOtherwise);
     void LayOutFrequencyColumn();
     void LayOutHeadings();
@@ -227,6 +251,8 @@ private:
 
     int m_nNoteType = -1;
     CGRCell m_filledCell;
-    // Set while RefreshMeasurement refills.
+    // Set while a refresh refills.
     bool m_bListingChangedCells = false;
+    // The band rows changed since the last update, by position.
+    std::map<int, std::set<int>> m_changedBandRows;
 };

@@ -210,7 +210,7 @@ int CTabGrid::PasteInstrumentText(const CPastedText& text)
 
 void CTabGrid::ShowInsertedMeasurements()
 {
-    m_arrAddedMeas.RemoveAll();
+    ForgetChanged();
     if (CProjectDoc* pProject = GetProject())
         pProject->Recalculate(GetTableId());
     GotoCell(GetColCount() - 2, 0);

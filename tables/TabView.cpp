@@ -117,14 +117,10 @@ void CTabView::OnUpdate(CView*, LPARAM lHint, CObject*)
     if (pProject == nullptr || m_pGrid == nullptr)
         return;
     SetFrameCaption(CTableTitle::CaptionOf(pProject->m_sName, TableId(), pProject->m_ReportInfo));
-    m_pGrid->m_nMeasCount = 0;
-    if (m_pGrid->m_arrAddedMeas.GetSize() > 0) {
-        m_pGrid->m_nMeasCount = GetMeasList() != nullptr ? GetMeasList()->GetCount() - 1 : 0;
-        for (INT_PTR i = 0; i < m_pGrid->m_arrAddedMeas.GetSize(); ++i)
-            m_pGrid->FillMeasurementColumns(static_cast<int>(m_pGrid->m_arrAddedMeas[i]));
-        m_pGrid->m_arrAddedMeas.RemoveAll();
+    m_pGrid->m_nMeasCount = GetMeasList() != nullptr ? GetMeasList()->GetCount() - 1 : 0;
+    if (m_pGrid->RefillChanged())
         return;
-    }
+    m_pGrid->m_nMeasCount = 0;
     if (CMeasurementList* pList = GetMeasList())
         RebuildGrid(*pList);
 }
@@ -186,14 +182,19 @@ void CTabView::SetBandValue(int nCol, double dValue, int nBand, BOOL bManual, BO
     const bool bMissing = dValue < kMissingLimit;
     if (bMissing)
         dValue = kMissingValue;
-    m_pGrid->m_arrAddedMeas.Add(static_cast<UINT>(nPosition));
     const CTableColumns columns(TableId());
     const bool bIntensityTable = pProject->m_ReportInfo.m_bIntensity && (TableId() == 123 || TableId() == 129);
-    if (!columns.IsReverberation() && columns.OffsetInGroup(nCol) == CTableColumns::kCorrectionOffset) {
-        pRec->m_CorrSpectrum.InsertSpecLine(nBand, dValue, 1, CStatusMark::kValid);
-    } else if (bIntensityTable && nBand == CBandRows::BandOfRow(CBandRows::AreaRowFor(GetSettings().m_nUpperFreq))) {
+    const bool bCorrection = !columns.IsReverberation() && columns.OffsetInGroup(nCol) == CTableColumns::kCorrectionOffset;
+    if (!bCorrection && bIntensityTable &&
+        nBand == CBandRows::BandOfRow(CBandRows::AreaRowFor(GetSettings().m_nUpperFreq))) {
+        // The area weighs the measurement in the average of every band.
+        m_pGrid->m_arrAddedMeas.Add(static_cast<UINT>(nPosition));
         pRec->m_dArea = dValue;
+    } else if (bCorrection) {
+        m_pGrid->AddChangedBandRow(nPosition, CBandRows::RowOfBand(nBand));
+        pRec->m_CorrSpectrum.InsertSpecLine(nBand, dValue, 1, CStatusMark::kValid);
     } else {
+        m_pGrid->AddChangedBandRow(nPosition, CBandRows::RowOfBand(nBand));
         const BYTE nStatus = bManual ? (bMissing ? CStatusMark::kManualMissing : CStatusMark::kManualValid)
                                      : (bMissing ? CStatusMark::kMissing : CStatusMark::kValid);
         pRec->m_Spectrum.InsertSpecLine(nBand, dValue, bMissing ? 0 : 1, nStatus);

@@ -10,6 +10,7 @@
 #include "TableWindowFixture.h"
 #include "TitleInk.h"
 
+#include "editing/BandRows.h"
 #include "tables/LevelTabGrid.h"
 #include "tables/TableColumns.h"
 #include "tables/ReverbTabGrid.h"
@@ -1127,6 +1128,104 @@ TEST_F(CTableWindowTest, ATypedValueRedrawsOnlyTheAveragesAndItsMeasurement)
     const int nAveragesAndGroup = CTableColumns::kFirstGroupCol - 1 + columns.GroupWidth();
     EXPECT_GT(grid.GetCellArea()->GetCellsDrawn(), 0);
     EXPECT_LE(grid.GetCellArea()->GetCellsDrawn(), nAveragesAndGroup * grid.GetRowCount());
+}
+
+namespace {
+
+constexpr int kBand1kHz = 30;
+constexpr int kRow1kHz = kBand1kHz - 6;
+
+// Every cell's text, a line per row.
+std::vector<std::string> TextsOfEveryCell(CTabGrid& grid)
+{
+    std::vector<std::string> aRows;
+    for (int nRow = 0; nRow < grid.GetRowCount(); ++nRow) {
+        std::string sRow = std::to_string(nRow) + ":";
+        for (int nCol = 0; nCol < grid.GetColCount(); ++nCol) {
+            CGRCell cell;
+            grid.GetCellIndirect(nCol, nRow, &cell);
+            sRow += std::string(" |") + (cell.GetText() != nullptr ? cell.GetText() : "");
+        }
+        aRows.push_back(sRow);
+    }
+    return aRows;
+}
+
+} // namespace
+
+// A typed, cleared or pasted band value refills only the rows it changes
+// (its band's row of the measurement and of the averages, and both sums;
+// an area typed in an intensity table, which weighs the measurement in
+// every band's average, refills the measurement and the averages whole).
+// Whatever the change, the table then shows what it shows refilled whole,
+// and a figure away from the changed cell (a sum, another band's average)
+// shows its new value.
+TEST_F(CTableWindowTest, AChangedBandValueShowsEveryFigureItChangesAsAWholeRefillShowsThem)
+{
+    const int nAreaRow = CBandRows::AreaRowFor(App().m_nUpperFreq);
+    const CTableColumns columns(122);
+    const int nFirst = columns.FirstColOf(1);
+    const int nSecond = columns.FirstColOf(2);
+    struct {
+        const char* lpszChange;
+        int nTableId;
+        std::function<void(CTabView&)> change;
+        int nFarCol;
+        int nFarRow;
+    } const aCases[] = {
+        {"level typed", 122, [=](CTabView& view) { TypeInto(*view.m_pGrid, nFirst, kRow1kHz, "95"); },
+         1, CBandRows::kSumRow},
+        {"correction typed", 122,
+         [=](CTabView& view) {
+             TypeInto(*view.m_pGrid, nSecond + CTableColumns::kCorrectionOffset, kRow1kHz, "-3");
+         },
+         1, CBandRows::kSumRow},
+        {"level cleared", 122,
+         [=](CTabView& view) {
+             FocusCell(*view.m_pGrid, nSecond, kRow1kHz);
+             KeyDown(VK_DELETE);
+         },
+         3, kRow1kHz},
+        {"column pasted", 122,
+         [=](CTabView& view) {
+             PutTextOnClipboard("70\n71\n72");
+             FocusCell(*view.m_pGrid, nFirst, kRow100Hz);
+             view.SendMessage(WM_COMMAND, ID_EDIT_PASTE);
+             PumpMessages();
+         },
+         nFirst, CBandRows::kSumRow},
+        {"intensity level typed", 123, [=](CTabView& view) { TypeInto(*view.m_pGrid, nFirst, kRow1kHz, "95"); },
+         1, CBandRows::kSumRow},
+        {"area typed", 123, [=](CTabView& view) { TypeInto(*view.m_pGrid, nFirst, nAreaRow, "40"); },
+         1, kRow1kHz},
+        {"reverberation time typed", 124,
+         [=](CTabView& view) { TypeInto(*view.m_pGrid, nFirst, kRow100Hz, "2.5"); }, 2, kRow100Hz},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.lpszChange);
+        const bool bIntensity = c.nTableId == 123;
+        CVestolarDoc* pDoc = bIntensity
+            ? NewProject({&CReportInfo::m_bLab, &CReportInfo::m_bAirborne, &CReportInfo::m_bIntensity})
+            : FieldAirborneProject();
+        const bool bReverberation = c.nTableId == 124;
+        const double dLow = bReverberation ? 1.2 : 60.0;
+        AddMeasurement(pDoc, c.nTableId, "A", {{kBand100Hz, dLow}, {kBand1kHz, dLow}}).m_dArea = 10.0;
+        AddMeasurement(pDoc, c.nTableId, "B", {{kBand100Hz, 1.1 * dLow}, {kBand1kHz, 1.5 * dLow}}).m_dArea = 20.0;
+        pDoc->GetProject().Recalculate(0);
+        CTabView* pView = OpenTable(pDoc, c.nTableId);
+        ASSERT_NE(nullptr, pView);
+        CTabGrid& grid = *pView->m_pGrid;
+        const CString sFarBefore = CellText(grid, c.nFarCol, c.nFarRow);
+
+        c.change(*pView);
+        EXPECT_NE(sFarBefore, CellText(grid, c.nFarCol, c.nFarRow)) << "the far figure should change";
+        const std::vector<std::string> aShown = TextsOfEveryCell(grid);
+        pView->OnUpdate(nullptr, 0, nullptr);
+        const std::vector<std::string> aRefilled = TextsOfEveryCell(grid);
+        ASSERT_EQ(aRefilled.size(), aShown.size());
+        for (size_t i = 0; i < aShown.size(); ++i)
+            EXPECT_EQ(aRefilled[i], aShown[i]);
+    }
 }
 
 // A long title, one word wider than its group, stays whole after a

@@ -451,7 +451,10 @@ TEST_F(CTypedValueScreenTest, ATypedValueIsOnTheScreenAfterTheAreaWasResizedOrSc
 // An open edit holds no selection, so Copy is disabled while the user
 // types and enabled again once the key that ends the edit is handled: the
 // button shows each state on the screen before the next input, as the
-// control holds it and as a whole paint of the bar draws it.
+// control holds it and as a whole paint of the bar draws it. The button
+// takes the state with the key's own messages, as the focus enters or
+// leaves the edit box, before any idle pass: the screen is brought up to
+// date once, with the box, the cells and the button.
 TEST_F(CTypedValueScreenTest, TheCopyButtonShowsTheEditsStateAfterEachKey)
 {
     CVestolarDoc* pDoc = FieldAirborneProject();
@@ -481,6 +484,21 @@ TEST_F(CTypedValueScreenTest, TheCopyButtonShowsTheEditsStateAfterEachKey)
         EXPECT_FALSE(grid.IsEditing());
         EXPECT_EQ(0, afterTheTab.DifferencesIn(enabled, button));
     }
+    const auto copyEnabledBeforeTheIdlePass = [pBar](UINT nMessage, WPARAM wParam) {
+        ::SendMessageA(::GetFocus(), nMessage, wParam, 1);
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+        return (pBar->SendMessage(TB_GETSTATE, ID_EDIT_COPY) & TBSTATE_ENABLED) != 0;
+    };
+    FocusCell(grid, nValueCol, kRow100Hz);
+    PumpMessages();
+    EXPECT_FALSE(copyEnabledBeforeTheIdlePass(WM_CHAR, '4'));
+    ASSERT_TRUE(grid.IsEditing());
+    EXPECT_TRUE(copyEnabledBeforeTheIdlePass(WM_KEYDOWN, VK_TAB));
+    EXPECT_FALSE(grid.IsEditing());
 }
 
 // The colour scheme changes while the table is open, between two typed

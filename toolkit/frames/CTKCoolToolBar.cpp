@@ -746,18 +746,37 @@ void CTKCoolToolBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncs
 
 void CTKCoolToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
+    UpdateButtons(pTarget, bDisableIfNoHndler, nullptr);
+    // The windows the bar hosts are its only children. The walk over a
+    // window's children asks the window system at each step: 0.04 ms of
+    // every idle pass for a bar that hosts none.
+    if (!m_mapCustomButtons.empty())
+        UpdateDialogControls(pTarget, bDisableIfNoHndler);
+}
+
+// The idle pass's update of the buttons of the commands pTakes names, now;
+// of every button without it.
+void CTKCoolToolBar::UpdateButtons(CFrameWnd* pTarget, BOOL bDisableIfNoHndler, bool (*pTakes)(UINT nID))
+{
     CToolBarCmdUI state;
     state.m_pOther = this;
     state.m_nIndexMax = static_cast<UINT>(ButtonCount());
     for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
         const int nIndex = static_cast<int>(state.m_nIndex);
         const TBBUTTON button = GetButton(nIndex);
-        if (IsSeparator(button) && !IsCustomButton(nIndex))
+        if ((IsSeparator(button) && !IsCustomButton(nIndex)) ||
+            (pTakes != nullptr && !pTakes(static_cast<UINT>(button.idCommand))))
             continue;
         state.TakeShownState(button);
         state.DoUpdate(pTarget, bDisableIfNoHndler);
     }
-    UpdateDialogControls(pTarget, bDisableIfNoHndler);
+}
+
+void CTKCoolToolBar::UpdateButtonsOf(bool (*pTakes)(UINT nID))
+{
+    CFrameWnd* pTarget = GetDockingFrame();
+    if (IsWindowVisible() && pTarget != nullptr)
+        UpdateButtons(pTarget, TRUE, pTakes);
 }
 
 // --- drawing through the skin ---------------------------------------------

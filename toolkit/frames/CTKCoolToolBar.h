@@ -133,6 +133,9 @@ public:
     CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
     void CalcInsideRect(CRect& rect, BOOL bHorz) const override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    // The buttons of the commands pTakes names updated at once, as the idle
+    // pass updates them: for commands whose state changed before the pass.
+    void UpdateButtonsOf(bool (*pTakes)(UINT nID));
 
 // Drawing through the skin
     virtual void DrawGripper(CDC* pDC, CRect* pRect);
@@ -224,6 +227,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void UpdateButtons(CFrameWnd* pTarget, BOOL bDisableIfNoHndler, bool (*pTakes)(UINT nID));
     friend class CTKToolBarProfile;
 
     static int MeasureDropDownArrow();

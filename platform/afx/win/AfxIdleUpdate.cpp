@@ -1,8 +1,10 @@
 #include "AfxIdleUpdate.h"
 
 #include "AfxMessageMap.h"
+#include "CEdit.h"
 #include "CFrameWnd.h"
 #include "CMDIFrameWnd.h"
+#include "CWinApp.h"
 #include "CWnd.h"
 
 namespace {
@@ -125,7 +127,16 @@ HWND AfxIdleFocus()
     return hWndFocus;
 }
 
-void AfxIdleFocusMoved()
+void AfxIdleFocusMoved(HWND hWnd)
 {
     s_bIdleFocusRead = false;
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr && CEdit::IsEditBox(hWnd))
+        pMainWnd->PostMessage(AfxEditFocusMovedMessage());
+}
+
+UINT AfxEditFocusMovedMessage()
+{
+    static const UINT nMessage = ::RegisterWindowMessageA("AfxEditFocusMoved");
+    return nMessage;
 }

@@ -48,5 +48,11 @@ BOOL AfxIdleKeyToggled(int nVirtKey);
 // from one question until the focus moves.
 HWND AfxIdleFocus();
 
-// The framework's procedure saw a window take or lose the focus.
-void AfxIdleFocusMoved();
+// The framework's procedure saw the window take or lose the focus. When it
+// is an edit box, the main window is posted AfxEditFocusMovedMessage: the
+// commands that act on an edit box with the focus (the Edit menu's) change
+// their state with the move, and the main window can show it with what the
+// move draws, before the screen is brought up to date, instead of at the
+// next idle pass.
+void AfxIdleFocusMoved(HWND hWnd);
+UINT AfxEditFocusMovedMessage();

@@ -7,10 +7,14 @@ IMPLEMENT_DYNAMIC(CEdit, CWnd)
 HWND CEdit::GetFocusedEditBox()
 {
     const HWND hFocus = AfxIdleFocus();
+    return IsEditBox(hFocus) ? hFocus : nullptr;
+}
+
+BOOL CEdit::IsEditBox(HWND hWnd)
+{
     char szClass[16] = {};
-    if (hFocus == nullptr || ::GetClassNameA(hFocus, szClass, sizeof(szClass)) == 0)
-        return nullptr;
-    return ::lstrcmpiA(szClass, "Edit") == 0 ? hFocus : nullptr;
+    return hWnd != nullptr && ::GetClassNameA(hWnd, szClass, sizeof(szClass)) != 0 &&
+        ::lstrcmpiA(szClass, "Edit") == 0;
 }
 
 BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)

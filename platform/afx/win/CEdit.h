@@ -13,6 +13,8 @@ public:
     // the focus is no edit box. In an idle pass the focus is the one the
     // pass read (AfxIdleFocus).
     static HWND GetFocusedEditBox();
+    // Whether the window is an edit control.
+    static BOOL IsEditBox(HWND hWnd);
 
 // Attributes
     void GetSel(int& nStartChar, int& nEndChar) const;

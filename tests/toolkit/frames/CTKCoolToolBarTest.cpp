@@ -77,6 +77,17 @@ BEGIN_MESSAGE_MAP(CBodyMoveFrame, CTKTestMainFrame)
     ON_MESSAGE(kTKQueryBodyMove, OnQueryBodyMove)
 END_MESSAGE_MAP()
 
+// A frame whose update handler disables the hosted windows' command.
+class CHostedOffFrame : public CTKTestMainFrame {
+protected:
+    afx_msg void OnUpdateHosted(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CHostedOffFrame, CTKTestMainFrame)
+    ON_UPDATE_COMMAND_UI(ID_TK_HOSTED, OnUpdateHosted)
+END_MESSAGE_MAP()
+
 // A hosted static window or combo box; the template makes its copies and
 // keeps them.
 class CTestHostedControl : public CTKHostedControl {
@@ -185,9 +196,12 @@ protected:
     }
 
     // The test main frame as the main window, answering the body-move query.
-    CBodyMoveFrame* MakeBodyMoveFrame()
+    CBodyMoveFrame* MakeBodyMoveFrame() { return MakeMainFrame<CBodyMoveFrame>(); }
+
+    template <class TFrame>
+    TFrame* MakeMainFrame()
     {
-        auto* pFrame = new CBodyMoveFrame;
+        auto* pFrame = new TFrame;
         EXPECT_TRUE(pFrame->LoadFrame(IDR_TKMAIN));
         m_pApp->m_pMainWnd = pFrame;
         pFrame->SetWindowPos(nullptr, 0, 0, 700, 500, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -529,6 +543,25 @@ TEST_F(CoolToolBarTest, CommandUpdateSetsEnableAndCheckStates)
         state.Enable(row.bEnable);
         EXPECT_EQ(bar.GetButtonState(0) & ~TBSTATE_WRAP, row.nState);
     }
+}
+
+// The idle update reaches the buttons and the windows the bar hosts: a
+// button whose command has no handler is disabled, and so is a hosted
+// window whose command's handler disables it; a bar that hosts no window
+// does not walk its children for them.
+TEST_F(CoolToolBarTest, CommandUpdateReachesTheButtonsAndTheHostedWindows)
+{
+    CTestHostedControl control(FALSE);
+    const int nDescriptor = Register(control, -1, kTKShowAlways);
+    CTKCoolToolBar bar;
+    CreateBar(bar, {ID_TK_TEXT_BOTH});
+    ASSERT_TRUE(bar.InsertCustomButton(1, nDescriptor, WS_VISIBLE, 0, nullptr, nullptr));
+    CWnd* pHosted = control.GetHostedWindow();
+    ASSERT_TRUE(pHosted->IsWindowEnabled());
+    CHostedOffFrame* pFrame = MakeMainFrame<CHostedOffFrame>();
+    bar.OnUpdateCmdUI(pFrame, TRUE);
+    EXPECT_EQ(bar.GetButtonState(0) & TBSTATE_ENABLED, 0u);
+    EXPECT_FALSE(pHosted->IsWindowEnabled());
 }
 
 // The frame's main window allows the body move: a press off the buttons
