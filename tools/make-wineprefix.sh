@@ -37,7 +37,8 @@ if [ "$1" = "--private" ]; then
   private=true
   shift
 fi
-prefix="$1"
+# Wine takes only an absolute prefix path.
+prefix="$(realpath -m "$1")"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 export WINEPREFIX="$prefix"
 if [ ! -f "$prefix/system.reg" ]; then
