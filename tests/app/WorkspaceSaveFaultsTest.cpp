@@ -18,6 +18,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -326,16 +327,26 @@ TEST(CWorkspaceSaveFaults, TwoSavesUnderOneNewNameAtOnceEndAsOneSave)
     }
 }
 
-// Runs act in another process, as another program on the same folder, and
-// waits for its end: whether act succeeded.
-bool InAnotherProgram(const std::function<bool()>& act)
+// Starts act in another process, as another program on the same folder.
+pid_t StartAnotherProgram(const std::function<bool()>& act)
 {
     const pid_t pid = fork();
     if (pid == 0)
         _exit(act() ? 0 : 1);
+    return pid;
+}
+
+// Waits for the other program's end: whether its act succeeded.
+bool EndOfAnotherProgram(pid_t pid)
+{
     int nStatus = 0;
     waitpid(pid, &nStatus, 0);
     return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0;
+}
+
+bool InAnotherProgram(const std::function<bool()>& act)
+{
+    return EndOfAnotherProgram(StartAnotherProgram(act));
 }
 
 // Another program opens the workspace sPath, makes its change and saves.
@@ -508,6 +519,62 @@ TEST(CWorkspaceSaveFaults, AnotherProgramsSaveBeforeTheQuestionListsTheFolderIsN
     EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
     EXPECT_TRUE(here.IsOvertaken());
     EXPECT_TRUE(aTheirs == FilesOf(sPath, {"", ".001", ".002", ".003"}));
+}
+
+// The other program's signal to open the workspace, given once by this
+// program's save as it puts its files in place, under the journal's hold.
+int s_nOpenSignal = -1;
+
+void LetTheOtherProgramOpen(CAtomicFile::SaveStep, const CString&)
+{
+    if (s_nOpenSignal < 0)
+        return;
+    const char cGo = 1;
+    EXPECT_EQ(1, write(s_nOpenSignal, &cGo, 1));
+    close(std::exchange(s_nOpenSignal, -1));
+    usleep(300 * 1000);  // lets the other program reach the journal, not for a result
+}
+
+// Another program opens the workspace while this window's save holds the
+// journal: it waits for the save, reads what it wrote, renames a project and
+// saves. This window keeps the stamps of its own files, taken before it let
+// go of the journal, so its next save finds the other's and writes nothing
+// over it.
+TEST(CWorkspaceSaveFaults, AnotherProgramsSaveWaitingForThisSavesHoldIsNotTakenForThisWindows)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    files.Track(sPath + ".~sv");
+    CTestWorkspace here;
+    ASSERT_NO_FATAL_FAILURE(ReadTwoProjectsAndRenameTheSecond(sPath, here));
+    int aSignal[2] = {-1, -1};
+    ASSERT_EQ(0, pipe(aSignal));
+    const pid_t other = StartAnotherProgram([&] {
+        close(aSignal[1]);
+        char cGo = 0;
+        if (read(aSignal[0], &cGo, 1) != 1)
+            return false;
+        CTestWorkspace there;
+        if (there.ReadWorkspace(sPath.c_str()) == nullptr)
+            return false;
+        there.Project(0).m_sName = "P1 there";
+        return there.SaveWorkspace(sPath.c_str()) != FALSE;
+    });
+    close(aSignal[0]);
+    s_nOpenSignal = aSignal[1];
+    CAtomicFile::SetSaveStepHook(LetTheOtherProgramOpen);
+    const BOOL bSaved = here.SaveWorkspace(sPath.c_str());
+    CAtomicFile::SetSaveStepHook(nullptr);
+    if (s_nOpenSignal >= 0)
+        close(std::exchange(s_nOpenSignal, -1));
+    ASSERT_TRUE(bSaved);
+    ASSERT_TRUE(EndOfAnotherProgram(other));
+    EXPECT_EQ((CSavedState{{"P1 there", "P2 here"}, {1, 2}}), Open(sPath));
+
+    const std::vector<Bytes> aTheirs = FilesOf(sPath, {"", ".001", ".002"});
+    here.Project(1).m_sName = "P2 here again";
+    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_TRUE(aTheirs == FilesOf(sPath, {"", ".001", ".002"}));
 }
 
 // Two programs whose multiplot settings differ open a workspace with an
