@@ -22,11 +22,19 @@ public:
     void Write(const void* lpBuf, UINT nCount) override;
 
 private:
-    static unsigned long long Mix(unsigned long long nHash, unsigned long long nWord);
+    // The bytes are taken a block of four words at a time, each word of a
+    // block into a lane of its own: the four lanes' steps do not wait for
+    // one another, where one lane's each waited for the step before.
+    static constexpr UINT kLanes = 4;
+    static constexpr UINT kBlockBytes = kLanes * sizeof(unsigned long long);
 
-    unsigned long long m_nHash = 14695981039346656037ull;
+    static unsigned long long Mix(unsigned long long nHash, unsigned long long nWord);
+    void MixBlock(const BYTE* pBlock);
+
+    static constexpr unsigned long long kStart = 14695981039346656037ull;
+    unsigned long long m_aLanes[kLanes] = {kStart, kStart, kStart, kStart};
     ULONGLONG m_nLength = 0;
-    // The bytes written since the last whole word, at most seven.
-    BYTE m_aPartWord[8] = {};
+    // The bytes written since the last whole block.
+    BYTE m_aPartBlock[kBlockBytes] = {};
     UINT m_nPartBytes = 0;
 };

@@ -102,6 +102,8 @@ private:
     NSpectrum CombineBands(const NSpectrum& other, Combine combine) const;
     NSpectrum ApplyCorrection(const NSpectrum& correction, double dSign) const;
     void StoreBands(CArchive& ar);
+    static constexpr size_t kStoredBandBytes = 1 + 8 + 1 + 4 + 8;
+    static void StoreBand(CArchive& ar, int nBand, const CBand& band);
     void LoadBands(CArchive& ar);
     static void ExchangeBand(CArchive& ar, CBand& band);
 

@@ -10,6 +10,7 @@
 #include "CPrivateProfileReadScope.h"
 
 #include <climits>
+#include <cstring>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -63,6 +64,15 @@ BOOL ReadKey(const CPrivateProfile& profile, const CString& sSection, const CStr
     return TRUE;
 }
 
+// A field's bytes as the archive writes them: least significant first,
+// which is the order the program's processors hold them in.
+template <class T>
+void PutLittleEndian(BYTE* pBytes, T value)
+{
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the archive's byte order is the processor's");
+    std::memcpy(pBytes, &value, sizeof(value));
+}
+
 CString BandKey(LPCTSTR lpszPrefix, int nBand)
 {
     CString sKey;
@@ -95,12 +105,24 @@ void NSpectrum::StoreBands(CArchive& ar)
     WORD nBands = static_cast<WORD>(GetNumOfFreq());
     ExchangeField(ar, nBands);
     for (int nBand = m_aBands.GetFirstStored(); nBand < m_aBands.GetEndStored(); ++nBand) {
-        if (m_aBands[nBand].m_bWritten) {
-            BYTE nNumber = static_cast<BYTE>(nBand);
-            ExchangeField(ar, nNumber);
-            ExchangeBand(ar, m_aBands.Write(nBand));
-        }
+        if (m_aBands[nBand].m_bWritten)
+            StoreBand(ar, nBand, m_aBands[nBand]);
     }
+}
+
+// A band's number and its fields as ExchangeBand and the archive lay them
+// out (BYTE, double, BYTE, LONG, double, little-endian), in one write: a
+// project holds hundreds of bands, and a write of each field cost more than
+// its bytes.
+void NSpectrum::StoreBand(CArchive& ar, int nBand, const CBand& band)
+{
+    BYTE aBytes[kStoredBandBytes];
+    aBytes[0] = static_cast<BYTE>(nBand);
+    PutLittleEndian(aBytes + 1, band.m_dValue);
+    aBytes[9] = band.m_nStatus;
+    PutLittleEndian(aBytes + 10, static_cast<LONG>(band.m_nAvrCnt));
+    PutLittleEndian(aBytes + 14, band.m_dSD);
+    ar.Write(aBytes, sizeof(aBytes));
 }
 
 // Refuses more than 44 bands and band numbers that are out of range, repeated
