@@ -555,7 +555,7 @@ int main(int argc, char* argv[])
     for (int nProjects : kSizes) {
         CSizeFigures figures;
         bDone = MeasureSize(timing, nProjects, figures) && bDone;
-        printf("%9d %8.1f %6s %8.0f %8.0f %10.2f %8.0f %8.0f %9.0f %10.1f MB %12.1f MB %9.1f MB\n",
+        printf("%9d %8.1f %6s %8.0f %8.0f %10.2f %8.1f %8.0f %9.0f %10.1f MB %12.1f MB %9.1f MB\n",
                figures.nProjects, static_cast<double>(figures.nProjectBytes) / 1024.0, figures.sLoadAtOpen.c_str(),
                figures.dOpenMs, figures.dOpenProcessorMs, figures.dIdlePercent, figures.dSaveMs,
                figures.dSaveProcessorMs, figures.dCloseMs,
