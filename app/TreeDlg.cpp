@@ -506,7 +506,7 @@ void CTreeDlg::ResumeRedraw(const std::vector<HTREEITEM>& aOpenedGroups)
         return;
     ::DefWindowProc(m_wndTree.GetSafeHwnd(), WM_SETREDRAW, TRUE, 0);
     CTreeRowsShown rowsAfter;
-    rowsAfter.Take(m_wndTree);
+    rowsAfter.TakeChangedSince(m_wndTree, m_rowsBeforeHold);
     rowsAfter.RepaintChangesSince(m_wndTree, m_rowsBeforeHold);
     m_rowsBeforeHold.Forget();
 }

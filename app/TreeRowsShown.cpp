@@ -25,6 +25,20 @@ void CTreeRowsShown::Forget()
 
 void CTreeRowsShown::Take(CTreeCtrl& tree)
 {
+    TakeUntilDifferent(tree, nullptr);
+}
+
+// Only the rows down to the first that differs from before decide what is
+// painted again: the rest are not read. A delete of 50 measurements scrolls
+// the tree, and reading all 57 rows in view again cost 1.2 ms in 1,000
+// requests to the control, to find that the first differs.
+void CTreeRowsShown::TakeChangedSince(CTreeCtrl& tree, const CTreeRowsShown& before)
+{
+    TakeUntilDifferent(tree, before.m_bTaken ? &before : nullptr);
+}
+
+void CTreeRowsShown::TakeUntilDifferent(CTreeCtrl& tree, const CTreeRowsShown* pBefore)
+{
     Forget();
     m_bTaken = true;
     tree.GetClientRect(&m_client);
@@ -35,9 +49,14 @@ void CTreeRowsShown::Take(CTreeCtrl& tree)
     if (!::GetScrollInfo(tree.GetSafeHwnd(), SB_VERT, &m_scroll))
         m_scroll.nMin = m_scroll.nMax = m_scroll.nPos = m_scroll.nPage = 0;
     const UINT nRows = tree.GetVisibleCount() + 1;
+    CLines lines;
     for (HTREEITEM hItem = tree.GetFirstVisibleItem(); hItem != nullptr && m_aRows.size() < nRows;
-         hItem = tree.GetNextVisibleItem(hItem))
-        m_aRows.push_back(RowOf(tree, hItem, bFocused));
+         hItem = tree.GetNextVisibleItem(hItem)) {
+        m_aRows.push_back(RowOf(tree, hItem, bFocused, lines));
+        const size_t nRow = m_aRows.size() - 1;
+        if (pBefore != nullptr && (nRow >= pBefore->m_aRows.size() || m_aRows[nRow] != pBefore->m_aRows[nRow]))
+            break;
+    }
     m_hWaiting = ::CreateRectRgn(0, 0, 0, 0);
     ::GetUpdateRgn(tree.GetSafeHwnd(), m_hWaiting, FALSE);
 }
@@ -45,22 +64,39 @@ void CTreeRowsShown::Take(CTreeCtrl& tree)
 // The item, its pictures, drawn states and button, the lines of the item
 // (to its siblings before and after) and of each parent (to the parent's
 // next sibling), and its text. The tree's focus shows only on the selected
-// row: its highlight's colour and the focus frame.
-std::string CTreeRowsShown::RowOf(CTreeCtrl& tree, HTREEITEM hItem, bool bFocused)
+// row: its highlight's colour and the focus frame. The rows in view share
+// their parents: each item's parent and line are asked of the tree once
+// per taking (a row's parents were 8 to 10 requests).
+std::string CTreeRowsShown::RowOf(CTreeCtrl& tree, HTREEITEM hItem, bool bFocused, CLines& lines)
 {
-    int nImage = 0;
-    int nSelectedImage = 0;
-    tree.GetItemImage(hItem, nImage, nSelectedImage);
-    const UINT nState = tree.GetItemState(hItem, kDrawnStates);
+    TVITEM item = {};
+    item.hItem = hItem;
+    item.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE | TVIF_CHILDREN;
+    item.stateMask = kDrawnStates;
+    if (!tree.GetItem(&item))
+        item = TVITEM{};
+    const UINT nState = item.state & kDrawnStates;
     const bool bFocusShown = bFocused && (nState & TVIS_SELECTED) != 0;
     char szHead[96];
-    std::snprintf(szHead, sizeof(szHead), "%p %d %d %u %d %d %d ", static_cast<void*>(hItem), nImage,
-                  nSelectedImage, nState, bFocusShown ? 1 : 0, tree.ItemHasChildren(hItem) ? 1 : 0,
+    std::snprintf(szHead, sizeof(szHead), "%p %d %d %u %d %d %d ", static_cast<void*>(hItem), item.iImage,
+                  item.iSelectedImage, nState, bFocusShown ? 1 : 0, item.cChildren != 0 ? 1 : 0,
                   tree.GetPrevSiblingItem(hItem) != nullptr ? 1 : 0);
     std::string sRow = szHead;
-    for (HTREEITEM h = hItem; h != nullptr; h = tree.GetParentItem(h))
-        sRow += tree.GetNextSiblingItem(h) != nullptr ? '1' : '0';
+    for (HTREEITEM h = hItem; h != nullptr;) {
+        const CLine& line = LineOf(tree, h, lines);
+        sRow += line.m_bGoesOn ? '1' : '0';
+        h = line.m_hParent;
+    }
     return sRow + " " + static_cast<LPCTSTR>(tree.GetItemText(hItem));
+}
+
+const CTreeRowsShown::CLine& CTreeRowsShown::LineOf(CTreeCtrl& tree, HTREEITEM hItem, CLines& lines)
+{
+    const auto known = lines.find(hItem);
+    if (known != lines.end())
+        return known->second;
+    const CLine line = {tree.GetParentItem(hItem), tree.GetNextSiblingItem(hItem) != nullptr};
+    return lines.emplace(hItem, line).first->second;
 }
 
 size_t CTreeRowsShown::FirstRowDifferingFrom(const CTreeRowsShown& before) const

@@ -11,6 +11,7 @@
 #include "CTreeCtrl.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CTreeRowsShown {
@@ -22,6 +23,9 @@ public:
 
     // What the tree shows now, and what it has still to paint.
     void Take(CTreeCtrl& tree);
+    // The same after a change, its rows read only down to the first that
+    // differs from before.
+    void TakeChangedSince(CTreeCtrl& tree, const CTreeRowsShown& before);
     // Nothing taken: against it every row differs.
     void Forget();
 
@@ -33,7 +37,16 @@ public:
     void RepaintChangesSince(CTreeCtrl& tree, const CTreeRowsShown& before) const;
 
 private:
-    static std::string RowOf(CTreeCtrl& tree, HTREEITEM hItem, bool bFocused);
+    // An item's parent, and whether the item's line goes on to a next sibling.
+    struct CLine {
+        HTREEITEM m_hParent;
+        bool m_bGoesOn;
+    };
+    using CLines = std::unordered_map<HTREEITEM, CLine>;
+
+    void TakeUntilDifferent(CTreeCtrl& tree, const CTreeRowsShown* pBefore);
+    static std::string RowOf(CTreeCtrl& tree, HTREEITEM hItem, bool bFocused, CLines& lines);
+    static const CLine& LineOf(CTreeCtrl& tree, HTREEITEM hItem, CLines& lines);
     // The index of the first row that differs, the rows' count when none.
     size_t FirstRowDifferingFrom(const CTreeRowsShown& before) const;
     bool ScrollBarDiffers(const CTreeRowsShown& before) const;

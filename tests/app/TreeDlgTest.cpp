@@ -1,7 +1,7 @@
 // Behaviours of the tree bar: the workspace item, each project's view nodes
 // and table groups by its kind, the leaves of filed measurements, the active
 // project's image, the project of an item, clearing the workspace, and the
-// tree made at first need.
+// tree made at first need, and the rows a change paints again.
 // Not yet tested here: the bar's docking.
 
 #include "ScreenPixels.h"
@@ -9,6 +9,7 @@
 #include "TestWorkspace.h"
 
 #include "app/TreeRedrawHold.h"
+#include "app/TreeRowsShown.h"
 
 #include "import/TreeItemData.h"
 #include "import/TreeLayout.h"
@@ -713,3 +714,87 @@ TEST_F(CShellWindowsTest, EveryRowShowsItsPictureWithItsWhiteSeeThrough)
 }
 
 } // namespace
+
+namespace {
+
+// A tree of its own beside the bar: two top items, the first with 30
+// leaves, the second with 3 (closed), scrolled down to the first's fifth
+// leaf, so that the first top item's row lies above the rows in view and
+// only its line down the left shows that a top item follows it.
+class CRowsShownTree {
+public:
+    explicit CRowsShownTree(CWnd& parent)
+    {
+        m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, CRect(0, 0, 200, 200),
+                      &parent, 0x7001);
+        m_hFirst = m_tree.InsertItem("first");
+        for (int i = 1; i <= 30; ++i) {
+            CString sText;
+            sText.Format("leaf %d", i);
+            m_aLeaves.push_back(m_tree.InsertItem(sText, m_hFirst));
+        }
+        m_hSecond = m_tree.InsertItem("second");
+        for (int i = 1; i <= 3; ++i)
+            m_tree.InsertItem("inside", m_hSecond);
+        m_tree.Expand(m_hFirst, TVE_EXPAND);
+        m_tree.SelectSetFirstVisible(m_aLeaves[4]);
+        m_tree.UpdateWindow();
+    }
+    ~CRowsShownTree() { m_tree.DestroyWindow(); }
+
+    // Which of the first rows in view wait to be painted.
+    std::string RowsWaiting(int nRows)
+    {
+        const int nHeight = static_cast<int>(m_tree.SendMessage(TVM_GETITEMHEIGHT));
+        CRgn update;
+        update.CreateRectRgn(0, 0, 0, 0);
+        ::GetUpdateRgn(m_tree.GetSafeHwnd(), static_cast<HRGN>(update.GetSafeHandle()), FALSE);
+        std::string sRows;
+        for (int nRow = 0; nRow < nRows; ++nRow)
+            sRows += update.PtInRegion(100, nRow * nHeight + nHeight / 2) ? '1' : '0';
+        return sRows;
+    }
+
+    CTreeCtrl m_tree;
+    HTREEITEM m_hFirst = nullptr;
+    HTREEITEM m_hSecond = nullptr;
+    std::vector<HTREEITEM> m_aLeaves;
+};
+
+} // namespace
+
+// After a change the tree paints again the rows from the first that shows
+// something else down, and no row above it: a parent's line that ends with
+// its next sibling gone changes every row below the parent, though the
+// parent's own row is out of view; a leaf renamed below the rows in view
+// changes none of them.
+TEST_F(CShellWindowsTest, RowsShownAfterAChangeDifferFromTheFirstChangedRowDown)
+{
+    struct Row {
+        const char* lpszCase;
+        std::function<void(CRowsShownTree&)> change;
+        const char* lpszRowsWaiting;
+    };
+    const Row rows[] = {
+        {"the first top item's next sibling removed", [](CRowsShownTree& t) { t.m_tree.DeleteItem(t.m_hSecond); },
+         "11111"},
+        {"the third leaf in view renamed", [](CRowsShownTree& t) { t.m_tree.SetItemText(t.m_aLeaves[6], "renamed"); },
+         "00111"},
+        {"the last leaf, out of view, renamed",
+         [](CRowsShownTree& t) { t.m_tree.SetItemText(t.m_aLeaves[29], "renamed"); }, "00000"},
+        {"nothing changed", [](CRowsShownTree&) {}, "00000"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CRowsShownTree tree(MainFrame());
+        ASSERT_EQ(tree.m_aLeaves[4], tree.m_tree.GetFirstVisibleItem());
+        CTreeRowsShown before;
+        before.Take(tree.m_tree);
+        row.change(tree);
+        ASSERT_EQ(tree.m_aLeaves[4], tree.m_tree.GetFirstVisibleItem());
+        CTreeRowsShown after;
+        after.TakeChangedSince(tree.m_tree, before);
+        after.RepaintChangesSince(tree.m_tree, before);
+        EXPECT_EQ(row.lpszRowsWaiting, tree.RowsWaiting(5));
+    }
+}
