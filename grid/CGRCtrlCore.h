@@ -193,6 +193,7 @@ public:
 
 // Layout and redraw
     void AdjustComponentSizes();
+    bool IsPlacingComponents() const;
     int EnableUpdate(int nOn);
     int SetPaintMode(int nMode);
     int GetPaintMode() const;
@@ -423,6 +424,7 @@ private:
     int m_nPaintMode = 1;
     CGRGridInfo* m_pGridInfo = nullptr;
     int m_bTabSizing = 0;
+    bool m_bPlacingComponents = false;
     int m_nFindAcrossColumns = 0;
     int m_bEditing = 0;
     int m_nEditCol = -1;

@@ -129,12 +129,22 @@ void CGRCtrlCore::ComputeLayout()
                            &rects[CGRGridInfo::kSheetTabs]);
     ClampViewToMaxima();
     if (info.m_bUpdateEnabled) {
+        const bool bWasPlacing = m_bPlacingComponents;
+        m_bPlacingComponents = true;
         PlaceComponents(m_bTabSizing);
         if (!m_bTabSizing)
             RedrawAll();
+        m_bPlacingComponents = bWasPlacing;
     }
     info.m_nLastTopRow = info.m_nTopRow;
     info.m_nLastLeftCol = info.m_nLeftCol;
+}
+
+// While the parts are placed and repainted after a layout, the scroll bars
+// take their ranges from that same layout, which gave them their room.
+bool CGRCtrlCore::IsPlacingComponents() const
+{
+    return m_bPlacingComponents;
 }
 
 // Off: the grid neither places its parts, nor sets its scroll bars, nor asks

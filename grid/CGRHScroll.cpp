@@ -7,14 +7,17 @@ CGRHScroll::CGRHScroll(CGRCtrl* pCtrl) : CGRScrollBar(pCtrl, kSectionHScrollBar)
 }
 
 // A new position is told to the control with the left column it came from.
-// A new range for a bar that has no room lays the control out again.
+// A new range for a bar that has no room lays the control out again, unless
+// it came from a layout under way: that layout sized the bar for the same
+// columns already, and a second one would place every part again unchanged
+// (a delete of many columns ends its hold so).
 void CGRHScroll::Update()
 {
     const CGRGridInfo& info = *m_pCtrl->GetGridInfo();
     GridScrollBarUpdate update = m_model.Update(info);
     if (Apply(update))
         m_pCtrl->OnViewMoved(kSectionHScrollBar, info.m_nLastLeftCol, info.m_nLeftCol);
-    if (update.bLayOutAgain)
+    if (update.bLayOutAgain && !m_pCtrl->IsPlacingComponents())
         m_pCtrl->AdjustComponentSizes();
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -108,6 +109,61 @@ TEST_F(CGRScrollBarWindow, HeldUpdatesRepaintNothingUntilTheLastHoldEnds)
     EXPECT_EQ(waitingForPaint(), "1111");
     EXPECT_EQ(m_grid.GetColCount(), 46);
 }
+
+// The horizontal bar takes room only while the columns overflow the area.
+// When a change of the columns makes it come or go, with the updates held
+// or not, every part ends where the layout puts it and the bar's range fits
+// the columns: a delete of many columns ends its hold with one layout, and
+// a change outside a layout that gives a bar without room a range lays the
+// grid out again.
+struct BarComesOrGoes {
+    const char* lpszName;
+    int nColsBefore;
+    int nColsAfter;
+    bool bHeld;
+};
+
+class CGRScrollBarLayout : public CGRScrollBarWindow, public testing::WithParamInterface<BarComesOrGoes> {};
+
+TEST_P(CGRScrollBarLayout, PartsSitWhereTheLayoutPutsThem)
+{
+    const BarComesOrGoes& c = GetParam();
+    m_grid.m_nCols = c.nColsBefore;
+    CreateGrid();
+    const CGRGridInfo& info = *m_grid.GetGridInfo();
+    const bool bOverflows = c.nColsAfter > c.nColsBefore;
+    EXPECT_EQ(Component(CGRGridInfo::kHScrollBar).Height(), bOverflows ? 0 : info.m_nHScrollHeight);
+    if (c.bHeld) {
+        const CGRUpdateHold hold(m_grid);
+        m_grid.SetColCount(c.nColsAfter, 1);
+    } else {
+        m_grid.SetColCount(c.nColsAfter, 1);
+    }
+    EXPECT_EQ(Component(CGRGridInfo::kHScrollBar).Height(), bOverflows ? info.m_nHScrollHeight : 0);
+    const std::pair<CWnd*, int> parts[] = {
+        {m_grid.GetCellArea(), CGRGridInfo::kCellArea},       {m_grid.GetTopHeading(), CGRGridInfo::kTopHeading},
+        {m_grid.GetSideHeading(), CGRGridInfo::kSideHeading}, {m_grid.GetCornerButton(), CGRGridInfo::kCornerButton},
+        {m_grid.GetVScrollBar(), CGRGridInfo::kVScrollBar},   {m_grid.GetHScrollBar(), CGRGridInfo::kHScrollBar},
+    };
+    for (const auto& part : parts) {
+        CRect placed;
+        part.first->GetWindowRect(&placed);
+        m_grid.ScreenToClient(&placed);
+        EXPECT_EQ(placed, Component(part.second)) << "component " << part.second;
+    }
+    CRect area;
+    m_grid.GetCellArea()->GetClientRect(&area);
+    EXPECT_EQ(area.Size(), CSize(info.m_nAreaWidth, info.m_nAreaHeight));
+    EXPECT_EQ(bOverflows, info.m_nMaxLeftCol > 0);
+    const SCROLLINFO horizontal = BarInfo(m_grid.GetHScrollBar());
+    EXPECT_EQ(horizontal.nMax - static_cast<int>(horizontal.nPage) + 1, info.m_nMaxLeftCol);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, CGRScrollBarLayout,
+                         testing::Values(BarComesOrGoes{"TakenAwayWhileHeld", 50, 3, true},
+                                         BarComesOrGoes{"AddedWhileHeld", 3, 200, true},
+                                         BarComesOrGoes{"Added", 3, 200, false}),
+                         [](const testing::TestParamInfo<BarComesOrGoes>& info) { return info.param.lpszName; });
 
 TEST_F(CGRScrollBarWindow, PositionsFollowAMoveAndTellTheControl)
 {
