@@ -11,7 +11,7 @@
 
 class CGRCtrl;
 
-class CGREditBase : public CEdit {
+class CGREditBase : public COwnDCEdit {
 public:
     CGREditBase() = default;
     explicit CGREditBase(CGRCtrl* pCtrl);

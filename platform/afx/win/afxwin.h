@@ -80,6 +80,7 @@
 #include "CButton.h"
 #include "CComboBox.h"
 #include "CEdit.h"
+#include "COwnDCEdit.h"
 #include "CListBox.h"
 #include "CListCtrl.h"
 #include "CScrollBar.h"
