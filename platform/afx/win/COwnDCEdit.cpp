@@ -61,12 +61,12 @@ LRESULT COwnDCEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return lResult;
 }
 
+// The styles that give a window a frame, an edge or a scroll bar.
 bool COwnDCEdit::HasNonClientArea() const
 {
-    const DWORD dwStyle = GetStyle();
-    CRect frame(0, 0, 0, 0);
-    ::AdjustWindowRectEx(&frame, dwStyle, FALSE, GetExStyle());
-    return !frame.IsRectEmpty() || (dwStyle & (WS_HSCROLL | WS_VSCROLL)) != 0;
+    const DWORD kFramesAndBars = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_HSCROLL | WS_VSCROLL;
+    const DWORD kEdges = WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE;
+    return (GetStyle() & kFramesAndBars) != 0 || (GetExStyle() & kEdges) != 0;
 }
 
 void COwnDCEdit::DropClipRegion()
