@@ -8,6 +8,7 @@
 // where editing goes on and gives the focus to the control.
 
 #include "afxwin.h"
+#include "COwnDCEdit.h"
 
 class CGRCtrl;
 

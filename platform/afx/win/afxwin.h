@@ -80,7 +80,6 @@
 #include "CButton.h"
 #include "CComboBox.h"
 #include "CEdit.h"
-#include "COwnDCEdit.h"
 #include "CListBox.h"
 #include "CListCtrl.h"
 #include "CScrollBar.h"

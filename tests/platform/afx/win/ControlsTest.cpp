@@ -3,6 +3,8 @@
 //
 // Not tested here: members that only send their message.
 #include "TestSupport.h"
+
+#include "COwnDCEdit.h"
 #include "tests/support/ClipboardHeldUntil.h"
 #include "tests/support/SessionClipboard.h"
 
