@@ -592,6 +592,15 @@ void CTreeDlg::OnSizedOrDocked(int cx, int cy, BOOL bFloating, int nFlags)
         FitTreeToBar();
 }
 
+// The bar's one control, the tree, takes no command's state: of the bar's
+// update only its caption's look, which shows the focus, is left. The
+// dialog bar's walk over its controls asked the window system twice at
+// every idle pass, for nothing.
+void CTreeDlg::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    CTKSizeControlBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+}
+
 void CTreeDlg::OnTreeSetFocus(NMHDR* pNMHDR, LRESULT* pResult)
 {
     m_bActive = true;

@@ -103,6 +103,7 @@ public:
     bool m_bActive = false;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
 protected:
     BOOL OnInitDialog() override;

@@ -22,7 +22,7 @@ const DWORD kMaskedEditStyle = WS_CHILD | ES_AUTOHSCROLL;
 BOOL CGRCtrl::CreateEditBox(CGREditBase& edit, DWORD dwStyle, UINT nID)
 {
     const DWORD dwExStyle = m_cellArea.GetExStyle() & WS_EX_LAYOUTRTL;
-    return edit.CreateEx(dwExStyle, "EDIT", "", dwStyle, CRect(0, 0, 0, 0), &m_cellArea, nID);
+    return edit.CreateEx(dwExStyle, dwStyle, CRect(0, 0, 0, 0), &m_cellArea, nID);
 }
 
 CWnd* CGRCtrl::GetCellAreaWindow()

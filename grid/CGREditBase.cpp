@@ -57,7 +57,7 @@ LRESULT CGREditBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS: {
         m_bHasKeyboard = true;
         TakeParentAsCtrl();
-        LRESULT lResult = CEdit::WindowProc(message, wParam, lParam);
+        LRESULT lResult = COwnDCEdit::WindowProc(message, wParam, lParam);
         m_nLastKey = 0;
         m_bCancel = 0;
         m_bContinue = 0;
@@ -66,7 +66,7 @@ LRESULT CGREditBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_KILLFOCUS: {
         m_bHasKeyboard = false;
-        LRESULT lResult = CEdit::WindowProc(message, wParam, lParam);
+        LRESULT lResult = COwnDCEdit::WindowProc(message, wParam, lParam);
         m_bLosingKeyboard = true;
         OnEditKillFocus(reinterpret_cast<HWND>(wParam));
         m_bLosingKeyboard = false;
@@ -82,7 +82,7 @@ LRESULT CGREditBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return CEdit::WindowProc(message, wParam, lParam);
+    return COwnDCEdit::WindowProc(message, wParam, lParam);
 }
 
 // The window system's hide would invalidate the rectangle in the parent
@@ -163,7 +163,7 @@ LRESULT CGREditBase::OnEditChar(WPARAM wParam, LPARAM lParam)
     const bool bCommand = nChar < kFirstPrintableChar && nChar != kCharBackspace;
     if (!bCommand && !VerifyChar(&nChar))
         return 0;
-    return CEdit::WindowProc(WM_CHAR, nChar, lParam);
+    return COwnDCEdit::WindowProc(WM_CHAR, nChar, lParam);
 }
 
 void CGREditBase::ContinueAt(int nCol, int nRow)
@@ -200,7 +200,7 @@ LRESULT CGREditBase::OnEditKeyDown(WPARAM wParam, LPARAM lParam)
     UINT nKey = static_cast<UINT>(wParam);
     m_nLastKey = nKey;
     if (!m_pCtrl)
-        return CEdit::WindowProc(WM_KEYDOWN, wParam, lParam);
+        return COwnDCEdit::WindowProc(WM_KEYDOWN, wParam, lParam);
     int nCol = 0, nRow = 0;
     GetEditedCell(nCol, nRow);
     DWORD dwSelection = static_cast<DWORD>(SendMessage(EM_GETSEL));
@@ -255,7 +255,7 @@ LRESULT CGREditBase::OnEditKeyDown(WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return CEdit::WindowProc(WM_KEYDOWN, wParam, lParam);
+    return COwnDCEdit::WindowProc(WM_KEYDOWN, wParam, lParam);
 }
 
 BOOL CGREditBase::IsInsideCtrl(HWND hWnd) const

@@ -8,10 +8,11 @@
 // where editing goes on and gives the focus to the control.
 
 #include "afxwin.h"
+#include "COwnDCEdit.h"
 
 class CGRCtrl;
 
-class CGREditBase : public CEdit {
+class CGREditBase : public COwnDCEdit {
 public:
     CGREditBase() = default;
     explicit CGREditBase(CGRCtrl* pCtrl);

@@ -20,7 +20,8 @@ bool s_bInIdlePass = false;
 bool s_bIdleKeysRead = false;
 BYTE s_idleKeys[256] = {};
 
-// The focus as the running idle pass read it, while no focus moved since.
+// The focus as it was last read, or as a framework's window took it, while
+// it stays in a window that cannot lose it unseen.
 bool s_bIdleFocusRead = false;
 HWND s_hWndIdleFocus = nullptr;
 
@@ -93,7 +94,6 @@ void AfxSendIdleUpdate(CWnd& mainWnd)
     s_bIdleActiveMaximized = FALSE;
     s_bInIdlePass = false;
     s_bIdleKeysRead = false;
-    s_bIdleFocusRead = false;
 }
 
 BOOL AfxIdleActiveChild(HWND hWndMDIClient, HWND* phWndActive, BOOL* pbMaximized)
@@ -115,21 +115,26 @@ BOOL AfxIdleKeyToggled(int nVirtKey)
     return (s_idleKeys[nVirtKey & 0xFF] & 1) != 0;
 }
 
+// The window kept is asked again whether the framework still sees its
+// messages: a window let go by the framework since (unsubclassed, its
+// object gone) may have lost the focus unseen.
 HWND AfxIdleFocus()
 {
-    if (s_bIdleFocusRead)
+    if (s_bIdleFocusRead && IsFocusLeaveSeen(s_hWndIdleFocus))
         return s_hWndIdleFocus;
     const HWND hWndFocus = ::GetFocus();
-    if (s_bInIdlePass && IsFocusLeaveSeen(hWndFocus)) {
-        s_hWndIdleFocus = hWndFocus;
-        s_bIdleFocusRead = true;
-    }
+    s_hWndIdleFocus = hWndFocus;
+    s_bIdleFocusRead = IsFocusLeaveSeen(hWndFocus);
     return hWndFocus;
 }
 
-void AfxIdleFocusMoved(HWND hWnd)
+// A window that takes the focus has it while its WM_SETFOCUS is handled;
+// one that hands it on in that handler loses it again with a WM_KILLFOCUS
+// of its own, which drops it.
+void AfxIdleFocusMoved(HWND hWnd, BOOL bGained)
 {
-    s_bIdleFocusRead = false;
+    s_bIdleFocusRead = bGained && IsFocusLeaveSeen(hWnd);
+    s_hWndIdleFocus = s_bIdleFocusRead ? hWnd : nullptr;
     CWnd* pMainWnd = AfxGetMainWnd();
     if (pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr && CEdit::IsEditBox(hWnd))
         pMainWnd->PostMessage(AfxEditFocusMovedMessage());

@@ -19,14 +19,15 @@
 // bar's CAP, NUM and SCRL panes show are read in one question for the whole
 // pass instead of one each (in Wine a call to its server each).
 //
-// AfxIdleFocus: the keyboard stays where it is while the pass runs, unless
-// a command update moves it itself (a control disabled with the focus in
-// it gives the focus on), so the focus is asked once for the pass and each
-// command that acts on the focused window (the edit boxes' Copy and Paste,
-// the docked bars' active look) takes it from there. A focus message to one
-// of the program's windows during the pass drops what was read, and only a
-// focus on a window whose messages pass the framework's procedure is kept:
-// the focus cannot leave it unseen.
+// AfxIdleFocus: the focus can leave a window whose messages pass the
+// framework's procedure only with a WM_KILLFOCUS that the framework sees,
+// so while it is on such a window it is asked once, not by each command
+// that acts on the focused window (the edit boxes' Copy and Paste, the
+// docked bars' active look) in every idle pass and at every move of the
+// focus into or out of an edit box. A window of the framework that takes the
+// focus is known to have it from its WM_SETFOCUS; a WM_KILLFOCUS drops what
+// was known, and a focus on any other window (the system's plain edit
+// boxes, another program's) is asked each time.
 
 #include <windows.h>
 
@@ -44,15 +45,17 @@ BOOL AfxIdleActiveChild(HWND hWndMDIClient, HWND* phWndActive, BOOL* pbMaximized
 // keyboard.
 BOOL AfxIdleKeyToggled(int nVirtKey);
 
-// The window with the keyboard focus, as GetFocus tells; in an idle pass
-// from one question until the focus moves.
+// The window with the keyboard focus, as GetFocus tells; from one question,
+// or from the WM_SETFOCUS of a window of the framework, until the focus
+// leaves that window.
 HWND AfxIdleFocus();
 
-// The framework's procedure saw the window take or lose the focus. When it
+// The framework's procedure saw the window take (bGained) or lose the
+// focus. When it
 // is an edit box, the main window is posted AfxEditFocusMovedMessage: the
 // commands that act on an edit box with the focus (the Edit menu's) change
 // their state with the move, and the main window can show it with what the
 // move draws, before the screen is brought up to date, instead of at the
 // next idle pass.
-void AfxIdleFocusMoved(HWND hWnd);
+void AfxIdleFocusMoved(HWND hWnd, BOOL bGained);
 UINT AfxEditFocusMovedMessage();

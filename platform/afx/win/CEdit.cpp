@@ -1,6 +1,7 @@
 #include "CEdit.h"
 
 #include "AfxIdleUpdate.h"
+#include "COwnDCEdit.h"
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
@@ -10,11 +11,13 @@ HWND CEdit::GetFocusedEditBox()
     return IsEditBox(hFocus) ? hFocus : nullptr;
 }
 
+// The system's edit box, or the framework's own superclass of it.
 BOOL CEdit::IsEditBox(HWND hWnd)
 {
     char szClass[16] = {};
-    return hWnd != nullptr && ::GetClassNameA(hWnd, szClass, sizeof(szClass)) != 0 &&
-        ::lstrcmpiA(szClass, "Edit") == 0;
+    if (hWnd == nullptr || ::GetClassNameA(hWnd, szClass, sizeof(szClass)) == 0)
+        return FALSE;
+    return ::lstrcmpiA(szClass, "Edit") == 0 || ::lstrcmpiA(szClass, COwnDCEdit::ClassName()) == 0;
 }
 
 BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)

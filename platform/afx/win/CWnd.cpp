@@ -154,7 +154,7 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
     state.msgCur.lParam = lParam;
 
     if (nMsg == WM_SETFOCUS || nMsg == WM_KILLFOCUS)
-        AfxIdleFocusMoved(hWnd);
+        AfxIdleFocusMoved(hWnd, nMsg == WM_SETFOCUS);
     ++pWnd->m_nMessageDepth;
     LRESULT lResult = 0;
     try {

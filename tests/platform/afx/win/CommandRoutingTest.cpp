@@ -407,3 +407,43 @@ TEST_F(CommandRouting, AnIdlePassSeesTheFocusWhereverItMoves)
     framedB.DestroyWindow();
     bar.DestroyWindow();
 }
+
+// The focus known between passes, from one question or from the
+// WM_SETFOCUS of a framework's window, is given up as the focus leaves that
+// window: for a plain edit box, with the window destroyed, and from a
+// window the framework has let go of, whose loss of the focus it no longer
+// sees.
+TEST_F(CommandRouting, TheFocusKnownBetweenPassesFollowsItWhereverItMoves)
+{
+    CWnd framed, doomed, letGo;
+    ASSERT_TRUE(framed.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &MainFrame(), 101));
+    ASSERT_TRUE(doomed.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(100, 0, 180, 20), &MainFrame(), 102));
+    const HWND hPlain = ::CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE, 200, 0, 80, 20, MainFrame().m_hWnd,
+                                        reinterpret_cast<HMENU>(103), nullptr, nullptr);
+    const HWND hSubclassed = ::CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE, 300, 0, 80, 20,
+                                             MainFrame().m_hWnd, reinterpret_cast<HMENU>(104), nullptr, nullptr);
+    ASSERT_TRUE(letGo.SubclassWindow(hSubclassed));
+    MainFrame().SetForegroundWindow();
+    App().OnIdle(0);
+
+    ::SetFocus(framed.m_hWnd);
+    App().OnIdle(0);
+    EXPECT_EQ(framed.m_hWnd, AfxIdleFocus());
+    ::SetFocus(hPlain);
+    EXPECT_EQ(hPlain, AfxIdleFocus()) << "to a plain edit box";
+
+    ::SetFocus(doomed.m_hWnd);
+    EXPECT_EQ(doomed.m_hWnd, AfxIdleFocus());
+    doomed.DestroyWindow();
+    EXPECT_EQ(::GetFocus(), AfxIdleFocus()) << "the window destroyed";
+
+    ::SetFocus(hSubclassed);
+    EXPECT_EQ(hSubclassed, AfxIdleFocus());
+    letGo.UnsubclassWindow();
+    ::SetFocus(hPlain);
+    EXPECT_EQ(hPlain, AfxIdleFocus()) << "from a window let go of";
+
+    ::DestroyWindow(hPlain);
+    ::DestroyWindow(hSubclassed);
+    framed.DestroyWindow();
+}

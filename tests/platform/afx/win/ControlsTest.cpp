@@ -3,6 +3,8 @@
 //
 // Not tested here: members that only send their message.
 #include "TestSupport.h"
+
+#include "COwnDCEdit.h"
 #include "tests/support/ClipboardHeldUntil.h"
 #include "tests/support/SessionClipboard.h"
 
@@ -10,6 +12,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -143,6 +146,69 @@ TEST_F(ControlsTest, EditCutCopyAndPasteWaitForAClipboardHeldForAMoment)
         EXPECT_STREQ(testCase.lpszBoxAfter, sBox);
         EXPECT_EQ(testCase.lpszClipboardAfter, TextOnTheSessionClipboard());
         edit.DestroyWindow();
+    }
+}
+
+namespace {
+
+// The pixels the screen shows of rect in the parent's client area.
+std::vector<DWORD> ShownPixels(CWnd& parent, const CRect& rect)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = rect.Width();
+    info.bmiHeader.biHeight = -rect.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    const HDC hShown = ::GetDC(parent.m_hWnd);
+    const HDC hMemory = ::CreateCompatibleDC(hShown);
+    void* pBits = nullptr;
+    const HBITMAP hPicture = ::CreateDIBSection(hShown, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    const HGDIOBJ hOld = ::SelectObject(hMemory, hPicture);
+    ::BitBlt(hMemory, 0, 0, rect.Width(), rect.Height(), hShown, rect.left, rect.top, SRCCOPY);
+    ::GdiFlush();
+    const auto* pPixels = static_cast<const DWORD*>(pBits);
+    std::vector<DWORD> aPixels(pPixels, pPixels + static_cast<size_t>(rect.Width()) * rect.Height());
+    ::SelectObject(hMemory, hOld);
+    ::DeleteObject(hPicture);
+    ::DeleteDC(hMemory);
+    ::ReleaseDC(parent.m_hWnd, hShown);
+    return aPixels;
+}
+
+}  // namespace
+
+// An edit box with a DC of its own, moved from a small place to a larger
+// one and given a longer text, shows what the system's edit box shows
+// there: none of its drawing is clipped to where it was drawn before. It
+// is an edit box to the framework's Edit commands.
+TEST_F(ControlsTest, OwnDCEditShowsWhatTheSystemsEditBoxShowsWhereverItMoves)
+{
+    m_parent.ShowWindow(SW_SHOWNORMAL);
+    const DWORD dwStyle = WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL;
+    COwnDCEdit ownDC;
+    CEdit plain;
+    ASSERT_TRUE(ownDC.CreateEx(0, dwStyle, CRect(0, 0, 0, 0), &m_parent, 106));
+    ASSERT_TRUE(plain.CreateEx(0, "EDIT", "", dwStyle, CRect(0, 0, 0, 0), &m_parent, 107));
+    EXPECT_TRUE(CEdit::IsEditBox(ownDC.m_hWnd));
+    const struct {
+        const char* lpszText;
+        CSize size;
+    } places[] = {{"55.5", CSize(30, 16)}, {"1234567890 1234567890", CSize(180, 40)}, {"7", CSize(12, 12)}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.lpszText);
+        const CRect ownDCRect(CPoint(10, 10), place.size);
+        const CRect plainRect(CPoint(10, 150), place.size);
+        for (auto* pBox : {static_cast<CEdit*>(&ownDC), &plain}) {
+            pBox->SetFont(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+            pBox->SetWindowText(place.lpszText);
+            const CRect& rect = pBox == &ownDC ? ownDCRect : plainRect;
+            pBox->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_SHOWWINDOW);
+            pBox->UpdateWindow();
+        }
+        EXPECT_EQ(ShownPixels(m_parent, plainRect), ShownPixels(m_parent, ownDCRect));
+        for (auto* pBox : {static_cast<CEdit*>(&ownDC), &plain})
+            pBox->ShowWindow(SW_HIDE);
     }
 }
 
