@@ -10,8 +10,7 @@ public:
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     // The edit box that has the focus (an edit control of any owner: a
     // grid's cell edit, a tree's label edit, a dialog's field); null when
-    // the focus is no edit box. In an idle pass the focus is the one the
-    // pass read (AfxIdleFocus).
+    // the focus is no edit box. The focus is the one AfxIdleFocus knows.
     static HWND GetFocusedEditBox();
     // Whether the window is an edit control.
     static BOOL IsEditBox(HWND hWnd);
