@@ -424,10 +424,10 @@ TEST_F(CommandRouting, TheFocusKnownBetweenPassesFollowsItWhereverItMoves)
                                              MainFrame().m_hWnd, reinterpret_cast<HMENU>(104), nullptr, nullptr);
     ASSERT_TRUE(letGo.SubclassWindow(hSubclassed));
     MainFrame().SetForegroundWindow();
-    App().OnIdle(0);
+    PumpMessages();
 
     ::SetFocus(framed.m_hWnd);
-    App().OnIdle(0);
+    PumpMessages();
     EXPECT_EQ(framed.m_hWnd, AfxIdleFocus());
     ::SetFocus(hPlain);
     EXPECT_EQ(hPlain, AfxIdleFocus()) << "to a plain edit box";
