@@ -39,6 +39,22 @@ CString ModuleFileName()
     return pszName != nullptr ? pszName + 1 : szPath;
 }
 
+// A type library that is not registered (a second unregistration) has nothing
+// to remove. The system's own answer for that case is no "not registered"
+// (under Wine E_INVALIDARG), so the registration is looked up first.
+HRESULT UnregisterTypeLib()
+{
+    TLIBATTR attr = {};
+    const HRESULT hr = GetLibAttributes(&attr);
+    if (FAILED(hr))
+        return hr;
+    BSTR bstrRegisteredPath = nullptr;
+    if (FAILED(::QueryPathOfRegTypeLib(attr.guid, attr.wMajorVerNum, attr.wMinorVerNum, attr.lcid, &bstrRegisteredPath)))
+        return S_OK;
+    ::SysFreeString(bstrRegisteredPath);
+    return ::UnRegisterTypeLib(attr.guid, attr.wMajorVerNum, attr.wMinorVerNum, attr.lcid, attr.syskind);
+}
+
 HRESULT ResultOf(LONG nRegistryResult)
 {
     return nRegistryResult == ERROR_SUCCESS ? S_OK : HRESULT_FROM_WIN32(nRegistryResult);
@@ -153,14 +169,8 @@ HRESULT CComModule::UnregisterServer(BOOL bUnRegTypeLib)
     for (const CComClassEntry& entry : m_entries)
         note(ResultOf(MakeRegistration(entry, GUID_NULL).Unregister()));
     note(ResultOf(UnregisterAppID()));
-    if (bUnRegTypeLib) {
-        TLIBATTR attr = {};
-        HRESULT hr = GetLibAttributes(&attr);
-        if (SUCCEEDED(hr))
-            hr = ::UnRegisterTypeLib(attr.guid, attr.wMajorVerNum, attr.wMinorVerNum, attr.lcid, attr.syskind);
-        if (hr != TYPE_E_REGISTRYACCESS)  // not registered: nothing to remove
-            note(hr);
-    }
+    if (bUnRegTypeLib)
+        note(UnregisterTypeLib());
     return hrFirst;
 }
 

@@ -292,6 +292,7 @@ TEST_F(AutomationServer, UnregisteringRemovesTheKeys)
     EXPECT_NE(::CLSIDFromProgID(L"Vestolar.TestServer", &clsid), S_OK);
     EXPECT_TRUE(ClassesKeyExists("CLSID"));  // the parents stay
     EXPECT_TRUE(ClassesKeyExists("AppID"));
+    EXPECT_EQ(RunServer("/unregserver"), 0u) << "nothing left to remove is no failure";
 
     ASSERT_EQ(RunServer("-RegServer"), 0u);  // for the tests that follow
 }
