@@ -49,7 +49,8 @@ HRESULT UnregisterTypeLib()
     if (FAILED(hr))
         return hr;
     BSTR bstrRegisteredPath = nullptr;
-    if (FAILED(::QueryPathOfRegTypeLib(attr.guid, attr.wMajorVerNum, attr.wMinorVerNum, attr.lcid, &bstrRegisteredPath)))
+    if (FAILED(::QueryPathOfRegTypeLib(attr.guid, attr.wMajorVerNum, attr.wMinorVerNum, attr.lcid,
+                                       &bstrRegisteredPath)))
         return S_OK;
     ::SysFreeString(bstrRegisteredPath);
     return ::UnRegisterTypeLib(attr.guid, attr.wMajorVerNum, attr.wMinorVerNum, attr.lcid, attr.syskind);

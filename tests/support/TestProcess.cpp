@@ -1,5 +1,7 @@
 #include "TestProcess.h"
 
+#include <cstdio>
+
 std::string SiblingPath(const char* pszFile)
 {
     char szPath[MAX_PATH] = {};
@@ -14,8 +16,11 @@ DWORD RunAndWait(const std::string& sProgram, const char* pszArguments)
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
-    if (!::CreateProcessA(nullptr, &sCommand[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return ::GetLastError();
+    if (!::CreateProcessA(nullptr, &sCommand[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        const DWORD dwError = ::GetLastError();
+        std::fprintf(stderr, "%s did not start: error %lu\n", sCommand.c_str(), dwError);
+        return dwError;
+    }
     ::WaitForSingleObject(process.hProcess, INFINITE);
     DWORD dwExitCode = 0;
     ::GetExitCodeProcess(process.hProcess, &dwExitCode);

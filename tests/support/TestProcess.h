@@ -9,7 +9,9 @@
 // The path of a file in the running test program's folder.
 std::string SiblingPath(const char* pszFile);
 // Runs the program with the arguments and waits for its end; its exit code,
-// or the error of its start.
+// or the error of its start, which it also prints: the two look alike to a
+// check. Under Wine a start fails with 1359 (ERROR_INTERNAL_ERROR) when the
+// new process ends before its start is done.
 DWORD RunAndWait(const std::string& sProgram, const char* pszArguments);
 // Stops the COM service of the Wine prefix (RpcSs) and waits, some seconds
 // at most, until it has stopped; COM starts it afresh with the next call
