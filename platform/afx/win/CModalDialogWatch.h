@@ -3,8 +3,9 @@
 // While the watch lives, the next dialog box that opens on this thread (a
 // system dialog, a message box, a dialog of the program) is handed to the
 // action once it is made (its WM_INITDIALOG handled) and shows, so the
-// action can read it, fill it in and end it. A system dialog ends through ::EndDialog; a dialog of the program
-// runs its own loop and ends through its buttons (or CDialog::EndDialog).
+// action can read it, fill it in and end it. A system dialog ends through
+// ::EndDialog; a dialog of the program runs its own loop and ends through
+// its buttons (or CDialog::EndDialog).
 // A dialog that opens while the action runs (asked for by the dialog in its
 // hands) is the action's own.
 //
