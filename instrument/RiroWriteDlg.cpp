@@ -190,11 +190,15 @@ void CRiroWriteDlg::ReadCheckBoxes()
 
 // The fields the user can edit are checked again: a value typed and never
 // left (OK pressed with Enter) would otherwise reach the analyser as it is.
+// A dialog still being made, or already being destroyed, lacks fields: OK
+// then takes nothing.
 bool CRiroWriteDlg::CheckEnabledFields()
 {
-    for (const CRiroField& field : kFields)
-        if (GetDlgItem(field.nEdit)->IsWindowEnabled() && !CheckField(field))
+    for (const CRiroField& field : kFields) {
+        const CWnd* pEdit = GetDlgItem(field.nEdit);
+        if (pEdit == nullptr || (pEdit->IsWindowEnabled() && !CheckField(field)))
             return false;
+    }
     return true;
 }
 

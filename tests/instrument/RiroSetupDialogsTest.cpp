@@ -1,8 +1,8 @@
 // The set-up dialog 145 and the start dialog 146 against the simulated
 // analyser: the enabled fields of each kind, the spin buttons, the range
-// checks on leaving a field and on OK, the settings kept, and the start's
-// exchange on the wire with its failures, whose message waits for a user
-// who went on in another program.
+// checks on leaving a field and on OK (and an OK before the dialog is
+// whole), the settings kept, and the start's exchange on the wire with its
+// failures, whose message waits for a user who went on in another program.
 //
 // Not tested here: the help documents (they need a PDF viewer), a write the
 // open port refuses (the pseudo-terminal cannot refuse one without hanging
@@ -60,6 +60,23 @@ void CALLBACK ComeBackToAWaitingMessage(HWND, UINT, UINT_PTR nIDEvent, DWORD)
     ::KillTimer(nullptr, nIDEvent);
     g_bMessageWaitedForTheUser = true;
     ::SetForegroundWindow(g_hStartDialog);
+}
+
+// OK reaches the set-up dialog while it is being made, as its first field
+// is created: the fields after it are not there yet.
+HHOOK g_hPressOkHook = nullptr;
+bool g_bOkPressedWhileMade = false;
+
+LRESULT CALLBACK PressOkAsTheFirstFieldIsMade(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HCBT_CREATEWND) {
+        const CREATESTRUCTA* pCreate = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+        if (pCreate->hMenu == reinterpret_cast<HMENU>(IDC_RIRO_AIR_AVRG) && IsSetupDialog(pCreate->hwndParent)) {
+            g_bOkPressedWhileMade = true;
+            ::SendMessage(pCreate->hwndParent, WM_COMMAND, IDOK, 0);  // as Enter gives it
+        }
+    }
+    return ::CallNextHookEx(g_hPressOkHook, nCode, wParam, lParam);
 }
 
 class CRiroSetupDialogsTest : public CRiroLinkFixture {
@@ -382,4 +399,23 @@ TEST_F(CRiroSetupDialogsTest, AStartsFailureWithTheDesktopInFrontShowsAtOnce)
         << "the message waited for a user at no other program";
     EXPECT_EQ(std::vector<std::string>{Text(IDS_RIRO_NOT_STANDBY)}, m_boxes);
     EXPECT_EQ(::GetDesktopWindow(), hFrontAtTheBox) << "the desktop was not in front as the message showed";
+}
+
+// Enter reaches the set-up dialog while it is still being made: OK takes
+// nothing then, and the dialog opens as ever.
+TEST_F(CRiroSetupDialogsTest, OkWhileTheDialogIsBeingMadeTakesNothing)
+{
+    CRiroSetup link;
+    bool bOpenedWhole = false;
+    g_bOkPressedWhileMade = false;
+    g_hPressOkHook = ::SetWindowsHookEx(WH_CBT, &PressOkAsTheFirstFieldIsMade, nullptr, ::GetCurrentThreadId());
+    EXPECT_EQ(IDCANCEL, RunSetup(link, [&](HWND hDlg) {
+        bOpenedWhole = ::GetDlgItem(hDlg, IDC_RIRO_REVERB_FS) != nullptr;
+        PressButton(hDlg, IDCANCEL);
+    }));
+    ::UnhookWindowsHookEx(g_hPressOkHook);
+    EXPECT_TRUE(g_bOkPressedWhileMade);
+    EXPECT_TRUE(bOpenedWhole);
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(m_analyser.TakeTranscript().empty());
 }

@@ -14,12 +14,14 @@ CModalDialogWatch::CModalDialogWatch(std::function<void(HWND hDlg)> action) : m_
     assert(s_pActiveWatch == nullptr);
     s_pActiveWatch = this;
     m_hHook = ::SetWindowsHookEx(WH_CBT, &CbtHook, nullptr, ::GetCurrentThreadId());
+    m_hMadeHook = ::SetWindowsHookEx(WH_CALLWNDPROCRET, &MadeHook, nullptr, ::GetCurrentThreadId());
 }
 
 CModalDialogWatch::~CModalDialogWatch()
 {
     if (m_nTimer != 0)
         ::KillTimer(nullptr, m_nTimer);
+    ::UnhookWindowsHookEx(m_hMadeHook);
     ::UnhookWindowsHookEx(m_hHook);
     s_pActiveWatch = nullptr;
 }
@@ -41,14 +43,28 @@ LRESULT CALLBACK CModalDialogWatch::CbtHook(int nCode, WPARAM wParam, LPARAM lPa
     return ::CallNextHookEx(pWatch ? pWatch->m_hHook : nullptr, nCode, wParam, lParam);
 }
 
-// The dialog goes to the action once it shows, as the user first meets it.
-// A dialog of the program is activated while it is made, before its loop
-// shows it once the messages of its making are handled; on a busy machine
-// the timer was due before that, and the action typed into a dialog no one
-// could see (its screen checks read nothing, and a dialog that did not show
-// was not cancelled at the end: the loop then showed it and waited). Until
-// it shows, the timer is set again, and the loop shows it as soon as it
-// finds no message due.
+// A dialog is made once its WM_INITDIALOG has returned: then its controls
+// are all there and hold their values. The activation that makes a dialog
+// pending mostly comes after that, as its first control takes the focus,
+// but it can come while the controls are still being created, and the
+// action met a dialog with some of its controls only.
+LRESULT CALLBACK CModalDialogWatch::MadeHook(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    CModalDialogWatch* pWatch = s_pActiveWatch;
+    const auto* pCall = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (pWatch != nullptr && nCode == HC_ACTION && pCall->message == WM_INITDIALOG)
+        pWatch->m_made.insert(pCall->hwnd);
+    return ::CallNextHookEx(pWatch ? pWatch->m_hMadeHook : nullptr, nCode, wParam, lParam);
+}
+
+// The dialog goes to the action once it is made and shows, as the user
+// first meets it. A dialog of the program is activated while it is made,
+// before its loop shows it once the messages of its making are handled; on
+// a busy machine the timer was due before that, and the action typed into a
+// dialog no one could see (its screen checks read nothing, and a dialog that
+// did not show was not cancelled at the end: the loop then showed it and
+// waited). Until it is made and shows, the timer is set again, and the loop
+// shows it as soon as it finds no message due.
 void CALLBACK CModalDialogWatch::TimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
 {
     ::KillTimer(nullptr, nIDEvent);
@@ -57,7 +73,7 @@ void CALLBACK CModalDialogWatch::TimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
         return;
     pWatch->m_nTimer = 0;
     HWND hDlg = pWatch->m_hWndPending;
-    if (::IsWindow(hDlg) && !::IsWindowVisible(hDlg)) {
+    if (::IsWindow(hDlg) && !pWatch->IsReadyForTheUser(hDlg)) {
         pWatch->m_nTimer = ::SetTimer(nullptr, 0, 0, &TimerProc);
         return;
     }
@@ -72,6 +88,11 @@ void CALLBACK CModalDialogWatch::TimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
     pWatch->m_hWndInAction = hDlg;
     pWatch->m_action(hDlg);
     pWatch->m_hWndInAction = nullptr;
+}
+
+bool CModalDialogWatch::IsReadyForTheUser(HWND hDlg) const
+{
+    return m_made.count(hDlg) != 0 && ::IsWindowVisible(hDlg);
 }
 
 bool CModalDialogWatch::IsActing() const

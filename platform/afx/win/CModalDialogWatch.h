@@ -2,9 +2,10 @@
 // Classes in this file: CModalDialogWatch, a test's hand on a modal dialog.
 // While the watch lives, the next dialog box that opens on this thread (a
 // system dialog, a message box, a dialog of the program) is handed to the
-// action once its modal loop runs and it shows, so the action can read it,
-// fill it in and end it. A system dialog ends through ::EndDialog; a dialog of the program
-// runs its own loop and ends through its buttons (or CDialog::EndDialog).
+// action once it is made (its WM_INITDIALOG handled) and shows, so the
+// action can read it, fill it in and end it. A system dialog ends through
+// ::EndDialog; a dialog of the program runs its own loop and ends through
+// its buttons (or CDialog::EndDialog).
 // A dialog that opens while the action runs (asked for by the dialog in its
 // hands) is the action's own.
 //
@@ -14,6 +15,7 @@
 #include "afx.h"
 
 #include <functional>
+#include <set>
 
 class CModalDialogWatch {
 public:
@@ -27,11 +29,15 @@ public:
 
 private:
     static LRESULT CALLBACK CbtHook(int nCode, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK MadeHook(int nCode, WPARAM wParam, LPARAM lParam);
     static void CALLBACK TimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD);
     bool IsActing() const;
+    bool IsReadyForTheUser(HWND hDlg) const;
 
     std::function<void(HWND hDlg)> m_action;
     HHOOK m_hHook = nullptr;
+    HHOOK m_hMadeHook = nullptr;
+    std::set<HWND> m_made;          // dialogs whose WM_INITDIALOG returned
     HWND m_hWndPending = nullptr;   // activated, not yet handed over
     HWND m_hWndInAction = nullptr;  // handed to the action, which runs
     UINT_PTR m_nTimer = 0;

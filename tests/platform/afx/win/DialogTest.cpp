@@ -124,6 +124,28 @@ protected:
     }
 };
 
+// A values dialog that shows itself while it is still being made and lets
+// a thread timer of the test through before its making ends, as a dialog
+// that shows its progress while it fills itself.
+class CShownWhileMadeValuesDlg : public CValuesDlg {
+public:
+    BOOL m_bMade = FALSE;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL bSystemFocus = CValuesDlg::OnInitDialog();
+        ShowWindow(SW_SHOW);
+        MSG msg = {};
+        for (int nTry = 0; nTry < 250 && !::PeekMessage(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE); ++nTry)
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_TIMER);
+        if (msg.message == WM_TIMER)
+            ::DispatchMessage(&msg);
+        m_bMade = TRUE;
+        return bSystemFocus;
+    }
+};
+
 }  // namespace
 
 TEST_F(DialogTest, ModalDialogShowsTheMembersAndTakesBackWhatTheUserChanged)
@@ -191,6 +213,22 @@ TEST_F(DialogTest, AWatchedDialogGoesToTheActionOnlyOnceItShows)
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(watch.GetDialogCount(), 1);
     EXPECT_TRUE(bShownToTheAction);
+}
+
+// A dialog that shows before its making ends goes to the action only once
+// made: an action on it then met it without the values (or the controls) it
+// was still to get.
+TEST_F(DialogTest, AWatchedDialogGoesToTheActionOnlyOnceMade)
+{
+    CShownWhileMadeValuesDlg dlg;
+    BOOL bMadeAtTheAction = FALSE;
+    CModalDialogWatch watch([&](HWND hDlg) {
+        bMadeAtTheAction = dlg.m_bMade;
+        ClickButton(hDlg, IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(watch.GetDialogCount(), 1);
+    EXPECT_TRUE(bMadeAtTheAction);
 }
 
 // A template at the origin is no place: the dialog opens centred over its
