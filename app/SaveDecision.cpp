@@ -139,12 +139,17 @@ bool CSaveDecision::ListsAProjectOfThisWorkspace() const
     return false;
 }
 
-// Whether stamp is that of the file this window last read or wrote under
-// the suffix.
+// The stamp of the file this window last read or wrote under the suffix;
+// none where it knows no file there.
+const AfxFileStamp* CSaveDecision::KnownStampUnder(const CString& sSuffix) const
+{
+    return m_window.m_knownStampOf ? m_window.m_knownStampOf(CSaveFacts::KeyOf(sSuffix)) : nullptr;
+}
+
 bool CSaveDecision::IsKnownStamp(const CString& sSuffix, const AfxFileStamp& stamp) const
 {
-    const auto it = m_window.m_projectStamps.find(CSaveFacts::KeyOf(sSuffix));
-    return it != m_window.m_projectStamps.end() && it->second == stamp;
+    const AfxFileStamp* pKnown = KnownStampUnder(sSuffix);
+    return pKnown != nullptr && *pKnown == stamp;
 }
 
 // Whether another program saved the project file of that suffix since this
@@ -152,8 +157,7 @@ bool CSaveDecision::IsKnownStamp(const CString& sSuffix, const AfxFileStamp& sta
 bool CSaveDecision::IsChangedElsewhere(const CString& sSuffix) const
 {
     const CSaveFacts::ProjectFile& file = m_pDisk->FileUnder(sSuffix);
-    return m_window.m_projectStamps.count(CSaveFacts::KeyOf(sSuffix)) > 0 && file.m_bStamped &&
-           !IsKnownStamp(sSuffix, file.m_stamp);
+    return KnownStampUnder(sSuffix) != nullptr && file.m_bStamped && !IsKnownStamp(sSuffix, file.m_stamp);
 }
 
 bool CSaveDecision::IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const
@@ -197,8 +201,7 @@ CProjectFilePair::File CSaveDecision::FileUnder(const CString& sSuffix, const CS
 {
     const CSaveFacts::ProjectFile& file = m_pDisk->FileUnder(sSuffix);
     if (!file.m_bStamped) {
-        const bool bDeletedElsewhere = bSavedElsewhere &&
-                                       m_window.m_projectStamps.count(CSaveFacts::KeyOf(sSuffix)) > 0 &&
+        const bool bDeletedElsewhere = bSavedElsewhere && KnownStampUnder(sSuffix) != nullptr &&
                                        !CWorkspaceFile::IsListed(m_pDisk->m_listed.m_saProjectSuffixes, sSuffix);
         return bDeletedElsewhere ? CProjectFilePair::File::deletedElsewhere : CProjectFilePair::File::none;
     }
@@ -428,9 +431,13 @@ CStringArray CSaveDecision::ProjectFilesRemovedBy(const CWorkspaceFile& file) co
 {
     const bool bOwnFile = m_pDisk->m_bOwnFile;
     const CStringArray& saSuffixes = bOwnFile ? m_window.m_saDeletedHere : m_pDisk->m_listed.m_saProjectSuffixes;
+    CStringArray saFiles;
+    // Most saves remove nothing: the names of hundreds of projects are not
+    // gathered for them.
+    if (saSuffixes.IsEmpty())
+        return saFiles;
     const std::set<std::string> written = NamesOf(file.m_saProjectSuffixes);
     std::set<std::string> removed;
-    CStringArray saFiles;
     for (int i = 0; i < saSuffixes.GetSize(); ++i) {
         const CString& sSuffix = saSuffixes[i];
         const CString sFile = m_pDisk->m_sPath + sSuffix;

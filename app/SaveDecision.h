@@ -56,7 +56,9 @@ public:
         std::vector<CProjectDoc*> m_aProjects;
         std::function<bool(CProjectDoc& project)> m_isChangedHere;
         AfxFileStamp m_fileStamp;
-        std::map<std::string, AfxFileStamp> m_projectStamps;
+        // The stamp of the project file under a suffix's key
+        // (CSaveFacts::KeyOf); none where this window knows no file there.
+        std::function<const AfxFileStamp*(const std::string& sKey)> m_knownStampOf;
         CStringArray m_saListed;
         CStringArray m_saDeletedHere;
         CString m_sTitle;
@@ -108,6 +110,7 @@ private:
     bool IsStillAs(const AfxFileStamp& stamp) const;
     bool IsAgreedPath() const;
     bool ListsAProjectOfThisWorkspace() const;
+    const AfxFileStamp* KnownStampUnder(const CString& sSuffix) const;
     bool IsKnownStamp(const CString& sSuffix, const AfxFileStamp& stamp) const;
     bool IsChangedElsewhere(const CString& sSuffix) const;
     bool IsAgreedReplacement(const CString& sSuffix, const AfxFileStamp& stamp) const;

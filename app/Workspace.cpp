@@ -215,8 +215,10 @@ CSaveDecision::Window CWorkspace::WindowAsLastSeen() const
         window.m_aProjects.push_back(&GetProject(i));
     window.m_isChangedHere = [this](CProjectDoc& project) { return IsChangedHere(project) != FALSE; };
     window.m_fileStamp = m_fileStamp;
-    for (const auto& file : m_projectFiles)
-        window.m_projectStamps[file.first] = file.second.m_stamp;
+    window.m_knownStampOf = [this](const std::string& sKey) -> const AfxFileStamp* {
+        const auto it = m_projectFiles.find(sKey);
+        return it != m_projectFiles.end() ? &it->second.m_stamp : nullptr;
+    };
     window.m_saListed.Copy(m_saProjectSuffixes);
     window.m_saDeletedHere.Copy(DeletedProjectSuffixes());
     window.m_sTitle = m_sWorkspaceTitle;
@@ -267,16 +269,41 @@ void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
 {
     if (!IsOwnFile(sPath))
         m_projectFiles.clear();
+    const bool bRenamed = m_sWorkspacePath != sPath || m_sWorkspaceTitle != plan.m_pFile->m_sWorkspaceTitle;
     m_sWorkspacePath = sPath;
     m_sWorkspaceTitle = plan.m_pFile->m_sWorkspaceTitle;
     m_saProjectSuffixes.Copy(plan.m_pFile->m_saProjectSuffixes);
-    for (int i = 0; i < GetProjectCount(); ++i)
-        ProjectSaved(GetProject(i), CProjectFile::PathOf(sPath, GetProject(i).m_nProjectNumber), m_sWorkspaceTitle);
+    if (bRenamed)
+        ShowProjectsSaved(sPath);
+    else
+        ShowProjectsSaved(sPath, plan.m_aWritten);
     for (size_t i = 0; i < plan.m_aWritten.size(); ++i)
         RememberProjectFile(*plan.m_aWritten[i], plan.m_aWrittenStamps[i]);
     m_saDeletedProjectFiles.Copy(plan.m_saRemovedFiles);
     m_fileStamp = plan.m_workspaceStamp;
     m_nActiveProjectAsShown = m_nActiveProject;
+}
+
+// Every project lives in its file under the workspace's new name and title.
+void CWorkspace::ShowProjectsSaved(const CString& sPath)
+{
+    for (int i = 0; i < GetProjectCount(); ++i)
+        ShowProjectSaved(sPath, GetProject(i));
+}
+
+// A project the save did not write already lives in its file under the
+// workspace's name and title, where the workspace kept both: it kept its
+// number (a project given another one is written), and the open or an
+// earlier save showed it there. A save of hundreds of projects writes few.
+void CWorkspace::ShowProjectsSaved(const CString& sPath, const std::vector<CProjectDoc*>& aWritten)
+{
+    for (CProjectDoc* pProject : aWritten)
+        ShowProjectSaved(sPath, *pProject);
+}
+
+void CWorkspace::ShowProjectSaved(const CString& sPath, CProjectDoc& project)
+{
+    ProjectSaved(project, CProjectFile::PathOf(sPath, project.m_nProjectNumber), m_sWorkspaceTitle);
 }
 
 // This workspace's project not changed here takes the version another

@@ -170,6 +170,9 @@ private:
     SaveOutcome WriteWorkspaceFiles(const CString& sPath, SavePlan& rPlan);
     static void StampWrittenFiles(const CString& sPath, SavePlan& rPlan);
     void KeepSavedFiles(const CString& sPath, const SavePlan& plan);
+    void ShowProjectsSaved(const CString& sPath);
+    void ShowProjectsSaved(const CString& sPath, const std::vector<CProjectDoc*>& aWritten);
+    void ShowProjectSaved(const CString& sPath, CProjectDoc& project);
     CString TakeListedFiles(const CString& sPath, const CStringArray& saSuffixes,
                             const std::vector<AfxFileStamp>& aStamps);
     void DropProjectDeletedElsewhere(CProjectDoc& project);

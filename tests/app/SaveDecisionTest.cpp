@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,7 +88,10 @@ public:
             return &project == m_pSecond.get() && m_bSecondChanged;
         };
         m_window.m_fileStamp = StampOf(10);
-        m_window.m_projectStamps = {{".001", StampOf(1)}, {".002", StampOf(2)}};
+        m_window.m_knownStampOf = [this](const std::string& sKey) -> const AfxFileStamp* {
+            const auto it = m_projectStamps.find(sKey);
+            return it != m_projectStamps.end() ? &it->second : nullptr;
+        };
         m_window.m_saListed.Copy(ListOf({".001", ".002"}));
         m_window.m_sTitle = "w.vsp";
     }
@@ -109,6 +113,7 @@ public:
     std::unique_ptr<CProjectDoc> m_pFirst;
     std::unique_ptr<CProjectDoc> m_pSecond;
     bool m_bSecondChanged = false;  // the user changed "Second" here
+    std::map<std::string, AfxFileStamp> m_projectStamps{{".001", StampOf(1)}, {".002", StampOf(2)}};
     CSaveDecision::Window m_window;
 };
 

@@ -1411,6 +1411,38 @@ TEST_F(ShellApp, ARenamedCopyOfAWorkspaceOpensUnderTheCopysName)
         EXPECT_EQ(CString("Site2.vsp"), pDoc->GetTitle());
 }
 
+// Each project lives in its file under the workspace's title after every
+// save, those the save did not write too: saved onto its own file, onto the
+// same file named in other letters, and as another file.
+TEST_F(ShellApp, EveryProjectLivesInItsFileAfterASave)
+{
+    struct Row {
+        const char* lpszCase;
+        std::string sPath;
+    };
+    const std::string sCapitals = Workspace("PLANT.VSP");
+    const std::string sPlant = Workspace("Plant.vsp");
+    const Row rows[] = {
+        {"its own file", sPlant},
+        {"its own file named in capitals", sCapitals},
+        {"another file", Workspace("Site2.vsp")},
+    };
+    CVestolarApp& app = StartProgram();
+    SaveThreeProjects(sPlant);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        Projects().front()->GetProject().m_sName += " renamed";
+
+        ASSERT_TRUE(app.SaveWorkspaceTo(row.sPath.c_str()));
+
+        for (CVestolarDoc* pDoc : Projects()) {
+            const int nNumber = pDoc->GetProject().m_nProjectNumber;
+            EXPECT_EQ(CProjectFile::PathOf(row.sPath.c_str(), nNumber), pDoc->GetPathName()) << nNumber;
+            EXPECT_EQ(app.m_sWorkspaceTitle, pDoc->GetTitle()) << nNumber;
+        }
+    }
+}
+
 std::string LowerCase(std::string sText)
 {
     std::transform(sText.begin(), sText.end(), sText.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
