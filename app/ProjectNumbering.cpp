@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-CProjectNumbering::CProjectNumbering(std::set<int> numbersInUse, std::function<bool(int nNumber)> isFileThere)
+CProjectNumbering::CProjectNumbering(CSortedKeys<int> numbersInUse, std::function<bool(int nNumber)> isFileThere)
     : m_numbersInUse(std::move(numbersInUse)), m_isFileThere(std::move(isFileThere)),
       m_nLastNumber(CProjectDoc::GetProjectCounter())
 {
@@ -15,8 +15,8 @@ void CProjectNumbering::TakeFreeNumber(CProjectDoc& project)
 {
     do
         ++m_nLastNumber;
-    while (m_numbersInUse.count(m_nLastNumber) > 0 || m_isFileThere(m_nLastNumber));
-    m_numbersInUse.insert(m_nLastNumber);
+    while (m_numbersInUse.Contains(m_nLastNumber) || m_isFileThere(m_nLastNumber));
+    m_numbersInUse.Insert(m_nLastNumber);
     Planned& planned = m_planned[&project];
     planned.m_nNumber = m_nLastNumber;
     if (planned.m_sIdentity.IsEmpty())

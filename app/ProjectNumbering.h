@@ -4,11 +4,12 @@
 // given to the projects only when the save writes its files, and taken
 // back when it wrote nothing.
 
+#include "SortedKeys.h"
+
 #include "afx.h"
 
 #include <functional>
 #include <map>
-#include <set>
 
 class CProjectDoc;
 
@@ -16,7 +17,7 @@ class CProjectNumbering {
 public:
     // Free numbers come after the project counter, never one of
     // numbersInUse nor one whose file isFileThere.
-    CProjectNumbering(std::set<int> numbersInUse, std::function<bool(int nNumber)> isFileThere);
+    CProjectNumbering(CSortedKeys<int> numbersInUse, std::function<bool(int nNumber)> isFileThere);
 
     // The project goes under the next free number; as a copy of its own, it
     // takes a new identity too.
@@ -39,7 +40,7 @@ private:
 
     void SwapPlannedAndHeld();
 
-    std::set<int> m_numbersInUse;
+    CSortedKeys<int> m_numbersInUse;
     std::function<bool(int nNumber)> m_isFileThere;
     int m_nLastNumber;
     std::map<CProjectDoc*, Planned, std::less<>> m_planned;

@@ -22,17 +22,18 @@ bool IsSameList(const CStringArray& saOne, const CStringArray& saOther)
 
 // The names of a list, to look each up at once: a workspace of hundreds of
 // projects asks of each listed file whether another list names it too.
-std::set<std::string> NamesOf(const CStringArray& saNames)
+CSortedKeys<std::string> NamesOf(const CStringArray& saNames)
 {
-    std::set<std::string> names;
+    CSortedKeys<std::string> names;
+    names.Reserve(static_cast<size_t>(saNames.GetSize()));
     for (int i = 0; i < saNames.GetSize(); ++i)
-        names.insert(static_cast<LPCTSTR>(saNames[i]));
+        names.Insert(static_cast<LPCTSTR>(saNames[i]));
     return names;
 }
 
-bool IsNamed(const std::set<std::string>& names, const CString& sName)
+bool IsNamed(const CSortedKeys<std::string>& names, const CString& sName)
 {
-    return names.count(static_cast<LPCTSTR>(sName)) > 0;
+    return names.Contains(static_cast<LPCTSTR>(sName));
 }
 
 // A project file that cannot be opened under the save's hold: the save
@@ -123,9 +124,9 @@ bool CSaveDecision::IsAgreedPath() const
 bool CSaveDecision::ListsAProjectOfThisWorkspace() const
 {
     const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
-    std::set<std::string> identities;
+    CSortedKeys<std::string> identities;
     for (const CProjectDoc* pProject : m_window.m_aProjects)
-        identities.insert(CSaveFacts::KeyOf(pProject->m_sIdentity));
+        identities.Insert(CSaveFacts::KeyOf(pProject->m_sIdentity));
     for (int i = 0; i < saListed.GetSize(); ++i) {
         const CSaveFacts::ProjectFile& file = m_pDisk->FileUnder(saListed[i]);
         if (file.m_bStamped && IsKnownStamp(saListed[i], file.m_stamp))
@@ -133,7 +134,7 @@ bool CSaveDecision::ListsAProjectOfThisWorkspace() const
     }
     for (int i = 0; i < saListed.GetSize(); ++i) {
         const CSaveFacts::ProjectFile& file = m_pDisk->StoredUnder(saListed[i]);
-        if (file.m_eStored == CSaveFacts::Stored::read && identities.count(CSaveFacts::KeyOf(file.m_sIdentity)) > 0)
+        if (file.m_eStored == CSaveFacts::Stored::read && identities.Contains(CSaveFacts::KeyOf(file.m_sIdentity)))
             return true;
     }
     return false;
@@ -245,7 +246,7 @@ CProjectFilePair CSaveDecision::PairOf(CProjectDoc& project, int nNumber) const
 std::vector<CSaveDecision::ProjectChangedElsewhere> CSaveDecision::ProjectFilesNotHeld() const
 {
     const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
-    const std::set<std::string> listedHere = NamesOf(m_window.m_saListed);
+    const CSortedKeys<std::string> listedHere = NamesOf(m_window.m_saListed);
     const std::map<std::string, const CProjectDoc*> projectsHere = ProjectsBySuffix();
     std::vector<ProjectChangedElsewhere> aFiles;
     for (int i = 0; i < saListed.GetSize(); ++i) {
@@ -343,26 +344,26 @@ void CSaveDecision::PlanProjectFiles(Plan& rPlan) const
     CProjectNumbering& rNumbering = *rPlan.m_numbering;
     if (!bOwnFile)
         TakeFreeProjectNumbers(rNumbering);
-    std::set<int> numbersListed;
+    CSortedKeys<int> numbersListed;
     for (CProjectDoc* pProject : m_window.m_aProjects) {
         CProjectDoc& project = *pProject;
-        if (numbersListed.count(rNumbering.NumberOf(project)) > 0)
+        if (numbersListed.Contains(rNumbering.NumberOf(project)))
             rNumbering.TakeFreeNumber(project);
         const bool bListed = !bOwnFile || PlanOwnProjectFile(project, rPlan);
         if (!bOwnFile)
             rPlan.m_aWritten.push_back(&project);
-        numbersListed.insert(rNumbering.NumberOf(project));
+        numbersListed.Insert(rNumbering.NumberOf(project));
         if (bListed)
             rFile.m_saProjectSuffixes.Add(CWorkspaceFile::SuffixOf(rNumbering.NumberOf(project)));
     }
     if (!bOwnFile)
         return;
     const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
-    std::set<std::string> listedNow = NamesOf(rFile.m_saProjectSuffixes);
+    CSortedKeys<std::string> listedNow = NamesOf(rFile.m_saProjectSuffixes);
     for (int i = 0; i < saListed.GetSize(); ++i) {
         const bool bDeletedHere =
             CWorkspaceFile::IsListed(m_window.m_saDeletedHere, saListed[i]) && !IsChangedElsewhere(saListed[i]);
-        if (!bDeletedHere && listedNow.insert(static_cast<LPCTSTR>(saListed[i])).second)
+        if (!bDeletedHere && listedNow.Insert(static_cast<LPCTSTR>(saListed[i])))
             rFile.m_saProjectSuffixes.Add(saListed[i]);
     }
 }
@@ -397,11 +398,12 @@ bool CSaveDecision::PlanOwnProjectFile(CProjectDoc& project, Plan& rPlan) const
     return true;
 }
 
-std::set<int> CSaveDecision::NumbersInUse() const
+CSortedKeys<int> CSaveDecision::NumbersInUse() const
 {
-    std::set<int> numbersInUse;
+    CSortedKeys<int> numbersInUse;
+    numbersInUse.Reserve(m_window.m_aProjects.size());
     for (const CProjectDoc* pProject : m_window.m_aProjects)
-        numbersInUse.insert(pProject->m_nProjectNumber);
+        numbersInUse.Insert(pProject->m_nProjectNumber);
     return numbersInUse;
 }
 
@@ -411,7 +413,7 @@ std::set<int> CSaveDecision::NumbersInUse() const
 // is free in memory and on disk.
 void CSaveDecision::TakeFreeProjectNumbers(CProjectNumbering& rNumbering) const
 {
-    const std::set<std::string> listed = NamesOf(m_pDisk->m_listed.m_saProjectSuffixes);
+    const CSortedKeys<std::string> listed = NamesOf(m_pDisk->m_listed.m_saProjectSuffixes);
     for (CProjectDoc* pProject : m_window.m_aProjects) {
         const int nNumber = pProject->m_nProjectNumber;
         if (!IsNamed(listed, CWorkspaceFile::SuffixOf(nNumber)) &&
@@ -436,13 +438,13 @@ CStringArray CSaveDecision::ProjectFilesRemovedBy(const CWorkspaceFile& file) co
     // gathered for them.
     if (saSuffixes.IsEmpty())
         return saFiles;
-    const std::set<std::string> written = NamesOf(file.m_saProjectSuffixes);
-    std::set<std::string> removed;
+    const CSortedKeys<std::string> written = NamesOf(file.m_saProjectSuffixes);
+    CSortedKeys<std::string> removed;
     for (int i = 0; i < saSuffixes.GetSize(); ++i) {
         const CString& sSuffix = saSuffixes[i];
         const CString sFile = m_pDisk->m_sPath + sSuffix;
         if (CWorkspaceFile::IsProjectSuffix(sSuffix) && !IsNamed(written, sSuffix) &&
-            (!bOwnFile || !IsChangedElsewhere(sSuffix)) && removed.insert(static_cast<LPCTSTR>(sFile)).second)
+            (!bOwnFile || !IsChangedElsewhere(sSuffix)) && removed.Insert(static_cast<LPCTSTR>(sFile)))
             saFiles.Add(sFile);
     }
     return saFiles;

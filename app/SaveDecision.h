@@ -13,6 +13,7 @@
 #include "ProjectFilePair.h"
 #include "ProjectNumbering.h"
 #include "SaveFacts.h"
+#include "SortedKeys.h"
 
 #include "afx.h"
 #include "platform/afx/AfxFileSystem.h"
@@ -21,7 +22,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -123,7 +123,7 @@ private:
     std::vector<ProjectChangedElsewhere> ProjectsWhosePair(
         const std::function<bool(const CString& sSuffix, const CProjectFilePair& pair)>& isNamed) const;
     ProjectChangedElsewhere NamedFile(const CString& sSuffix) const;
-    std::set<int> NumbersInUse() const;
+    CSortedKeys<int> NumbersInUse() const;
     void TakeFreeProjectNumbers(CProjectNumbering& rNumbering) const;
     void PlanProjectFiles(Plan& rPlan) const;
     bool PlanOwnProjectFile(CProjectDoc& project, Plan& rPlan) const;

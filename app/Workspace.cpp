@@ -350,10 +350,10 @@ void CWorkspace::RememberProjectFile(CProjectDoc& project, const AfxFileStamp& s
 // A project of a workspace just opened takes a free number at once.
 void CWorkspace::MoveToFreeNumber(const CString& sPath, CProjectDoc& project)
 {
-    std::set<int> numbersInUse;
+    CSortedKeys<int> numbersInUse;
     for (int i = 0; i < GetProjectCount(); ++i)
-        numbersInUse.insert(GetProject(i).m_nProjectNumber);
-    CProjectNumbering numbering(numbersInUse, [sPath](int nNumber) {
+        numbersInUse.Insert(GetProject(i).m_nProjectNumber);
+    CProjectNumbering numbering(std::move(numbersInUse), [sPath](int nNumber) {
         return IsFileThere(CProjectFile::PathOf(sPath, nNumber));
     });
     numbering.TakeFreeNumber(project);
