@@ -295,15 +295,7 @@ TEST_F(CGRGridWindow, ScrolledPictureEqualsOneDrawnAnew)
         m_grid.RedrawAll();
         Area()->UpdateWindow();
         m_grid.GotoCell(row.nCol, row.nRow);
-        CAreaBitmap screen(Area());
-        CAreaBitmap printed(Area());
-        CopyScreen(screen);
-        Print(printed);
-        int nDiffering = 0;
-        for (int y = 0; y < screen.m_rect.Height(); y += 3)
-            for (int x = 0; x < screen.m_rect.Width(); x += 3)
-                nDiffering += screen.Pixel(x, y) != printed.Pixel(x, y);
-        EXPECT_EQ(nDiffering, 0);
+        EXPECT_EQ(PointsOffAFreshDrawing(), 0);
     }
 }
 
@@ -347,15 +339,7 @@ TEST_F(CGRGridWindow, ResizedAreaScrollsToWhatAFreshDrawingShows)
             EXPECT_EQ(made == calls.end() ? 0 : made->second, row.nPicturesMade);
         }
         m_grid.GotoCell(1, 30);
-        CAreaBitmap screen(Area());
-        CAreaBitmap printed(Area());
-        CopyScreen(screen);
-        Print(printed);
-        int nDiffering = 0;
-        for (int y = 0; y < screen.m_rect.Height(); y += 3)
-            for (int x = 0; x < screen.m_rect.Width(); x += 3)
-                nDiffering += screen.Pixel(x, y) != printed.Pixel(x, y);
-        EXPECT_EQ(nDiffering, 0);
+        EXPECT_EQ(PointsOffAFreshDrawing(), 0);
     }
     m_grid.SetDoubleBufferMode(0);
 }
