@@ -57,7 +57,9 @@ const int kTypedValues = 200;
 const int kPastes = 30;
 const int kOpenings = 30;
 const int kSwitches = 40;
-const int kDeletes = 20;
+// Its 95th percentile is the fourth slowest of 60: of 20 it was the second,
+// and two slow runs of one side moved the ratio from 1.0 to 1.56.
+const int kDeletes = 60;
 const int kCloses = 20;
 const int kToggles = 30;
 // The first measurement's level column.

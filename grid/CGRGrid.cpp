@@ -103,8 +103,8 @@ void CGRGrid::ResetCellsDrawn()
 }
 
 // ---------------------------------------------------------------------------
-// Double buffering: the picture is drawn into a bitmap of the area's size
-// and copied to the screen in one go, so the cells do not flicker.
+// Double buffering: the picture is drawn into a bitmap (at least the area's
+// size) and copied to the screen in one go, so the cells do not flicker.
 
 int CGRGrid::SetDoubleBufferMode(int nMode)
 {
@@ -124,20 +124,19 @@ int CGRGrid::GetDoubleBufferMode() const
     return m_nDoubleBuffer;
 }
 
-// A window of no width or height still gets a bitmap of one pixel. The
-// bitmap is selected into its memory context for good; without either the
-// area is drawn without a picture.
+// The bitmap is selected into its memory context for good; without either
+// the area is drawn without a picture.
 void CGRGrid::CreateOffscreenBitmap()
 {
     DeleteOffscreenBitmap();
-    CRect client(0, 0, 0, 0);
-    if (GetSafeHwnd())
-        GetClientRect(&client);
+    const CSize size = PictureSizeNeeded();
     CClientDC dc(GetSafeHwnd() ? this : nullptr);
-    if (!m_offscreen.CreateCompatibleBitmap(&dc, std::max(client.Width(), 1), std::max(client.Height(), 1)))
+    if (!m_offscreen.CreateCompatibleBitmap(&dc, size.cx, size.cy))
         return;
     if (!m_offscreenDC.CreateCompatibleDC(&dc) || m_offscreenDC.SelectObject(&m_offscreen) == nullptr)
         DeleteOffscreenBitmap();
+    else
+        m_pictureSize = size;
 }
 
 // The context goes first: a bitmap still selected into one is not deleted.
@@ -145,12 +144,29 @@ void CGRGrid::DeleteOffscreenBitmap()
 {
     m_offscreenDC.DeleteDC();
     m_offscreen.DeleteObject();
+    m_pictureSize = CSize(0, 0);
+}
+
+// The picture is as large as the control's client area, the most room the
+// area can take, so that a scroll bar or the sheet tabs coming or going
+// resize the area and keep the picture: a new one of the area's size took
+// a millisecond of a delete's layout under Wine. A window of no width or
+// height still gets a picture of one pixel.
+CSize CGRGrid::PictureSizeNeeded() const
+{
+    CRect client(0, 0, 0, 0);
+    if (GetSafeHwnd())
+        GetClientRect(&client);
+    CRect control(0, 0, 0, 0);
+    if (m_pCtrl->GetSafeHwnd())
+        m_pCtrl->GetClientRect(&control);
+    return CSize(std::max({client.Width(), control.Width(), 1}), std::max({client.Height(), control.Height(), 1}));
 }
 
 void CGRGrid::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
-    if (m_nDoubleBuffer == 1)
+    if (m_nDoubleBuffer == 1 && PictureSizeNeeded() != m_pictureSize)
         CreateOffscreenBitmap();
 }
 

@@ -91,6 +91,7 @@ private:
     void AddUncoveredStrips(int nShiftX, int nShiftY);
     void CreateOffscreenBitmap();
     void DeleteOffscreenBitmap();
+    CSize PictureSizeNeeded() const;
     void Clicked(UINT nFlags, CPoint point, bool bLeft, int nUpDown);
     void DragTo(int nCol, int nRow);
     void AutoScroll(CPoint point, bool bOverCell, int nCol, int nRow);
@@ -104,6 +105,8 @@ private:
     // it and selecting the bitmap took most of a few cells' drawing under
     // Wine. Declared after the bitmap, so it lets go of it first.
     CDC m_offscreenDC;
+    // The size m_offscreen was made at; none without it.
+    CSize m_pictureSize{0, 0};
     int m_nDoubleBuffer = 0;
     int m_bButtonDown = 0;
     int m_bHasFocus = 0;

@@ -4,12 +4,16 @@
 // the picture after scrolling by moving the screen equals one drawn anew,
 // with and without double buffering, and a window over the area makes a
 // scroll draw everything; a paint draws only the cells its update region
-// shows; cell tips and context help.
+// shows; a resized area keeps its off-screen picture while the control
+// keeps its size, and still scrolls to what a fresh drawing shows; cell tips
+// and context help.
 //
 // Not tested here: the full repaint when the active window covers part of
 // the area or the area lies partly off the screen.
 #include "grid/CGRGrid.h"
+#include "grid/CGRUpdateHold.h"
 
+#include "GdiCallCounter.h"
 #include "GridWindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -291,16 +295,53 @@ TEST_F(CGRGridWindow, ScrolledPictureEqualsOneDrawnAnew)
         m_grid.RedrawAll();
         Area()->UpdateWindow();
         m_grid.GotoCell(row.nCol, row.nRow);
-        CAreaBitmap screen(Area());
-        CAreaBitmap printed(Area());
-        CopyScreen(screen);
-        Print(printed);
-        int nDiffering = 0;
-        for (int y = 0; y < screen.m_rect.Height(); y += 3)
-            for (int x = 0; x < screen.m_rect.Width(); x += 3)
-                nDiffering += screen.Pixel(x, y) != printed.Pixel(x, y);
-        EXPECT_EQ(nDiffering, 0);
+        EXPECT_EQ(PointsOffAFreshDrawing(), 0);
     }
+}
+
+// The off-screen picture is as large as the control's client area: a
+// layout that gives the area the room of a scroll bar that went keeps it,
+// a control of another size makes a new one. Either way a scroll after it,
+// which moves the picture on, shows what a fresh drawing of the area shows.
+TEST_F(CGRGridWindow, ResizedAreaScrollsToWhatAFreshDrawingShows)
+{
+    struct Row {
+        const char* lpszChange;
+        std::function<void(CFiftyGrid&)> change;
+        uint64_t nPicturesMade;
+    };
+    const Row rows[] = {
+        {"columns past the area's width taken away while held: the horizontal bar goes",
+         [](CFiftyGrid& grid) {
+             const CGRUpdateHold hold(grid);
+             grid.DeleteCols(4, grid.GetColCount() - 4);
+         },
+         0},
+        {"the control made smaller", [](CFiftyGrid& grid) { grid.MoveWindow(0, 0, 360, 260); }, 1},
+        {"the control made larger than at the start",
+         [](CFiftyGrid& grid) {
+             grid.GetParent()->MoveWindow(0, 0, 700, 560);
+             grid.MoveWindow(0, 0, 640, 480);
+         },
+         1},
+    };
+    EXPECT_EQ(m_grid.SetDoubleBufferMode(1), 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszChange);
+        m_grid.GotoCell(0, 0);
+        Area()->UpdateWindow();
+        {
+            CGdiCallCounter gdi;
+            row.change(m_grid);
+            Area()->UpdateWindow();
+            const auto calls = gdi.ByFunction();
+            const auto made = calls.find("CreateCompatibleBitmap");
+            EXPECT_EQ(made == calls.end() ? 0 : made->second, row.nPicturesMade);
+        }
+        m_grid.GotoCell(1, 30);
+        EXPECT_EQ(PointsOffAFreshDrawing(), 0);
+    }
+    m_grid.SetDoubleBufferMode(0);
 }
 
 TEST_F(CGRGridTips, TipShowsOnceThePointerRestsInACell)

@@ -114,6 +114,20 @@ protected:
         ::BitBlt(bitmap.m_hDC, 0, 0, bitmap.m_rect.Width(), bitmap.m_rect.Height(), hArea, 0, 0, SRCCOPY);
         ::ReleaseDC(AreaHandle(), hArea);
     }
+    // The points, every third across and down, where the area on the
+    // screen differs from the area drawn anew.
+    int PointsOffAFreshDrawing()
+    {
+        CAreaBitmap screen(Area());
+        CAreaBitmap printed(Area());
+        CopyScreen(screen);
+        Print(printed);
+        int nDiffering = 0;
+        for (int y = 0; y < screen.m_rect.Height(); y += 3)
+            for (int x = 0; x < screen.m_rect.Width(); x += 3)
+                nDiffering += screen.Pixel(x, y) != printed.Pixel(x, y);
+        return nDiffering;
+    }
     // The whole cell area drawn into an enhanced metafile.
     HENHMETAFILE RecordPrint()
     {
