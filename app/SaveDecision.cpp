@@ -24,11 +24,11 @@ bool IsSameList(const CStringArray& saOne, const CStringArray& saOther)
 // projects asks of each listed file whether another list names it too.
 CSortedKeys<std::string> NamesOf(const CStringArray& saNames)
 {
-    CSortedKeys<std::string> names;
-    names.Reserve(static_cast<size_t>(saNames.GetSize()));
+    std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(saNames.GetSize()));
     for (int i = 0; i < saNames.GetSize(); ++i)
-        names.Insert(static_cast<LPCTSTR>(saNames[i]));
-    return names;
+        names.push_back(static_cast<LPCTSTR>(saNames[i]));
+    return CSortedKeys<std::string>(std::move(names));
 }
 
 bool IsNamed(const CSortedKeys<std::string>& names, const CString& sName)
@@ -124,9 +124,10 @@ bool CSaveDecision::IsAgreedPath() const
 bool CSaveDecision::ListsAProjectOfThisWorkspace() const
 {
     const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
-    CSortedKeys<std::string> identities;
+    std::vector<std::string> identitiesHere;
     for (const CProjectDoc* pProject : m_window.m_aProjects)
-        identities.Insert(CSaveFacts::KeyOf(pProject->m_sIdentity));
+        identitiesHere.push_back(CSaveFacts::KeyOf(pProject->m_sIdentity));
+    const CSortedKeys<std::string> identities(std::move(identitiesHere));
     for (int i = 0; i < saListed.GetSize(); ++i) {
         const CSaveFacts::ProjectFile& file = m_pDisk->FileUnder(saListed[i]);
         if (file.m_bStamped && IsKnownStamp(saListed[i], file.m_stamp))
@@ -400,11 +401,11 @@ bool CSaveDecision::PlanOwnProjectFile(CProjectDoc& project, Plan& rPlan) const
 
 CSortedKeys<int> CSaveDecision::NumbersInUse() const
 {
-    CSortedKeys<int> numbersInUse;
-    numbersInUse.Reserve(m_window.m_aProjects.size());
+    std::vector<int> numbersInUse;
+    numbersInUse.reserve(m_window.m_aProjects.size());
     for (const CProjectDoc* pProject : m_window.m_aProjects)
-        numbersInUse.Insert(pProject->m_nProjectNumber);
-    return numbersInUse;
+        numbersInUse.push_back(pProject->m_nProjectNumber);
+    return CSortedKeys<int>(std::move(numbersInUse));
 }
 
 // A project's file is written only where it is this window's own: for

@@ -11,6 +11,11 @@
 template <typename Key>
 class CSortedKeys {
 public:
+    CSortedKeys() = default;
+    // The keys sorted once: keys in no order (identities) cost no move of
+    // the keys held at each insert.
+    explicit CSortedKeys(std::vector<Key> keys) : m_keys(std::move(keys)) { std::sort(m_keys.begin(), m_keys.end()); }
+
     // False when the key is there already. A key after every key held (the
     // projects' numbers in their order) is appended without moving any.
     bool Insert(Key key)
@@ -27,8 +32,6 @@ public:
     }
 
     bool Contains(const Key& key) const { return std::binary_search(m_keys.begin(), m_keys.end(), key); }
-
-    void Reserve(size_t nKeys) { m_keys.reserve(nKeys); }
 
 private:
     std::vector<Key> m_keys;

@@ -42,6 +42,19 @@ TEST(CSortedKeys, HoldsEachKeyInsertedOnceWhateverItsOrder)
     }
 }
 
+// Identities come in no order, and a list may name a file twice.
+TEST(CSortedKeys, HoldsTheKeysItIsMadeOfInAnyOrder)
+{
+    CSortedKeys<int> keys(std::vector<int>{5, 1, 5, 3});
+    for (int nKey : {1, 3, 5})
+        EXPECT_TRUE(keys.Contains(nKey)) << nKey;
+    for (int nKey : {0, 2, 4, 6})
+        EXPECT_FALSE(keys.Contains(nKey)) << nKey;
+    EXPECT_FALSE(keys.Insert(3));
+    EXPECT_TRUE(keys.Insert(2));
+    EXPECT_TRUE(keys.Contains(2));
+}
+
 // Suffixes of four digits sort before those of three: ".1000" < ".999".
 TEST(CSortedKeys, HoldsSuffixesOfMoreDigitsListedAfterFewer)
 {
