@@ -14,6 +14,25 @@
 #include <unordered_map>
 #include <vector>
 
+// The key of a handle in its map: the handle itself, but a window by the
+// low 32 bits of its handle, sign-extended. Only those bits name a window,
+// and the system widens them either way: Wine gives a dialog procedure its
+// window zero-extended, and the window procedure, hooks and GetDlgItem
+// sign-extended, so a dialog whose handle had its bit 31 set was not found
+// at its WM_INITDIALOG. (An image list's handle is a pointer: all of it
+// counts.)
+template <class THandle>
+THandle AfxHandleMapKey(THandle h)
+{
+    return h;
+}
+
+inline HWND AfxHandleMapKey(HWND hWnd)
+{
+    const auto nLow = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(hWnd));
+    return reinterpret_cast<HWND>(static_cast<std::intptr_t>(nLow));
+}
+
 // Deletes every temporary wrapper of every handle map.
 void AfxDeleteTempMaps();
 
@@ -38,7 +57,7 @@ public:
     static TObject* LookupPermanent(THandle h)
     {
         auto& map = Permanent();
-        auto it = map.find(h);
+        auto it = map.find(AfxHandleMapKey(h));
         return it == map.end() ? nullptr : it->second;
     }
 
@@ -51,8 +70,8 @@ public:
         return handles;
     }
 
-    static void SetPermanent(THandle h, TObject* pObject) { Permanent()[h] = pObject; }
-    static void RemovePermanent(THandle h) { Permanent().erase(h); }
+    static void SetPermanent(THandle h, TObject* pObject) { Permanent()[AfxHandleMapKey(h)] = pObject; }
+    static void RemovePermanent(THandle h) { Permanent().erase(AfxHandleMapKey(h)); }
 
     // The permanent object of h, else a temporary wrapper (null for a null handle).
     static TObject* FromHandle(THandle h)
@@ -62,13 +81,13 @@ public:
         if (TObject* pObject = LookupPermanent(h))
             return pObject;
         auto& temps = Temporary();
-        auto it = temps.find(h);
+        auto it = temps.find(AfxHandleMapKey(h));
         if (it != temps.end())
             return it->second.get();
         auto pTemp = std::make_unique<CTempHandleWrapper<TObject>>();
         pTemp->SetTempHandle(h);
         TObject* pObject = pTemp.get();
-        temps.emplace(h, std::move(pTemp));
+        temps.emplace(AfxHandleMapKey(h), std::move(pTemp));
         return pObject;
     }
 
