@@ -365,25 +365,27 @@ void CWorkspace::MoveToFreeNumber(const CString& sPath, CProjectDoc& project)
 // over them first and be taken for this window's own: each of the file
 // itself, with the volume the decision read (a listing of the folder would
 // read every file of it).
-void CWorkspace::StampWrittenFiles(const CString& sPath, SavePlan& rPlan)
+void CWorkspace::StampWrittenFiles(const CString& sPath, SavePlan& rPlan, bool bAllPlaced)
 {
-    rPlan.m_workspaceStamp = StampOfSaved(sPath, rPlan.m_folderStamp ? &*rPlan.m_folderStamp : nullptr);
+    rPlan.m_workspaceStamp = StampOfSaved(sPath, rPlan.m_folderStamp ? &*rPlan.m_folderStamp : nullptr, bAllPlaced);
     for (CProjectDoc* pProject : rPlan.m_aWritten) {
         const CString sProjectFile = CProjectFile::PathOf(sPath, pProject->m_nProjectNumber);
-        rPlan.m_aWrittenStamps.push_back(StampOfSaved(sProjectFile, &rPlan.m_workspaceStamp));
+        rPlan.m_aWrittenStamps.push_back(StampOfSaved(sProjectFile, &rPlan.m_workspaceStamp, bAllPlaced));
     }
 }
 
-// The stamp of a file a save wrote: of the file beside its target while it
-// waits there, else of the target; with the volume of pBeside, a file of the
-// same folder, where the save has one.
-AfxFileStamp CWorkspace::StampOfSaved(const CString& sTarget, const AfxFileStamp* pBeside)
+// The stamp of a file a save wrote: of the target once every file is in
+// place; else of the file beside its target while it waits there, else of
+// the target. A file beside that is gone is a name the folder does not hold,
+// which Wine looks up by reading the whole folder. With the volume of
+// pBeside, a file of the same folder, where the save has one.
+AfxFileStamp CWorkspace::StampOfSaved(const CString& sTarget, const AfxFileStamp* pBeside, bool bPlaced)
 {
     const auto stampOf = [pBeside](const CString& sFile, AfxFileStamp& rStamp) {
         return pBeside != nullptr ? AfxGetFileStampBeside(sFile, *pBeside, rStamp) : AfxGetFileStamp(sFile, rStamp);
     };
     AfxFileStamp stamp;
-    if (!stampOf(CAtomicFile::TempPathOf(sTarget), stamp))
+    if (bPlaced || !stampOf(CAtomicFile::TempPathOf(sTarget), stamp))
         stampOf(sTarget, stamp);
     return stamp;
 }
@@ -418,7 +420,7 @@ CWorkspace::SaveOutcome CWorkspace::WriteWorkspaceFiles(const CString& sPath, Sa
         for (int i = 0; i < rsRemovedFiles.GetSize(); ++i)
             save.Remove(rsRemovedFiles[i]);
         CFileException unfinished;
-        if (!save.Commit(&unfinished, [&] { StampWrittenFiles(sPath, rPlan); })) {
+        if (!save.Commit(&unfinished, [&](bool bAllPlaced) { StampWrittenFiles(sPath, rPlan, bAllPlaced); })) {
             ShowError(UnfinishedSaveMessage(unfinished, sPath));
             return SaveOutcome::decidedOnly;
         }

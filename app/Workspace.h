@@ -160,7 +160,7 @@ private:
     void WithdrawPlan(SavePlan& rPlan);
     BOOL IsChangedHere(CProjectDoc& project) const;
     void TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& project);
-    static AfxFileStamp StampOfSaved(const CString& sTarget, const AfxFileStamp* pBeside);
+    static AfxFileStamp StampOfSaved(const CString& sTarget, const AfxFileStamp* pBeside, bool bPlaced);
     void RememberProjectFile(CProjectDoc& project, const AfxFileStamp& stamp);
     void FinishUnfinishedSaveOrThrow(const CString& sPath);
     BOOL ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile, AfxFileStamp& rStamp);
@@ -168,7 +168,7 @@ private:
     // put them all in place, or wrote nothing.
     enum class SaveOutcome { written, decidedOnly, nothingWritten };
     SaveOutcome WriteWorkspaceFiles(const CString& sPath, SavePlan& rPlan);
-    static void StampWrittenFiles(const CString& sPath, SavePlan& rPlan);
+    static void StampWrittenFiles(const CString& sPath, SavePlan& rPlan, bool bAllPlaced);
     void KeepSavedFiles(const CString& sPath, const SavePlan& plan);
     void ShowProjectsSaved(const CString& sPath);
     void ShowProjectsSaved(const CString& sPath, const std::vector<CProjectDoc*>& aWritten);

@@ -187,7 +187,7 @@ CString CAtomicFileSet::NameInFolderOf(const CString& sJournal, const CString& s
 // before that. A replace that fails after it (an I/O error of the disk)
 // leaves the rest beside their targets and the journal in place: the save
 // stands, and the next reader of the folder finishes it.
-BOOL CAtomicFileSet::Commit(CFileException* pError, const std::function<void()>& whileHeld)
+BOOL CAtomicFileSet::Commit(CFileException* pError, const std::function<void(bool bAllPlaced)>& whileHeld)
 {
     for (const auto& pFile : m_aFiles)
         pFile->Prepare();
@@ -200,17 +200,17 @@ BOOL CAtomicFileSet::Commit(CFileException* pError, const std::function<void()>&
     m_journal.WriteAtStart(kCommitLine);
     m_journal.Commit();
     bool bPlacedTold = false;
-    const auto tellPlaced = [&whileHeld, &bPlacedTold] {
+    const auto tellPlaced = [&whileHeld, &bPlacedTold](bool bAllPlaced) {
         if (whileHeld && !std::exchange(bPlacedTold, true))
-            whileHeld();
+            whileHeld(bAllPlaced);
     };
     try {
         ReplaceAll();
         RemoveAll();
-        tellPlaced();
+        tellPlaced(true);
         m_journal.RemoveAndRelease();
     } catch (const CFileException& e) {
-        tellPlaced();
+        tellPlaced(false);
         m_journal.Release();
         if (pError != nullptr)
             *pError = e;

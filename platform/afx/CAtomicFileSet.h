@@ -61,10 +61,10 @@ public:
     void Remove(LPCTSTR lpszPath);
     // FALSE, with the failure in pError, when the save stands but a target
     // could not be replaced after the decision: the next Recover completes it.
-    // whileHeld runs once the files are in place, or as far as the replace
-    // got, before the journal is let go: what it reads of them no other
-    // save has written over yet.
-    BOOL Commit(CFileException* pError = nullptr, const std::function<void()>& whileHeld = nullptr);
+    // whileHeld runs once the files are in place (bAllPlaced), or as far as
+    // the replace got, before the journal is let go: what it reads of them
+    // no other save has written over yet.
+    BOOL Commit(CFileException* pError = nullptr, const std::function<void(bool bAllPlaced)>& whileHeld = nullptr);
 
     // The number of lines of the earlier journal that name a file the rules
     // do not allow; when there is one, nothing of that journal was applied.

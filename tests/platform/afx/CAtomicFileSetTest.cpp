@@ -207,8 +207,9 @@ TEST(CAtomicFileSet, WhatRunsAtTheCommitSeesTheFilesPlacedWhileTheJournalIsHeld)
         CAtomicFileSet save(folder.Journal().c_str(), TestFileRules());
         WriteInto(save.Add(folder.Path("first.dat").c_str()), "saved");
         WriteInto(save.Add(folder.Path("second.dat").c_str()), "saved");
-        save.Commit(nullptr, [&] {
+        save.Commit(nullptr, [&](bool bAllPlaced) {
             ++nRuns;
+            EXPECT_EQ(!bReplaceFails, bAllPlaced);
             EXPECT_EQ("saved", folder.Text("first.dat"));
             EXPECT_EQ(bReplaceFails, folder.Has("second~dat"));
             CFileHold another;
