@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdint>
 #include <string>
 
 namespace {
@@ -32,35 +31,6 @@ void ClickButton(HWND hDlg, int nID)
 {
     ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED),
                   reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, nID)));
-}
-
-bool HasBit31(const void* hHandle)
-{
-    return (reinterpret_cast<std::uintptr_t>(hHandle) & 0x80000000u) != 0;
-}
-
-// Wine numbers a window, a menu or a hook by its slot in a table that every
-// program of the Wine server shares and by how often the slot was taken:
-// from its 32,768th time on, the slot's handles have bit 31 set (a whole
-// test suite gets there). The slot freed last is taken first, so menus made
-// and destroyed until the next three slots are that far leave such handles
-// to what is made next: a dialog's creation hook, the dialog and its first
-// control. Each slot's count starts again after 65,534 times: the bound.
-void WearTheNextHandleSlots()
-{
-    constexpr int kSlots = 3;
-    for (int nRound = 0; nRound < 0x10000; ++nRound) {
-        HMENU menus[kSlots] = {};
-        bool bWorn = true;
-        for (HMENU& hMenu : menus) {
-            hMenu = ::CreateMenu();
-            bWorn = bWorn && HasBit31(hMenu);
-        }
-        for (int nSlot = kSlots - 1; nSlot >= 0; --nSlot)
-            ::DestroyMenu(menus[nSlot]);
-        if (bWorn)
-            return;
-    }
 }
 
 int SelectedIndex(HWND hDlg, int nID, UINT nMessage)
@@ -226,29 +196,6 @@ TEST_F(DialogTest, ModalDialogShowsTheMembersAndTakesBackWhatTheUserChanged)
     EXPECT_EQ(dlg.m_nList, 0);
     EXPECT_TRUE(m_boxes.m_boxes.empty());
     EXPECT_EQ(dlg.m_hWnd, nullptr);
-}
-
-// A dialog whose handle has bit 31 set shows its members as any other: the
-// system gives the dialog procedure that handle zero-extended, and the
-// object, known by the handle sign-extended, was not found there, so its
-// OnInitDialog never ran. (Another program of the Wine server can take a
-// worn slot first: the dialog is made again until it gets one.)
-TEST_F(DialogTest, ADialogWhoseHandleHasBit31SetShowsItsMembers)
-{
-    bool bBit31 = false;
-    std::string sShownName;
-    for (int nTry = 0; nTry < 5 && !bBit31; ++nTry) {
-        CValuesDlg dlg;
-        CModalDialogWatch watch([&](HWND hDlg) {
-            bBit31 = HasBit31(hDlg);
-            sShownName = ItemText(hDlg, IDC_TEST_NAME);
-            ClickButton(hDlg, IDCANCEL);
-        });
-        WearTheNextHandleSlots();
-        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    }
-    ASSERT_TRUE(bBit31) << "no dialog got a handle with bit 31 set";
-    EXPECT_EQ(sShownName, "Hall 3");
 }
 
 // The watch hands a dialog to its action once the dialog shows, as the user

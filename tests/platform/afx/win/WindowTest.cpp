@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <map>
@@ -340,6 +341,27 @@ TEST(CWnd, ObjectThatDeletesItselfGoesOnlyAfterItsLastMessage)
     const std::vector<std::string> expected = {"close handler ends", "deleted"};
     EXPECT_EQ(log, expected);
     EXPECT_FALSE(::IsWindow(hWnd));
+}
+
+// Only the low 32 bits of a window's handle name the window, and Wine hands
+// the same handle out zero-extended (to a dialog procedure) as well as
+// sign-extended: a dialog whose handle had bit 31 set was not found at its
+// WM_INITDIALOG and never ran its OnInitDialog. Object and wrapper are the
+// same whichever way the handle was widened.
+TEST_F(CWndTest, AWindowIsFoundByItsHandleWidenedEitherWay)
+{
+    HWND hWndForeign = ::CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, m_wnd.m_hWnd, nullptr, nullptr, nullptr);
+    const auto widenings = [](HWND hWnd) {
+        const std::uint64_t nLow = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(hWnd));
+        return std::vector<HWND>{ reinterpret_cast<HWND>(nLow), reinterpret_cast<HWND>(nLow | 0xFFFFFFFF00000000ull) };
+    };
+    CWnd* pWrapper = CWnd::FromHandle(hWndForeign);
+
+    for (HWND hWnd : widenings(m_wnd.m_hWnd))
+        EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), &m_wnd) << hWnd;
+    for (HWND hWnd : widenings(hWndForeign))
+        EXPECT_EQ(CWnd::FromHandle(hWnd), pWrapper) << hWnd;
+    ::DestroyWindow(hWndForeign);
 }
 
 TEST_F(CWndTest, WrappersOfForeignWindowsAreTemporaryAndNeverDestroyThem)
