@@ -535,6 +535,33 @@ void LetTheOtherProgramOpen(CAtomicFile::SaveStep, const CString&)
     usleep(300 * 1000);  // lets the other program reach the journal, not for a result
 }
 
+// This window saves; another program, told once the save holds the journal,
+// opens the workspace (waiting for the save) and then does what act does.
+// True when the save went through and the other program read the
+// workspace and act succeeded.
+bool SaveWhileAnotherProgramOpens(CTestWorkspace& here, const std::string& sPath,
+                                  const std::function<bool(CTestWorkspace& there)>& act)
+{
+    int aSignal[2] = {-1, -1};
+    if (pipe(aSignal) != 0)
+        return false;
+    const pid_t other = StartAnotherProgram([&] {
+        close(aSignal[1]);
+        char cGo = 0;
+        CTestWorkspace there;
+        return read(aSignal[0], &cGo, 1) == 1 && there.ReadWorkspace(sPath.c_str()) != nullptr && act(there);
+    });
+    close(aSignal[0]);
+    s_nOpenSignal = aSignal[1];
+    CAtomicFile::SetSaveStepHook(LetTheOtherProgramOpen);
+    const BOOL bSaved = here.SaveWorkspace(sPath.c_str());
+    CAtomicFile::SetSaveStepHook(nullptr);
+    if (s_nOpenSignal >= 0)
+        close(std::exchange(s_nOpenSignal, -1));
+    const bool bOtherDone = EndOfAnotherProgram(other);
+    return bSaved && bOtherDone;
+}
+
 // Another program opens the workspace while this window's save holds the
 // journal: it waits for the save, reads what it wrote, renames a project and
 // saves. This window keeps the stamps of its own files, taken before it let
@@ -547,34 +574,33 @@ TEST(CWorkspaceSaveFaults, AnotherProgramsSaveWaitingForThisSavesHoldIsNotTakenF
     files.Track(sPath + ".~sv");
     CTestWorkspace here;
     ASSERT_NO_FATAL_FAILURE(ReadTwoProjectsAndRenameTheSecond(sPath, here));
-    int aSignal[2] = {-1, -1};
-    ASSERT_EQ(0, pipe(aSignal));
-    const pid_t other = StartAnotherProgram([&] {
-        close(aSignal[1]);
-        char cGo = 0;
-        if (read(aSignal[0], &cGo, 1) != 1)
-            return false;
-        CTestWorkspace there;
-        if (there.ReadWorkspace(sPath.c_str()) == nullptr)
-            return false;
+    ASSERT_TRUE(SaveWhileAnotherProgramOpens(here, sPath, [&](CTestWorkspace& there) {
         there.Project(0).m_sName = "P1 there";
         return there.SaveWorkspace(sPath.c_str()) != FALSE;
-    });
-    close(aSignal[0]);
-    s_nOpenSignal = aSignal[1];
-    CAtomicFile::SetSaveStepHook(LetTheOtherProgramOpen);
-    const BOOL bSaved = here.SaveWorkspace(sPath.c_str());
-    CAtomicFile::SetSaveStepHook(nullptr);
-    if (s_nOpenSignal >= 0)
-        close(std::exchange(s_nOpenSignal, -1));
-    ASSERT_TRUE(bSaved);
-    ASSERT_TRUE(EndOfAnotherProgram(other));
+    }));
     EXPECT_EQ((CSavedState{{"P1 there", "P2 here"}, {1, 2}}), Open(sPath));
 
     const std::vector<Bytes> aTheirs = FilesOf(sPath, {"", ".001", ".002"});
     here.Project(1).m_sName = "P2 here again";
     EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
     EXPECT_TRUE(aTheirs == FilesOf(sPath, {"", ".001", ".002"}));
+}
+
+// Another program opens the workspace while this window's save holds the
+// journal, and only reads it. The stamps this window took of the files it
+// had just put in place are its own files', so its next save goes through.
+TEST(CWorkspaceSaveFaults, AnotherProgramsOpenWaitingForThisSavesHoldLeavesTheNextSaveFree)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("W");
+    files.Track(sPath + ".~sv");
+    CTestWorkspace here;
+    ASSERT_NO_FATAL_FAILURE(ReadTwoProjectsAndRenameTheSecond(sPath, here));
+    ASSERT_TRUE(SaveWhileAnotherProgramOpens(here, sPath, [](CTestWorkspace&) { return true; }));
+
+    here.Project(1).m_sName = "P2 here again";
+    EXPECT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_EQ((CSavedState{{"P1", "P2 here again"}, {1, 2}}), Open(sPath));
 }
 
 // Two programs whose multiplot settings differ open a workspace with an
