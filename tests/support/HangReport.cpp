@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,12 @@ ULONGLONG ThreadCpuMs(HANDLE hThread)
     return ToMs(kernel) + ToMs(user);
 }
 
+std::vector<void (*)()>& PartsOfTheReport()
+{
+    static std::vector<void (*)()> parts;
+    return parts;
+}
+
 // The test listeners own what they are given and delete it as the program
 // ends.
 const bool s_bListening = [] {
@@ -33,6 +40,11 @@ const bool s_bListening = [] {
 }();
 
 } // namespace
+
+void AddToTheHangReport(void (*print)())
+{
+    PartsOfTheReport().push_back(print);
+}
 
 CHangReport::CHangReport()
 {
@@ -114,5 +126,7 @@ void CHangReport::PrintWhatTheThreadShows(const std::string& sTest, DWORD dwRunn
                 "(near all of it: a loop that never rests; near none: a wait)\n",
                 sTest.c_str(), dwRunningMs / 1000, ullCpuMsLately, kLookEveryMs / 1000);
     PrintThreadWindows(m_dwTestThreadId);
+    for (const auto print : PartsOfTheReport())
+        print();
     std::fflush(stdout);
 }

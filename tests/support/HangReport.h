@@ -10,6 +10,11 @@
 
 #include <string>
 
+// A part of the test program that knows what a test may wait for (the state
+// of a test tool) adds its lines to every hang report: print is called on
+// the report's own thread and sends no message to the test's.
+void AddToTheHangReport(void (*print)());
+
 class CHangReport : public ::testing::EmptyTestEventListener {
 public:
     CHangReport();

@@ -10,24 +10,6 @@ const char* YesNo(BOOL b)
     return b ? "yes" : "no";
 }
 
-// Class, caption, place and state of a window.
-std::string Describe(HWND hWnd)
-{
-    if (hWnd == nullptr)
-        return "none";
-    char szClass[64] = "";
-    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
-    WCHAR szCaption[80] = L"";
-    ::InternalGetWindowText(hWnd, szCaption, 80);
-    RECT rect = {};
-    ::GetWindowRect(hWnd, &rect);
-    char szLine[320];
-    std::snprintf(szLine, sizeof(szLine), "%p %s \"%ls\" (%ld,%ld)-(%ld,%ld) visible %s enabled %s",
-                  static_cast<void*>(hWnd), szClass, szCaption, rect.left, rect.top, rect.right, rect.bottom,
-                  YesNo(::IsWindowVisible(hWnd)), YesNo(::IsWindowEnabled(hWnd)));
-    return szLine;
-}
-
 // The program with its path, as the system names it.
 std::string ProcessName(DWORD dwProcessId)
 {
@@ -67,7 +49,7 @@ void PrintForeground(DWORD dwThreadId)
         return;
     }
     const HWND hFront = ::GetForegroundWindow();
-    std::printf("   foreground %s\n", Describe(hFront).c_str());
+    std::printf("   foreground %s\n", DescribeWindow(hFront).c_str());
     if (hFront == nullptr)
         std::printf("      no window: a box of the thread shows at once\n");
     else if (::GetWindowThreadProcessId(hFront, nullptr) == dwThreadId)
@@ -80,7 +62,7 @@ void PrintForeground(DWORD dwThreadId)
 
 BOOL CALLBACK PrintTopLevelWindow(HWND hWnd, LPARAM)
 {
-    std::printf("   window %s\n", Describe(hWnd).c_str());
+    std::printf("   window %s\n", DescribeWindow(hWnd).c_str());
     return TRUE;
 }
 
@@ -94,10 +76,27 @@ void PrintThreadWindows(DWORD dwThreadId)
         std::printf("   in a menu's loop %s, tracking a popup menu %s, moving or sizing %s\n",
                     YesNo(info.flags & GUI_INMENUMODE), YesNo(info.flags & GUI_POPUPMENUMODE),
                     YesNo(info.flags & GUI_INMOVESIZE));
-        std::printf("   active %s\n", Describe(info.hwndActive).c_str());
-        std::printf("   focus  %s\n", Describe(info.hwndFocus).c_str());
-        std::printf("   capture %s\n", Describe(info.hwndCapture).c_str());
+        std::printf("   active %s\n", DescribeWindow(info.hwndActive).c_str());
+        std::printf("   focus  %s\n", DescribeWindow(info.hwndFocus).c_str());
+        std::printf("   capture %s\n", DescribeWindow(info.hwndCapture).c_str());
     }
     PrintForeground(dwThreadId);
     ::EnumThreadWindows(dwThreadId, &PrintTopLevelWindow, 0);
+}
+
+std::string DescribeWindow(HWND hWnd)
+{
+    if (hWnd == nullptr)
+        return "none";
+    char szClass[64] = "";
+    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
+    WCHAR szCaption[80] = L"";
+    ::InternalGetWindowText(hWnd, szCaption, 80);
+    RECT rect = {};
+    ::GetWindowRect(hWnd, &rect);
+    char szLine[320];
+    std::snprintf(szLine, sizeof(szLine), "%p %s \"%ls\" (%ld,%ld)-(%ld,%ld) visible %s enabled %s",
+                  static_cast<void*>(hWnd), szClass, szCaption, rect.left, rect.top, rect.right, rect.bottom,
+                  YesNo(::IsWindowVisible(hWnd)), YesNo(::IsWindowEnabled(hWnd)));
+    return szLine;
 }

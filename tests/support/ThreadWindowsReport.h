@@ -9,4 +9,9 @@
 
 #include <windows.h>
 
+#include <string>
+
 void PrintThreadWindows(DWORD dwThreadId);
+
+// Class, caption, place and state of a window, on one line.
+std::string DescribeWindow(HWND hWnd);

@@ -17,6 +17,7 @@
 
 #include <clocale>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -124,6 +125,30 @@ protected:
     }
 };
 
+// A dialog made as on a loaded machine that reads the dialog watch's state
+// once its making is done, while its loop has not shown it yet.
+class CHiddenStateValuesDlg : public CBusyMakingValuesDlg {
+public:
+    CModalDialogWatch::CState m_stateWhileHidden;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const LRESULT lResult = CBusyMakingValuesDlg::WindowProc(message, wParam, lParam);
+        if (message == kFinishMaking)
+            CModalDialogWatch::ReadState(m_stateWhileHidden);
+        return lResult;
+    }
+};
+
+// The watch's state as a hang report reads it: from a thread of its own.
+CModalDialogWatch::CState WatchStateReadElsewhere()
+{
+    CModalDialogWatch::CState state;
+    std::thread([&state] { CModalDialogWatch::ReadState(state); }).join();
+    return state;
+}
+
 // A values dialog that shows itself while it is still being made and lets
 // a thread timer of the test through before its making ends, as a dialog
 // that shows its progress while it fills itself.
@@ -213,6 +238,46 @@ TEST_F(DialogTest, AWatchedDialogGoesToTheActionOnlyOnceItShows)
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(watch.GetDialogCount(), 1);
     EXPECT_TRUE(bShownToTheAction);
+}
+
+// A test that hangs with a dialog open reports the watch's state: the
+// dialog it waits to see shown, whether that dialog is made and its timer
+// set, and the dialog in the action's hands. Read without a message to the
+// watch's thread, which may be the one that hangs.
+TEST_F(DialogTest, TheWatchsStateNamesTheDialogItWaitsForAndTheOneItHandedOver)
+{
+    CModalDialogWatch::CState noDialogYet, inTheAction;
+    HWND hHandedOver = nullptr;
+    CHiddenStateValuesDlg dlg;
+    {
+        CModalDialogWatch watch([&](HWND hDlg) {
+            hHandedOver = hDlg;
+            inTheAction = WatchStateReadElsewhere();
+            ClickButton(hDlg, IDCANCEL);
+        });
+        noDialogYet = WatchStateReadElsewhere();
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+    CModalDialogWatch::CState noWatch;
+    EXPECT_FALSE(CModalDialogWatch::ReadState(noWatch));
+
+    EXPECT_EQ(nullptr, noDialogYet.hWndPending);
+    EXPECT_EQ(0, noDialogYet.nTimerCalls);
+
+    const CModalDialogWatch::CState& hidden = dlg.m_stateWhileHidden;
+    ASSERT_NE(nullptr, hHandedOver);
+    EXPECT_EQ(hHandedOver, hidden.hWndPending);
+    EXPECT_TRUE(hidden.bPendingMade);
+    EXPECT_TRUE(hidden.bTimerSet);
+    EXPECT_EQ(0, hidden.nDialogs);
+
+    EXPECT_EQ(nullptr, inTheAction.hWndPending);
+    EXPECT_FALSE(inTheAction.bTimerSet);
+    EXPECT_LE(1, inTheAction.nTimerCalls);
+    EXPECT_EQ(1, inTheAction.nDialogs);
+    EXPECT_EQ(hHandedOver, inTheAction.hWndLastHandedOver);
+    EXPECT_EQ(hHandedOver, inTheAction.hWndInAction);
+    EXPECT_EQ(nullptr, inTheAction.hWndPassedOver);
 }
 
 // A dialog that shows before its making ends goes to the action only once
