@@ -17,7 +17,36 @@
 # script ends, also when ctest kills it at its time limit. A program that
 # failed ends its output with a line
 #   == The test program failed (status N): <reasons>
+# For a program that printed nothing at all, not even the line gtest's main
+# starts with (gtest flushes its output as each test starts, so it never
+# got far into main), the line says how long it ran and whether the Wine
+# server of its prefix ran when it started and when it ended.
 set -uo pipefail
+
+# The Wine server of $WINEPREFIX: the process that works in the folder
+# Wine names after the prefix's device and inode.
+prefix_server() {
+    local device inode server
+    [ -n "${WINEPREFIX:-}" ] || return 0
+    read -r device inode < <(stat -c '%D %i' "$WINEPREFIX" 2>/dev/null)
+    server="$(find /proc -mindepth 2 -maxdepth 2 -name cwd -lname "*/server-$device-$(printf '%x' "${inode:-0}")" \
+        -printf '%h' -quit 2>/dev/null)"
+    if [ -n "$server" ]; then echo "running (process ${server#/proc/})"; else echo "not running"; fi
+}
+
+# A status is the low byte of the program's exit code (all that Wine hands
+# on of a Windows exit code), or 128 and the signal that ended it.
+status_meaning() {
+    local meaning
+    meaning="$(printf '0x%02x' "$1"), the low byte of its exit code"
+    if [ "$1" -gt 128 ] && [ "$1" -le 192 ]; then
+        meaning+=", or signal $(($1 - 128)) ($(kill -l $(($1 - 128)) 2>/dev/null)) that ended it"
+    fi
+    echo "$meaning"
+}
+
+server_at_start="$(prefix_server)"
+started=$EPOCHREALTIME
 named="$(mktemp "${TMPDIR:-/tmp}/test-verdict.XXXXXX")"
 exec 3>"$named"
 rm -f "$named"
@@ -29,13 +58,19 @@ tail -s 0.2 -n +1 -f --pid="$program" "$output" 3>&- &
 reader=$!
 wait "$program"
 status=$?
+ran="$(awk -v from="$started" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.2f", to - from }')"
 wait "$reader"
 
 reasons=()
 found() { grep -Eq -e "$1" "$output"; }
-[ "$status" -eq 0 ] || reasons+=("it ended with status $status")
+[ "$status" -eq 0 ] || reasons+=("it ended with status $status ($(status_meaning "$status"))")
 if found '\[  PASSED  \] 0 tests\.'; then
     reasons+=("it ran no test: its filter matched none (GTEST_FILTER '${GTEST_FILTER-}', or its --gtest_filter)")
+elif [ ! -s "$output" ]; then
+    silent="it printed nothing at all in $ran s, not even the line gtest's main starts with"
+    [ -z "${WINEPREFIX:-}" ] ||
+        silent+="; the Wine server of $WINEPREFIX was $server_at_start at its start and $(prefix_server) at its end"
+    reasons+=("$silent")
 elif ! found '\[  PASSED  \] [0-9]+ tests?\.'; then
     reasons+=("it ended before gtest's summary")
 fi

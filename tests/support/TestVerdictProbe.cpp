@@ -10,6 +10,14 @@
 #include <cstdlib>
 #include <exception>
 
+// A program that ends before main, as one whose start failed: with the
+// status the environment names, before gtest has printed anything.
+const bool s_bEndedBeforeMain = [] {
+    if (const char* pszStatus = std::getenv("VESTOLAR_PROBE_END_BEFORE_MAIN"))
+        std::_Exit(std::atoi(pszStatus));
+    return false;
+}();
+
 // The control: the verdict passes it.
 TEST(TestVerdictProbe, Passes)
 {
