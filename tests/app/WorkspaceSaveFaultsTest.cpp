@@ -375,6 +375,21 @@ void ReadTwoProjectsAndRenameTheSecond(const std::string& sPath, CTestWorkspace&
     here.Project(1).m_sName = "P2 here";
 }
 
+// This window has read a workspace of two projects and renamed the second:
+// the start of each race with another program below.
+class CWorkspaceSaveRace : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_files.Track(m_sPath + ".~sv");
+        ASSERT_NO_FATAL_FAILURE(ReadTwoProjectsAndRenameTheSecond(m_sPath, m_here));
+    }
+
+    CTestFiles m_files;
+    const std::string m_sPath = m_files.Workspace("W");
+    CTestWorkspace m_here;
+};
+
 // Another program saves two projects of its own onto the file this program
 // is about to save over, after this one's question was answered and before
 // its save holds the journal: a new name, another workspace the user agreed
@@ -468,32 +483,27 @@ TEST(CWorkspaceSaveFaults, AReplaceQuestionAskedAgainAfterAnotherProgramsSaveKno
 // project: the save writes nothing, and the question asked again knows why
 // and names the file this window does not hold. The second Yes saves this
 // window's rename beside both of the other's changes.
-TEST(CWorkspaceSaveFaults, AnotherProgramsSaveBetweenTheQuestionAndTheHoldIsAskedAbout)
+TEST_F(CWorkspaceSaveRace, AnotherProgramsSaveBetweenTheQuestionAndTheHoldIsAskedAbout)
 {
-    CTestFiles files;
-    const std::string sPath = files.Workspace("W");
-    files.Track(sPath + ".~sv");
-    CTestWorkspace here;
-    ASSERT_NO_FATAL_FAILURE(ReadTwoProjectsAndRenameTheSecond(sPath, here));
-    ASSERT_TRUE(AnotherProgramSaves(sPath, [](CTestWorkspace& other) { other.Project(0).m_sName = "P1 there"; }));
-    EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).LeavesNothingToDecide());
-    EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
+    ASSERT_TRUE(AnotherProgramSaves(m_sPath, [](CTestWorkspace& other) { other.Project(0).m_sName = "P1 there"; }));
+    EXPECT_FALSE(m_here.SaveDecisionFor(m_sPath.c_str()).LeavesNothingToDecide());
+    EXPECT_EQ(Texts{}, m_here.SayYesToTheQuestion(m_sPath));
 
-    ASSERT_TRUE(AnotherProgramSaves(sPath, [](CTestWorkspace& other) { other.AddProject("A3"); }));
-    const std::vector<Bytes> aTheirs = FilesOf(sPath, {"", ".001", ".002", ".003"});
-    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
-    EXPECT_TRUE(here.IsOvertaken());
-    EXPECT_TRUE(aTheirs == FilesOf(sPath, {"", ".001", ".002", ".003"}));
-    const CSaveDecision again = here.SaveDecisionFor(sPath.c_str());
+    ASSERT_TRUE(AnotherProgramSaves(m_sPath, [](CTestWorkspace& other) { other.AddProject("A3"); }));
+    const std::vector<Bytes> aTheirs = FilesOf(m_sPath, {"", ".001", ".002", ".003"});
+    EXPECT_FALSE(m_here.SaveWorkspace(m_sPath.c_str()));
+    EXPECT_TRUE(m_here.IsOvertaken());
+    EXPECT_TRUE(aTheirs == FilesOf(m_sPath, {"", ".001", ".002", ".003"}));
+    const CSaveDecision again = m_here.SaveDecisionFor(m_sPath.c_str());
     EXPECT_TRUE(again.IsChangedSinceAgreed());
     ASSERT_EQ(1u, again.ProjectFilesNotHeld().size());
     EXPECT_EQ(CString("A3"), again.ProjectFilesNotHeld()[0].m_sProjectName);
 
-    EXPECT_EQ(Texts{}, here.SayYesToTheQuestion(sPath));
-    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
-    EXPECT_EQ(Texts{}, here.m_aErrors);
-    EXPECT_EQ((CSavedState{{"P1 there", "P2 here", "A3"}, {1, 2, 3}}), Open(sPath));
-    EXPECT_EQ(Texts{}, StrayFiles(sPath));
+    EXPECT_EQ(Texts{}, m_here.SayYesToTheQuestion(m_sPath));
+    ASSERT_TRUE(m_here.SaveWorkspace(m_sPath.c_str()));
+    EXPECT_EQ(Texts{}, m_here.m_aErrors);
+    EXPECT_EQ((CSavedState{{"P1 there", "P2 here", "A3"}, {1, 2, 3}}), Open(m_sPath));
+    EXPECT_EQ(Texts{}, StrayFiles(m_sPath));
 }
 
 // The question stamps the workspace file before it reads its list, and
@@ -502,23 +512,18 @@ TEST(CWorkspaceSaveFaults, AnotherProgramsSaveBetweenTheQuestionAndTheHoldIsAske
 // finds, never in the stamp the user agrees to: the save under the journal's
 // hold finds another file than the one agreed to, writes nothing and asks
 // again.
-TEST(CWorkspaceSaveFaults, AnotherProgramsSaveBeforeTheQuestionListsTheFolderIsNotAgreedTo)
+TEST_F(CWorkspaceSaveRace, AnotherProgramsSaveBeforeTheQuestionListsTheFolderIsNotAgreedTo)
 {
-    CTestFiles files;
-    const std::string sPath = files.Workspace("W");
-    files.Track(sPath + ".~sv");
-    CTestWorkspace here;
-    ASSERT_NO_FATAL_FAILURE(ReadTwoProjectsAndRenameTheSecond(sPath, here));
-    const CSaveFacts asked = CSaveFacts::Gather(sPath.c_str(), true);
+    const CSaveFacts asked = CSaveFacts::Gather(m_sPath.c_str(), true);
 
-    ASSERT_TRUE(AnotherProgramSaves(sPath, [](CTestWorkspace& other) { other.AddProject("A3"); }));
-    const std::vector<Bytes> aTheirs = FilesOf(sPath, {"", ".001", ".002", ".003"});
+    ASSERT_TRUE(AnotherProgramSaves(m_sPath, [](CTestWorkspace& other) { other.AddProject("A3"); }));
+    const std::vector<Bytes> aTheirs = FilesOf(m_sPath, {"", ".001", ".002", ".003"});
 
     EXPECT_TRUE(asked.IsFileUnder(3));
-    here.AgreeToSaveOver(CSaveDecision(asked, CSaveDecision::Window()).AgreementTo({}));
-    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
-    EXPECT_TRUE(here.IsOvertaken());
-    EXPECT_TRUE(aTheirs == FilesOf(sPath, {"", ".001", ".002", ".003"}));
+    m_here.AgreeToSaveOver(CSaveDecision(asked, CSaveDecision::Window()).AgreementTo({}));
+    EXPECT_FALSE(m_here.SaveWorkspace(m_sPath.c_str()));
+    EXPECT_TRUE(m_here.IsOvertaken());
+    EXPECT_TRUE(aTheirs == FilesOf(m_sPath, {"", ".001", ".002", ".003"}));
 }
 
 // The other program's signal to open the workspace, given once by this
@@ -567,40 +572,30 @@ bool SaveWhileAnotherProgramOpens(CTestWorkspace& here, const std::string& sPath
 // saves. This window keeps the stamps of its own files, taken before it let
 // go of the journal, so its next save finds the other's and writes nothing
 // over it.
-TEST(CWorkspaceSaveFaults, AnotherProgramsSaveWaitingForThisSavesHoldIsNotTakenForThisWindows)
+TEST_F(CWorkspaceSaveRace, AnotherProgramsSaveWaitingForThisSavesHoldIsNotTakenForThisWindows)
 {
-    CTestFiles files;
-    const std::string sPath = files.Workspace("W");
-    files.Track(sPath + ".~sv");
-    CTestWorkspace here;
-    ASSERT_NO_FATAL_FAILURE(ReadTwoProjectsAndRenameTheSecond(sPath, here));
-    ASSERT_TRUE(SaveWhileAnotherProgramOpens(here, sPath, [&](CTestWorkspace& there) {
+    ASSERT_TRUE(SaveWhileAnotherProgramOpens(m_here, m_sPath, [&](CTestWorkspace& there) {
         there.Project(0).m_sName = "P1 there";
-        return there.SaveWorkspace(sPath.c_str()) != FALSE;
+        return there.SaveWorkspace(m_sPath.c_str()) != FALSE;
     }));
-    EXPECT_EQ((CSavedState{{"P1 there", "P2 here"}, {1, 2}}), Open(sPath));
+    EXPECT_EQ((CSavedState{{"P1 there", "P2 here"}, {1, 2}}), Open(m_sPath));
 
-    const std::vector<Bytes> aTheirs = FilesOf(sPath, {"", ".001", ".002"});
-    here.Project(1).m_sName = "P2 here again";
-    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
-    EXPECT_TRUE(aTheirs == FilesOf(sPath, {"", ".001", ".002"}));
+    const std::vector<Bytes> aTheirs = FilesOf(m_sPath, {"", ".001", ".002"});
+    m_here.Project(1).m_sName = "P2 here again";
+    EXPECT_FALSE(m_here.SaveWorkspace(m_sPath.c_str()));
+    EXPECT_TRUE(aTheirs == FilesOf(m_sPath, {"", ".001", ".002"}));
 }
 
 // Another program opens the workspace while this window's save holds the
 // journal, and only reads it. The stamps this window took of the files it
 // had just put in place are its own files', so its next save goes through.
-TEST(CWorkspaceSaveFaults, AnotherProgramsOpenWaitingForThisSavesHoldLeavesTheNextSaveFree)
+TEST_F(CWorkspaceSaveRace, AnotherProgramsOpenWaitingForThisSavesHoldLeavesTheNextSaveFree)
 {
-    CTestFiles files;
-    const std::string sPath = files.Workspace("W");
-    files.Track(sPath + ".~sv");
-    CTestWorkspace here;
-    ASSERT_NO_FATAL_FAILURE(ReadTwoProjectsAndRenameTheSecond(sPath, here));
-    ASSERT_TRUE(SaveWhileAnotherProgramOpens(here, sPath, [](CTestWorkspace&) { return true; }));
+    ASSERT_TRUE(SaveWhileAnotherProgramOpens(m_here, m_sPath, [](CTestWorkspace&) { return true; }));
 
-    here.Project(1).m_sName = "P2 here again";
-    EXPECT_TRUE(here.SaveWorkspace(sPath.c_str()));
-    EXPECT_EQ((CSavedState{{"P1", "P2 here again"}, {1, 2}}), Open(sPath));
+    m_here.Project(1).m_sName = "P2 here again";
+    EXPECT_TRUE(m_here.SaveWorkspace(m_sPath.c_str()));
+    EXPECT_EQ((CSavedState{{"P1", "P2 here again"}, {1, 2}}), Open(m_sPath));
 }
 
 // Two programs whose multiplot settings differ open a workspace with an
