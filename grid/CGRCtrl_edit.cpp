@@ -2,6 +2,8 @@
 // message.
 #include "CGRCtrl.h"
 
+#include "AfxHandleMap.h"
+
 #include "res/resource.h"
 
 #include <commdlg.h>
@@ -95,7 +97,7 @@ void CGRCtrl::ShowEditControl(CWnd* pEdit, int nCol, int nRow, const CRect& rect
     if (!pEdit || !pEdit->GetSafeHwnd())
         return;
     CWnd* pParent = WindowOfCell(nCol, nRow);
-    if (::GetParent(pEdit->GetSafeHwnd()) != pParent->GetSafeHwnd())
+    if (!AfxIsSameWindow(::GetParent(pEdit->GetSafeHwnd()), pParent->GetSafeHwnd()))
         pEdit->SetParent(pParent);
     m_pShownEdit = dynamic_cast<CGREditBase*>(pEdit);
     CFont* pFont = cell.GetFont() ? cell.GetFont() : GetGridInfo()->m_pDefFont;

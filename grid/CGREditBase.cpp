@@ -1,5 +1,6 @@
 #include "CGREditBase.h"
 
+#include "AfxHandleMap.h"
 #include "CGRCtrl.h"
 #include "CGRDataSource.h"
 #include "CGREditorKeys.h"
@@ -261,7 +262,7 @@ LRESULT CGREditBase::OnEditKeyDown(WPARAM wParam, LPARAM lParam)
 BOOL CGREditBase::IsInsideCtrl(HWND hWnd) const
 {
     return hWnd && ::IsWindow(hWnd)
-           && (hWnd == m_pCtrl->GetSafeHwnd() || ::GetParent(hWnd) == m_pCtrl->GetSafeHwnd());
+           && (AfxIsSameWindow(hWnd, m_pCtrl->GetSafeHwnd()) || AfxIsSameWindow(::GetParent(hWnd), m_pCtrl->GetSafeHwnd()));
 }
 
 // The MDI child window the edit is shown in; null outside such windows.
@@ -281,7 +282,7 @@ bool CGREditBase::IsLeavingForAnotherChild() const
 {
     const HWND hChild = ChildFrameOfEdit();
     return hChild != nullptr
-           && reinterpret_cast<HWND>(::SendMessage(::GetParent(hChild), WM_MDIGETACTIVE, 0, 0)) != hChild;
+           && !AfxIsSameWindow(reinterpret_cast<HWND>(::SendMessage(::GetParent(hChild), WM_MDIGETACTIVE, 0, 0)), hChild);
 }
 
 // The edit ends here. With the end-edit-on-focus-loss option a focus going

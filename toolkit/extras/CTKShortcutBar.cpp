@@ -1,5 +1,6 @@
 #include "CTKShortcutBar.h"
 
+#include "AfxHandleMap.h"
 #include "CTKDropParams.h"
 #include "CTKMemoryBitmapDC.h"
 #include "CTKSHBAnimation.h"
@@ -130,7 +131,7 @@ BOOL CTKShortcutBar::IsValidInfo(const ShortcutBarGroupInfo& info, BOOL bInsert)
     if ((info.nMask & kSHBGroupView) != 0 && (info.nView < 0 || info.nView > 3))
         return FALSE;
     if ((info.nMask & kSHBGroupChildWnd) != 0 && info.hWndChild != nullptr) {
-        if ((::GetWindowLong(info.hWndChild, GWL_STYLE) & WS_CHILD) == 0 || ::GetParent(info.hWndChild) != m_hWnd)
+        if ((::GetWindowLong(info.hWndChild, GWL_STYLE) & WS_CHILD) == 0 || !AfxIsSameWindow(::GetParent(info.hWndChild), m_hWnd))
             return FALSE;
     }
     return TRUE;

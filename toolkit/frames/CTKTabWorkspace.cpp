@@ -1,5 +1,6 @@
 #include "CTKTabWorkspace.h"
 
+#include "AfxHandleMap.h"
 #include "AfxWindowGeometry.h"
 #include "CTKTabClientWnd.h"
 #include "CWindowDC.h"
@@ -282,10 +283,10 @@ void CTKTabWorkspace::ListChildren(HWND hClient, HWND hActive)
 // style of the process's own windows are read without the window server.
 BOOL CTKTabWorkspace::IsChildListCurrent(HWND hClient, HWND hFirst) const
 {
-    if (m_arrChildren.empty() || m_arrChildren.front().m_hWnd != hFirst)
+    if (m_arrChildren.empty() || !AfxIsSameWindow(m_arrChildren.front().m_hWnd, hFirst))
         return FALSE;
     for (const CChildRecord& child : m_arrChildren) {
-        if (::GetParent(child.m_hWnd) != hClient || IsVisibleStyle(child.m_hWnd) != child.m_bVisible)
+        if (!AfxIsSameWindow(::GetParent(child.m_hWnd), hClient) || IsVisibleStyle(child.m_hWnd) != child.m_bVisible)
             return FALSE;
     }
     return TRUE;

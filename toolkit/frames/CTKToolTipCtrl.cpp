@@ -1,5 +1,6 @@
 #include "CTKToolTipCtrl.h"
 
+#include "AfxHandleMap.h"
 #include "CTKSystem.h"
 
 #include <algorithm>
@@ -122,7 +123,7 @@ BOOL CTKToolTipCtrl::FindTool(CWnd* pWnd, CPoint point, TOOLINFO* pInfo) const
         }
         // A tool of a child: the search goes on in the child, with the point
         // in the child's coordinates.
-        if (::GetParent(hOwner) != pWnd->GetSafeHwnd())
+        if (!AfxIsSameWindow(::GetParent(hOwner), pWnd->GetSafeHwnd()))
             continue;
         CPoint ptChild = point;
         pWnd->ClientToScreen(&ptChild);

@@ -10,17 +10,36 @@
 
 #include "AfxTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-// The key of a handle in its map: the handle itself, but a window by the
-// low 32 bits of its handle, sign-extended. Only those bits name a window,
-// and the system widens them either way: Wine gives a dialog procedure its
-// window zero-extended, and the window procedure, hooks and GetDlgItem
-// sign-extended, so a dialog whose handle had its bit 31 set was not found
-// at its WM_INITDIALOG. (An image list's handle is a pointer: all of it
-// counts.)
+// The one form of a window handle the framework keeps: the low 32 bits,
+// sign-extended. Only those bits name a window, and the system widens them
+// either way once a handle has its bit 31 set (a slot of Wine's shared
+// handle table used 32,768 times): a dialog procedure, GetParent, GetWindow
+// and a window procedure called with a handle some code held zero-extended
+// get it zero-extended; CreateWindowEx, GetDlgItem, GetAncestor, GetFocus,
+// GetActiveWindow and a posted message's window give it sign-extended. The
+// framework stores this form in every m_hWnd and map key, so that == between
+// a member and a handle from most calls holds.
+inline HWND AfxCanonicalHwnd(HWND hWnd)
+{
+    const auto nLow = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(hWnd));
+    return reinterpret_cast<HWND>(static_cast<std::intptr_t>(nLow));
+}
+
+// Whether two handles name one window: for a handle from GetParent,
+// GetWindow or a control's message, which may come in the other form.
+inline bool AfxIsSameWindow(HWND hWnd1, HWND hWnd2)
+{
+    return AfxCanonicalHwnd(hWnd1) == AfxCanonicalHwnd(hWnd2);
+}
+
+// The key of a handle in its map, in the form its wrapper keeps: a window's
+// in its one form, any other handle as it is (an image list's handle is a
+// pointer: all of it counts).
 template <class THandle>
 THandle AfxHandleMapKey(THandle h)
 {
@@ -29,8 +48,7 @@ THandle AfxHandleMapKey(THandle h)
 
 inline HWND AfxHandleMapKey(HWND hWnd)
 {
-    const auto nLow = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(hWnd));
-    return reinterpret_cast<HWND>(static_cast<std::intptr_t>(nLow));
+    return AfxCanonicalHwnd(hWnd);
 }
 
 // Deletes every temporary wrapper of every handle map.
@@ -85,7 +103,7 @@ public:
         if (it != temps.end())
             return it->second.get();
         auto pTemp = std::make_unique<CTempHandleWrapper<TObject>>();
-        pTemp->SetTempHandle(h);
+        pTemp->SetTempHandle(AfxHandleMapKey(h));
         TObject* pObject = pTemp.get();
         temps.emplace(AfxHandleMapKey(h), std::move(pTemp));
         return pObject;

@@ -1,5 +1,6 @@
 #include "AfxIdleUpdate.h"
 
+#include "AfxHandleMap.h"
 #include "AfxMessageMap.h"
 #include "CEdit.h"
 #include "CFrameWnd.h"
@@ -80,8 +81,8 @@ void AfxSendIdleUpdate(CWnd& mainWnd)
     auto* pMDIFrame = dynamic_cast<CMDIFrameWnd*>(&mainWnd);
     HWND hWndMDIClient = pMDIFrame != nullptr ? pMDIFrame->m_hWndMDIClient : nullptr;
     if (hWndMDIClient != nullptr)
-        s_hWndIdleActive = reinterpret_cast<HWND>(
-            ::SendMessage(hWndMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&s_bIdleActiveMaximized)));
+        s_hWndIdleActive = AfxCanonicalHwnd(reinterpret_cast<HWND>(
+            ::SendMessage(hWndMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&s_bIdleActiveMaximized))));
     s_hWndIdleClient = hWndMDIClient;
     s_bInIdlePass = true;
     AfxCallWndProc(&mainWnd, mainWnd.m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);

@@ -3,6 +3,7 @@
 // back the layout of the bars (CDockState).
 #include "CFrameWnd.h"
 
+#include "AfxHandleMap.h"
 #include "CControlBar.h"
 #include "CDockBar.h"
 #include "CDockContext.h"
@@ -226,7 +227,7 @@ void CFrameWnd::SetActiveCaptions(BOOL bActive)
 
 BOOL CFrameWnd::IsFrameOrFloating(HWND hWnd) const
 {
-    return hWnd != nullptr && (hWnd == m_hWnd || ::GetWindow(hWnd, GW_OWNER) == m_hWnd);
+    return hWnd != nullptr && (AfxIsSameWindow(hWnd, m_hWnd) || AfxIsSameWindow(::GetWindow(hWnd, GW_OWNER), m_hWnd));
 }
 
 // --- dock state -----------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "CMDIChildWnd.h"
 
+#include "AfxHandleMap.h"
 #include "AfxWindowMessages.h"
 #include "CCreateContext.h"
 #include "CMDIFrameWnd.h"
@@ -207,10 +208,12 @@ void CMDIChildWnd::OnVisibilityChanged(BOOL bVisible)
 {
     HWND hWndClient = ::GetParent(m_hWnd);
     RefreshWindowList();
-    auto ActiveChild = [hWndClient] { return reinterpret_cast<HWND>(::SendMessage(hWndClient, WM_MDIGETACTIVE, 0, 0)); };
-    if (!bVisible && ActiveChild() == m_hWnd) {
+    auto IsActiveChild = [this, hWndClient] {
+        return AfxIsSameWindow(reinterpret_cast<HWND>(::SendMessage(hWndClient, WM_MDIGETACTIVE, 0, 0)), m_hWnd);
+    };
+    if (!bVisible && IsActiveChild()) {
         ::SendMessage(hWndClient, WM_MDINEXT, 0, 0);
-        if (ActiveChild() == m_hWnd) {
+        if (IsActiveChild()) {
             ShowActivation(FALSE, nullptr);
             m_bPseudoInactive = TRUE;
         }

@@ -1,6 +1,7 @@
 #include "CPropertyPage.h"
 
 #include "AfxDialogTemplate.h"
+#include "AfxHandleMap.h"
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 
@@ -51,7 +52,7 @@ void CPropertyPage::CancelToClose()
 BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
-    if (pNMHDR->hwndFrom != ::GetParent(m_hWnd) || !OnSheetNotify(pNMHDR, pResult))
+    if (!AfxIsSameWindow(pNMHDR->hwndFrom, ::GetParent(m_hWnd)) || !OnSheetNotify(pNMHDR, pResult))
         return CDialog::OnNotify(wParam, lParam, pResult);
     ::SetWindowLongPtr(m_hWnd, DWLP_MSGRESULT, *pResult);
     return TRUE;

@@ -1,6 +1,7 @@
 #include "CPropertySheet.h"
 
 #include "AfxDialogTemplate.h"
+#include "AfxHandleMap.h"
 #include "CCentredDialogScope.h"
 #include "CPropertyPage.h"
 
@@ -72,7 +73,8 @@ int CPropertySheet::GetActiveIndex() const
 {
     if (m_hWnd == nullptr)
         return static_cast<int>(m_psh.nStartPage);
-    HWND hWndPage = reinterpret_cast<HWND>(::SendMessage(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0));
+    const HWND hWndPage =
+        AfxCanonicalHwnd(reinterpret_cast<HWND>(::SendMessage(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0)));
     for (int nPage = 0; nPage < GetPageCount(); ++nPage) {
         if (m_pages[static_cast<size_t>(nPage)]->m_hWnd == hWndPage)
             return nPage;

@@ -76,11 +76,14 @@ void CWnd::DeleteTempMap()
     CWndMap::DeleteTemps();
 }
 
+// The object keeps the handle in its one form (AfxCanonicalHwnd), whichever
+// form the caller had it in: a dialog procedure, a property sheet's
+// callback and GetParent give it zero-extended.
 BOOL CWnd::Attach(HWND hWndNew)
 {
     assert(m_hWnd == nullptr && hWndNew != nullptr);
     assert(FromHandlePermanent(hWndNew) == nullptr);
-    m_hWnd = hWndNew;
+    m_hWnd = AfxCanonicalHwnd(hWndNew);
     CWndMap::SetPermanent(hWndNew, this);
     return TRUE;
 }
@@ -144,8 +147,11 @@ void ReportException(const CException& e)
 
 }  // namespace
 
-LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+// A message sent with the window's handle zero-extended (a control's
+// WM_COMMAND to its dialog) is handled with the handle in its one form.
+LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWndAsSent, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
+    const HWND hWnd = AfxCanonicalHwnd(hWndAsSent);
     AFX_WIN_STATE& state = AfxGetWinState();
     const MSG msgOuter = state.msgCur;
     state.msgCur.hwnd = hWnd;
@@ -408,7 +414,7 @@ BOOL CWnd::PreTranslateMessage(MSG* pMsg)
 BOOL AfxIsDescendant(HWND hWndParent, HWND hWndChild)
 {
     for (HWND hWnd = hWndChild; hWnd != nullptr; hWnd = ::GetParent(hWnd)) {
-        if (hWnd == hWndParent)
+        if (AfxIsSameWindow(hWnd, hWndParent))
             return TRUE;
     }
     return FALSE;
@@ -420,7 +426,7 @@ BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
         CWnd* pWnd = FromHandlePermanent(hWnd);
         if (pWnd != nullptr && pWnd->PreTranslateMessage(pMsg))
             return TRUE;
-        if (hWnd == hWndStop)
+        if (AfxIsSameWindow(hWnd, hWndStop))
             break;
     }
     return FALSE;
@@ -724,14 +730,14 @@ CWnd* CWnd::GetDescendantWindow(int nID, BOOL bOnlyPerm) const
 {
     std::vector<HWND> aMatches;
     for (HWND hMatch = ::GetDlgItem(m_hWnd, nID); hMatch != nullptr; hMatch = ::GetDlgItem(hMatch, nID))
-        aMatches.push_back(hMatch);
+        aMatches.push_back(AfxCanonicalHwnd(hMatch));
     for (auto it = aMatches.rbegin(); it != aMatches.rend(); ++it) {
         if (CWnd* pFound = WindowOfDescendant(*it, bOnlyPerm))
             return pFound;
     }
     for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr;
          hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
-        if (std::find(aMatches.begin(), aMatches.end(), hWndChild) != aMatches.end())
+        if (std::find(aMatches.begin(), aMatches.end(), AfxCanonicalHwnd(hWndChild)) != aMatches.end())
             continue;
         if (CWnd* pFound = FromHandle(hWndChild)->GetDescendantWindow(nID, bOnlyPerm))
             return pFound;

@@ -155,3 +155,56 @@ TEST_F(PropertySheetTest, StartsOnThePageAskedForWithTheMembersShown)
     EXPECT_EQ(pActive, &m_second);
     EXPECT_EQ(Log(m_first), "");
 }
+
+// The sheet's notifications name the sheet as the sheet's code holds its
+// handle, which once its bit 31 is set may be the other form of the page's
+// GetParent: the page answers them either way.
+TEST_F(PropertySheetTest, APageAnswersItsSheetNamedInEitherForm)
+{
+    CModalDialogWatch watch([](HWND hSheet) {
+        for (HWND hFrom : HandleWidenings(hSheet)) {
+            NMHDR hdr = {hFrom, 0, static_cast<UINT>(PSN_SETACTIVE)};
+            ::SendMessageA(CurrentPage(hSheet), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&hdr));
+        }
+        PropSheet_PressButton(hSheet, PSBTN_CANCEL);
+    });
+
+    EXPECT_EQ(m_sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(Log(m_first), "SetActive SetActive SetActive Cancel ");
+}
+
+namespace {
+
+// A dialog procedure that hands a page its window at WM_INITDIALOG as the
+// sheet's does, with the handle widened the way the test asks.
+size_t s_nWidening = 0;
+
+INT_PTR CALLBACK HandOverWidened(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (nMsg != WM_INITDIALOG)
+        return FALSE;
+    const auto* pPage = reinterpret_cast<const PROPSHEETPAGE*>(lParam);
+    return pPage->pfnDlgProc(HandleWidenings(hWnd)[s_nWidening], nMsg, wParam, lParam);
+}
+
+}  // namespace
+
+// A page takes its window over at WM_INITDIALOG, whose handle Wine gives a
+// dialog procedure zero-extended: the page keeps it in the form the window
+// was made with, and fills its controls.
+TEST_F(PropertySheetTest, APageKeepsItsWindowInTheFormItWasMadeWith)
+{
+    const HWND hParent = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    for (s_nWidening = 0; s_nWidening < 2; ++s_nWidening) {
+        SCOPED_TRACE(s_nWidening == 0 ? "zero-extended" : "sign-extended");
+        CLevelPage page;
+        page.m_nLevel = 4;
+        const HWND hPage = ::CreateDialogParamA(AfxGetResourceHandle(), MAKEINTRESOURCE(IDD_TEST_PAGE), hParent,
+                                                &HandOverWidened, reinterpret_cast<LPARAM>(&page.m_psp));
+        ASSERT_NE(nullptr, hPage);
+        EXPECT_EQ(hPage, page.m_hWnd);
+        EXPECT_EQ(4u, ::GetDlgItemInt(hPage, IDC_TEST_LEVEL, nullptr, FALSE));
+        ::DestroyWindow(hPage);
+    }
+    ::DestroyWindow(hParent);
+}

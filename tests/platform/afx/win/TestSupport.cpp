@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 std::vector<std::string>& TestEvents()
 {
     static std::vector<std::string> events;
@@ -157,6 +159,12 @@ CMessageBoxRecorder::CMessageBoxRecorder()
 CMessageBoxRecorder::~CMessageBoxRecorder()
 {
     AfxSetMessageBoxHook({});
+}
+
+std::vector<HWND> HandleWidenings(HWND hWnd)
+{
+    const std::uint64_t nLow = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(hWnd));
+    return {reinterpret_cast<HWND>(nLow), reinterpret_cast<HWND>(nLow | 0xFFFFFFFF00000000ull)};
 }
 
 bool OleHasDropTarget(HWND hWnd)

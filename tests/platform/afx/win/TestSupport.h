@@ -53,6 +53,12 @@ void EndTestApplication(CWinApp& app);
 // Drops what is still queued once the application object is gone.
 void DiscardMessages();
 
+// A window's handle widened from its low 32 bits both ways, zero-extended
+// and sign-extended as if its bit 31 were set: the system hands a handle out
+// in either form once its bit 31 is set (a slot of Wine's shared handle table
+// used 32,768 times), and takes either form in a call.
+std::vector<HWND> HandleWidenings(HWND hWnd);
+
 // Whether OLE has a drop target for the window: it refuses a second one
 // only then (a probe it took is revoked again).
 bool OleHasDropTarget(HWND hWnd);

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <map>
 #include <vector>
@@ -351,17 +352,110 @@ TEST(CWnd, ObjectThatDeletesItselfGoesOnlyAfterItsLastMessage)
 TEST_F(CWndTest, AWindowIsFoundByItsHandleWidenedEitherWay)
 {
     HWND hWndForeign = ::CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, m_wnd.m_hWnd, nullptr, nullptr, nullptr);
-    const auto widenings = [](HWND hWnd) {
-        const std::uint64_t nLow = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(hWnd));
-        return std::vector<HWND>{ reinterpret_cast<HWND>(nLow), reinterpret_cast<HWND>(nLow | 0xFFFFFFFF00000000ull) };
-    };
     CWnd* pWrapper = CWnd::FromHandle(hWndForeign);
 
-    for (HWND hWnd : widenings(m_wnd.m_hWnd))
+    for (HWND hWnd : HandleWidenings(m_wnd.m_hWnd))
         EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), &m_wnd) << hWnd;
-    for (HWND hWnd : widenings(hWndForeign))
+    for (HWND hWnd : HandleWidenings(hWndForeign))
         EXPECT_EQ(CWnd::FromHandle(hWnd), pWrapper) << hWnd;
     ::DestroyWindow(hWndForeign);
+}
+
+namespace {
+
+// A window object that notes the handle of the message it handles last.
+class CMessageHandleWnd : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        m_hWndOfMessage = GetCurrentMessage()->hwnd;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+    HWND m_hWndOfMessage = nullptr;
+};
+
+}  // namespace
+
+// The framework keeps a window's handle in the form the system made it,
+// whichever form it was handed over in (a property page's dialog procedure
+// gets it zero-extended, a message sent by a control to its dialog may come
+// so too): a page's m_hWnd compared with == against the focus never matched.
+TEST_F(CWndTest, AnObjectKeepsItsHandleInTheFormTheWindowWasMadeWith)
+{
+    const HWND hWndMade = ::CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, m_wnd.m_hWnd, nullptr, nullptr, nullptr);
+    const struct {
+        const char* lpszHow;
+        std::function<HWND(HWND)> keep;  // the handle the framework keeps of the one handed over
+    } rows[] = {
+        {"Attach", [](HWND hWnd) {
+             CWnd wnd;
+             wnd.Attach(hWnd);
+             return wnd.Detach();
+         }},
+        {"SubclassWindow", [](HWND hWnd) {
+             CWnd wnd;
+             wnd.SubclassWindow(hWnd);
+             return wnd.UnsubclassWindow();
+         }},
+        {"FromHandle", [](HWND hWnd) {
+             AfxDeleteTempMaps();
+             return CWnd::FromHandle(hWnd)->m_hWnd;
+         }},
+        {"a message sent to it", [hWndMade](HWND hWnd) {
+             CMessageHandleWnd wnd;
+             wnd.SubclassWindow(hWndMade);
+             ::SendMessageA(hWnd, WM_NULL, 0, 0);
+             wnd.UnsubclassWindow();
+             return wnd.m_hWndOfMessage;
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lpszHow);
+        for (HWND hWnd : HandleWidenings(hWndMade))
+            EXPECT_EQ(hWndMade, row.keep(hWnd)) << "handed over as " << hWnd;
+    }
+    ::DestroyWindow(hWndMade);
+}
+
+namespace {
+
+// A window that counts the messages put to its PreTranslateMessage.
+class CPreTranslateCountWnd : public CWnd {
+public:
+    BOOL PreTranslateMessage(MSG*) override
+    {
+        ++m_nSeen;
+        return FALSE;
+    }
+
+    int m_nSeen = 0;
+};
+
+}  // namespace
+
+// GetParent gives a handle with bit 31 set zero-extended, the window's
+// object holds it sign-extended: a modal dialog's walk from the focus up to
+// the dialog went on past it, to its owner, whose PreTranslateMessage then
+// saw the dialog's keys.
+TEST_F(CWndTest, AWalkUpThroughTheParentsStopsAtAWindowNamedInEitherForm)
+{
+    CPreTranslateCountWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "Owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+    const HWND hPopup = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 50, 50, owner.m_hWnd, nullptr, nullptr, nullptr);
+    const HWND hChild = ::CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 10, 10, hPopup, nullptr, nullptr, nullptr);
+    MSG msg = {};
+    msg.hwnd = hChild;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_RETURN;
+
+    for (HWND hStop : HandleWidenings(hPopup)) {
+        EXPECT_FALSE(CWnd::WalkPreTranslateTree(hStop, &msg)) << hStop;
+        EXPECT_EQ(0, owner.m_nSeen) << "stopped at " << hStop;
+        EXPECT_TRUE(AfxIsDescendant(hStop, hChild)) << hStop;
+    }
+    ::DestroyWindow(hPopup);
+    owner.DestroyWindow();
 }
 
 TEST_F(CWndTest, WrappersOfForeignWindowsAreTemporaryAndNeverDestroyThem)
