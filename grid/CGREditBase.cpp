@@ -262,7 +262,8 @@ LRESULT CGREditBase::OnEditKeyDown(WPARAM wParam, LPARAM lParam)
 BOOL CGREditBase::IsInsideCtrl(HWND hWnd) const
 {
     return hWnd && ::IsWindow(hWnd)
-           && (AfxIsSameWindow(hWnd, m_pCtrl->GetSafeHwnd()) || AfxIsSameWindow(::GetParent(hWnd), m_pCtrl->GetSafeHwnd()));
+           && (AfxIsSameWindow(hWnd, m_pCtrl->GetSafeHwnd())
+               || AfxIsSameWindow(::GetParent(hWnd), m_pCtrl->GetSafeHwnd()));
 }
 
 // The MDI child window the edit is shown in; null outside such windows.
@@ -282,7 +283,8 @@ bool CGREditBase::IsLeavingForAnotherChild() const
 {
     const HWND hChild = ChildFrameOfEdit();
     return hChild != nullptr
-           && !AfxIsSameWindow(reinterpret_cast<HWND>(::SendMessage(::GetParent(hChild), WM_MDIGETACTIVE, 0, 0)), hChild);
+           && !AfxIsSameWindow(reinterpret_cast<HWND>(::SendMessage(::GetParent(hChild), WM_MDIGETACTIVE, 0, 0)),
+                               hChild);
 }
 
 // The edit ends here. With the end-edit-on-focus-loss option a focus going

@@ -38,7 +38,8 @@ LRESULT CALLBACK CCentredDialogScope::ActivationHook(int nCode, WPARAM wParam, L
 // system's file dialog still sets its own size after it was activated.
 void CCentredDialogScope::CentreFirstOwned(HWND hWnd)
 {
-    if (m_hWndCentred != nullptr || m_hWndOwner == nullptr || !AfxIsSameWindow(::GetWindow(hWnd, GW_OWNER), m_hWndOwner))
+    if (m_hWndCentred != nullptr || m_hWndOwner == nullptr ||
+        !AfxIsSameWindow(::GetWindow(hWnd, GW_OWNER), m_hWndOwner))
         return;
     m_hWndCentred = hWnd;
     CWnd::FromHandle(hWnd)->CenterWindow();
