@@ -46,13 +46,18 @@ void CCentredDialogScope::CentreFirstOwned(HWND hWnd)
     m_nTimer = ::SetTimer(nullptr, 0, 0, &SettledTimer);
 }
 
+// The timer may be an outer scope's: its dialog opened another one before
+// its own loop first ran. The scope that set it lets go of the number, which
+// the system hands to the thread's next timer once this one is killed.
 void CALLBACK CCentredDialogScope::SettledTimer(HWND, UINT, UINT_PTR nIDEvent, DWORD)
 {
     ::KillTimer(nullptr, nIDEvent);
-    CCentredDialogScope* pScope = t_pCentredDialogScope;
-    if (pScope == nullptr || pScope->m_nTimer != nIDEvent)
+    for (CCentredDialogScope* pScope = t_pCentredDialogScope; pScope != nullptr; pScope = pScope->m_pOuter) {
+        if (pScope->m_nTimer != nIDEvent)
+            continue;
+        pScope->m_nTimer = 0;
+        if (::IsWindow(pScope->m_hWndCentred))
+            CWnd::FromHandle(pScope->m_hWndCentred)->CenterWindow();
         return;
-    pScope->m_nTimer = 0;
-    if (::IsWindow(pScope->m_hWndCentred))
-        CWnd::FromHandle(pScope->m_hWndCentred)->CenterWindow();
+    }
 }

@@ -10,6 +10,7 @@
 #include "CValuesDlg.h"
 #include "TestSupport.h"
 
+#include "CCentredDialogScope.h"
 #include "CFolderDialog.h"
 #include "CModalDialogWatch.h"
 
@@ -37,6 +38,26 @@ void ClickButton(HWND hDlg, int nID)
 int SelectedIndex(HWND hDlg, int nID, UINT nMessage)
 {
     return static_cast<int>(::SendDlgItemMessage(hDlg, nID, nMessage, 0, 0));
+}
+
+// The messages of the thread until a thread timer set now fired: every
+// timer due before it has had its turn.
+bool g_bLaterTimerFired = false;
+
+void CALLBACK NoteLaterTimer(HWND, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    ::KillTimer(nullptr, nIDEvent);
+    g_bLaterTimerFired = true;
+}
+
+void PumpUntilALaterTimerFired()
+{
+    g_bLaterTimerFired = false;
+    ::SetTimer(nullptr, 0, 50, &NoteLaterTimer);
+    while (!g_bLaterTimerFired) {
+        ::WaitMessage();
+        PumpMessages(FALSE);
+    }
 }
 
 class DialogTest : public ::testing::Test {
@@ -353,6 +374,33 @@ TEST_F(DialogTest, SystemDialogsOpenCentredOverTheirOwner)
         EXPECT_NEAR(rectDialog.CenterPoint().y, 390, 1);
     }
     owner.DestroyWindow();
+}
+
+// A dialog that opens another one before its own loop first runs (the
+// inner dialog's loop runs the outer's settling) is still centred once more
+// when it settles, after it set its own size.
+TEST_F(DialogTest, ADialogThatOpensAnotherBeforeItSettlesIsCentredOnceMore)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                               CRect(150, 90, 850, 690), nullptr, 0));
+    CCentredDialogScope outerScope(owner.m_hWnd);
+    CWnd outer;
+    ASSERT_TRUE(outer.CreateEx(0, AfxRegisterWndClass(0), "Outer", WS_POPUP | WS_CAPTION, CRect(0, 0, 200, 100),
+                               &owner, 0));
+    outer.ShowWindow(SW_SHOW);
+    outer.MoveWindow(0, 0, 300, 120);  // as the system's file dialog sets its size once shown
+    {
+        CCentredDialogScope innerScope(outer.m_hWnd);
+        PumpUntilALaterTimerFired();
+    }
+    CRect rectOuter;
+    outer.GetWindowRect(&rectOuter);
+    outer.DestroyWindow();
+    owner.DestroyWindow();
+
+    EXPECT_NEAR(rectOuter.CenterPoint().x, 500, 1);
+    EXPECT_NEAR(rectOuter.CenterPoint().y, 390, 1);
 }
 
 TEST_F(DialogTest, IntegerOutOfRangeShowsTheRangeAndKeepsTheDialogOpenOnItsControl)
