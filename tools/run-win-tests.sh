@@ -6,8 +6,9 @@ set -uo pipefail
 build_dir="$1"; jobs="$2"
 
 # For each test program that failed: the test it was in when it ended (a
-# program that timed out names the test that hung) and the last lines of its
-# output, at the end of the run where a log's tail shows them.
+# program that timed out names the test that hung), the first failure it
+# reported with its trace, and the last lines of its output, at the end of
+# the run where a log's tail shows them.
 summarise_failures() {
     local log="Testing/Temporary/LastTest.log" failed="Testing/Temporary/LastTestsFailed.log"
     [ -f "$log" ] && [ -f "$failed" ] || return 0
@@ -17,11 +18,14 @@ summarise_failures() {
             $0 ~ "^[0-9]+/[0-9]+ Testing: " name "$" { heading = 1; next }
             heading && /^-+$/ { heading = 0; inside = 1; n = 0; running = ""; next }
             inside && /^<end of output>$/ { inside = 0; done = 1 }
+            inside && /: Failure$/ && failure == "" { failure = $0; failing = 8; next }
+            inside && failing > 0 { failure = failure "\n   ! " $0; --failing }
             inside && /^\[ RUN      \]/ { running = $0 }
             inside && /^\[       OK \]|^\[  FAILED  \]/ { running = "" }
             inside { lines[n++ % 12] = $0 }
             done == 1 {
                 print "== " name ": " (running == "" ? "between tests" : "still in " substr(running, 14))
+                if (failure != "") print "   ! " failure
                 for (i = (n > 12 ? n - 12 : 0); i < n; ++i) print "   | " lines[i % 12]
                 done = 2
             }' "$log"

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -50,14 +51,18 @@ void PumpLinkMessages()
 
 // The user comes back to the program (Alt+Tab to the start dialog) once a
 // message of the start waits for him; noted for the test.
+// The timer's number is let go of once killed: the thread's next timer may
+// have it.
 HWND g_hStartDialog = nullptr;
 bool g_bMessageWaitedForTheUser = false;
+UINT_PTR g_nComeBackTimer = 0;
 
 void CALLBACK ComeBackToAWaitingMessage(HWND, UINT, UINT_PTR nIDEvent, DWORD)
 {
     if (!CUserPresence::IsWaitingForTheUser())
         return;
     ::KillTimer(nullptr, nIDEvent);
+    g_nComeBackTimer = 0;
     g_bMessageWaitedForTheUser = true;
     ::SetForegroundWindow(g_hStartDialog);
 }
@@ -79,15 +84,64 @@ LRESULT CALLBACK PressOkAsTheFirstFieldIsMade(int nCode, WPARAM wParam, LPARAM l
     return ::CallNextHookEx(g_hPressOkHook, nCode, wParam, lParam);
 }
 
+// The set-up dialog as it stands: the focus, and each edit field's text, a
+// disabled one in brackets.
+std::string DescribeSetupDialog(HWND hDlg)
+{
+    std::string sFields;
+    for (HWND hChild = ::GetWindow(hDlg, GW_CHILD); hChild != nullptr; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        char szClass[16] = {}, szText[32] = {};
+        ::GetClassNameA(hChild, szClass, sizeof(szClass));
+        if (::lstrcmpiA(szClass, "Edit") != 0)
+            continue;
+        ::GetWindowTextA(hChild, szText, sizeof(szText));
+        const bool bEnabled = ::IsWindowEnabled(hChild);
+        sFields += " " + std::to_string(::GetDlgCtrlID(hChild)) + (bEnabled ? "=\"" : "=[\"") + szText +
+                   (bEnabled ? "\"" : "\"]");
+    }
+    char szFocus[64] = {};
+    ::GetWindowTextA(::GetFocus(), szFocus, sizeof(szFocus));
+    return "fields" + sFields + ", focus on \"" + szFocus + "\" (" + std::to_string(::GetDlgCtrlID(::GetFocus())) +
+           ")";
+}
+
 class CRiroSetupDialogsTest : public CRiroLinkFixture {
 protected:
+    // OK with every field in range ends the set-up dialog. One that stands
+    // open fails the test with what it shows and the boxes that came, and
+    // is cancelled: the test goes on instead of waiting for ever.
+    void PressOkToEnd(HWND hDlg)
+    {
+        const size_t nBoxesBefore = m_boxes.size();
+        PressButton(hDlg, IDOK);
+        if (!::IsWindowVisible(hDlg))
+            return;
+        std::string sBoxes;
+        for (size_t i = nBoxesBefore; i < m_boxes.size(); ++i)
+            sBoxes += " \"" + m_boxes[i] + "\"";
+        ADD_FAILURE() << "OK left the set-up dialog open: " << DescribeSetupDialog(hDlg) << "; boxes at OK:"
+                      << (sBoxes.empty() ? " none" : sBoxes);
+        PressButton(hDlg, IDCANCEL);
+    }
+
+    // The set-up dialog is the first dialog of a set-up to open, and it
+    // opens whole: a dialog without its fields is named, not passed over.
+    static void ExpectSetupDialog(HWND hDlg)
+    {
+        EXPECT_TRUE(IsSetupDialog(hDlg)) << "the first dialog is no whole set-up dialog: " << DescribeSetupDialog(hDlg);
+    }
+
     // Runs the set-up; use handles the set-up dialog (and presses its
     // buttons), the start dialog runs by itself.
     INT_PTR RunSetup(CRiroSetup& link, std::function<void(HWND)> use)
     {
+        bool bSetupMet = false;
         CModalDialogWatch watch([&](HWND hDlg) {
-            if (IsSetupDialog(hDlg))
-                use(hDlg);
+            if (bSetupMet)
+                return;
+            bSetupMet = true;
+            ExpectSetupDialog(hDlg);
+            use(hDlg);
         });
         return link.RunSetupAndStart();
     }
@@ -100,12 +154,15 @@ protected:
     {
         g_hStartDialog = nullptr;
         g_bMessageWaitedForTheUser = false;
-        const UINT_PTR nComeBack = ::SetTimer(nullptr, 0, 20, ComeBackToAWaitingMessage);
+        g_nComeBackTimer = ::SetTimer(nullptr, 0, 20, ComeBackToAWaitingMessage);
         CRiroSetup link;
         {
+            bool bSetupMet = false;
             CModalDialogWatch watch([&](HWND hDlg) {
-                if (IsSetupDialog(hDlg)) {
-                    PressButton(hDlg, IDOK);
+                if (!bSetupMet) {
+                    bSetupMet = true;
+                    ExpectSetupDialog(hDlg);
+                    PressOkToEnd(hDlg);
                 } else if (g_hStartDialog == nullptr) {
                     g_hStartDialog = hDlg;
                     takeTheFront();
@@ -113,7 +170,8 @@ protected:
             });
             EXPECT_EQ(IDOK, link.RunSetupAndStart());
         }
-        ::KillTimer(nullptr, nComeBack);
+        if (g_nComeBackTimer != 0)
+            ::KillTimer(nullptr, g_nComeBackTimer);
         EXPECT_NE(nullptr, g_hStartDialog);
         return g_bMessageWaitedForTheUser;
     }
@@ -132,7 +190,7 @@ TEST_F(CRiroSetupDialogsTest, TheAirborneStartSendsItsSequenceBetweenTwoStandByC
 {
     m_analyser.Change({{"GCM?", "1,2"}});
     CRiroSetup link;
-    EXPECT_EQ(IDOK, RunSetup(link, [](HWND hDlg) { PressButton(hDlg, IDOK); }));
+    EXPECT_EQ(IDOK, RunSetup(link, [this](HWND hDlg) { PressOkToEnd(hDlg); }));
 
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_EQ(StartWire({"MOD 1", "BAW 2;UFR 20000;LFR 50;UFR 5000", "CHN 0;HPF 2;INP 1", "IAS? 0,1,1",
@@ -184,7 +242,7 @@ TEST_F(CRiroSetupDialogsTest, TheStartStopsWithItsMessageAtEachFailure)
         StartFailureCase(row.rules);
         CRiroSetup link;
 
-        EXPECT_EQ(IDOK, RunSetup(link, [](HWND hDlg) { PressButton(hDlg, IDOK); }));
+        EXPECT_EQ(IDOK, RunSetup(link, [this](HWND hDlg) { PressOkToEnd(hDlg); }));
         ASSERT_FALSE(m_boxes.empty());
         EXPECT_EQ(Text(row.nMessage), m_boxes[0]);
         EXPECT_EQ(row.wire, m_analyser.TakeTranscript());
@@ -203,7 +261,7 @@ TEST_F(CRiroSetupDialogsTest, ALateReplyLeavesTheNextQueryItsOwnAnswer)
     m_analyser.Change({{"IAS? 0,1,1", "@late:1000:1,120,-26.40,2,080,    -26.40"}});
     CRiroSetup link;
 
-    EXPECT_EQ(IDOK, RunSetup(link, [](HWND hDlg) { PressButton(hDlg, IDOK); }));
+    EXPECT_EQ(IDOK, RunSetup(link, [this](HWND hDlg) { PressOkToEnd(hDlg); }));
     EXPECT_EQ(std::vector<std::string>{Text(IDS_RIRO_SENSITIVITY)}, m_boxes);
     EXPECT_EQ(StartWire({"SMM 2", "MOD 1", "BAW 2;UFR 20000;LFR 50;UFR 5000", "CHN 0;HPF 2;INP 1", "IAS? 0,1,1",
                          "EST?"}),
@@ -352,11 +410,11 @@ TEST_F(CRiroSetupDialogsTest, OkKeepsTheSettingsWithAtLeastOneChannel)
 {
     AfxGetApp()->WriteProfileInt("Riro", "m_nWriteRdBttn", 1081);
     CRiroSetup link;
-    RunSetup(link, [](HWND hDlg) {
+    RunSetup(link, [this](HWND hDlg) {
         ::SendMessage(::GetDlgItem(hDlg, IDC_RIRO_IMPACT_CH1), BM_CLICK, 0, 0);
         ::SendMessage(::GetDlgItem(hDlg, IDC_RIRO_IMPACT_CH2), BM_CLICK, 0, 0);
         ::SetDlgItemTextA(hDlg, IDC_RIRO_IMPACT_FS, "95");
-        PressButton(hDlg, IDOK);
+        PressOkToEnd(hDlg);
     });
     EXPECT_EQ(1u, AfxGetApp()->GetProfileInt("Riro", "m_nCheckImpactCh1", 0));
     EXPECT_EQ(0u, AfxGetApp()->GetProfileInt("Riro", "m_nCheckImpactCh2", 1));
