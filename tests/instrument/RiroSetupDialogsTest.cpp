@@ -50,9 +50,9 @@ void PumpLinkMessages()
 }
 
 // The user comes back to the program (Alt+Tab to the start dialog) once a
-// message of the start waits for him; noted for the test.
-// The timer's number is let go of once killed: the thread's next timer may
-// have it.
+// message of the start waits for him; noted for the test. The timer that
+// watches for it is killed once: its number is free after that, and the
+// thread's next timer may take it.
 HWND g_hStartDialog = nullptr;
 bool g_bMessageWaitedForTheUser = false;
 UINT_PTR g_nComeBackTimer = 0;
