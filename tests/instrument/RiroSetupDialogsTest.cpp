@@ -84,8 +84,9 @@ LRESULT CALLBACK PressOkAsTheFirstFieldIsMade(int nCode, WPARAM wParam, LPARAM l
     return ::CallNextHookEx(g_hPressOkHook, nCode, wParam, lParam);
 }
 
-// The set-up dialog as it stands: the focus, and each edit field's text, a
-// disabled one in brackets.
+// The set-up dialog as it stands: whether the program's dialog object runs
+// it (its OnInitDialog filled the fields), each edit field's text (a
+// disabled one in brackets) and the focus.
 std::string DescribeSetupDialog(HWND hDlg)
 {
     std::string sFields;
@@ -101,7 +102,8 @@ std::string DescribeSetupDialog(HWND hDlg)
     }
     char szFocus[64] = {};
     ::GetWindowTextA(::GetFocus(), szFocus, sizeof(szFocus));
-    return "fields" + sFields + ", focus on \"" + szFocus + "\" (" + std::to_string(::GetDlgCtrlID(::GetFocus())) +
+    return std::string("its object ") + (CWnd::FromHandlePermanent(hDlg) != nullptr ? "attached" : "missing") +
+           ", fields" + sFields + ", focus on \"" + szFocus + "\" (" + std::to_string(::GetDlgCtrlID(::GetFocus())) +
            ")";
 }
 
