@@ -20,6 +20,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -85,8 +86,10 @@ LRESULT CALLBACK PressOkAsTheFirstFieldIsMade(int nCode, WPARAM wParam, LPARAM l
 }
 
 // The set-up dialog as it stands: whether the program's dialog object runs
-// it (its OnInitDialog filled the fields), each edit field's text (a
-// disabled one in brackets) and the focus.
+// it (its OnInitDialog filled the fields), each edit field's id, handle and
+// text (a disabled one's in brackets) and the focus. Under Wine a handle
+// names its slot of the table every program shares and the count of the
+// slot's uses, which comes round after 65,534.
 std::string DescribeSetupDialog(HWND hDlg)
 {
     std::string sFields;
@@ -97,7 +100,9 @@ std::string DescribeSetupDialog(HWND hDlg)
             continue;
         ::GetWindowTextA(hChild, szText, sizeof(szText));
         const bool bEnabled = ::IsWindowEnabled(hChild);
-        sFields += " " + std::to_string(::GetDlgCtrlID(hChild)) + (bEnabled ? "=\"" : "=[\"") + szText +
+        char szHandle[24] = {};
+        std::snprintf(szHandle, sizeof(szHandle), "@%x", static_cast<unsigned>(reinterpret_cast<UINT_PTR>(hChild)));
+        sFields += " " + std::to_string(::GetDlgCtrlID(hChild)) + szHandle + (bEnabled ? "=\"" : "=[\"") + szText +
                    (bEnabled ? "\"" : "\"]");
     }
     char szFocus[64] = {};
