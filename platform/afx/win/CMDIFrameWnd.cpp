@@ -11,6 +11,8 @@
 #include "CMenu.h"
 #include "res/resource.h"
 
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
@@ -28,7 +30,37 @@ BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_PREV_PANE, OnUpdateMDIWindowCmd)
     ON_UPDATE_COMMAND_UI(ID_WINDOW_NEW, OnUpdateMDIWindowCmd)
     ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
+
+// The child frames still in the client (a window hidden as the program
+// closes, a frame of a test's end) go first, each through the client. The
+// cascade that destroys the frame sends the client its WM_DESTROY before its
+// children theirs, and the client lets go of its list of children at its
+// own: Wine's default procedure of each child then read the freed list, and
+// set the id of whatever visible window, of any program, it took for one of
+// them.
+void CMDIFrameWnd::OnDestroy()
+{
+    DestroyClientChildren();
+    CFrameWnd::OnDestroy();
+}
+
+void CMDIFrameWnd::DestroyClientChildren()
+{
+    if (m_hWndMDIClient == nullptr)
+        return;
+    std::vector<HWND> aChildren;
+    for (HWND hChild = ::GetWindow(m_hWndMDIClient, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if ((::GetWindowLongPtr(hChild, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0)
+            aChildren.push_back(hChild);
+    }
+    for (HWND hChild : aChildren) {
+        if (::IsWindow(hChild))
+            ::SendMessage(m_hWndMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(hChild), 0);
+    }
+}
 
 BOOL CMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {

@@ -47,6 +47,9 @@ protected:
     afx_msg BOOL OnMDIWindowCmd(UINT nID);
     afx_msg void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
     afx_msg void OnWindowNew();
+    afx_msg void OnDestroy();
+    // Destroys the child frames still in the client, each through it.
+    void DestroyClientChildren();
     // A window-list entry of the Window menu activates the child it names;
     // FALSE for any other command.
     BOOL ActivateListedChild(UINT nID);

@@ -11,9 +11,11 @@
 #include "TestEvents.h"
 #include "TestResources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -58,6 +60,24 @@ private:
 BOOL CALLBACK DeclineClose(CFrameWnd*)
 {
     return FALSE;
+}
+
+// The windows of the thread in the order they got WM_DESTROY.
+std::vector<HWND> g_destroyedInOrder;
+HHOOK g_hDestroyHook = nullptr;
+
+LRESULT CALLBACK NoteDestroy(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pCall = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pCall->message == WM_DESTROY)
+        g_destroyedInOrder.push_back(AfxCanonicalHwnd(pCall->hwnd));
+    return ::CallNextHookEx(g_hDestroyHook, nCode, wParam, lParam);
+}
+
+size_t PlaceInOrder(HWND hWnd)
+{
+    const auto it = std::find(g_destroyedInOrder.begin(), g_destroyedInOrder.end(), AfxCanonicalHwnd(hWnd));
+    return static_cast<size_t>(it - g_destroyedInOrder.begin());
 }
 
 }  // namespace
@@ -367,4 +387,37 @@ TEST_F(DocView, AFramesCloseProcedureMayKeepItOpen)
 
     EXPECT_TRUE(::IsWindow(hWndChild));
     pChild->m_lpfnCloseProc = nullptr;
+}
+
+// A frame that goes with child frames still in its client (a program
+// closed with a window hidden, a test's end) destroys them through the
+// client before the client itself goes. The system's client lets go of its
+// list of children at its own WM_DESTROY, which the cascade sends before
+// the children's; a child's default procedure then read the freed list, and
+// gave windows of other programs the ids of Window menu entries.
+TEST_F(DocView, AFrameThatGoesDestroysTheChildrenOfItsClientBeforeTheClient)
+{
+    auto* pFrame = new CMDIFrameWnd;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_TESTMAIN));
+    const HWND hWndClient = pFrame->m_hWndMDIClient;
+    HWND aChildren[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto* pChild = new CMDIChildWnd;
+        const DWORD dwVisible = i == 0 ? WS_VISIBLE : 0;
+        ASSERT_TRUE(pChild->Create(nullptr, "Child", WS_CHILD | dwVisible | WS_OVERLAPPEDWINDOW,
+                                   CFrameWnd::rectDefault, pFrame));
+        aChildren[i] = pChild->m_hWnd;
+    }
+    g_destroyedInOrder.clear();
+    g_hDestroyHook = ::SetWindowsHookEx(WH_CALLWNDPROC, &NoteDestroy, nullptr, ::GetCurrentThreadId());
+
+    pFrame->DestroyWindow();
+    ::UnhookWindowsHookEx(g_hDestroyHook);
+    PumpMessages();
+
+    ASSERT_LT(PlaceInOrder(hWndClient), g_destroyedInOrder.size());
+    for (HWND hWndChild : aChildren) {
+        EXPECT_FALSE(::IsWindow(hWndChild));
+        EXPECT_LT(PlaceInOrder(hWndChild), PlaceInOrder(hWndClient));
+    }
 }
