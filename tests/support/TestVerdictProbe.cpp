@@ -11,10 +11,21 @@
 #include <exception>
 
 // A program that ends before main, as one whose start failed: with the
-// status the environment names, before gtest has printed anything.
+// status the environment names, before gtest has printed anything; or, as
+// a start that failed once, with status 1 at the start that finds no file
+// of the name the environment gives, which it leaves for the next start.
 const bool s_bEndedBeforeMain = [] {
     if (const char* pszStatus = std::getenv("VESTOLAR_PROBE_END_BEFORE_MAIN"))
         std::_Exit(std::atoi(pszStatus));
+    if (const char* pszStartedOnce = std::getenv("VESTOLAR_PROBE_END_BEFORE_MAIN_ONCE")) {
+        if (std::FILE* pFile = std::fopen(pszStartedOnce, "r")) {
+            std::fclose(pFile);
+            return false;
+        }
+        if (std::FILE* pFile = std::fopen(pszStartedOnce, "w"))
+            std::fclose(pFile);
+        std::_Exit(1);
+    }
     return false;
 }();
 
