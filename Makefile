@@ -78,6 +78,10 @@ TEST_PREFIX := $(BUILD)/wineprefix
 # profile, with the settings and the window's place.
 RUN_PREFIX  := $(BUILD)/runprefix
 export WINEDEBUG  := -all
+# Every Wine start of these commands, the processes it starts among them,
+# runs with a fixed address layout, without which Wine ends about one start
+# in a few thousand at once (tools/fixed-address-layout.sh says why).
+FIXED_LAYOUT := $(CURDIR)/tools/fixed-address-layout.sh
 # No Mono or Gecko installer dialogs while the prefix is made.
 export WINEDLLOVERRIDES := mscoree,mshtml=
 
@@ -121,13 +125,13 @@ build-native: deps
 wineprefix: deps
 	@rm -rf $(TEST_PREFIX)
 	@$(STEP) "Making a fresh Wine prefix $(TEST_PREFIX) for the tests (about a minute $(IDLE))" \
-	    tools/make-wineprefix.sh --private $(TEST_PREFIX)
+	    $(FIXED_LAYOUT) tools/make-wineprefix.sh --private $(TEST_PREFIX)
 
 test: build-native build-win wineprefix
 	@cd $(NATIVE_DIR) && $(STEP) "Running the native suite, with the sanitizers ($(call about_minutes,$(NATIVE_SUITE_CPU_SECONDS)))" \
 	    ctest -j $(JOBS) --output-on-failure
 	@$(STEP) "Running the win suite under Wine and Xvfb ($(call about_minutes,$(WIN_SUITE_CPU_SECONDS)); a line as each test program ends, the longest take a few minutes)" \
-	    env WINEPREFIX=$(TEST_PREFIX) xvfb-run -a -s "-screen 0 1280x1024x24" \
+	    env WINEPREFIX=$(TEST_PREFIX) $(FIXED_LAYOUT) xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    tools/run-win-tests.sh $(WIN_DIR) $(JOBS)
 
 # The program starts in its own folder, which is also the program file's
@@ -141,15 +145,15 @@ TEMPLATE_STAMP   := $(TEMPLATE_DIR)/.written
 run: build-program
 	@if [ ! -f $(RUN_PREFIX_STAMP) ] || [ tools/make-wineprefix.sh -nt $(RUN_PREFIX_STAMP) ]; then \
 	    $(STEP) "Making the Wine prefix $(RUN_PREFIX) (about a minute $(IDLE), once)" \
-	        tools/make-wineprefix.sh $(RUN_PREFIX) && touch $(RUN_PREFIX_STAMP); fi
+	        $(FIXED_LAYOUT) tools/make-wineprefix.sh $(RUN_PREFIX) && touch $(RUN_PREFIX_STAMP); fi
 	@if [ ! -f $(TEMPLATE_STAMP) ] || [ $(RELEASE_DIR)/bin/templatewriter.exe -nt $(TEMPLATE_STAMP) ]; then \
 	    mkdir -p $(TEMPLATE_DIR) && \
 	    $(STEP) "Writing the 296 export template workbooks into $(TEMPLATE_DIR) (under a minute $(IDLE), once)" \
-	        env WINEPREFIX=$(RUN_PREFIX) sh -c 'wine "$$1" "$$(winepath -w "$$2")"' - \
+	        env WINEPREFIX=$(RUN_PREFIX) $(FIXED_LAYOUT) sh -c 'wine "$$1" "$$(winepath -w "$$2")"' - \
 	        $(RELEASE_DIR)/bin/templatewriter.exe $(TEMPLATE_DIR) && \
 	    mv -f $(TEMPLATE_DIR)/Data.xls $(RELEASE_DIR)/bin/Data.xls && touch $(TEMPLATE_STAMP); fi
 	@echo "== Starting Vestolar under Wine (its window shows some seconds later; this command ends when the program ends)"
-	@cd $(RELEASE_DIR)/bin && WINEPREFIX=$(RUN_PREFIX) $(CURDIR)/tools/run-under-wine.sh $(RELEASE_DIR)/bin/Vestolar.exe
+	@cd $(RELEASE_DIR)/bin && WINEPREFIX=$(RUN_PREFIX) $(FIXED_LAYOUT) $(CURDIR)/tools/run-under-wine.sh $(RELEASE_DIR)/bin/Vestolar.exe
 
 # The win timings are built in the Release win tree, so that they time the
 # program as users run it; they run under Xvfb in the test prefix (made if
@@ -167,11 +171,11 @@ bench: deps configure-release
 	@failed=""; for b in $(BENCH_DIR)/bench/*_bench; do $$b || failed="$$failed $${b##*/}"; done; \
 	    [ -z "$$failed" ] || { echo "== Benchmarks that failed:$$failed"; exit 1; }
 	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target $(WIN_TIMINGS)
-	@test -d $(TEST_PREFIX) || tools/make-wineprefix.sh --private $(TEST_PREFIX)
+	@test -d $(TEST_PREFIX) || $(FIXED_LAYOUT) tools/make-wineprefix.sh --private $(TEST_PREFIX)
 	@touch $(BUILD)/Xresources
 	@cd $(RELEASE_DIR)/bin && failed=""; for t in $(WIN_TIMINGS); do \
 	    XENVIRONMENT=$(BUILD)/Xresources WINEPREFIX=$(TEST_PREFIX) \
-	    $(BENCH_PIN) xvfb-run -a -s "-screen 0 1280x1024x24" wine $$t.exe || failed="$$failed $$t"; done; \
+	    $(BENCH_PIN) $(FIXED_LAYOUT) xvfb-run -a -s "-screen 0 1280x1024x24" wine $$t.exe || failed="$$failed $$t"; done; \
 	    [ -z "$$failed" ] || { echo "== Timings that failed:$$failed"; exit 1; }
 
 fuzz:

@@ -133,7 +133,7 @@ endfunction()
 # suite.
 function(vestolar_check_test_end name probe filter end)
   add_test(NAME ${name}
-    COMMAND ${CMAKE_COMMAND} -DVERDICT=${VESTOLAR_TEST_VERDICT} -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}
+    COMMAND ${CMAKE_COMMAND} -DVERDICT=${VESTOLAR_TEST_VERDICT} "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
             -DPROGRAM=$<TARGET_FILE:${probe}> -DFILTER=${filter} -DEND=${end} ${ARGN}
             -P ${VESTOLAR_ROOT}/tests/support/CheckTestEnd.cmake)
   set_tests_properties(${name} PROPERTIES

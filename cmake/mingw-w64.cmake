@@ -13,7 +13,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Each Wine program starts with a fixed address layout, without which Wine
+# ends about one start in a few thousand at once (the script says why).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/fixed-address-layout.sh wine)
 
 # Programs and libraries link through LLD when it is installed: a test
 # program that takes the GNU linker 15 seconds links in about one

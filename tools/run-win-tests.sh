@@ -32,18 +32,6 @@ summarise_failures() {
     done
 }
 
-# The programs the verdict started once more after an end at their start
-# (tools/test-verdict.sh), passed or not: each with the line that says how
-# that start ended, which ctest shows of a failed program only. The probes
-# of the verdict (TestEnds.*) end so on purpose.
-list_second_starts() {
-    local log="Testing/Temporary/LastTest.log"
-    [ -f "$log" ] || return 0
-    awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 }
-         /^== The test program ended at its start / && name !~ /^TestEnds\./ { print "== " name ": " substr($0, 4) }' "$log" |
-        sed '1i Test programs started once more after an end at their start:'
-}
-
 echo "Starting the Wine server and services of $WINEPREFIX (a few seconds)"
 wineserver -p
 wine cmd /c exit >/dev/null 2>&1 </dev/null
@@ -61,7 +49,6 @@ echo "Running ctest with $jobs jobs: a line as each test program ends"
 # time limit is there to end one that hangs, not to judge its speed.
 cd "$build_dir" && ctest -j "$jobs" --timeout 900 --output-on-failure
 status=$?
-list_second_starts
 [ $status -eq 0 ] || summarise_failures
 wineserver -k
 exit $status

@@ -21,13 +21,6 @@
 # starts with (gtest flushes its output as each test starts, so it never
 # got far into main), the line says how long it ran and whether the Wine
 # server of its prefix ran when it started and when it ended.
-#
-# A program that ended with a failing status having printed nothing at all
-# ran no test: under a loaded Wine a start ends so about once in a few
-# thousand, before the program's main, with status 1 and no word of Wine's.
-# It is started once more, after a line that says how its first start
-# ended, and judged by that second start alone; a program that ends so at
-# both starts fails.
 set -uo pipefail
 
 # The Wine server of $WINEPREFIX: the process that works in the folder
@@ -55,52 +48,36 @@ status_meaning() {
     echo "$meaning"
 }
 
-# Starts the program, its output on descriptor 3 (a file of its own) and
-# passed on as it comes; sets status, ran, and the Wine server's state at
-# the start and the end.
-start_program() {
-    local named reader
-    server_at_start="$(prefix_server)"
-    started=$EPOCHREALTIME
-    named="$(mktemp "${TMPDIR:-/tmp}/test-verdict.XXXXXX")"
-    exec 3>"$named"
-    rm -f "$named"
-    "$@" >&3 2>&3 3>&- </dev/null &
-    program=$!
-    tail -s 0.2 -n +1 -f --pid="$program" "$output" 3>&- &
-    reader=$!
-    wait "$program"
-    status=$?
-    ran="$(awk -v from="$started" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.2f", to - from }')"
-    server_at_end="$(prefix_server)"
-    wait "$reader"
-}
-
-# How a start that printed nothing ended.
-silent_end() {
-    local silent="it printed nothing at all in $ran s, not even the line gtest's main starts with"
-    [ -z "${WINEPREFIX:-}" ] ||
-        silent+="; the Wine server of $WINEPREFIX was $server_at_start at its start and $server_at_end at its end"
-    echo "$silent"
-}
-
+server_at_start="$(prefix_server)"
+started=$EPOCHREALTIME
+named="$(mktemp "${TMPDIR:-/tmp}/test-verdict.XXXXXX")"
+exec 3>"$named"
+rm -f "$named"
 output="/proc/$$/fd/3"
-start_program "$@"
-if [ "$status" -ne 0 ] && [ ! -s "$output" ]; then
-    echo "== The test program ended at its start (status $status, $(status_meaning "$status")):" \
-        "$(silent_end). Started once more; that start alone is judged."
-    start_program "$@"
-fi
+
+"$@" >&3 2>&3 3>&- </dev/null &
+program=$!
+tail -s 0.2 -n +1 -f --pid="$program" "$output" 3>&- &
+reader=$!
+wait "$program"
+status=$?
+ran="$(awk -v from="$started" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.2f", to - from }')"
+wait "$reader"
 
 reasons=()
 found() { grep -Eq -e "$1" "$output"; }
 [ "$status" -eq 0 ] || reasons+=("it ended with status $status ($(status_meaning "$status"))")
-if found '\[  PASSED  \] 0 tests\.'; then
+if found '\[==========\] 0 tests from [0-9]+ test suites? ran\.'; then
     reasons+=("it ran no test: its filter matched none (GTEST_FILTER '${GTEST_FILTER-}', or its --gtest_filter)")
 elif [ ! -s "$output" ]; then
-    reasons+=("$(silent_end)")
+    silent="it printed nothing at all in $ran s, not even the line gtest's main starts with"
+    [ -z "${WINEPREFIX:-}" ] ||
+        silent+="; the Wine server of $WINEPREFIX was $server_at_start at its start and $(prefix_server) at its end"
+    reasons+=("$silent")
 elif ! found '\[  PASSED  \] [0-9]+ tests?\.'; then
     reasons+=("it ended before gtest's summary")
+elif found '\[  PASSED  \] 0 tests\.' && ! found '\[  FAILED  \]'; then
+    reasons+=("no test passed: each test it ran was skipped")
 fi
 found '\[  FAILED  \]' && reasons+=("a test failed")
 found '== A fault ended the test program' && reasons+=("a fault ended it")

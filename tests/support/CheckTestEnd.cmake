@@ -2,8 +2,7 @@
 # through the verdict (tools/test-verdict.sh), and checks how it ended and
 # that the verdict judged it right.
 #   cmake -DVERDICT=test-verdict.sh -DEMULATOR=wine -DPROGRAM=Probe.exe [-DFILTER=<gtest filter>] -DEND=<end>
-#         [-DREASON=<text> -DFAILED_TEST=<name> -DPASSED_TEST=<name>] [-DSAID=<text>]
-#         [-DFRESH=<file>] -P CheckTestEnd.cmake
+#         [-DREASON=<text> -DFAILED_TEST=<name> -DPASSED_TEST=<name>] -P CheckTestEnd.cmake
 # END is one of
 #   passed: the verdict passed the program (the control of the other ends);
 #   failed: the verdict failed it, for REASON (a part of its failing line);
@@ -16,8 +15,6 @@
 #   ends-at-once: the program, run by itself as by hand (without the
 #          verdict), printed "probe ends at <seconds since 1970>" and its
 #          output ended within 30 s of that, whatever it left running.
-# SAID is a text the output must hold besides; FRESH a file the probe
-# finds or leaves, removed before it runs.
 cmake_minimum_required(VERSION 3.20)
 
 # Far beyond a probe's run, which takes a few seconds; a fault that does not
@@ -32,22 +29,12 @@ endif()
 if(FILTER)
   list(APPEND command --gtest_filter=${FILTER})
 endif()
-if(FRESH)
-  file(REMOVE "${FRESH}")
-endif()
 execute_process(COMMAND ${command} RESULT_VARIABLE verdict OUTPUT_VARIABLE output
                 ERROR_VARIABLE output TIMEOUT ${limit})
 string(TIMESTAMP now "%s")
 message("${output}")
 if(NOT verdict MATCHES "^[0-9]+$")
   message(FATAL_ERROR "the probe's output did not end within ${limit} s: ${verdict}")
-endif()
-
-if(SAID)
-  string(FIND "${output}" "${SAID}" at)
-  if(at LESS 0)
-    message(FATAL_ERROR "the output does not say: ${SAID}")
-  endif()
 endif()
 
 if(END STREQUAL "ends-at-once")

@@ -11,21 +11,10 @@
 #include <exception>
 
 // A program that ends before main, as one whose start failed: with the
-// status the environment names, before gtest has printed anything; or, as
-// a start that failed once, with status 1 at the start that finds no file
-// of the name the environment gives, which it leaves for the next start.
+// status the environment names, before gtest has printed anything.
 const bool s_bEndedBeforeMain = [] {
     if (const char* pszStatus = std::getenv("VESTOLAR_PROBE_END_BEFORE_MAIN"))
         std::_Exit(std::atoi(pszStatus));
-    if (const char* pszStartedOnce = std::getenv("VESTOLAR_PROBE_END_BEFORE_MAIN_ONCE")) {
-        if (std::FILE* pFile = std::fopen(pszStartedOnce, "r")) {
-            std::fclose(pFile);
-            return false;
-        }
-        if (std::FILE* pFile = std::fopen(pszStartedOnce, "w"))
-            std::fclose(pFile);
-        std::_Exit(1);
-    }
     return false;
 }();
 
@@ -59,6 +48,18 @@ TEST(TestVerdictProbe, EchoedSummaryThenAFailingEnd)
     std::printf("[==========] 3 tests from 1 test suite ran. (1 ms total)\n[  PASSED  ] 3 tests.\n");
     std::fflush(stdout);
     std::_Exit(1);
+}
+
+// The program's one test fails, or is skipped: gtest's summary then says
+// that no test passed, as it says of a filter that matched none.
+TEST(TestVerdictProbe, Fails)
+{
+    ADD_FAILURE() << "on purpose";
+}
+
+TEST(TestVerdictProbe, Skipped)
+{
+    GTEST_SKIP() << "on purpose";
 }
 
 // Undefined behaviour, which the native tree's sanitizer reports.
