@@ -50,7 +50,7 @@ void ThrowBusy(const CString& sFile)
 CSaveDecision::CSaveDecision(CSaveFacts disk, Window window)
     : m_pDisk(std::make_shared<const CSaveFacts>(std::move(disk))), m_window(std::move(window))
 {
-    m_bThisWorkspaceSavedElsewhere = m_pDisk->m_bRead && IsChangedOnDisk() && ListsAProjectOfThisWorkspace();
+    m_bThisWorkspaceSavedElsewhere = m_pDisk->m_bRead && IsChangedOnDisk() && IsThisWorkspacesFile();
 }
 
 // The workspace's own file, which another save (another instance of the
@@ -78,30 +78,34 @@ bool CSaveDecision::IsAsAgreed() const
 // the question, asked again, says so.
 bool CSaveDecision::IsChangedSinceAgreed() const
 {
-    return IsAgreedPath() && !IsStillAs(m_window.m_agreement.m_fileStamp);
+    return IsAgreedPath() && m_window.m_agreement.m_bFileThere && !IsStillAs(m_window.m_agreement.m_fileStamp);
 }
 
-// Another program saved a version of this workspace's file, and the
-// question would name nothing: no project of this window changed since it
-// read or wrote it, no file it does not hold, no project deleted there. A
-// save then writes nothing and takes the other's versions; asked, the user
+// The user chose a name no file had, and another program saved a file
+// under it since: he never agreed to replace anything there.
+bool CSaveDecision::IsMadeSinceNameChosen() const
+{
+    return IsAgreedPath() && !m_window.m_agreement.m_bFileThere && m_pDisk->m_bThere;
+}
+
+// Another program saved onto this workspace's file, and the question would
+// name nothing: no file this window does not hold, no project changed in
+// both, deleted there or deleted here and saved there. Every project is
+// then either this window's to write (its file still the one this window
+// knew, or none) or the other program's version to take; asked, the user
 // would have nothing to decide.
 bool CSaveDecision::LeavesNothingToDecide() const
 {
-    if (!IsChangedOnDisk())
-        return false;
-    for (CProjectDoc* pProject : m_window.m_aProjects) {
-        if (IsChangedHere(*pProject))
-            return false;
-    }
-    return ProjectFilesNotHeld().empty() && ProjectsDeletedElsewhere(false).empty() &&
-           ProjectsDeletedElsewhere(true).empty();
+    return IsChangedOnDisk() && ProjectFilesNotHeld().empty() && ProjectsChangedElsewhere().empty() &&
+           ProjectsDeletedElsewhere(false).empty() && ProjectsDeletedElsewhere(true).empty() &&
+           ProjectsDeletedHereSavedElsewhere().empty();
 }
 
 CSaveDecision::Agreement CSaveDecision::AgreementTo(const std::vector<ProjectChangedElsewhere>& aReplaced) const
 {
     Agreement agreement;
     agreement.m_sPath = m_pDisk->m_sPath;
+    agreement.m_bFileThere = m_pDisk->m_bThere;
     agreement.m_fileStamp = m_pDisk->m_stamp;
     agreement.m_aReplacements = aReplaced;
     return agreement;
@@ -119,8 +123,22 @@ bool CSaveDecision::IsAgreedPath() const
 }
 
 // The workspace file another program saved is a version of this workspace
-// when it lists a file this window knows, or one that holds a version of
-// one of its projects. Another workspace saved onto it lists none.
+// when it carries this workspace's identity, whatever it lists: every
+// project deleted there, or only new ones listed, it is still this
+// workspace. Where the file or this window has no identity (a file an
+// earlier version wrote), the file tells by what it lists.
+bool CSaveDecision::IsThisWorkspacesFile() const
+{
+    const CString& sOnDisk = m_pDisk->m_listed.m_sIdentity;
+    if (!sOnDisk.IsEmpty() && !m_window.m_sIdentity.IsEmpty())
+        return sOnDisk == m_window.m_sIdentity;
+    return ListsAProjectOfThisWorkspace();
+}
+
+// Without identities, a workspace file another program saved is a version
+// of this workspace when it lists a file this window knows, or one that
+// holds a version of one of its projects. Another workspace saved onto it
+// lists none.
 bool CSaveDecision::ListsAProjectOfThisWorkspace() const
 {
     const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
@@ -279,6 +297,25 @@ std::vector<CSaveDecision::ProjectChangedElsewhere> CSaveDecision::ProjectsDelet
     });
 }
 
+// The projects deleted here whose files another program saved since this
+// window read or wrote them, and that the workspace file still lists: the
+// other's version stays in the workspace, and this window opens it again.
+std::vector<CSaveDecision::ProjectChangedElsewhere> CSaveDecision::ProjectsDeletedHereSavedElsewhere() const
+{
+    std::vector<ProjectChangedElsewhere> aFiles;
+    const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
+    for (int i = 0; m_pDisk->m_bOwnFile && i < saListed.GetSize(); ++i) {
+        if (IsDeletedHereAndSavedElsewhere(saListed[i]))
+            aFiles.push_back(NamedFile(saListed[i]));
+    }
+    return aFiles;
+}
+
+bool CSaveDecision::IsDeletedHereAndSavedElsewhere(const CString& sSuffix) const
+{
+    return CWorkspaceFile::IsListed(m_window.m_saDeletedHere, sSuffix) && IsChangedElsewhere(sSuffix);
+}
+
 // The projects of this window, saved onto its own file, whose pair with the
 // file under their number is as named; each by the title the file holds,
 // or this window's where there is no file.
@@ -320,11 +357,27 @@ void CSaveDecision::PlanInto(Plan& rPlan) const
 {
     CWorkspaceFile& rFile = *rPlan.m_pFile;
     PlanProjectFiles(rPlan);
+    rFile.m_sIdentity = IdentityToWrite();
     rFile.m_sWorkspaceTitle = m_window.m_aProjects.empty() ? m_window.m_sTitle : m_pDisk->FileNameUnder("");
     rPlan.m_saRemovedFiles.Copy(ProjectFilesRemovedBy(rFile));
     AfxFileStamp folderStamp;
     if (m_pDisk->GetStampInFolder(folderStamp))
         rPlan.m_folderStamp = folderStamp;
+}
+
+// Every save onto the workspace's own file keeps its identity. Where this
+// window has none yet (it read a file an earlier version wrote), it takes
+// the one another program's save gave this workspace meanwhile, so that
+// both go on knowing it as one; else, and for a save under another name,
+// the workspace gets a new one.
+CString CSaveDecision::IdentityToWrite() const
+{
+    if (!m_pDisk->m_bOwnFile)
+        return CProjectDoc::NewIdentity();
+    if (!m_window.m_sIdentity.IsEmpty())
+        return m_window.m_sIdentity;
+    const CString& sOnDisk = m_pDisk->m_listed.m_sIdentity;
+    return m_bThisWorkspaceSavedElsewhere && !sOnDisk.IsEmpty() ? sOnDisk : CProjectDoc::NewIdentity();
 }
 
 // Onto the workspace's own file a project is written where its file is still
@@ -333,7 +386,9 @@ void CSaveDecision::PlanInto(Plan& rPlan) const
 // a project not changed here whose file another program saved is not
 // written: the other's version stays the only one. The workspace file keeps
 // listing the projects another program saved into it, but those deleted
-// here that are still as this window knew them. Onto another file every
+// here that are still as this window knew them: one deleted here that
+// another program saved since stays, and this window opens it again (a
+// change, here or there, outweighs a deletion). Onto another file every
 // project is written, and the file lists this window's projects only.
 // One file holds one project, and the list names each file once.
 void CSaveDecision::PlanProjectFiles(Plan& rPlan) const
@@ -362,10 +417,13 @@ void CSaveDecision::PlanProjectFiles(Plan& rPlan) const
     const CStringArray& saListed = m_pDisk->m_listed.m_saProjectSuffixes;
     CSortedKeys<std::string> listedNow = NamesOf(rFile.m_saProjectSuffixes);
     for (int i = 0; i < saListed.GetSize(); ++i) {
-        const bool bDeletedHere =
-            CWorkspaceFile::IsListed(m_window.m_saDeletedHere, saListed[i]) && !IsChangedElsewhere(saListed[i]);
-        if (!bDeletedHere && listedNow.Insert(static_cast<LPCTSTR>(saListed[i])))
-            rFile.m_saProjectSuffixes.Add(saListed[i]);
+        const bool bDeletedHere = CWorkspaceFile::IsListed(m_window.m_saDeletedHere, saListed[i]);
+        const bool bBroughtBack = IsDeletedHereAndSavedElsewhere(saListed[i]);
+        if ((bDeletedHere && !bBroughtBack) || !listedNow.Insert(static_cast<LPCTSTR>(saListed[i])))
+            continue;
+        rFile.m_saProjectSuffixes.Add(saListed[i]);
+        if (bBroughtBack)
+            rPlan.m_saBroughtBack.Add(saListed[i]);
     }
 }
 
@@ -429,7 +487,8 @@ void CSaveDecision::TakeFreeProjectNumbers(CProjectNumbering& rNumbering) const
 // meanwhile, or a later version of a deleted one, which stays. A save onto
 // another workspace's file, which the user agreed to replace, removes the
 // projects that file lists. Neither removes a file the save writes: a name
-// kept from an earlier save may belong to a new project by now.
+// kept from an earlier save may belong to a new project by now; nor one
+// that is gone already (deleted in another program too).
 CStringArray CSaveDecision::ProjectFilesRemovedBy(const CWorkspaceFile& file) const
 {
     const bool bOwnFile = m_pDisk->m_bOwnFile;
@@ -445,7 +504,8 @@ CStringArray CSaveDecision::ProjectFilesRemovedBy(const CWorkspaceFile& file) co
         const CString& sSuffix = saSuffixes[i];
         const CString sFile = m_pDisk->m_sPath + sSuffix;
         if (CWorkspaceFile::IsProjectSuffix(sSuffix) && !IsNamed(written, sSuffix) &&
-            (!bOwnFile || !IsChangedElsewhere(sSuffix)) && removed.Insert(static_cast<LPCTSTR>(sFile)))
+            m_pDisk->FileUnder(sSuffix).m_bThere && (!bOwnFile || !IsChangedElsewhere(sSuffix)) &&
+            removed.Insert(static_cast<LPCTSTR>(sFile)))
             saFiles.Add(sFile);
     }
     return saFiles;
@@ -465,8 +525,9 @@ int CSaveDecision::ActiveProjectListed(const Plan& plan, int nActiveProject) con
 
 // The workspace file is written unless the save goes onto its own file,
 // writes and removes no project file, and the file on disk already holds
-// what it would: a save after an open, or after a recalculation of every
-// project (a program-wide setting), writes nothing. The active project
+// what it would, its identity included: a save after an open, or after a
+// recalculation of every project (a program-wide setting), writes nothing;
+// a file an earlier version wrote gets its identity at its first save. The active project
 // counts where the user chose another than the open or the last save
 // showed him.
 bool CSaveDecision::IsWorkspaceFileToWrite(const Plan& plan, int nActiveProject) const
@@ -475,7 +536,8 @@ bool CSaveDecision::IsWorkspaceFileToWrite(const Plan& plan, int nActiveProject)
     const CWorkspaceFile& listed = m_pDisk->m_listed;
     const bool bActiveChosen =
         listed.m_nActiveProject != file.m_nActiveProject && nActiveProject != m_window.m_nActiveProjectAsShown;
-    return !m_pDisk->m_bOwnFile || !m_pDisk->m_bRead || !plan.m_aWritten.empty() ||
+    return !m_pDisk->m_bOwnFile || !m_pDisk->m_bRead || listed.m_sIdentity != file.m_sIdentity ||
+           !plan.m_aWritten.empty() ||
            plan.m_saRemovedFiles.GetSize() > 0 || !IsSameList(listed.m_saProjectSuffixes, file.m_saProjectSuffixes) ||
            listed.m_sWorkspaceTitle != file.m_sWorkspaceTitle || bActiveChosen;
 }

@@ -40,10 +40,11 @@ public:
         AfxFileStamp m_stamp;
     };
     // The user's Yes to saving over the file at m_sPath as it was when asked
-    // (m_fileStamp; empty for a name no file had) and to replacing exactly
-    // those versions; none when m_sPath is empty.
+    // (m_fileStamp; none, m_bFileThere false, for a name no file had) and to
+    // replacing exactly those versions; none when m_sPath is empty.
     struct Agreement {
         CString m_sPath;
+        bool m_bFileThere = false;
         AfxFileStamp m_fileStamp;
         std::vector<ProjectChangedElsewhere> m_aReplacements;
     };
@@ -52,10 +53,13 @@ public:
     // file and each project file (by suffix) as it last read or wrote them,
     // the list it last read or wrote, the projects deleted here, its title
     // and the active project the open or the last save showed; and his Yes.
+    // The workspace's identity is the one of the file it last read or wrote
+    // (empty for a file an earlier version wrote).
     struct Window {
         std::vector<CProjectDoc*> m_aProjects;
         std::function<bool(CProjectDoc& project)> m_isChangedHere;
         AfxFileStamp m_fileStamp;
+        CString m_sIdentity;
         // The stamp of the project file under a suffix's key
         // (CSaveFacts::KeyOf); none where this window knows no file there.
         std::function<const AfxFileStamp*(const std::string& sKey)> m_knownStampOf;
@@ -76,6 +80,9 @@ public:
         std::vector<CProjectDoc*> m_aWritten;
         std::vector<CProjectDoc*> m_aSavedElsewhere;
         std::vector<CProjectDoc*> m_aDroppedHere;
+        // The suffixes of projects deleted here whose files another program
+        // saved since: the save lists them, and this window opens them again.
+        CStringArray m_saBroughtBack;
         std::optional<CProjectNumbering> m_numbering;
         // The stamps of the files written, taken while the save holds the
         // journal: the workspace file's, and a project file's for each of
@@ -91,6 +98,7 @@ public:
     bool IsChangedOnDisk() const;
     bool IsAsAgreed() const;
     bool IsChangedSinceAgreed() const;
+    bool IsMadeSinceNameChosen() const;
     bool LeavesNothingToDecide() const;
     // Yes to this question: the file as read, and those versions replaced.
     Agreement AgreementTo(const std::vector<ProjectChangedElsewhere>& aReplaced) const;
@@ -99,6 +107,7 @@ public:
     std::vector<ProjectChangedElsewhere> ProjectFilesNotHeld() const;
     std::vector<ProjectChangedElsewhere> ProjectsChangedElsewhere() const;
     std::vector<ProjectChangedElsewhere> ProjectsDeletedElsewhere(bool bChangedHere) const;
+    std::vector<ProjectChangedElsewhere> ProjectsDeletedHereSavedElsewhere() const;
 
 // What the save does. PlanInto throws a sharing violation for a project file
 // whose project it cannot tell.
@@ -109,7 +118,10 @@ public:
 private:
     bool IsStillAs(const AfxFileStamp& stamp) const;
     bool IsAgreedPath() const;
+    bool IsThisWorkspacesFile() const;
     bool ListsAProjectOfThisWorkspace() const;
+    CString IdentityToWrite() const;
+    bool IsDeletedHereAndSavedElsewhere(const CString& sSuffix) const;
     const AfxFileStamp* KnownStampUnder(const CString& sSuffix) const;
     bool IsKnownStamp(const CString& sSuffix, const AfxFileStamp& stamp) const;
     bool IsChangedElsewhere(const CString& sSuffix) const;

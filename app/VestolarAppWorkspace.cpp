@@ -107,15 +107,15 @@ BOOL CVestolarApp::SaveWorkspaceCommand(BOOL bAlwaysAsk)
 // the file the user agrees to are of that reading. Yes agrees to the file
 // as it was asked about, No chooses another file (rsPath), which is checked
 // in turn; Cancel, or the save dialog cancelled, saves nothing. Where the
-// user changed nothing here and the question would name nothing, nothing is
-// asked: the save takes the other program's versions.
+// question would name nothing, nothing is asked: the save writes what
+// changed here and takes the other program's versions of the rest.
 BOOL CVestolarApp::AgreeToTheFileSavedOver(CString& rsPath)
 {
     for (;;) {
         const CSaveDecision decision = SaveDecisionFor(rsPath);
         if (decision.IsAsAgreed())
             return TRUE;
-        if (!m_bWorkspaceModified && decision.LeavesNothingToDecide()) {
+        if (decision.LeavesNothingToDecide()) {
             AgreeToSaveOver(decision.AgreementTo({}));
             return TRUE;
         }
@@ -180,14 +180,17 @@ BOOL CVestolarApp::AgreeToReplace(const CString& sPath, const CSaveDecision& dec
 
 // No is the default: a name mistyped and Enter pressed replace nothing.
 // Asked again because another save replaced the file since the user said
-// Yes, the question says so and names the project files Yes now removes or
+// Yes, or made one under the name he chose where there was none, the
+// question says which and names the project files Yes now removes or
 // replaces.
 BOOL CVestolarApp::AskToReplace(const CString& sPath, const CSaveDecision& decision) const
 {
     CString sPrompt;
+    const CString sRemoved = ParagraphOf(IDS_REPLACE_REMOVES, NamesOf(decision.ProjectFilesNotHeld()));
     if (decision.IsChangedSinceAgreed())
-        AfxFormatString2(sPrompt, IDS_REPLACE_WORKSPACE_FILE_AGAIN, sPath,
-                         ParagraphOf(IDS_REPLACE_REMOVES, NamesOf(decision.ProjectFilesNotHeld())));
+        AfxFormatString2(sPrompt, IDS_REPLACE_WORKSPACE_FILE_AGAIN, sPath, sRemoved);
+    else if (decision.IsMadeSinceNameChosen())
+        AfxFormatString2(sPrompt, IDS_REPLACE_WORKSPACE_FILE_MADE_SINCE, sPath, sRemoved);
     else
         AfxFormatString1(sPrompt, IDS_REPLACE_WORKSPACE_FILE, sPath);
     return AfxMessageBox(sPrompt, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
@@ -197,7 +200,9 @@ BOOL CVestolarApp::AskToReplace(const CString& sPath, const CSaveDecision& decis
 // added, which stay listed, the projects Yes replaces: those changed here
 // whose files the other program saved too, and the projects the other
 // program deleted: Yes closes those not changed here and saves those changed
-// here again. Each file goes with the title it holds. Cancel is the
+// here again; and the projects deleted here that the other program saved
+// since, which Yes keeps and opens here again. Each file goes with the
+// title it holds. Cancel is the
 // default: Enter pressed at once saves nothing.
 int CVestolarApp::AskAboutChangedFile(const CString& sPath, const CSaveDecision& decision) const
 {
@@ -207,7 +212,9 @@ int CVestolarApp::AskAboutChangedFile(const CString& sPath, const CSaveDecision&
                          ParagraphOf(IDS_WORKSPACE_CHANGED_IN_BOTH, NamesOf(decision.ProjectsChangedElsewhere())) +
                          ParagraphOf(IDS_WORKSPACE_DELETED_THERE, NamesOf(decision.ProjectsDeletedElsewhere(false))) +
                          ParagraphOf(IDS_WORKSPACE_DELETED_THERE_CHANGED_HERE,
-                                     NamesOf(decision.ProjectsDeletedElsewhere(true))));
+                                     NamesOf(decision.ProjectsDeletedElsewhere(true))) +
+                         ParagraphOf(IDS_WORKSPACE_DELETED_HERE_SAVED_THERE,
+                                     NamesOf(decision.ProjectsDeletedHereSavedElsewhere())));
     return AfxMessageBox(sPrompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON3);
 }
 

@@ -185,6 +185,7 @@ void CWorkspace::ClearWorkspace(const CString& sUntitled)
     m_nActiveProject = -1;
     m_bWorkspaceModified = false;
     m_fileStamp = AfxFileStamp();
+    m_sIdentity.Empty();
     m_nActiveProjectAsShown = -1;
     m_projectFiles.clear();
     ForgetAgreements();
@@ -215,6 +216,7 @@ CSaveDecision::Window CWorkspace::WindowAsLastSeen() const
         window.m_aProjects.push_back(&GetProject(i));
     window.m_isChangedHere = [this](CProjectDoc& project) { return IsChangedHere(project) != FALSE; };
     window.m_fileStamp = m_fileStamp;
+    window.m_sIdentity = m_sIdentity;
     window.m_knownStampOf = [this](const std::string& sKey) -> const AfxFileStamp* {
         const auto it = m_projectFiles.find(sKey);
         return it != m_projectFiles.end() ? &it->second.m_stamp : nullptr;
@@ -254,6 +256,8 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath)
         return FALSE;
     for (CProjectDoc* pProject : plan.m_aSavedElsewhere)
         TakeVersionSavedElsewhere(sPath, *pProject);
+    for (int i = 0; i < plan.m_saBroughtBack.GetSize(); ++i)
+        BringBackProjectSavedElsewhere(sPath, plan.m_saBroughtBack[i]);
     RemoveDeletedProjectFiles();
     m_bWorkspaceModified = false;
     WorkspaceFileUsed(sPath);
@@ -281,6 +285,7 @@ void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
         RememberProjectFile(*plan.m_aWritten[i], plan.m_aWrittenStamps[i]);
     m_saDeletedProjectFiles.Copy(plan.m_saRemovedFiles);
     m_fileStamp = plan.m_workspaceStamp;
+    m_sIdentity = plan.m_pFile->m_sIdentity;
     m_nActiveProjectAsShown = m_nActiveProject;
 }
 
@@ -330,6 +335,25 @@ void CWorkspace::TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& pr
     m_projectFiles[CSaveFacts::KeyOf(sSuffix)] = version;
     if (m_nActiveProject == pSaved->m_nProjectNumber)
         MarkActiveProject(m_nActiveProject);
+}
+
+// A project deleted here whose file another program saved since stays in
+// the workspace in that version, which the save listed after this window's
+// projects: it opens here again in that place, as an open of the workspace
+// would show it. A file that cannot be read is told, and stays listed.
+void CWorkspace::BringBackProjectSavedElsewhere(const CString& sPath, const CString& sSuffix)
+{
+    AfxFileStamp workspaceStamp;
+    AfxGetFileStamp(sPath, workspaceStamp);
+    AfxFileStamp stamp;
+    CProjectDoc* pSaved = TryOpenProject(sPath, sSuffix, workspaceStamp, stamp);
+    if (pSaved == nullptr)
+        return;
+    pSaved->m_nProjectNumber = std::atoi(sSuffix.Mid(1));
+    CProjectDoc::SetProjectCounter(std::max(CProjectDoc::GetProjectCounter(), pSaved->m_nProjectNumber));
+    SetUpProject(*pSaved, m_sWorkspaceTitle);
+    ProjectSaved(*pSaved, sPath + sSuffix, m_sWorkspaceTitle);
+    RememberProjectFile(*pSaved, stamp);
 }
 
 BOOL CWorkspace::IsChangedHere(CProjectDoc& project) const
@@ -582,6 +606,7 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
 
     m_sWorkspacePath = sPath;
     m_fileStamp = stamp;
+    m_sIdentity = file.m_sIdentity;
     // The workspace shows the name of the file opened: a copy made outside
     // the program still holds the title of the file it was copied from.
     m_sWorkspaceTitle = FileNameOf(sPath);

@@ -160,6 +160,7 @@ private:
     void WithdrawPlan(SavePlan& rPlan);
     BOOL IsChangedHere(CProjectDoc& project) const;
     void TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& project);
+    void BringBackProjectSavedElsewhere(const CString& sPath, const CString& sSuffix);
     static AfxFileStamp StampOfSaved(const CString& sTarget, const AfxFileStamp* pBeside, bool bPlaced);
     void RememberProjectFile(CProjectDoc& project, const AfxFileStamp& stamp);
     void FinishUnfinishedSaveOrThrow(const CString& sPath);
@@ -190,9 +191,11 @@ private:
     void CloseProjects(int nFirst, int nCount);
     void TakeActiveProject(int nStoredActiveProject);
 
-    // The workspace file as this workspace last read or wrote it, and the
-    // active project the open or the save left.
+    // The workspace file as this workspace last read or wrote it, its
+    // identity (CWorkspaceFile::m_sIdentity), and the active project the
+    // open or the save left.
     AfxFileStamp m_fileStamp;
+    CString m_sIdentity;
     int m_nActiveProjectAsShown = -1;
     // Each project file as this workspace last read or wrote it, by suffix.
     std::map<std::string, ProjectFileVersion> m_projectFiles;

@@ -6,7 +6,10 @@
 //   1. the suffix list (count, then each string),
 //   2. the class record,
 //   3. the title,
-//   4. the active project's number (schema 2 only; -1 after schema 1).
+//   4. the active project's number (schema 2 only; -1 after schema 1),
+//   5. the workspace's identity: the mark "VWID" and a string, after every
+//      field an earlier version reads, which therefore never reaches it.
+//      A file of an earlier version ends before it: its identity is empty.
 // Reading goes into a fresh object that the caller takes over only when the
 // whole file was read; a file that cannot be read is told by its name.
 
@@ -20,6 +23,10 @@ public:
     CStringArray m_saProjectSuffixes;
     CString m_sWorkspaceTitle;
     int m_nActiveProject = -1;
+    // Which workspace this is: kept by every save onto its file, new for a
+    // save under another name (CProjectDoc::NewIdentity); empty in a file
+    // an earlier version wrote.
+    CString m_sIdentity;
 
     void Serialize(CArchive& ar) override;
 
@@ -39,4 +46,5 @@ public:
 
 private:
     void LoadRecord(CArchive& ar);
+    static CString ReadIdentity(CArchive& ar);
 };

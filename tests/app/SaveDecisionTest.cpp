@@ -71,6 +71,8 @@ std::string NamesOf(const std::vector<CSaveDecision::ProjectChangedElsewhere>& a
     return sNames;
 }
 
+const char kWorkspaceIdentity[] = "00000000000000000000000000000077";
+
 // This window's projects "First" (.001) and "Second" (.002), as it last
 // read or wrote them (stamps 1 and 2) in the workspace file "w.vsp" (stamp
 // 10), and the window as the user last saw it.
@@ -94,6 +96,7 @@ public:
         };
         m_window.m_saListed.Copy(ListOf({".001", ".002"}));
         m_window.m_sTitle = "w.vsp";
+        m_window.m_sIdentity = kWorkspaceIdentity;
     }
 
     // The facts of the workspace file at sPath, with that stamp and list.
@@ -107,6 +110,7 @@ public:
         disk.m_stamp = StampOf(nStamp);
         disk.m_listed.m_saProjectSuffixes.Copy(ListOf(aListed));
         disk.m_listed.m_sWorkspaceTitle = "w.vsp";
+        disk.m_listed.m_sIdentity = kWorkspaceIdentity;
         return disk;
     }
 
@@ -149,7 +153,7 @@ TEST(CSaveDecision, DecidesEachProjectOfTheOwnFileFromWhatAnotherProgramLeftUnde
         /* 1 */ {"its own file", Under::known, false, false, ".001 .002", "", false, false, false, "", "", "", "",
                  true},
         /* 2 */ {"its own file, changed here", Under::known, true, false, ".001 .002", ".002", false, false, false, "",
-                 "", "", "", false},
+                 "", "", "", true},
         /* 3 */ {"deleted by the other program", Under::gone, false, false, ".001", "", false, true, false, "",
                  "Second (w.vsp.002)", "", "", false},
         /* 4 */ {"deleted there, changed here", Under::gone, true, false, ".001 .002", ".002", false, false, false, "",
@@ -163,7 +167,7 @@ TEST(CSaveDecision, DecidesEachProjectOfTheOwnFileFromWhatAnotherProgramLeftUnde
         /* 8 */ {"another project's file", Under::another, false, false, ".001 .003 .002", ".003", false, false, false,
                  "", "", "", "Other (w.vsp.002)", false},
         /* 9 */ {"a file another program holds", Under::held, true, false, "", "", false, false, true, "", "", "", "",
-                 false},
+                 true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
@@ -231,6 +235,163 @@ TEST(CSaveDecision, DecidesEachProjectOfTheOwnFileFromWhatAnotherProgramLeftUnde
     }
 }
 
+std::string TitlesOf(const std::vector<CProjectDoc*>& aProjects)
+{
+    std::string sTitles;
+    for (const CProjectDoc* pProject : aProjects)
+        sTitles += (sTitles.empty() ? "" : " ") + std::string(static_cast<LPCTSTR>(pProject->m_sName));
+    return sTitles;
+}
+
+// Whether another program's save is a version of this workspace is read
+// from the workspace file's identity, never from what it lists: a file that
+// lists none of this window's projects (every one deleted there, only new
+// ones listed) is still this workspace, and another workspace's file is
+// not, whatever it lists. A file or a window without an identity (an
+// earlier version wrote the file) is decided by what the file lists. A
+// project deleted here that the other program saved since stays, and this
+// window opens it again. Every row that asks names what Yes does; every row
+// that names nothing asks nothing.
+TEST(CSaveDecision, KnowsAVersionOfThisWorkspaceByItsIdentityWhateverItLists)
+{
+    enum class Under { known, gone, theirs };
+    enum class Identity { same, another, none };
+    struct Row {
+        const char* lpszCase;
+        Identity eOnDisk;
+        bool bIdentityHere;    // this window read or wrote a file with one
+        bool bSecondDeletedHere;
+        Under eFirst;          // what lies under .001 and .002
+        Under eSecond;
+        bool bNewThere;        // a project "New" the other program made, .003
+        const char* lpszListed;   // what the workspace file the save writes lists
+        const char* lpszWritten;
+        const char* lpszDropped;  // projects this window closes after the save
+        const char* lpszTaken;    // projects whose version there this window takes
+        const char* lpszBroughtBack;
+        const char* lpszRemoved;
+        const char* lpszDeletedClosing;  // what the question names
+        const char* lpszNotHeld;
+        const char* lpszDeletedHereSavedThere;
+        bool bNothingToDecide;
+        bool bKeepsIdentityOnDisk;  // the save writes the identity the file has
+    };
+    const Row rows[] = {
+        {"every project deleted there", Identity::same, true, false, Under::gone, Under::gone, false, "", "",
+         "First Second", "", "", "", "First (w.vsp.001), Second (w.vsp.002)", "", "", false, true},
+        {"every project deleted there, one made new", Identity::same, true, false, Under::gone, Under::gone, true,
+         ".003", "", "First Second", "", "", "", "First (w.vsp.001), Second (w.vsp.002)", "New (w.vsp.003)", "",
+         false, true},
+        {"another workspace saved onto the name, listing nothing", Identity::another, true, false, Under::gone,
+         Under::gone, false, ".001 .002", ".001 .002", "", "", "", "", "", "", "", true, false},
+        {"a file an earlier version wrote, listing nothing", Identity::none, true, false, Under::gone, Under::gone,
+         false, ".001 .002", ".001 .002", "", "", "", "", "", "", "", true, false},
+        {"a file without identity here, its first save elsewhere gave one", Identity::same, false, false,
+         Under::known, Under::theirs, false, ".001 .002", "", "", "Second", "", "", "", "", "", true, true},
+        {"deleted here, saved there", Identity::same, true, true, Under::known, Under::theirs, false, ".001 .002", "",
+         "", "", ".002", "", "", "", "Second there (w.vsp.002)", false, true},
+        {"deleted here, another saved there", Identity::same, true, true, Under::theirs, Under::known, false, ".001",
+         "", "", "First", "", "w.vsp.002", "", "", "", true, true},
+        {"deleted here, deleted there too", Identity::same, true, true, Under::known, Under::gone, false, ".001", "",
+         "", "", "", "", "", "", "", true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTwoProjects here;
+        if (!row.bIdentityHere)
+            here.m_window.m_sIdentity.Empty();
+        if (row.bSecondDeletedHere) {
+            here.m_window.m_aProjects.pop_back();
+            here.m_window.m_saDeletedHere.Add(".002");
+        }
+        std::vector<const char*> aListed;
+        CSaveFacts disk = CTwoProjects::DiskOf("w.vsp", true, 11, {});
+        const std::pair<const char*, Under> files[] = {{".001", row.eFirst}, {".002", row.eSecond}};
+        const CProjectDoc* aProjects[] = {here.m_pFirst.get(), here.m_pSecond.get()};
+        for (size_t i = 0; i < 2; ++i) {
+            const char* lpszSuffix = files[i].first;
+            const std::string sThere = static_cast<LPCTSTR>(aProjects[i]->m_sName) + std::string(" there");
+            if (files[i].second == Under::known)
+                disk.m_projectFiles[lpszSuffix] = FileOf(i + 1);
+            else if (files[i].second == Under::theirs)
+                disk.m_projectFiles[lpszSuffix] =
+                    StoredFileOf(i + 3, CSaveFacts::Stored::read, aProjects[i]->m_sIdentity, sThere.c_str());
+            if (files[i].second != Under::gone)
+                disk.m_listed.m_saProjectSuffixes.Add(lpszSuffix);
+        }
+        if (row.bNewThere) {
+            disk.m_projectFiles[".003"] = StoredFileOf(5, CSaveFacts::Stored::read, CProjectDoc::NewIdentity(), "New");
+            disk.m_listed.m_saProjectSuffixes.Add(".003");
+        }
+        if (row.eOnDisk != Identity::same)
+            disk.m_listed.m_sIdentity = row.eOnDisk == Identity::none ? CString() : CProjectDoc::NewIdentity();
+        const CSaveDecision decision(disk, here.m_window);
+
+        EXPECT_EQ(row.lpszDeletedClosing, NamesOf(decision.ProjectsDeletedElsewhere(false)));
+        EXPECT_EQ("", NamesOf(decision.ProjectsDeletedElsewhere(true)));
+        EXPECT_EQ("", NamesOf(decision.ProjectsChangedElsewhere()));
+        EXPECT_EQ(row.lpszNotHeld, NamesOf(decision.ProjectFilesNotHeld()));
+        EXPECT_EQ(row.lpszDeletedHereSavedThere, NamesOf(decision.ProjectsDeletedHereSavedElsewhere()));
+        EXPECT_EQ(row.bNothingToDecide, decision.LeavesNothingToDecide());
+        CWorkspaceFile file;
+        CSaveDecision::Plan plan;
+        plan.m_pFile = &file;
+        decision.PlanInto(plan);
+        EXPECT_EQ(row.lpszListed, Joined(file.m_saProjectSuffixes));
+        EXPECT_EQ(row.lpszWritten, WrittenOf(plan));
+        EXPECT_EQ(row.lpszDropped, TitlesOf(plan.m_aDroppedHere));
+        EXPECT_EQ(row.lpszTaken, TitlesOf(plan.m_aSavedElsewhere));
+        EXPECT_EQ(row.lpszBroughtBack, Joined(plan.m_saBroughtBack));
+        EXPECT_EQ(row.lpszRemoved, Joined(plan.m_saRemovedFiles));
+        EXPECT_FALSE(file.m_sIdentity.IsEmpty());
+        EXPECT_EQ(row.bKeepsIdentityOnDisk, file.m_sIdentity == disk.m_listed.m_sIdentity);
+        if (row.bIdentityHere) {
+            EXPECT_EQ(here.m_window.m_sIdentity, file.m_sIdentity);
+        }
+        EXPECT_EQ(row.bKeepsIdentityOnDisk && row.lpszWritten[0] == 0 && row.lpszRemoved[0] == 0 &&
+                      std::string(row.lpszListed) == Joined(disk.m_listed.m_saProjectSuffixes),
+                  !decision.IsWorkspaceFileToWrite(plan, -1));
+    }
+}
+
+// A save under another name (Save As) makes another workspace: its file
+// gets an identity of its own, which no save onto this workspace's file
+// takes for this one.
+TEST(CSaveDecision, ASaveUnderAnotherNameGivesTheWorkspaceANewIdentity)
+{
+    CTwoProjects here;
+    CSaveFacts copy;
+    copy.m_sPath = "copy.vsp";
+    CWorkspaceFile file;
+    CSaveDecision::Plan plan;
+    plan.m_pFile = &file;
+    CSaveDecision(copy, here.m_window).PlanInto(plan);
+
+    EXPECT_EQ(".001 .002", Joined(file.m_saProjectSuffixes));
+    EXPECT_EQ(32, file.m_sIdentity.GetLength());
+    EXPECT_NE(here.m_window.m_sIdentity, file.m_sIdentity);
+}
+
+// The user chose a name no file had, and another program saved a file
+// there before this save: the question says so, never that he agreed to
+// replace it, and names what Yes removes.
+TEST(CSaveDecision, AFileMadeUnderTheNameChosenIsNoFileTheUserAgreedTo)
+{
+    CTwoProjects here;
+    CSaveFacts none;
+    none.m_sPath = "new.vsp";
+    here.m_window.m_agreement = CSaveDecision(none, here.m_window).AgreementTo({});
+    CSaveFacts made = CTwoProjects::DiskOf("new.vsp", false, 30, {".004"});
+    made.m_projectFiles[".004"] = StoredFileOf(31, CSaveFacts::Stored::read, CProjectDoc::NewIdentity(), "D");
+
+    const CSaveDecision decision(made, here.m_window);
+    EXPECT_FALSE(decision.IsAsAgreed());
+    EXPECT_FALSE(decision.IsChangedSinceAgreed());
+    EXPECT_TRUE(decision.IsMadeSinceNameChosen());
+    EXPECT_EQ("D (new.vsp.004)", NamesOf(decision.ProjectFilesNotHeld()));
+    EXPECT_FALSE(CSaveDecision(none, here.m_window).IsMadeSinceNameChosen());
+}
+
 // Another program saved over the workspace file "other.vsp" after the user
 // said Yes to replacing it (stamp 20): the question asked again names every
 // project file Yes now removes or writes over, and Yes to it agrees to the
@@ -239,6 +400,7 @@ TEST(CSaveDecision, TheReplaceQuestionAskedAgainNamesWhatYesNowRemovesOrReplaces
 {
     CTwoProjects here;
     here.m_window.m_agreement.m_sPath = "other.vsp";
+    here.m_window.m_agreement.m_bFileThere = true;
     here.m_window.m_agreement.m_fileStamp = StampOf(20);
     CSaveFacts disk = CTwoProjects::DiskOf("other.vsp", false, 21, {".002", ".005"});
     disk.m_projectFiles[".002"] = StoredFileOf(22, CSaveFacts::Stored::read, CProjectDoc::NewIdentity(), "B");

@@ -24,18 +24,23 @@ CWorkspaceFile LoadFileBytes(const Bytes& bytes)
     return workspace;
 }
 
-TEST(CWorkspaceFile, WritesSuffixesClassRecordTitleAndActiveProject)
+const char kIdentity[] = "0123456789abcdef0123456789abcdef";
+
+TEST(CWorkspaceFile, WritesSuffixesClassRecordTitleActiveProjectAndIdentity)
 {
     CWorkspaceFile workspace;
     workspace.m_saProjectSuffixes.Add(".001");
     workspace.m_saProjectSuffixes.Add(".012");
     workspace.m_sWorkspaceTitle = "Plant.vsp";
     workspace.m_nActiveProject = 12;
+    workspace.m_sIdentity = kIdentity;
 
     const Bytes bytes = StoreBytes([&](CArchive& ar) { workspace.Serialize(ar); });
 
-    const Bytes expected = kTwoSuffixes + ClassRecord(2) + Bytes{9} + "Plant.vsp" + Bytes{12, 0, 0, 0};
+    const Bytes expected =
+        kTwoSuffixes + ClassRecord(2) + Bytes{9} + "Plant.vsp" + Bytes{12, 0, 0, 0} + "VWID" + Bytes{32} + kIdentity;
     EXPECT_EQ(expected, bytes);
+    EXPECT_EQ(CString(kIdentity), LoadFileBytes(bytes).m_sIdentity);
 }
 
 TEST(CWorkspaceFile, WritesAnEmptyWorkspaceWithoutActiveProject)
@@ -45,10 +50,13 @@ TEST(CWorkspaceFile, WritesAnEmptyWorkspaceWithoutActiveProject)
 
     const Bytes bytes = StoreBytes([&](CArchive& ar) { workspace.Serialize(ar); });
 
-    const Bytes expected = Bytes{0x00, 0x00} + ClassRecord(2) + Bytes{8} + "Untitled" + Bytes{0xFF, 0xFF, 0xFF, 0xFF};
+    const Bytes expected =
+        Bytes{0x00, 0x00} + ClassRecord(2) + Bytes{8} + "Untitled" + Bytes{0xFF, 0xFF, 0xFF, 0xFF} + "VWID" + Bytes{0};
     EXPECT_EQ(expected, bytes);
 }
 
+// Files of earlier versions end after the active project, or after the
+// title: they have no identity.
 TEST(CWorkspaceFile, ReadsBothSchemas)
 {
     const CWorkspaceFile second = LoadFileBytes(kTwoSuffixes + ClassRecord(2) + Bytes{2} + "ws" + Bytes{5, 0, 0, 0});
@@ -56,11 +64,13 @@ TEST(CWorkspaceFile, ReadsBothSchemas)
     EXPECT_EQ(CString(".012"), second.m_saProjectSuffixes[1]);
     EXPECT_EQ(CString("ws"), second.m_sWorkspaceTitle);
     EXPECT_EQ(5, second.m_nActiveProject);
+    EXPECT_EQ(CString(), second.m_sIdentity);
 
     const CWorkspaceFile first = LoadFileBytes(kTwoSuffixes + ClassRecord(1) + Bytes{2} + "ws");
     EXPECT_EQ(2, first.m_saProjectSuffixes.GetSize());
     EXPECT_EQ(CString("ws"), first.m_sWorkspaceTitle);
     EXPECT_EQ(-1, first.m_nActiveProject);
+    EXPECT_EQ(CString(), first.m_sIdentity);
 }
 
 TEST(CWorkspaceFile, RefusesOtherSchemasAndOtherClasses)
@@ -109,6 +119,11 @@ TEST(CWorkspaceFile, ReportsAFileThatEndsAfterTheSuffixesAsItsEnd)
 {
     EXPECT_EQ(CArchiveException::endOfFile, ArchiveCause([] { LoadFileBytes(kTwoSuffixes + ClassRecord(2) + Bytes{9} + "Pla"); }));
     EXPECT_EQ(CArchiveException::endOfFile, ArchiveCause([] { LoadFileBytes(kTwoSuffixes + ClassRecord(2) + Bytes{2} + "ws" + Bytes{1, 0}); }));
+    // An identity cut short is a damaged file, not one of an earlier version.
+    EXPECT_EQ(CArchiveException::endOfFile, ArchiveCause([] {
+                  LoadFileBytes(kTwoSuffixes + ClassRecord(2) + Bytes{2} + "ws" + Bytes{1, 0, 0, 0} + "VWID" +
+                                Bytes{32} + "0123");
+              }));
 }
 
 TEST(CWorkspaceFile, SavesAWholeFileAndReadsItBack)

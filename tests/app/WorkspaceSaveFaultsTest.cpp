@@ -15,6 +15,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -478,7 +479,8 @@ TEST(CWorkspaceSaveFaults, AReplaceQuestionAskedAgainAfterAnotherProgramsSaveKno
 }
 
 // Another program renames the first project and saves; here the second is
-// renamed, and the question about the other's save is answered Yes. Before
+// renamed: the question about the other's save would name nothing, and the
+// save agrees to the file as it is (as Yes to it does). Before
 // this save holds the workspace, the other program saves again with a third
 // project: the save writes nothing, and the question asked again knows why
 // and names the file this window does not hold. The second Yes saves this
@@ -486,7 +488,7 @@ TEST(CWorkspaceSaveFaults, AReplaceQuestionAskedAgainAfterAnotherProgramsSaveKno
 TEST_F(CWorkspaceSaveRace, AnotherProgramsSaveBetweenTheQuestionAndTheHoldIsAskedAbout)
 {
     ASSERT_TRUE(AnotherProgramSaves(m_sPath, [](CTestWorkspace& other) { other.Project(0).m_sName = "P1 there"; }));
-    EXPECT_FALSE(m_here.SaveDecisionFor(m_sPath.c_str()).LeavesNothingToDecide());
+    EXPECT_TRUE(m_here.SaveDecisionFor(m_sPath.c_str()).LeavesNothingToDecide());
     EXPECT_EQ(Texts{}, m_here.SayYesToTheQuestion(m_sPath));
 
     ASSERT_TRUE(AnotherProgramSaves(m_sPath, [](CTestWorkspace& other) { other.AddProject("A3"); }));
@@ -665,6 +667,238 @@ TEST(CWorkspaceSaveFaults, AProjectAnotherProgramDeletedDoesNotComeBack)
     EXPECT_EQ((CSavedState{{"P1", "P3"}, {1, 3}}), Open(sPath));
     EXPECT_FALSE(FileExists(sPath + ".002"));
     EXPECT_EQ((Texts{"P1", "P3"}), here.Names());
+}
+
+// What one program and another did to the projects of one workspace, and
+// what this program's save then asks, names, writes, removes and lists, and
+// which projects this window holds afterwards, for every pair of doings.
+namespace decision_table {
+
+enum class Here { unchanged, changed, deleted };
+enum class There { unchanged, changed, deleted, madeNew };
+
+// What happens to one project both programs acted on; "%s" is its name.
+struct Cell {
+    Here eHere;
+    There eThere;
+    const char* lpszNamed;  // how the question names it; "" not at all
+    const char* lpszAfter;  // its name in this window afterwards; "" closed
+    bool bBroughtBack;      // opened here again, after the others
+    bool bWrittenHere;
+    bool bRemovedHere;
+};
+
+// A change outweighs a deletion on either side; a project the other program
+// made stays listed (named); a project deleted on both sides, or changed on
+// one side only, asks nothing.
+const Cell kCells[] = {
+    {Here::unchanged, There::unchanged, "", "%s", false, false, false},
+    {Here::unchanged, There::changed, "", "%s there", false, false, false},
+    {Here::unchanged, There::deleted, "%s", "", false, false, false},
+    {Here::unchanged, There::madeNew, "", "%s", false, false, false},
+    {Here::changed, There::unchanged, "", "%s here", false, true, false},
+    {Here::changed, There::changed, "%s there", "%s here", false, true, false},
+    {Here::changed, There::deleted, "%s here", "%s here", false, true, false},
+    {Here::changed, There::madeNew, "", "%s here", false, true, false},
+    {Here::deleted, There::unchanged, "", "", false, false, true},
+    {Here::deleted, There::changed, "%s there", "%s there", true, false, false},
+    {Here::deleted, There::deleted, "", "", false, false, false},
+    {Here::deleted, There::madeNew, "", "", false, false, true},
+};
+
+// The projects acted on: the one of a workspace of one, the second of
+// three, or every one of three.
+struct Scope {
+    const char* lpszName;
+    int nProjects;
+    std::vector<int> aActedOn;
+};
+const Scope kScopes[] = {{"one project", 1, {0}}, {"some", 3, {1}}, {"every project", 3, {0, 1, 2}}};
+
+std::string Formatted(const char* lpszPattern, const std::string& sName)
+{
+    std::string sText = lpszPattern;
+    const size_t nAt = sText.find("%s");
+    return nAt == std::string::npos ? sText : sText.replace(nAt, 2, sName);
+}
+
+// Deletes the projects at those indexes as the tree's Delete does: the
+// project closes, and its file goes at the next save.
+void DeleteProjects(CTestWorkspace& workspace, const std::string& sPath, const std::vector<int>& aIndexes)
+{
+    for (auto it = aIndexes.rbegin(); it != aIndexes.rend(); ++it) {
+        const int nNumber = workspace.Project(*it).m_nProjectNumber;
+        workspace.RemoveProject(*it);
+        workspace.m_saDeletedProjectFiles.Add((sPath + static_cast<LPCTSTR>(CWorkspaceFile::SuffixOf(nNumber))).c_str());
+    }
+}
+
+void RenameProjects(CTestWorkspace& workspace, const std::vector<int>& aIndexes, const char* lpszMark)
+{
+    for (int nIndex : aIndexes)
+        workspace.Project(nIndex).m_sName += lpszMark;
+}
+
+void ActThere(CTestWorkspace& other, const std::string& sPath, There eThere, const std::vector<int>& aActedOn)
+{
+    if (eThere == There::changed)
+        RenameProjects(other, aActedOn, " there");
+    else if (eThere == There::deleted)
+        DeleteProjects(other, sPath, aActedOn);
+    else if (eThere == There::madeNew)
+        other.AddProject("New");
+}
+
+void ActHere(CTestWorkspace& here, const std::string& sPath, Here eHere, const std::vector<int>& aActedOn)
+{
+    if (eHere == Here::changed)
+        RenameProjects(here, aActedOn, " here");
+    else if (eHere == Here::deleted)
+        DeleteProjects(here, sPath, aActedOn);
+}
+
+// What the save is expected to leave, worked out project by project from
+// the cell.
+struct Expected {
+    std::set<std::string> named;
+    Texts aHere;
+    CSavedState opened;
+    std::set<std::string> written;  // suffixes; "" the workspace file
+    std::set<std::string> removed;
+};
+
+Expected ExpectedOf(const Cell& cell, const Scope& scope)
+{
+    Expected expected;
+    Texts aBroughtBack;
+    std::vector<int> aBroughtBackNumbers;
+    for (int i = 0; i < scope.nProjects; ++i) {
+        const std::string sName = "P" + std::to_string(i + 1);
+        const std::string sSuffix = static_cast<LPCTSTR>(CWorkspaceFile::SuffixOf(i + 1));
+        const bool bActedOn = std::count(scope.aActedOn.begin(), scope.aActedOn.end(), i) > 0;
+        const std::string sAfter = bActedOn ? Formatted(cell.lpszAfter, sName) : sName;
+        if (bActedOn && cell.lpszNamed[0] != 0)
+            expected.named.insert(Formatted(cell.lpszNamed, sName));
+        if (bActedOn && cell.bWrittenHere)
+            expected.written.insert(sSuffix);
+        if (bActedOn && cell.bRemovedHere)
+            expected.removed.insert(sSuffix);
+        if (sAfter.empty())
+            continue;
+        Texts& rNames = bActedOn && cell.bBroughtBack ? aBroughtBack : expected.aHere;
+        rNames.push_back(sAfter);
+        (bActedOn && cell.bBroughtBack ? aBroughtBackNumbers : expected.opened.m_aNumbers).push_back(i + 1);
+    }
+    expected.opened.m_aNames = expected.aHere;
+    expected.opened.m_aNames.insert(expected.opened.m_aNames.end(), aBroughtBack.begin(), aBroughtBack.end());
+    expected.opened.m_aNumbers.insert(expected.opened.m_aNumbers.end(), aBroughtBackNumbers.begin(),
+                                      aBroughtBackNumbers.end());
+    expected.aHere.insert(expected.aHere.end(), aBroughtBack.begin(), aBroughtBack.end());
+    if (cell.eThere == There::madeNew) {
+        expected.named.insert("New");
+        expected.opened.m_aNames.push_back("New");
+        expected.opened.m_aNumbers.push_back(scope.nProjects + 1);
+    }
+    // The workspace file is written when the list changes or a project
+    // file is written or removed.
+    std::vector<int> aListedThere;
+    for (int i = 0; i < scope.nProjects; ++i) {
+        const bool bActedOn = std::count(scope.aActedOn.begin(), scope.aActedOn.end(), i) > 0;
+        if (!bActedOn || cell.eThere != There::deleted)
+            aListedThere.push_back(i + 1);
+    }
+    if (cell.eThere == There::madeNew)
+        aListedThere.push_back(scope.nProjects + 1);
+    if (!expected.written.empty() || !expected.removed.empty() || aListedThere != expected.opened.m_aNumbers)
+        expected.written.insert("");
+    return expected;
+}
+
+// The workspace as a third program opens it; one without projects too.
+CSavedState OpenedAfresh(const std::string& sPath)
+{
+    CTestWorkspace workspace;
+    workspace.ReadWorkspace(sPath.c_str());
+    EXPECT_EQ(Texts{}, workspace.m_aErrors);
+    return {workspace.Names(), workspace.Numbers()};
+}
+
+// Every name the question before the save gives, by the project's title.
+std::set<std::string> NamedBy(const CSaveDecision& decision)
+{
+    std::set<std::string> named;
+    for (const auto& aFiles :
+         {decision.ProjectFilesNotHeld(), decision.ProjectsChangedElsewhere(), decision.ProjectsDeletedElsewhere(false),
+          decision.ProjectsDeletedElsewhere(true), decision.ProjectsDeletedHereSavedElsewhere()}) {
+        for (const CSaveDecision::ProjectChangedElsewhere& file : aFiles)
+            named.insert(static_cast<LPCTSTR>(file.m_sProjectName));
+    }
+    return named;
+}
+
+const std::vector<std::string> kFiles = {"", ".001", ".002", ".003", ".004"};
+
+} // namespace decision_table
+
+// This program and another hold one workspace; each leaves a project
+// unchanged, changes it (a rename) or deletes it, and the other may make a
+// new one; the other saves first. This program's save asks exactly when the
+// question names something, names what Yes does, and Yes leaves the files,
+// the list a third program opens and this window's projects as the table
+// says: for a workspace of one project, for one project of three and for
+// every project of three. Every deletion of the other program stays
+// however many it deletes, and a deletion here is never undone unseen.
+TEST(CWorkspaceSaveFaults, ASaveDecidesWhatEachProgramDidToEachProjectOfTheWorkspace)
+{
+    using namespace decision_table;
+    int nRow = 0;
+    for (const Scope& scope : kScopes) {
+        for (const Cell& cell : kCells) {
+            SCOPED_TRACE(std::string(scope.lpszName) + ", here " + std::to_string(static_cast<int>(cell.eHere)) +
+                         ", there " + std::to_string(static_cast<int>(cell.eThere)));
+            CTestFiles files;
+            const std::string sPath = files.Workspace(("W" + std::to_string(++nRow)).c_str());
+            files.Track(sPath + ".~sv");
+            {
+                CTestWorkspace saved;
+                for (int i = 0; i < scope.nProjects; ++i)
+                    saved.AddProject(("P" + std::to_string(i + 1)).c_str());
+                ASSERT_TRUE(saved.SaveWorkspace(sPath.c_str()));
+            }
+            CTestWorkspace here;
+            ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+            if (cell.eThere != There::unchanged) {
+                ASSERT_TRUE(AnotherProgramSaves(
+                    sPath, [&](CTestWorkspace& other) { ActThere(other, sPath, cell.eThere, scope.aActedOn); }));
+            }
+            ActHere(here, sPath, cell.eHere, scope.aActedOn);
+            const std::vector<AfxFileStamp> aBefore = StampsOf(sPath, kFiles);
+            const Expected expected = ExpectedOf(cell, scope);
+
+            const CSaveDecision decision = here.SaveDecisionFor(sPath.c_str());
+            const bool bAsks = !decision.IsAsAgreed() && !decision.LeavesNothingToDecide();
+            EXPECT_EQ(!expected.named.empty(), bAsks);
+            EXPECT_EQ(expected.named, NamedBy(decision));
+            here.SayYesToTheQuestion(sPath);
+            ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+            EXPECT_EQ(Texts{}, here.m_aErrors);
+            EXPECT_EQ(expected.aHere, here.Names());
+            EXPECT_EQ(expected.opened, OpenedAfresh(sPath));
+            const std::vector<AfxFileStamp> aAfter = StampsOf(sPath, kFiles);
+            std::set<std::string> written;
+            std::set<std::string> removed;
+            for (size_t i = 0; i < kFiles.size(); ++i) {
+                const bool bThere = FileExists(sPath + kFiles[i]);
+                if (bThere && !(aBefore[i] == aAfter[i]))
+                    written.insert(kFiles[i]);
+                if (!bThere && !(aBefore[i] == AfxFileStamp()))
+                    removed.insert(kFiles[i]);
+            }
+            EXPECT_EQ(expected.written, written);
+            EXPECT_EQ(expected.removed, removed);
+        }
+    }
 }
 
 } // namespace
