@@ -162,6 +162,17 @@ void AnotherProgramRenamesAProject(const std::string& sPath, const std::string& 
     CProjectDoc::SetProjectCounter(nCounter);
 }
 
+// Another program deletes every project of the workspace sPath, which lists
+// the first nProjects, and saves it: the workspace file lists nothing.
+void AnotherProgramDeletesEveryProject(const std::string& sPath, int nProjects)
+{
+    CWorkspaceFile other = CWorkspaceFile::Load(sPath.c_str());
+    other.m_saProjectSuffixes.RemoveAll();
+    other.Save(sPath.c_str());
+    for (int i = 1; i <= nProjects; ++i)
+        std::remove((sPath + static_cast<LPCTSTR>(CWorkspaceFile::SuffixOf(i))).c_str());
+}
+
 void CutFileInHalf(const std::string& sPath)
 {
     const std::vector<char> bytes = FileBytes(sPath);
@@ -1287,6 +1298,96 @@ TEST_F(ShellApp, ASaveAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
         EndProgram();
         m_Boxes.m_boxes.clear();
     }
+}
+
+// Another program deleted every project of the workspace and saved it,
+// leaving a workspace file that lists nothing. File > Save here, where
+// nothing changed, asks first, naming the three projects the other
+// deleted; Yes closes them here too, and none of their files comes back.
+TEST_F(ShellApp, EveryProjectAnotherProgramDeletedIsNamedAndStaysDeleted)
+{
+    const std::string sPath = Workspace("W.vsp");
+    CProjectDoc::SetProjectCounter(0);
+    CVestolarApp& app = StartProgram();
+    ASSERT_NO_FATAL_FAILURE(SaveThreeProjects(sPath));
+    AnotherProgramDeletesEveryProject(sPath, 3);
+    m_Boxes.Answer({IDYES});
+
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+
+    ASSERT_EQ(1u, m_Boxes.m_boxes.size());
+    EXPECT_NE(std::string::npos,
+              m_Boxes.m_boxes[0].sText.find("The other program deleted these projects, which were not changed in "
+                                            "this window: \"Project1\" (W.vsp.001), \"Project2\" (W.vsp.002), "
+                                            "\"Project3\" (W.vsp.003). Yes closes them here too."))
+        << m_Boxes.m_boxes[0].sText;
+    EXPECT_TRUE(Projects().empty());
+    EXPECT_EQ(0, CWorkspaceFile::Load(sPath.c_str()).m_saProjectSuffixes.GetSize());
+    for (const char* lpszSuffix : {".001", ".002", ".003"})
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA((sPath + lpszSuffix).c_str())) << lpszSuffix;
+    EXPECT_FALSE(app.m_bWorkspaceModified);
+}
+
+// The second of three projects is deleted here through the tree; another
+// program renames it and saves. File > Save names it as deleted here and
+// saved by the other program since; Yes keeps the other's version, listed,
+// and this window shows it again after the others, as a fresh open would.
+TEST_F(ShellApp, AProjectDeletedHereThatAnotherProgramSavedSinceIsNamedAndOpensAgain)
+{
+    const std::string sPath = Workspace("W.vsp");
+    CProjectDoc::SetProjectCounter(0);
+    CVestolarApp& app = StartProgram();
+    ASSERT_NO_FATAL_FAILURE(SaveThreeProjects(sPath));
+    Tree().SelectItem(ProjectNodes()[1]);
+    m_Boxes.Answer({IDYES, IDYES});
+    static_cast<CMainFrame*>(app.m_pMainWnd)->GetTreeBar().SendMessage(WM_COMMAND, ID_EDIT_DELETE_MEASUREMENT);
+    ASSERT_EQ((std::vector<int>{1, 3}), ProjectNumbers());
+    AnotherProgramRenamesAProject(sPath, sPath + ".002", "Renamed there");
+    const std::vector<char> theirs = FileBytes(sPath + ".002");
+
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+
+    ASSERT_EQ(2u, m_Boxes.m_boxes.size());
+    EXPECT_NE(std::string::npos,
+              m_Boxes.m_boxes[1].sText.find("These projects were deleted in this window, and the other program "
+                                            "saved them since: \"Renamed there\" (W.vsp.002). Yes keeps the other "
+                                            "program's version in the workspace and opens it here again."))
+        << m_Boxes.m_boxes[1].sText;
+    EXPECT_EQ((std::vector<int>{1, 3, 2}), ProjectNumbers());
+    EXPECT_EQ(CString("Renamed there"), Projects().back()->GetProject().m_sName);
+    EXPECT_EQ(theirs, FileBytes(sPath + ".002"));
+    const CWorkspaceFile listed = CWorkspaceFile::Load(sPath.c_str());
+    ASSERT_EQ(3, listed.m_saProjectSuffixes.GetSize());
+    EXPECT_EQ(CString(".002"), listed.m_saProjectSuffixes[2]);
+    EXPECT_FALSE(app.m_bWorkspaceModified);
+}
+
+// A project renamed here and renamed back is no change: another program
+// renames another project and saves, and File > Save asks nothing, writes
+// no project file and takes the other's rename.
+TEST_F(ShellApp, AChangeChangedBackLeavesNothingToAskAbout)
+{
+    const std::string sPath = Workspace("W.vsp");
+    CProjectDoc::SetProjectCounter(0);
+    CVestolarApp& app = StartProgram();
+    ASSERT_NO_FATAL_FAILURE(SaveThreeProjects(sPath));
+    CProjectDoc& second = Projects()[1]->GetProject();
+    const CString sName = second.m_sName;
+    second.m_sName = "Renamed here";
+    app.SetWorkspaceModified();
+    second.m_sName = sName;
+    AnotherProgramRenamesAProject(sPath, sPath + ".001", "Renamed there");
+    const std::vector<char> aFiles[] = {FileBytes(sPath + ".001"), FileBytes(sPath + ".002"),
+                                        FileBytes(sPath + ".003")};
+
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+
+    for (const auto& box : m_Boxes.m_boxes)
+        ADD_FAILURE() << box.sText;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(aFiles[i], FileBytes(sPath + ".00" + std::to_string(i + 1))) << i;
+    EXPECT_EQ(CString("Renamed there"), Projects().front()->GetProject().m_sName);
+    EXPECT_FALSE(app.m_bWorkspaceModified);
 }
 
 // Another program saved its version of the middle one of three projects,

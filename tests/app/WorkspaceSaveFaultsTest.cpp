@@ -440,6 +440,41 @@ TEST(CWorkspaceSaveFaults, AnotherProgramsSaveAfterTheQuestionIsNeverSavedOver)
     }
 }
 
+// The user chose a name no file had; another program saves a workspace
+// under that name before this save holds it. This save writes nothing, and
+// the question that comes says that a file was made there since the name
+// was chosen, never that the user agreed to replace it, naming the other's
+// project file; Yes to it lets this save replace the other's.
+TEST(CWorkspaceSaveFaults, TheLoserOfANewNameRaceIsToldAFileWasMadeThereNotThatHeAgreedToReplaceIt)
+{
+    CTestFiles files;
+    const std::string sPath = files.Workspace("R1");
+    files.Track(sPath + ".~sv");
+    CTestWorkspace here;
+    here.AddProject("H1");
+    here.AgreeToTheFileThere(sPath);
+    ASSERT_TRUE(InAnotherProgram([&] {
+        CTestWorkspace other;
+        other.AddProject("O1");
+        other.AgreeToTheFileThere(sPath);
+        return other.SaveWorkspace(sPath.c_str()) != FALSE;
+    }));
+
+    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_TRUE(here.IsOvertaken());
+    const CSaveDecision asked = here.SaveDecisionFor(sPath.c_str());
+    EXPECT_FALSE(asked.IsChangedSinceAgreed());
+    EXPECT_TRUE(asked.IsMadeSinceNameChosen());
+    ASSERT_EQ(1u, asked.ProjectFilesNotHeld().size());
+    EXPECT_EQ(CString("O1"), asked.ProjectFilesNotHeld()[0].m_sProjectName);
+    EXPECT_EQ((CSavedState{{"O1"}, {1}}), Open(sPath));
+
+    here.AgreeToSaveOver(asked.AgreementTo({}));
+    EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsMadeSinceNameChosen());
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_EQ((CSavedState{{"H1"}, {1}}), Open(sPath));
+}
+
 // The replace question asked again after another program saved between this
 // program's Yes and its hold knows why it asks: the file changed since the
 // user agreed. Only the second Yes, given to the other program's save, lets
