@@ -1,10 +1,9 @@
 #include "WorkspaceFile.h"
 
 #include "model/DamagedFileException.h"
+#include "model/MarkedIdentity.h"
 #include "model/ProjectFile.h"
 #include "res/resource.h"
-
-#include <cstring>
 
 namespace {
 
@@ -12,7 +11,7 @@ const UINT kCurrentSchema = 2;
 const UINT kFirstSchemaWithActiveProject = 2;
 const int kArchiveBufferSize = 4096;
 const char kRecordClassName[] = "CVestolarApp";
-const BYTE kIdentityMark[] = {'V', 'W', 'I', 'D'};
+const IdentityMark kIdentityMark = {'V', 'W', 'I', 'D'};
 
 } // namespace
 
@@ -38,8 +37,7 @@ void CWorkspaceFile::Serialize(CArchive& ar)
         ar.WriteClass(RUNTIME_CLASS(CWorkspaceFile));
         ar << m_sWorkspaceTitle;
         ar << m_nActiveProject;
-        ar.Write(kIdentityMark, sizeof(kIdentityMark));
-        ar << m_sIdentity;
+        WriteMarkedIdentity(ar, kIdentityMark, m_sIdentity);
     } else {
         LoadRecord(ar);
     }
@@ -57,19 +55,8 @@ void CWorkspaceFile::LoadRecord(CArchive& ar)
     m_nActiveProject = -1;
     if (nSchema >= kFirstSchemaWithActiveProject) {
         ar >> m_nActiveProject;
-        m_sIdentity = ReadIdentity(ar);
+        m_sIdentity = ReadMarkedIdentity(ar, kIdentityMark);
     }
-}
-
-// The identity after the active project; none in a file of an earlier
-// version, which ends there (or holds anything else after it).
-CString CWorkspaceFile::ReadIdentity(CArchive& ar)
-{
-    BYTE aMark[sizeof(kIdentityMark)] = {};
-    CString sIdentity;
-    if (ar.Read(aMark, sizeof(aMark)) == sizeof(aMark) && std::memcmp(aMark, kIdentityMark, sizeof(aMark)) == 0)
-        ar >> sIdentity;
-    return sIdentity;
 }
 
 // A file that cannot be read whole is told by its name, not by the record

@@ -46,5 +46,4 @@ public:
 
 private:
     void LoadRecord(CArchive& ar);
-    static CString ReadIdentity(CArchive& ar);
 };

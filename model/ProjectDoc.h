@@ -125,7 +125,6 @@ private:
     void StoreBody(CArchive& ar);
     void StoreUsersFields(CArchive& ar);
     void Load(CArchive& ar);
-    static CString ReadIdentity(CArchive& ar);
     CString IdentityOfContent();
     void TakeStoredProject(CStoredProject& stored);
 

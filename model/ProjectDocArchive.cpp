@@ -12,11 +12,11 @@
 #include "res/resource.h"
 
 #include "ContentHashFile.h"
+#include "MarkedIdentity.h"
 
 #include "platform/afx/CMemFile.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -61,7 +61,7 @@ bool IsStorableProjectNumber(int nNumber)
 
 // The identity follows the last list, behind this mark: a reader of an
 // earlier version stops before it, and a file without it has none.
-const BYTE kIdentityMark[] = {'V', 'S', 'I', 'D'};
+const IdentityMark kIdentityMark = {'V', 'S', 'I', 'D'};
 
 // A 64-bit FNV-1a hash of the bytes of a memory file.
 unsigned long long HashOf(CMemFile& file)
@@ -107,8 +107,7 @@ void CProjectDoc::Serialize(CArchive& ar)
 void CProjectDoc::Store(CArchive& ar)
 {
     StoreBody(ar);
-    ar.Write(kIdentityMark, sizeof(kIdentityMark));
-    ar << m_sIdentity;
+    WriteMarkedIdentity(ar, kIdentityMark, m_sIdentity);
 }
 
 // The base part is the record of embedded items of the program's document
@@ -177,21 +176,10 @@ void CProjectDoc::Load(CArchive& ar)
     }
     if (nSchema < kFirstSchemaWithTable131)
         stored.MigrateFacilityTables(CProjectHost::GetCurrent().GetUntitledText());
-    stored.m_sIdentity = ReadIdentity(ar);
+    stored.m_sIdentity = ReadMarkedIdentity(ar, kIdentityMark);
     TakeStoredProject(stored);
     if (m_sIdentity.IsEmpty())
         m_sIdentity = IdentityOfContent();
-}
-
-// The identity after the last list; none in a file of an earlier version,
-// which ends there (or holds anything else after it).
-CString CProjectDoc::ReadIdentity(CArchive& ar)
-{
-    BYTE aMark[sizeof(kIdentityMark)] = {};
-    CString sIdentity;
-    if (ar.Read(aMark, sizeof(aMark)) == sizeof(aMark) && std::memcmp(aMark, kIdentityMark, sizeof(aMark)) == 0)
-        ar >> sIdentity;
-    return sIdentity;
 }
 
 // A project read from a file without an identity is known by its content:

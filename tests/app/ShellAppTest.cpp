@@ -406,6 +406,22 @@ protected:
         ASSERT_TRUE(m_pApp->SaveWorkspaceTo(sPath.c_str())) << (m_Boxes.m_boxes.empty() ? "no box" : m_Boxes.m_boxes.back().sText);
     }
 
+    // The box recorded at nIndex says sText among its words.
+    void ExpectBoxSays(size_t nIndex, const std::string& sText) const
+    {
+        const std::string& sBox = m_Boxes.m_boxes.at(nIndex).sText;
+        EXPECT_NE(std::string::npos, sBox.find(sText)) << sBox;
+    }
+
+    // The program started on three projects saved at sPath, numbered from 1.
+    CVestolarApp& StartWithThreeProjectsSaved(const std::string& sPath)
+    {
+        CProjectDoc::SetProjectCounter(0);
+        CVestolarApp& app = StartProgram();
+        SaveThreeProjects(sPath);
+        return app;
+    }
+
     // nCount rated projects, saved.
     void SaveRatedProjects(const std::string& sPath, int nCount)
     {
@@ -1307,20 +1323,16 @@ TEST_F(ShellApp, ASaveAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
 TEST_F(ShellApp, EveryProjectAnotherProgramDeletedIsNamedAndStaysDeleted)
 {
     const std::string sPath = Workspace("W.vsp");
-    CProjectDoc::SetProjectCounter(0);
-    CVestolarApp& app = StartProgram();
-    ASSERT_NO_FATAL_FAILURE(SaveThreeProjects(sPath));
+    CVestolarApp& app = StartWithThreeProjectsSaved(sPath);
+    ASSERT_FALSE(HasFatalFailure());
     AnotherProgramDeletesEveryProject(sPath, 3);
     m_Boxes.Answer({IDYES});
 
     app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
 
     ASSERT_EQ(1u, m_Boxes.m_boxes.size());
-    EXPECT_NE(std::string::npos,
-              m_Boxes.m_boxes[0].sText.find("The other program deleted these projects, which were not changed in "
-                                            "this window: \"Project1\" (W.vsp.001), \"Project2\" (W.vsp.002), "
-                                            "\"Project3\" (W.vsp.003). Yes closes them here too."))
-        << m_Boxes.m_boxes[0].sText;
+    ExpectBoxSays(0, "The other program deleted these projects, which were not changed in this window: \"Project1\" "
+                     "(W.vsp.001), \"Project2\" (W.vsp.002), \"Project3\" (W.vsp.003). Yes closes them here too.");
     EXPECT_TRUE(Projects().empty());
     EXPECT_EQ(0, CWorkspaceFile::Load(sPath.c_str()).m_saProjectSuffixes.GetSize());
     for (const char* lpszSuffix : {".001", ".002", ".003"})
@@ -1335,9 +1347,8 @@ TEST_F(ShellApp, EveryProjectAnotherProgramDeletedIsNamedAndStaysDeleted)
 TEST_F(ShellApp, AProjectDeletedHereThatAnotherProgramSavedSinceIsNamedAndOpensAgain)
 {
     const std::string sPath = Workspace("W.vsp");
-    CProjectDoc::SetProjectCounter(0);
-    CVestolarApp& app = StartProgram();
-    ASSERT_NO_FATAL_FAILURE(SaveThreeProjects(sPath));
+    CVestolarApp& app = StartWithThreeProjectsSaved(sPath);
+    ASSERT_FALSE(HasFatalFailure());
     Tree().SelectItem(ProjectNodes()[1]);
     m_Boxes.Answer({IDYES, IDYES});
     static_cast<CMainFrame*>(app.m_pMainWnd)->GetTreeBar().SendMessage(WM_COMMAND, ID_EDIT_DELETE_MEASUREMENT);
@@ -1348,11 +1359,9 @@ TEST_F(ShellApp, AProjectDeletedHereThatAnotherProgramSavedSinceIsNamedAndOpensA
     app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
 
     ASSERT_EQ(2u, m_Boxes.m_boxes.size());
-    EXPECT_NE(std::string::npos,
-              m_Boxes.m_boxes[1].sText.find("These projects were deleted in this window, and the other program "
-                                            "saved them since: \"Renamed there\" (W.vsp.002). Yes keeps the other "
-                                            "program's version in the workspace and opens it here again."))
-        << m_Boxes.m_boxes[1].sText;
+    ExpectBoxSays(1, "These projects were deleted in this window, and the other program saved them since: "
+                     "\"Renamed there\" (W.vsp.002). Yes keeps the other program's version in the workspace and "
+                     "opens it here again.");
     EXPECT_EQ((std::vector<int>{1, 3, 2}), ProjectNumbers());
     EXPECT_EQ(CString("Renamed there"), Projects().back()->GetProject().m_sName);
     EXPECT_EQ(theirs, FileBytes(sPath + ".002"));
@@ -1368,9 +1377,8 @@ TEST_F(ShellApp, AProjectDeletedHereThatAnotherProgramSavedSinceIsNamedAndOpensA
 TEST_F(ShellApp, AChangeChangedBackLeavesNothingToAskAbout)
 {
     const std::string sPath = Workspace("W.vsp");
-    CProjectDoc::SetProjectCounter(0);
-    CVestolarApp& app = StartProgram();
-    ASSERT_NO_FATAL_FAILURE(SaveThreeProjects(sPath));
+    CVestolarApp& app = StartWithThreeProjectsSaved(sPath);
+    ASSERT_FALSE(HasFatalFailure());
     CProjectDoc& second = Projects()[1]->GetProject();
     const CString sName = second.m_sName;
     second.m_sName = "Renamed here";

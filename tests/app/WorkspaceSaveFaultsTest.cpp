@@ -328,6 +328,16 @@ TEST(CWorkspaceSaveFaults, TwoSavesUnderOneNewNameAtOnceEndAsOneSave)
     }
 }
 
+// A workspace of projects of those names, saved at sPath by a program
+// before this one.
+void SaveAnEarlierWorkspace(const std::string& sPath, const Texts& aNames)
+{
+    CTestWorkspace earlier;
+    for (const std::string& sName : aNames)
+        earlier.AddProject(sName.c_str());
+    ASSERT_TRUE(earlier.SaveWorkspace(sPath.c_str()));
+}
+
 // Starts act in another process, as another program on the same folder.
 pid_t StartAnotherProgram(const std::function<bool()>& act)
 {
@@ -414,10 +424,7 @@ TEST(CWorkspaceSaveFaults, AnotherProgramsSaveAfterTheQuestionIsNeverSavedOver)
         const std::string sPath = files.Workspace("W");
         files.Track(sPath + ".~sv");
         if (row.bWorkspaceThere) {
-            CTestWorkspace earlier;
-            earlier.AddProject("W1");
-            earlier.AddProject("W2");
-            ASSERT_TRUE(earlier.SaveWorkspace(sPath.c_str()));
+            ASSERT_NO_FATAL_FAILURE(SaveAnEarlierWorkspace(sPath, {"W1", "W2"}));
         }
         CTestWorkspace here;
         ASSERT_NO_FATAL_FAILURE(ChooseTheFileToSaveOver(here, sPath, row.bOwnFile));
@@ -440,77 +447,60 @@ TEST(CWorkspaceSaveFaults, AnotherProgramsSaveAfterTheQuestionIsNeverSavedOver)
     }
 }
 
-// The user chose a name no file had; another program saves a workspace
-// under that name before this save holds it. This save writes nothing, and
-// the question that comes says that a file was made there since the name
-// was chosen, never that the user agreed to replace it, naming the other's
-// project file; Yes to it lets this save replace the other's.
-TEST(CWorkspaceSaveFaults, TheLoserOfANewNameRaceIsToldAFileWasMadeThereNotThatHeAgreedToReplaceIt)
-{
-    CTestFiles files;
-    const std::string sPath = files.Workspace("R1");
-    files.Track(sPath + ".~sv");
-    CTestWorkspace here;
-    here.AddProject("H1");
-    here.AgreeToTheFileThere(sPath);
-    ASSERT_TRUE(InAnotherProgram([&] {
-        CTestWorkspace other;
-        other.AddProject("O1");
-        other.AgreeToTheFileThere(sPath);
-        return other.SaveWorkspace(sPath.c_str()) != FALSE;
-    }));
-
-    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
-    EXPECT_TRUE(here.IsOvertaken());
-    const CSaveDecision asked = here.SaveDecisionFor(sPath.c_str());
-    EXPECT_FALSE(asked.IsChangedSinceAgreed());
-    EXPECT_TRUE(asked.IsMadeSinceNameChosen());
-    ASSERT_EQ(1u, asked.ProjectFilesNotHeld().size());
-    EXPECT_EQ(CString("O1"), asked.ProjectFilesNotHeld()[0].m_sProjectName);
-    EXPECT_EQ((CSavedState{{"O1"}, {1}}), Open(sPath));
-
-    here.AgreeToSaveOver(asked.AgreementTo({}));
-    EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsMadeSinceNameChosen());
-    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
-    EXPECT_EQ((CSavedState{{"H1"}, {1}}), Open(sPath));
-}
-
 // The replace question asked again after another program saved between this
-// program's Yes and its hold knows why it asks: the file changed since the
-// user agreed. Only the second Yes, given to the other program's save, lets
-// this save go over it, and then this program's projects stand there.
+// program's Yes and its hold knows why it asks: the file the user agreed to
+// replace changed since, or, where he chose a name no file had, a file was
+// made there since, which he never agreed to replace. Either way it names
+// the other's project files. Only a Yes given to the other program's save
+// lets this save go over it, and then this program's projects stand there.
 TEST(CWorkspaceSaveFaults, AReplaceQuestionAskedAgainAfterAnotherProgramsSaveKnowsWhy)
 {
-    CTestFiles files;
-    const std::string sPath = files.Workspace("W");
-    files.Track(sPath + ".~sv");
-    {
-        CTestWorkspace earlier;
-        earlier.AddProject("W1");
-        ASSERT_TRUE(earlier.SaveWorkspace(sPath.c_str()));
+    struct Row {
+        const char* lpszCase;
+        bool bFileThere;  // when the user chose the name
+        bool bChangedSinceAgreed;
+        bool bMadeSinceNameChosen;
+    };
+    const Row rows[] = {
+        {"another workspace's file, saved again", true, true, false},
+        {"a new name, a file made there (the loser of a new-name race)", false, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = files.Workspace("W");
+        files.Track(sPath + ".~sv");
+        if (row.bFileThere) {
+            ASSERT_NO_FATAL_FAILURE(SaveAnEarlierWorkspace(sPath, {"W1"}));
+        }
+        CTestWorkspace here;
+        here.AddProject("H1");
+        here.AgreeToTheFileThere(sPath);
+        ASSERT_TRUE(here.SaveDecisionFor(sPath.c_str()).IsAsAgreed());
+
+        ASSERT_TRUE(InAnotherProgram([&] {
+            CTestWorkspace other;
+            other.AddProject("A1");
+            other.AddProject("A2");
+            return other.SaveOver(sPath) != FALSE;
+        }));
+
+        EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
+        EXPECT_TRUE(here.IsOvertaken());
+        const CSaveDecision asked = here.SaveDecisionFor(sPath.c_str());
+        EXPECT_EQ(row.bChangedSinceAgreed, asked.IsChangedSinceAgreed());
+        EXPECT_EQ(row.bMadeSinceNameChosen, asked.IsMadeSinceNameChosen());
+        EXPECT_EQ(2u, asked.ProjectFilesNotHeld().size());
+        EXPECT_EQ((CSavedState{{"A1", "A2"}, {1, 2}}), Open(sPath));
+
+        here.AgreeToSaveOver(asked.AgreementTo({}));
+        const CSaveDecision agreed = here.SaveDecisionFor(sPath.c_str());
+        EXPECT_FALSE(agreed.IsChangedSinceAgreed());
+        EXPECT_FALSE(agreed.IsMadeSinceNameChosen());
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+        EXPECT_EQ((CSavedState{{"H1"}, {1}}), Open(sPath));
+        EXPECT_EQ(Texts{}, StrayFiles(sPath));
     }
-    CTestWorkspace here;
-    here.AddProject("H1");
-    here.AgreeToTheFileThere(sPath);
-    ASSERT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsChangedSinceAgreed());
-
-    ASSERT_TRUE(InAnotherProgram([&] {
-        CTestWorkspace other;
-        other.AddProject("A1");
-        other.AddProject("A2");
-        return other.SaveOver(sPath) != FALSE;
-    }));
-
-    EXPECT_TRUE(here.SaveDecisionFor(sPath.c_str()).IsChangedSinceAgreed());
-    EXPECT_FALSE(here.SaveWorkspace(sPath.c_str()));
-    EXPECT_EQ((CSavedState{{"A1", "A2"}, {1, 2}}), Open(sPath));
-
-    here.ForgetAgreements();
-    here.AgreeToTheFileThere(sPath);
-    EXPECT_FALSE(here.SaveDecisionFor(sPath.c_str()).IsChangedSinceAgreed());
-    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
-    EXPECT_EQ((CSavedState{{"H1"}, {1}}), Open(sPath));
-    EXPECT_EQ(Texts{}, StrayFiles(sPath));
 }
 
 // Another program renames the first project and saves; here the second is
@@ -894,12 +884,10 @@ TEST(CWorkspaceSaveFaults, ASaveDecidesWhatEachProgramDidToEachProjectOfTheWorks
             CTestFiles files;
             const std::string sPath = files.Workspace(("W" + std::to_string(++nRow)).c_str());
             files.Track(sPath + ".~sv");
-            {
-                CTestWorkspace saved;
-                for (int i = 0; i < scope.nProjects; ++i)
-                    saved.AddProject(("P" + std::to_string(i + 1)).c_str());
-                ASSERT_TRUE(saved.SaveWorkspace(sPath.c_str()));
-            }
+            Texts aNames;
+            for (int i = 0; i < scope.nProjects; ++i)
+                aNames.push_back("P" + std::to_string(i + 1));
+            ASSERT_NO_FATAL_FAILURE(SaveAnEarlierWorkspace(sPath, aNames));
             CTestWorkspace here;
             ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
             if (cell.eThere != There::unchanged) {
