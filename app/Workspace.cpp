@@ -339,7 +339,7 @@ void CWorkspace::TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& pr
 
 // A project deleted here whose file another program saved since stays in
 // the workspace in that version, which the save listed after this window's
-// projects: it opens here again in that place, as an open of the workspace
+// projects: it opens here again after them, as an open of the workspace
 // would show it. A file that cannot be read is told, and stays listed.
 void CWorkspace::BringBackProjectSavedElsewhere(const CString& sPath, const CString& sSuffix)
 {
