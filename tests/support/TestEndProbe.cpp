@@ -73,6 +73,27 @@ void CALLBACK CatchingTimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
     }
 }
 
+// A catch of another type than the throw's: the throw passes it and leaves
+// the callback.
+void CALLBACK PassingACatchTimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    ::KillTimer(nullptr, nIDEvent);
+    try {
+        throw std::runtime_error("thrown past a catch of another type");
+    } catch (const std::logic_error&) {
+    }
+}
+
+// A catch of a base of the throw's type takes it.
+void CALLBACK CatchingAsABaseTimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    ::KillTimer(nullptr, nIDEvent);
+    try {
+        throw std::runtime_error("thrown and caught as its base inside a timer's callback");
+    } catch (const std::exception&) {
+    }
+}
+
 void CALLBACK SystemFaultingTimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
 {
     ::KillTimer(nullptr, nIDEvent);
@@ -183,6 +204,19 @@ TEST(TestEndProbe, ExceptionLeavingAThreadTimersCallback)
 TEST(TestEndProbe, ExceptionCaughtInsideAThreadTimersCallback)
 {
     ::SetTimer(nullptr, 0, 0, &CatchingTimerProc);
+    DispatchForAWhile();
+}
+
+TEST(TestEndProbe, ExceptionPastACatchOfAnotherTypeInAThreadTimersCallback)
+{
+    ::SetTimer(nullptr, 0, 0, &PassingACatchTimerProc);
+    DispatchForAWhile();
+}
+
+// The control: a catch of the throw's base.
+TEST(TestEndProbe, ExceptionCaughtAsItsBaseInsideAThreadTimersCallback)
+{
+    ::SetTimer(nullptr, 0, 0, &CatchingAsABaseTimerProc);
     DispatchForAWhile();
 }
 

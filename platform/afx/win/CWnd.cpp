@@ -5,6 +5,7 @@
 #include "AfxInternalFailure.h"
 #include "AfxIdleUpdate.h"
 #include "AfxMessageBox.h"
+#include "AfxSwallowedCommand.h"
 #include "AfxWinState.h"
 #include "AfxWindowPlace.h"
 #include "AfxWindowMessages.h"
@@ -304,7 +305,7 @@ const MSG* CWnd::GetCurrentMessage()
 // is first put to its update handlers: the menu may not have been updated
 // since the state changed, and an accelerator bypasses the menu altogether,
 // so Del or Alt+Enter could otherwise run a command that is disabled. A
-// disabled command is swallowed.
+// disabled command is swallowed, and said to be (AfxNoteSwallowedCommand).
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     UINT nID = LOWORD(wParam);
@@ -319,8 +320,10 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         CEnableQueryCmdUI state;
         state.m_nID = nID;
         OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state, nullptr);
-        if (!state.m_bEnabled)
+        if (!state.m_bEnabled) {
+            AfxNoteSwallowedCommand(m_hWnd, nID);
             return TRUE;
+        }
         nCode = CN_COMMAND;  // 0 from a menu, 1 from an accelerator
     }
     return OnCmdMsg(nID, nCode, nullptr, nullptr);

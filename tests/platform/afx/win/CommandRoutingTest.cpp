@@ -10,7 +10,10 @@
 #include "TestEvents.h"
 #include "TestResources.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -257,6 +260,39 @@ TEST_F(CommandRouting, AMenuOrAcceleratorCommandRunsOnlyWhileItsUpdateHandlerEna
         PumpMessages();
 
         EXPECT_EQ(TestEvents(), row.expected);
+    }
+}
+
+// The tests' way of sending a command fails the test of a command that did
+// not run, and only then: a check after it could not fail.
+TEST_F(CommandRouting, ASentCommandThatDidNotRunFailsTheTest)
+{
+    struct Row {
+        const char* pszCase;
+        UINT nID;
+        const char* pszFailure;  // nullptr: the command ran
+    } rows[] = {
+        {"handled along the route", ID_TEST_ROUTE, nullptr},
+        {"handled by the view alone", ID_TEST_VIEWONLY, nullptr},
+        {"disabled by its update handler", ID_TEST_DISABLED, "is disabled: it did nothing"},
+        {"handled by no window", ID_TEST_UNHANDLED, "handles it"},
+    };
+    ShowTableView(NewDocument());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        ::testing::TestPartResultArray failures;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            SendCommand(MainFrame(), row.nID);
+        }
+        if (row.pszFailure == nullptr) {
+            EXPECT_EQ(0, failures.size());
+        } else {
+            ASSERT_EQ(1, failures.size());
+            const std::string sMessage = failures.GetTestPartResult(0).message();
+            EXPECT_NE(std::string::npos, sMessage.find(row.pszFailure)) << sMessage;
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "TestEvents.h"
 
+#include "AfxSwallowedCommand.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,6 +28,22 @@ void PumpMessages(BOOL bIdle)
         for (LONG lCount = 0; pApp->OnIdle(lCount); ++lCount) {
         }
     }
+}
+
+void SendCommand(CWnd& wnd, UINT nID)
+{
+    SendCommand(wnd.GetSafeHwnd(), nID);
+}
+
+void SendCommand(HWND hWnd, UINT nID)
+{
+    ASSERT_TRUE(::IsWindow(hWnd)) << "command " << nID << " sent to no window";
+    bool bSwallowed = false;
+    AfxSetSwallowedCommandWatch([&](HWND, UINT nSwallowedID) { bSwallowed = bSwallowed || nSwallowedID == nID; });
+    const LRESULT lHandled = ::SendMessage(hWnd, WM_COMMAND, nID, 0);
+    AfxSetSwallowedCommandWatch({});
+    EXPECT_FALSE(bSwallowed) << "command " << nID << " is disabled: it did nothing";
+    EXPECT_TRUE(bSwallowed || lHandled != 0) << "no window on the route of command " << nID << " handles it";
 }
 
 void HoldModifierKeys(bool bCtrl, bool bShift)
