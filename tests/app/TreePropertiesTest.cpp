@@ -195,7 +195,7 @@ TEST_F(CTreePropertiesTest, IsOfferedForTablesAndMeasurementsOfProjectsThatAreNo
         if (!c.m_bInvoke)
             continue;
         m_graphs.m_requests.clear();
-        TreeBar().SendMessage(WM_COMMAND, ID_VIEW_PROPERTIES, 0);
+        SendCommand(TreeBar(), ID_VIEW_PROPERTIES);
         EXPECT_EQ(c.m_bEnabled ? 1u : 0u, m_graphs.m_requests.size());
     }
 }

@@ -10,9 +10,10 @@ AfxSwallowedCommandWatch& Watch()
 
 }  // namespace
 
-void AfxSetSwallowedCommandWatch(AfxSwallowedCommandWatch watch)
+AfxSwallowedCommandWatch AfxSetSwallowedCommandWatch(AfxSwallowedCommandWatch watch)
 {
-    Watch() = std::move(watch);
+    std::swap(Watch(), watch);
+    return watch;
 }
 
 void AfxNoteSwallowedCommand(HWND hWnd, UINT nID)

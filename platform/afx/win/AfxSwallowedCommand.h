@@ -10,8 +10,9 @@
 
 using AfxSwallowedCommandWatch = std::function<void(HWND hWnd, UINT nID)>;
 
-// An empty watch ends the watching.
-void AfxSetSwallowedCommandWatch(AfxSwallowedCommandWatch watch);
+// The watch before, which the caller puts back when its watching ends; an
+// empty watch watches nothing.
+AfxSwallowedCommandWatch AfxSetSwallowedCommandWatch(AfxSwallowedCommandWatch watch);
 
 // Called by the window that swallows the command.
 void AfxNoteSwallowedCommand(HWND hWnd, UINT nID);

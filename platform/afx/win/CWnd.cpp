@@ -137,17 +137,6 @@ void CWnd::PreSubclassWindow()
 
 // --- window procedure -----------------------------------------------------
 
-namespace {
-
-// No exception leaves a window procedure: the framework's own exceptions
-// say what went wrong, any other is an internal error.
-void ReportException(const CException& e)
-{
-    AfxMessageBox(e.GetErrorText(), MB_OK | MB_ICONEXCLAMATION);
-}
-
-}  // namespace
-
 // A message sent with the window's handle zero-extended (a control's
 // WM_COMMAND to its dialog) is handled with the handle in its one form.
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWndAsSent, UINT nMsg, WPARAM wParam, LPARAM lParam)
@@ -169,7 +158,9 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWndAsSent, UINT nMsg, WPARAM wParam, LP
     } catch (const CUserException&) {
         lResult = nMsg == WM_CREATE ? -1 : 0;  // the user has been told already
     } catch (const CException& e) {
-        ReportException(e);
+        // No exception leaves a window procedure: the framework's own
+        // exceptions say what went wrong, any other is an internal error.
+        AfxReportWindowException(e);
         lResult = nMsg == WM_CREATE ? -1 : 0;
     } catch (...) {
         AfxReportInternalFailure();

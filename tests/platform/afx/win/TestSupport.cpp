@@ -39,9 +39,14 @@ void SendCommand(HWND hWnd, UINT nID)
 {
     ASSERT_TRUE(::IsWindow(hWnd)) << "command " << nID << " sent to no window";
     bool bSwallowed = false;
-    AfxSetSwallowedCommandWatch([&](HWND, UINT nSwallowedID) { bSwallowed = bSwallowed || nSwallowedID == nID; });
+    AfxSwallowedCommandWatch outer;
+    outer = AfxSetSwallowedCommandWatch([&](HWND hWndSwallowing, UINT nSwallowedID) {
+        bSwallowed = bSwallowed || nSwallowedID == nID;
+        if (outer)
+            outer(hWndSwallowing, nSwallowedID);
+    });
     const LRESULT lHandled = ::SendMessage(hWnd, WM_COMMAND, nID, 0);
-    AfxSetSwallowedCommandWatch({});
+    AfxSetSwallowedCommandWatch(std::move(outer));
     EXPECT_FALSE(bSwallowed) << "command " << nID << " is disabled: it did nothing";
     EXPECT_TRUE(bSwallowed || lHandled != 0) << "no window on the route of command " << nID << " handles it";
 }
