@@ -23,7 +23,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -296,12 +295,12 @@ TEST(TestEndProbe, FrameworkExceptionCaughtByAWindowProcedureWithoutScriptedBoxe
 // The control: a test that scripts its boxes gets the box.
 TEST(TestEndProbe, FrameworkExceptionCaughtByAWindowProcedureWithScriptedBoxes)
 {
-    std::string sBox;
-    AfxSetMessageBoxHook([&](LPCTSTR lpszText, LPCTSTR, UINT) {
-        sBox = lpszText;
+    int nBoxes = 0;
+    AfxSetMessageBoxHook([&](LPCTSTR, LPCTSTR, UINT) {
+        ++nBoxes;
         return IDOK;
     });
     SendTheFaultMessageToAFileFailingWindow();
     AfxSetMessageBoxHook({});
-    EXPECT_NE(std::string::npos, sBox.find("denied.vsp")) << sBox;
+    EXPECT_EQ(1, nBoxes);
 }
