@@ -71,6 +71,12 @@ void CShellWindowsTest::Command(UINT nID)
     PumpMessages();
 }
 
+void CShellWindowsTest::DisabledCommand(UINT nID)
+{
+    SendDisabledCommand(MainFrame(), nID);
+    PumpMessages();
+}
+
 BOOL CShellWindowsTest::SaveWorkspaceOver(const CString& sPath)
 {
     App().AgreeToSaveOver(App().SaveDecisionFor(sPath).AgreementTo({}));

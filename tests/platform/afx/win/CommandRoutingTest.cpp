@@ -264,18 +264,22 @@ TEST_F(CommandRouting, AMenuOrAcceleratorCommandRunsOnlyWhileItsUpdateHandlerEna
 }
 
 // The tests' way of sending a command fails the test of a command that did
-// not run, and only then: a check after it could not fail.
-TEST_F(CommandRouting, ASentCommandThatDidNotRunFailsTheTest)
+// not do what the test expects, and only then: a check after a command that
+// never ran could not fail.
+TEST_F(CommandRouting, ASentCommandThatDidNotDoWhatTheTestExpectsFailsTheTest)
 {
     struct Row {
         const char* pszCase;
         UINT nID;
-        const char* pszFailure;  // nullptr: the command ran
+        bool bExpectedDisabled;
+        const char* pszFailure;  // nullptr: as expected
     } rows[] = {
-        {"handled along the route", ID_TEST_ROUTE, nullptr},
-        {"handled by the view alone", ID_TEST_VIEWONLY, nullptr},
-        {"disabled by its update handler", ID_TEST_DISABLED, "is disabled: it did nothing"},
-        {"handled by no window", ID_TEST_UNHANDLED, "handles it"},
+        {"handled along the route", ID_TEST_ROUTE, false, nullptr},
+        {"handled by the view alone", ID_TEST_VIEWONLY, false, nullptr},
+        {"disabled by its update handler", ID_TEST_DISABLED, false, "it is disabled: it did nothing"},
+        {"handled by no window", ID_TEST_UNHANDLED, false, "no window on its route handles it"},
+        {"disabled, as expected", ID_TEST_DISABLED, true, nullptr},
+        {"expected disabled, but ran", ID_TEST_ROUTE, true, "command 40001: it ran"},
     };
     ShowTableView(NewDocument());
     for (const Row& row : rows) {
@@ -284,7 +288,10 @@ TEST_F(CommandRouting, ASentCommandThatDidNotRunFailsTheTest)
         {
             ::testing::ScopedFakeTestPartResultReporter reporter(
                 ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-            SendCommand(MainFrame(), row.nID);
+            if (row.bExpectedDisabled)
+                SendDisabledCommand(MainFrame(), row.nID);
+            else
+                SendCommand(MainFrame(), row.nID);
         }
         if (row.pszFailure == nullptr) {
             EXPECT_EQ(0, failures.size());

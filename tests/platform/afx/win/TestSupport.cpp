@@ -30,14 +30,23 @@ void PumpMessages(BOOL bIdle)
     }
 }
 
-void SendCommand(CWnd& wnd, UINT nID)
+namespace {
+
+enum class CommandOutcome { ran, swallowed, unhandled };
+
+const char* OutcomeText(CommandOutcome outcome)
 {
-    SendCommand(wnd.GetSafeHwnd(), nID);
+    switch (outcome) {
+    case CommandOutcome::ran: return "it ran";
+    case CommandOutcome::swallowed: return "it is disabled: it did nothing";
+    case CommandOutcome::unhandled: return "no window on its route handles it";
+    }
+    return "";
 }
 
-void SendCommand(HWND hWnd, UINT nID)
+// Sends the command and says what became of it.
+CommandOutcome SendAndWatchCommand(HWND hWnd, UINT nID)
 {
-    ASSERT_TRUE(::IsWindow(hWnd)) << "command " << nID << " sent to no window";
     bool bSwallowed = false;
     AfxSwallowedCommandWatch outer;
     outer = AfxSetSwallowedCommandWatch([&](HWND hWndSwallowing, UINT nSwallowedID) {
@@ -47,8 +56,34 @@ void SendCommand(HWND hWnd, UINT nID)
     });
     const LRESULT lHandled = ::SendMessage(hWnd, WM_COMMAND, nID, 0);
     AfxSetSwallowedCommandWatch(std::move(outer));
-    EXPECT_FALSE(bSwallowed) << "command " << nID << " is disabled: it did nothing";
-    EXPECT_TRUE(bSwallowed || lHandled != 0) << "no window on the route of command " << nID << " handles it";
+    if (bSwallowed)
+        return CommandOutcome::swallowed;
+    return lHandled != 0 ? CommandOutcome::ran : CommandOutcome::unhandled;
+}
+
+void SendCommandExpecting(HWND hWnd, UINT nID, CommandOutcome expected)
+{
+    ASSERT_TRUE(::IsWindow(hWnd)) << "command " << nID << " sent to no window";
+    const CommandOutcome outcome = SendAndWatchCommand(hWnd, nID);
+    EXPECT_TRUE(outcome == expected) << "command " << nID << ": " << OutcomeText(outcome) << ", where the test "
+                                     << "expected that " << OutcomeText(expected);
+}
+
+}  // namespace
+
+void SendCommand(CWnd& wnd, UINT nID)
+{
+    SendCommandExpecting(wnd.GetSafeHwnd(), nID, CommandOutcome::ran);
+}
+
+void SendCommand(HWND hWnd, UINT nID)
+{
+    SendCommandExpecting(hWnd, nID, CommandOutcome::ran);
+}
+
+void SendDisabledCommand(CWnd& wnd, UINT nID)
+{
+    SendCommandExpecting(wnd.GetSafeHwnd(), nID, CommandOutcome::swallowed);
 }
 
 void HoldModifierKeys(bool bCtrl, bool bShift)

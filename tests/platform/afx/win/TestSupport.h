@@ -51,6 +51,9 @@ void HoldModifierKeys(bool bCtrl, bool bShift);
 // here: a check after a command that never ran could not fail.
 void SendCommand(CWnd& wnd, UINT nID);
 void SendCommand(HWND hWnd, UINT nID);
+// A command the test expects disabled, sent as a click on its grey item or
+// its key: the test fails unless the window swallowed it.
+void SendDisabledCommand(CWnd& wnd, UINT nID);
 
 // Starts the application in the test process as the program starts it: no
 // arguments, InitInstance, then the queued messages. FALSE when
