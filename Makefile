@@ -130,6 +130,7 @@ wineprefix: deps
 test: build-native build-win wineprefix
 	@cd $(NATIVE_DIR) && $(STEP) "Running the native suite, with the sanitizers ($(call about_minutes,$(NATIVE_SUITE_CPU_SECONDS)))" \
 	    ctest -j $(JOBS) --output-on-failure
+	@tools/list-skipped-tests.sh $(NATIVE_DIR)
 	@$(STEP) "Running the win suite under Wine and Xvfb ($(call about_minutes,$(WIN_SUITE_CPU_SECONDS)); a line as each test program ends, the longest take a few minutes)" \
 	    env WINEPREFIX=$(TEST_PREFIX) $(FIXED_LAYOUT) xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    tools/run-win-tests.sh $(WIN_DIR) $(JOBS)

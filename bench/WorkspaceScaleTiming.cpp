@@ -37,6 +37,7 @@
 // framework's own message loop with its idle processing.
 #include "app/ShellWindowsFixture.h"
 #include "app/TestWorkspace.h"
+#include "app/WorkspaceFile.h"
 
 #include "InteractionTimer.h"
 #include "Stopwatch.h"
@@ -498,9 +499,10 @@ BOOL StartOnTheDisplaysDesktop(CWorkspaceScaleTiming& timing)
 // The open of the workspace at sPath as the first thing a program just
 // started does, with what it took of the program's private bytes per
 // project (from the Enter in the dialog) beside the size of a project file;
-// 0 when every project opened.
+// 0 when every project the workspace lists opened.
 int FreshOpen(const CString& sPath)
 {
+    const int nListed = static_cast<int>(CWorkspaceFile::Load(sPath).m_saProjectSuffixes.GetSize());
     CWorkspaceScaleTiming timing;
     if (!StartOnTheDisplaysDesktop(timing))
         return 1;
@@ -515,8 +517,11 @@ int FreshOpen(const CString& sPath)
     for (int n = 1; n <= nOpened; ++n)
         nFileBytes += FileBytes(CProjectFile::PathOf(sPath, n));
     timing.Stop();
-    if (nOpened == 0)
+    if (nOpened == 0 || nOpened != nListed) {
+        printf("the first open in a program just started opened %d of the workspace's %d projects\n", nOpened,
+               nListed);
         return 1;
+    }
     const double dProjectKb = (dPrivateAfterMb - dPrivateAtEnterMb) * 1024.0 / nOpened;
     const double dFileKb = static_cast<double>(nFileBytes) / 1024.0 / nOpened;
     printf("first open of %d projects in a program just started: %.0f ms, cpu %.0f ms, load %s; private bytes "

@@ -4,6 +4,7 @@
 # test they would inherit ctest's output pipe and keep it open for ever.
 set -uo pipefail
 build_dir="$1"; jobs="$2"
+tools_dir="$(cd "$(dirname "$0")" && pwd)"
 
 # For each test program that failed: the test it was in when it ended (a
 # program that timed out names the test that hung), the first failure it
@@ -49,6 +50,7 @@ echo "Running ctest with $jobs jobs: a line as each test program ends"
 # time limit is there to end one that hangs, not to judge its speed.
 cd "$build_dir" && ctest -j "$jobs" --timeout 900 --output-on-failure
 status=$?
+"$tools_dir/list-skipped-tests.sh" .
 [ $status -eq 0 ] || summarise_failures
 wineserver -k
 exit $status

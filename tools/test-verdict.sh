@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # test-verdict.sh <command> [<argument>...]: runs a gtest program (the
 # program itself, `wine` and the program, or a script that runs it) and
-# passes it only when it ran its tests and ended well: gtest's summary with
-# at least one passed test, no failed test, status 0, and no report of a
-# fault (tests/support/FaultReport.cpp), of a sanitizer or of Wine's own
-# crash handling. ctest judges every gtest program of the suite by this
-# script's status: a pattern ctest matches alone would pass a program whose
-# summary came before an abort, or a filter that matched no test.
+# passes it only when it ran its tests and ended well: status 0, and gtest's
+# own record of the run, the XML report it writes when the run ended
+# (GTEST_OUTPUT), saying that every test that was to run ran and none
+# failed, and that at least one passed (tools/test-verdict-report.py reads
+# it). No line a test prints counts: a test that prints "[  PASSED  ]",
+# "[  FAILED  ]" or "runtime error:" changes nothing, and a program that
+# printed a summary of its own and ended before gtest's fails. ctest judges
+# every gtest program of the suite by this script's status: the status alone
+# would pass a program that ended with 0 before its tests ran, and the
+# summary alone one that died after it (a static destructor, `atexit`).
+#
+# The report lies in the working folder, where the program starts (a
+# relative path is one that both trees' programs resolve alike), under a
+# name of this run, and is removed when the script ends. A test skipped,
+# in a program that passes or not, is named with the reason it gave:
+#   == Skipped: <suite>.<test>: <reason>
 #
 # The program's output is passed on as it comes, read from a file: a
 # process the program leaves running (a Wine desktop, a program it started)
@@ -17,10 +27,12 @@
 # script ends, also when ctest kills it at its time limit. A program that
 # failed ends its output with a line
 #   == The test program failed (status N): <reasons>
-# For a program that printed nothing at all, not even the line gtest's main
-# starts with (gtest flushes its output as each test starts, so it never
-# got far into main), the line says how long it ran and whether the Wine
-# server of its prefix ran when it started and when it ended.
+# where the reasons also say what its output shows of the end (a fault
+# report, a sanitizer's, Wine's crash handling). For a program that printed
+# nothing at all, not even the line gtest's main starts with (gtest flushes
+# its output as each test starts, so it never got far into main), the line
+# says how long it ran and whether the Wine server of its prefix ran when it
+# started and when it ended.
 set -uo pipefail
 
 # The Wine server of $WINEPREFIX: the process that works in the folder
@@ -54,8 +66,11 @@ named="$(mktemp "${TMPDIR:-/tmp}/test-verdict.XXXXXX")"
 exec 3>"$named"
 rm -f "$named"
 output="/proc/$$/fd/3"
+report=".test-verdict.$$.$SRANDOM.xml"
+trap 'rm -f "$report"' EXIT
+rm -f "$report"
 
-"$@" >&3 2>&3 3>&- </dev/null &
+GTEST_OUTPUT="xml:$report" "$@" >&3 2>&3 3>&- </dev/null &
 program=$!
 tail -s 0.2 -n +1 -f --pid="$program" "$output" 3>&- &
 reader=$!
@@ -65,27 +80,35 @@ ran="$(awk -v from="$started" -v to="$EPOCHREALTIME" 'BEGIN { printf "%.2f", to 
 wait "$reader"
 
 reasons=()
+skipped=()
 found() { grep -Eq -e "$1" "$output"; }
 [ "$status" -eq 0 ] || reasons+=("it ended with status $status ($(status_meaning "$status"))")
-if found '\[==========\] 0 tests from [0-9]+ test suites? ran\.'; then
-    reasons+=("it ran no test: its filter matched none (GTEST_FILTER '${GTEST_FILTER-}', or its --gtest_filter)")
+if [ -s "$report" ]; then
+    while IFS= read -r line; do
+        case "$line" in
+            failing:*) reasons+=("${line#failing: }") ;;
+            skipped:*) skipped+=("${line#skipped: }") ;;
+        esac
+    done < <(python3 "$(dirname "$0")/test-verdict-report.py" "$report" \
+        "GTEST_FILTER '${GTEST_FILTER-}', or its --gtest_filter")
 elif [ ! -s "$output" ]; then
     silent="it printed nothing at all in $ran s, not even the line gtest's main starts with"
     [ -z "${WINEPREFIX:-}" ] ||
         silent+="; the Wine server of $WINEPREFIX was $server_at_start at its start and $(prefix_server) at its end"
     reasons+=("$silent")
-elif ! found '\[  PASSED  \] [0-9]+ tests?\.'; then
+else
     reasons+=("it ended before gtest's summary")
-elif found '\[  PASSED  \] 0 tests\.' && ! found '\[  FAILED  \]'; then
-    reasons+=("no test passed: each test it ran was skipped")
 fi
-found '\[  FAILED  \]' && reasons+=("a test failed")
+
+[ "${#skipped[@]}" -gt 0 ] || [ "${#reasons[@]}" -gt 0 ] || exit 0
+# On lines of their own, after output that may end without one.
+[ -z "$(tail -c 1 "$output")" ] || echo
+for entry in "${skipped[@]}"; do echo "== Skipped: $entry"; done
+[ "${#reasons[@]}" -eq 0 ] && exit 0
+# What the output shows of a failed end; said, never judged.
 found '== A fault ended the test program' && reasons+=("a fault ended it")
 found 'ERROR: [A-Za-z]*Sanitizer|SUMMARY: [A-Za-z]*Sanitizer|: runtime error: ' && reasons+=("a sanitizer reported an error")
 found 'Unhandled (exception|page fault)' && reasons+=("Wine reported an unhandled exception")
-[ "${#reasons[@]}" -eq 0 ] && exit 0
 joined="$(printf '; %s' "${reasons[@]}")"
-# On a line of its own, after output that may end without one.
-[ -z "$(tail -c 1 "$output")" ] || echo
 echo "== The test program failed (status $status): ${joined:2}"
 exit 1

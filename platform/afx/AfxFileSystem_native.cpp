@@ -1,6 +1,7 @@
 // The file-system calls of the native tree, on POSIX.
 
 #include "AfxFileSystem.h"
+#include "AfxPathLimit.h"
 #include "CFileException.h"
 
 #include <cerrno>
@@ -27,6 +28,8 @@ AfxFileError ErrorFromErrno()
 // POSIX has no mandatory locks, so the share bits are accepted and not enforced.
 FILE* AfxOpenFileStream(LPCTSTR lpszPath, LPCTSTR lpszMode, UINT nShareFlags, AfxFileError& rError)
 {
+    if (!AfxIsWithinSystemPathLimit(lpszPath, rError))
+        return nullptr;
     FILE* pStream = std::fopen(lpszPath, lpszMode);
     if (pStream == nullptr)
         rError = ErrorFromErrno();
@@ -52,6 +55,8 @@ bool AfxCommitFileStream(FILE* pStream)
 // the new one, never a mixture.
 bool AfxReplaceFile(LPCTSTR lpszSource, LPCTSTR lpszTarget, AfxFileError& rError)
 {
+    if (!AfxIsWithinSystemPathLimit(lpszTarget, rError))
+        return false;
     if (std::rename(lpszSource, lpszTarget) == 0)
         return true;
     rError = ErrorFromErrno();

@@ -2,6 +2,7 @@
 // Win32 for sharing errors, flushing and the atomic replace.
 
 #include "AfxFileSystem.h"
+#include "AfxPathLimit.h"
 #include "CFile.h"
 
 #include <winternl.h>
@@ -119,6 +120,8 @@ int RuntimeShareFlag(UINT nShareFlags)
 
 FILE* AfxOpenFileStream(LPCTSTR lpszPath, LPCTSTR lpszMode, UINT nShareFlags, AfxFileError& rError)
 {
+    if (!AfxIsWithinSystemPathLimit(lpszPath, rError))
+        return nullptr;
     _doserrno = 0;
     FILE* pStream = _fsopen(lpszPath, lpszMode, RuntimeShareFlag(nShareFlags));
     if (pStream == nullptr)
@@ -143,6 +146,8 @@ bool AfxCommitFileStream(FILE* pStream)
 
 bool AfxReplaceFile(LPCTSTR lpszSource, LPCTSTR lpszTarget, AfxFileError& rError)
 {
+    if (!AfxIsWithinSystemPathLimit(lpszTarget, rError))
+        return false;
     if (MoveFileExA(lpszSource, lpszTarget, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
     rError = ErrorFromOsError(GetLastError());
@@ -151,6 +156,8 @@ bool AfxReplaceFile(LPCTSTR lpszSource, LPCTSTR lpszTarget, AfxFileError& rError
 
 bool AfxRenameFile(LPCTSTR lpszOldName, LPCTSTR lpszNewName, AfxFileError& rError)
 {
+    if (!AfxIsWithinSystemPathLimit(lpszNewName, rError))
+        return false;
     if (MoveFileA(lpszOldName, lpszNewName))
         return true;
     rError = ErrorFromOsError(GetLastError());

@@ -368,7 +368,7 @@ TEST_F(CShellWindowsTest, LeavesTheCorrectionFlagsAloneWithoutAnOpenWindow)
     NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
     const bool bBefore = App().m_bCorrectionZezur;
 
-    Command(ID_EXTRAS_ZEZUR_CORRECTION);
+    DisabledCommand(ID_EXTRAS_ZEZUR_CORRECTION);
 
     EXPECT_EQ(bBefore, App().m_bCorrectionZezur);
     EXPECT_EQ(bBefore, IsChecked(MainFrame(), ID_EXTRAS_ZEZUR_CORRECTION));

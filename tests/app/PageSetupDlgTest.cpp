@@ -154,7 +154,7 @@ TEST_F(CPageSetupDlgTest, OkMovesTheNextPrintedPage)
         PumpMessages();
         CView* pView = CProjectWindows::FindView(pDoc, row.nViewKind);
         ASSERT_NE(nullptr, pView);
-        pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        SendCommand(*pView, ID_FILE_PRINT);
         ASSERT_EQ(1, script.m_printer.GetJobCount());
         // The first text of the grid after the six parts; a blank would
         // be found among the parts.
@@ -174,14 +174,14 @@ TEST_F(CPageSetupDlgTest, OkMovesTheNextPrintedPage)
                 ::SetDlgItemTextA(hDlg, IDC_PAGE_SETUP_LEFT, "23");
                 Press(hDlg, IDOK);
             });
-            pView->SendMessage(WM_COMMAND, ID_FILE_PAGE_SETUP);
+            SendCommand(*pView, ID_FILE_PAGE_SETUP);
         }
         EXPECT_FALSE(bLegendShown);
         EXPECT_EQ(23, setup.m_nLeftMargin);
         EXPECT_TRUE(setup.m_bPrintLegend);
 
         script.m_printer.ClearPages();
-        pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        SendCommand(*pView, ID_FILE_PRINT);
         ASSERT_GE(script.m_printer.GetPageCount(), 1);
         EXPECT_NEAR(91, script.TextPosition(0, "Left").x, 1);
         EXPECT_NEAR(39, script.TextPosition(0, sGridText.c_str()).x - gridTextBefore.x, 1);

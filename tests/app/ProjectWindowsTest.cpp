@@ -312,7 +312,7 @@ TEST_F(CShellWindowsTest, ACorrectionToggleBringsUpNoProjectsWindow)
         aProjects.push_back(NewProject({&CReportInfo::m_bLab, &CReportInfo::m_bImpactAirborne}));
     CVestolarDoc* pActive = aProjects[6];
     TreeBar().GetTreeCtrl().SelectItem(pActive->GetTreeItems().GetProjectItem());
-    TreeBar().SendMessage(WM_COMMAND, ID_PROJECT_SET_ACTIVE);
+    SendCommand(TreeBar(), ID_PROJECT_SET_ACTIVE);
     ASSERT_EQ(pActive->GetProject().m_nProjectNumber, App().m_nActiveProject);
     CVestolarDoc* pWorking = aProjects[2];
 

@@ -1204,18 +1204,18 @@ TEST_F(ShellApp, ACorrectionToggledChangesNoProjectASaveWrites)
         const bool bFlagBefore = app.*row.pbFlag;
         const double dRatingBefore = Projects().back()->GetProject().m_Calc.m_dRating;
 
-        app.m_pMainWnd->SendMessage(WM_COMMAND, row.nToggle);
+        SendCommand(*app.m_pMainWnd, row.nToggle);
         ASSERT_NE(bFlagBefore, app.*row.pbFlag);
         const double dRatingAfter = Projects().back()->GetProject().m_Calc.m_dRating;
         EXPECT_EQ(row.bRatingMoves, dRatingAfter != dRatingBefore) << dRatingBefore << " -> " << dRatingAfter;
-        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+        SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
 
         EXPECT_EQ(0u, m_Boxes.m_boxes.size());
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(aOthers[i], FileBytes(sPath + ".00" + std::to_string(i + 1))) << i;
         EXPECT_EQ(CString("Renamed there"), Projects().front()->GetProject().m_sName);
         EXPECT_EQ(3, CWorkspaceFile::Load(sPath.c_str()).m_saProjectSuffixes.GetSize());
-        app.m_pMainWnd->SendMessage(WM_COMMAND, row.nToggle);
+        SendCommand(*app.m_pMainWnd, row.nToggle);
         EXPECT_EQ(bFlagBefore, app.*row.pbFlag);
         EndProgram();
         m_Boxes.m_boxes.clear();
@@ -1819,29 +1819,30 @@ TEST_F(ShellApp, AnOpenOfEveryProjectKindIsNoChangeASaveWritesNothing)
         aSuffixes.push_back(szSuffix);
         RemoveNowAndAfter(sPath + szSuffix);
     }
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_EXTRAS_BGN_CORRECTION);
+    ASSERT_NO_FATAL_FAILURE(OpenReportWithTheFocus(Projects().front()));
+    SendCommand(*app.m_pMainWnd, ID_EXTRAS_BGN_CORRECTION);
     ASSERT_TRUE(app.SaveWorkspaceTo(sPath.c_str()));
+    SendCommand(*app.m_pMainWnd, ID_EXTRAS_BGN_CORRECTION);
     app.OnFileClose();
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_EXTRAS_BGN_CORRECTION);
     m_Boxes.Clear();
     ASSERT_NE(nullptr, app.OpenDocumentFile(sPath.c_str()));
     ASSERT_EQ(aSuffixes.size() - 1, Projects().size());
     const std::vector<AfxFileStamp> aStamps = StampsOf(sPath, aSuffixes);
 
     EXPECT_FALSE(app.m_bWorkspaceModified);
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
     EXPECT_TRUE(aStamps == StampsOf(sPath, aSuffixes));
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_CLOSE_WORKSPACE);
+    SendCommand(*app.m_pMainWnd, ID_FILE_CLOSE_WORKSPACE);
 
     for (const auto& box : m_Boxes.m_boxes)
         ADD_FAILURE() << box.sText;
     EXPECT_TRUE(Projects().empty());
 }
 
-// Three rated projects saved and open; Extras > Background noise
-// correction or 1/10 dB Accuracy recalculates every project, which changes
-// none: the workspace stays unmodified, Close asks nothing, and Save writes
-// no file.
+// Three rated projects saved and open, a report among them; Extras >
+// Background noise correction or 1/10 dB Accuracy recalculates every
+// project, whose rating moves but whose file does not change: the workspace
+// stays unmodified, Close asks nothing, and Save writes no file.
 TEST_F(ShellApp, AToggleLeavesTheWorkspaceUnmodified)
 {
     for (const UINT nToggle : {ID_EXTRAS_BGN_CORRECTION, ID_EXTRAS_TENTH_DB_ACCURACY}) {
@@ -1850,15 +1851,18 @@ TEST_F(ShellApp, AToggleLeavesTheWorkspaceUnmodified)
         CProjectDoc::SetProjectCounter(0);
         CVestolarApp& app = StartProgram();
         ASSERT_NO_FATAL_FAILURE(SaveRatedProjects(sPath, 3));
+        ASSERT_NO_FATAL_FAILURE(OpenReportWithTheFocus(Projects().front()));
         const std::vector<std::string> aSuffixes = {"", ".001", ".002", ".003"};
         const std::vector<AfxFileStamp> aStamps = StampsOf(sPath, aSuffixes);
+        const double dRatingBefore = Projects().back()->GetProject().m_Calc.m_dRating;
 
-        app.m_pMainWnd->SendMessage(WM_COMMAND, nToggle);
+        SendCommand(*app.m_pMainWnd, nToggle);
+        ASSERT_NE(dRatingBefore, Projects().back()->GetProject().m_Calc.m_dRating);
         EXPECT_FALSE(app.m_bWorkspaceModified);
-        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+        SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
         EXPECT_TRUE(aStamps == StampsOf(sPath, aSuffixes));
-        app.m_pMainWnd->SendMessage(WM_COMMAND, nToggle);
-        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_CLOSE_WORKSPACE);
+        SendCommand(*app.m_pMainWnd, nToggle);
+        SendCommand(*app.m_pMainWnd, ID_FILE_CLOSE_WORKSPACE);
 
         for (const auto& box : m_Boxes.m_boxes)
             ADD_FAILURE() << box.sText;

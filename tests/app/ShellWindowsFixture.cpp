@@ -67,7 +67,13 @@ CVestolarDoc* CShellWindowsTest::NewProject(const std::vector<bool CReportInfo::
 
 void CShellWindowsTest::Command(UINT nID)
 {
-    MainFrame().SendMessage(WM_COMMAND, nID, 0);
+    SendCommand(MainFrame(), nID);
+    PumpMessages();
+}
+
+void CShellWindowsTest::DisabledCommand(UINT nID)
+{
+    SendDisabledCommand(MainFrame(), nID);
     PumpMessages();
 }
 

@@ -36,6 +36,8 @@ protected:
     // A new project of the kind these flags make, as File > New makes it.
     CVestolarDoc* NewProject(const std::vector<bool CReportInfo::*>& aFlags);
     void Command(UINT nID);
+    // A command the test expects disabled, then the queued messages.
+    void DisabledCommand(UINT nID);
     // A save onto sPath as Save As makes it once the user said Yes to
     // replacing the file there, if any: a test's save onto a file of its own
     // earlier steps.

@@ -131,7 +131,7 @@ protected:
             excluded.assign(io.lpClsidExclude, io.lpClsidExclude + io.cClsidExclude);
             return answer(io);
         });
-        pView->SendMessage(WM_COMMAND, ID_OLE_INSERT_NEW);
+        SendCommand(*pView, ID_OLE_INSERT_NEW);
         AfxSetCommonDialogHook({});
         return excluded;
     }

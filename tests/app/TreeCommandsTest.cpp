@@ -70,7 +70,7 @@ TEST_F(CTreeCommandsTest, LeavesTheSummaryLeafOfALevelTable)
     HTREEITEM hGroup = pDoc->GetTreeItems().GetTableItem(123);
     Select(TreeBar().GetTreeCtrl().GetChildItem(hGroup));
     EXPECT_FALSE(IsCommandEnabled(ID_EDIT_DELETE_MEASUREMENT));
-    TreeBar().SendMessage(WM_COMMAND, ID_EDIT_DELETE_MEASUREMENT, 0);
+    SendDisabledCommand(TreeBar(), ID_EDIT_DELETE_MEASUREMENT);
     EXPECT_TRUE(m_boxes.m_boxes.empty());
     EXPECT_EQ((std::vector<std::string>{"Average"}), ChildTexts(hGroup));
 }

@@ -167,8 +167,8 @@ TEST_F(CTreePropertiesTest, TitlesTheGraphByTheProjectsKindAndTable)
     }
 }
 
-// Where the command is offered it shows a graph; the workspace and the
-// folders show none even when the command comes.
+// Where the command is offered it shows a graph; on the workspace, the
+// folders and a multiplot it is disabled and shows none.
 TEST_F(CTreePropertiesTest, IsOfferedForTablesAndMeasurementsOfProjectsThatAreNoMultiplot)
 {
     CVestolarDoc* pDoc = NewProject({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
@@ -195,7 +195,10 @@ TEST_F(CTreePropertiesTest, IsOfferedForTablesAndMeasurementsOfProjectsThatAreNo
         if (!c.m_bInvoke)
             continue;
         m_graphs.m_requests.clear();
-        TreeBar().SendMessage(WM_COMMAND, ID_VIEW_PROPERTIES, 0);
+        if (c.m_bEnabled)
+            SendCommand(TreeBar(), ID_VIEW_PROPERTIES);
+        else
+            SendDisabledCommand(TreeBar(), ID_VIEW_PROPERTIES);
         EXPECT_EQ(c.m_bEnabled ? 1u : 0u, m_graphs.m_requests.size());
     }
 }

@@ -9,6 +9,7 @@
 #include "model/ProjectHost.h"
 
 #include "platform/afx/ArchiveBytes.h"
+#include "platform/afx/AfxPathLimit.h"
 #include "platform/afx/BlockedReplace.h"
 #include "platform/afx/CFileHold.h"
 
@@ -1058,19 +1059,19 @@ TEST(CWorkspace, AJournalsRemovalBesideAWorkspaceFileThatCannotBeReadRemovesNoth
 // A workspace file so near the path limit that its project files and its
 // journal, named after it with four characters more, are longer than the
 // system takes: the save says that the path is too long and what to do, and
-// writes nothing. Skipped where the system takes paths that long.
+// writes nothing. Windows refuses such paths; Wine and Linux take them, and
+// refuse them here only as Windows does, by the limit set.
 TEST(CWorkspace, ASaveWhoseProjectFilesPassThePathLimitSaysSo)
 {
+    struct CWindowsPathLimit {
+        CWindowsPathLimit() { AfxSetSystemPathLimit(259); }
+        ~CWindowsPathLimit() { AfxSetSystemPathLimit(0); }
+    } limit;
     for (const size_t nLength : {size_t(258), size_t(259)}) {
         SCOPED_TRACE(nLength);
         const std::filesystem::path folder = FolderForAWorkspaceOfLength(nLength, 'g');
         const std::string sPath = (folder / "ws.vsp").string();
         ASSERT_EQ(nLength, sPath.size());
-        if (std::FILE* pFile = std::fopen((sPath + ".001").c_str(), "wb")) {
-            std::fclose(pFile);
-            std::filesystem::remove_all(folder);
-            GTEST_SKIP() << "the system takes paths of " << nLength + 4 << " characters";
-        }
         CTestWorkspace workspace;
         workspace.AddProject("Hall");
 

@@ -44,7 +44,7 @@ TEST_F(CMultiplotPrintTest, PrintsEveryCurveInLandscapeUnderTheTablesHeaderAndFo
     ASSERT_NE(nullptr, pView);
     const CSize screenLines = ClosingLines(*pView->m_pGrid);
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     EXPECT_EQ(1, m_script.m_nDialogs);
     ASSERT_EQ(1, m_script.m_printer.GetJobCount());
@@ -76,14 +76,14 @@ TEST_F(CMultiplotPrintTest, PagesChosenFromTwoOnPrintThosePages)
     App().m_nUpperFreq = 43;
     CMultiplotTabView* pView = OpenTableOfTen();
     ASSERT_NE(nullptr, pView);
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
     const int nPages = m_script.m_printer.GetPageCount();
     ASSERT_GE(nPages, 2);
     ASSERT_TRUE(m_script.Printed("50"));
     m_script.m_printer.ClearPages();
     m_script.AnswerPrintDialog(IDOK, 2, nPages);
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     EXPECT_EQ(nPages, m_script.m_offeredMaxPages.back());
     EXPECT_EQ(nPages - 1, m_script.m_printer.GetPageCount());
@@ -138,7 +138,7 @@ TEST_F(CMultiplotPrintTest, EveryCurvesTitlePrintsWhole)
     CMultiplotTabView* pView = OpenMultiplot(pDoc);
     ASSERT_NE(nullptr, pView);
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     ASSERT_EQ(1, m_script.m_printer.GetPageCount());
     const std::vector<std::string> aCut = m_script.CutTexts(0);

@@ -442,7 +442,7 @@ TEST_F(CMultiplotReportTest, APasteGoesWholeIntoTheDescription)
     // The legend takes no paste.
     grid.GotoCell(14, 11);
     EXPECT_FALSE(IsCommandEnabled(ID_EDIT_PASTE));
-    Command(ID_EDIT_PASTE);
+    DisabledCommand(ID_EDIT_PASTE);
     EXPECT_STREQ("Curve A", Cell(grid, 14, 11));
 }
 

@@ -57,7 +57,7 @@ TEST_F(CResultPrintTest, PrintsEachKindInItsOrientation)
         ASSERT_NE(nullptr, pView);
         m_script.m_printer.ClearPages();
 
-        pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        SendCommand(*pView, ID_FILE_PRINT);
 
         ASSERT_GE(m_script.m_printer.GetPageCount(), 1);
         const CSize expected = row.bLandscape ? CSize(1169, 827) : CSize(827, 1169);
@@ -78,7 +78,7 @@ TEST_F(CResultPrintTest, PrintsTheDeviationColumnOfTheLaboratoryAirbornePage)
     ASSERT_NE(nullptr, pView);
     m_script.m_printer.ClearPages();
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     ASSERT_LE(1, m_script.m_printer.GetPageCount());
     const CPoint heading = m_script.TextPosition(0, "u. Dev.");
@@ -99,7 +99,7 @@ TEST_F(CResultPrintTest, OffersAPagePerSetBeforeTheFirstPagination)
     ASSERT_NE(nullptr, pView);
     m_script.AnswerPrintDialog(IDCANCEL);
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     EXPECT_EQ(std::vector<int>{5}, m_script.m_offeredMaxPages);
     EXPECT_FALSE(pView->m_bPrintPrepared);
@@ -115,7 +115,7 @@ TEST_F(CResultPrintTest, KeepsTheScreenAsItWasAfterPrinting)
     const int nLastCol = grid.GetColCount() - 1;
     const int nLastWidth = grid.GetColWidth(nLastCol);
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     ASSERT_GE(m_script.m_printer.GetPageCount(), 1);
     EXPECT_FALSE(m_script.HasShadedArea(0));

@@ -2,9 +2,10 @@
 # through the verdict (tools/test-verdict.sh), and checks how it ended and
 # that the verdict judged it right.
 #   cmake -DVERDICT=test-verdict.sh -DEMULATOR=wine -DPROGRAM=Probe.exe [-DFILTER=<gtest filter>] -DEND=<end>
-#         [-DREASON=<text> -DFAILED_TEST=<name> -DPASSED_TEST=<name>] -P CheckTestEnd.cmake
+#         [-DREASON=<text> -DSAYS=<text> -DFAILED_TEST=<name> -DPASSED_TEST=<name>] -P CheckTestEnd.cmake
 # END is one of
-#   passed: the verdict passed the program (the control of the other ends);
+#   passed: the verdict passed the program (the control of the other ends),
+#          and its output says SAYS when given;
 #   failed: the verdict failed it, for REASON (a part of its failing line);
 #   fault: the program ended at once, with a failing status, printing the
 #          fault report for the test it ran, whose first line names REASON
@@ -51,6 +52,10 @@ endif()
 if(END STREQUAL "passed")
   if(NOT verdict EQUAL 0)
     message(FATAL_ERROR "the verdict failed the control")
+  endif()
+  string(FIND "${output}" "${SAYS}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "the verdict passed the probe without saying ${SAYS}")
   endif()
   return()
 endif()

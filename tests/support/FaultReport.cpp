@@ -160,9 +160,9 @@ CCallerWalk WalkFromTheFault(const CONTEXT& context)
     return CCallerWalk(context, ThreadInformation().StackLimit, ThreadInformation().StackBase);
 }
 
-// Whether a frame catches a C++ throw through its code: g++'s table says;
-// a handler of another kind may.
-bool FrameHandlesThrow(const CCallerWalk& frame)
+// Whether a frame catches a C++ throw of the type through its code: g++'s
+// table says; a handler of another kind may.
+bool FrameHandlesThrow(const CCallerWalk& frame, const CGccThrow& thrown)
 {
     const auto pHandler = reinterpret_cast<const void*>(frame.Handler());
     if (pHandler == nullptr || pHandler == reinterpret_cast<const void*>(&__gcc_personality_seh0))
@@ -170,20 +170,22 @@ bool FrameHandlesThrow(const CCallerWalk& frame)
     if (pHandler != reinterpret_cast<const void*>(&__gxx_personality_seh0))
         return true;
     return GccTableHandlesThrowAt(frame.HandlerData(), frame.FunctionStart(),
-                                  reinterpret_cast<DWORD64>(frame.CodeAddress()));
+                                  reinterpret_cast<DWORD64>(frame.CodeAddress()), thrown);
 }
 
 // A C++ throw that no frame of the program's code catches before it
 // reaches a frame of the system's that called the program's code back (a
-// window procedure or a timer's callback from the message dispatch).
-bool IsThrowIntoTheSystem(const CONTEXT& context)
+// window procedure or a timer's callback from the message dispatch). A
+// catch of another type lets it pass.
+bool IsThrowIntoTheSystem(const EXCEPTION_RECORD& record, const CONTEXT& context)
 {
+    const CGccThrow thrown = GccThrowOf(record);
     CCallerWalk walk = WalkFromTheFault(context);
     bool bInOwnCode = false;
     while (walk.Next()) {
         if (IsOwnCode(walk.CodeAddress())) {
             bInOwnCode = true;
-            if (FrameHandlesThrow(walk))
+            if (FrameHandlesThrow(walk, thrown))
                 return false;
         } else if (bInOwnCode) {
             return true;
@@ -226,7 +228,7 @@ bool IsSystemFaultReachingOwnCode(const CONTEXT& context)
 const char* KindToReport(const EXCEPTION_RECORD& record, const CONTEXT& context)
 {
     if (record.ExceptionCode == kCxxThrow)
-        return IsThrowIntoTheSystem(context) ? kCxxThrowIntoTheSystem : nullptr;
+        return IsThrowIntoTheSystem(record, context) ? kCxxThrowIntoTheSystem : nullptr;
     const CFaultKind* pKind = FaultKind(record.ExceptionCode);
     if (pKind == nullptr)
         return nullptr;

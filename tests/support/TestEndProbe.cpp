@@ -10,7 +10,9 @@
 // internal-error box, and the test would wait for an answer until ctest's
 // limit: the probe ends there as every window test does
 // (InternalFailureEnd.cpp).
+#include "AfxMessageBox.h"
 #include "AfxVirtualDesktop.h"
+#include "CFileException.h"
 #include "CWnd.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,14 @@ void DispatchForAWhile()
     }
 }
 
+// The callback run by a thread timer that fires at once, from the message
+// dispatch.
+void RunTimersCallback(TIMERPROC pCallback)
+{
+    ::SetTimer(nullptr, 0, 0, pCallback);
+    DispatchForAWhile();
+}
+
 // A fault inside the system's code, called by the program's with a bad
 // pointer.
 void HandTheSystemABadPointer()
@@ -70,6 +80,27 @@ void CALLBACK CatchingTimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
     try {
         throw std::runtime_error("thrown and caught inside a timer's callback");
     } catch (const std::runtime_error&) {
+    }
+}
+
+// A catch of another type than the throw's: the throw passes it and leaves
+// the callback.
+void CALLBACK PassingACatchTimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    ::KillTimer(nullptr, nIDEvent);
+    try {
+        throw std::runtime_error("thrown past a catch of another type");
+    } catch (const std::logic_error&) {
+    }
+}
+
+// A catch of a base of the throw's type takes it.
+void CALLBACK CatchingAsABaseTimerProc(HWND, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    ::KillTimer(nullptr, nIDEvent);
+    try {
+        throw std::runtime_error("thrown and caught as its base inside a timer's callback");
+    } catch (const std::exception&) {
     }
 }
 
@@ -141,20 +172,38 @@ protected:
     }
 };
 
+// Throws one of the framework's own exceptions, whose text the program
+// shows in a box.
+class CFileFailingFrameworkWindow : public CWnd {
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kFaultMessage)
+            AfxThrowFileException(CFileException::accessDenied, -1, "Z:\\probe\\denied.vsp");
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+void SendTheFaultMessageToAFileFailingWindow()
+{
+    CFileFailingFrameworkWindow wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", 0, 0, 0, 10, 10, HWND_MESSAGE, nullptr));
+    wnd.SendMessage(kFaultMessage);
+    wnd.DestroyWindow();
+}
+
 } // namespace
 
 TEST(TestEndProbe, FaultInAThreadTimersCallback)
 {
-    ::SetTimer(nullptr, 0, 0, &FaultingTimerProc);
-    DispatchForAWhile();
+    RunTimersCallback(&FaultingTimerProc);
 }
 
 TEST(TestEndProbe, FaultInAWindowProcedureATimersCallbackSendsTo)
 {
     s_hFaultingWindow = CreateProbeWindow(&FaultingWindowProc, "TestEndProbeFaulting", 0, HWND_MESSAGE);
     ASSERT_NE(nullptr, s_hFaultingWindow);
-    ::SetTimer(nullptr, 0, 0, &SendingTimerProc);
-    DispatchForAWhile();
+    RunTimersCallback(&SendingTimerProc);
     ::DestroyWindow(s_hFaultingWindow);
 }
 
@@ -175,15 +224,24 @@ TEST(TestEndProbe, EndWithStatusZeroBeforeTheSummary)
 
 TEST(TestEndProbe, ExceptionLeavingAThreadTimersCallback)
 {
-    ::SetTimer(nullptr, 0, 0, &ThrowingTimerProc);
-    DispatchForAWhile();
+    RunTimersCallback(&ThrowingTimerProc);
 }
 
 // The control: an exception the callback catches itself.
 TEST(TestEndProbe, ExceptionCaughtInsideAThreadTimersCallback)
 {
-    ::SetTimer(nullptr, 0, 0, &CatchingTimerProc);
-    DispatchForAWhile();
+    RunTimersCallback(&CatchingTimerProc);
+}
+
+TEST(TestEndProbe, ExceptionPastACatchOfAnotherTypeInAThreadTimersCallback)
+{
+    RunTimersCallback(&PassingACatchTimerProc);
+}
+
+// The control: a catch of the throw's base.
+TEST(TestEndProbe, ExceptionCaughtAsItsBaseInsideAThreadTimersCallback)
+{
+    RunTimersCallback(&CatchingAsABaseTimerProc);
 }
 
 TEST(TestEndProbe, ExceptionLeavingAWindowProcedureAtPaint)
@@ -197,8 +255,7 @@ TEST(TestEndProbe, ExceptionLeavingAWindowProcedureAtPaint)
 
 TEST(TestEndProbe, FaultInTheSystemsCodeATimersCallbackCalls)
 {
-    ::SetTimer(nullptr, 0, 0, &SystemFaultingTimerProc);
-    DispatchForAWhile();
+    RunTimersCallback(&SystemFaultingTimerProc);
 }
 
 // As a static object's destructor that faults inside a system library.
@@ -227,4 +284,23 @@ TEST(TestEndProbe, ExceptionCaughtByTheFrameworksWindowProcedure)
     ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", 0, 0, 0, 10, 10, HWND_MESSAGE, nullptr));
     wnd.SendMessage(kFaultMessage);
     wnd.DestroyWindow();
+}
+
+// Nobody answers the box of the exception's text.
+TEST(TestEndProbe, FrameworkExceptionCaughtByAWindowProcedureWithoutScriptedBoxes)
+{
+    SendTheFaultMessageToAFileFailingWindow();
+}
+
+// The control: a test that scripts its boxes gets the box.
+TEST(TestEndProbe, FrameworkExceptionCaughtByAWindowProcedureWithScriptedBoxes)
+{
+    int nBoxes = 0;
+    AfxSetMessageBoxHook([&](LPCTSTR, LPCTSTR, UINT) {
+        ++nBoxes;
+        return IDOK;
+    });
+    SendTheFaultMessageToAFileFailingWindow();
+    AfxSetMessageBoxHook({});
+    EXPECT_EQ(1, nBoxes);
 }

@@ -50,6 +50,30 @@ TEST(TestVerdictProbe, EchoedSummaryThenAFailingEnd)
     std::_Exit(1);
 }
 
+// gtest's summary echoed by a test, which then ends the program with
+// status 0 before the tests after it ran.
+TEST(TestVerdictProbe, EchoedSummaryThenStatusZero)
+{
+    std::printf("[==========] 2 tests from 1 test suite ran. (1 ms total)\n[  PASSED  ] 2 tests.\n");
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// A passing test whose output looks like a failure's: the verdict reads no
+// line a test prints.
+TEST(TestVerdictProbe, PrintsLinesThatLookLikeFailures)
+{
+    std::printf("[  FAILED  ] TestVerdictProbe.Elsewhere (0 ms)\n"
+                "Probe.cpp:1:2: runtime error: quoted from a log\n"
+                "Unhandled exception: page fault, quoted from a log\n");
+}
+
+// Only run when asked for: a program of such tests runs none.
+TEST(TestVerdictProbe, DISABLED_RunsOnlyWhenAskedFor)
+{
+    SUCCEED();
+}
+
 // The program's one test fails, or is skipped: gtest's summary then says
 // that no test passed, as it says of a filter that matched none.
 TEST(TestVerdictProbe, Fails)

@@ -69,7 +69,7 @@ TEST_F(CTablePrintTest, PrintsTwoColumnRangesAndTheLegendAfterOneDialog)
     ASSERT_NE(nullptr, pView);
     ASSERT_EQ(64, pView->m_pGrid->GetColCount() - 1);
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     EXPECT_EQ(1, m_script.m_nDialogs);
     EXPECT_EQ(std::vector<int>{2}, m_script.m_offeredMaxPages) << "one page per column range";
@@ -104,7 +104,7 @@ TEST_F(CTablePrintTest, EveryMeasurementsTitlePrintsWhole)
         ASSERT_NE(nullptr, pView);
         const int nPage = m_script.m_printer.GetPageCount();
 
-        pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        SendCommand(*pView, ID_FILE_PRINT);
 
         ASSERT_EQ(nPage + 1, m_script.m_printer.GetPageCount());
         const std::vector<std::string> aCut = m_script.CutTexts(nPage);
@@ -135,7 +135,7 @@ TEST_F(CTablePrintTest, TheLegendPageHoldsTheTablesLegend)
         ASSERT_NE(nullptr, pView);
         const int nLegendPage = m_script.m_printer.GetPageCount() + 1;
 
-        MainFrame().SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        SendCommand(MainFrame(), ID_FILE_PRINT);
 
         ASSERT_EQ(nLegendPage + 1, m_script.m_printer.GetPageCount()) << "the table's page and the legend's";
         const std::string sLegend = static_cast<LPCTSTR>(pView->m_pGrid->GetCellText(0, 40));
@@ -177,8 +177,8 @@ TEST_F(CTablePrintTest, ASecondPrintGivesTheSameLegendAndTheTableStaysOnScreen)
     CTabView* pView = OpenTable(m_pDoc, 122);
     ASSERT_NE(nullptr, pView);
 
-    MainFrame().SendMessage(WM_COMMAND, ID_FILE_PRINT);
-    MainFrame().SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(MainFrame(), ID_FILE_PRINT);
+    SendCommand(MainFrame(), ID_FILE_PRINT);
 
     ASSERT_EQ(4, m_script.m_printer.GetPageCount()) << "each print: the table's page and the legend's";
     const std::vector<std::string> firstLegend = m_script.PageTexts(1);
@@ -193,7 +193,7 @@ TEST_F(CTablePrintTest, WithoutTheCorrectionColumnOneRangeHoldsTheTable)
     CTabView* pView = OpenTableOfTwelve(false, false);
     ASSERT_NE(nullptr, pView);
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     EXPECT_EQ(1, m_script.m_printer.GetJobCount());
     EXPECT_EQ(12u, MeasurementsOfJob(0, m_script.m_printer.GetPageCount()).size());
@@ -205,7 +205,7 @@ TEST_F(CTablePrintTest, PagesTwoToThreeSkipTheFirstRange)
     ASSERT_NE(nullptr, pView);
     m_script.AnswerPrintDialog(IDOK, 2, 3);
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     EXPECT_EQ(1, m_script.m_nDialogs);
     EXPECT_EQ(1, m_script.m_printer.GetJobCount());
@@ -219,7 +219,7 @@ TEST_F(CTablePrintTest, CancelPrintsNothingAndLeavesTheTableAsItWas)
     const int nWidth = pView->m_pGrid->GetColWidth(43);
     m_script.AnswerPrintDialog(IDCANCEL);
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     EXPECT_EQ(0, m_script.m_printer.GetJobCount());
     EXPECT_FALSE(pView->m_bPrintAccepted);

@@ -1190,7 +1190,7 @@ TEST_F(CTableWindowTest, AChangedBandValueShowsEveryFigureItChangesAsAWholeRefil
          [=](CTabView& view) {
              PutTextOnClipboard("70\n71\n72");
              FocusCell(*view.m_pGrid, nFirst, kRow100Hz);
-             view.SendMessage(WM_COMMAND, ID_EDIT_PASTE);
+             SendCommand(view, ID_EDIT_PASTE);
              PumpMessages();
          },
          nFirst, CBandRows::kSumRow},

@@ -13,3 +13,16 @@ void AfxReportInternalFailure();
 using AfxInternalFailureHandler = void (*)();
 // Null brings the box back.
 void AfxSetInternalFailureHandler(AfxInternalFailureHandler pHandler);
+
+class CException;
+
+// What the framework does with one of its own exceptions caught where no
+// exception may pass on (a window procedure): a box shows its text, and the
+// program goes on. A program where nobody answers a box sets a handler of
+// its own, called in place of a box that no hook answers (a test that
+// scripts its boxes gets the box).
+void AfxReportWindowException(const CException& e);
+
+using AfxWindowExceptionHandler = void (*)(const CException& e);
+// Null brings the box back.
+void AfxSetWindowExceptionHandler(AfxWindowExceptionHandler pHandler);

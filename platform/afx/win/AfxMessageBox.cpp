@@ -18,6 +18,11 @@ void AfxSetMessageBoxHook(AfxMessageBoxHook hook)
     Hook() = std::move(hook);
 }
 
+bool AfxIsMessageBoxHooked()
+{
+    return static_cast<bool>(Hook());
+}
+
 // A box answers nothing the user typed before he could see it.
 int AfxShowMessageBox(HWND hWndOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {

@@ -11,6 +11,8 @@ using AfxMessageBoxHook = std::function<int(LPCTSTR lpszText, LPCTSTR lpszCaptio
 
 // An empty hook brings the real boxes back.
 void AfxSetMessageBoxHook(AfxMessageBoxHook hook);
+// Whether a hook answers the boxes.
+bool AfxIsMessageBoxHooked();
 
 int AfxShowMessageBox(HWND hWndOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
 

@@ -5,6 +5,7 @@
 #include "AfxInternalFailure.h"
 #include "AfxIdleUpdate.h"
 #include "AfxMessageBox.h"
+#include "AfxSwallowedCommand.h"
 #include "AfxWinState.h"
 #include "AfxWindowPlace.h"
 #include "AfxWindowMessages.h"
@@ -136,17 +137,6 @@ void CWnd::PreSubclassWindow()
 
 // --- window procedure -----------------------------------------------------
 
-namespace {
-
-// No exception leaves a window procedure: the framework's own exceptions
-// say what went wrong, any other is an internal error.
-void ReportException(const CException& e)
-{
-    AfxMessageBox(e.GetErrorText(), MB_OK | MB_ICONEXCLAMATION);
-}
-
-}  // namespace
-
 // A message sent with the window's handle zero-extended (a control's
 // WM_COMMAND to its dialog) is handled with the handle in its one form.
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWndAsSent, UINT nMsg, WPARAM wParam, LPARAM lParam)
@@ -168,7 +158,9 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWndAsSent, UINT nMsg, WPARAM wParam, LP
     } catch (const CUserException&) {
         lResult = nMsg == WM_CREATE ? -1 : 0;  // the user has been told already
     } catch (const CException& e) {
-        ReportException(e);
+        // No exception leaves a window procedure: the framework's own
+        // exceptions say what went wrong, any other is an internal error.
+        AfxReportWindowException(e);
         lResult = nMsg == WM_CREATE ? -1 : 0;
     } catch (...) {
         AfxReportInternalFailure();
@@ -304,7 +296,7 @@ const MSG* CWnd::GetCurrentMessage()
 // is first put to its update handlers: the menu may not have been updated
 // since the state changed, and an accelerator bypasses the menu altogether,
 // so Del or Alt+Enter could otherwise run a command that is disabled. A
-// disabled command is swallowed.
+// disabled command is swallowed, and said to be (AfxNoteSwallowedCommand).
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     UINT nID = LOWORD(wParam);
@@ -319,8 +311,10 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         CEnableQueryCmdUI state;
         state.m_nID = nID;
         OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state, nullptr);
-        if (!state.m_bEnabled)
+        if (!state.m_bEnabled) {
+            AfxNoteSwallowedCommand(m_hWnd, nID);
             return TRUE;
+        }
         nCode = CN_COMMAND;  // 0 from a menu, 1 from an accelerator
     }
     return OnCmdMsg(nID, nCode, nullptr, nullptr);

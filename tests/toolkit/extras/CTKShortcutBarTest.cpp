@@ -13,6 +13,7 @@
 
 #include "CTKDropParams.h"
 #include "res/resource.h"
+#include "TestSupport.h"
 #include "toolkit/extras/CTKSHBEdit.h"
 #include "toolkit/extras/CTKSHBListCtrl.h"
 #include "toolkit/extras/CTKShortcutBar.h"
@@ -194,7 +195,7 @@ protected:
         m_bar.SendMessage(nMessage, nFlags, MAKELPARAM(point.x, point.y));
     }
     void Timer(UINT_PTR nTimer) { m_bar.SendMessage(WM_TIMER, nTimer, 0); }
-    void Command(UINT nID) { m_bar.SendMessage(WM_COMMAND, nID, 0); }
+    void Command(UINT nID) { SendCommand(m_bar, nID); }
     void ResizeBar(int cy) { m_bar.SetWindowPos(nullptr, 0, 0, kShortcutBarWidth, cy, SWP_NOZORDER | SWP_NOMOVE); }
 };
 

@@ -10,7 +10,10 @@
 #include "TestEvents.h"
 #include "TestResources.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -257,6 +260,46 @@ TEST_F(CommandRouting, AMenuOrAcceleratorCommandRunsOnlyWhileItsUpdateHandlerEna
         PumpMessages();
 
         EXPECT_EQ(TestEvents(), row.expected);
+    }
+}
+
+// The tests' way of sending a command fails the test of a command that did
+// not do what the test expects, and only then: a check after a command that
+// never ran could not fail.
+TEST_F(CommandRouting, ASentCommandThatDidNotDoWhatTheTestExpectsFailsTheTest)
+{
+    struct Row {
+        const char* pszCase;
+        UINT nID;
+        bool bExpectedDisabled;
+        const char* pszFailure;  // nullptr: as expected
+    } rows[] = {
+        {"handled along the route", ID_TEST_ROUTE, false, nullptr},
+        {"handled by the view alone", ID_TEST_VIEWONLY, false, nullptr},
+        {"disabled by its update handler", ID_TEST_DISABLED, false, "it is disabled: it did nothing"},
+        {"handled by no window", ID_TEST_UNHANDLED, false, "no window on its route handles it"},
+        {"disabled, as expected", ID_TEST_DISABLED, true, nullptr},
+        {"expected disabled, but ran", ID_TEST_ROUTE, true, "command 40001: it ran"},
+    };
+    ShowTableView(NewDocument());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        ::testing::TestPartResultArray failures;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            if (row.bExpectedDisabled)
+                SendDisabledCommand(MainFrame(), row.nID);
+            else
+                SendCommand(MainFrame(), row.nID);
+        }
+        if (row.pszFailure == nullptr) {
+            EXPECT_EQ(0, failures.size());
+        } else {
+            ASSERT_EQ(1, failures.size());
+            const std::string sMessage = failures.GetTestPartResult(0).message();
+            EXPECT_NE(std::string::npos, sMessage.find(row.pszFailure)) << sMessage;
+        }
     }
 }
 

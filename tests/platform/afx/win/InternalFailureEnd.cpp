@@ -1,12 +1,16 @@
 // A window test program ends at an exception the framework did not expect
 // (one that a window procedure or a COM method let out): the program would
 // show its internal-error box, which nobody answers in a test, and wait
-// until ctest's limit. The test program instead names the exception and
+// until ctest's limit; so would one of the framework's own exceptions that
+// a window procedure caught, whose text the program shows in a box, where
+// the test does not script its boxes (AfxSetMessageBoxHook). The test
+// program instead names the exception and
 // the test, and ends at once with a failing status, which the verdict on
 // the program (tools/test-verdict.sh) reads as a fault. Linked into each
 // window test executable as an object of its own, beside the virtual
 // desktop's switch; the handler is set before main.
 #include "AfxInternalFailure.h"
+#include "CException.h"
 
 #include <gtest/gtest.h>
 
@@ -34,18 +38,33 @@ std::string CurrentException()
     }
 }
 
-void EndTheTestProgram()
+void EndTheTestProgram(const std::string& sWhat)
 {
     const ::testing::TestInfo* pTest = ::testing::UnitTest::GetInstance()->current_test_info();
     std::fflush(stdout);
-    std::printf("\n== A fault ended the test program: an exception the framework did not expect (%s),"
-                " where the program shows its internal-error box\n   in test %s%s%s\n",
-                CurrentException().c_str(), pTest ? pTest->test_suite_name() : "(none: between tests)",
-                pTest ? "." : "", pTest ? pTest->name() : "");
+    std::printf("\n== A fault ended the test program: %s\n   in test %s%s%s\n", sWhat.c_str(),
+                pTest ? pTest->test_suite_name() : "(none: between tests)", pTest ? "." : "", pTest ? pTest->name() : "");
     std::fflush(stdout);
     ::TerminateProcess(::GetCurrentProcess(), kInternalFailureStatus);
 }
 
-const bool s_bHandlerSet = (AfxSetInternalFailureHandler(&EndTheTestProgram), true);
+void EndAtAnInternalFailure()
+{
+    EndTheTestProgram("an exception the framework did not expect (" + CurrentException() +
+                      "), where the program shows its internal-error box");
+}
+
+// One of the framework's own exceptions that a window procedure caught,
+// where no test scripts the boxes: the program would show its text in a box
+// that nobody answers.
+void EndAtAWindowException(const CException& e)
+{
+    EndTheTestProgram("an exception of the framework left a window procedure (\"" +
+                      std::string(static_cast<LPCTSTR>(e.GetErrorText())) +
+                      "\"), where the program shows it in a box no test answers");
+}
+
+const bool s_bHandlerSet = (AfxSetInternalFailureHandler(&EndAtAnInternalFailure),
+                            AfxSetWindowExceptionHandler(&EndAtAWindowException), true);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "TestEvents.h"
 
+#include "AfxSwallowedCommand.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,6 +28,62 @@ void PumpMessages(BOOL bIdle)
         for (LONG lCount = 0; pApp->OnIdle(lCount); ++lCount) {
         }
     }
+}
+
+namespace {
+
+enum class CommandOutcome { ran, swallowed, unhandled };
+
+const char* OutcomeText(CommandOutcome outcome)
+{
+    switch (outcome) {
+    case CommandOutcome::ran: return "it ran";
+    case CommandOutcome::swallowed: return "it is disabled: it did nothing";
+    case CommandOutcome::unhandled: return "no window on its route handles it";
+    }
+    return "";
+}
+
+// Sends the command and says what became of it.
+CommandOutcome SendAndWatchCommand(HWND hWnd, UINT nID)
+{
+    bool bSwallowed = false;
+    AfxSwallowedCommandWatch outer;
+    outer = AfxSetSwallowedCommandWatch([&](HWND hWndSwallowing, UINT nSwallowedID) {
+        bSwallowed = bSwallowed || nSwallowedID == nID;
+        if (outer)
+            outer(hWndSwallowing, nSwallowedID);
+    });
+    const LRESULT lHandled = ::SendMessage(hWnd, WM_COMMAND, nID, 0);
+    AfxSetSwallowedCommandWatch(std::move(outer));
+    if (bSwallowed)
+        return CommandOutcome::swallowed;
+    return lHandled != 0 ? CommandOutcome::ran : CommandOutcome::unhandled;
+}
+
+void SendCommandExpecting(HWND hWnd, UINT nID, CommandOutcome expected)
+{
+    ASSERT_TRUE(::IsWindow(hWnd)) << "command " << nID << " sent to no window";
+    const CommandOutcome outcome = SendAndWatchCommand(hWnd, nID);
+    EXPECT_TRUE(outcome == expected) << "command " << nID << ": " << OutcomeText(outcome) << ", where the test "
+                                     << "expected that " << OutcomeText(expected);
+}
+
+}  // namespace
+
+void SendCommand(CWnd& wnd, UINT nID)
+{
+    SendCommandExpecting(wnd.GetSafeHwnd(), nID, CommandOutcome::ran);
+}
+
+void SendCommand(HWND hWnd, UINT nID)
+{
+    SendCommandExpecting(hWnd, nID, CommandOutcome::ran);
+}
+
+void SendDisabledCommand(CWnd& wnd, UINT nID)
+{
+    SendCommandExpecting(wnd.GetSafeHwnd(), nID, CommandOutcome::swallowed);
 }
 
 void HoldModifierKeys(bool bCtrl, bool bShift)

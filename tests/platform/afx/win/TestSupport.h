@@ -43,6 +43,18 @@ void PressShiftF10OnTheKeyboard();
 // window reads for the keys and clicks it handles next.
 void HoldModifierKeys(bool bCtrl, bool bShift);
 
+// A menu or accelerator command sent to a window, as a click on its menu
+// item or its key sends it: through the window's update handlers, then its
+// command route. The test fails when the command did not run: disabled (the
+// window swallowed it, as the system does with a grey item) or handled by
+// no window on the route. Every window test sends its commands through
+// here: a check after a command that never ran could not fail.
+void SendCommand(CWnd& wnd, UINT nID);
+void SendCommand(HWND hWnd, UINT nID);
+// A command the test expects disabled, sent as a click on its grey item or
+// its key: the test fails unless the window swallowed it.
+void SendDisabledCommand(CWnd& wnd, UINT nID);
+
 // Starts the application in the test process as the program starts it: no
 // arguments, InitInstance, then the queued messages. FALSE when
 // InitInstance refused to start.
