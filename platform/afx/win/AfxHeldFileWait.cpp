@@ -1,5 +1,7 @@
 #include "AfxHeldFileWait.h"
 
+#include "AfxModalState.h"
+
 #include <windows.h>
 
 namespace {
@@ -41,6 +43,7 @@ void DropInputUpToLastWaitEnd(UINT nFirst, UINT nLast)
 
 void AfxWaitForHeldFile(int nMilliseconds)
 {
+    const CModalState modal(CModalState::kHeldFileWait);
     ++t_nHeldFileWaits;
     const DWORD dwStart = ::GetTickCount();
     for (;;) {

@@ -1,6 +1,7 @@
 #include "AfxMessageBox.h"
 
 #include "AfxHeldFileWait.h"
+#include "AfxModalState.h"
 #include "CWinApp.h"
 
 namespace {
@@ -22,6 +23,7 @@ void AfxSetMessageBoxHook(AfxMessageBoxHook hook)
 int AfxShowMessageBox(HWND hWndOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
     AfxDropInputOfHeldFileWaits();
+    const CModalState modal(CModalState::kMessageBox);
     if (Hook())
         return Hook()(lpszText, lpszCaption, nType);
     return ::MessageBox(hWndOwner, lpszText, lpszCaption, nType);

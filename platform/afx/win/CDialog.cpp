@@ -1,6 +1,7 @@
 #include "CDialog.h"
 
 #include "AfxDialogTemplate.h"
+#include "AfxModalState.h"
 #include "CWinApp.h"
 
 #include <cassert>
@@ -41,6 +42,9 @@ INT_PTR CDialog::DoModal()
     LPCDLGTEMPLATE lpDialogTemplate = AfxLoadDialogTemplate(m_lpszTemplateName);
     if (lpDialogTemplate == nullptr)
         return -1;
+    // Entered before the owner loses the keyboard: what its focus's loss
+    // starts (an edit that ends) runs knowing that a dialog is coming.
+    const CModalState modal(CModalState::kDialog, this);
     const HWND hWndOwner = ModalOwner();
     const BOOL bDisableOwner = hWndOwner != nullptr && ::IsWindowEnabled(hWndOwner);
     if (bDisableOwner)

@@ -2,6 +2,7 @@
 
 #include "AfxDialogTemplate.h"
 #include "AfxHandleMap.h"
+#include "AfxModalState.h"
 #include "CCentredDialogScope.h"
 #include "CPropertyPage.h"
 
@@ -136,6 +137,7 @@ INT_PTR CPropertySheet::DoModal()
     s_pSheetInit = this;
     INT_PTR nResult = -1;
     {
+        const CModalState modal(CModalState::kDialog, this);
         CCentredDialogScope centred(m_psh.hwndParent);
         nResult = ::PropertySheet(&m_psh);
     }

@@ -5,6 +5,7 @@
 #include "AfxInternalFailure.h"
 #include "AfxIdleUpdate.h"
 #include "AfxMessageBox.h"
+#include "AfxModalState.h"
 #include "AfxWinState.h"
 #include "AfxWindowPlace.h"
 #include "AfxWindowMessages.h"
@@ -252,6 +253,16 @@ public:
     BOOL m_bEnabled = TRUE;
 };
 
+// What a WM_COMMAND asks to run: a command (menu, key, another program), a
+// button's or tool's click, or a notification from a window that is no
+// control of this thread. A control's other notifications (its focus, its
+// text) only tell what already happened to it.
+bool AsksToRun(HWND hWndCtrl, int nCode)
+{
+    return hWndCtrl == nullptr || nCode == BN_CLICKED
+           || ::GetWindowThreadProcessId(hWndCtrl, nullptr) != ::GetCurrentThreadId();
+}
+
 }  // namespace
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -304,12 +315,16 @@ const MSG* CWnd::GetCurrentMessage()
 // is first put to its update handlers: the menu may not have been updated
 // since the state changed, and an accelerator bypasses the menu altogether,
 // so Del or Alt+Enter could otherwise run a command that is disabled. A
-// disabled command is swallowed.
+// disabled command is swallowed. Nothing runs beneath a box, a dialog or a
+// wait of the program (CModalState): such a command is swallowed too,
+// whoever sent or posted it to whichever window.
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     UINT nID = LOWORD(wParam);
     int nCode = HIWORD(wParam);
     HWND hWndCtrl = reinterpret_cast<HWND>(lParam);
+    if (CModalState::IsBeneath(m_hWnd) && AsksToRun(hWndCtrl, nCode))
+        return TRUE;
     if (hWndCtrl != nullptr) {
         if (AfxGetWinState().hWndLockoutNotify == m_hWnd)
             return TRUE;
