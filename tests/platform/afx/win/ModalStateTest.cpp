@@ -3,8 +3,9 @@
 // for the user's return is up, a command another program sends or posts to
 // the main frame, a child frame or a view, and a key of the main frame's
 // accelerators, run nothing; once the state has ended the same input runs.
-// A close sent to a frame meanwhile waits for the end of the state. The
-// dialog's own buttons go on working inside it.
+// A close sent to a frame meanwhile waits for the end of the state, and a
+// call of another program is told to retry later. The dialog's own buttons
+// go on working inside it.
 #include "CValuesDlg.h"
 #include "TestApplicationFixture.h"
 #include "TestEvents.h"
@@ -12,6 +13,7 @@
 
 #include "AfxHeldFileWait.h"
 #include "CModalDialogWatch.h"
+#include "COleMessageFilter.h"
 #include "CUserPresence.h"
 #include "WindowOfAnotherThread.h"
 
@@ -231,18 +233,40 @@ TEST_F(ModalState, ADialogsOwnButtonsRunInsideIt)
     EXPECT_TRUE(bStillUpAfterTheBox);
 }
 
-// A close another program sends to a project's frame while a box is up
-// waits: the frame is there as long as the box, and goes once it ended.
-TEST_F(ModalState, ACloseSentBeneathABoxWaitsForItsEnd)
+// A close another program sends to a project's frame within each kind of
+// state waits: the frame is there as long as the state, and goes once it
+// ended.
+TEST_F(ModalState, ACloseSentBeneathABoxADialogOrAWaitWaitsForItsEnd)
 {
-    const HWND hChild = ChildFrame().m_hWnd;
-    bool bThereWithTheBox = false;
-    InAMessageBox([&] {
-        std::thread([hChild] { ::SendNotifyMessageA(hChild, WM_CLOSE, 0, 0); }).join();
-        PumpMessages(FALSE);
-        bThereWithTheBox = ::IsWindow(hChild) != FALSE;
-    });
-    EXPECT_TRUE(bThereWithTheBox);
-    PumpMessages();
-    EXPECT_FALSE(::IsWindow(hChild));
+    for (const CKind& kind : kKinds) {
+        SCOPED_TRACE(kind.pszName);
+        CTestView* pView = ShowTableView(NewDocument());
+        ASSERT_NE(nullptr, pView);
+        const HWND hChild = pView->GetParentFrame()->m_hWnd;
+        bool bThereWithinTheState = false;
+        (this->*kind.pRun)([&] {
+            std::thread([hChild] { ::SendNotifyMessageA(hChild, WM_CLOSE, 0, 0); }).join();
+            PumpMessages(FALSE);
+            bThereWithinTheState = ::IsWindow(hChild) != FALSE;
+        });
+        EXPECT_TRUE(bThereWithinTheState);
+        PumpMessages();
+        EXPECT_FALSE(::IsWindow(hChild));
+    }
+}
+
+// A call of another program that reaches the message filter within each
+// kind of state is told to retry later; once the state has ended it is
+// taken.
+TEST_F(ModalState, ACallOfAnotherProgramWithinTheStateIsToldToRetryLater)
+{
+    COleMessageFilter filter;
+    for (const CKind& kind : kKinds) {
+        SCOPED_TRACE(kind.pszName);
+        DWORD dwAnswerWithin = SERVERCALL_ISHANDLED;
+        (this->*kind.pRun)([&] { dwAnswerWithin = filter.HandleInComingCall(CALLTYPE_TOPLEVEL, nullptr, 0, nullptr); });
+        EXPECT_EQ(static_cast<DWORD>(SERVERCALL_RETRYLATER), dwAnswerWithin);
+        EXPECT_EQ(static_cast<DWORD>(SERVERCALL_ISHANDLED),
+                  filter.HandleInComingCall(CALLTYPE_TOPLEVEL, nullptr, 0, nullptr));
+    }
 }
