@@ -2,6 +2,7 @@
 
 #include "AfxHeldFileWait.h"
 #include "AfxModalState.h"
+#include "CInputBeforeTheBoxShows.h"
 #include "CWinApp.h"
 
 namespace {
@@ -26,6 +27,7 @@ int AfxShowMessageBox(HWND hWndOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UIN
     const CModalState modal(CModalState::kMessageBox);
     if (Hook())
         return Hook()(lpszText, lpszCaption, nType);
+    const CInputBeforeTheBoxShows heldBack;
     return ::MessageBox(hWndOwner, lpszText, lpszCaption, nType);
 }
 

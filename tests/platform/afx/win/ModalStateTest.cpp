@@ -255,6 +255,35 @@ TEST_F(ModalState, ACloseSentBeneathABoxADialogOrAWaitWaitsForItsEnd)
     }
 }
 
+// Return as the window's queue holds it, given while a real box is being
+// made (activated, not yet shown): it was typed before the user could see
+// the box, and does not answer it; the box takes the answer the user gives
+// once it shows.
+LRESULT CALLBACK TypeReturnIntoABoxBeingMade(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    char szClass[16] = {};
+    const HWND hWnd = reinterpret_cast<HWND>(wParam);
+    if (nCode == HCBT_ACTIVATE && ::GetClassNameA(hWnd, szClass, sizeof(szClass)) > 0 &&
+        std::string(szClass) == "#32770" && !::IsWindowVisible(hWnd)) {
+        ::PostMessageA(hWnd, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+        ::PostMessageA(hWnd, WM_KEYUP, VK_RETURN, 0xC01C0001);
+    }
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+TEST_F(ModalState, AKeyGivenBeforeABoxShowsDoesNotAnswerIt)
+{
+    AfxSetMessageBoxHook(nullptr);
+    const HHOOK hHook = ::SetWindowsHookExA(WH_CBT, &TypeReturnIntoABoxBeingMade, nullptr, ::GetCurrentThreadId());
+    CModalDialogWatch watch([](HWND hBox) { ::PostMessageA(hBox, WM_COMMAND, IDYES, 0); });
+
+    const int nAnswer = AfxMessageBox("Go on?", MB_YESNO | MB_DEFBUTTON2);
+
+    ::UnhookWindowsHookEx(hHook);
+    EXPECT_EQ(IDYES, nAnswer);
+    EXPECT_EQ(1, watch.GetDialogCount());
+}
+
 // A call of another program that reaches the message filter within each
 // kind of state is told to retry later; once the state has ended it is
 // taken.
