@@ -55,6 +55,11 @@ bool CModalState::IsBeneath(HWND hWnd)
     return t_pInnermost != nullptr && !t_pInnermost->Contains(hWnd);
 }
 
+bool CModalState::LetsADialogOpen()
+{
+    return t_pInnermost == nullptr || t_pInnermost->m_nKind == kDialog;
+}
+
 // The dialog's window, its children, and the windows it owns (a dropped
 // list, a tip: a popup's parent is its owner); a box or a wait contains no
 // window.

@@ -40,6 +40,11 @@ public:
     static bool IsEntered(Kind nKind);
     // A command or close that reaches hWnd now would run beneath the state.
     static bool IsBeneath(HWND hWnd);
+    // A dialog may open now: no state is entered, or a dialog is innermost
+    // (one of its own windows opens the next). Beneath a box or a wait (a
+    // timer or message handled while it is up) it would open behind what
+    // the user is answering.
+    static bool LetsADialogOpen();
 
     // Posts nMessage to hWnd once the outermost state is left (at once when
     // none is entered). A message asked for twice is posted once.

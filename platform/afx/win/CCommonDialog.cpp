@@ -22,6 +22,8 @@ void AfxSetCommonDialogHook(AfxCommonDialogHook hook)
 
 INT_PTR CCommonDialog::RunSystemDialog(const std::function<BOOL()>& showSystemDialog)
 {
+    if (!CModalState::LetsADialogOpen())
+        return IDCANCEL;
     const CModalState modal(CModalState::kDialog, this);
     if (CommonDialogHook())
         return CommonDialogHook()(*this);

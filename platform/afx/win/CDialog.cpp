@@ -36,9 +36,12 @@ HWND CDialog::ModalOwner() const
 // just the same, whether the user pressed a key or clicked. The owner is
 // disabled while the dialog is up and enabled before the dialog goes, so
 // that the activation returns to it.
+// A dialog that would open beneath a box or a wait counts as cancelled.
 INT_PTR CDialog::DoModal()
 {
     assert(m_hWnd == nullptr);
+    if (!CModalState::LetsADialogOpen())
+        return IDCANCEL;
     LPCDLGTEMPLATE lpDialogTemplate = AfxLoadDialogTemplate(m_lpszTemplateName);
     if (lpDialogTemplate == nullptr)
         return -1;

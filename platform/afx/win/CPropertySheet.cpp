@@ -118,10 +118,13 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hWnd, UINT nMsg, LPARAM)
 }
 
 // The system returns a positive value when the sheet ended with OK, 0 for
-// Cancel. The sheet opens centred over its owner.
+// Cancel. The sheet opens centred over its owner; beneath a box or a wait
+// it does not open, and counts as cancelled.
 INT_PTR CPropertySheet::DoModal()
 {
     assert(m_hWnd == nullptr && !m_pages.empty());
+    if (!CModalState::LetsADialogOpen())
+        return IDCANCEL;
     std::vector<PROPSHEETPAGE> pages;
     for (CPropertyPage* pPage : m_pages)
         pages.push_back(pPage->m_psp);

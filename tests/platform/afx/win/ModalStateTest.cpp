@@ -141,11 +141,12 @@ protected:
     struct CKind {
         const char* pszName;
         void (ModalState::*pRun)(const CDuring& during);
+        bool bDialog;
     };
-    static constexpr CKind kKinds[] = {{"a message box", &ModalState::InAMessageBox},
-                                       {"a modal dialog", &ModalState::InAModalDialog},
-                                       {"a save's wait for a held file", &ModalState::InAHeldFileWait},
-                                       {"a box's wait for the user", &ModalState::InAWaitForTheUser}};
+    static constexpr CKind kKinds[] = {{"a message box", &ModalState::InAMessageBox, false},
+                                       {"a modal dialog", &ModalState::InAModalDialog, true},
+                                       {"a save's wait for a held file", &ModalState::InAHeldFileWait, false},
+                                       {"a box's wait for the user", &ModalState::InAWaitForTheUser, false}};
 
     // The input of another program or the user, given from another thread
     // (a key as the window's queue holds it) and handled as it comes.
@@ -252,6 +253,32 @@ TEST_F(ModalState, ACloseSentBeneathABoxADialogOrAWaitWaitsForItsEnd)
         EXPECT_TRUE(bThereWithinTheState);
         PumpMessages();
         EXPECT_FALSE(::IsWindow(hChild));
+    }
+}
+
+// A dialog that something handled within a box or a wait would open (a
+// timer, a message) does not open: it would stand behind what the user is
+// answering, and counts as cancelled. (A dialog opened from a dialog's own
+// button opens: DialogTest's nested dialogs.)
+TEST_F(ModalState, ADialogOpensBeneathNoBoxOrWait)
+{
+    for (const CKind& kind : kKinds) {
+        if (kind.bDialog)
+            continue;
+        SCOPED_TRACE(kind.pszName);
+        int nOpened = 0;
+        INT_PTR nResult = 0;
+        CModalDialogWatch closer([&](HWND hDlg) {
+            ++nOpened;
+            ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                          reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, IDOK)));
+        });
+        (this->*kind.pRun)([&] {
+            CValuesDlg dlg(&MainFrame());
+            nResult = dlg.DoModal();
+        });
+        EXPECT_EQ(0, nOpened);
+        EXPECT_EQ(IDCANCEL, nResult);
     }
 }
 
