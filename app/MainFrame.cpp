@@ -7,7 +7,7 @@
 #include "ProjectDocument.h"
 #include "VestolarApp.h"
 
-#include "AfxHeldFileWait.h"
+#include "AfxModalState.h"
 #include "AfxIdleUpdate.h"
 #include "CFrameLayoutHold.h"
 #include "CTKWorkspaceState.h"
@@ -541,21 +541,11 @@ void CMainFrame::OnEndSession(BOOL bEnding)
     app.SaveStdProfileSettings();
 }
 
-// A command that reaches the window in the middle of another (sent or
-// posted by another program while a box is up or a save waits for a held
-// file) is refused, as a close then is: it would run inside the command,
-// under the work it has on its way.
-BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (IsInACommand())
-        return TRUE;
-    return CMainFrameBase::OnCommand(wParam, lParam);
-}
-
-// A dialog or box is up, or a save waits for a file another program holds.
+// A box, a dialog or a wait of the program is up (its modal state): a
+// command or close that reaches a window then is refused by the framework.
 bool CMainFrame::IsInACommand() const
 {
-    return !IsWindowEnabled() || AfxIsWaitingForHeldFile();
+    return CModalState::IsEntered();
 }
 
 // The save query comes once, while the window shows, and counts a field

@@ -47,7 +47,6 @@ public:
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;
 

@@ -89,6 +89,9 @@ public:
         // m_aWritten.
         AfxFileStamp m_workspaceStamp;
         std::vector<AfxFileStamp> m_aWrittenStamps;
+        // The content number of each of m_aWritten as it was written: a
+        // change made while the save waited is no part of the file.
+        std::vector<unsigned long long> m_aWrittenContents;
     };
 
     CSaveDecision(CSaveFacts disk, Window window);

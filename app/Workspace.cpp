@@ -259,7 +259,7 @@ BOOL CWorkspace::SaveWorkspace(const CString& sPath)
     for (int i = 0; i < plan.m_saBroughtBack.GetSize(); ++i)
         BringBackProjectSavedElsewhere(sPath, plan.m_saBroughtBack[i]);
     RemoveDeletedProjectFiles();
-    m_bWorkspaceModified = false;
+    m_bWorkspaceModified = IsChangedSinceWritten(plan);
     WorkspaceFileUsed(sPath);
     return TRUE;
 }
@@ -282,7 +282,7 @@ void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
     else
         ShowProjectsSaved(sPath, plan.m_aWritten);
     for (size_t i = 0; i < plan.m_aWritten.size(); ++i)
-        RememberProjectFile(*plan.m_aWritten[i], plan.m_aWrittenStamps[i]);
+        RememberProjectFile(*plan.m_aWritten[i], plan.m_aWrittenStamps[i], plan.m_aWrittenContents[i]);
     m_saDeletedProjectFiles.Copy(plan.m_saRemovedFiles);
     m_fileStamp = plan.m_workspaceStamp;
     m_sIdentity = plan.m_pFile->m_sIdentity;
@@ -363,12 +363,23 @@ BOOL CWorkspace::IsChangedHere(CProjectDoc& project) const
            it->second.m_nContent != project.UserContentHash();
 }
 
-void CWorkspace::RememberProjectFile(CProjectDoc& project, const AfxFileStamp& stamp)
+// The file holds the project as it was written (nContent), whatever
+// changed since: a change made while the save waited stays a change.
+void CWorkspace::RememberProjectFile(CProjectDoc& project, const AfxFileStamp& stamp, unsigned long long nContent)
 {
     ProjectFileVersion version;
     version.m_stamp = stamp;
-    version.m_nContent = project.UserContentHash();
+    version.m_nContent = nContent;
     m_projectFiles[CSaveFacts::KeyOf(CWorkspaceFile::SuffixOf(project.m_nProjectNumber))] = version;
+}
+
+bool CWorkspace::IsChangedSinceWritten(const SavePlan& plan) const
+{
+    for (CProjectDoc* pProject : plan.m_aWritten) {
+        if (IsChangedHere(*pProject))
+            return true;
+    }
+    return false;
 }
 
 // A project of a workspace just opened takes a free number at once.
@@ -437,8 +448,10 @@ CWorkspace::SaveOutcome CWorkspace::WriteWorkspaceFiles(const CString& sPath, Sa
         // The projects take the numbers planned: the files say so.
         rPlan.m_numbering->CarryOut(m_nActiveProject);
         rFile.m_nActiveProject = decision.ActiveProjectListed(rPlan, m_nActiveProject);
-        for (CProjectDoc* pProject : rPlan.m_aWritten)
+        for (CProjectDoc* pProject : rPlan.m_aWritten) {
+            rPlan.m_aWrittenContents.push_back(pProject->UserContentHash());
             CProjectFile::Write(*pProject, save.Add(CProjectFile::PathOf(sPath, pProject->m_nProjectNumber)));
+        }
         if (decision.IsWorkspaceFileToWrite(rPlan, m_nActiveProject))
             rFile.Write(save.Add(sPath));
         for (int i = 0; i < rsRemovedFiles.GetSize(); ++i)

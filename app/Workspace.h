@@ -162,7 +162,9 @@ private:
     void TakeVersionSavedElsewhere(const CString& sPath, CProjectDoc& project);
     void BringBackProjectSavedElsewhere(const CString& sPath, const CString& sSuffix);
     static AfxFileStamp StampOfSaved(const CString& sTarget, const AfxFileStamp* pBeside, bool bPlaced);
-    void RememberProjectFile(CProjectDoc& project, const AfxFileStamp& stamp);
+    void RememberProjectFile(CProjectDoc& project, const AfxFileStamp& stamp, unsigned long long nContent);
+    // A project the save wrote was changed since its file was written.
+    bool IsChangedSinceWritten(const SavePlan& plan) const;
     void FinishUnfinishedSaveOrThrow(const CString& sPath);
     BOOL ReadWorkspaceFile(const CString& sPath, CWorkspaceFile& rFile, AfxFileStamp& rStamp);
     // Whether a save wrote its files, or decided and then stopped before it

@@ -1,6 +1,7 @@
 #include "CGREditBase.h"
 
 #include "AfxHandleMap.h"
+#include "AfxModalState.h"
 #include "CGRCtrl.h"
 #include "CGRDataSource.h"
 #include "CGREditorKeys.h"
@@ -293,7 +294,10 @@ bool CGREditBase::IsLeavingForAnotherChild() const
 // window at once; after a switch to another window, once that switch is
 // through, in the edit's window brought back to the front (the keyboard
 // would otherwise stay in the edit of a window behind). A focus that left
-// the program keeps the edit open without a word.
+// the program, or that a box or dialog coming up takes (the program's modal
+// state), keeps the edit open without a word: the edit would take the
+// keyboard back from under the dialog, and a second box would follow the
+// dialog's. The user meets the refusal when he ends the edit himself.
 void CGREditBase::OnEditKillFocus(HWND hNewFocus)
 {
     if (!m_pCtrl || !m_pCtrl->IsEditing() || m_bEnding)
@@ -321,7 +325,8 @@ void CGREditBase::OnEditKillFocus(HWND hNewFocus)
         return;
     m_pCtrl->GotoCell(nEditCol, nEditRow);
     ::ReleaseCapture();
-    if (hNewFocus == nullptr || ::GetWindowThreadProcessId(hNewFocus, nullptr) != ::GetCurrentThreadId())
+    if (hNewFocus == nullptr || ::GetWindowThreadProcessId(hNewFocus, nullptr) != ::GetCurrentThreadId()
+        || CModalState::IsEntered())
         m_pCtrl->TakeEditRefusal();
     else if (IsLeavingForAnotherChild())
         PostMessage(kReturnAfterRefusalMessage);
@@ -357,11 +362,16 @@ void CGREditBase::TellRefusalOfItsEnd()
 
 // The program and the edit's window come to the front again if another
 // took their place, the edit takes the keyboard back, and the refusal is
-// told.
+// told. While a box, dialog or wait is up that waits for its end: the
+// keyboard stays where the user is.
 void CGREditBase::ReturnAfterRefusal()
 {
     if (!m_pCtrl || !m_pCtrl->IsEditing() || !IsWindowVisible())
         return;
+    if (CModalState::IsEntered()) {
+        CModalState::PostWhenLeft(m_hWnd, kReturnAfterRefusalMessage);
+        return;
+    }
     const HWND hProgramWindow = ::GetAncestor(m_hWnd, GA_ROOT);
     if (::GetForegroundWindow() != hProgramWindow)
         ::SetForegroundWindow(hProgramWindow);

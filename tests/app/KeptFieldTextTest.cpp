@@ -15,6 +15,7 @@
 
 #include "app/IpcVestolar.h"
 #include "CComObject.h"
+#include "CModalDialogWatch.h"
 #include "app/MultiTree.h"
 #include "app/TreeDlg.h"
 #include "support/WindowOfAnotherThread.h"
@@ -205,6 +206,60 @@ TEST_F(CKeptFieldTextTest, ACloseFromOutsideTellsTheRefusalAndTakesTheUserToTheE
         ASSERT_TRUE(::IsWindow(MainFrame().GetSafeHwnd()));
         ASSERT_EQ(1u, m_boxes.m_boxes.size()) << "the close said nothing";
         EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find("9abc"));
+        ExpectTheKeyboardInTheKeptEdit();
+        EXPECT_DOUBLE_EQ(60.0, StoredLevelOfA());
+        PressOnTheKeyboard({VK_ESCAPE});
+        EXPECT_FALSE(m_pGrid->IsEditing());
+    }
+}
+
+// A command with a dialog over the kept text: About and Page Setup leave
+// the edit open, as they claim, and their dialog opens with no box and
+// the keyboard in it, the main window disabled beneath; Options and Print
+// end the edit first, and its refusal stops them there with one box. The
+// keyboard is in the kept edit afterwards, the text still there.
+TEST_F(CKeptFieldTextTest, ADialogOverTheKeptTextOpensWithoutABoxOrNotAtAll)
+{
+    const struct {
+        const char* lpszCommand;
+        UINT nID;
+        bool bOpensItsDialog;
+    } aCommands[] = {
+        {"Help > About", ID_APP_ABOUT, true},
+        {"File > Page Setup", ID_FILE_PAGE_SETUP, true},
+        {"Extras > Options", ID_EXTRAS_OPTIONS, false},
+        {"File > Print", ID_FILE_PRINT, false},
+    };
+    for (const auto& command : aCommands) {
+        SCOPED_TRACE(command.lpszCommand);
+        TypeARefusedLevel();
+        int nDialogs = 0;
+        size_t nBoxesWithTheDialog = 0;
+        bool bMainWindowEnabledBeneath = true;
+        bool bKeyboardInTheDialog = false;
+        {
+            CModalDialogWatch watch([&](HWND hDlg) {
+                ++nDialogs;
+                nBoxesWithTheDialog = m_boxes.m_boxes.size();
+                bMainWindowEnabledBeneath = MainFrame().IsWindowEnabled() != FALSE;
+                bKeyboardInTheDialog = AfxIsDescendant(hDlg, ::GetFocus()) != FALSE;
+                ::SendMessage(hDlg, WM_COMMAND, IDCANCEL, 0);
+            });
+            MainFrame().PostMessage(WM_COMMAND, command.nID);
+            PumpMessages();
+        }
+        PumpMessages();
+        if (command.bOpensItsDialog) {
+            EXPECT_EQ(1, nDialogs);
+            EXPECT_EQ(0u, nBoxesWithTheDialog);
+            EXPECT_FALSE(bMainWindowEnabledBeneath);
+            EXPECT_TRUE(bKeyboardInTheDialog);
+            EXPECT_EQ(0u, m_boxes.m_boxes.size());
+        } else {
+            EXPECT_EQ(0, nDialogs);
+            ASSERT_EQ(1u, m_boxes.m_boxes.size());
+            EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find("9abc"));
+        }
         ExpectTheKeyboardInTheKeptEdit();
         EXPECT_DOUBLE_EQ(60.0, StoredLevelOfA());
         PressOnTheKeyboard({VK_ESCAPE});

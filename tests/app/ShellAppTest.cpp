@@ -1761,6 +1761,72 @@ TEST_F(ShellApp, AKeyTypedWhileASaveWaitsForAHeldFileDoesNotAnswerTheFailureBox)
     EXPECT_FALSE(bKeyAtTheBox);
 }
 
+// Alt+F4 as the window's queue holds it, typed while a save waits for a
+// held file: at a step of the wait (its first, its fifteenth) or after
+// each step, so that the last comes as the wait has ended and before the
+// failure box shows.
+class CAltF4DuringTheWait {
+public:
+    CAltF4DuringTheWait(HWND hWnd, int nAtStep) { s_hWnd = hWnd; s_nAtStep = nAtStep; s_nStep = 0; }
+    CAltF4DuringTheWait(const CAltF4DuringTheWait&) = delete;
+    CAltF4DuringTheWait& operator=(const CAltF4DuringTheWait&) = delete;
+    ~CAltF4DuringTheWait() { CAtomicFile::SetHeldFileWait(AfxWaitForHeldFile); }
+
+    static constexpr int kAfterEachStep = -1;
+    void Arm() const { CAtomicFile::SetHeldFileWait(WaitAndType); }
+
+private:
+    static void WaitAndType(int nMilliseconds)
+    {
+        ++s_nStep;
+        AfxWaitForHeldFile(nMilliseconds);
+        if (s_nAtStep == kAfterEachStep || s_nAtStep == s_nStep) {
+            ::PostMessageA(s_hWnd, WM_SYSKEYDOWN, VK_MENU, 0x20380001);
+            ::PostMessageA(s_hWnd, WM_SYSKEYDOWN, VK_F4, 0x203E0001);
+        }
+    }
+
+    static HWND s_hWnd;
+    static int s_nAtStep;
+    static int s_nStep;
+};
+
+HWND CAltF4DuringTheWait::s_hWnd = nullptr;
+int CAltF4DuringTheWait::s_nAtStep = 0;
+int CAltF4DuringTheWait::s_nStep = 0;
+
+// However late in the wait Alt+F4 is typed, the failure box finds no key
+// the user typed before it showed: it cannot be closed unseen.
+TEST_F(ShellApp, AltF4TypedWhileASaveWaitsForAHeldFileDoesNotCloseTheFailureBox)
+{
+    const struct {
+        const char* lpszWhen;
+        int nAtStep;
+    } aRows[] = {{"at the start of the wait", 1},
+                 {"in the middle of the wait", 15},
+                 {"as the wait ends", CAltF4DuringTheWait::kAfterEachStep}};
+    const std::string sPath = Workspace("Held.vsp");
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFirstProjectFileHeld(sPath));
+    CVestolarApp& app = *m_pApp;
+    for (const auto& row : aRows) {
+        SCOPED_TRACE(row.lpszWhen);
+        m_Boxes.Clear();
+        bool bKeyAtTheBox = true;
+        m_Boxes.WhileTheNextBoxIsUp([&] {
+            MSG msg;
+            bKeyAtTheBox = ::PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE) != FALSE;
+        });
+        const CAltF4DuringTheWait altF4(app.m_pMainWnd->GetSafeHwnd(), row.nAtStep);
+        altF4.Arm();
+
+        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+
+        ASSERT_FALSE(m_Boxes.m_boxes.empty());
+        EXPECT_NE(std::string::npos, m_Boxes.m_boxes[0].sText.find("is in use by another program"));
+        EXPECT_FALSE(bKeyAtTheBox);
+    }
+}
+
 // Another program sends File > Close to the window while a save waits for
 // a held file: the close does not run inside the save (it would close the
 // projects the save is writing); the save ends as it would without it and
@@ -1795,6 +1861,66 @@ std::vector<AfxFileStamp> StampsOf(const std::string& sPath, const std::vector<s
     for (size_t i = 0; i < aSuffixes.size(); ++i)
         AfxGetFileStamp((sPath + aSuffixes[i]).c_str(), aStamps[i]);
     return aStamps;
+}
+
+// Another program sends Edit > Add Measurement to the first project's
+// source-room table, to the table's window and to the main window while a
+// save waits for the held file, and then lets the file go: nothing is filed
+// beneath the save, which completes with the workspace unmodified; the
+// same command afterwards files the record. (What is posted meanwhile waits
+// for the save's end, as the user's input does.)
+TEST_F(ShellApp, ACommandSentToATableWhileASaveWaitsFilesNothing)
+{
+    const std::string sPath = Workspace("Held.vsp");
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFirstProjectFileHeld(sPath));
+    CVestolarApp& app = *m_pApp;
+    CVestolarDoc* pFirst = Projects().front();
+    pFirst->ShowView(kFirstTableId, TRUE, TRUE);
+    CView* pTable = CProjectWindows::FindView(pFirst, kFirstTableId);
+    ASSERT_NE(nullptr, pTable);
+    const CMeasurementList& list = *pFirst->GetProject().GetMeasurementList(kFirstTableId);
+    const INT_PTR nRecordsBefore = list.GetCount();
+    const HWND aTargets[] = {pTable->GetSafeHwnd(), pTable->GetParentFrame()->GetSafeHwnd(),
+                             app.m_pMainWnd->GetSafeHwnd()};
+    const COnTheFirstWait sendAndLetGo([&] {
+        std::thread([&aTargets] {
+            for (HWND hTarget : aTargets)
+                ::SendNotifyMessageA(hTarget, WM_COMMAND, ID_EDIT_ADD_MEASUREMENT, 0);
+        }).join();
+        m_pHeld.reset();
+    });
+
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    PumpMessages();
+
+    EXPECT_EQ(0u, m_Boxes.m_boxes.size());
+    EXPECT_EQ(nRecordsBefore, list.GetCount());
+    EXPECT_FALSE(app.m_bWorkspaceModified);
+    pTable->SendMessage(WM_COMMAND, ID_EDIT_ADD_MEASUREMENT);
+    EXPECT_EQ(nRecordsBefore + 1, list.GetCount()) << "once the save has ended";
+}
+
+// A project changed while a save waits for its file, written before the
+// wait: the file holds the project as it was written, so the workspace
+// stays modified and the next save writes the project again.
+TEST_F(ShellApp, AProjectChangedWhileASaveWaitsStaysChangedAndTheNextSaveWritesIt)
+{
+    const std::string sPath = Workspace("Held.vsp");
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFirstProjectFileHeld(sPath));
+    CVestolarApp& app = *m_pApp;
+    const COnTheFirstWait changeAndLetGo([&] {
+        Projects().front()->GetProject().m_sName = "Changed during the wait";
+        m_pHeld.reset();
+    });
+
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+
+    EXPECT_EQ(0u, m_Boxes.m_boxes.size());
+    EXPECT_TRUE(app.m_bWorkspaceModified);
+    const std::vector<AfxFileStamp> aWritten = StampsOf(sPath, {".001"});
+    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    EXPECT_NE(aWritten, StampsOf(sPath, {".001"})) << "the next save wrote nothing";
+    EXPECT_FALSE(app.m_bWorkspaceModified);
 }
 
 // A project of every method of the catalogue, saved with a multiplot

@@ -1,14 +1,14 @@
 #include "AfxHeldFileWait.h"
 
+#include "AfxModalState.h"
+
 #include <windows.h>
 
 namespace {
 
 thread_local int t_nHeldFileWaits = 0;
-// Whether the thread waited since its input was last dropped, and when its
-// last wait ended.
+// Whether the thread waited since its input was last dropped.
 thread_local bool t_bWaitedSinceDrop = false;
-thread_local DWORD t_dwLastWaitEnd = 0;
 
 // The paints due are handled once each: a window that leaves itself invalid
 // must not keep the wait from ending.
@@ -27,13 +27,13 @@ void HandleSentMessagesAndPaints()
     }
 }
 
-// Removes the queued messages of the range given up to the end of the last
-// wait; later ones stay, in their order.
-void DropInputUpToLastWaitEnd(UINT nFirst, UINT nLast)
+// Removes the queued messages of the range given up to dwUpTo; later ones
+// stay, in their order.
+void DropInputUpTo(UINT nFirst, UINT nLast, DWORD dwUpTo)
 {
     MSG msg;
     while (::PeekMessage(&msg, nullptr, nFirst, nLast, PM_NOREMOVE | PM_NOYIELD) &&
-           static_cast<LONG>(msg.time - t_dwLastWaitEnd) <= 0)
+           static_cast<LONG>(msg.time - dwUpTo) <= 0)
         ::PeekMessage(&msg, nullptr, nFirst, nLast, PM_REMOVE | PM_NOYIELD);
 }
 
@@ -41,6 +41,7 @@ void DropInputUpToLastWaitEnd(UINT nFirst, UINT nLast)
 
 void AfxWaitForHeldFile(int nMilliseconds)
 {
+    const CModalState modal(CModalState::kHeldFileWait);
     ++t_nHeldFileWaits;
     const DWORD dwStart = ::GetTickCount();
     for (;;) {
@@ -53,7 +54,6 @@ void AfxWaitForHeldFile(int nMilliseconds)
     }
     --t_nHeldFileWaits;
     t_bWaitedSinceDrop = true;
-    t_dwLastWaitEnd = ::GetTickCount();
 }
 
 bool AfxIsWaitingForHeldFile()
@@ -61,11 +61,15 @@ bool AfxIsWaitingForHeldFile()
     return t_nHeldFileWaits > 0;
 }
 
+// Up to now, not to the end of the wait: the save goes on after its wait
+// (the other files, the journal) before its box shows, and a key typed
+// meanwhile (Alt+F4 as the wait ends) was typed before the box showed too.
 void AfxDropInputOfHeldFileWaits()
 {
     if (!t_bWaitedSinceDrop)
         return;
-    DropInputUpToLastWaitEnd(WM_KEYFIRST, WM_KEYLAST);
-    DropInputUpToLastWaitEnd(WM_MOUSEFIRST, WM_MOUSELAST);
+    const DWORD dwNow = ::GetTickCount();
+    DropInputUpTo(WM_KEYFIRST, WM_KEYLAST, dwNow);
+    DropInputUpTo(WM_MOUSEFIRST, WM_MOUSELAST, dwNow);
     t_bWaitedSinceDrop = false;
 }

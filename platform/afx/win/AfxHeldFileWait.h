@@ -10,7 +10,7 @@
 void AfxWaitForHeldFile(int nMilliseconds);
 // Whether this thread is in such a wait just now.
 bool AfxIsWaitingForHeldFile();
-// Takes out of the thread's queue what the user typed or clicked up to the
-// end of its last such wait: a box shown after the wait (the save failed)
-// answers only what the user gives it once he can see it.
+// Once the thread waited so, takes out of its queue what the user typed or
+// clicked up to now: a box shown after the wait (the save failed) answers
+// only what the user gives it once he can see it.
 void AfxDropInputOfHeldFileWaits();

@@ -1,6 +1,8 @@
 #include "AfxMessageBox.h"
 
 #include "AfxHeldFileWait.h"
+#include "AfxModalState.h"
+#include "CInputBeforeTheBoxShows.h"
 #include "CWinApp.h"
 
 namespace {
@@ -27,8 +29,10 @@ bool AfxIsMessageBoxHooked()
 int AfxShowMessageBox(HWND hWndOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
     AfxDropInputOfHeldFileWaits();
+    const CModalState modal(CModalState::kMessageBox);
     if (Hook())
         return Hook()(lpszText, lpszCaption, nType);
+    const CInputBeforeTheBoxShows heldBack;
     return ::MessageBox(hWndOwner, lpszText, lpszCaption, nType);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A menu or accelerator command whose update handler disables it is
 // swallowed by the window it reaches (CWnd::OnCommand), as a click on a grey
-// menu item does nothing. Whoever needs to know that a command did not run
+// menu item does nothing; so is any command that reaches a window beneath a
+// box, a dialog or a wait of the program (CModalState). Whoever needs to know that a command did not run
 // (a test that sends a command and then checks what it did) watches here.
 
 #include "AfxTypes.h"

@@ -1,5 +1,6 @@
 #include "CCommonDialog.h"
 
+#include "AfxModalState.h"
 #include "CCentredDialogScope.h"
 
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
@@ -21,6 +22,9 @@ void AfxSetCommonDialogHook(AfxCommonDialogHook hook)
 
 INT_PTR CCommonDialog::RunSystemDialog(const std::function<BOOL()>& showSystemDialog)
 {
+    if (!CModalState::LetsADialogOpen())
+        return IDCANCEL;
+    const CModalState modal(CModalState::kDialog, this);
     if (CommonDialogHook())
         return CommonDialogHook()(*this);
     CCentredDialogScope centred(ModalOwner());

@@ -31,6 +31,7 @@ protected:
     void OnCancel() override;
 
     // The hook's answer, or showSystemDialog's (TRUE for IDOK); the system's
-    // dialog opens centred over its owner.
+    // dialog opens centred over its owner. Beneath a box or a wait of the
+    // program neither is asked: IDCANCEL.
     INT_PTR RunSystemDialog(const std::function<BOOL()>& showSystemDialog);
 };

@@ -1,6 +1,7 @@
 #include "CDialog.h"
 
 #include "AfxDialogTemplate.h"
+#include "AfxModalState.h"
 #include "CWinApp.h"
 
 #include <cassert>
@@ -35,12 +36,18 @@ HWND CDialog::ModalOwner() const
 // just the same, whether the user pressed a key or clicked. The owner is
 // disabled while the dialog is up and enabled before the dialog goes, so
 // that the activation returns to it.
+// A dialog that would open beneath a box or a wait counts as cancelled.
 INT_PTR CDialog::DoModal()
 {
     assert(m_hWnd == nullptr);
+    if (!CModalState::LetsADialogOpen())
+        return IDCANCEL;
     LPCDLGTEMPLATE lpDialogTemplate = AfxLoadDialogTemplate(m_lpszTemplateName);
     if (lpDialogTemplate == nullptr)
         return -1;
+    // Entered before the owner loses the keyboard: what its focus's loss
+    // starts (an edit that ends) runs knowing that a dialog is coming.
+    const CModalState modal(CModalState::kDialog, this);
     const HWND hWndOwner = ModalOwner();
     const BOOL bDisableOwner = hWndOwner != nullptr && ::IsWindowEnabled(hWndOwner);
     if (bDisableOwner)

@@ -1,6 +1,7 @@
 #include "CFrameWnd.h"
 
 #include "AfxIdleUpdate.h"
+#include "AfxModalState.h"
 #include "AfxOleLock.h"
 #include "AfxWindowMessages.h"
 #include "CCmdUI.h"
@@ -650,6 +651,19 @@ BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 // The main window asks to save every document, then closes them all; while
 // COM clients hold the program it stays. A document's last frame closes the
 // document (which destroys the frame); other frames just go.
+// A close that reaches a frame beneath a box, a dialog or a wait of the
+// program (sent by another program or the system) would run inside what
+// is up: it waits until that has ended and runs then, asking as it asks.
+BOOL CFrameWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_CLOSE && CModalState::IsBeneath(m_hWnd)) {
+        CModalState::PostWhenLeft(m_hWnd, WM_CLOSE);
+        *pResult = 0;
+        return TRUE;
+    }
+    return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+}
+
 void CFrameWnd::OnClose()
 {
     if (m_lpfnCloseProc != nullptr && !m_lpfnCloseProc(this))

@@ -1,7 +1,6 @@
 #include "COleMessageFilter.h"
 
-#include "CWinApp.h"
-#include "CWnd.h"
+#include "AfxModalState.h"
 
 #include <cassert>
 
@@ -62,11 +61,10 @@ DWORD COleMessageFilter::HandleInComingCall(DWORD dwCallType, HTASK, DWORD, LPIN
     return SERVERCALL_ISHANDLED;
 }
 
-// A modal dialog or box disables the main window it belongs to.
+// A box, a dialog or a wait of the program is up (its modal state).
 BOOL COleMessageFilter::IsModal()
 {
-    const CWnd* pMainWnd = AfxGetMainWnd();
-    return pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && !::IsWindowEnabled(pMainWnd->m_hWnd);
+    return CModalState::IsEntered();
 }
 
 // dwTickCount: ms since the call was first made.

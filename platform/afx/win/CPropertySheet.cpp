@@ -2,6 +2,7 @@
 
 #include "AfxDialogTemplate.h"
 #include "AfxHandleMap.h"
+#include "AfxModalState.h"
 #include "CCentredDialogScope.h"
 #include "CPropertyPage.h"
 
@@ -117,10 +118,13 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hWnd, UINT nMsg, LPARAM)
 }
 
 // The system returns a positive value when the sheet ended with OK, 0 for
-// Cancel. The sheet opens centred over its owner.
+// Cancel. The sheet opens centred over its owner; beneath a box or a wait
+// it does not open, and counts as cancelled.
 INT_PTR CPropertySheet::DoModal()
 {
     assert(m_hWnd == nullptr && !m_pages.empty());
+    if (!CModalState::LetsADialogOpen())
+        return IDCANCEL;
     std::vector<PROPSHEETPAGE> pages;
     for (CPropertyPage* pPage : m_pages)
         pages.push_back(pPage->m_psp);
@@ -136,6 +140,7 @@ INT_PTR CPropertySheet::DoModal()
     s_pSheetInit = this;
     INT_PTR nResult = -1;
     {
+        const CModalState modal(CModalState::kDialog, this);
         CCentredDialogScope centred(m_psh.hwndParent);
         nResult = ::PropertySheet(&m_psh);
     }

@@ -1,6 +1,7 @@
 #include "CUserPresence.h"
 
 #include "AfxMessageBox.h"
+#include "AfxModalState.h"
 #include "CWinApp.h"
 #include "CWnd.h"
 
@@ -94,6 +95,7 @@ void CUserPresence::WaitForTheUser()
     if (IsUserHere())
         return;
     FlashTheTaskbarButton();
+    const CModalState modal(CModalState::kWaitForTheUser);
     ++PresenceState().nWaitsForTheUser;
     while (!IsUserHere() && HandleMessagesWhileAway() && !IsUserHere())
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kPresenceRecheckMs, QS_ALLINPUT);
@@ -125,14 +127,10 @@ void CUserPresence::PostWhenUserIsHere(HWND hWnd, UINT nMessage)
         state.nDueTimer = ::SetTimer(nullptr, 0, kPresenceRecheckMs, PostDueMessages);
 }
 
-// A box or dialog of the program disables its main window.
+// No box, dialog or wait is up (the program's modal state).
 bool CUserPresence::IsProgramFreeForTheUser()
 {
-    const CUserPresenceState& state = PresenceState();
-    const CWnd* pMainWnd = AfxGetMainWnd();
-    const bool bModal = pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr
-                        && !::IsWindowEnabled(pMainWnd->GetSafeHwnd());
-    return IsUserHere() && !bModal && state.nCallsFromOutside == 0 && state.nWaitsForTheUser == 0;
+    return IsUserHere() && !CModalState::IsEntered() && PresenceState().nCallsFromOutside == 0;
 }
 
 void CALLBACK CUserPresence::PostDueMessages(HWND, UINT, UINT_PTR, DWORD)

@@ -5,6 +5,7 @@
 #include "AfxInternalFailure.h"
 #include "AfxIdleUpdate.h"
 #include "AfxMessageBox.h"
+#include "AfxModalState.h"
 #include "AfxSwallowedCommand.h"
 #include "AfxWinState.h"
 #include "AfxWindowPlace.h"
@@ -244,6 +245,16 @@ public:
     BOOL m_bEnabled = TRUE;
 };
 
+// What a WM_COMMAND asks to run: a command (menu, key, another program), a
+// button's or tool's click, or a notification from a window that is no
+// control of this thread. A control's other notifications (its focus, its
+// text) only tell what already happened to it.
+bool AsksToRun(HWND hWndCtrl, int nCode)
+{
+    return hWndCtrl == nullptr || nCode == BN_CLICKED
+           || ::GetWindowThreadProcessId(hWndCtrl, nullptr) != ::GetCurrentThreadId();
+}
+
 }  // namespace
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -296,12 +307,19 @@ const MSG* CWnd::GetCurrentMessage()
 // is first put to its update handlers: the menu may not have been updated
 // since the state changed, and an accelerator bypasses the menu altogether,
 // so Del or Alt+Enter could otherwise run a command that is disabled. A
-// disabled command is swallowed, and said to be (AfxNoteSwallowedCommand).
+// disabled command is swallowed. Nothing runs beneath a box, a dialog or a
+// wait of the program (CModalState): such a command is swallowed too,
+// whoever sent or posted it to whichever window. Each swallowed command is
+// said to be (AfxNoteSwallowedCommand).
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     UINT nID = LOWORD(wParam);
     int nCode = HIWORD(wParam);
     HWND hWndCtrl = reinterpret_cast<HWND>(lParam);
+    if (CModalState::IsBeneath(m_hWnd) && AsksToRun(hWndCtrl, nCode)) {
+        AfxNoteSwallowedCommand(m_hWnd, nID);
+        return TRUE;
+    }
     if (hWndCtrl != nullptr) {
         if (AfxGetWinState().hWndLockoutNotify == m_hWnd)
             return TRUE;

@@ -9,6 +9,7 @@
 #include "AfxComCall.h"
 #include "AfxHandleMap.h"
 #include "AfxMessageBox.h"
+#include "AfxModalState.h"
 #include "AfxOleInit.h"
 #include "AfxOleLock.h"
 #include "AfxVirtualDesktop.h"
