@@ -353,7 +353,7 @@ void CWorkspace::BringBackProjectSavedElsewhere(const CString& sPath, const CStr
     CProjectDoc::SetProjectCounter(std::max(CProjectDoc::GetProjectCounter(), pSaved->m_nProjectNumber));
     SetUpProject(*pSaved, m_sWorkspaceTitle);
     ProjectSaved(*pSaved, sPath + sSuffix, m_sWorkspaceTitle);
-    RememberProjectFile(*pSaved, stamp);
+    RememberProjectFile(*pSaved, stamp, pSaved->UserContentHash());
 }
 
 BOOL CWorkspace::IsChangedHere(CProjectDoc& project) const
