@@ -16,28 +16,6 @@
 
 namespace {
 
-class CReportTabOrderTest : public CReportWindowTest {
-protected:
-    void TearDown() override
-    {
-        AfxSetMessageBeepHook(nullptr);
-        CProjectView::GetSettings().m_bExtendedReport = false;
-        CReportWindowTest::TearDown();
-    }
-    void CountBeeps()
-    {
-        AfxSetMessageBeepHook([this](UINT) { ++m_nBeeps; });
-    }
-    void Close()
-    {
-        m_pDoc->SetModifiedFlag(FALSE);
-        m_pDoc->OnCloseDocument();
-        PumpMessages();
-    }
-
-    int m_nBeeps = 0;
-};
-
 // The fields the user edits that the page shows, row by row, left to right.
 std::vector<CFieldPos> FieldsInReadingOrder(CReportGrid& grid)
 {
@@ -51,6 +29,38 @@ std::vector<CFieldPos> FieldsInReadingOrder(CReportGrid& grid)
     });
     return aFields;
 }
+
+class CReportTabOrderTest : public CReportWindowTest {
+protected:
+    void TearDown() override
+    {
+        AfxSetMessageBeepHook(nullptr);
+        CProjectView::GetSettings().m_bExtendedReport = false;
+        CReportWindowTest::TearDown();
+    }
+    void CountBeeps()
+    {
+        AfxSetMessageBeepHook([this](UINT) { ++m_nBeeps; });
+    }
+    // The report page of a kind, with its fields in reading order.
+    CReportGrid* ShowPageOfKind(const CFlags& aFlags, bool bExtended, std::vector<CFieldPos>& aFields)
+    {
+        CProjectView::GetSettings().m_bExtendedReport = bExtended;
+        CReportView* pView = ShowReport(aFlags);
+        if (pView == nullptr)
+            return nullptr;
+        aFields = FieldsInReadingOrder(*pView->GetReportGrid());
+        return pView->GetReportGrid();
+    }
+    void Close()
+    {
+        m_pDoc->SetModifiedFlag(FALSE);
+        m_pDoc->OnCloseDocument();
+        PumpMessages();
+    }
+
+    int m_nBeeps = 0;
+};
 
 void FocusField(CReportGrid& grid, const CFieldPos& field)
 {
@@ -98,12 +108,11 @@ TEST_F(CReportTabOrderTest, TabAndShiftTabGoThroughEveryFieldInReadingOrder)
 {
     for (const auto& kind : kReportTabOrderKinds) {
         SCOPED_TRACE(kind.lpszKind);
-        CProjectView::GetSettings().m_bExtendedReport = kind.bExtended;
-        CReportView* pView = ShowReport(kind.aFlags);
-        ASSERT_NE(nullptr, pView);
-        CReportGrid& grid = *pView->GetReportGrid();
-        const std::vector<CFieldPos> aFields = FieldsInReadingOrder(grid);
+        std::vector<CFieldPos> aFields;
+        CReportGrid* pGrid = ShowPageOfKind(kind.aFlags, kind.bExtended, aFields);
+        ASSERT_NE(nullptr, pGrid);
         ASSERT_FALSE(aFields.empty());
+        CReportGrid& grid = *pGrid;
         const size_t nCount = aFields.size();
 
         FocusField(grid, aFields[0]);
@@ -125,12 +134,11 @@ TEST_F(CReportTabOrderTest, WhatIsTypedBetweenTabsStaysInItsField)
 {
     for (const auto& kind : kReportTabOrderKinds) {
         SCOPED_TRACE(kind.lpszKind);
-        CProjectView::GetSettings().m_bExtendedReport = kind.bExtended;
-        CReportView* pView = ShowReport(kind.aFlags);
-        ASSERT_NE(nullptr, pView);
-        CReportGrid& grid = *pView->GetReportGrid();
-        const std::vector<CFieldPos> aFields = FieldsInReadingOrder(grid);
+        std::vector<CFieldPos> aFields;
+        CReportGrid* pGrid = ShowPageOfKind(kind.aFlags, kind.bExtended, aFields);
+        ASSERT_NE(nullptr, pGrid);
         ASSERT_FALSE(aFields.empty());
+        CReportGrid& grid = *pGrid;
 
         FocusField(grid, aFields[0]);
         for (size_t n = 0; n < aFields.size(); ++n) {

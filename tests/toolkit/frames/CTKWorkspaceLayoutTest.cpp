@@ -67,14 +67,20 @@ protected:
         return state.StoreToRegistry(nullptr, nullptr, nullptr, HKEY_CURRENT_USER, FALSE, TRUE, FALSE);
     }
 
-    // The next start: a new main window, made as before.
-    void Restart()
+    // A new main window, made as before and not shown yet.
+    void MakeNewMainWindow()
     {
         m_pFrame->DestroyWindow();
         PumpMessages(FALSE);
         m_pFrame = new CTKDragTestFrame;
         ASSERT_TRUE(m_pFrame->LoadFrame(IDR_TKMAIN));
         m_pApp->m_pMainWnd = m_pFrame;
+    }
+
+    // The next start: a new main window, made as before.
+    void Restart()
+    {
+        ASSERT_NO_FATAL_FAILURE(MakeNewMainWindow());
         m_pFrame->ShowWindow(SW_SHOW);
         PumpMessages();
     }
@@ -83,11 +89,7 @@ protected:
     // stored layout while still hidden, and shows afterwards.
     void StartAsTheProgramDoes()
     {
-        m_pFrame->DestroyWindow();
-        PumpMessages(FALSE);
-        m_pFrame = new CTKDragTestFrame;
-        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_TKMAIN));
-        m_pApp->m_pMainWnd = m_pFrame;
+        ASSERT_NO_FATAL_FAILURE(MakeNewMainWindow());
         CTKWorkspaceState layout;
         ASSERT_TRUE(layout.LoadFromRegistry(nullptr, nullptr, nullptr, HKEY_CURRENT_USER, FALSE));
         layout.ApplyLoadedProperties();
