@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -42,16 +43,9 @@ protected:
     {
         AfxSetMessageBeepHook([this](UINT) { ++m_nBeeps; });
     }
-    // The report page of a kind, with its fields in reading order.
-    CReportGrid* ShowPageOfKind(const CFlags& aFlags, bool bExtended, std::vector<CFieldPos>& aFields)
-    {
-        CProjectView::GetSettings().m_bExtendedReport = bExtended;
-        CReportView* pView = ShowReport(aFlags);
-        if (pView == nullptr)
-            return nullptr;
-        aFields = FieldsInReadingOrder(*pView->GetReportGrid());
-        return pView->GetReportGrid();
-    }
+    // Runs check on the report page of every kind, its fields in reading
+    // order and the keyboard in the first of them.
+    void OnEveryPageKind(const std::function<void(CReportGrid&, const std::vector<CFieldPos>&)>& check);
     void Close()
     {
         m_pDoc->SetModifiedFlag(FALSE);
@@ -104,18 +98,27 @@ const struct {
     {"multiplot", {&R::m_bMultiplot}, false},
 };
 
-TEST_F(CReportTabOrderTest, TabAndShiftTabGoThroughEveryFieldInReadingOrder)
+void CReportTabOrderTest::OnEveryPageKind(
+    const std::function<void(CReportGrid&, const std::vector<CFieldPos>&)>& check)
 {
     for (const auto& kind : kReportTabOrderKinds) {
         SCOPED_TRACE(kind.lpszKind);
-        std::vector<CFieldPos> aFields;
-        CReportGrid* pGrid = ShowPageOfKind(kind.aFlags, kind.bExtended, aFields);
-        ASSERT_NE(nullptr, pGrid);
+        CProjectView::GetSettings().m_bExtendedReport = kind.bExtended;
+        CReportView* pView = ShowReport(kind.aFlags);
+        ASSERT_NE(nullptr, pView);
+        CReportGrid& grid = *pView->GetReportGrid();
+        const std::vector<CFieldPos> aFields = FieldsInReadingOrder(grid);
         ASSERT_FALSE(aFields.empty());
-        CReportGrid& grid = *pGrid;
-        const size_t nCount = aFields.size();
-
         FocusField(grid, aFields[0]);
+        check(grid, aFields);
+        Close();
+    }
+}
+
+TEST_F(CReportTabOrderTest, TabAndShiftTabGoThroughEveryFieldInReadingOrder)
+{
+    OnEveryPageKind([](CReportGrid& grid, const std::vector<CFieldPos>& aFields) {
+        const size_t nCount = aFields.size();
         for (size_t n = 1; n <= nCount; ++n) {
             PressKeyOnTheKeyboard(VK_TAB, false);
             EXPECT_TRUE(IsCurrent(grid, aFields[n % nCount])) << "Tab " << n;
@@ -124,23 +127,14 @@ TEST_F(CReportTabOrderTest, TabAndShiftTabGoThroughEveryFieldInReadingOrder)
             PressKeyOnTheKeyboard(VK_TAB, true);
             EXPECT_TRUE(IsCurrent(grid, aFields[(nCount - n) % nCount])) << "Shift+Tab " << n;
         }
-        Close();
-    }
+    });
 }
 
 // A digit typed into each field in turn, Tab after each: every field holds
 // its own digit, none went into a label or a blank cell.
 TEST_F(CReportTabOrderTest, WhatIsTypedBetweenTabsStaysInItsField)
 {
-    for (const auto& kind : kReportTabOrderKinds) {
-        SCOPED_TRACE(kind.lpszKind);
-        std::vector<CFieldPos> aFields;
-        CReportGrid* pGrid = ShowPageOfKind(kind.aFlags, kind.bExtended, aFields);
-        ASSERT_NE(nullptr, pGrid);
-        ASSERT_FALSE(aFields.empty());
-        CReportGrid& grid = *pGrid;
-
-        FocusField(grid, aFields[0]);
+    OnEveryPageKind([](CReportGrid& grid, const std::vector<CFieldPos>& aFields) {
         for (size_t n = 0; n < aFields.size(); ++n) {
             PressOnTheKeyboard({static_cast<UINT>(DigitFor(n))});
             PressKeyOnTheKeyboard(VK_TAB, false);
@@ -151,8 +145,7 @@ TEST_F(CReportTabOrderTest, WhatIsTypedBetweenTabsStaysInItsField)
                 << "field at (" << field.nCol << ", " << field.nRow << ") holds \""
                 << static_cast<const char*>(Cell(grid, field.nCol, field.nRow)) << "\"";
         }
-        Close();
-    }
+    });
 }
 
 // The user's own way through a field report: the separating area, Tab, the
