@@ -1,5 +1,7 @@
 #include "ReportGrid.h"
 
+#include "AfxShell.h"
+
 #include "grid/CGRMultiSelect.h"
 
 #include "model/ProjectDoc.h"
@@ -418,7 +420,8 @@ void CReportGrid::OnKeyDown(UINT* pnKey, int nProcessed)
 }
 
 // Delete empties every writable cell of the selection, or of the current
-// cell without one, and recalculates once when any was emptied.
+// cell without one, and recalculates once when any was emptied; over
+// labels and computed values alone it is refused with a sound.
 void CReportGrid::ClearSelectedCells()
 {
     int nLeft = GetCurrentCol(), nTop = GetCurrentRow(), nRight = nLeft, nBottom = nTop;
@@ -437,8 +440,10 @@ void CReportGrid::ClearSelectedCells()
             bCleared = true;
         }
     }
-    if (!bCleared)
+    if (!bCleared) {
+        AfxMessageBeep(MB_OK);
         return;
+    }
     StoreAndRecalculate(GetDlgCtrlID());
     RedrawAll();
 }

@@ -12,6 +12,7 @@
 #include "views/RefusedEditText.h"
 
 #include "AfxFormatString.h"
+#include "AfxShell.h"
 
 #include "model/ProjectDoc.h"
 #include "model/ProjectHost.h"
@@ -402,10 +403,17 @@ void CPageGrid::OnDClicked(int, int, CRect*, CPoint*, int)
     StartEdit();
 }
 
+// A typed key starts editing the current cell with it. A cell that takes
+// no typing (a label, a unit, a computed value, the graph) refuses the key
+// with a sound, as a refused key of a field's own edit is: dropped without
+// one, the user's digits vanished and he went on typing into nothing.
 void CPageGrid::OnCharDown(UINT* pnKey, int)
 {
-    if (*pnKey != kPageGridKeyTab && *pnKey != kPageGridKeyEscape)
-        StartEditWithKey(*pnKey);
+    if (*pnKey == kPageGridKeyTab || *pnKey == kPageGridKeyEscape)
+        return;
+    const bool bTyping = *pnKey >= ' ' || *pnKey == kKeyBackspace;
+    if (StartEditWithKey(*pnKey) != kGridDone && bTyping)
+        AfxMessageBeep(MB_OK);
 }
 
 // A right press on the page: the view opens its own context menu there.
@@ -423,17 +431,18 @@ void CPageGrid::OnKeyDown(UINT* pnKey, int)
     if (*pnKey == kPageGridKeyDelete) {
         CGRCell cell;
         GetCellIndirect(GetCurrentCol(), GetCurrentRow(), &cell);
-        if (!cell.GetReadOnly()) {
-            *pnKey = kKeyBackspace;
-            OnCharDown(pnKey, 0);
+        if (cell.GetReadOnly()) {
+            AfxMessageBeep(MB_OK);
+            return;
         }
+        *pnKey = kKeyBackspace;
+        OnCharDown(pnKey, 0);
         return;
     }
-    const CPageKeyMove move(GetColCount(), m_nLastPageRow);
-    const bool bShift = PageGridIsKeyHeld(VK_SHIFT);
-    const CPageKeyMove::CCell current = KeyMoveStart(*pnKey == VK_RIGHT || (*pnKey == kPageGridKeyTab && !bShift));
+    const CPageKeyMove move = KeyMove();
+    const CPageKeyMove::CCell current = KeyMoveStart(*pnKey, GetCurrentCol(), GetCurrentRow());
     CPageKeyMove::CCell target = current;
-    if (!move.Target(current, *pnKey, bShift, PageGridIsKeyHeld(VK_CONTROL), target))
+    if (!move.Target(current, *pnKey, PageGridIsKeyHeld(VK_SHIFT), PageGridIsKeyHeld(VK_CONTROL), target))
         return;
     *pnKey = 0;
     if (target == current)
@@ -442,28 +451,49 @@ void CPageGrid::OnKeyDown(UINT* pnKey, int)
     GotoCell(target.m_nCol, target.m_nRow);
 }
 
-// The current cell, or, for a step to the right, the last column of the
-// field of joined cells it starts: Tab from a field as wide as the page
-// went to the field's own next column, which is the field again, and the
-// cursor stayed; Right went on into the narrow closing column.
-CPageKeyMove::CCell CPageGrid::KeyMoveStart(bool bRightward)
+CPageKeyMove CPageGrid::KeyMove()
 {
-    int nCol = GetCurrentCol(), nRow = GetCurrentRow(), nEndCol = nCol, nEndRow = nRow;
-    if (bRightward && GetJoinRange(nCol, nRow, nEndCol, nEndRow) == kGridDone)
-        return {nEndCol, GetCurrentRow()};
-    return {GetCurrentCol(), GetCurrentRow()};
+    return CPageKeyMove(GetColCount(), m_nLastPageRow, TabStops());
+}
+
+// The editable fields the page shows: a field in a row or column of no
+// size is out of the keyboard's way as it is out of sight.
+std::vector<CPageKeyMove::CCell> CPageGrid::TabStops()
+{
+    std::vector<CPageKeyMove::CCell> aStops;
+    for (const CFieldPos& field : EditableFields()) {
+        if (GetColWidth(field.nCol) > 0 && GetRowHeight(field.nRow) > 0)
+            aStops.push_back({field.nCol, field.nRow});
+    }
+    return aStops;
+}
+
+// Where a move key starts from in the field of joined cells the cell lies
+// in: Tab from the field's first cell, which is where the page's fields
+// stand; Right from its last column, which went on into the narrow closing
+// column from a field as wide as the page; any other key from the cell.
+CPageKeyMove::CCell CPageGrid::KeyMoveStart(UINT nKey, int nCol, int nRow)
+{
+    int nStartCol = nCol, nStartRow = nRow, nEndCol = nCol, nEndRow = nRow;
+    if (GetJoinRange(nStartCol, nStartRow, nEndCol, nEndRow) != kGridDone)
+        return {nCol, nRow};
+    if (nKey == kPageGridKeyTab)
+        return {nStartCol, nStartRow};
+    if (nKey == VK_RIGHT)
+        return {nEndCol, nRow};
+    return {nCol, nRow};
 }
 
 // An open field's step goes where the page's own key goes with no edit
-// open: Tab and Shift+Tab round the row, Right no further than the last
-// column, Left, Up and Down one cell, stopping at the page's edges (Down
-// reaches the narrow last row, as the page's Down does); never round the
-// edges into the narrow closing column.
+// open: Tab and Shift+Tab to the next and the previous field, Right no
+// further than the last column, Left, Up and Down one cell, stopping at the
+// page's edges (Down reaches the narrow last row, as the page's Down does);
+// never round the edges into the narrow closing column.
 bool CPageGrid::OnEditStep(int nCol, int nRow, UINT nKey, int nColStep, int nRowStep, int* pnNewCol, int* pnNewRow)
 {
-    const CPageKeyMove move(GetColCount(), m_nLastPageRow);
+    const UINT nPagesKey = PageGridKeyOfStep(nKey, nColStep, nRowStep);
     CPageKeyMove::CCell target;
-    if (!move.Target({nCol, nRow}, PageGridKeyOfStep(nKey, nColStep, nRowStep), nColStep < 0, false, target))
+    if (!KeyMove().Target(KeyMoveStart(nPagesKey, nCol, nRow), nPagesKey, nColStep < 0, false, target))
         target = {std::clamp(nCol + nColStep, 0, GetColCount() - 1), std::clamp(nRow + nRowStep, 0, GetRowCount() - 1)};
     *pnNewCol = target.m_nCol;
     *pnNewRow = target.m_nRow;

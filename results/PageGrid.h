@@ -153,9 +153,12 @@ private:
 
     typedef std::pair<int, int> CCellKey;  // column, row
 
-    // Where a move key of the page starts from (a step to the right from a
-    // joined field's last column).
-    CPageKeyMove::CCell KeyMoveStart(bool bRightward);
+    // The page's move keys over its shown editable fields.
+    CPageKeyMove KeyMove();
+    std::vector<CPageKeyMove::CCell> TabStops();
+    // Where a move key of the page starts from at the cell (a step to the
+    // right from a joined field's last column).
+    CPageKeyMove::CCell KeyMoveStart(UINT nKey, int nCol, int nRow);
     // The page shows the project again, with the user's cells over it, and
     // stores that.
     void StoreUserCells();

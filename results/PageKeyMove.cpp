@@ -1,5 +1,8 @@
 #include "PageKeyMove.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr UINT kKeyTab = 9;
@@ -10,17 +13,25 @@ constexpr UINT kKeyUp = 38;
 constexpr UINT kKeyRight = 39;
 constexpr UINT kKeyDown = 40;
 
+bool PageKeyMoveReadsBefore(const CPageKeyMove::CCell& a, const CPageKeyMove::CCell& b)
+{
+    return a.m_nRow != b.m_nRow ? a.m_nRow < b.m_nRow : a.m_nCol < b.m_nCol;
+}
+
 } // namespace
+
+CPageKeyMove::CPageKeyMove(int nColCount, int nLastPageRow, std::vector<CCell> aFields)
+    : m_nColCount(nColCount), m_nLastPageRow(nLastPageRow), m_aFields(std::move(aFields))
+{
+    std::sort(m_aFields.begin(), m_aFields.end(), PageKeyMoveReadsBefore);
+}
 
 bool CPageKeyMove::Target(CCell current, UINT nKey, bool bShift, bool bCtrl, CCell& target) const
 {
     target = current;
     switch (nKey) {
     case kKeyTab:
-        if (bShift)
-            target.m_nCol = current.m_nCol > 0 ? current.m_nCol - 1 : LastCol();
-        else
-            target.m_nCol = current.m_nCol < LastCol() ? current.m_nCol + 1 : 0;
+        target = NextField(current, bShift);
         return true;
     case kKeyEnd:
         if (current.m_nCol >= LastCol())
@@ -50,4 +61,16 @@ bool CPageKeyMove::Target(CCell current, UINT nKey, bool bShift, bool bCtrl, CCe
     default:
         return false;
     }
+}
+
+CPageKeyMove::CCell CPageKeyMove::NextField(CCell current, bool bBackward) const
+{
+    if (m_aFields.empty())
+        return current;
+    if (bBackward) {
+        const auto after = std::lower_bound(m_aFields.begin(), m_aFields.end(), current, PageKeyMoveReadsBefore);
+        return after == m_aFields.begin() ? m_aFields.back() : *(after - 1);
+    }
+    const auto next = std::upper_bound(m_aFields.begin(), m_aFields.end(), current, PageKeyMoveReadsBefore);
+    return next == m_aFields.end() ? m_aFields.front() : *next;
 }

@@ -1,9 +1,9 @@
 // Where the keys that end an open field's edit on the report page take the
 // keyboard: Tab, Shift+Tab, Right at the end of the text, Left at its start,
 // Up and Down go where the page's own key goes with no edit open, never
-// round the page's edges into its narrow closing column or row. The page's
-// own Tab and Right leave a field as wide as the page from its last
-// column: Tab round to the row's first field, Right nowhere. What was typed
+// round the page's edges into its narrow closing column or row. Tab and
+// Shift+Tab go to the next and the previous field; Right leaves a field as
+// wide as the page from its last column, so nowhere. What was typed
 // is stored either way, and the next key the user types lands in the field
 // the page made current. Keys are typed on the keyboard (SendInput, read by
 // the message loop).
@@ -36,7 +36,8 @@ void ExpectCurrent(CReportGrid& grid, const CCell& cell)
 } // namespace
 
 // The field page: the description's label is columns 0 to 7 of row 5, the
-// description columns 8 to 69; the client is column 8 of row 4; the date
+// description columns 8 to 69, the object's label below it column 0 of
+// row 8; the client is column 8 of row 4, the date of test column 55; the date
 // is column 4 of row 56, above the page's narrow last row (57), which is
 // one field across, as row 3 is; column 70 is the narrow closing column.
 TEST_F(CReportWindowTest, AnOpenFieldsKeysGoWhereThePagesKeysGo)
@@ -52,9 +53,9 @@ TEST_F(CReportWindowTest, AnOpenFieldsKeysGoWhereThePagesKeysGo)
         UINT nPagesKey;
         CCell next;
     } aCases[] = {
-        {"Shift+Tab at the first column", {0, 5}, {}, VK_TAB, true, VK_TAB, {8, 5}},
+        {"Shift+Tab on the first field of a row", {0, 5}, {}, VK_TAB, true, VK_TAB, {55, 4}},
         {"Left at the text's start in the first column", {0, 5}, {VK_HOME}, VK_LEFT, false, VK_LEFT, {0, 5}},
-        {"Tab in a field to the last column", {8, 5}, {}, VK_TAB, false, VK_TAB, {0, 5}},
+        {"Tab on the last field of a row", {8, 5}, {}, VK_TAB, false, VK_TAB, {0, 8}},
         {"Right at the text's end in a field to the last column", {8, 5}, {}, VK_RIGHT, false, VK_RIGHT, {8, 5}},
         {"Up on the client", {8, 4}, {}, VK_UP, false, VK_UP, {0, 3}},
         {"Down on the date", {4, 56}, {}, VK_DOWN, false, VK_DOWN, {0, 57}},

@@ -6,6 +6,7 @@
 #include "CTKMDIChildWndSizeDock.h"
 #include "CTKMDIFrameWndSizeDock.h"
 #include "CTKSizeControlBar.h"
+#include "CTKSizeDialogBar.h"
 
 IMPLEMENT_DYNCREATE(CTKSizableMiniDockFrameWnd, CMiniDockFrameWnd)
 
@@ -13,6 +14,7 @@ BEGIN_MESSAGE_MAP(CTKSizableMiniDockFrameWnd, CMiniDockFrameWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
+    ON_WM_WINDOWPOSCHANGED()
     ON_WM_SETCURSOR()
     ON_WM_CLOSE()
     ON_WM_NCPAINT()
@@ -174,6 +176,18 @@ void CTKSizableMiniDockFrameWnd::OnSize(UINT nType, int cx, int cy)
     if (cx != 0 && cy != 0 && pBar != nullptr && (pBar->GetStyle() & WS_VISIBLE))
         pBar->m_FloatSize = CSize(cx, cy);
     CMiniDockFrameWnd::OnSize(nType, cx, cy);
+}
+
+// A dialog bar floated again takes its size while its new frame is still
+// hidden; a control that follows only a shown bar's size (the project tree)
+// kept the width it had docked, beside a blank grey rest, until the frame
+// was sized by hand. Once the frame shows, the bar lays its controls out.
+void CTKSizableMiniDockFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    CMiniDockFrameWnd::OnWindowPosChanged(lpwndpos);
+    CTKSizeControlBar* pBar = GetSingleSizeBar();
+    if ((lpwndpos->flags & SWP_SHOWWINDOW) != 0 && pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CTKSizeDialogBar)))
+        static_cast<CTKSizeDialogBar*>(pBar)->LayOutControls();
 }
 
 LPCTSTR CTKSizableMiniDockFrameWnd::CursorForHitTest(UINT nHitTest)

@@ -82,6 +82,13 @@ void CTKSizeDialogBar::OnSizedOrDocked(int cx, int cy, BOOL, int)
     }
 }
 
+void CTKSizeDialogBar::LayOutControls()
+{
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    OnSizedOrDocked(rectClient.Width(), rectClient.Height(), IsFloating(), 1);
+}
+
 void CTKSizeDialogBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
     CTKSizeControlBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);

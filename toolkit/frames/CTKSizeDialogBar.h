@@ -24,6 +24,10 @@ public:
     // The bar's dialog is initialised: its controls exist.
     virtual BOOL OnInitDialog();
     void OnSizedOrDocked(int cx, int cy, BOOL bFloating, int nFlags) override;
+    // Reports the bar's client size again, as a new size does, so that its
+    // controls are laid out to it: a control that follows only a shown
+    // bar's size missed the size the bar took while its frame was hidden.
+    void LayOutControls();
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
     CSize m_sizeTemplate;  // the dialog's client size right after creation

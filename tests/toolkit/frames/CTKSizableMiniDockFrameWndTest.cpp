@@ -45,6 +45,13 @@ CSize ClientSize(CWnd& wnd)
     return rect.Size();
 }
 
+CSize WindowSize(HWND hWnd)
+{
+    CRect rect;
+    ::GetWindowRect(hWnd, &rect);
+    return rect.Size();
+}
+
 }  // namespace
 
 class SizableFrameTest : public TKFrameTestFixture {
@@ -96,6 +103,38 @@ TEST_F(SizableFrameTest, ResizedFrameGivesTheBarItsFloatingSizeForTheNextFloat)
     CTKSizableMiniDockFrameWnd* pFloatAgain = Float(bar);
     EXPECT_EQ(ClientSize(*pFloatAgain), sizeClient);
     EXPECT_EQ(ClientSize(bar) + CSize(10, 10), sizeClient);  // the border inside the floating bar
+}
+
+// Floated again, the bar takes its frame's size while the new frame is still
+// hidden: a content that follows only a shown bar's size is laid out once
+// the frame shows, and fills the bar, not the width it had docked.
+TEST_F(SizableFrameTest, ABarFloatedAgainLaysItsContentOutToItsFrame)
+{
+    CTKTestTreeBar& bar = TreeBar();
+    bar.m_bFitsOnlyWhenShown = true;
+    const HWND hTree = ::GetDlgItem(bar.m_hWnd, IDC_TKTREE);
+    ASSERT_NE(hTree, nullptr);
+    ::ShowWindow(hTree, SW_SHOW);
+    CTKSizableMiniDockFrameWnd* pFloat = Float(bar);
+    PumpMessages();
+    CRect rectFrame;
+    pFloat->GetWindowRect(&rectFrame);
+    pFloat->SetWindowPos(nullptr, 0, 0, rectFrame.Width() + 130, rectFrame.Height(),
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpMessages();
+    EXPECT_EQ(WindowSize(hTree), ClientSize(bar)) << "widened";
+
+    m_pFrame->DockControlBar(&bar);
+    m_pFrame->RecalcLayout();
+    PumpMessages();
+    EXPECT_EQ(WindowSize(hTree), ClientSize(bar)) << "docked";
+
+    CTKSizableMiniDockFrameWnd* pFloatAgain = Float(bar);
+    PumpMessages();
+    EXPECT_EQ(ClientSize(bar) + CSize(10, 10), ClientSize(*pFloatAgain));
+    EXPECT_EQ(WindowSize(hTree), ClientSize(bar)) << "floated again";
+    bar.m_bFitsOnlyWhenShown = false;
+    ::ShowWindow(hTree, SW_HIDE);
 }
 
 TEST_F(SizableFrameTest, PlainToolbarFrameMovesByItsEdgesADynamicOneSizesByItsSides)

@@ -13,4 +13,7 @@ public:
 
     int m_nInitCount = 0;
     CSize m_sizeReported;
+    // The tree follows the bar's size only while it shows, as a bar whose
+    // content is costly to lay out does (the program's project tree).
+    bool m_bFitsOnlyWhenShown = false;
 };

@@ -67,15 +67,34 @@ protected:
         return state.StoreToRegistry(nullptr, nullptr, nullptr, HKEY_CURRENT_USER, FALSE, TRUE, FALSE);
     }
 
-    // The next start: a new main window, made as before.
-    void Restart()
+    // A new main window, made as before and not shown yet.
+    void MakeNewMainWindow()
     {
         m_pFrame->DestroyWindow();
         PumpMessages(FALSE);
         m_pFrame = new CTKDragTestFrame;
         ASSERT_TRUE(m_pFrame->LoadFrame(IDR_TKMAIN));
         m_pApp->m_pMainWnd = m_pFrame;
+    }
+
+    // The next start: a new main window, made as before.
+    void Restart()
+    {
+        ASSERT_NO_FATAL_FAILURE(MakeNewMainWindow());
         m_pFrame->ShowWindow(SW_SHOW);
+        PumpMessages();
+    }
+
+    // The next start as the program makes it: the new main window gets the
+    // stored layout while still hidden, and shows afterwards.
+    void StartAsTheProgramDoes()
+    {
+        ASSERT_NO_FATAL_FAILURE(MakeNewMainWindow());
+        CTKWorkspaceState layout;
+        ASSERT_TRUE(layout.LoadFromRegistry(nullptr, nullptr, nullptr, HKEY_CURRENT_USER, FALSE));
+        layout.ApplyLoadedProperties();
+        m_pFrame->ShowWindow(SW_SHOW);
+        m_pFrame->UpdateWindow();
         PumpMessages();
     }
 
@@ -143,6 +162,59 @@ TEST_F(CTKWorkspaceLayoutTest, AFloatingTreeBarAndAToolbarDockedLeftComeBackAtTh
     ASSERT_NE(m_pFrame->m_wndToolBar.m_pDockBar, nullptr);
     EXPECT_EQ(m_pFrame->m_wndToolBar.m_pDockBar->GetDlgCtrlID(), AFX_IDW_DOCKBAR_LEFT);
     EXPECT_NE(m_pFrame->m_wndToolBar.GetStyle() & TBSTYLE_FLAT, 0u) << "the toolbar is flat again";
+}
+
+// The tree bar floating, docked left or right, or hidden when the program
+// closed is so again after its next start, which puts the layout back while
+// the main window is hidden; the View menu's tick (the bar's own visible
+// style) says whether the bar is on the screen.
+TEST_F(CTKWorkspaceLayoutTest, TheTreeBarComesBackAsItWasLeftAndItsTickSaysWhetherItShows)
+{
+    const struct {
+        const char* lpszCase;
+        bool bFloating;
+        UINT nDockBarID;
+        bool bShown;
+    } aCases[] = {
+        {"floating", true, 0, true},
+        {"docked left", false, AFX_IDW_DOCKBAR_LEFT, true},
+        {"docked right", false, AFX_IDW_DOCKBAR_RIGHT, true},
+        {"hidden", false, AFX_IDW_DOCKBAR_LEFT, false},
+        {"floating hidden", true, 0, false},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.lpszCase);
+        CRect rectFloating;
+        if (c.bFloating) {
+            m_pFrame->FloatControlBar(&TreeBar(), CPoint(320, 260));
+            TreeBar().GetParentFrame()->GetWindowRect(&rectFloating);
+        } else {
+            m_pFrame->DockControlBar(&TreeBar(), c.nDockBarID);
+        }
+        m_pFrame->ShowControlBar(&TreeBar(), c.bShown, FALSE);
+        m_pFrame->RecalcLayout();
+        PumpMessages();
+        ASSERT_TRUE(Store());
+
+        ASSERT_NO_FATAL_FAILURE(StartAsTheProgramDoes());
+        CTKTestTreeBar& bar = TreeBar();
+        const bool bTicked = (bar.GetStyle() & WS_VISIBLE) != 0;
+        EXPECT_EQ(c.bShown, bTicked);
+        EXPECT_EQ(c.bShown, bar.IsWindowVisible() != FALSE) << "on the screen";
+        EXPECT_EQ(c.bFloating, bar.IsFloating() != FALSE);
+        if (c.bFloating) {
+            CRect rectNow;
+            bar.GetParentFrame()->GetWindowRect(&rectNow);
+            EXPECT_EQ(rectFloating.TopLeft(), rectNow.TopLeft());
+        } else {
+            ASSERT_NE(bar.m_pDockBar, nullptr);
+            EXPECT_EQ(c.nDockBarID, static_cast<UINT>(bar.m_pDockBar->GetDlgCtrlID()));
+        }
+        m_pFrame->ShowControlBar(&bar, TRUE, FALSE);
+        m_pFrame->DockControlBar(&bar, AFX_IDW_DOCKBAR_LEFT);
+        m_pFrame->RecalcLayout();
+        PumpMessages();
+    }
 }
 
 // A floating bar's dock bar is the floating frame's, without a tab strip:
