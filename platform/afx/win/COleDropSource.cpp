@@ -1,9 +1,8 @@
 #include "COleDropSource.h"
 
 #include "AfxComCall.h"
+#include "AfxWindowMessages.h"
 #include "CWnd.h"
-
-#include <windowsx.h>
 
 #include <cassert>
 
@@ -108,9 +107,9 @@ COleDropSource::WaitStep COleDropSource::StepOf(const MSG& msg, HWND hWndWait) c
 {
     switch (msg.message) {
     case WM_MOUSEMOVE: {
-        POINT point = {GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+        CPoint point = AfxPointFromLParam(msg.lParam);
         ::ClientToScreen(msg.hwnd, &point);
-        return m_rectStartDrag.PtInRect(CPoint(point.x, point.y)) ? waitGoOn : waitDrag;
+        return m_rectStartDrag.PtInRect(point) ? waitGoOn : waitDrag;
     }
     case WM_TIMER:
         return msg.hwnd == hWndWait && msg.wParam == nDragDelayTimerID ? waitDrag : waitGoOn;
