@@ -79,6 +79,16 @@ protected:
         EXPECT_EQ(m_pGrid->GetCellArea()->GetSafeHwnd(), ::GetParent(::GetFocus()));
         EXPECT_EQ(CString("9abc"), KeptTextFocusText());
     }
+    // The user types 55 and Return in the edit: the value replaces the
+    // kept text, and the level stores it.
+    void ExpectTheNextValueTypedStored()
+    {
+        TypeKeptTextKeys("55");
+        EXPECT_EQ(CString("55"), KeptTextFocusText());
+        PressOnTheKeyboard({VK_RETURN});
+        EXPECT_FALSE(m_pGrid->IsEditing());
+        EXPECT_DOUBLE_EQ(55.0, StoredLevelOfA());
+    }
     double StoredLevelOfA() { return RecordAt(m_pDoc, kKeptTextTable, 1).m_Spectrum.GetSpecLine(kBand100Hz); }
     // The level is given back its 60 dB for the next case.
     void TypeTheLevelBack()
@@ -133,11 +143,7 @@ TEST_F(CKeptFieldTextTest, BackInTheProgramTheKeyboardIsInTheEditThatKeepsTheTex
         EXPECT_EQ(1u, m_boxes.m_boxes.size()) << "a click on another cell tells the refusal once";
         ExpectTheKeyboardInTheKeptEdit();
 
-        TypeKeptTextKeys("55");
-        EXPECT_EQ(CString("55"), KeptTextFocusText());
-        PressOnTheKeyboard({VK_RETURN});
-        EXPECT_FALSE(m_pGrid->IsEditing());
-        EXPECT_DOUBLE_EQ(55.0, StoredLevelOfA());
+        ExpectTheNextValueTypedStored();
         EXPECT_EQ(1u, m_boxes.m_boxes.size());
         TypeTheLevelBack();
     }
@@ -313,11 +319,7 @@ TEST_F(CKeptFieldTextTest, APushedRefusalIsToldAtTheUsersClickOnAnyWindowOfThePr
         EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find("9abc"));
         EXPECT_FALSE(IsInMenuMode()) << "the click opened a menu as well";
         ExpectTheKeyboardInTheKeptEdit();
-        TypeKeptTextKeys("55");
-        EXPECT_EQ(CString("55"), KeptTextFocusText());
-        PressOnTheKeyboard({VK_RETURN});
-        EXPECT_FALSE(m_pGrid->IsEditing());
-        EXPECT_DOUBLE_EQ(55.0, StoredLevelOfA());
+        ExpectTheNextValueTypedStored();
         TypeTheLevelBack();
     }
     ::SysFreeString(path);

@@ -20,52 +20,40 @@ CUserInputWatchState& WatchState()
     return state;
 }
 
-// The button a press (down or double click, in the client area or not)
-// is of; none for any other mouse message.
-EButton ButtonPressed(UINT message)
-{
-    switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-        return EButton::kLeft;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONDBLCLK:
-        return EButton::kRight;
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONDBLCLK:
-        return EButton::kMiddle;
-    default:
-        return EButton::kNone;
-    }
-}
+// The mouse buttons' messages: presses (down or double click) and
+// releases, in the client area or not.
+struct CButtonMessage {
+    UINT message;
+    EButton eButton;
+    bool bPress;
+};
+constexpr CButtonMessage kButtonMessages[] = {
+    {WM_LBUTTONDOWN, EButton::kLeft, true},     {WM_LBUTTONDBLCLK, EButton::kLeft, true},
+    {WM_NCLBUTTONDOWN, EButton::kLeft, true},   {WM_NCLBUTTONDBLCLK, EButton::kLeft, true},
+    {WM_RBUTTONDOWN, EButton::kRight, true},    {WM_RBUTTONDBLCLK, EButton::kRight, true},
+    {WM_NCRBUTTONDOWN, EButton::kRight, true},  {WM_NCRBUTTONDBLCLK, EButton::kRight, true},
+    {WM_MBUTTONDOWN, EButton::kMiddle, true},   {WM_MBUTTONDBLCLK, EButton::kMiddle, true},
+    {WM_NCMBUTTONDOWN, EButton::kMiddle, true}, {WM_NCMBUTTONDBLCLK, EButton::kMiddle, true},
+    {WM_LBUTTONUP, EButton::kLeft, false},      {WM_NCLBUTTONUP, EButton::kLeft, false},
+    {WM_RBUTTONUP, EButton::kRight, false},     {WM_NCRBUTTONUP, EButton::kRight, false},
+    {WM_MBUTTONUP, EButton::kMiddle, false},    {WM_NCMBUTTONUP, EButton::kMiddle, false},
+};
 
-EButton ButtonReleased(UINT message)
+// The button that the message presses (bPress) or releases; none for any
+// other message.
+EButton ButtonOf(UINT message, bool bPress)
 {
-    switch (message) {
-    case WM_LBUTTONUP:
-    case WM_NCLBUTTONUP:
-        return EButton::kLeft;
-    case WM_RBUTTONUP:
-    case WM_NCRBUTTONUP:
-        return EButton::kRight;
-    case WM_MBUTTONUP:
-    case WM_NCMBUTTONUP:
-        return EButton::kMiddle;
-    default:
-        return EButton::kNone;
+    for (const CButtonMessage& button : kButtonMessages) {
+        if (button.message == message && button.bPress == bPress)
+            return button.eButton;
     }
+    return EButton::kNone;
 }
 
 bool IsReleaseToTake(UINT message)
 {
     CUserInputWatchState& state = WatchState();
-    if (state.eReleaseToTake == EButton::kNone || ButtonReleased(message) != state.eReleaseToTake)
+    if (state.eReleaseToTake == EButton::kNone || ButtonOf(message, false) != state.eReleaseToTake)
         return false;
     state.eReleaseToTake = EButton::kNone;
     return true;
@@ -100,7 +88,7 @@ LRESULT CALLBACK CUserInputWatch::OnMouseMessage(int nCode, WPARAM wParam, LPARA
         const UINT message = static_cast<UINT>(wParam);
         if (IsReleaseToTake(message))
             return 1;
-        const EButton eButton = ButtonPressed(message);
+        const EButton eButton = ButtonOf(message, true);
         const auto* pMouse = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
         if (eButton != EButton::kNone && CUserPresence::TakeUsersPress(pMouse->hwnd)) {
             WatchState().eReleaseToTake = eButton;
