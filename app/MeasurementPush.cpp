@@ -9,6 +9,8 @@
 #include "import/ImportDispatcher.h"
 #include "model/ProjectDoc.h"
 
+#include "CUserPresence.h"
+
 HRESULT CMeasurementPush::Run(const CString& sPath)
 {
     CProjectDocument* pProject = TargetProject();
@@ -41,18 +43,20 @@ CProjectDocument* CMeasurementPush::TargetProject()
     return pTarget;
 }
 
-// The archive is opened for reading only: a missing file is reported by
-// name, and no empty file is left behind in its place.
+// The archive is opened for reading only: no empty file is left behind in
+// place of a missing one. What cannot be read is the call's failure, and
+// the user reads it, by name, once he is in the program: no box comes
+// inside the other program's call, nor over his work elsewhere.
 HRESULT CMeasurementPush::ReadRecords(const CString& sPath, CMeasCtrlList& records)
 {
     try {
         CMeasArchiveFile::Read(sPath, FALSE, records);
         return S_OK;
     } catch (const CFileException& e) {
-        AfxMessageBox(e.GetErrorText(), MB_OK | MB_ICONEXCLAMATION);
+        CUserPresence::TellWhenUserIsHere(e.GetErrorText(), MB_OK | MB_ICONEXCLAMATION);
         return e.m_lOsError > 0 ? HRESULT_FROM_WIN32(static_cast<DWORD>(e.m_lOsError)) : E_FAIL;
     } catch (const CArchiveException& e) {
-        AfxMessageBox(e.GetErrorText(), MB_OK | MB_ICONEXCLAMATION);
+        CUserPresence::TellWhenUserIsHere(e.GetErrorText(), MB_OK | MB_ICONEXCLAMATION);
         return E_FAIL;
     }
 }

@@ -1198,3 +1198,6 @@
 #define AFX_IDP_OLE_DIALOGS_MISSING 61721
 #define AFX_IDP_FILE_PATH_TOO_LONG 61722
 // ---- end of the framework's common dialogs ----
+// ---- framework, the line that says a message waits for the user (platform/afx/win) ----
+#define AFX_IDS_MESSAGE_WAITING 61723
+// ---- end of the framework's waiting message ----

@@ -18,6 +18,7 @@
 #include "CModalDialogWatch.h"
 #include "app/MultiTree.h"
 #include "app/TreeDlg.h"
+#include "support/ClickOnTheScreen.h"
 #include "support/WindowOfAnotherThread.h"
 
 #include <functional>
@@ -39,39 +40,6 @@ CString KeptTextFocusText()
     if (CWnd* pFocus = CWnd::GetFocus())
         pFocus->GetWindowText(sText);
     return sText;
-}
-
-// Handles the messages until the condition holds, or some seconds passed.
-bool PumpUntil(const std::function<bool()>& condition)
-{
-    return PumpMessagesUntil([] { PumpMessages(); }, condition);
-}
-
-// Handles the messages for about half a second, or until the condition
-// holds: what the program would do of its own accord meanwhile is done.
-void PumpAWhileUnless(const std::function<bool()>& condition)
-{
-    const DWORD dwEnd = ::GetTickCount() + 500;
-    PumpUntil([&] { return condition() || static_cast<LONG>(::GetTickCount() - dwEnd) > 0; });
-}
-
-// A left click of the mouse at a point of the screen, as the user gives
-// it: the pointer goes there, the button down and up. The press and the
-// release carry the point too: under Wine the display's pointer, still where
-// it was, may take the system's pointer back between the move and the press,
-// which then went to the window there (the cells of the table behind).
-void ClickOnTheScreen(CPoint point)
-{
-    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
-    INPUT aInputs[3] = {};
-    const DWORD aFlags[3] = {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
-    for (int n = 0; n < 3; ++n) {
-        aInputs[n].type = INPUT_MOUSE;
-        aInputs[n].mi.dx = static_cast<LONG>((point.x * 65536LL + cxScreen / 2) / cxScreen);
-        aInputs[n].mi.dy = static_cast<LONG>((point.y * 65536LL + cyScreen / 2) / cyScreen);
-        aInputs[n].mi.dwFlags = aFlags[n] | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    }
-    ::SendInput(3, aInputs, sizeof(INPUT));
 }
 
 } // namespace
@@ -112,6 +80,16 @@ protected:
         EXPECT_EQ(m_pGrid->GetCellArea()->GetSafeHwnd(), ::GetParent(::GetFocus()));
         EXPECT_EQ(CString("9abc"), KeptTextFocusText());
     }
+    // The user types 55 and Return in the edit: the value replaces the
+    // kept text, and the level stores it.
+    void ExpectTheNextValueTypedStored()
+    {
+        TypeKeptTextKeys("55");
+        EXPECT_EQ(CString("55"), KeptTextFocusText());
+        PressOnTheKeyboard({VK_RETURN});
+        EXPECT_FALSE(m_pGrid->IsEditing());
+        EXPECT_DOUBLE_EQ(55.0, StoredLevelOfA());
+    }
     double StoredLevelOfA() { return RecordAt(m_pDoc, kKeptTextTable, 1).m_Spectrum.GetSpecLine(kBand100Hz); }
     // The level is given back its 60 dB for the next case.
     void TypeTheLevelBack()
@@ -138,13 +116,7 @@ TEST_F(CKeptFieldTextTest, BackInTheProgramTheKeyboardIsInTheEditThatKeepsTheTex
         const char* lpszWay;
         std::function<void()> comeBack;
     } aWays[] = {
-        {"a click on the caption",
-         [this] {
-             CRect frame;
-             MainFrame().GetWindowRect(&frame);
-             const int nCaptionMiddle = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2;
-             ClickOnTheScreen(CPoint(frame.left + frame.Width() / 3, frame.top + nCaptionMiddle));
-         }},
+        {"a click on the caption", [this] { ClickOnTheScreen(CaptionPoint()); }},
         {"a click on the status bar",
          [this] {
              CRect bar;
@@ -172,11 +144,7 @@ TEST_F(CKeptFieldTextTest, BackInTheProgramTheKeyboardIsInTheEditThatKeepsTheTex
         EXPECT_EQ(1u, m_boxes.m_boxes.size()) << "a click on another cell tells the refusal once";
         ExpectTheKeyboardInTheKeptEdit();
 
-        TypeKeptTextKeys("55");
-        EXPECT_EQ(CString("55"), KeptTextFocusText());
-        PressOnTheKeyboard({VK_RETURN});
-        EXPECT_FALSE(m_pGrid->IsEditing());
-        EXPECT_DOUBLE_EQ(55.0, StoredLevelOfA());
+        ExpectTheNextValueTypedStored();
         EXPECT_EQ(1u, m_boxes.m_boxes.size());
         TypeTheLevelBack();
     }
@@ -335,6 +303,80 @@ TEST_F(CKeptFieldTextTest, APushFromAnotherProgramTellsTheRefusalOnlyOnceTheUser
     ExpectTheKeyboardInTheKeptEdit();
     PressOnTheKeyboard({VK_ESCAPE});
     EXPECT_FALSE(m_pGrid->IsEditing());
+    ::SysFreeString(path);
+    pServer->Release();
+}
+
+// A menu of the program is open, or its menu bar holds the keyboard.
+bool IsInMenuMode()
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    return ::GetGUIThreadInfo(::GetCurrentThreadId(), &info)
+           && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE)) != 0;
+}
+
+// Another program pushes while the user works in it and the edit keeps its
+// refused text. His click on any window of the program is his return: the
+// refusal is told then, once; the click does nothing else (no menu opens,
+// no other cell is taken), and his next keys land in the kept edit.
+TEST_F(CKeptFieldTextTest, APushedRefusalIsToldAtTheUsersClickOnAnyWindowOfTheProgram)
+{
+    IIpcVestolar* pServer = nullptr;
+    ASSERT_EQ(S_OK, CIpcVestolar::CreateInstance(IID_IIpcVestolar, reinterpret_cast<void**>(&pServer)));
+    BSTR path = ::SysAllocString(L"C:\\windows\\temp\\VestolarKeptTextPush.tmp");
+    const struct {
+        const char* lpszWhere;
+        std::function<CPoint()> point;
+    } aPlaces[] = {
+        {"the caption", [this] { return CaptionPoint(); }},
+        {"the menu bar's first menu",
+         [this] {
+             CRect item;
+             ::GetMenuItemRect(MainFrame().GetSafeHwnd(), ::GetMenu(MainFrame().GetSafeHwnd()), 0, &item);
+             return item.CenterPoint();
+         }},
+        {"the status bar",
+         [this] {
+             CRect bar;
+             MainFrame().GetMessageBar()->GetWindowRect(&bar);
+             return CPoint(bar.left + bar.Width() / 4, bar.CenterPoint().y);
+         }},
+        {"the tree",
+         [this] {
+             CRect tree;
+             TreeBar().GetTreeCtrl().GetWindowRect(&tree);
+             return CPoint(tree.left + tree.Width() / 2, tree.bottom - 10);
+         }},
+        {"another cell of the table",
+         [this] {
+             CRect cell;
+             m_pGrid->GetCellRect(kKeptTextLevelCol, kRow100Hz + 2, &cell);
+             CPoint point = cell.CenterPoint();
+             m_pGrid->GetCellArea()->ClientToScreen(&point);
+             return point;
+         }},
+    };
+    CWindowOfAnotherThread otherProgram([] { PumpMessages(); });
+    MainFrame().SetForegroundWindow();
+    for (const auto& place : aPlaces) {
+        SCOPED_TRACE(place.lpszWhere);
+        TypeARefusedLevel();
+        ASSERT_TRUE(otherProgram.TakeTheKeyboard()) << "the other window did not come to the front";
+        EXPECT_EQ(RPC_E_SERVERCALL_RETRYLATER, pServer->ImportMeasurementFile(path));
+        PumpAWhileUnless([&] { return !m_boxes.m_boxes.empty(); });
+        EXPECT_TRUE(m_boxes.m_boxes.empty()) << "a box while the user is in another program";
+
+        ClickOnTheScreen(place.point());
+        EXPECT_TRUE(PumpUntil([&] { return !m_boxes.m_boxes.empty(); })) << "the click brought nothing";
+        PumpAWhileUnless([&] { return m_boxes.m_boxes.size() > 1 || IsInMenuMode(); });
+        ASSERT_EQ(1u, m_boxes.m_boxes.size());
+        EXPECT_NE(std::string::npos, m_boxes.m_boxes[0].sText.find("9abc"));
+        EXPECT_FALSE(IsInMenuMode()) << "the click opened a menu as well";
+        ExpectTheKeyboardInTheKeptEdit();
+        ExpectTheNextValueTypedStored();
+        TypeTheLevelBack();
+    }
     ::SysFreeString(path);
     pServer->Release();
 }

@@ -17,6 +17,9 @@
 #include "AfxOleInit.h"
 #include "CComObject.h"
 
+#include "support/ClickOnTheScreen.h"
+#include "support/WindowOfAnotherThread.h"
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -86,7 +89,9 @@ protected:
         ASSERT_TRUE(CMeasArchiveFile::Write(m_sPath, FALSE, list));
     }
 
-    HRESULT Push(LPCTSTR lpszPath)
+    // The call as another program makes it; what the program does after
+    // the call is left in the queue.
+    HRESULT CallPush(LPCTSTR lpszPath)
     {
         std::wstring sPath;
         for (const char* p = lpszPath; *p != '\0'; ++p)
@@ -94,9 +99,42 @@ protected:
         BSTR path = ::SysAllocString(sPath.c_str());
         const HRESULT hr = m_pServer->ImportMeasurementFile(path);
         ::SysFreeString(path);
+        return hr;
+    }
+    HRESULT Push(LPCTSTR lpszPath)
+    {
+        const HRESULT hr = CallPush(lpszPath);
         PumpMessages();
         return hr;
     }
+
+    CString StatusLine()
+    {
+        CString sLine;
+        MainFrame().GetMessageBar()->GetWindowText(sLine);
+        return sLine;
+    }
+    static CString StringOf(UINT nID)
+    {
+        CString sText;
+        sText.LoadString(nID);
+        return sText;
+    }
+
+    // An archive of a source-room record and a receiving-room one, cut in
+    // the middle of the second record.
+    void WriteCutArchive()
+    {
+        WriteArchive({{kRoleSource, -999, 0, 1}, {kRoleReceiving, -999, 0, 2}});
+        WIN32_FILE_ATTRIBUTE_DATA data = {};
+        ASSERT_TRUE(::GetFileAttributesExA(m_sPath, GetFileExInfoStandard, &data));
+        HANDLE hFile = ::CreateFileA(m_sPath, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, hFile);
+        ::SetFilePointer(hFile, static_cast<LONG>(data.nFileSizeLow - 20), nullptr, FILE_BEGIN);
+        ::SetEndOfFile(hFile);
+        ::CloseHandle(hFile);
+    }
+
 
     // The roles of a table's measurements in list order (position 0 is the
     // table's summary).
@@ -295,34 +333,63 @@ TEST_F(CMeasurementPushTest, EndsAnOpenEditBeforeThePush)
     EXPECT_EQ(1, MeasurementCount(pDoc, kReceiving));
 }
 
-// The file is opened for reading only: a missing one is named in a box,
-// the call fails with the file's error, and no file is made.
-TEST_F(CMeasurementPushTest, AMissingFileIsNamedFailsTheCallAndIsNotMade)
+// A file the push cannot read, missing or damaged, fails the call with its
+// error and shows no box inside the call: the caller reads the failure
+// from the result. The user is told once, naming the file: at once while he
+// works in the program; while he works in another program, the main
+// window's status line says that a message waits, and he is told at his
+// click on the program's caption, however often the push came meanwhile. A
+// missing file is not made; the records before a damage are filed.
+TEST_F(CMeasurementPushTest, AFileThePushCannotReadFailsTheCallAndIsToldWhereTheUserIs)
 {
-    NewAirborneProject();
-    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), Push(m_sPath));
-    EXPECT_EQ(1, BoxesNamingTheArchive());
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(m_sPath));
-}
-
-// The records before the damage are filed; the call still fails.
-TEST_F(CMeasurementPushTest, ADamagedArchiveFilesTheRecordsBeforeTheDamageAndFails)
-{
-    CVestolarDoc* pDoc = NewAirborneProject();
-    WriteArchive({{kRoleSource, -999, 0, 1}, {kRoleReceiving, -999, 0, 2}});
-    // Cut the file in the middle of the second record.
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    ASSERT_TRUE(::GetFileAttributesExA(m_sPath, GetFileExInfoStandard, &data));
-    HANDLE hFile = ::CreateFileA(m_sPath, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, hFile);
-    ::SetFilePointer(hFile, static_cast<LONG>(data.nFileSizeLow - 20), nullptr, FILE_BEGIN);
-    ::SetEndOfFile(hFile);
-    ::CloseHandle(hFile);
-
-    EXPECT_EQ(E_FAIL, Push(m_sPath));
-    EXPECT_EQ(1, BoxesNamingTheArchive());
-    EXPECT_EQ(1, MeasurementCount(pDoc, kSource));
-    EXPECT_EQ(0, MeasurementCount(pDoc, kReceiving));
+    const struct {
+        const char* lpszFile;
+        std::function<void()> make;
+        HRESULT hrExpected;
+        int nSourceRecordsFiled;
+    } aFiles[] = {
+        {"missing", [] {}, HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), 0},
+        {"damaged", [this] { WriteCutArchive(); }, E_FAIL, 1},
+    };
+    CWindowOfAnotherThread otherProgram([] { PumpMessages(); });
+    for (const auto& file : aFiles) {
+        for (const bool bUserElsewhere : {false, true}) {
+            SCOPED_TRACE(std::string(file.lpszFile) + (bUserElsewhere ? ", the user elsewhere" : ", the user here"));
+            CVestolarDoc* pDoc = NewAirborneProject();
+            ::DeleteFileA(m_sPath);
+            file.make();
+            MainFrame().SetForegroundWindow();
+            PumpMessages();
+            if (bUserElsewhere) {
+                ASSERT_TRUE(otherProgram.TakeTheKeyboard()) << "the other window did not come to the front";
+            }
+            const int nPushes = bUserElsewhere ? 2 : 1;
+            for (int nPush = 1; nPush <= nPushes; ++nPush) {
+                EXPECT_EQ(file.hrExpected, CallPush(m_sPath));
+                EXPECT_EQ(0, BoxesNamingTheArchive()) << "a box inside the call";
+                if (nPush == 1) {
+                    EXPECT_EQ(file.nSourceRecordsFiled, MeasurementCount(pDoc, kSource));
+                }
+            }
+            if (bUserElsewhere) {
+                PumpAWhileUnless([&] { return BoxesNamingTheArchive() > 0; });
+                EXPECT_EQ(0, BoxesNamingTheArchive()) << "a box while the user is in another program";
+                EXPECT_EQ(otherProgram.GetSafeHwnd(), ::GetForegroundWindow()) << "the program took the front";
+                EXPECT_EQ(StringOf(AFX_IDS_MESSAGE_WAITING), StatusLine()) << "nothing says that a message waits";
+                ClickOnTheScreen(CaptionPoint());
+            }
+            EXPECT_TRUE(PumpUntil([&] { return BoxesNamingTheArchive() > 0; })) << "the failure was not told";
+            PumpAWhileUnless([&] { return BoxesNamingTheArchive() > 1; });
+            EXPECT_EQ(1, BoxesNamingTheArchive());
+            EXPECT_EQ(StringOf(AFX_IDS_IDLEMESSAGE), StatusLine());
+            EXPECT_EQ(0, MeasurementCount(pDoc, kReceiving));
+            if (file.nSourceRecordsFiled == 0) {
+                EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(m_sPath));
+            }
+            pDoc->OnCloseDocument();
+            PumpMessages();
+        }
+    }
 }
 
 TEST_F(CMeasurementPushTest, FailsWhenNoProjectIsLeft)
@@ -340,6 +407,21 @@ TEST_F(CMeasurementPushTest, GivesTheMainWindowAndRefusesANullPointer)
     EXPECT_EQ(S_OK, m_pServer->GetMainWindow(&nWnd));
     EXPECT_EQ(MainFrame().m_hWnd, reinterpret_cast<HWND>(static_cast<LONG_PTR>(nWnd)));
     EXPECT_EQ(E_POINTER, m_pServer->GetMainWindow(nullptr));
+}
+
+// A call from another program comes in as the push opens the table of its
+// measurement (the first window the push makes); its answer is noted.
+HHOOK g_hTableOpenHook = nullptr;
+std::function<DWORD()> g_incomingCall;
+DWORD g_dwCallDuringThePush = SERVERCALL_ISHANDLED;
+
+LRESULT CALLBACK AnswerACallAsTheTableOpens(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HCBT_CREATEWND && g_incomingCall) {
+        g_dwCallDuringThePush = g_incomingCall();
+        g_incomingCall = nullptr;
+    }
+    return ::CallNextHookEx(g_hTableOpenHook, nCode, wParam, lParam);
 }
 
 // A call from outside while a dialog or box is up, or while a push runs, is
@@ -364,15 +446,17 @@ TEST_F(CMeasurementPushTest, CallsFromOutsideWaitWhileADialogOrBoxIsUpOrAPushRun
     }
     EXPECT_EQ(std::vector<DWORD>(2, SERVERCALL_RETRYLATER), aDuringModal);
 
-    DWORD dwDuringPush = SERVERCALL_ISHANDLED;
-    AfxSetMessageBoxHook([&](LPCTSTR, LPCTSTR, UINT) {
-        dwDuringPush = incoming();
-        return IDOK;
-    });
+    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });  // the push's own boxes
     NewAirborneProject();
-    Push(m_sPath);  // missing: its box comes up during the push
+    WriteArchive({{kRoleSource}});
+    g_dwCallDuringThePush = SERVERCALL_ISHANDLED;
+    g_incomingCall = incoming;
+    g_hTableOpenHook = ::SetWindowsHookEx(WH_CBT, AnswerACallAsTheTableOpens, nullptr, ::GetCurrentThreadId());
+    EXPECT_EQ(S_OK, Push(m_sPath));
+    ::UnhookWindowsHookEx(g_hTableOpenHook);
+    g_incomingCall = nullptr;
     AfxSetMessageBoxHook({});
-    EXPECT_EQ(DWORD(SERVERCALL_RETRYLATER), dwDuringPush);
+    EXPECT_EQ(DWORD(SERVERCALL_RETRYLATER), g_dwCallDuringThePush);
     EXPECT_EQ(DWORD(SERVERCALL_ISHANDLED), incoming());
 }
 

@@ -1,6 +1,7 @@
 #include "ShellWindowsFixture.h"
 
 #include "ScreenPixels.h"
+#include "support/WindowOfAnotherThread.h"
 
 #include <climits>
 #include <cstdlib>
@@ -120,6 +121,25 @@ public:
 };
 
 } // namespace
+
+bool CShellWindowsTest::PumpUntil(const std::function<bool()>& condition)
+{
+    return PumpMessagesUntil([] { PumpMessages(); }, condition);
+}
+
+void CShellWindowsTest::PumpAWhileUnless(const std::function<bool()>& condition)
+{
+    const DWORD dwEnd = ::GetTickCount() + 500;
+    PumpUntil([&] { return condition() || static_cast<LONG>(::GetTickCount() - dwEnd) > 0; });
+}
+
+CPoint CShellWindowsTest::CaptionPoint()
+{
+    CRect frame;
+    MainFrame().GetWindowRect(&frame);
+    return CPoint(frame.left + frame.Width() / 3,
+                  frame.top + ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2);
+}
 
 bool CShellWindowsTest::IsCommandEnabled(UINT nID)
 {

@@ -54,6 +54,15 @@ protected:
     // Whether the menu would show the command enabled.
     bool IsCommandEnabled(UINT nID);
 
+    // Handles the messages until the condition holds, or some seconds passed.
+    static bool PumpUntil(const std::function<bool()>& condition);
+    // Handles the messages for about half a second, or until the condition
+    // holds: what the program would do of its own accord meanwhile is done.
+    static void PumpAWhileUnless(const std::function<bool()>& condition);
+    // A point of the main window's caption on the screen, clear of its icon
+    // and buttons.
+    CPoint CaptionPoint();
+
     // The texts of the children of hParent, in order.
     std::vector<std::string> ChildTexts(HTREEITEM hParent);
     HTREEITEM ChildWithText(HTREEITEM hParent, const char* lpszText);

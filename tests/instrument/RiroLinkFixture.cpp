@@ -33,6 +33,13 @@ void CRiroLinkFixture::SetUp()
 {
     static const BOOL bInitialised = AfxWinInit(::GetModuleHandle(nullptr), nullptr, SW_SHOWNORMAL);
     ASSERT_TRUE(bInitialised);
+    if (m_pMainWindow == nullptr) {
+        m_pMainWindow = new CFrameWnd;  // deletes itself with its window
+        ASSERT_TRUE(m_pMainWindow->Create(nullptr, "Vestolar", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400)));
+        s_app.m_pMainWnd = m_pMainWindow;
+    }
+    m_pMainWindow->ShowWindow(SW_SHOW);
+    m_pMainWindow->SetForegroundWindow();
     s_app.GetSettingsStore()->WriteString("Riro", nullptr, nullptr);
     s_app.WriteProfileInt("Riro", "m_nCom", CRiroSimulator::kPort);
     m_answers.clear();
@@ -69,6 +76,9 @@ void CRiroLinkFixture::SetUp()
 void CRiroLinkFixture::TearDown()
 {
     AfxSetMessageBoxHook(nullptr);
+    s_app.m_pMainWnd = nullptr;
+    if (m_pMainWindow != nullptr)
+        m_pMainWindow->DestroyWindow();
 }
 
 void CRiroLinkFixture::StartFailureCase(const CRiroSimulator::CRules& rules)

@@ -2,11 +2,14 @@
 // Classes in this file: CRiroLinkFixture, the base of the link's tests under
 // Wine: an application with a profile in memory pointing the link at the
 // simulated analyser, short time-outs, the message boxes recorded and
-// answered, and a healthy analyser holding a two-channel Leq measurement.
+// answered, a main window in front, and a healthy analyser holding a
+// two-channel Leq measurement.
 
 #include "RiroSimulator.h"
 
 #include "instrument/RiroSetup.h"
+
+#include "afxwin.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,9 @@ protected:
 
     CRiroSimulator m_analyser;
     std::vector<std::string> m_boxes;
+    // The program's main window, in front as the user starts the link from
+    // its menu; the link's dialogs take it for their owner.
+    CFrameWnd* m_pMainWindow = nullptr;
 
 private:
     std::deque<std::pair<int, std::function<void()>>> m_answers;

@@ -15,6 +15,7 @@
 #include "afxwin.h"
 #include "res/resource.h"
 #include "support/DialogSpin.h"
+#include "support/ClickOnTheScreen.h"
 #include "support/WindowOfAnotherThread.h"
 
 #include <commctrl.h>
@@ -50,13 +51,15 @@ void PumpLinkMessages()
     }
 }
 
-// The user comes back to the program (Alt+Tab to the start dialog) once a
-// message of the start waits for him; noted for the test. The timer that
-// watches for it is killed once: its number is free after that, and the
-// thread's next timer may take it.
+// The user comes back to the program once a message of the start waits for
+// him, the way the test gives (Alt+Tab to the start dialog unless told
+// otherwise); noted for the test. The timer that watches for it is killed
+// once: its number is free after that, and the thread's next timer may
+// take it.
 HWND g_hStartDialog = nullptr;
 bool g_bMessageWaitedForTheUser = false;
 UINT_PTR g_nComeBackTimer = 0;
+std::function<void()> g_comeBack;
 
 void CALLBACK ComeBackToAWaitingMessage(HWND, UINT, UINT_PTR nIDEvent, DWORD)
 {
@@ -65,7 +68,10 @@ void CALLBACK ComeBackToAWaitingMessage(HWND, UINT, UINT_PTR nIDEvent, DWORD)
     ::KillTimer(nullptr, nIDEvent);
     g_nComeBackTimer = 0;
     g_bMessageWaitedForTheUser = true;
-    ::SetForegroundWindow(g_hStartDialog);
+    if (g_comeBack)
+        g_comeBack();
+    else
+        ::SetForegroundWindow(g_hStartDialog);
 }
 
 // OK reaches the set-up dialog while it is being made, as its first field
@@ -451,19 +457,68 @@ TEST_F(CRiroSetupDialogsTest, AStartsFailureWhileTheUserIsElsewhereWaitsForHisRe
     EXPECT_EQ(::GetCurrentThreadId(), dwFrontThreadAtTheBox) << "the message came up while another program was in front";
 }
 
-// With no window of any program active the desktop window itself is in
-// front (a new desktop starts so). No one types into it: the start's
-// message shows at once.
-TEST_F(CRiroSetupDialogsTest, AStartsFailureWithTheDesktopInFrontShowsAtOnce)
+// Wine puts its desktop window in front while the keyboard is in a program
+// outside Wine: the user is elsewhere, and the start's message waits for
+// his return as for any other program's.
+TEST_F(CRiroSetupDialogsTest, AStartsFailureWithTheDesktopInFrontWaitsForHisReturn)
 {
     m_analyser.Change({{"EST?", "S@|S"}});
-    HWND hFrontAtTheBox = nullptr;
-    Answer(IDOK, [&] { hFrontAtTheBox = ::GetForegroundWindow(); });
+    DWORD dwFrontThreadAtTheBox = 0;
+    Answer(IDOK, [&] { dwFrontThreadAtTheBox = ::GetWindowThreadProcessId(::GetForegroundWindow(), nullptr); });
 
-    EXPECT_FALSE(RunStartWithAnotherWindowInFront([] { ::SetForegroundWindow(::GetDesktopWindow()); }))
-        << "the message waited for a user at no other program";
+    EXPECT_TRUE(RunStartWithAnotherWindowInFront([] { ::SetForegroundWindow(::GetDesktopWindow()); }))
+        << "the message came up over the desktop at once";
     EXPECT_EQ(std::vector<std::string>{Text(IDS_RIRO_NOT_STANDBY)}, m_boxes);
-    EXPECT_EQ(::GetDesktopWindow(), hFrontAtTheBox) << "the desktop was not in front as the message showed";
+    EXPECT_EQ(::GetCurrentThreadId(), dwFrontThreadAtTheBox) << "the message came up while the desktop was in front";
+}
+
+// The program's main window stands behind the start dialog, disabled by it,
+// as Tools > Kelcheck leaves it. The user works in another program as the
+// start fails; his click anywhere on the program (the disabled main
+// window's caption or its inside, the start dialog) is his return: the
+// message shows then, with the program in front.
+TEST_F(CRiroSetupDialogsTest, AStartsFailureShowsAtTheUsersClickOnAnyWindowOfTheProgram)
+{
+    CFrameWnd* pMainWindow = m_pMainWindow;
+    const auto mainWindowPoint = [&](int x, int yFromBottom) {
+        CRect frame;
+        pMainWindow->GetWindowRect(&frame);
+        return CPoint(frame.left + x, yFromBottom < 0 ? frame.top + ::GetSystemMetrics(SM_CYFRAME)
+                                                            + ::GetSystemMetrics(SM_CYCAPTION) / 2
+                                                      : frame.bottom - yFromBottom);
+    };
+    const struct {
+        const char* lpszWhere;
+        std::function<POINT()> point;
+    } aPlaces[] = {
+        {"the main window's caption", [&] { return mainWindowPoint(80, -1); }},
+        {"the disabled main window's inside", [&] { return mainWindowPoint(30, 30); }},
+        {"the start dialog",
+         [] {
+             CRect dialog;
+             ::GetWindowRect(g_hStartDialog, &dialog);
+             return POINT{dialog.left + 10, dialog.bottom - 10};
+         }},
+    };
+    CWindowOfAnotherThread otherProgram(PumpLinkMessages);
+    for (const auto& place : aPlaces) {
+        SCOPED_TRACE(place.lpszWhere);
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        m_analyser.Change({{"EST?", "S@|S"}});
+        bool bMainWindowDisabled = false;
+        g_comeBack = [&] {
+            bMainWindowDisabled = !pMainWindow->IsWindowEnabled();
+            ClickOnTheScreen(place.point());
+        };
+        DWORD dwFrontThreadAtTheBox = 0;
+        Answer(IDOK, [&] { dwFrontThreadAtTheBox = ::GetWindowThreadProcessId(::GetForegroundWindow(), nullptr); });
+        EXPECT_TRUE(RunStartWithAnotherWindowInFront([&] { otherProgram.ComeToTheFront(); }))
+            << "the message did not wait for the user";
+        g_comeBack = nullptr;
+        EXPECT_TRUE(bMainWindowDisabled) << "the start dialog left the main window enabled";
+        EXPECT_EQ(std::vector<std::string>{Text(IDS_RIRO_NOT_STANDBY)}, m_boxes) << "the click brought no message";
+        EXPECT_EQ(::GetCurrentThreadId(), dwFrontThreadAtTheBox) << "the message came up with the program behind";
+    }
 }
 
 // Enter reaches the set-up dialog while it is still being made: OK takes
