@@ -32,6 +32,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_ACTIVATE()
     ON_WM_NCACTIVATE()
+    ON_WM_WINDOWPOSCHANGED()
     ON_WM_INITMENUPOPUP()
     ON_WM_MENUSELECT()
     ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
@@ -528,6 +529,8 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
         OnUpdateFrameTitle(TRUE);
     if (nFlags & idleLayout)
         RecalcLayout((nFlags & idleNotify) != 0);
+    if (nFlags & idleFloatingOrder)
+        PutFloatingFramesAbove();
     UpdateFloatingFrames(wParam);
     return 0;
 }
