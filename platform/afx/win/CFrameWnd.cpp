@@ -374,6 +374,10 @@ void CFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
     if (m_pViewActive != nullptr && nState != WA_INACTIVE && !bMinimized)
         m_pViewActive->OnActivateFrame(nState, this);
     SetActiveCaptions(nState != WA_INACTIVE || (pWndOther != nullptr && IsFrameOrFloating(pWndOther->m_hWnd)));
+    // Coming to the top again (a modal dialog closed) the frame may go over
+    // its floating frames: see OnWindowPosChanged.
+    if (nState != WA_INACTIVE)
+        m_nIdleFlags |= idleFloatingOrder;
 }
 
 // While one of its floating frames has the activation, the frame still

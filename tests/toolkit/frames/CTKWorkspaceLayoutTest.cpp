@@ -227,6 +227,38 @@ TEST_F(CTKWorkspaceLayoutTest, TheTreeBarComesBackAsItWasLeftAndItsTickSaysWheth
     }
 }
 
+constexpr LPCTSTR kBoxTitle = "Layout test box";
+
+// Ends the message box the test shows as soon as it is up, as a user's OK.
+VOID CALLBACK CloseTheBoxWhenUp(HWND, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    if (HWND hBox = ::FindWindowA("#32770", kBoxTitle)) {
+        ::KillTimer(nullptr, nIDEvent);
+        ::PostMessage(hBox, WM_COMMAND, IDOK, 0);
+    }
+}
+
+// A modal box of the program comes and goes over a bar left floating: the
+// main window that becomes the active one again does not cover the bar.
+TEST_F(CTKWorkspaceLayoutTest, AFloatingBarStaysOverTheMainWindowAfterAModalBox)
+{
+    m_pFrame->FloatControlBar(&TreeBar(), CPoint(320, 260));
+    PumpMessages();
+    ASSERT_TRUE(Store());
+    ASSERT_NO_FATAL_FAILURE(StartAsTheProgramDoes());
+    CWnd* pFloatingFrame = TreeBar().GetParentFrame();
+    CRect rectFloating;
+    pFloatingFrame->GetWindowRect(&rectFloating);
+
+    ASSERT_NE(::SetTimer(nullptr, 0, 50, &CloseTheBoxWhenUp), 0u);
+    ::MessageBoxA(m_pFrame->m_hWnd, "A box", kBoxTitle, MB_OK);
+    PumpMessages();
+
+    EXPECT_EQ(::GetActiveWindow(), m_pFrame->m_hWnd);
+    EXPECT_EQ(::GetAncestor(::WindowFromPoint(rectFloating.CenterPoint()), GA_ROOT), pFloatingFrame->m_hWnd)
+        << "not covered by the main window";
+}
+
 // A floating bar's dock bar is the floating frame's, without a tab strip:
 // it has no tab position and the compute goes on.
 TEST_F(CTKWorkspaceLayoutTest, AFloatingBarHasNoTabPosition)
