@@ -322,8 +322,9 @@ CRect CTKWorkspaceState::NormalWindowRect() const
 
 // Flat toolbars lose the flat style while the framework places them, and
 // get it back afterwards, also when putting the layout back fails. A
-// floating frame is made one pixel taller, so that it lays its bars out
-// anew.
+// floating frame is made one pixel taller and then given its size back, so
+// that it lays its bars out anew and keeps the size the user left it (it
+// grew by a pixel at every start).
 void CTKWorkspaceState::ApplyBars(CFrameWnd* pFrame)
 {
     if (HasBarsAsStored(pFrame)) {
@@ -361,7 +362,8 @@ void CTKWorkspaceState::PlaceStoredBars(CFrameWnd* pFrame)
             continue;
         CRect rect;
         pMiniFrame->GetWindowRect(&rect);
-        rect.bottom += 1;
+        const CRect rectTaller(rect.left, rect.top, rect.right, rect.bottom + 1);
+        pMiniFrame->MoveWindow(&rectTaller, TRUE);
         pMiniFrame->MoveWindow(&rect, TRUE);
     }
 }

@@ -32,6 +32,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_ACTIVATE()
     ON_WM_NCACTIVATE()
+    ON_WM_WINDOWPOSCHANGED()
     ON_WM_INITMENUPOPUP()
     ON_WM_MENUSELECT()
     ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
@@ -373,6 +374,10 @@ void CFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
     if (m_pViewActive != nullptr && nState != WA_INACTIVE && !bMinimized)
         m_pViewActive->OnActivateFrame(nState, this);
     SetActiveCaptions(nState != WA_INACTIVE || (pWndOther != nullptr && IsFrameOrFloating(pWndOther->m_hWnd)));
+    // Coming to the top again (a modal dialog closed) the frame may go over
+    // its floating frames: see OnWindowPosChanged.
+    if (nState != WA_INACTIVE)
+        m_nIdleFlags |= idleFloatingOrder;
 }
 
 // While one of its floating frames has the activation, the frame still
@@ -528,6 +533,8 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
         OnUpdateFrameTitle(TRUE);
     if (nFlags & idleLayout)
         RecalcLayout((nFlags & idleNotify) != 0);
+    if (nFlags & idleFloatingOrder)
+        PutFloatingFramesAbove();
     UpdateFloatingFrames(wParam);
     return 0;
 }

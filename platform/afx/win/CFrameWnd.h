@@ -159,6 +159,7 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg BOOL OnNcActivate(BOOL bActive);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
@@ -181,6 +182,7 @@ protected:
     void ShowFloatingBar(CControlBar* pBar, BOOL bShow);
     void UpdateFloatingFrames(WPARAM wParam);
     std::vector<CWnd*> GetFloatingFrames() const;
+    void PutFloatingFramesAbove();
     void SetDockBarRows(const CDockState& state);
     void SetFloatingRows(const CDockState& state);
     void SetBarStates(const CDockState& state);
@@ -208,7 +210,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    enum IdleFlags { idleMenu = 1, idleTitle = 2, idleLayout = 4, idleNotify = 8 };
+    // idleFloatingOrder: the floating frames go back above this frame.
+    enum IdleFlags { idleMenu = 1, idleTitle = 2, idleLayout = 4, idleNotify = 8, idleFloatingOrder = 16 };
     UINT m_nIdleFlags = 0;
     HMENU m_hMenuAlt = nullptr;
     CView* m_pViewActive = nullptr;

@@ -204,6 +204,62 @@ void CFrameWnd::UpdateFloatingFrames(WPARAM wParam)
     }
 }
 
+// A floating frame belongs above the frame that owns it. Under Wine the
+// frame went over its shown floating frames once the window system had
+// shown it (the stored layout is put back while the main window is still
+// hidden, and its floating frames show first) or brought it to the top
+// again (after a modal dialog): a bar left floating was nowhere to be seen,
+// though ticked in the View menu. Put back above at once, they went under
+// again as the window system's own notes of the change came in; at the next
+// idle time they are in and the order holds.
+void CFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    CWnd::OnWindowPosChanged(lpwndpos);
+    if ((lpwndpos->flags & SWP_SHOWWINDOW) != 0 || (lpwndpos->flags & SWP_NOZORDER) == 0)
+        m_nIdleFlags |= idleFloatingOrder;
+}
+
+namespace {
+
+BOOL IsAboveWindow(HWND hWnd, HWND hWndBelow)
+{
+    for (HWND hWndAbove = ::GetWindow(hWndBelow, GW_HWNDPREV); hWndAbove != nullptr;
+         hWndAbove = ::GetWindow(hWndAbove, GW_HWNDPREV)) {
+        if (hWndAbove == hWnd)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// Where a window goes to lie right above hWnd: after the window above it,
+// or at the top of the windows that are not topmost (placed after a topmost
+// window it would become topmost itself).
+HWND InsertAfterForRightAbove(HWND hWnd)
+{
+    HWND hWndAbove = ::GetWindow(hWnd, GW_HWNDPREV);
+    if (hWndAbove == nullptr || (::GetWindowLongPtr(hWndAbove, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
+        return HWND_TOP;
+    return hWndAbove;
+}
+
+}  // namespace
+
+// Each shown floating frame this frame owns that lies under it goes right
+// above it; those above it already keep their order.
+void CFrameWnd::PutFloatingFramesAbove()
+{
+    if (!IsWindowVisible())
+        return;
+    for (CWnd* pFloatingFrame : GetFloatingFrames()) {
+        const HWND hWndFloating = pFloatingFrame->m_hWnd;
+        if (::GetWindow(hWndFloating, GW_OWNER) != m_hWnd || !::IsWindowVisible(hWndFloating) ||
+            IsAboveWindow(hWndFloating, m_hWnd))
+            continue;
+        ::SetWindowPos(hWndFloating, InsertAfterForRightAbove(m_hWnd), 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
 std::vector<CWnd*> CFrameWnd::GetFloatingFrames() const
 {
     std::vector<CWnd*> frames;

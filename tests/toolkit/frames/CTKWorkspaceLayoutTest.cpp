@@ -167,7 +167,8 @@ TEST_F(CTKWorkspaceLayoutTest, AFloatingTreeBarAndAToolbarDockedLeftComeBackAtTh
 // The tree bar floating, docked left or right, or hidden when the program
 // closed is so again after its next start, which puts the layout back while
 // the main window is hidden; the View menu's tick (the bar's own visible
-// style) says whether the bar is on the screen.
+// style) says whether the bar is on the screen. A floating one is where and
+// as large as it was left, over the main window that shows after it.
 TEST_F(CTKWorkspaceLayoutTest, TheTreeBarComesBackAsItWasLeftAndItsTickSaysWhetherItShows)
 {
     const struct {
@@ -185,15 +186,15 @@ TEST_F(CTKWorkspaceLayoutTest, TheTreeBarComesBackAsItWasLeftAndItsTickSaysWheth
     for (const auto& c : aCases) {
         SCOPED_TRACE(c.lpszCase);
         CRect rectFloating;
-        if (c.bFloating) {
+        if (c.bFloating)
             m_pFrame->FloatControlBar(&TreeBar(), CPoint(320, 260));
-            TreeBar().GetParentFrame()->GetWindowRect(&rectFloating);
-        } else {
+        else
             m_pFrame->DockControlBar(&TreeBar(), c.nDockBarID);
-        }
         m_pFrame->ShowControlBar(&TreeBar(), c.bShown, FALSE);
         m_pFrame->RecalcLayout();
         PumpMessages();
+        if (c.bFloating)
+            TreeBar().GetParentFrame()->GetWindowRect(&rectFloating);
         ASSERT_TRUE(Store());
 
         ASSERT_NO_FATAL_FAILURE(StartAsTheProgramDoes());
@@ -203,9 +204,18 @@ TEST_F(CTKWorkspaceLayoutTest, TheTreeBarComesBackAsItWasLeftAndItsTickSaysWheth
         EXPECT_EQ(c.bShown, bar.IsWindowVisible() != FALSE) << "on the screen";
         EXPECT_EQ(c.bFloating, bar.IsFloating() != FALSE);
         if (c.bFloating) {
+            CWnd* pFloatingFrame = bar.GetParentFrame();
             CRect rectNow;
-            bar.GetParentFrame()->GetWindowRect(&rectNow);
+            pFloatingFrame->GetWindowRect(&rectNow);
             EXPECT_EQ(rectFloating.TopLeft(), rectNow.TopLeft());
+            if (c.bShown) {
+                EXPECT_EQ(rectFloating.Size(), rectNow.Size()) << "the size it was left in";
+                CRect rectMain;
+                m_pFrame->GetWindowRect(&rectMain);
+                ASSERT_TRUE(rectMain.PtInRect(rectNow.CenterPoint())) << "the main window lies under the bar";
+                EXPECT_EQ(::GetAncestor(::WindowFromPoint(rectNow.CenterPoint()), GA_ROOT), pFloatingFrame->m_hWnd)
+                    << "not covered by the main window";
+            }
         } else {
             ASSERT_NE(bar.m_pDockBar, nullptr);
             EXPECT_EQ(c.nDockBarID, static_cast<UINT>(bar.m_pDockBar->GetDlgCtrlID()));
@@ -215,6 +225,38 @@ TEST_F(CTKWorkspaceLayoutTest, TheTreeBarComesBackAsItWasLeftAndItsTickSaysWheth
         m_pFrame->RecalcLayout();
         PumpMessages();
     }
+}
+
+constexpr LPCTSTR kBoxTitle = "Layout test box";
+
+// Ends the message box the test shows as soon as it is up, as a user's OK.
+VOID CALLBACK CloseTheBoxWhenUp(HWND, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    if (HWND hBox = ::FindWindowA("#32770", kBoxTitle)) {
+        ::KillTimer(nullptr, nIDEvent);
+        ::PostMessage(hBox, WM_COMMAND, IDOK, 0);
+    }
+}
+
+// A modal box of the program comes and goes over a bar left floating: the
+// main window that becomes the active one again does not cover the bar.
+TEST_F(CTKWorkspaceLayoutTest, AFloatingBarStaysOverTheMainWindowAfterAModalBox)
+{
+    m_pFrame->FloatControlBar(&TreeBar(), CPoint(320, 260));
+    PumpMessages();
+    ASSERT_TRUE(Store());
+    ASSERT_NO_FATAL_FAILURE(StartAsTheProgramDoes());
+    CWnd* pFloatingFrame = TreeBar().GetParentFrame();
+    CRect rectFloating;
+    pFloatingFrame->GetWindowRect(&rectFloating);
+
+    ASSERT_NE(::SetTimer(nullptr, 0, 50, &CloseTheBoxWhenUp), 0u);
+    ::MessageBoxA(m_pFrame->m_hWnd, "A box", kBoxTitle, MB_OK);
+    PumpMessages();
+
+    EXPECT_EQ(::GetActiveWindow(), m_pFrame->m_hWnd);
+    EXPECT_EQ(::GetAncestor(::WindowFromPoint(rectFloating.CenterPoint()), GA_ROOT), pFloatingFrame->m_hWnd)
+        << "not covered by the main window";
 }
 
 // A floating bar's dock bar is the floating frame's, without a tab strip:
