@@ -15,6 +15,7 @@
 #include "model/ViewKinds.h"
 #include "AfxHeldFileWait.h"
 #include "AfxMessageBox.h"
+#include "AfxModalState.h"
 #include "AfxOleInit.h"
 #include "CModalDialogWatch.h"
 #include "COleMessageFilter.h"
@@ -1328,7 +1329,7 @@ TEST_F(ShellApp, EveryProjectAnotherProgramDeletedIsNamedAndStaysDeleted)
     AnotherProgramDeletesEveryProject(sPath, 3);
     m_Boxes.Answer({IDYES});
 
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
 
     ASSERT_EQ(1u, m_Boxes.m_boxes.size());
     ExpectBoxSays(0, "The other program deleted these projects, which were not changed in this window: \"Project1\" "
@@ -1351,12 +1352,12 @@ TEST_F(ShellApp, AProjectDeletedHereThatAnotherProgramSavedSinceIsNamedAndOpensA
     ASSERT_FALSE(HasFatalFailure());
     Tree().SelectItem(ProjectNodes()[1]);
     m_Boxes.Answer({IDYES, IDYES});
-    static_cast<CMainFrame*>(app.m_pMainWnd)->GetTreeBar().SendMessage(WM_COMMAND, ID_EDIT_DELETE_MEASUREMENT);
+    SendCommand(static_cast<CMainFrame*>(app.m_pMainWnd)->GetTreeBar(), ID_EDIT_DELETE_MEASUREMENT);
     ASSERT_EQ((std::vector<int>{1, 3}), ProjectNumbers());
     AnotherProgramRenamesAProject(sPath, sPath + ".002", "Renamed there");
     const std::vector<char> theirs = FileBytes(sPath + ".002");
 
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
 
     ASSERT_EQ(2u, m_Boxes.m_boxes.size());
     ExpectBoxSays(1, "These projects were deleted in this window, and the other program saved them since: "
@@ -1388,7 +1389,7 @@ TEST_F(ShellApp, AChangeChangedBackLeavesNothingToAskAbout)
     const std::vector<char> aFiles[] = {FileBytes(sPath + ".001"), FileBytes(sPath + ".002"),
                                         FileBytes(sPath + ".003")};
 
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
 
     for (const auto& box : m_Boxes.m_boxes)
         ADD_FAILURE() << box.sText;
@@ -1682,7 +1683,7 @@ private:
     {
         CAnswersWhileASaveWaits& self = *s_pAnswers;
         const LRESULT lResult = ::CallWindowProcA(self.m_pfnWindow, hWnd, nMsg, wParam, lParam);
-        const bool bWithinTheFirstWait = AfxIsWaitingForHeldFile() && self.m_boxes.m_boxes.empty();
+        const bool bWithinTheFirstWait = CModalState::IsEntered(CModalState::kHeldFileWait) && self.m_boxes.m_boxes.empty();
         if (nMsg == WM_NULL && lParam == kQuestionMark)
             ++(bWithinTheFirstWait ? self.m_nAnsweredWithinTheFirstWait : self.m_nAnsweredLater);
         if (nMsg == WM_QUERYENDSESSION) {
@@ -1819,7 +1820,7 @@ TEST_F(ShellApp, AltF4TypedWhileASaveWaitsForAHeldFileDoesNotCloseTheFailureBox)
         const CAltF4DuringTheWait altF4(app.m_pMainWnd->GetSafeHwnd(), row.nAtStep);
         altF4.Arm();
 
-        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+        SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
 
         ASSERT_FALSE(m_Boxes.m_boxes.empty());
         EXPECT_NE(std::string::npos, m_Boxes.m_boxes[0].sText.find("is in use by another program"));
@@ -1890,13 +1891,13 @@ TEST_F(ShellApp, ACommandSentToATableWhileASaveWaitsFilesNothing)
         m_pHeld.reset();
     });
 
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
     PumpMessages();
 
     EXPECT_EQ(0u, m_Boxes.m_boxes.size());
     EXPECT_EQ(nRecordsBefore, list.GetCount());
     EXPECT_FALSE(app.m_bWorkspaceModified);
-    pTable->SendMessage(WM_COMMAND, ID_EDIT_ADD_MEASUREMENT);
+    SendCommand(*pTable, ID_EDIT_ADD_MEASUREMENT);
     EXPECT_EQ(nRecordsBefore + 1, list.GetCount()) << "once the save has ended";
 }
 
@@ -1913,12 +1914,12 @@ TEST_F(ShellApp, AProjectChangedWhileASaveWaitsStaysChangedAndTheNextSaveWritesI
         m_pHeld.reset();
     });
 
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
 
     EXPECT_EQ(0u, m_Boxes.m_boxes.size());
     EXPECT_TRUE(app.m_bWorkspaceModified);
     const std::vector<AfxFileStamp> aWritten = StampsOf(sPath, {".001"});
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
     EXPECT_NE(aWritten, StampsOf(sPath, {".001"})) << "the next save wrote nothing";
     EXPECT_FALSE(app.m_bWorkspaceModified);
 }

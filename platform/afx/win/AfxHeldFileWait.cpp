@@ -6,7 +6,6 @@
 
 namespace {
 
-thread_local int t_nHeldFileWaits = 0;
 // Whether the thread waited since its input was last dropped.
 thread_local bool t_bWaitedSinceDrop = false;
 
@@ -42,7 +41,6 @@ void DropInputUpTo(UINT nFirst, UINT nLast, DWORD dwUpTo)
 void AfxWaitForHeldFile(int nMilliseconds)
 {
     const CModalState modal(CModalState::kHeldFileWait);
-    ++t_nHeldFileWaits;
     const DWORD dwStart = ::GetTickCount();
     for (;;) {
         HandleSentMessagesAndPaints();
@@ -52,13 +50,7 @@ void AfxWaitForHeldFile(int nMilliseconds)
         ::MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(nMilliseconds) - dwWaited,
                                       QS_SENDMESSAGE | QS_PAINT, 0);
     }
-    --t_nHeldFileWaits;
     t_bWaitedSinceDrop = true;
-}
-
-bool AfxIsWaitingForHeldFile()
-{
-    return t_nHeldFileWaits > 0;
 }
 
 // Up to now, not to the end of the wait: the save goes on after its wait

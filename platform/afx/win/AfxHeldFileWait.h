@@ -6,10 +6,9 @@
 // meanwhile, and what is posted to the thread, stays queued until the
 // command that waits has ended, so that no second command starts within it.
 
-// Waits nMilliseconds so.
+// Waits nMilliseconds so, in the program's modal state
+// (CModalState::kHeldFileWait).
 void AfxWaitForHeldFile(int nMilliseconds);
-// Whether this thread is in such a wait just now.
-bool AfxIsWaitingForHeldFile();
 // Once the thread waited so, takes out of its queue what the user typed or
 // clicked up to now: a box shown after the wait (the save failed) answers
 // only what the user gives it once he can see it.

@@ -41,7 +41,6 @@ struct CUserPresenceState {
     std::unique_ptr<CUserInputWatch> pDueWatch;  // while anything is due
     UINT_PTR nDueTimer = 0;
     int nCallsFromOutside = 0;
-    int nWaitsForTheUser = 0;
     HWND hPressedOn = nullptr;  // he pressed on this window of ours to come back
 };
 
@@ -174,7 +173,7 @@ int CUserPresence::MessageBoxWhenHere(UINT nIDPrompt, UINT nType)
 
 bool CUserPresence::IsWaitingForTheUser()
 {
-    return PresenceState().nWaitsForTheUser > 0;
+    return CModalState::IsEntered(CModalState::kWaitForTheUser);
 }
 
 // The windows go on painting and answering while the user is away; a
@@ -185,14 +184,14 @@ void CUserPresence::WaitForTheUser()
         return;
     CUserPresenceState& state = PresenceState();
     ShowThatAMessageWaits();
-    const CModalState modal(CModalState::kWaitForTheUser);
-    ++state.nWaitsForTheUser;
-    state.hPressedOn = nullptr;
-    while (!IsUserBack() && HandleMessagesUntil(IsUserBack) && !IsUserBack())
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kPresenceRecheckMs, QS_ALLINPUT);
-    if (state.hPressedOn != nullptr)
-        ComeToThePress(std::exchange(state.hPressedOn, nullptr));
-    --state.nWaitsForTheUser;
+    {
+        const CModalState modal(CModalState::kWaitForTheUser);
+        state.hPressedOn = nullptr;
+        while (!IsUserBack() && HandleMessagesUntil(IsUserBack) && !IsUserBack())
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kPresenceRecheckMs, QS_ALLINPUT);
+        if (state.hPressedOn != nullptr)
+            ComeToThePress(std::exchange(state.hPressedOn, nullptr));
+    }
     ShowThatNothingWaits();
 }
 
@@ -224,7 +223,7 @@ void CUserPresence::ShowThatNothingWaits()
 {
     const CUserPresenceState& state = PresenceState();
     const HWND hMainWnd = MainWindow();
-    if (hMainWnd != nullptr && state.nWaitsForTheUser == 0 && state.nDueTimer == 0)
+    if (hMainWnd != nullptr && !IsWaitingForTheUser() && state.nDueTimer == 0)
         ::SendMessage(hMainWnd, WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
 }
 
@@ -258,7 +257,7 @@ void CUserPresence::StartTheDueTimer()
 bool CUserPresence::TakeUsersPress(HWND hWnd)
 {
     CUserPresenceState& state = PresenceState();
-    if (state.nWaitsForTheUser > 0 || (state.nDueTimer != 0 && IsProgramFree())) {
+    if (IsWaitingForTheUser() || (state.nDueTimer != 0 && IsProgramFree())) {
         state.hPressedOn = hWnd != nullptr ? hWnd : MainWindow();
         return true;
     }
