@@ -533,6 +533,34 @@ TEST_F(CWorkspaceSaveRace, AnotherProgramsSaveBetweenTheQuestionAndTheHoldIsAske
     EXPECT_EQ(Texts{}, StrayFiles(m_sPath));
 }
 
+// Another program deletes the first project and saves: the question here
+// names it. Before this save holds the workspace, the other program deletes
+// the last project it had and saves again, its list now empty. The file is
+// still this workspace's: this save writes nothing, and the question asked
+// again knows why and names the project this window changed and the other
+// deleted. Yes keeps this window's change and the other's first deletion.
+TEST_F(CWorkspaceSaveRace, AnotherProgramsDeletionOfEveryProjectBetweenTheQuestionAndTheHoldIsAskedAbout)
+{
+    ASSERT_TRUE(InAnotherProgram([&] { return AnotherProgramDeletesAProject(m_sPath, 0); }));
+    ASSERT_EQ(1u, m_here.SaveDecisionFor(m_sPath.c_str()).ProjectsDeletedElsewhere(false).size());
+    m_here.SayYesToTheQuestion(m_sPath);
+
+    ASSERT_TRUE(InAnotherProgram([&] { return AnotherProgramDeletesAProject(m_sPath, 0); }));
+    const std::vector<Bytes> aTheirs = FilesOf(m_sPath, {"", ".001", ".002"});
+    EXPECT_FALSE(m_here.SaveWorkspace(m_sPath.c_str()));
+    EXPECT_TRUE(m_here.IsOvertaken());
+    EXPECT_TRUE(aTheirs == FilesOf(m_sPath, {"", ".001", ".002"}));
+    const CSaveDecision again = m_here.SaveDecisionFor(m_sPath.c_str());
+    EXPECT_TRUE(again.IsChangedSinceAgreed());
+    EXPECT_EQ(1u, again.ProjectsDeletedElsewhere(true).size());
+
+    m_here.SayYesToTheQuestion(m_sPath);
+    ASSERT_TRUE(m_here.SaveWorkspace(m_sPath.c_str()));
+    EXPECT_EQ(Texts{}, m_here.m_aErrors);
+    EXPECT_EQ((CSavedState{{"P2 here"}, {2}}), Open(m_sPath));
+    EXPECT_EQ(Texts{}, StrayFiles(m_sPath));
+}
+
 // The question stamps the workspace file before it reads its list, and
 // lists the folder only once it asks about a project file. Another
 // program's save between the two shows in the project files the listing
