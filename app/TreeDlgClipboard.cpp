@@ -4,6 +4,7 @@
 
 #include "TreeDlg.h"
 
+#include "AfxModalState.h"
 #include "DroppedFileList.h"
 #include "VestolarApp.h"
 
@@ -209,10 +210,11 @@ int CTreeDlg::PasteProjectDescription()
 
 // The tree selected the drop target; the dragged item is still known. The
 // copy takes what was typed into a field still being edited, as a command
-// does; while a field refuses its text nothing is copied.
+// does; while a field refuses its text nothing is copied. Like a command,
+// a drop copies nothing beneath a box, a dialog or a wait of the program.
 LRESULT CTreeDlg::OnTreeDrop(WPARAM /*wParam*/, LPARAM /*lParam*/)
 {
-    if (!GetVestolarApp().EndFieldEdits())
+    if (CModalState::IsBeneath(m_hWnd) || !GetVestolarApp().EndFieldEdits())
         return 0;
     if (HTREEITEM hDragged = m_wndTree.GetDragItem())
         CTreeDrop(m_clipboardHost).Drop(m_clipboardHost.ViewOf(hDragged));

@@ -161,10 +161,12 @@ void CTreeDlg::OnUpdateOpen(CCmdUI* pCmdUI)
     pCmdUI->Enable(IsOpenOffered(m_clipboardHost.GetSelection()));
 }
 
-// Opens what Open opens; the result 0 lets the tree expand or collapse the item.
+// Runs Open through the command route, as Enter does: nothing opens beneath
+// a box, a dialog or a wait of the program. The result 0 lets the tree
+// expand or collapse the item.
 void CTreeDlg::OnTreeDblClk(NMHDR* /*pNMHDR*/, LRESULT* pResult)
 {
-    OpenSelection();
+    SendMessage(WM_COMMAND, ID_VIEW_OPEN, 0);
     *pResult = 0;
 }
 

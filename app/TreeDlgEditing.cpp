@@ -9,6 +9,8 @@
 #include "TreeCommandRules.h"
 #include "VestolarDoc.h"
 
+#include "AfxModalState.h"
+
 #include "import/InstrumentReadImport.h"
 #include "import/TreeItemData.h"
 #include "instrument/RiroSetup.h"
@@ -58,14 +60,16 @@ bool CTreeDlg::IsSelectionRenamable()
 
 // The edit starts with the name the user can change: a project's node shows
 // its long title ("Project2 - Normalized impact sound ..."), which taken as
-// the new name would rename the project to it.
+// the new name would rename the project to it. Beneath a box, a dialog or a
+// wait of the program (the tree's own click that starts an edit a moment
+// later) none starts.
 void CTreeDlg::OnBeginLabelEdit(NMHDR* /*pNMHDR*/, LRESULT* pResult)
 {
     CEdit* pEdit = m_wndTree.GetEditControl();
     if (pEdit != nullptr)
         pEdit->SetLimitText(kLabelLimit);
     m_bActive = true;
-    const bool bRenamable = IsSelectionRenamable();
+    const bool bRenamable = !CModalState::IsBeneath(m_hWnd) && IsSelectionRenamable();
     if (bRenamable && pEdit != nullptr) {
         pEdit->SetWindowText(StoredName(m_clipboardHost.GetSelection()));
         pEdit->SetSel(0, -1);
@@ -96,13 +100,14 @@ void CTreeDlg::EndLabelEdit()
 
 // A result of TRUE takes the new label; anything refused keeps the old one.
 // A name left as it was changes nothing: no rename, no recalculation, and
-// the workspace is not marked modified.
+// the workspace is not marked modified. An edit that a box, a dialog or a
+// wait of the program ends (it took the focus) renames nothing beneath it.
 void CTreeDlg::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
 {
     m_bActive = true;
     const auto* pInfo = reinterpret_cast<NMTVDISPINFO*>(pNMHDR);
     *pResult = FALSE;
-    if (pInfo->item.pszText == nullptr || pInfo->item.pszText[0] == '\0')
+    if (pInfo->item.pszText == nullptr || pInfo->item.pszText[0] == '\0' || CModalState::IsBeneath(m_hWnd))
         return;
     const CTreeItemView item = m_clipboardHost.GetSelection();
     const CString sText(pInfo->item.pszText);
@@ -207,13 +212,16 @@ void CTreeDlg::OnUpdateExport(CCmdUI* pCmdUI)
     pCmdUI->Enable(IsExportOffered(m_clipboardHost.GetSelection(), CProjectDoc::GetProjectCounter()));
 }
 
+// Del and F2 run the bar's Delete and Rename as commands do, through the
+// command route: nothing runs beneath a box, a dialog or a wait of the
+// program, nor where the command is disabled.
 void CTreeDlg::OnTreeKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* pKey = reinterpret_cast<NMTVKEYDOWN*>(pNMHDR);
     if (pKey->wVKey == VK_DELETE)
-        OnDelete();
+        SendMessage(WM_COMMAND, ID_EDIT_DELETE_MEASUREMENT, 0);
     else if (pKey->wVKey == VK_F2)
-        OnRename();
+        SendMessage(WM_COMMAND, ID_EDIT_RENAME, 0);
     *pResult = 0;
 }
 

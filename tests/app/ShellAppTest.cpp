@@ -27,6 +27,8 @@
 
 #include "ScreenPixels.h"
 #include "TestSupport.h"
+#include "support/CTestDataObject.h"
+#include "support/SentStepWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -1852,6 +1854,119 @@ TEST_F(ShellApp, ACommandSentWhileASaveWaitsDoesNotRunInsideTheSave)
     EXPECT_NE(std::string::npos, m_Boxes.m_boxes[0].sText.find("could not be completed now"));
     EXPECT_EQ(3u, Projects().size());
     EXPECT_EQ(CString(sPath.c_str()), app.m_sWorkspacePath);
+}
+
+// The tree bar, docked or left floating, with the focus on the first
+// project's node, beneath the save's question about a workspace another
+// program saved and beneath the save's wait for a file another program
+// holds: Del typed on the keyboard and files dropped on the project from
+// another window run nothing (no question to delete, no file imported, no
+// project gone), and the save ends as it would without them. The windows
+// the user could reach are disabled while the question is up and enabled
+// again after it; the wait leaves them as they are, and handles no key:
+// what the user typed meanwhile stays queued, and the failure box after it
+// drops it.
+TEST_F(ShellApp, NothingTypedOrDroppedInTheTreeBarRunsBeneathTheSavesQuestionOrItsWait)
+{
+    const std::string sQuestionPath = Workspace("BeneathTheQuestion.vsp");
+    const std::string sWaitPath = Workspace("BeneathTheWait.vsp");
+    using CDuring = std::function<void()>;
+    struct Kind {
+        const char* lpszName;
+        bool bUpForTheUser;  // a box: it disables the windows and its loop handles the keys
+        std::function<void()> start;
+        std::function<void(const CDuring&)> run;
+    };
+    const Kind kinds[] = {
+        {"the save's question", true,
+         [&] {
+             StartWithThreeProjectsSaved(sQuestionPath);
+             AnotherProgramAddsAProjectFile(sQuestionPath, ".004", ".003");
+         },
+         [&](const CDuring& during) {
+             m_Boxes.Answer({IDCANCEL});
+             m_Boxes.WhileTheNextBoxIsUp(during);
+             SendCommand(*m_pApp->m_pMainWnd, ID_FILE_SAVE);
+         }},
+        {"the save's wait for a held file", false,
+         [&] {
+             CProjectDoc::SetProjectCounter(0);
+             StartWithTheFirstProjectFileHeld(sWaitPath);
+         },
+         [&](const CDuring& during) {
+             const CSentStepWindow step(during);
+             const COnTheFirstWait send([&step] { step.SendFromAnotherThread(); });
+             m_Boxes.Answer({IDOK, IDOK});
+             SendCommand(*m_pApp->m_pMainWnd, ID_FILE_SAVE);
+         }},
+    };
+    for (const Kind& kind : kinds) {
+        ASSERT_NO_FATAL_FAILURE(kind.start());
+        CMainFrame& frame = *static_cast<CMainFrame*>(m_pApp->m_pMainWnd);
+        CTreeDlg& bar = frame.GetTreeBar();
+        CVestolarDoc* pProject = Projects().front();
+        const HTREEITEM hProject = pProject->GetTreeItems().GetProjectItem();
+        const auto typeDel = [&] {
+            QueueOnTheKeyboard({{VK_DELETE, false}, {VK_DELETE, true}});
+            if (kind.bUpForTheUser)
+                PumpMessages(FALSE);
+        };
+        const auto dropAFile = [&] {
+            CTestDataObject files;
+            files.SetFiles({"C:\\windows\\temp\\VestolarNoSuchMeasurement.vsf"});
+            CRect rect;
+            bar.GetTreeCtrl().GetItemRect(hProject, &rect, TRUE);
+            CPoint point = rect.CenterPoint();
+            bar.GetTreeCtrl().ClientToScreen(&point);
+            const POINTL pt = {point.x, point.y};
+            DWORD aEffects[3] = {DROPEFFECT_COPY, DROPEFFECT_COPY, DROPEFFECT_COPY};
+            bar.m_pDropTarget->DragEnter(files.GetInterface(), MK_LBUTTON, pt, &aEffects[0]);
+            bar.m_pDropTarget->DragOver(MK_LBUTTON, pt, &aEffects[1]);
+            bar.m_pDropTarget->Drop(files.GetInterface(), 0, pt, &aEffects[2]);
+            EXPECT_EQ(std::vector<DWORD>(3, DWORD(DROPEFFECT_NONE)), std::vector<DWORD>(aEffects, aEffects + 3));
+        };
+        const std::pair<const char*, CDuring> actions[] = {{"Del", typeDel}, {"a drop", dropAFile}};
+        for (const bool bFloating : {false, true}) {
+            if (bFloating) {
+                CRect rectMain;
+                frame.GetWindowRect(&rectMain);
+                frame.FloatControlBar(&bar, rectMain.TopLeft() + CSize(12, 90));
+                PumpMessages();
+                ASSERT_TRUE(bar.IsFloating());
+            }
+            const auto enabled = [&] {
+                std::vector<bool> aEnabled = {frame.IsWindowEnabled() != FALSE};
+                if (bFloating)
+                    aEnabled.push_back(bar.GetParentFrame()->IsWindowEnabled() != FALSE);
+                return aEnabled;
+            };
+            for (const auto& action : actions) {
+                SCOPED_TRACE(std::string(action.first) + " in the " + (bFloating ? "floating" : "docked") +
+                             " tree bar beneath " + kind.lpszName);
+                bar.GetTreeCtrl().SetFocus();
+                bar.GetTreeCtrl().SelectItem(hProject);
+                bar.m_bActive = true;
+                PumpMessages();
+                m_Boxes.Clear();
+                const std::vector<bool> aEnabledBefore = enabled();
+                std::vector<bool> aEnabledWithin;
+                size_t nBoxesWithin = 0;
+                kind.run([&] {
+                    aEnabledWithin = enabled();
+                    const size_t nBoxesBefore = m_Boxes.m_boxes.size();
+                    action.second();
+                    nBoxesWithin = m_Boxes.m_boxes.size() - nBoxesBefore;
+                });
+                PumpMessages();
+                EXPECT_EQ(0u, nBoxesWithin);
+                EXPECT_EQ(std::vector<bool>(aEnabledBefore.size(), !kind.bUpForTheUser), aEnabledWithin);
+                EXPECT_EQ(aEnabledBefore, enabled());
+                EXPECT_EQ(3u, Projects().size());
+                EXPECT_EQ(pProject, Projects().front());
+            }
+        }
+        EndProgram();
+    }
 }
 
 // The workspace's files and their stamps, one per suffix given: a file

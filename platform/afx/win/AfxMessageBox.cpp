@@ -3,6 +3,7 @@
 #include "AfxHeldFileWait.h"
 #include "AfxModalState.h"
 #include "CInputBeforeTheBoxShows.h"
+#include "CReachableWindowsDisabled.h"
 #include "CWinApp.h"
 
 namespace {
@@ -25,13 +26,18 @@ bool AfxIsMessageBoxHooked()
     return static_cast<bool>(Hook());
 }
 
-// A box answers nothing the user typed before he could see it.
+// A box answers nothing the user typed before he could see it, and no
+// window of the program takes his clicks while it is up: the system
+// disables the owner, the program every other window he could reach.
 int AfxShowMessageBox(HWND hWndOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
     AfxDropInputOfHeldFileWaits();
     const CModalState modal(CModalState::kMessageBox);
-    if (Hook())
+    if (Hook()) {
+        const CReachableWindowsDisabled everyWindow(nullptr);
         return Hook()(lpszText, lpszCaption, nType);
+    }
+    const CReachableWindowsDisabled allButTheOwner(hWndOwner);
     const CInputBeforeTheBoxShows heldBack;
     return ::MessageBox(hWndOwner, lpszText, lpszCaption, nType);
 }

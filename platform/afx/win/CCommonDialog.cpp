@@ -2,6 +2,7 @@
 
 #include "AfxModalState.h"
 #include "CCentredDialogScope.h"
+#include "CReachableWindowsDisabled.h"
 
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
 
@@ -25,8 +26,11 @@ INT_PTR CCommonDialog::RunSystemDialog(const std::function<BOOL()>& showSystemDi
     if (!CModalState::LetsADialogOpen())
         return IDCANCEL;
     const CModalState modal(CModalState::kDialog, this);
-    if (CommonDialogHook())
+    if (CommonDialogHook()) {
+        const CReachableWindowsDisabled everyWindow(nullptr);
         return CommonDialogHook()(*this);
+    }
+    const CReachableWindowsDisabled allButTheOwner(ModalOwner());
     CCentredDialogScope centred(ModalOwner());
     return showSystemDialog() ? IDOK : IDCANCEL;
 }

@@ -2,6 +2,7 @@
 
 #include "AfxDialogTemplate.h"
 #include "AfxModalState.h"
+#include "CReachableWindowsDisabled.h"
 #include "CWinApp.h"
 
 #include <cassert>
@@ -35,7 +36,8 @@ HWND CDialog::ModalOwner() const
 // handler from this loop, so a dialog the handler opens runs its own loop
 // just the same, whether the user pressed a key or clicked. The owner is
 // disabled while the dialog is up and enabled before the dialog goes, so
-// that the activation returns to it.
+// that the activation returns to it; every other window the user could
+// reach (a floating bar's frame) is disabled for as long.
 // A dialog that would open beneath a box or a wait counts as cancelled.
 INT_PTR CDialog::DoModal()
 {
@@ -49,6 +51,7 @@ INT_PTR CDialog::DoModal()
     // starts (an edit that ends) runs knowing that a dialog is coming.
     const CModalState modal(CModalState::kDialog, this);
     const HWND hWndOwner = ModalOwner();
+    const CReachableWindowsDisabled allButTheOwner(hWndOwner);
     const BOOL bDisableOwner = hWndOwner != nullptr && ::IsWindowEnabled(hWndOwner);
     if (bDisableOwner)
         ::EnableWindow(hWndOwner, FALSE);

@@ -14,12 +14,34 @@
 #include "CWinApp.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <cassert>
 #include <iterator>
 #include <map>
 #include <utility>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+
+namespace {
+
+// The frames of the thread whose close runs just now, asking its question.
+thread_local std::vector<HWND> t_aFramesClosing;
+
+class CFrameCloseRunning {
+public:
+    explicit CFrameCloseRunning(HWND hWnd) { t_aFramesClosing.push_back(hWnd); }
+    ~CFrameCloseRunning() { t_aFramesClosing.pop_back(); }
+    CFrameCloseRunning(const CFrameCloseRunning&) = delete;
+    CFrameCloseRunning& operator=(const CFrameCloseRunning&) = delete;
+
+    static bool IsRunningFor(HWND hWnd)
+    {
+        return std::find(t_aFramesClosing.begin(), t_aFramesClosing.end(), hWnd) != t_aFramesClosing.end();
+    }
+};
+
+}  // namespace
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
 
@@ -661,13 +683,20 @@ BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 // A close that reaches a frame beneath a box, a dialog or a wait of the
 // program (sent by another program or the system) would run inside what
 // is up: it waits until that has ended and runs then, asking as it asks.
+// One that reaches the frame while its own close is asking (the question
+// whether to save is up) is that close asked again: the user's answer to
+// the question up answers it, and Cancel does not bring the question back.
 BOOL CFrameWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == WM_CLOSE && CModalState::IsBeneath(m_hWnd)) {
-        CModalState::PostWhenLeft(m_hWnd, WM_CLOSE);
+    if (message != WM_CLOSE)
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    if (CModalState::IsBeneath(m_hWnd)) {
+        if (!CFrameCloseRunning::IsRunningFor(m_hWnd))
+            CModalState::PostWhenLeft(m_hWnd, WM_CLOSE);
         *pResult = 0;
         return TRUE;
     }
+    const CFrameCloseRunning running(m_hWnd);
     return CWnd::OnWndMsg(message, wParam, lParam, pResult);
 }
 

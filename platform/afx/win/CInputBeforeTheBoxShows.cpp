@@ -1,5 +1,7 @@
 #include "CInputBeforeTheBoxShows.h"
 
+#include <algorithm>
+
 namespace {
 
 thread_local CInputBeforeTheBoxShows* t_pInnermostBox = nullptr;
@@ -7,6 +9,28 @@ thread_local CInputBeforeTheBoxShows* t_pInnermostBox = nullptr;
 bool IsUserInput(UINT nMessage)
 {
     return (nMessage >= WM_KEYFIRST && nMessage <= WM_KEYLAST) || (nMessage >= WM_MOUSEFIRST && nMessage <= WM_MOUSELAST);
+}
+
+bool IsKeyMessage(UINT nMessage)
+{
+    return nMessage >= WM_KEYFIRST && nMessage <= WM_KEYLAST;
+}
+
+bool IsKeyRelease(UINT nMessage)
+{
+    return nMessage == WM_KEYUP || nMessage == WM_SYSKEYUP;
+}
+
+bool IsDownNow(UINT nKey)
+{
+    return (::GetKeyState(static_cast<int>(nKey)) & 0x8000) != 0;
+}
+
+// The keys of the keyboard, the mouse's buttons left out; the left and
+// right Shift, Ctrl and Alt are held as the one key their messages name.
+bool IsKeyboardKey(UINT nKey)
+{
+    return nKey > VK_XBUTTON2 && (nKey < VK_LSHIFT || nKey > VK_RMENU);
 }
 
 }  // namespace
@@ -36,9 +60,38 @@ LRESULT CALLBACK CInputBeforeTheBoxShows::Filter(int nCode, WPARAM wParam, LPARA
 // The box is the thread's active window from its making on.
 bool CInputBeforeTheBoxShows::IsGivenBeforeTheShow(const MSG& msg)
 {
-    if (!m_bShown && ::IsWindowVisible(::GetActiveWindow())) {
-        m_bShown = true;
-        m_dwShownAt = ::GetTickCount();
+    if (!m_bShown && ::IsWindowVisible(::GetActiveWindow()))
+        NoteTheShow();
+    if (!IsUserInput(msg.message))
+        return false;
+    return !m_bShown || static_cast<LONG>(msg.time - m_dwShownAt) < 0 || IsOfAKeystrokeBegunBefore(msg);
+}
+
+// The keyboard as it is when the box shows, whatever the queue still holds.
+void CInputBeforeTheBoxShows::NoteTheShow()
+{
+    m_bShown = true;
+    m_dwShownAt = ::GetTickCount();
+    for (UINT nKey = 0; nKey < 256; ++nKey) {
+        if (IsKeyboardKey(nKey) && (::GetAsyncKeyState(static_cast<int>(nKey)) & 0x8000) != 0)
+            m_aHeldAtTheShow.push_back(nKey);
     }
-    return IsUserInput(msg.message) && (!m_bShown || static_cast<LONG>(msg.time - m_dwShownAt) < 0);
+}
+
+// A key given while a key held at the show is still down, and that key's
+// release. A key let go meanwhile where the box did not see it (its
+// release went to another window) holds nothing back any more.
+bool CInputBeforeTheBoxShows::IsOfAKeystrokeBegunBefore(const MSG& msg)
+{
+    if (!IsKeyMessage(msg.message))
+        return false;
+    const auto held = std::find(m_aHeldAtTheShow.begin(), m_aHeldAtTheShow.end(), static_cast<UINT>(msg.wParam));
+    if (IsKeyRelease(msg.message) && held != m_aHeldAtTheShow.end()) {
+        m_aHeldAtTheShow.erase(held);
+        return true;
+    }
+    m_aHeldAtTheShow.erase(std::remove_if(m_aHeldAtTheShow.begin(), m_aHeldAtTheShow.end(),
+                                          [](UINT nKey) { return !IsDownNow(nKey); }),
+                           m_aHeldAtTheShow.end());
+    return !m_aHeldAtTheShow.empty();
 }

@@ -1,6 +1,7 @@
 #include "COleDropTarget.h"
 
 #include "AfxComCall.h"
+#include "AfxModalState.h"
 #include "CDragAutoScroll.h"
 #include "CView.h"
 #include "CWnd.h"
@@ -160,7 +161,7 @@ HRESULT COleDropTarget::DragEnter(IDataObject* pDataObj, DWORD grfKeyState, POIN
             pDataObj->AddRef();
         m_dataObject.Attach(pDataObj, TRUE);
         g_dragScroll.Stop();
-        CWnd* pWnd = GetWindow();
+        CWnd* pWnd = TakingDrops();
         DROPEFFECT effect = DROPEFFECT_NONE;
         if (pWnd != nullptr)
             effect = OnDragEnter(pWnd, &m_dataObject, grfKeyState, ToClient(pt));
@@ -207,6 +208,13 @@ CWnd* COleDropTarget::GetWindow() const
     return m_hWnd != nullptr ? CWnd::FromHandle(m_hWnd) : nullptr;
 }
 
+// The window, while a drop there may run: beneath a box, a dialog or a
+// wait of the program (CModalState) it takes none, as it takes no command.
+CWnd* COleDropTarget::TakingDrops() const
+{
+    return CModalState::IsBeneath(m_hWnd) ? nullptr : GetWindow();
+}
+
 CPoint COleDropTarget::ToClient(POINTL pt) const
 {
     POINT point = {pt.x, pt.y};
@@ -218,7 +226,7 @@ CPoint COleDropTarget::ToClient(POINTL pt) const
 // would do.
 DROPEFFECT COleDropTarget::DragStep(DWORD grfKeyState, POINTL pt)
 {
-    CWnd* pWnd = GetWindow();
+    CWnd* pWnd = TakingDrops();
     if (pWnd == nullptr)
         return DROPEFFECT_NONE;
     const CPoint point = ToClient(pt);
@@ -228,15 +236,16 @@ DROPEFFECT COleDropTarget::DragStep(DWORD grfKeyState, POINTL pt)
     return OnDragOver(pWnd, &m_dataObject, grfKeyState, point);
 }
 
-// The effect of the last move decides; a place that takes nothing is left
-// as if the drag had passed on.
+// The effect of the last move decides; a place that takes nothing, or a
+// window beneath a box, is left as if the drag had passed on.
 DROPEFFECT COleDropTarget::DoDrop(DWORD grfKeyState, POINTL pt, DROPEFFECT dropList)
 {
     CWnd* pWnd = GetWindow();
     if (pWnd == nullptr)
         return DROPEFFECT_NONE;
     const CPoint point = ToClient(pt);
-    const DROPEFFECT dropDefault = OnDragOver(pWnd, &m_dataObject, grfKeyState, point) & dropList;
+    const DROPEFFECT dropDefault =
+        TakingDrops() != nullptr ? OnDragOver(pWnd, &m_dataObject, grfKeyState, point) & dropList : DROPEFFECT_NONE;
     if (dropDefault == DROPEFFECT_NONE) {
         OnDragLeave(pWnd);
         return DROPEFFECT_NONE;

@@ -3,8 +3,9 @@
 // drop. Registered for a window, it receives the drags that pass over it and
 // hands each step to its virtuals with the dragged data as a COleDataObject
 // and the point in the window's client coordinates. Without an override a
-// view's own drag members answer; any other window takes no drop. The
-// registration ends with the window. While a thread holds registrations
+// view's own drag members answer; any other window takes no drop, and no
+// window beneath a box, a dialog or a wait of the program (CModalState)
+// takes one. The registration ends with the window. While a thread holds registrations
 // (COleDropTargetHold), its targets are registered with OLE only when the
 // last hold ends.
 
@@ -57,6 +58,7 @@ public:
 private:
     void ForgetWindow();
     CWnd* GetWindow() const;
+    CWnd* TakingDrops() const;
     CPoint ToClient(POINTL pt) const;
     DROPEFFECT DragStep(DWORD grfKeyState, POINTL pt);
     DROPEFFECT DoDrop(DWORD grfKeyState, POINTL pt, DROPEFFECT dropList);

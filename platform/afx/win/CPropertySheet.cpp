@@ -5,6 +5,7 @@
 #include "AfxModalState.h"
 #include "CCentredDialogScope.h"
 #include "CPropertyPage.h"
+#include "CReachableWindowsDisabled.h"
 
 #include <algorithm>
 #include <cassert>
@@ -141,6 +142,7 @@ INT_PTR CPropertySheet::DoModal()
     INT_PTR nResult = -1;
     {
         const CModalState modal(CModalState::kDialog, this);
+        const CReachableWindowsDisabled allButTheOwner(m_psh.hwndParent);
         CCentredDialogScope centred(m_psh.hwndParent);
         nResult = ::PropertySheet(&m_psh);
     }

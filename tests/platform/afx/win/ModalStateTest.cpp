@@ -16,10 +16,12 @@
 #include "COleMessageFilter.h"
 #include "CUserPresence.h"
 #include "WindowOfAnotherThread.h"
+#include "support/SentStepWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -28,51 +30,6 @@
 namespace {
 
 using CDuring = std::function<void()>;
-
-// A window that runs the test's step when another thread sends it WM_APP:
-// a save's wait for a held file answers only what is sent.
-std::function<void()> g_sentStep;
-
-LRESULT CALLBACK RunSentStep(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-{
-    if (nMessage == WM_APP && g_sentStep) {
-        g_sentStep();
-        return 0;
-    }
-    return ::DefWindowProcA(hWnd, nMessage, wParam, lParam);
-}
-
-class CSentStepWindow {
-public:
-    explicit CSentStepWindow(std::function<void()> step)
-    {
-        g_sentStep = std::move(step);
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = &RunSentStep;
-        wc.hInstance = ::GetModuleHandleA(nullptr);
-        wc.lpszClassName = "ModalStateTestSentStep";
-        ::RegisterClassA(&wc);
-        m_hWnd = ::CreateWindowA(wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
-    }
-    ~CSentStepWindow()
-    {
-        ::DestroyWindow(m_hWnd);
-        g_sentStep = nullptr;
-    }
-    CSentStepWindow(const CSentStepWindow&) = delete;
-    CSentStepWindow& operator=(const CSentStepWindow&) = delete;
-
-    // Sent from another thread, without waiting for the answer: the step
-    // runs at this thread's next look at what was sent to it.
-    void SendFromAnotherThread() const
-    {
-        const HWND hWnd = m_hWnd;
-        std::thread([hWnd] { ::SendNotifyMessageA(hWnd, WM_APP, 0, 0); }).join();
-    }
-
-private:
-    HWND m_hWnd = nullptr;
-};
 
 // What the user's return runs into: a thread timer of the waiting thread
 // that, once a box waits for him, runs the step and brings him back.
@@ -138,15 +95,29 @@ protected:
         EXPECT_FALSE(g_whileAway) << "the box did not wait for the user";
     }
 
+    // A box or a dialog is up for the user to answer: every other window
+    // of the program is out of his reach. A wait handles no input of his.
     struct CKind {
         const char* pszName;
         void (ModalState::*pRun)(const CDuring& during);
         bool bDialog;
+        bool bUpForTheUser;
     };
-    static constexpr CKind kKinds[] = {{"a message box", &ModalState::InAMessageBox, false},
-                                       {"a modal dialog", &ModalState::InAModalDialog, true},
-                                       {"a save's wait for a held file", &ModalState::InAHeldFileWait, false},
-                                       {"a box's wait for the user", &ModalState::InAWaitForTheUser, false}};
+    static constexpr CKind kKinds[] = {{"a message box", &ModalState::InAMessageBox, false, true},
+                                       {"a modal dialog", &ModalState::InAModalDialog, true, true},
+                                       {"a save's wait for a held file", &ModalState::InAHeldFileWait, false, false},
+                                       {"a box's wait for the user", &ModalState::InAWaitForTheUser, false, false}};
+
+    // A tool window of the program, as a bar left floating lies in: owned
+    // by the main frame, shown, and enabled unless bEnabled is false.
+    std::unique_ptr<CWnd> ToolWindow(bool bEnabled)
+    {
+        auto pTool = std::make_unique<CWnd>();
+        const DWORD dwStyle = WS_POPUP | WS_CAPTION | WS_VISIBLE | (bEnabled ? 0 : WS_DISABLED);
+        EXPECT_TRUE(pTool->CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), "Tool", dwStyle, 20, 20, 120, 80,
+                                    MainFrame().m_hWnd, nullptr));
+        return pTool;
+    }
 
     // The input of another program or the user, given from another thread
     // (a key as the window's queue holds it) and handled as it comes.
@@ -218,6 +189,62 @@ TEST_F(ModalState, NothingRunsBeneathABoxADialogOrAWaitAndTheSameRunsOnceItEnded
     }
 }
 
+// Every window the user could reach is out of his reach while a box or a
+// dialog is up, not only its owner: a tool window the main frame owns (a
+// bar left floating) is disabled with it, and enabled again once it ended;
+// one that was disabled before stays so. A wait leaves the windows as they
+// are: it handles no input of the user's.
+TEST_F(ModalState, EveryWindowTheUserCouldReachIsDisabledWhileABoxOrADialogIsUp)
+{
+    const std::unique_ptr<CWnd> pTool = ToolWindow(true);
+    const std::unique_ptr<CWnd> pDisabledTool = ToolWindow(false);
+    for (const CKind& kind : kKinds) {
+        SCOPED_TRACE(kind.pszName);
+        bool bToolEnabledWithin = true;
+        bool bDisabledToolEnabledWithin = true;
+        (this->*kind.pRun)([&] {
+            bToolEnabledWithin = pTool->IsWindowEnabled() != FALSE;
+            bDisabledToolEnabledWithin = pDisabledTool->IsWindowEnabled() != FALSE;
+        });
+        EXPECT_EQ(!kind.bUpForTheUser, bToolEnabledWithin);
+        EXPECT_FALSE(bDisabledToolEnabledWithin);
+        EXPECT_TRUE(pTool->IsWindowEnabled());
+        EXPECT_FALSE(pDisabledTool->IsWindowEnabled());
+        EXPECT_TRUE(MainFrame().IsWindowEnabled());
+    }
+    pTool->DestroyWindow();
+    pDisabledTool->DestroyWindow();
+}
+
+// A real box disables its owner itself and enables it before it goes, so
+// that the activation comes back there; the program disables the tool
+// window beside it for as long. A box whose owner is the tool window (a
+// floating bar's question) leaves the main frame out of reach instead.
+TEST_F(ModalState, ARealBoxDisablesTheWindowsBesideItsOwnerAndTheOwnerIsActiveAgainAfter)
+{
+    AfxSetMessageBoxHook(nullptr);
+    const std::unique_ptr<CWnd> pTool = ToolWindow(true);
+    for (CWnd* pOwner : {static_cast<CWnd*>(&MainFrame()), pTool.get()}) {
+        CWnd* pBeside = pOwner == pTool.get() ? static_cast<CWnd*>(&MainFrame()) : pTool.get();
+        SCOPED_TRACE(pOwner == pTool.get() ? "owned by the tool window" : "owned by the main frame");
+        pOwner->SetActiveWindow();
+        bool bOwnerEnabledWithin = true;
+        bool bBesideEnabledWithin = true;
+        CModalDialogWatch watch([&](HWND hBox) {
+            bOwnerEnabledWithin = pOwner->IsWindowEnabled() != FALSE;
+            bBesideEnabledWithin = pBeside->IsWindowEnabled() != FALSE;
+            ::PostMessageA(hBox, WM_COMMAND, IDOK, 0);
+        });
+        EXPECT_EQ(IDOK, AfxShowMessageBox(pOwner->m_hWnd, "The box is up.", "Box", MB_OK));
+        EXPECT_FALSE(bOwnerEnabledWithin);
+        EXPECT_FALSE(bBesideEnabledWithin);
+        EXPECT_TRUE(pOwner->IsWindowEnabled());
+        EXPECT_TRUE(pBeside->IsWindowEnabled());
+        EXPECT_EQ(pOwner->m_hWnd, ::GetActiveWindow());
+    }
+    pTool->DestroyWindow();
+}
+
 // The dialog's own buttons run inside it, even while it is the dialog a
 // box was opened from once the box has ended.
 TEST_F(ModalState, ADialogsOwnButtonsRunInsideIt)
@@ -254,6 +281,24 @@ TEST_F(ModalState, ACloseSentBeneathABoxADialogOrAWaitWaitsForItsEnd)
         PumpMessages();
         EXPECT_FALSE(::IsWindow(hChild));
     }
+}
+
+// A close sent to the main frame while its own close asks whether to save
+// is that close asked again: the answer to the question up answers it, and
+// after Cancel the question does not come back. Nothing closes.
+TEST_F(ModalState, ACloseSentWhileTheClosesQuestionIsUpIsNotAskedAgain)
+{
+    NewDocument()->SetModifiedFlag();
+    const HWND hMain = MainFrame().m_hWnd;
+    m_boxes.Answer({IDCANCEL, IDCANCEL});
+    m_boxes.WhileTheNextBoxIsUp([hMain] {
+        std::thread([hMain] { ::SendNotifyMessageA(hMain, WM_CLOSE, 0, 0); }).join();
+        PumpMessages(FALSE);
+    });
+    ::SendMessageA(hMain, WM_CLOSE, 0, 0);
+    PumpMessages();
+    EXPECT_EQ(1u, m_boxes.m_boxes.size());
+    EXPECT_TRUE(::IsWindow(hMain));
 }
 
 // A dialog that something handled within a box or a wait would open (a
@@ -308,6 +353,42 @@ TEST_F(ModalState, AKeyGivenBeforeABoxShowsDoesNotAnswerIt)
 
     ::UnhookWindowsHookEx(hHook);
     EXPECT_EQ(IDYES, nAnswer);
+    EXPECT_EQ(1, watch.GetDialogCount());
+}
+
+// Alt typed on the keyboard while a real box is being made (activated, not
+// yet shown), F4 once it shows: the keystroke began before the user could
+// see the box and does not close it. Return typed once Alt is up again is
+// his answer (No, the default button).
+bool g_bAltTyped = false;
+
+LRESULT CALLBACK TypeAltIntoABoxBeingMade(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    char szClass[16] = {};
+    const HWND hWnd = reinterpret_cast<HWND>(wParam);
+    if (nCode == HCBT_ACTIVATE && !g_bAltTyped && ::GetClassNameA(hWnd, szClass, sizeof(szClass)) > 0 &&
+        std::string(szClass) == "#32770" && !::IsWindowVisible(hWnd)) {
+        g_bAltTyped = true;
+        QueueOnTheKeyboard({{VK_MENU, false}});
+    }
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+TEST_F(ModalState, AKeystrokeBegunBeforeABoxShowsDoesNotAnswerIt)
+{
+    AfxSetMessageBoxHook(nullptr);
+    MainFrame().SetForegroundWindow();
+    g_bAltTyped = false;
+    const HHOOK hHook = ::SetWindowsHookExA(WH_CBT, &TypeAltIntoABoxBeingMade, nullptr, ::GetCurrentThreadId());
+    CModalDialogWatch watch([](HWND) {
+        QueueOnTheKeyboard({{VK_F4, false}, {VK_F4, true}, {VK_MENU, true}, {VK_RETURN, false}, {VK_RETURN, true}});
+    });
+
+    const int nAnswer = AfxMessageBox("Go on?", MB_YESNOCANCEL | MB_DEFBUTTON2);
+
+    ::UnhookWindowsHookEx(hHook);
+    EXPECT_TRUE(g_bAltTyped);
+    EXPECT_EQ(IDNO, nAnswer) << "IDCANCEL: Alt+F4 closed the box";
     EXPECT_EQ(1, watch.GetDialogCount());
 }
 

@@ -5,6 +5,7 @@
 // thread of its own, with the auto-scroll of a view, and the drop source from the press to the drop.
 //
 // Not tested here: busy and not-responding dialogs (there are none).
+#include "AfxModalState.h"
 #include "CDragAutoScroll.h"
 #include "COleDropSource.h"
 #include "COleDropTargetHold.h"
@@ -414,6 +415,59 @@ TEST_F(DropTargetTest, ADropWhereNothingIsTakenLeavesInsteadOfDropping)
     m_target.Drop(Files(), 0, ScreenPoint(), &dwEffect);
     EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_NONE));
     EXPECT_EQ(m_target.m_log, (std::vector<std::string>{"enter", "over", "leave"}));
+}
+
+// A drag over the window while a box, a dialog of another window or a
+// wait of the program is up: the window takes nothing and the drop runs
+// nothing, as a command beneath it does not run; a drop into the dialog's
+// own window is taken. Once the state has ended the same drop runs.
+TEST_F(DropTargetTest, AWindowBeneathABoxADialogOrAWaitTakesNoDrop)
+{
+    CDropWnd dialog;
+    ASSERT_TRUE(dialog.CreateTopLevel());
+    struct Row {
+        const char* pszState;
+        CModalState::Kind nKind;
+        const CWnd* pModalWnd;
+        std::vector<std::string> taken;
+    };
+    const Row rows[] = {
+        {"a box", CModalState::kMessageBox, nullptr, {}},
+        {"a dialog of another window", CModalState::kDialog, &dialog, {}},
+        {"a dialog of this window", CModalState::kDialog, &m_wnd, {"enter", "over", "over", "drop"}},
+        {"a save's wait", CModalState::kHeldFileWait, nullptr, {}},
+        {"a wait for the user", CModalState::kWaitForTheUser, nullptr, {}},
+    };
+    const auto dragAndDrop = [this] {
+        DWORD dwEnter = DROPEFFECT_COPY, dwOver = DROPEFFECT_COPY, dwDrop = DROPEFFECT_COPY;
+        m_target.DragEnter(Files(), MK_LBUTTON, ScreenPoint(), &dwEnter);
+        m_target.DragOver(MK_LBUTTON, ScreenPoint(), &dwOver);
+        m_target.Drop(Files(), 0, ScreenPoint(), &dwDrop);
+        return std::vector<DWORD>{dwEnter, dwOver, dwDrop};
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszState);
+        m_target.m_log.clear();
+        m_target.m_files.clear();
+        std::vector<DWORD> effects;
+        {
+            const CModalState modal(row.nKind, row.pModalWnd);
+            effects = dragAndDrop();
+        }
+        const DWORD dwTaken = row.taken.empty() ? DROPEFFECT_NONE : DROPEFFECT_COPY;
+        EXPECT_EQ(std::vector<DWORD>(3, dwTaken), effects);
+        std::vector<std::string> logged;
+        for (const std::string& sStep : m_target.m_log) {
+            if (sStep != "leave")
+                logged.push_back(sStep);
+        }
+        EXPECT_EQ(row.taken, logged);
+        EXPECT_EQ(!row.taken.empty(), !m_target.m_files.empty());
+
+        m_target.m_log.clear();
+        EXPECT_EQ(std::vector<DWORD>(3, DWORD(DROPEFFECT_COPY)), dragAndDrop()) << "once the state has ended";
+        EXPECT_EQ((std::vector<std::string>{"enter", "over", "over", "drop"}), m_target.m_log);
+    }
 }
 
 TEST_F(DropTargetTest, AFailedDropHasNoEffect)
