@@ -21,9 +21,17 @@ bool IsKeyRelease(UINT nMessage)
     return nMessage == WM_KEYUP || nMessage == WM_SYSKEYUP;
 }
 
+bool IsKeyPress(UINT nMessage)
+{
+    return nMessage == WM_KEYDOWN || nMessage == WM_SYSKEYDOWN;
+}
+
+// Down as the messages read so far tell, or as the keyboard is now: a key
+// whose press the box dropped may not have reached the thread's state.
 bool IsDownNow(UINT nKey)
 {
-    return (::GetKeyState(static_cast<int>(nKey)) & 0x8000) != 0;
+    return (::GetKeyState(static_cast<int>(nKey)) & 0x8000) != 0 ||
+           (::GetAsyncKeyState(static_cast<int>(nKey)) & 0x8000) != 0;
 }
 
 // The keys of the keyboard, the mouse's buttons left out; the left and
@@ -64,7 +72,26 @@ bool CInputBeforeTheBoxShows::IsGivenBeforeTheShow(const MSG& msg)
         NoteTheShow();
     if (!IsUserInput(msg.message))
         return false;
-    return !m_bShown || static_cast<LONG>(msg.time - m_dwShownAt) < 0 || IsOfAKeystrokeBegunBefore(msg);
+    if (!m_bShown || static_cast<LONG>(msg.time - m_dwShownAt) < 0) {
+        NoteAKeyHeldBefore(msg);
+        return true;
+    }
+    return IsOfAKeystrokeBegunBefore(msg);
+}
+
+// A key pressed before the show whose press reaches the loop only now (the
+// display's events come in when the loop looks for them): it is held from
+// before the show as much as one the keyboard showed down then.
+void CInputBeforeTheBoxShows::NoteAKeyHeldBefore(const MSG& msg)
+{
+    if (IsKeyPress(msg.message))
+        HoldBack(static_cast<UINT>(msg.wParam));
+}
+
+void CInputBeforeTheBoxShows::HoldBack(UINT nKey)
+{
+    if (IsKeyboardKey(nKey) && std::find(m_aHeldAtTheShow.begin(), m_aHeldAtTheShow.end(), nKey) == m_aHeldAtTheShow.end())
+        m_aHeldAtTheShow.push_back(nKey);
 }
 
 // The keyboard as it is when the box shows, whatever the queue still holds.
@@ -73,8 +100,8 @@ void CInputBeforeTheBoxShows::NoteTheShow()
     m_bShown = true;
     m_dwShownAt = ::GetTickCount();
     for (UINT nKey = 0; nKey < 256; ++nKey) {
-        if (IsKeyboardKey(nKey) && (::GetAsyncKeyState(static_cast<int>(nKey)) & 0x8000) != 0)
-            m_aHeldAtTheShow.push_back(nKey);
+        if ((::GetAsyncKeyState(static_cast<int>(nKey)) & 0x8000) != 0)
+            HoldBack(nKey);
     }
 }
 

@@ -5,8 +5,8 @@
 // loop before, or that was given before the box first showed, was given
 // before the user could see the box: the box takes none of them. Nor does
 // it take a keystroke begun before it showed: while a key held down then
-// (Alt of an Alt+F4) stays down, the keys given with it are dropped, and
-// its release too.
+// (Alt of an Alt+F4), or pressed before and read only after, stays down,
+// the keys given with it are dropped, and its release too.
 
 #include "afx.h"
 
@@ -23,6 +23,8 @@ private:
     static LRESULT CALLBACK Filter(int nCode, WPARAM wParam, LPARAM lParam);
     bool IsGivenBeforeTheShow(const MSG& msg);
     void NoteTheShow();
+    void NoteAKeyHeldBefore(const MSG& msg);
+    void HoldBack(UINT nKey);
     bool IsOfAKeystrokeBegunBefore(const MSG& msg);
 
     CInputBeforeTheBoxShows* const m_pOuter;
