@@ -991,6 +991,15 @@ std::set<std::string> WrittenBetween(const std::string& sPath, const std::vector
     return written;
 }
 
+// A workspace of P1, P2 and P3 saved at a path of the test's own.
+std::string SavedThreeProjects(CTestFiles& files, const std::string& sName)
+{
+    const std::string sPath = files.Workspace(sName.c_str());
+    files.Track(sPath + ".~sv");
+    SaveAnEarlierWorkspace(sPath, {"P1", "P2", "P3"});
+    return sPath;
+}
+
 // Whether the save onto sPath asks the user first.
 bool Asks(const CSaveDecision& decision)
 {
@@ -1131,9 +1140,8 @@ TEST(CWorkspaceSaveFaults, ASaveDecidesOnlyOnWhatItReadOfTheWorkspaceFile)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
         CTestFiles files;
-        const std::string sPath = files.Workspace(("W" + std::to_string(++nRow)).c_str());
-        files.Track(sPath + ".~sv");
-        ASSERT_NO_FATAL_FAILURE(SaveAnEarlierWorkspace(sPath, {"P1", "P2", "P3"}));
+        const std::string sPath = SavedThreeProjects(files, "W" + std::to_string(++nRow));
+        ASSERT_FALSE(HasFatalFailure());
         CTestWorkspace here;
         ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
         here.Project(0).m_sName = "P1 here";
@@ -1172,8 +1180,8 @@ TEST(CWorkspaceSaveFaults, ASaveAsOntoAWorkspaceAnotherProgramHoldsLeavesEachKno
 {
     using namespace read_and_known;
     CTestFiles files;
-    const std::string sOriginal = files.Workspace("W");
-    files.Track(sOriginal + ".~sv");
+    const std::string sOriginal = SavedThreeProjects(files, "W");
+    ASSERT_FALSE(HasFatalFailure());
     const std::string sFolder = ::testing::UnitTest::GetInstance()->current_test_info()->name() + std::string("_copy");
     const std::string sPath = sFolder + "/" + sOriginal;
     files.Track(sPath);
@@ -1182,7 +1190,6 @@ TEST(CWorkspaceSaveFaults, ASaveAsOntoAWorkspaceAnotherProgramHoldsLeavesEachKno
         files.Track(sPath + static_cast<LPCTSTR>(CWorkspaceFile::SuffixOf(n)));
     files.Track(sFolder);
     MakeFolder(sFolder);
-    ASSERT_NO_FATAL_FAILURE(SaveAnEarlierWorkspace(sOriginal, {"P1", "P2", "P3"}));
     for (const char* lpszSuffix : {"", ".001", ".002", ".003"})
         WriteFileBytes((sPath + lpszSuffix).c_str(), ReadFileBytes((sOriginal + lpszSuffix).c_str()));
     CTestWorkspace here;
@@ -1233,9 +1240,8 @@ TEST(CWorkspaceSaveFaults, AnEarlierVersionsFileOpenedByTwoProgramsKeepsOneIdent
 {
     using namespace read_and_known;
     CTestFiles files;
-    const std::string sPath = files.Workspace("W");
-    files.Track(sPath + ".~sv");
-    ASSERT_NO_FATAL_FAILURE(SaveAnEarlierWorkspace(sPath, {"P1", "P2", "P3"}));
+    const std::string sPath = SavedThreeProjects(files, "W");
+    ASSERT_FALSE(HasFatalFailure());
     const Bytes saved = ReadFileBytes(sPath.c_str());
     WriteFileBytes(sPath.c_str(), Bytes(saved.begin(), saved.end() - 37));
     CTestWorkspace here;
@@ -1277,9 +1283,8 @@ TEST(CWorkspaceSaveFaults, ASaveWithNothingToWriteWritesNoFile)
 {
     using namespace read_and_known;
     CTestFiles files;
-    const std::string sPath = files.Workspace("W");
-    files.Track(sPath + ".~sv");
-    ASSERT_NO_FATAL_FAILURE(SaveAnEarlierWorkspace(sPath, {"P1", "P2", "P3"}));
+    const std::string sPath = SavedThreeProjects(files, "W");
+    ASSERT_FALSE(HasFatalFailure());
     CTestWorkspace here;
     ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
     bool bAsked = false;
