@@ -143,7 +143,12 @@ TEST(CWorkspaceFile, ReadsADamagedIdentityAsNone)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
         CWorkspaceFile read;
-        ASSERT_NO_THROW(read = LoadFileBytes(kBeforeIdentity + row.identity));
+        try {
+            read = LoadFileBytes(kBeforeIdentity + row.identity);
+        } catch (const CArchiveException& e) {
+            ADD_FAILURE() << "refused, cause " << e.m_cause;
+            continue;
+        }
         ASSERT_EQ(2, read.m_saProjectSuffixes.GetSize());
         EXPECT_EQ(CString(".012"), read.m_saProjectSuffixes[1]);
         EXPECT_EQ(CString("ws"), read.m_sWorkspaceTitle);
