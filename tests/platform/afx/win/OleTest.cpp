@@ -5,6 +5,7 @@
 // thread of its own, with the auto-scroll of a view, and the drop source from the press to the drop.
 //
 // Not tested here: busy and not-responding dialogs (there are none).
+#include "AfxHeldFileWait.h"
 #include "CDragAutoScroll.h"
 #include "COleDropSource.h"
 #include "COleDropTargetHold.h"
@@ -17,6 +18,7 @@
 
 #include <shellapi.h>
 
+#include <atomic>
 #include <cstring>
 #include <future>
 #include <optional>
@@ -136,6 +138,50 @@ std::vector<std::string> ClipboardFiles()
     std::vector<std::string> files = DroppedFiles(hDrop);
     ::GlobalFree(hDrop);
     return files;
+}
+
+// Another program's call while a save waits for a held file: it reaches
+// the thread as COM's message, and the message filter tells it to retry
+// later while the wait goes on; held until the wait ended, the caller
+// waited the whole wait (3 s) for that answer. The caller here is another
+// apartment of the process, whose calls come in as another program's do.
+TEST_F(OleTest, ACallDuringAHeldFileWaitIsAnsweredWhileTheWaitGoesOn)
+{
+    CTestDataObject source;
+    source.SetText("held");
+    IStream* pStream = nullptr;
+    ASSERT_EQ(S_OK, ::CoMarshalInterThreadInterfaceInStream(IID_IDataObject, source.GetInterface(), &pStream));
+    std::atomic<bool> bCalling{false}, bAnswered{false}, bDone{false};
+    HRESULT hrCall = S_OK;
+    std::thread caller([&] {
+        ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        IDataObject* pData = nullptr;
+        if (SUCCEEDED(::CoGetInterfaceAndReleaseStream(pStream, IID_IDataObject, reinterpret_cast<void**>(&pData)))) {
+            FORMATETC format = {CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+            bCalling = true;
+            hrCall = pData->QueryGetData(&format);
+            bAnswered = true;
+            pData->Release();
+        }
+        bCalling = true;
+        ::CoUninitialize();
+        bDone = true;
+    });
+    while (!bCalling)
+        ::Sleep(10);
+
+    AfxWaitForHeldFile(3000);
+    const bool bAnsweredWithinTheWait = bAnswered;
+
+    for (const DWORD dwStart = ::GetTickCount(); !bDone && ::GetTickCount() - dwStart < 10000;) {
+        PumpMessages(FALSE);
+        ::Sleep(10);
+    }
+    ASSERT_TRUE(bDone) << "the caller never ended";
+    caller.join();
+    EXPECT_TRUE(bAnsweredWithinTheWait) << "the call waited for the end of the wait";
+    EXPECT_TRUE(hrCall == RPC_E_SERVERCALL_RETRYLATER || hrCall == RPC_E_CALL_REJECTED)
+        << "answered 0x" << std::hex << static_cast<unsigned long>(hrCall);
 }
 
 std::string GlobalText(HGLOBAL hGlobal)
