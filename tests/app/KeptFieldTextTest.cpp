@@ -22,7 +22,9 @@
 #include "support/ClickOnTheScreen.h"
 #include "support/WindowOfAnotherThread.h"
 
+#include <cstring>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -48,7 +50,7 @@ BSTR WriteKeptTextPushArchive()
     CMeasCtrlList records;
     records.AddTail(record);
     EXPECT_TRUE(CMeasArchiveFile::Write(lpszPath, FALSE, records));
-    return ::SysAllocString(CStringW(lpszPath));
+    return ::SysAllocString(std::wstring(lpszPath, lpszPath + std::strlen(lpszPath)).c_str());
 }
 
 CString KeptTextFocusText()

@@ -84,6 +84,15 @@ void QueueText(const char* lpszText)
     QueueOnTheKeyboard(strokes);
 }
 
+// The path as a caller hands it over.
+BSTR AllocPath(const CString& sPath)
+{
+    std::wstring sWide;
+    for (const char* p = sPath; *p != '\0'; ++p)
+        sWide += static_cast<wchar_t>(static_cast<unsigned char>(*p));
+    return ::SysAllocString(sWide.c_str());
+}
+
 void QueueReturn()
 {
     QueueOnTheKeyboard({{VK_RETURN, false}, {VK_RETURN, true}});
@@ -148,7 +157,7 @@ protected:
             m_pAnalyser->Speak();
             return;
         }
-        BSTR path = ::SysAllocString(CStringW(m_sMissing));
+        BSTR path = AllocPath(m_sMissing);
         EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), m_pServer->ImportMeasurementFile(path));
         ::SysFreeString(path);
         EXPECT_EQ(0, BoxesOf(eDue)) << "a box inside the call";
@@ -162,6 +171,7 @@ protected:
         return nBoxes;
     }
 
+public:
     // --- the activities -----------------------------------------------------
 
     // "71" typed into the level of "A"; ".2" and Return while it is due.
@@ -253,6 +263,7 @@ protected:
         EXPECT_FALSE(m_pGrid->IsEditing());
     }
 
+protected:
     double LevelOfA() { return RecordAt(m_pDoc, kPauseTable, 1).m_Spectrum.GetSpecLine(kBand100Hz); }
 
     // One row: a new project with the table of "A" and "B", the user at

@@ -6,6 +6,7 @@
 //
 // Not tested here: busy and not-responding dialogs (there are none).
 #include "AfxHeldFileWait.h"
+#include "AfxModalState.h"
 #include "CDragAutoScroll.h"
 #include "COleDropSource.h"
 #include "COleDropTargetHold.h"
@@ -141,10 +142,12 @@ std::vector<std::string> ClipboardFiles()
 }
 
 // Another program's call while a save waits for a held file: it reaches
-// the thread as COM's message, and the message filter tells it to retry
-// later while the wait goes on; held until the wait ended, the caller
-// waited the whole wait (3 s) for that answer. The caller here is another
-// apartment of the process, whose calls come in as another program's do.
+// the thread as COM's message, and is answered while the wait goes on (the
+// message filter tells it to retry later, which Wine's COM does not honour:
+// the program's own objects check the modal state themselves); held until
+// the wait ended, the caller waited the whole wait (3 s) for its answer.
+// The caller here is another apartment of the process, whose calls come in
+// as another program's do.
 TEST_F(OleTest, ACallDuringAHeldFileWaitIsAnsweredWhileTheWaitGoesOn)
 {
     CTestDataObject source;
@@ -179,9 +182,8 @@ TEST_F(OleTest, ACallDuringAHeldFileWaitIsAnsweredWhileTheWaitGoesOn)
     }
     ASSERT_TRUE(bDone) << "the caller never ended";
     caller.join();
-    EXPECT_TRUE(bAnsweredWithinTheWait) << "the call waited for the end of the wait";
-    EXPECT_TRUE(hrCall == RPC_E_SERVERCALL_RETRYLATER || hrCall == RPC_E_CALL_REJECTED)
-        << "answered 0x" << std::hex << static_cast<unsigned long>(hrCall);
+    EXPECT_TRUE(bAnsweredWithinTheWait) << "the call waited for the end of the wait, answered 0x" << std::hex
+                                        << static_cast<unsigned long>(hrCall);
 }
 
 std::string GlobalText(HGLOBAL hGlobal)
@@ -460,6 +462,21 @@ TEST_F(DropTargetTest, ADropWhereNothingIsTakenLeavesInsteadOfDropping)
     m_target.Drop(Files(), 0, ScreenPoint(), &dwEffect);
     EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_NONE));
     EXPECT_EQ(m_target.m_log, (std::vector<std::string>{"enter", "over", "leave"}));
+}
+
+// Another program's drop while a save waits for a held file (or a box is
+// up): the target is left, nothing dropped.
+TEST_F(DropTargetTest, ADropBeneathTheModalStateTakesNothing)
+{
+    DWORD dwEffect = DROPEFFECT_COPY;
+    m_target.DragEnter(Files(), MK_LBUTTON, ScreenPoint(), &dwEffect);
+    {
+        const CModalState modal(CModalState::kHeldFileWait);
+        dwEffect = DROPEFFECT_COPY;
+        m_target.Drop(Files(), 0, ScreenPoint(), &dwEffect);
+    }
+    EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_NONE));
+    EXPECT_EQ(m_target.m_log, (std::vector<std::string>{"enter", "leave"}));
 }
 
 TEST_F(DropTargetTest, AFailedDropHasNoEffect)
