@@ -13,6 +13,7 @@
 
 #include "tests/tables/TableWindowFixture.h"
 
+#include "PushedFile.h"
 #include "app/IpcVestolar.h"
 #include "import/MeasArchiveFile.h"
 #include "CComObject.h"
@@ -22,9 +23,7 @@
 #include "support/ClickOnTheScreen.h"
 #include "support/WindowOfAnotherThread.h"
 
-#include <cstring>
 #include <functional>
-#include <string>
 
 namespace {
 
@@ -41,7 +40,7 @@ void TypeKeptTextKeys(const char* lpszText)
 // of a file it cannot read files nothing and ends no edit.
 BSTR WriteKeptTextPushArchive()
 {
-    const char* const lpszPath = "C:\\windows\\temp\\VestolarKeptTextPush.tmp";
+    const CString sPath = FreshTemporaryFile("VestolarKeptTextPush.tmp");
     NMeasCtrlData record;
     record.m_MeasSetup.SetChannelActivated(1, TRUE);
     record.m_MeasSetup.SetDescription(1, 1);
@@ -49,8 +48,8 @@ BSTR WriteKeptTextPushArchive()
         record.m_aLevel[0].InsertData(nBand, 50.0);
     CMeasCtrlList records;
     records.AddTail(record);
-    EXPECT_TRUE(CMeasArchiveFile::Write(lpszPath, FALSE, records));
-    return ::SysAllocString(std::wstring(lpszPath, lpszPath + std::strlen(lpszPath)).c_str());
+    EXPECT_TRUE(CMeasArchiveFile::Write(sPath, FALSE, records));
+    return CallersPath(sPath);
 }
 
 CString KeptTextFocusText()

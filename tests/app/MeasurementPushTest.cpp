@@ -4,6 +4,7 @@
 // while the user types in a field, the main window's handle, and calls from
 // outside told to retry later while a box is up or a push runs. The out-of-process client: IpcClientTest.cpp.
 
+#include "PushedFile.h"
 #include "ShellWindowsFixture.h"
 
 #include "app/IpcVestolar.h"
@@ -64,10 +65,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(CShellWindowsTest::SetUp());
-        char szFolder[MAX_PATH] = {};
-        ::GetTempPathA(MAX_PATH, szFolder);
-        m_sPath = CString(szFolder) + "VestolarPush.tmp";
-        ::DeleteFileA(m_sPath);
+        m_sPath = FreshTemporaryFile("VestolarPush.tmp");
         App().m_nPopupWindow = 0;  // no report placeholder after each recalculation
         ASSERT_EQ(S_OK, CIpcVestolar::CreateInstance(IID_IIpcVestolar, reinterpret_cast<void**>(&m_pServer)));
     }
@@ -93,10 +91,7 @@ protected:
     // the call is left in the queue.
     HRESULT CallPush(LPCTSTR lpszPath)
     {
-        std::wstring sPath;
-        for (const char* p = lpszPath; *p != '\0'; ++p)
-            sPath += static_cast<wchar_t>(static_cast<unsigned char>(*p));
-        BSTR path = ::SysAllocString(sPath.c_str());
+        BSTR path = CallersPath(lpszPath);
         const HRESULT hr = m_pServer->ImportMeasurementFile(path);
         ::SysFreeString(path);
         return hr;

@@ -14,6 +14,8 @@
 
 #include "tests/tables/TableWindowFixture.h"
 
+#include "PushedFile.h"
+
 #include "app/IpcVestolar.h"
 #include "app/ProjectWindows.h"
 #include "app/ReportView.h"
@@ -26,7 +28,6 @@
 #include "support/WindowOfAnotherThread.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,37 +40,25 @@ constexpr char kAnalyserText[] = "The analyser stand-in did not answer.";
 constexpr UINT kAnalyserSpeaks = WM_APP + 1;
 
 // The analyser link's message at the end of one of its waits: a box that
-// waits for the user, as the link's own do.
-LRESULT CALLBACK AnalyserStandInProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
-{
-    if (nMessage == kAnalyserSpeaks) {
+// waits for the user, as the link's own do. A hidden window of the thread.
+class CAnalyserStandIn : public CWnd {
+public:
+    BOOL Create() { return CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr); }
+    // The link's wait ends with its message, handled in its turn.
+    void Speak() { PostMessage(kAnalyserSpeaks); }
+
+protected:
+    LRESULT OnSpeak(WPARAM, LPARAM)
+    {
         CUserPresence::MessageBoxWhenHere(kAnalyserText, MB_OK);
         return 0;
     }
-    return ::DefWindowProcA(hWnd, nMessage, wParam, lParam);
-}
-
-class CAnalyserStandIn {
-public:
-    CAnalyserStandIn()
-    {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = &AnalyserStandInProc;
-        wc.hInstance = ::GetModuleHandleA(nullptr);
-        wc.lpszClassName = "UserPauseTestAnalyser";
-        ::RegisterClassA(&wc);
-        m_hWnd = ::CreateWindowA(wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
-    }
-    ~CAnalyserStandIn() { ::DestroyWindow(m_hWnd); }
-    CAnalyserStandIn(const CAnalyserStandIn&) = delete;
-    CAnalyserStandIn& operator=(const CAnalyserStandIn&) = delete;
-
-    // The link's wait ends with its message, handled in its turn.
-    void Speak() const { ::PostMessageA(m_hWnd, kAnalyserSpeaks, 0, 0); }
-
-private:
-    HWND m_hWnd = nullptr;
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CAnalyserStandIn, CWnd)
+    ON_MESSAGE(kAnalyserSpeaks, OnSpeak)
+END_MESSAGE_MAP()
 
 // Keys as the keyboard gives them, only queued: they are read in the
 // order given, by whatever loop runs next.
@@ -82,15 +71,6 @@ void QueueText(const char* lpszText)
         strokes.push_back({nKey, true});
     }
     QueueOnTheKeyboard(strokes);
-}
-
-// The path as a caller hands it over.
-BSTR AllocPath(const CString& sPath)
-{
-    std::wstring sWide;
-    for (const char* p = sPath; *p != '\0'; ++p)
-        sWide += static_cast<wchar_t>(static_cast<unsigned char>(*p));
-    return ::SysAllocString(sWide.c_str());
 }
 
 void QueueReturn()
@@ -120,16 +100,13 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(CTableWindowTest::SetUp());
-        char szFolder[MAX_PATH] = {};
-        ::GetTempPathA(MAX_PATH, szFolder);
-        m_sMissing = CString(szFolder) + "VestolarPauseMissing.tmp";
-        ::DeleteFileA(m_sMissing);
+        m_sMissing = FreshTemporaryFile("VestolarPauseMissing.tmp");
         ASSERT_EQ(S_OK, CIpcVestolar::CreateInstance(IID_IIpcVestolar, reinterpret_cast<void**>(&m_pServer)));
-        m_pAnalyser = std::make_unique<CAnalyserStandIn>();
+        ASSERT_TRUE(m_analyser.Create());
     }
     void TearDown() override
     {
-        m_pAnalyser.reset();
+        m_analyser.DestroyWindow();
         if (m_pServer != nullptr)
             m_pServer->Release();
         CTableWindowTest::TearDown();
@@ -154,10 +131,10 @@ protected:
     void MakeDue(EDue eDue)
     {
         if (eDue == EDue::kAnalyserMessage) {
-            m_pAnalyser->Speak();
+            m_analyser.Speak();
             return;
         }
-        BSTR path = AllocPath(m_sMissing);
+        BSTR path = CallersPath(m_sMissing);
         EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), m_pServer->ImportMeasurementFile(path));
         ::SysFreeString(path);
         EXPECT_EQ(0, BoxesOf(eDue)) << "a box inside the call";
@@ -305,7 +282,7 @@ protected:
 
     CString m_sMissing;
     IIpcVestolar* m_pServer = nullptr;
-    std::unique_ptr<CAnalyserStandIn> m_pAnalyser;
+    CAnalyserStandIn m_analyser;
     CWindowOfAnotherThread* m_pOtherProgram = nullptr;
     CVestolarDoc* m_pDoc = nullptr;
     CTabGrid* m_pGrid = nullptr;
