@@ -167,7 +167,8 @@ bool IsKeyboardInAnEditBox()
 // and no key or button given for a moment.
 bool IsAPauseInTheUsersInput()
 {
-    if ((HIWORD(::GetQueueStatus(QS_KEY | QS_MOUSEBUTTON)) & (QS_KEY | QS_MOUSEBUTTON)) != 0 || ::GetCapture() != nullptr)
+    constexpr UINT kUsersInput = QS_KEY | QS_MOUSEBUTTON;
+    if ((HIWORD(::GetQueueStatus(kUsersInput)) & kUsersInput) != 0 || ::GetCapture() != nullptr)
         return false;
     for (const int nButton : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON}) {
         if ((::GetKeyState(nButton) & 0x8000) != 0)
