@@ -1,6 +1,7 @@
 #include "COleDropTarget.h"
 
 #include "AfxComCall.h"
+#include "AfxModalState.h"
 #include "CDragAutoScroll.h"
 #include "CView.h"
 #include "CWnd.h"
@@ -229,12 +230,18 @@ DROPEFFECT COleDropTarget::DragStep(DWORD grfKeyState, POINTL pt)
 }
 
 // The effect of the last move decides; a place that takes nothing is left
-// as if the drag had passed on.
+// as if the drag had passed on. Beneath a box, dialog or wait of the program
+// (its modal state) nothing is taken: another program's drop reaches the
+// window while a save waits, as its other calls are answered then.
 DROPEFFECT COleDropTarget::DoDrop(DWORD grfKeyState, POINTL pt, DROPEFFECT dropList)
 {
     CWnd* pWnd = GetWindow();
     if (pWnd == nullptr)
         return DROPEFFECT_NONE;
+    if (CModalState::IsEntered()) {
+        OnDragLeave(pWnd);
+        return DROPEFFECT_NONE;
+    }
     const CPoint point = ToClient(pt);
     const DROPEFFECT dropDefault = OnDragOver(pWnd, &m_dataObject, grfKeyState, point) & dropList;
     if (dropDefault == DROPEFFECT_NONE) {
