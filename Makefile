@@ -33,7 +33,7 @@ PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools libwine-dev wine wine64 \
             xvfb xauth x11-utils libz-mingw-w64-dev fonts-liberation \
             libbenchmark-dev googletest cmake ninja-build g++ imagemagick fonts-wine \
             libreoffice-calc-nogui python3 python3-fonttools zlib1g-dev lld famfamfam-silk fp-utils \
-            cups-daemon cups-client printer-driver-cups-pdf poppler-utils
+            cups-daemon cups-client printer-driver-cups-pdf poppler-utils locales
 # Only `make fuzz` needs clang and its libFuzzer runtime; the test command
 # replays the fuzz inputs with the native tree's g++.
 FUZZ_PACKAGES := clang libclang-rt-14-dev cmake ninja-build googletest

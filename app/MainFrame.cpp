@@ -11,6 +11,7 @@
 #include "AfxIdleUpdate.h"
 #include "CFrameLayoutHold.h"
 #include "CTKWorkspaceState.h"
+#include "CUserPresence.h"
 
 #include "model/ProjectDoc.h"
 #include "tables/CorrDialog.h"
@@ -384,14 +385,18 @@ void CMainFrame::UpdateAllProjects(int nHint)
         CProjectDocument::FromDocument(pTemplate->GetNextDoc(pos))->GetProject().RecalculateUnderNewSettings(nHint);
 }
 
-// The pushed measurements refill the tables: an edit open in one ends first.
-// While a field refuses its text the other program is told to try again
-// later, as while a dialog is up.
 HRESULT CMainFrame::ImportMeasurements(const CString& sPath)
 {
-    if (!GetVestolarApp().EndFieldEdits())
-        return RPC_E_SERVERCALL_RETRYLATER;
     return CMeasurementPush(*this).Run(sPath);
+}
+
+// The pushed measurements refill the tables: an edit open in one ends first.
+// While the user types in a field, what he typed is his to end; while a
+// field refuses its text; either way the other program is told to try
+// again later, as while a dialog is up.
+bool CMainFrame::LetsPushedMeasurementsIn()
+{
+    return !CUserPresence::IsUserTyping() && GetVestolarApp().EndFieldEdits();
 }
 
 // A command runs on what the user typed: the open edit ends first. A field

@@ -41,6 +41,9 @@ public:
     void UpdateAllProjects(int nHint);
     // Another program's push of a measurement archive (see CMeasurementPush).
     HRESULT ImportMeasurements(const CString& sPath);
+    // Whether pushed measurements may be filed now; an open field edit is
+    // ended first.
+    bool LetsPushedMeasurementsIn();
 
     // Lays the frame out once, at the end, not at each bar it makes.
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,

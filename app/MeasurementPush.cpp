@@ -11,22 +11,35 @@
 
 #include "CUserPresence.h"
 
+// The file is read before anything else: a file that cannot be read
+// changes nothing, and an edit the user types in stays open. Its error is
+// told once the records, if any, are filed.
 HRESULT CMeasurementPush::Run(const CString& sPath)
 {
     CProjectDocument* pProject = TargetProject();
     if (pProject == nullptr)
         return E_FAIL;
     CMeasCtrlList records;
-    const HRESULT hr = ReadRecords(sPath, records);
-    if (records.IsEmpty())
-        return hr;
+    CString sError;
+    const HRESULT hr = ReadRecords(sPath, records, sError);
+    if (!records.IsEmpty()) {
+        if (!m_frame.LetsPushedMeasurementsIn())
+            return RPC_E_SERVERCALL_RETRYLATER;
+        FileRecords(*pProject, records);
+    }
+    if (!sError.IsEmpty())
+        CUserPresence::TellWhenUserIsHere(sError, MB_OK | MB_ICONEXCLAMATION);
+    return hr;
+}
+
+void CMeasurementPush::FileRecords(CProjectDocument& project, CMeasCtrlList& records)
+{
     const CVestolarApp& app = GetVestolarApp();
     CImportDispatcher::FileControlRecords(
-        pProject->GetProject(), records, app.m_nReverbImport, SettingsCorrections(app), &NBuildData::m_CorrSpectrum,
+        project.GetProject(), records, app.m_nReverbImport, SettingsCorrections(app), &NBuildData::m_CorrSpectrum,
         [this](const NBuildData& measurement, int nChannel) { KeepNewest(measurement, nChannel); });
     m_frame.UpdateAllProjects(0);
-    OpenNewestTable(*pProject);
-    return hr;
+    OpenNewestTable(project);
 }
 
 // The active project, or the last one when none is active.
@@ -45,18 +58,18 @@ CProjectDocument* CMeasurementPush::TargetProject()
 
 // The archive is opened for reading only: no empty file is left behind in
 // place of a missing one. What cannot be read is the call's failure, and
-// the user reads it, by name, once he is in the program: no box comes
-// inside the other program's call, nor over his work elsewhere.
-HRESULT CMeasurementPush::ReadRecords(const CString& sPath, CMeasCtrlList& records)
+// its text (sError) is for the user, by name, once he is in the program:
+// no box comes inside the other program's call, nor over his work.
+HRESULT CMeasurementPush::ReadRecords(const CString& sPath, CMeasCtrlList& records, CString& sError)
 {
     try {
         CMeasArchiveFile::Read(sPath, FALSE, records);
         return S_OK;
     } catch (const CFileException& e) {
-        CUserPresence::TellWhenUserIsHere(e.GetErrorText(), MB_OK | MB_ICONEXCLAMATION);
+        sError = e.GetErrorText();
         return e.m_lOsError > 0 ? HRESULT_FROM_WIN32(static_cast<DWORD>(e.m_lOsError)) : E_FAIL;
     } catch (const CArchiveException& e) {
-        CUserPresence::TellWhenUserIsHere(e.GetErrorText(), MB_OK | MB_ICONEXCLAMATION);
+        sError = e.GetErrorText();
         return E_FAIL;
     }
 }

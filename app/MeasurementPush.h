@@ -18,12 +18,15 @@ public:
 
     // S_OK when the archive was read whole into a project; the file error's
     // HRESULT for a file that cannot be opened or read, E_FAIL for a damaged
-    // archive (the records before the damage are filed) or without a project.
+    // archive (the records before the damage are filed) or without a project;
+    // RPC_E_SERVERCALL_RETRYLATER, with nothing filed, while the records
+    // cannot go in yet (see CMainFrame::LetsPushedMeasurementsIn).
     HRESULT Run(const CString& sPath);
 
 private:
     static CProjectDocument* TargetProject();
-    static HRESULT ReadRecords(const CString& sPath, CMeasCtrlList& records);
+    static HRESULT ReadRecords(const CString& sPath, CMeasCtrlList& records, CString& sError);
+    void FileRecords(CProjectDocument& project, CMeasCtrlList& records);
     void KeepNewest(const NBuildData& measurement, int nChannel);
     void OpenNewestTable(CProjectDocument& project) const;
 

@@ -99,7 +99,7 @@ function(vestolar_test name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} gtest_main test_report_path)
   if(VESTOLAR_WIN)
     target_link_libraries(${name} PRIVATE test_program_reports)
   endif()
@@ -115,11 +115,11 @@ endfunction()
 # vestolar_judged_test(<name> <command> [<argument>...]): a ctest test of a
 # gtest program, run by <command> (the program, or Wine and the program in
 # the win tree, or a script that runs it), which passes only when the
-# program ran at least one test, none failed and it ended well: status 0,
-# no fault report, sanitizer error or unhandled exception of Wine
-# (tools/test-verdict.sh). Under Wine a program ended by a fault may end
-# with status 0, and a program may print gtest's summary and then die while
-# it ends: neither the status nor the output alone tells.
+# program ended with status 0 and gtest's own report of its run says that
+# every test that was to run ran, none failed and one passed
+# (tools/test-verdict.sh). A program may print gtest's summary and then die
+# while it ends, and a test may print any line: no line of the output
+# counts.
 set(VESTOLAR_TEST_VERDICT ${VESTOLAR_ROOT}/tools/test-verdict.sh)
 function(vestolar_judged_test name)
   add_test(NAME ${name} COMMAND ${VESTOLAR_TEST_VERDICT} ${ARGN})

@@ -137,7 +137,7 @@ bool CSerialPort::Write(const CString& sText)
             return false;
         if (dwDone < dwLength && ::GetTickCount() - dwStart >= dwLimit)
             return false;
-        CResponsiveWait::PaintPendingWindows();
+        CResponsiveWait::PaintAndAnswerCalls();
     }
     return true;
 }
@@ -157,7 +157,7 @@ CSerialPort::ERead CSerialPort::ReadByte(char& rch, DWORD dwWaitMs)
             return kFailed;
         if (dwRead == 1)
             return kByte;
-        CResponsiveWait::PaintPendingWindows();
+        CResponsiveWait::PaintAndAnswerCalls();
     } while (::GetTickCount() - dwStart < dwWaitMs);
     return kTimedOut;
 }

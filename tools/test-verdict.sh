@@ -84,20 +84,31 @@ skipped=()
 found() { grep -Eq -e "$1" "$output"; }
 [ "$status" -eq 0 ] || reasons+=("it ended with status $status ($(status_meaning "$status"))")
 if [ -s "$report" ]; then
+    judgement="$(python3 "$(dirname "$0")/test-verdict-report.py" "$report" \
+        "GTEST_FILTER '${GTEST_FILTER-}', or its --gtest_filter" 2>&1)"
+    reader_status=$?
+    judged=""
     while IFS= read -r line; do
         case "$line" in
             failing:*) reasons+=("${line#failing: }") ;;
             skipped:*) skipped+=("${line#skipped: }") ;;
+            judged:*) judged="${line#judged: }" ;;
         esac
-    done < <(python3 "$(dirname "$0")/test-verdict-report.py" "$report" \
-        "GTEST_FILTER '${GTEST_FILTER-}', or its --gtest_filter")
+    done <<<"$judgement"
+    # Fail closed: a reader that did not start, broke off or gave no
+    # judgement passes nothing.
+    if [ "$reader_status" -ne 0 ] || { [ "$judged" != passes ] && [ "$judged" != fails ]; }; then
+        reasons+=("the reader of gtest's report gave no judgement (status $reader_status): $(tail -n 1 <<<"$judgement")")
+    fi
 elif [ ! -s "$output" ]; then
     silent="it printed nothing at all in $ran s, not even the line gtest's main starts with"
     [ -z "${WINEPREFIX:-}" ] ||
         silent+="; the Wine server of $WINEPREFIX was $server_at_start at its start and $(prefix_server) at its end"
     reasons+=("$silent")
+elif found '^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran\.'; then
+    reasons+=("gtest wrote no report of its run, though its output shows a summary (one a test echoed, or gtest could not write its report)")
 else
-    reasons+=("it ended before gtest's summary")
+    reasons+=("it ended before gtest's summary: gtest wrote no report of its run")
 fi
 
 [ "${#skipped[@]}" -gt 0 ] || [ "${#reasons[@]}" -gt 0 ] || exit 0

@@ -127,6 +127,13 @@ protected:
 
     void TearDown() override
     {
+        if (m_secondClient.joinable()) {
+            // The test ended early, the second client's call still waiting
+            // for the server: the server, which this test started, goes at
+            // once, and the call returns.
+            EndServerAtOnce();
+            m_secondClient.join();
+        }
         if (m_pServer != nullptr)
             EndServer();
     }
@@ -158,6 +165,37 @@ protected:
         m_pServer = nullptr;
         EXPECT_EQ(DWORD(WAIT_OBJECT_0), ::WaitForSingleObject(hProcess, 60000)) << "the server did not end";
         ::CloseHandle(hProcess);
+    }
+
+    // Ends the server's process without a question, and lets the object go.
+    void EndServerAtOnce()
+    {
+        HANDLE hProcess = ::OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, m_dwServerProcess);
+        ASSERT_NE(nullptr, hProcess);
+        ::TerminateProcess(hProcess, 1);
+        EXPECT_EQ(DWORD(WAIT_OBJECT_0), ::WaitForSingleObject(hProcess, 60000)) << "the server did not end";
+        ::CloseHandle(hProcess);
+        if (m_pServer != nullptr)
+            m_pServer->Release();
+        m_pServer = nullptr;
+    }
+
+    // A second client pushes the file from a thread of its own, as another
+    // program would; the result is read once the thread is joined.
+    void PushFromASecondClient(const std::string& sPath)
+    {
+        m_secondClient = std::thread([this, sPath] {
+            ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+            IIpcVestolar* pPusher = nullptr;
+            if (SUCCEEDED(::CoCreateInstance(CLSID_IpcVestolar, nullptr, CLSCTX_LOCAL_SERVER, IID_IIpcVestolar,
+                                             reinterpret_cast<void**>(&pPusher)))) {
+                BSTR path = ::SysAllocString(Wide(sPath).c_str());
+                m_hrSecondClient = pPusher->ImportMeasurementFile(path);
+                ::SysFreeString(path);
+                pPusher->Release();
+            }
+            ::CoUninitialize();
+        });
     }
 
     // File > New in the server, its dialog answered with OK.
@@ -199,6 +237,8 @@ protected:
     }
 
     IIpcVestolar* m_pServer = nullptr;
+    std::thread m_secondClient;
+    HRESULT m_hrSecondClient = S_OK;
     HWND m_hMainWnd = nullptr;
     DWORD m_dwServerProcess = 0;
     bool m_bProjectMade = false;
@@ -294,27 +334,15 @@ TEST_F(IpcClient, FilesAPushAndTurnsCallsAwayWhileABoxIsUp)
     ::DeleteFileA(sArchive.c_str());
 
     const std::string sMissing = TempPath("VestolarClientMissing.tmp");
-    HRESULT hrMissing = S_OK;
-    std::thread pusher([&] {
-        ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        IIpcVestolar* pPusher = nullptr;
-        if (SUCCEEDED(::CoCreateInstance(CLSID_IpcVestolar, nullptr, CLSCTX_LOCAL_SERVER, IID_IIpcVestolar,
-                                         reinterpret_cast<void**>(&pPusher)))) {
-            BSTR path = ::SysAllocString(Wide(sMissing).c_str());
-            hrMissing = pPusher->ImportMeasurementFile(path);
-            ::SysFreeString(path);
-            pPusher->Release();
-        }
-        ::CoUninitialize();
-    });
+    PushFromASecondClient(sMissing);
     HWND hBox = FindProcessDialog(m_dwServerProcess, "Vestolar");
     ASSERT_NE(nullptr, hBox);
     LONG nWnd = 0;
     EXPECT_EQ(RPC_E_SERVERCALL_RETRYLATER, m_pServer->GetMainWindow(&nWnd));
     ::PostMessageA(hBox, WM_COMMAND, IDOK, 0);
-    pusher.join();
+    m_secondClient.join();
 
-    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), hrMissing);
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), m_hrSecondClient);
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(sMissing.c_str()));
     EXPECT_EQ(S_OK, m_pServer->GetMainWindow(&nWnd));
 }

@@ -13,7 +13,9 @@
 
 #include "tests/tables/TableWindowFixture.h"
 
+#include "PushedFile.h"
 #include "app/IpcVestolar.h"
+#include "import/MeasArchiveFile.h"
 #include "CComObject.h"
 #include "CModalDialogWatch.h"
 #include "app/MultiTree.h"
@@ -32,6 +34,22 @@ void TypeKeptTextKeys(const char* lpszText)
 {
     for (const char* p = lpszText; *p != '\0'; ++p)
         PressOnTheKeyboard({static_cast<UINT>(LOBYTE(::VkKeyScanA(*p)))});
+}
+
+// An archive of one receiving-room measurement, for a push to file: a push
+// of a file it cannot read files nothing and ends no edit.
+BSTR WriteKeptTextPushArchive()
+{
+    const CString sPath = FreshTemporaryFile("VestolarKeptTextPush.tmp");
+    NMeasCtrlData record;
+    record.m_MeasSetup.SetChannelActivated(1, TRUE);
+    record.m_MeasSetup.SetDescription(1, 1);
+    for (int nBand = 8; nBand <= 43; ++nBand)
+        record.m_aLevel[0].InsertData(nBand, 50.0);
+    CMeasCtrlList records;
+    records.AddTail(record);
+    EXPECT_TRUE(CMeasArchiveFile::Write(sPath, FALSE, records));
+    return CallersPath(sPath);
 }
 
 CString KeptTextFocusText()
@@ -276,7 +294,7 @@ TEST_F(CKeptFieldTextTest, APushFromAnotherProgramTellsTheRefusalOnlyOnceTheUser
 {
     IIpcVestolar* pServer = nullptr;
     ASSERT_EQ(S_OK, CIpcVestolar::CreateInstance(IID_IIpcVestolar, reinterpret_cast<void**>(&pServer)));
-    BSTR path = ::SysAllocString(L"C:\\windows\\temp\\VestolarKeptTextPush.tmp");
+    BSTR path = WriteKeptTextPushArchive();
     CWindowOfAnotherThread otherProgram([] { PumpMessages(); });
     MainFrame().SetForegroundWindow();
     TypeARefusedLevel();
@@ -324,7 +342,7 @@ TEST_F(CKeptFieldTextTest, APushedRefusalIsToldAtTheUsersClickOnAnyWindowOfThePr
 {
     IIpcVestolar* pServer = nullptr;
     ASSERT_EQ(S_OK, CIpcVestolar::CreateInstance(IID_IIpcVestolar, reinterpret_cast<void**>(&pServer)));
-    BSTR path = ::SysAllocString(L"C:\\windows\\temp\\VestolarKeptTextPush.tmp");
+    BSTR path = WriteKeptTextPushArchive();
     const struct {
         const char* lpszWhere;
         std::function<CPoint()> point;

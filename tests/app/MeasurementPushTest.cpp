@@ -1,9 +1,10 @@
 // Behaviours of the automation class in the program's own process (the
 // calls a client makes, without the marshalling): the push of a measurement
 // archive into the active project and what it opens, its failures, a push
-// while a field is being edited, the main window's handle, and calls from
+// while the user types in a field, the main window's handle, and calls from
 // outside told to retry later while a box is up or a push runs. The out-of-process client: IpcClientTest.cpp.
 
+#include "PushedFile.h"
 #include "ShellWindowsFixture.h"
 
 #include "app/IpcVestolar.h"
@@ -64,10 +65,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(CShellWindowsTest::SetUp());
-        char szFolder[MAX_PATH] = {};
-        ::GetTempPathA(MAX_PATH, szFolder);
-        m_sPath = CString(szFolder) + "VestolarPush.tmp";
-        ::DeleteFileA(m_sPath);
+        m_sPath = FreshTemporaryFile("VestolarPush.tmp");
         App().m_nPopupWindow = 0;  // no report placeholder after each recalculation
         ASSERT_EQ(S_OK, CIpcVestolar::CreateInstance(IID_IIpcVestolar, reinterpret_cast<void**>(&m_pServer)));
     }
@@ -93,10 +91,7 @@ protected:
     // the call is left in the queue.
     HRESULT CallPush(LPCTSTR lpszPath)
     {
-        std::wstring sPath;
-        for (const char* p = lpszPath; *p != '\0'; ++p)
-            sPath += static_cast<wchar_t>(static_cast<unsigned char>(*p));
-        BSTR path = ::SysAllocString(sPath.c_str());
+        BSTR path = CallersPath(lpszPath);
         const HRESULT hr = m_pServer->ImportMeasurementFile(path);
         ::SysFreeString(path);
         return hr;
@@ -306,10 +301,12 @@ TEST_F(CMeasurementPushTest, WithoutAnActiveProjectTheLastProjectTakesThePushUns
     EXPECT_TRUE(OpenTables(pLast).empty());
 }
 
-// A push while the user types into a report field takes the typed volume:
-// the edit ends first, as leaving the field would. No window opens for a
-// project that is not active, so nothing else takes the focus from the edit.
-TEST_F(CMeasurementPushTest, EndsAnOpenEditBeforeThePush)
+// A push while the user types into a report field leaves his edit alone:
+// the call is told to retry later, nothing is filed, and the edit goes on
+// with what he typed ("6" is to become "61.2"). Once he ended it, the
+// same push goes in. No window opens for a project that is not active, so
+// nothing else takes the focus from the edit.
+TEST_F(CMeasurementPushTest, WaitsWhileTheUserTypesInAField)
 {
     CVestolarDoc* pDoc = NewAirborneProject();
     pDoc->ShowView(kViewKindReport, FALSE, TRUE);
@@ -318,18 +315,31 @@ TEST_F(CMeasurementPushTest, EndsAnOpenEditBeforeThePush)
     ASSERT_NE(nullptr, pView);
     CReportGrid& grid = *pView->GetReportGrid();
     const CFieldPos field = grid.GetFields().m_receivingVolume.value;
+    MainFrame().SetForegroundWindow();
     grid.GetCellArea()->SetFocus();
     grid.GotoCell(field.nCol, field.nRow);
-    for (char c : std::string("61.2"))
-        ::SendMessageA(::GetFocus(), WM_CHAR, static_cast<BYTE>(c == '.' ? grid.m_cDecimal : c), 1);
+    const auto typeChars = [&grid](const char* lpszText) {
+        for (const char* p = lpszText; *p != '\0'; ++p)
+            ::SendMessageA(::GetFocus(), WM_CHAR, static_cast<BYTE>(*p == '.' ? grid.m_cDecimal : *p), 1);
+    };
+    typeChars("6");
     ASSERT_TRUE(grid.IsEditing());
+    const double dVolumeBefore = pDoc->GetProject().m_ReportInfo.m_dVolume;
     App().m_nActiveProject = -1;
     WriteArchive({{kRoleReceiving}});
 
-    EXPECT_EQ(S_OK, Push(m_sPath));
+    EXPECT_EQ(RPC_E_SERVERCALL_RETRYLATER, Push(m_sPath));
 
+    EXPECT_TRUE(grid.IsEditing());
+    EXPECT_EQ(0, MeasurementCount(pDoc, kReceiving));
+    EXPECT_DOUBLE_EQ(dVolumeBefore, pDoc->GetProject().m_ReportInfo.m_dVolume);
+    typeChars("1.2");
+    ::SendMessageA(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+    PumpMessages();
     EXPECT_FALSE(grid.IsEditing());
     EXPECT_DOUBLE_EQ(61.2, pDoc->GetProject().m_ReportInfo.m_dVolume);
+
+    EXPECT_EQ(S_OK, Push(m_sPath));
     EXPECT_EQ(1, MeasurementCount(pDoc, kReceiving));
 }
 

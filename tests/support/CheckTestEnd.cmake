@@ -2,11 +2,13 @@
 # through the verdict (tools/test-verdict.sh), and checks how it ended and
 # that the verdict judged it right.
 #   cmake -DVERDICT=test-verdict.sh -DEMULATOR=wine -DPROGRAM=Probe.exe [-DFILTER=<gtest filter>] -DEND=<end>
-#         [-DREASON=<text> -DSAYS=<text> -DFAILED_TEST=<name> -DPASSED_TEST=<name>] -P CheckTestEnd.cmake
+#         [-DREASON=<text> -DSAYS=<text> -DFAILED_TEST=<name> -DPASSED_TEST=<name>] [-DWITHOUT_PYTHON=ON]
+#         -P CheckTestEnd.cmake
 # END is one of
 #   passed: the verdict passed the program (the control of the other ends),
 #          and its output says SAYS when given;
-#   failed: the verdict failed it, for REASON (a part of its failing line);
+#   failed: the verdict failed it, for REASON (a part of its failing line),
+#          and its output says SAYS when given;
 #   fault: the program ended at once, with a failing status, printing the
 #          fault report for the test it ran, whose first line names REASON
 #          (default: an access violation);
@@ -26,6 +28,14 @@ if(END STREQUAL "ends-at-once")
 else()
   set(command ${VERDICT} ${EMULATOR} ${PROGRAM})
 endif()
+# WITHOUT_PYTHON: the verdict finds no python3 on the path, as on a machine
+# without it, for the reader of gtest's report.
+if(WITHOUT_PYTHON)
+  set(no_python ${CMAKE_CURRENT_BINARY_DIR}/without-python3)
+  file(WRITE ${no_python}/python3 "#!/bin/sh\necho \"python3: command not found\" >&2\nexit 127\n")
+  file(CHMOD ${no_python}/python3 PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(ENV{PATH} "${no_python}:$ENV{PATH}")
+endif()
 # No filter: the probe's tests as the environment's GTEST_FILTER chooses.
 if(FILTER)
   list(APPEND command --gtest_filter=${FILTER})
@@ -33,7 +43,10 @@ endif()
 execute_process(COMMAND ${command} RESULT_VARIABLE verdict OUTPUT_VARIABLE output
                 ERROR_VARIABLE output TIMEOUT ${limit})
 string(TIMESTAMP now "%s")
-message("${output}")
+# A probe's skip is on purpose: marked, so that the list of the suite's
+# skipped tests (tools/list-skipped-tests.sh) leaves it out.
+string(REGEX REPLACE "(^|\n)== Skipped: " "\\1(the probe's, on purpose) == Skipped: " shown "${output}")
+message("${shown}")
 if(NOT verdict MATCHES "^[0-9]+$")
   message(FATAL_ERROR "the probe's output did not end within ${limit} s: ${verdict}")
 endif()
@@ -73,6 +86,10 @@ if(END STREQUAL "failed")
   string(FIND "${reasons}" "${REASON}" at)
   if(at LESS 0)
     message(FATAL_ERROR "the verdict failed the probe, but not because ${REASON}")
+  endif()
+  string(FIND "${output}" "${SAYS}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "the verdict failed the probe, but its output does not say ${SAYS}")
   endif()
 elseif(END STREQUAL "fault")
   if(NOT REASON)

@@ -295,8 +295,9 @@ LONG CALLBACK CFaultReport::OnException(EXCEPTION_POINTERS* pPointers)
 }
 
 // Kind, code and address; for an access violation, the access and the
-// address it went to. The verdict on a test program (tools/test-verdict.sh)
-// fails it whose output shows the line's start, also after gtest's summary.
+// address it went to. The program ends with the fault's code as its status,
+// which fails it (tools/test-verdict.sh), also after gtest's summary; the
+// verdict names the report's line among its reasons.
 void CFaultReport::DescribeFault(const EXCEPTION_RECORD& record, const char* pszName)
 {
     s_pFaultAddress = record.ExceptionAddress;

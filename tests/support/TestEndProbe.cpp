@@ -14,6 +14,7 @@
 #include "AfxVirtualDesktop.h"
 #include "CFileException.h"
 #include "CWnd.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -172,13 +173,15 @@ protected:
     }
 };
 
+const UINT kFailingCommand = 0x7F00;
+
 // Throws one of the framework's own exceptions, whose text the program
-// shows in a box.
+// shows in a box, at the message or the command sent to it.
 class CFileFailingFrameworkWindow : public CWnd {
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == kFaultMessage)
+        if (message == kFaultMessage || (message == WM_COMMAND && LOWORD(wParam) == kFailingCommand))
             AfxThrowFileException(CFileException::accessDenied, -1, "Z:\\probe\\denied.vsp");
         return CWnd::WindowProc(message, wParam, lParam);
     }
@@ -303,4 +306,35 @@ TEST(TestEndProbe, FrameworkExceptionCaughtByAWindowProcedureWithScriptedBoxes)
     SendTheFaultMessageToAFileFailingWindow();
     AfxSetMessageBoxHook({});
     EXPECT_EQ(1, nBoxes);
+}
+
+// A test that records its boxes without saying that it provokes an
+// exception's box: the recorder fails it, where it answered the box with OK
+// and the test passed.
+TEST(TestEndProbe, FrameworkExceptionBoxTheRecorderDidNotExpect)
+{
+    CMessageBoxRecorder boxes;
+    SendTheFaultMessageToAFileFailingWindow();
+}
+
+// The control: the test says it provokes the box.
+TEST(TestEndProbe, FrameworkExceptionBoxTheRecorderExpects)
+{
+    CMessageBoxRecorder boxes;
+    boxes.ExpectAnExceptionBox();
+    SendTheFaultMessageToAFileFailingWindow();
+    ASSERT_EQ(1u, boxes.m_boxes.size());
+    EXPECT_TRUE(boxes.m_boxes[0].bShowsAnException);
+}
+
+// A command whose handler threw did run, and the test fails for that, not
+// for a command that no window handles.
+TEST(TestEndProbe, CommandWhoseHandlerThrows)
+{
+    CMessageBoxRecorder boxes;
+    boxes.ExpectAnExceptionBox();
+    CFileFailingFrameworkWindow wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", 0, 0, 0, 10, 10, HWND_MESSAGE, nullptr));
+    SendCommand(wnd, kFailingCommand);
+    wnd.DestroyWindow();
 }

@@ -1,5 +1,6 @@
 #include "AfxHeldFileWait.h"
 
+#include "AfxCallsFromOutside.h"
 #include "AfxModalState.h"
 
 #include <windows.h>
@@ -14,11 +15,13 @@ thread_local bool t_bWaitedSinceDrop = false;
 constexpr int kMostPaintsAStep = 64;
 
 // PeekMessage handles the messages sent to the thread's windows before it
-// looks at the queue; nothing posted or typed is taken.
+// looks at the queue; of what is posted, only the calls of other programs
+// are taken (they are told to retry later), nothing the user typed.
 void HandleSentMessagesAndPaints()
 {
     MSG msg;
     ::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    AfxAnswerCallsFromOutside();
     for (int n = 0; n < kMostPaintsAStep; ++n) {
         if (!::PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE | PM_QS_PAINT))
             return;
@@ -48,7 +51,7 @@ void AfxWaitForHeldFile(int nMilliseconds)
         if (dwWaited >= static_cast<DWORD>(nMilliseconds))
             break;
         ::MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(nMilliseconds) - dwWaited,
-                                      QS_SENDMESSAGE | QS_PAINT, 0);
+                                      QS_SENDMESSAGE | QS_PAINT | QS_POSTMESSAGE, 0);
     }
     t_bWaitedSinceDrop = true;
 }

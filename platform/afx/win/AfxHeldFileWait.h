@@ -2,7 +2,8 @@
 // AfxHeldFileWait: how a save on a thread with windows waits for a file
 // another program holds for a moment (CAtomicFile waits through it once
 // AfxWinInit ran). The thread's windows go on painting and answer what
-// other programs and the system send them; what the user types or clicks
+// other programs and the system send them, and calls of other programs are
+// told at once to retry later (AfxCallsFromOutside); what the user types or clicks
 // meanwhile, and what is posted to the thread, stays queued until the
 // command that waits has ended, so that no second command starts within it.
 

@@ -9,6 +9,12 @@ namespace {
 AfxInternalFailureHandler s_pHandler = nullptr;
 AfxWindowExceptionHandler s_pWindowExceptionHandler = nullptr;
 
+AfxWindowExceptionWatch& Watch()
+{
+    static AfxWindowExceptionWatch watch;
+    return watch;
+}
+
 }  // namespace
 
 void AfxReportInternalFailure()
@@ -26,6 +32,7 @@ void AfxSetInternalFailureHandler(AfxInternalFailureHandler pHandler)
 
 void AfxReportWindowException(const CException& e)
 {
+    AfxNoteWindowException(e, true);
     if (s_pWindowExceptionHandler != nullptr && !AfxIsMessageBoxHooked())
         s_pWindowExceptionHandler(e);
     else
@@ -35,4 +42,16 @@ void AfxReportWindowException(const CException& e)
 void AfxSetWindowExceptionHandler(AfxWindowExceptionHandler pHandler)
 {
     s_pWindowExceptionHandler = pHandler;
+}
+
+AfxWindowExceptionWatch AfxSetWindowExceptionWatch(AfxWindowExceptionWatch watch)
+{
+    std::swap(Watch(), watch);
+    return watch;
+}
+
+void AfxNoteWindowException(const CException& e, bool bReported)
+{
+    if (Watch())
+        Watch()(e, bReported);
 }

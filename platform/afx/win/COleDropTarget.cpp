@@ -236,8 +236,10 @@ DROPEFFECT COleDropTarget::DragStep(DWORD grfKeyState, POINTL pt)
     return OnDragOver(pWnd, &m_dataObject, grfKeyState, point);
 }
 
-// The effect of the last move decides; a place that takes nothing, or a
-// window beneath a box, is left as if the drag had passed on.
+// The effect of the last move decides; a place that takes nothing is left
+// as if the drag had passed on. Beneath a box, dialog or wait of the program
+// (its modal state) nothing is taken: another program's drop reaches the
+// window while a save waits, as its other calls are answered then.
 DROPEFFECT COleDropTarget::DoDrop(DWORD grfKeyState, POINTL pt, DROPEFFECT dropList)
 {
     CWnd* pWnd = GetWindow();

@@ -86,6 +86,8 @@ LRESULT CALLBACK CUserInputWatch::OnMouseMessage(int nCode, WPARAM wParam, LPARA
 {
     if (nCode == HC_ACTION) {
         const UINT message = static_cast<UINT>(wParam);
+        if (ButtonOf(message, true) != EButton::kNone || ButtonOf(message, false) != EButton::kNone)
+            CUserPresence::NoteUsersInput();
         if (IsReleaseToTake(message))
             return 1;
         const EButton eButton = ButtonOf(message, true);
@@ -98,10 +100,13 @@ LRESULT CALLBACK CUserInputWatch::OnMouseMessage(int nCode, WPARAM wParam, LPARA
     return ::CallNextHookEx(WatchState().hMouseHook, nCode, wParam, lParam);
 }
 
-// Only a key going down is a press (bit 31 of lParam is set on its release).
+// Only a key going down is a press (bit 31 of lParam is set on its release);
+// either is input.
 LRESULT CALLBACK CUserInputWatch::OnKeyMessage(int nCode, WPARAM wParam, LPARAM lParam)
 {
     const bool bKeyDown = (static_cast<DWORD>(lParam) & 0x80000000u) == 0;
+    if (nCode == HC_ACTION)
+        CUserPresence::NoteUsersInput();
     if (nCode == HC_ACTION && bKeyDown && CUserPresence::TakeUsersPress(::GetFocus()))
         return 1;
     return ::CallNextHookEx(WatchState().hKeyHook, nCode, wParam, lParam);

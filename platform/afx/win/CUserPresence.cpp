@@ -3,6 +3,7 @@
 #include "AfxMessageBox.h"
 #include "AfxMessageMap.h"
 #include "AfxModalState.h"
+#include "CEdit.h"
 #include "CUserInputWatch.h"
 #include "CWinApp.h"
 #include "CWnd.h"
@@ -18,6 +19,9 @@ namespace {
 // How often a wait looks again whether the user is back, ms: a switch to
 // the program reaches it as a message, and this catches one that did not.
 constexpr UINT kPresenceRecheckMs = 250;
+// How long the user's keys and buttons rest before what is due is told
+// while he is in the program, ms: a typist's keys come closer together.
+constexpr DWORD kPauseMs = 750;
 
 struct CMessageDueForUser {
     HWND hWnd;
@@ -42,6 +46,7 @@ struct CUserPresenceState {
     UINT_PTR nDueTimer = 0;
     int nCallsFromOutside = 0;
     HWND hPressedOn = nullptr;  // he pressed on this window of ours to come back
+    DWORD dwLastInput = 0;      // his last key or button seen, as a tick count
 };
 
 CUserPresenceState& PresenceState()
@@ -144,6 +149,41 @@ bool IsInMenuMode()
            && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE)) != 0;
 }
 
+// The keyboard is in an edit box of the program's windows (a cell's, a
+// field's, a tree label's): he may be typing there, and a box would take
+// the keyboard from under his keys. A dialog's fields do not count: a box
+// there ends what he asked of the dialog.
+bool IsKeyboardInAnEditBox()
+{
+    const HWND hFocus = ::GetFocus();
+    if (!CEdit::IsEditBox(hFocus))
+        return false;
+    char szClass[8] = {};
+    ::GetClassNameA(::GetAncestor(hFocus, GA_ROOT), szClass, sizeof(szClass));
+    return ::lstrcmpA(szClass, "#32770") != 0;
+}
+
+// No key or click queued, no mouse button held, nothing captured (a drag),
+// and no key or button given for a moment.
+bool IsAPauseInTheUsersInput()
+{
+    constexpr UINT kUsersInput = QS_KEY | QS_MOUSEBUTTON;
+    if ((HIWORD(::GetQueueStatus(kUsersInput)) & kUsersInput) != 0 || ::GetCapture() != nullptr)
+        return false;
+    for (const int nButton : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON}) {
+        if ((::GetKeyState(nButton) & 0x8000) != 0)
+            return false;
+    }
+    return ::GetTickCount() - PresenceState().dwLastInput >= kPauseMs;
+}
+
+// A box may come now without taking anything from under the user's hands:
+// he rests, no edit box holds the keyboard and no menu is open.
+bool IsABoxWelcome()
+{
+    return IsAPauseInTheUsersInput() && !IsKeyboardInAnEditBox() && !IsInMenuMode();
+}
+
 }  // namespace
 
 // Under Wine a box of the program would take the front, and the keys the
@@ -155,6 +195,11 @@ bool CUserPresence::IsUserHere()
     const HWND hFront = ::GetForegroundWindow();
     return hFront != nullptr && hFront != ::GetDesktopWindow()
            && ::GetWindowThreadProcessId(hFront, nullptr) == ::GetCurrentThreadId();
+}
+
+bool CUserPresence::IsUserTyping()
+{
+    return IsUserHere() && IsKeyboardInAnEditBox();
 }
 
 int CUserPresence::MessageBoxWhenHere(LPCTSTR lpszText, UINT nType)
@@ -176,14 +221,16 @@ bool CUserPresence::IsWaitingForTheUser()
     return CModalState::IsEntered(CModalState::kWaitForTheUser);
 }
 
-// The windows go on painting and answering while the user is away; a
-// press on any window of the program or a switch to it ends the wait.
+// The windows go on painting and answering while the user is away or
+// busy; a press on any window of the program while he is elsewhere, a
+// switch to it, or a pause in his input while he is in it ends the wait.
 void CUserPresence::WaitForTheUser()
 {
-    if (IsUserHere())
+    if (IsUserHere() && IsABoxWelcome())
         return;
     CUserPresenceState& state = PresenceState();
-    ShowThatAMessageWaits();
+    if (!IsUserHere())
+        ShowThatAMessageWaits();
     {
         const CModalState modal(CModalState::kWaitForTheUser);
         state.hPressedOn = nullptr;
@@ -197,7 +244,7 @@ void CUserPresence::WaitForTheUser()
 
 bool CUserPresence::IsUserBack()
 {
-    return PresenceState().hPressedOn != nullptr || IsUserHere();
+    return PresenceState().hPressedOn != nullptr || (IsUserHere() && IsABoxWelcome());
 }
 
 // The taskbar button flashes until the main window comes to the front, and
@@ -239,29 +286,39 @@ void CUserPresence::TellWhenUserIsHere(LPCTSTR lpszText, UINT nType)
     StartTheDueTimer();
 }
 
+// What becomes due gives the user a moment's pause first: he may have been
+// typing up to now, with no watch to see it.
 void CUserPresence::StartTheDueTimer()
 {
     CUserPresenceState& state = PresenceState();
     if (!IsUserHere())
         ShowThatAMessageWaits();
-    if (state.pDueWatch == nullptr)
+    if (state.pDueWatch == nullptr) {
         state.pDueWatch = std::make_unique<CUserInputWatch>();
+        state.dwLastInput = ::GetTickCount();
+    }
     if (state.nDueTimer == 0)
         state.nDueTimer = ::SetTimer(nullptr, 0, kPresenceRecheckMs, TellWhatIsDue);
 }
 
-// A press while a box waits for the user ends the wait; one while something
-// is due, when nothing else holds the program, has it told at the due
-// timer's next tick (not inside the press's hook). A press on a window that
-// a box disables brings the box.
+// A press is the user's return only while he is elsewhere: it ends a box's
+// wait for him, or brings what is due at the due timer's next tick (not
+// inside the press's hook), when nothing else holds the program. A press
+// while he is in the program does what it does with nothing due. A press on
+// a window that a box disables brings the box.
 bool CUserPresence::TakeUsersPress(HWND hWnd)
 {
     CUserPresenceState& state = PresenceState();
-    if (IsWaitingForTheUser() || (state.nDueTimer != 0 && IsProgramFree())) {
+    if (!IsUserHere() && (IsWaitingForTheUser() || (state.nDueTimer != 0 && IsProgramFree()))) {
         state.hPressedOn = hWnd != nullptr ? hWnd : MainWindow();
         return true;
     }
     return BringTheBoxOf(hWnd);
+}
+
+void CUserPresence::NoteUsersInput()
+{
+    PresenceState().dwLastInput = ::GetTickCount();
 }
 
 // No box, dialog or wait up (the program's modal state), no menu open, no
@@ -271,25 +328,53 @@ bool CUserPresence::IsProgramFree()
     return !CModalState::IsEntered() && !IsInMenuMode() && PresenceState().nCallsFromOutside == 0;
 }
 
-bool CUserPresence::IsProgramFreeForTheUser()
-{
-    return IsUserBack() && IsProgramFree();
-}
-
+// What is due is told at the user's return, whatever he pressed on; while
+// he is in the program, at a pause in his input.
 void CALLBACK CUserPresence::TellWhatIsDue(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (IsProgramFreeForTheUser())
+    if (!IsProgramFree())
+        return;
+    if (PresenceState().hPressedOn != nullptr)
         TellDueNow();
+    else if (IsUserHere() && IsAPauseInTheUsersInput())
+        TellDueAtAPause();
 }
 
-// The texts show first, one box each; the messages are posted after them.
-void CUserPresence::TellDueNow()
+// An edit box that holds the keyboard keeps it: only what is for that very
+// box is told (a refusal of its own text), the rest waits for him to end
+// his typing there.
+void CUserPresence::TellDueAtAPause()
+{
+    const HWND hEdit = ::GetFocus();
+    if (!IsKeyboardInAnEditBox()) {
+        TellDueNow();
+        return;
+    }
+    CUserPresenceState& state = PresenceState();
+    const auto itOthers = std::stable_partition(state.aDue.begin(), state.aDue.end(),
+                                                [hEdit](const CMessageDueForUser& due) { return due.hWnd == hEdit; });
+    const std::vector<CMessageDueForUser> aForTheEdit(state.aDue.begin(), itOthers);
+    state.aDue.erase(state.aDue.begin(), itOthers);
+    if (state.aDue.empty() && state.aDueTexts.empty())
+        StopTheDueTimer();
+    for (const CMessageDueForUser& due : aForTheEdit)
+        ::PostMessage(due.hWnd, due.nMessage, 0, 0);
+}
+
+void CUserPresence::StopTheDueTimer()
 {
     CUserPresenceState& state = PresenceState();
     ::KillTimer(nullptr, state.nDueTimer);
     state.nDueTimer = 0;
     state.pDueWatch.reset();
     ShowThatNothingWaits();
+}
+
+// The texts show first, one box each; the messages are posted after them.
+void CUserPresence::TellDueNow()
+{
+    CUserPresenceState& state = PresenceState();
+    StopTheDueTimer();
     if (state.hPressedOn != nullptr)
         ComeToThePress(std::exchange(state.hPressedOn, nullptr));
     const std::vector<CMessageDueForUser> aDue = std::exchange(state.aDue, {});

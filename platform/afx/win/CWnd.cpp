@@ -156,7 +156,8 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWndAsSent, UINT nMsg, WPARAM wParam, LP
     LRESULT lResult = 0;
     try {
         lResult = pWnd->WindowProc(nMsg, wParam, lParam);
-    } catch (const CUserException&) {
+    } catch (const CUserException& e) {
+        AfxNoteWindowException(e, false);
         lResult = nMsg == WM_CREATE ? -1 : 0;  // the user has been told already
     } catch (const CException& e) {
         // No exception leaves a window procedure: the framework's own

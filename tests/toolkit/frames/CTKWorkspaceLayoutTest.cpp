@@ -100,6 +100,22 @@ protected:
 
     CTKSizeDockBar& DockBar(UINT nID) { return *static_cast<CTKSizeDockBar*>(m_pFrame->GetControlBar(nID)); }
 
+    // The floating frame lies over the main window, covered by nothing; a
+    // failure names the window on top.
+    void ExpectTheFloatingFrameUncovered(CWnd& wndFloatingFrame)
+    {
+        CRect rectFloating;
+        wndFloatingFrame.GetWindowRect(&rectFloating);
+        CRect rectMain;
+        m_pFrame->GetWindowRect(&rectMain);
+        ASSERT_TRUE(rectMain.PtInRect(rectFloating.CenterPoint())) << "the main window lies under the bar";
+        const HWND hWndOnTop = ::GetAncestor(::WindowFromPoint(rectFloating.CenterPoint()), GA_ROOT);
+        char szOnTop[64] = {};
+        ::GetWindowTextA(hWndOnTop, szOnTop, sizeof(szOnTop));
+        EXPECT_EQ(hWndOnTop, wndFloatingFrame.m_hWnd)
+            << "covered by \"" << szOnTop << "\"" << (hWndOnTop == m_pFrame->m_hWnd ? " (the main window)" : "");
+    }
+
     // A second sizable bar docked on the left below the tree bar.
     void DockSecondBar(CTKTestTreeBar& bar)
     {
@@ -210,11 +226,7 @@ TEST_F(CTKWorkspaceLayoutTest, TheTreeBarComesBackAsItWasLeftAndItsTickSaysWheth
             EXPECT_EQ(rectFloating.TopLeft(), rectNow.TopLeft());
             if (c.bShown) {
                 EXPECT_EQ(rectFloating.Size(), rectNow.Size()) << "the size it was left in";
-                CRect rectMain;
-                m_pFrame->GetWindowRect(&rectMain);
-                ASSERT_TRUE(rectMain.PtInRect(rectNow.CenterPoint())) << "the main window lies under the bar";
-                EXPECT_EQ(::GetAncestor(::WindowFromPoint(rectNow.CenterPoint()), GA_ROOT), pFloatingFrame->m_hWnd)
-                    << "not covered by the main window";
+                ExpectTheFloatingFrameUncovered(*pFloatingFrame);
             }
         } else {
             ASSERT_NE(bar.m_pDockBar, nullptr);
@@ -247,16 +259,13 @@ TEST_F(CTKWorkspaceLayoutTest, AFloatingBarStaysOverTheMainWindowAfterAModalBox)
     ASSERT_TRUE(Store());
     ASSERT_NO_FATAL_FAILURE(StartAsTheProgramDoes());
     CWnd* pFloatingFrame = TreeBar().GetParentFrame();
-    CRect rectFloating;
-    pFloatingFrame->GetWindowRect(&rectFloating);
 
     ASSERT_NE(::SetTimer(nullptr, 0, 50, &CloseTheBoxWhenUp), 0u);
     ::MessageBoxA(m_pFrame->m_hWnd, "A box", kBoxTitle, MB_OK);
     PumpMessages();
 
     EXPECT_EQ(::GetActiveWindow(), m_pFrame->m_hWnd);
-    EXPECT_EQ(::GetAncestor(::WindowFromPoint(rectFloating.CenterPoint()), GA_ROOT), pFloatingFrame->m_hWnd)
-        << "not covered by the main window";
+    ExpectTheFloatingFrameUncovered(*pFloatingFrame);
 }
 
 // A floating bar's dock bar is the floating frame's, without a tab strip:

@@ -5,6 +5,7 @@
 // thread of its own, with the auto-scroll of a view, and the drop source from the press to the drop.
 //
 // Not tested here: busy and not-responding dialogs (there are none).
+#include "AfxHeldFileWait.h"
 #include "AfxModalState.h"
 #include "CDragAutoScroll.h"
 #include "COleDropSource.h"
@@ -18,6 +19,7 @@
 
 #include <shellapi.h>
 
+#include <atomic>
 #include <cstring>
 #include <future>
 #include <optional>
@@ -137,6 +139,51 @@ std::vector<std::string> ClipboardFiles()
     std::vector<std::string> files = DroppedFiles(hDrop);
     ::GlobalFree(hDrop);
     return files;
+}
+
+// Another program's call while a save waits for a held file: it reaches
+// the thread as COM's message, and is answered while the wait goes on (the
+// message filter tells it to retry later, which Wine's COM does not honour:
+// the program's own objects check the modal state themselves); held until
+// the wait ended, the caller waited the whole wait (3 s) for its answer.
+// The caller here is another apartment of the process, whose calls come in
+// as another program's do.
+TEST_F(OleTest, ACallDuringAHeldFileWaitIsAnsweredWhileTheWaitGoesOn)
+{
+    CTestDataObject source;
+    source.SetText("held");
+    IStream* pStream = nullptr;
+    ASSERT_EQ(S_OK, ::CoMarshalInterThreadInterfaceInStream(IID_IDataObject, source.GetInterface(), &pStream));
+    std::atomic<bool> bCalling{false}, bAnswered{false}, bDone{false};
+    HRESULT hrCall = S_OK;
+    std::thread caller([&] {
+        ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        IDataObject* pData = nullptr;
+        if (SUCCEEDED(::CoGetInterfaceAndReleaseStream(pStream, IID_IDataObject, reinterpret_cast<void**>(&pData)))) {
+            FORMATETC format = {CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+            bCalling = true;
+            hrCall = pData->QueryGetData(&format);
+            bAnswered = true;
+            pData->Release();
+        }
+        bCalling = true;
+        ::CoUninitialize();
+        bDone = true;
+    });
+    while (!bCalling)
+        ::Sleep(10);
+
+    AfxWaitForHeldFile(3000);
+    const bool bAnsweredWithinTheWait = bAnswered;
+
+    for (const DWORD dwStart = ::GetTickCount(); !bDone && ::GetTickCount() - dwStart < 10000;) {
+        PumpMessages(FALSE);
+        ::Sleep(10);
+    }
+    ASSERT_TRUE(bDone) << "the caller never ended";
+    caller.join();
+    EXPECT_TRUE(bAnsweredWithinTheWait) << "the call waited for the end of the wait, answered 0x" << std::hex
+                                        << static_cast<unsigned long>(hrCall);
 }
 
 std::string GlobalText(HGLOBAL hGlobal)
@@ -468,6 +515,21 @@ TEST_F(DropTargetTest, AWindowBeneathABoxADialogOrAWaitTakesNoDrop)
         EXPECT_EQ(std::vector<DWORD>(3, DWORD(DROPEFFECT_COPY)), dragAndDrop()) << "once the state has ended";
         EXPECT_EQ((std::vector<std::string>{"enter", "over", "over", "drop"}), m_target.m_log);
     }
+}
+
+// Another program's drop while a save waits for a held file (or a box is
+// up): the target is left, nothing dropped.
+TEST_F(DropTargetTest, ADropBeneathTheModalStateTakesNothing)
+{
+    DWORD dwEffect = DROPEFFECT_COPY;
+    m_target.DragEnter(Files(), MK_LBUTTON, ScreenPoint(), &dwEffect);
+    {
+        const CModalState modal(CModalState::kHeldFileWait);
+        dwEffect = DROPEFFECT_COPY;
+        m_target.Drop(Files(), 0, ScreenPoint(), &dwEffect);
+    }
+    EXPECT_EQ(dwEffect, DWORD(DROPEFFECT_NONE));
+    EXPECT_EQ(m_target.m_log, (std::vector<std::string>{"enter", "leave"}));
 }
 
 TEST_F(DropTargetTest, AFailedDropHasNoEffect)

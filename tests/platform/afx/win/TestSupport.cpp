@@ -2,11 +2,14 @@
 
 #include "TestEvents.h"
 
+#include "AfxInternalFailure.h"
 #include "AfxSwallowedCommand.h"
+#include "CException.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 std::vector<std::string>& TestEvents()
 {
@@ -32,7 +35,7 @@ void PumpMessages(BOOL bIdle)
 
 namespace {
 
-enum class CommandOutcome { ran, swallowed, unhandled };
+enum class CommandOutcome { ran, swallowed, unhandled, threw };
 
 const char* OutcomeText(CommandOutcome outcome)
 {
@@ -40,33 +43,58 @@ const char* OutcomeText(CommandOutcome outcome)
     case CommandOutcome::ran: return "it ran";
     case CommandOutcome::swallowed: return "it is disabled: it did nothing";
     case CommandOutcome::unhandled: return "no window on its route handles it";
+    case CommandOutcome::threw: return "its handler threw an exception of the framework, which a box reported";
     }
     return "";
 }
 
-// Sends the command and says what became of it.
-CommandOutcome SendAndWatchCommand(HWND hWnd, UINT nID)
+// What became of a command sent, and the text of an exception its handler
+// threw.
+struct CCommandEnd {
+    CommandOutcome outcome;
+    std::string sException;
+};
+
+// Sends the command and says what became of it. A handler that ended by a
+// CUserException ran: it told the user why it stopped.
+CCommandEnd SendAndWatchCommand(HWND hWnd, UINT nID)
 {
     bool bSwallowed = false;
+    bool bThrew = false;
+    std::string sException;
     AfxSwallowedCommandWatch outer;
     outer = AfxSetSwallowedCommandWatch([&](HWND hWndSwallowing, UINT nSwallowedID) {
         bSwallowed = bSwallowed || nSwallowedID == nID;
         if (outer)
             outer(hWndSwallowing, nSwallowedID);
     });
+    bool bUserStopped = false;
+    AfxWindowExceptionWatch outerExceptionWatch;
+    outerExceptionWatch = AfxSetWindowExceptionWatch([&](const CException& e, bool bReported) {
+        if (bReported && !bThrew)
+            sException = static_cast<LPCTSTR>(e.GetErrorText());
+        bThrew = bThrew || bReported;
+        bUserStopped = bUserStopped || !bReported;
+        if (outerExceptionWatch)
+            outerExceptionWatch(e, bReported);
+    });
     const LRESULT lHandled = ::SendMessage(hWnd, WM_COMMAND, nID, 0);
+    AfxSetWindowExceptionWatch(std::move(outerExceptionWatch));
     AfxSetSwallowedCommandWatch(std::move(outer));
     if (bSwallowed)
-        return CommandOutcome::swallowed;
-    return lHandled != 0 ? CommandOutcome::ran : CommandOutcome::unhandled;
+        return {CommandOutcome::swallowed, ""};
+    if (bThrew)
+        return {CommandOutcome::threw, sException};
+    return {lHandled != 0 || bUserStopped ? CommandOutcome::ran : CommandOutcome::unhandled, ""};
 }
 
 void SendCommandExpecting(HWND hWnd, UINT nID, CommandOutcome expected)
 {
     ASSERT_TRUE(::IsWindow(hWnd)) << "command " << nID << " sent to no window";
-    const CommandOutcome outcome = SendAndWatchCommand(hWnd, nID);
-    EXPECT_TRUE(outcome == expected) << "command " << nID << ": " << OutcomeText(outcome) << ", where the test "
-                                     << "expected that " << OutcomeText(expected);
+    const CCommandEnd end = SendAndWatchCommand(hWnd, nID);
+    EXPECT_TRUE(end.outcome == expected) << "command " << nID << ": " << OutcomeText(end.outcome)
+                                         << (end.outcome == CommandOutcome::threw ? " (\"" + end.sException + "\")" : "")
+                                         << ", where the test expected that " << OutcomeText(expected);
 }
 
 }  // namespace
@@ -195,28 +223,53 @@ void DiscardMessages()
 
 CMessageBoxRecorder::CMessageBoxRecorder()
 {
-    AfxSetMessageBoxHook([this](LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
-        m_boxes.push_back({lpszText, lpszCaption, nType});
-        if (m_whileUp) {
-            const std::function<void()> action = std::move(m_whileUp);
-            m_whileUp = nullptr;
-            action();
-        }
-        if (m_boxes.size() == kMostBoxesOfATest)
-            ADD_FAILURE() << "a box asked again and again, last: " << lpszText;
-        if (m_boxes.size() >= kMostBoxesOfATest)
-            return IDCANCEL;  // what Escape gives, to end the loop
-        if (m_answers.empty())
-            return IDOK;
-        int nAnswer = m_answers.front();
-        m_answers.pop_front();
-        return nAnswer;
+    AfxSetMessageBoxHook(
+        [this](LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) { return Record(lpszText, lpszCaption, nType); });
+    m_outerExceptionWatch = AfxSetWindowExceptionWatch([this](const CException& e, bool bReported) {
+        m_bNextBoxShowsAnException = m_bNextBoxShowsAnException || bReported;
+        if (m_outerExceptionWatch)
+            m_outerExceptionWatch(e, bReported);
     });
 }
 
 CMessageBoxRecorder::~CMessageBoxRecorder()
 {
+    AfxSetWindowExceptionWatch(std::move(m_outerExceptionWatch));
     AfxSetMessageBoxHook({});
+    EXPECT_EQ(0, m_nExceptionBoxesExpected) << "boxes of the framework's exceptions the test expected and never saw";
+}
+
+int CMessageBoxRecorder::Record(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
+{
+    const bool bShowsAnException = m_bNextBoxShowsAnException;
+    m_bNextBoxShowsAnException = false;
+    m_boxes.push_back({lpszText, lpszCaption, nType, bShowsAnException});
+    if (bShowsAnException)
+        CheckAnExceptionBox(lpszText);
+    if (m_whileUp) {
+        const std::function<void()> action = std::move(m_whileUp);
+        m_whileUp = nullptr;
+        action();
+    }
+    if (m_boxes.size() == kMostBoxesOfATest)
+        ADD_FAILURE() << "a box asked again and again, last: " << lpszText;
+    if (m_boxes.size() >= kMostBoxesOfATest)
+        return IDCANCEL;  // what Escape gives, to end the loop
+    if (m_answers.empty())
+        return IDOK;
+    int nAnswer = m_answers.front();
+    m_answers.pop_front();
+    return nAnswer;
+}
+
+void CMessageBoxRecorder::CheckAnExceptionBox(LPCTSTR lpszText)
+{
+    if (m_nExceptionBoxesExpected > 0) {
+        --m_nExceptionBoxesExpected;
+        return;
+    }
+    ADD_FAILURE() << "a box shows an exception of the framework that a window procedure caught (\"" << lpszText
+                  << "\"): its handler broke off; a test that provokes it says so (ExpectAnExceptionBox)";
 }
 
 std::vector<HWND> HandleWidenings(HWND hWnd)

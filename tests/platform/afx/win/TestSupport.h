@@ -4,6 +4,8 @@
 
 #include "afxwin.h"
 
+#include "AfxInternalFailure.h"
+
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -89,6 +91,11 @@ public:
     // Runs once, while the next box is up: what another program does while
     // the user reads it.
     void WhileTheNextBoxIsUp(std::function<void()> action) { m_whileUp = std::move(action); }
+    // The next box that shows one of the framework's exceptions, caught by
+    // a window procedure, is one the test provokes on purpose. Any other such
+    // box fails the test: it says that a handler broke off, where the test
+    // would answer it and pass. An expected box that never came fails it too.
+    void ExpectAnExceptionBox() { ++m_nExceptionBoxesExpected; }
     // Forgets the boxes recorded and the answers not used up.
     void Clear()
     {
@@ -100,11 +107,18 @@ public:
         std::string sText;
         std::string sCaption;
         UINT nType;
+        bool bShowsAnException;  // of the framework, caught by a window procedure
     };
     std::vector<Box> m_boxes;
 
 private:
+    int Record(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
+    void CheckAnExceptionBox(LPCTSTR lpszText);
+
     static constexpr size_t kMostBoxesOfATest = 1000;
     std::deque<int> m_answers;
     std::function<void()> m_whileUp;
+    AfxWindowExceptionWatch m_outerExceptionWatch;
+    bool m_bNextBoxShowsAnException = false;
+    int m_nExceptionBoxesExpected = 0;
 };

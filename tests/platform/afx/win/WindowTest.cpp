@@ -206,11 +206,13 @@ TEST_F(CWndTest, MessageHandlersReturnTheirResultToTheSender)
 TEST_F(CWndTest, AnExceptionStopsAtTheWindowProcedureWithItsMessage)
 {
     CMessageBoxRecorder boxes;
+    boxes.ExpectAnExceptionBox();
 
     EXPECT_EQ(m_wnd.SendMessage(WM_APP + 1), 0);
 
     ASSERT_EQ(boxes.m_boxes.size(), 1u);
     EXPECT_EQ(boxes.m_boxes[0].sText, "C:\\nowhere.vsp was not found.");
+    EXPECT_TRUE(boxes.m_boxes[0].bShowsAnException);
 }
 
 TEST_F(CWndTest, ACommandRangeHandlerLearnsTheCommand)
