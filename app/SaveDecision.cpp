@@ -9,17 +9,6 @@
 
 namespace {
 
-bool IsSameList(const CStringArray& saOne, const CStringArray& saOther)
-{
-    if (saOne.GetSize() != saOther.GetSize())
-        return false;
-    for (int i = 0; i < saOne.GetSize(); ++i) {
-        if (saOne[i] != saOther[i])
-            return false;
-    }
-    return true;
-}
-
 // The names of a list, to look each up at once: a workspace of hundreds of
 // projects asks of each listed file whether another list names it too.
 CSortedKeys<std::string> NamesOf(const CStringArray& saNames)
@@ -36,6 +25,23 @@ bool IsNamed(const CSortedKeys<std::string>& names, const CString& sName)
     return names.Contains(static_cast<LPCTSTR>(sName));
 }
 
+bool NamesEvery(const CSortedKeys<std::string>& names, const CStringArray& saNames)
+{
+    for (int i = 0; i < saNames.GetSize(); ++i) {
+        if (!IsNamed(names, saNames[i]))
+            return false;
+    }
+    return true;
+}
+
+// Two lists of the same files, in whatever order: two programs list their
+// own projects first, and the order alone is no change to write.
+bool ListsTheSameFiles(const CStringArray& saOne, const CStringArray& saOther)
+{
+    return saOne.GetSize() == saOther.GetSize() && NamesEvery(NamesOf(saOne), saOther) &&
+           NamesEvery(NamesOf(saOther), saOne);
+}
+
 // A project file that cannot be opened under the save's hold: the save
 // cannot tell whose project it holds, and writes nothing.
 void ThrowBusy(const CString& sFile)
@@ -45,12 +51,16 @@ void ThrowBusy(const CString& sFile)
 
 } // namespace
 
-// Whether the workspace file is a version of this workspace another program
-// saved is decided once, from the same reading as the rest.
+// Whether the workspace file another program saved is a version of this
+// workspace or another workspace saved onto its name is decided once, from
+// the same reading as the rest; a file not read is neither.
 CSaveDecision::CSaveDecision(CSaveFacts disk, Window window)
     : m_pDisk(std::make_shared<const CSaveFacts>(std::move(disk))), m_window(std::move(window))
 {
-    m_bThisWorkspaceSavedElsewhere = m_pDisk->m_bRead && IsChangedOnDisk() && IsThisWorkspacesFile();
+    if (!m_pDisk->m_bRead || !IsChangedOnDisk())
+        return;
+    m_bThisWorkspaceSavedElsewhere = IsThisWorkspacesFile();
+    m_bAnotherWorkspaceSavedOver = !m_bThisWorkspaceSavedElsewhere;
 }
 
 // The workspace's own file, which another save (another instance of the
@@ -64,11 +74,14 @@ bool CSaveDecision::IsChangedOnDisk() const
 // The file a save goes over is the one the user agreed to: the file as he
 // saw it when asked (none, for a name no file had), else the workspace's
 // own file as this window last read or wrote it. Another path without a
-// question has no file the user agreed to replace.
+// question has no file the user agreed to replace, and neither has a file
+// that could not be read: it may list projects of another program.
 bool CSaveDecision::IsAsAgreed() const
 {
     if (IsAgreedPath())
         return IsStillAs(m_window.m_agreement.m_fileStamp);
+    if (IsWorkspaceFileUnread())
+        return false;
     if (m_pDisk->m_bOwnFile)
         return !IsChangedOnDisk();
     return !m_pDisk->m_bThere;
@@ -88,15 +101,16 @@ bool CSaveDecision::IsMadeSinceNameChosen() const
     return IsAgreedPath() && !m_window.m_agreement.m_bFileThere && m_pDisk->m_bThere;
 }
 
-// Another program saved onto this workspace's file, and the question would
-// name nothing: no file this window does not hold, no project changed in
-// both, deleted there or deleted here and saved there. Every project is
-// then either this window's to write (its file still the one this window
-// knew, or none) or the other program's version to take; asked, the user
-// would have nothing to decide.
+// Another program saved a version of this workspace onto its file, and the
+// question would name nothing: no file this window does not hold, no
+// project changed in both, deleted there or deleted here and saved there.
+// Every project is then either this window's to write (its file still the
+// one this window knew, or none) or the other program's version to take;
+// asked, the user would have nothing to decide. A file that could not be
+// read, or another workspace saved onto the name, always asks.
 bool CSaveDecision::LeavesNothingToDecide() const
 {
-    return IsChangedOnDisk() && ProjectFilesNotHeld().empty() && ProjectsChangedElsewhere().empty() &&
+    return m_bThisWorkspaceSavedElsewhere && ProjectFilesNotHeld().empty() && ProjectsChangedElsewhere().empty() &&
            ProjectsDeletedElsewhere(false).empty() && ProjectsDeletedElsewhere(true).empty() &&
            ProjectsDeletedHereSavedElsewhere().empty();
 }
@@ -125,14 +139,24 @@ bool CSaveDecision::IsAgreedPath() const
 // The workspace file another program saved is a version of this workspace
 // when it carries this workspace's identity, whatever it lists: every
 // project deleted there, or only new ones listed, it is still this
-// workspace. Where the file or this window has no identity (a file an
-// earlier version wrote), the file tells by what it lists.
+// workspace; so is the very file whose bytes gave this window its identity.
+// Where the file or this window has no stored identity (a file an earlier
+// version wrote, or one whose identity is damaged), the file tells by what
+// it lists.
 bool CSaveDecision::IsThisWorkspacesFile() const
 {
-    const CString& sOnDisk = m_pDisk->m_listed.m_sIdentity;
-    if (!sOnDisk.IsEmpty() && !m_window.m_sIdentity.IsEmpty())
-        return sOnDisk == m_window.m_sIdentity;
-    return ListsAProjectOfThisWorkspace();
+    const CWorkspaceFile& listed = m_pDisk->m_listed;
+    if (!listed.m_sIdentity.IsEmpty() && listed.m_sIdentity == m_window.m_sIdentity)
+        return true;
+    return !IsKnownByItsIdentity() && ListsAProjectOfThisWorkspace();
+}
+
+// Whether both the file and this window hold a stored identity.
+bool CSaveDecision::IsKnownByItsIdentity() const
+{
+    const CWorkspaceFile& listed = m_pDisk->m_listed;
+    return !listed.m_sIdentity.IsEmpty() && !listed.m_bIdentityOfBytes && !m_window.m_sIdentity.IsEmpty() &&
+           !m_window.m_bIdentityOfBytes;
 }
 
 // Without identities, a workspace file another program saved is a version
@@ -358,6 +382,8 @@ void CSaveDecision::PlanInto(Plan& rPlan) const
     CWorkspaceFile& rFile = *rPlan.m_pFile;
     PlanProjectFiles(rPlan);
     rFile.m_sIdentity = IdentityToWrite();
+    const CWorkspaceFile& listed = m_pDisk->m_listed;
+    rFile.m_bIdentityOfBytes = listed.m_bIdentityOfBytes && listed.m_sIdentity == rFile.m_sIdentity;
     rFile.m_sWorkspaceTitle = m_window.m_aProjects.empty() ? m_window.m_sTitle : m_pDisk->FileNameUnder("");
     rPlan.m_saRemovedFiles.Copy(ProjectFilesRemovedBy(rFile));
     AfxFileStamp folderStamp;
@@ -366,18 +392,20 @@ void CSaveDecision::PlanInto(Plan& rPlan) const
 }
 
 // Every save onto the workspace's own file keeps its identity. Where this
-// window has none yet (it read a file an earlier version wrote), it takes
-// the one another program's save gave this workspace meanwhile, so that
-// both go on knowing it as one; else, and for a save under another name,
-// the workspace gets a new one.
+// window has none stored (it read a file that holds none, and knows it by
+// the file's bytes), it takes the identity of the version of this workspace
+// another program saved meanwhile, stored or of its bytes, so that every
+// program that reads that file knows it as one; else, and for a save under
+// another name, the workspace gets a new one.
 CString CSaveDecision::IdentityToWrite() const
 {
     if (!m_pDisk->m_bOwnFile)
         return CProjectDoc::NewIdentity();
-    if (!m_window.m_sIdentity.IsEmpty())
-        return m_window.m_sIdentity;
     const CString& sOnDisk = m_pDisk->m_listed.m_sIdentity;
-    return m_bThisWorkspaceSavedElsewhere && !sOnDisk.IsEmpty() ? sOnDisk : CProjectDoc::NewIdentity();
+    const bool bStoredHere = !m_window.m_sIdentity.IsEmpty() && !m_window.m_bIdentityOfBytes;
+    if (m_bThisWorkspaceSavedElsewhere && !bStoredHere && !sOnDisk.IsEmpty())
+        return sOnDisk;
+    return !m_window.m_sIdentity.IsEmpty() ? m_window.m_sIdentity : CProjectDoc::NewIdentity();
 }
 
 // Onto the workspace's own file a project is written where its file is still
@@ -525,11 +553,12 @@ int CSaveDecision::ActiveProjectListed(const Plan& plan, int nActiveProject) con
 
 // The workspace file is written unless the save goes onto its own file,
 // writes and removes no project file, and the file on disk already holds
-// what it would, its identity included: a save after an open, or after a
-// recalculation of every project (a program-wide setting), writes nothing;
-// a file an earlier version wrote gets its identity at its first save. The active project
-// counts where the user chose another than the open or the last save
-// showed him.
+// what it would, its identity included, its list in whatever order: a save
+// after an open, or after a recalculation of every project (a program-wide
+// setting), writes nothing, nor does one that would only put the projects
+// of two programs in another order or store the identity of the bytes of a
+// file that holds none. The active project counts where the user chose
+// another than the open or the last save showed him.
 bool CSaveDecision::IsWorkspaceFileToWrite(const Plan& plan, int nActiveProject) const
 {
     const CWorkspaceFile& file = *plan.m_pFile;
@@ -538,6 +567,6 @@ bool CSaveDecision::IsWorkspaceFileToWrite(const Plan& plan, int nActiveProject)
         listed.m_nActiveProject != file.m_nActiveProject && nActiveProject != m_window.m_nActiveProjectAsShown;
     return !m_pDisk->m_bOwnFile || !m_pDisk->m_bRead || listed.m_sIdentity != file.m_sIdentity ||
            !plan.m_aWritten.empty() ||
-           plan.m_saRemovedFiles.GetSize() > 0 || !IsSameList(listed.m_saProjectSuffixes, file.m_saProjectSuffixes) ||
+           plan.m_saRemovedFiles.GetSize() > 0 || !ListsTheSameFiles(listed.m_saProjectSuffixes, file.m_saProjectSuffixes) ||
            listed.m_sWorkspaceTitle != file.m_sWorkspaceTitle || bActiveChosen;
 }

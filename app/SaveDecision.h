@@ -53,13 +53,15 @@ public:
     // file and each project file (by suffix) as it last read or wrote them,
     // the list it last read or wrote, the projects deleted here, its title
     // and the active project the open or the last save showed; and his Yes.
-    // The workspace's identity is the one of the file it last read or wrote
-    // (empty for a file an earlier version wrote).
+    // The workspace's identity is the one of the file it last read or wrote;
+    // m_bIdentityOfBytes where that file holds none, and the identity is
+    // that of its bytes (CWorkspaceFile::m_bIdentityOfBytes).
     struct Window {
         std::vector<CProjectDoc*> m_aProjects;
         std::function<bool(CProjectDoc& project)> m_isChangedHere;
         AfxFileStamp m_fileStamp;
         CString m_sIdentity;
+        bool m_bIdentityOfBytes = false;
         // The stamp of the project file under a suffix's key
         // (CSaveFacts::KeyOf); none where this window knows no file there.
         std::function<const AfxFileStamp*(const std::string& sKey)> m_knownStampOf;
@@ -98,7 +100,10 @@ public:
 
 // The workspace file the save goes over
     bool IsWorkspaceFileThere() const { return m_pDisk->m_bStamped; }
+    // There, and not read even after the wait: held, cut short or damaged.
+    bool IsWorkspaceFileUnread() const { return m_pDisk->m_bThere && !m_pDisk->m_bRead; }
     bool IsChangedOnDisk() const;
+    bool IsAnotherWorkspaceSavedOverIt() const { return m_bAnotherWorkspaceSavedOver; }
     bool IsAsAgreed() const;
     bool IsChangedSinceAgreed() const;
     bool IsMadeSinceNameChosen() const;
@@ -122,6 +127,7 @@ private:
     bool IsStillAs(const AfxFileStamp& stamp) const;
     bool IsAgreedPath() const;
     bool IsThisWorkspacesFile() const;
+    bool IsKnownByItsIdentity() const;
     bool ListsAProjectOfThisWorkspace() const;
     CString IdentityToWrite() const;
     bool IsDeletedHereAndSavedElsewhere(const CString& sSuffix) const;
@@ -147,7 +153,8 @@ private:
     std::shared_ptr<const CSaveFacts> m_pDisk;
     Window m_window;
     // Another program saved a version of this workspace onto its file since
-    // this window read or wrote it.
+    // this window read or wrote it; or another workspace onto its name.
     bool m_bThisWorkspaceSavedElsewhere = false;
+    bool m_bAnotherWorkspaceSavedOver = false;
     mutable std::map<const CProjectDoc*, bool> m_changedHere;
 };

@@ -62,25 +62,35 @@ bool CSaveFacts::GetStampInFolder(AfxFileStamp& rStamp) const
     return m_bStamped || (m_folder && m_folder->GetStampOfAFile(rStamp));
 }
 
-// The workspace file's stamp is taken before it is read, and asked of the
-// file itself, never of a listing made later: a save elsewhere in between
-// shows as a change when the save compares, never as none. A workspace file
-// that cannot be read lists nothing.
+// A workspace file that is there and cannot be read now (another program
+// holds it, or a copy still writes it) is tried again for a few seconds, as
+// a file held is when a save writes it; one that cannot be read even then
+// lists nothing, and the decision knows it as unread.
 CSaveFacts CSaveFacts::Gather(const CString& sPath, bool bOwnFile)
 {
     CSaveFacts facts;
     facts.m_sPath = sPath;
     facts.m_bOwnFile = bOwnFile;
     facts.m_bOnDisk = true;
-    facts.m_bStamped = AfxGetFileStamp(sPath, facts.m_stamp);
-    facts.m_bThere = facts.m_bStamped || IsThere(sPath);
+    CAtomicFile::WaitUntilRead(sPath, [&facts] { return facts.ReadWorkspaceFile(); });
+    return facts;
+}
+
+// The workspace file's stamp is taken before it is read, and asked of the
+// file itself, never of a listing made later: a save elsewhere in between
+// shows as a change when the save compares, never as none. Whether the
+// file was read, or is not there.
+bool CSaveFacts::ReadWorkspaceFile()
+{
+    m_bStamped = AfxGetFileStamp(m_sPath, m_stamp);
+    m_bThere = m_bStamped || IsThere(m_sPath);
     try {
-        facts.m_listed = CWorkspaceFile::Load(sPath);
-        facts.m_bRead = true;
+        m_listed = CWorkspaceFile::Load(m_sPath);
+        m_bRead = true;
     } catch (const CFileException&) {
     } catch (const CArchiveException&) {
     }
-    return facts;
+    return m_bRead || !m_bThere;
 }
 
 // Who the project in the file is and its title. Reading it leaves the

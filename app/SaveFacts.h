@@ -1,7 +1,8 @@
 #pragma once
 // Classes in this file: CSaveFacts, the files a save onto one workspace file
 // finds, each read once: the workspace file (its stamp taken before it is
-// read) and, under each project number the decision asks about, the project
+// read; one that cannot be read is tried again for a few seconds, and then
+// known as unread) and, under each project number the decision asks about, the project
 // file's stamp and, where the decision needs them, who and what it holds.
 // The question before a save and the save under its journal's hold each
 // decide from one such reading (CSaveDecision), so that the words the user
@@ -40,7 +41,7 @@ public:
     bool m_bThere = false;
     bool m_bStamped = false;
     AfxFileStamp m_stamp;
-    bool m_bRead = false;
+    bool m_bRead = false;  // false for a file there that could not be read (held, cut short, damaged)
     CWorkspaceFile m_listed;
 // The project files, by suffix, as far as they were looked at. Facts made
 // by hand (m_bOnDisk false) have no file but those given.
@@ -69,5 +70,6 @@ public:
     static CSaveFacts Gather(const CString& sPath, bool bOwnFile);
 
 private:
+    bool ReadWorkspaceFile();
     static Stored ReadStoredProject(const CString& sFile, ProjectFile& rFile);
 };

@@ -108,7 +108,9 @@ BOOL CVestolarApp::SaveWorkspaceCommand(BOOL bAlwaysAsk)
 // as it was asked about, No chooses another file (rsPath), which is checked
 // in turn; Cancel, or the save dialog cancelled, saves nothing. Where the
 // question would name nothing, nothing is asked: the save writes what
-// changed here and takes the other program's versions of the rest.
+// changed here and takes the other program's versions of the rest. A file
+// that could not be read, after the wait for it, or another workspace saved
+// onto the name, is always asked about.
 BOOL CVestolarApp::AgreeToTheFileSavedOver(CString& rsPath)
 {
     for (;;) {
@@ -202,13 +204,17 @@ BOOL CVestolarApp::AskToReplace(const CString& sPath, const CSaveDecision& decis
 // program deleted: Yes closes those not changed here and saves those changed
 // here again; and the projects deleted here that the other program saved
 // since, which Yes keeps and opens here again. Each file goes with the
-// title it holds. Cancel is the
+// title it holds. A file that could not be read is told as such, and
+// another workspace saved onto the name too. Cancel is the
 // default: Enter pressed at once saves nothing.
 int CVestolarApp::AskAboutChangedFile(const CString& sPath, const CSaveDecision& decision) const
 {
     CString sPrompt;
-    AfxFormatString2(sPrompt, IDS_WORKSPACE_CHANGED_ON_DISK, sPath,
-                     ParagraphOf(IDS_WORKSPACE_FILES_NOT_HELD, NamesOf(decision.ProjectFilesNotHeld())) +
+    const CString sAnotherWorkspace = decision.IsAnotherWorkspaceSavedOverIt() ? sPath : CString();
+    AfxFormatString2(sPrompt, decision.IsWorkspaceFileUnread() ? IDS_WORKSPACE_FILE_UNREAD : IDS_WORKSPACE_CHANGED_ON_DISK,
+                     sPath,
+                     ParagraphOf(IDS_WORKSPACE_ANOTHER_SAVED_OVER, sAnotherWorkspace) +
+                         ParagraphOf(IDS_WORKSPACE_FILES_NOT_HELD, NamesOf(decision.ProjectFilesNotHeld())) +
                          ParagraphOf(IDS_WORKSPACE_CHANGED_IN_BOTH, NamesOf(decision.ProjectsChangedElsewhere())) +
                          ParagraphOf(IDS_WORKSPACE_DELETED_THERE, NamesOf(decision.ProjectsDeletedElsewhere(false))) +
                          ParagraphOf(IDS_WORKSPACE_DELETED_THERE_CHANGED_HERE,

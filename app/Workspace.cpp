@@ -186,6 +186,7 @@ void CWorkspace::ClearWorkspace(const CString& sUntitled)
     m_bWorkspaceModified = false;
     m_fileStamp = AfxFileStamp();
     m_sIdentity.Empty();
+    m_bIdentityOfBytes = false;
     m_nActiveProjectAsShown = -1;
     m_projectFiles.clear();
     ForgetAgreements();
@@ -217,6 +218,7 @@ CSaveDecision::Window CWorkspace::WindowAsLastSeen() const
     window.m_isChangedHere = [this](CProjectDoc& project) { return IsChangedHere(project) != FALSE; };
     window.m_fileStamp = m_fileStamp;
     window.m_sIdentity = m_sIdentity;
+    window.m_bIdentityOfBytes = m_bIdentityOfBytes;
     window.m_knownStampOf = [this](const std::string& sKey) -> const AfxFileStamp* {
         const auto it = m_projectFiles.find(sKey);
         return it != m_projectFiles.end() ? &it->second.m_stamp : nullptr;
@@ -286,6 +288,7 @@ void CWorkspace::KeepSavedFiles(const CString& sPath, const SavePlan& plan)
     m_saDeletedProjectFiles.Copy(plan.m_saRemovedFiles);
     m_fileStamp = plan.m_workspaceStamp;
     m_sIdentity = plan.m_pFile->m_sIdentity;
+    m_bIdentityOfBytes = plan.m_pFile->m_bIdentityOfBytes;
     m_nActiveProjectAsShown = m_nActiveProject;
 }
 
@@ -452,8 +455,10 @@ CWorkspace::SaveOutcome CWorkspace::WriteWorkspaceFiles(const CString& sPath, Sa
             rPlan.m_aWrittenContents.push_back(pProject->UserContentHash());
             CProjectFile::Write(*pProject, save.Add(CProjectFile::PathOf(sPath, pProject->m_nProjectNumber)));
         }
-        if (decision.IsWorkspaceFileToWrite(rPlan, m_nActiveProject))
+        if (decision.IsWorkspaceFileToWrite(rPlan, m_nActiveProject)) {
+            rFile.m_bIdentityOfBytes = false;
             rFile.Write(save.Add(sPath));
+        }
         for (int i = 0; i < rsRemovedFiles.GetSize(); ++i)
             save.Remove(rsRemovedFiles[i]);
         CFileException unfinished;
@@ -620,6 +625,7 @@ CProjectDoc* CWorkspace::ReadWorkspace(const CString& sPath)
     m_sWorkspacePath = sPath;
     m_fileStamp = stamp;
     m_sIdentity = file.m_sIdentity;
+    m_bIdentityOfBytes = file.m_bIdentityOfBytes;
     // The workspace shows the name of the file opened: a copy made outside
     // the program still holds the title of the file it was copied from.
     m_sWorkspaceTitle = FileNameOf(sPath);

@@ -194,10 +194,11 @@ private:
     void TakeActiveProject(int nStoredActiveProject);
 
     // The workspace file as this workspace last read or wrote it, its
-    // identity (CWorkspaceFile::m_sIdentity), and the active project the
-    // open or the save left.
+    // identity (CWorkspaceFile::m_sIdentity, m_bIdentityOfBytes), and the
+    // active project the open or the save left.
     AfxFileStamp m_fileStamp;
     CString m_sIdentity;
+    bool m_bIdentityOfBytes = false;
     int m_nActiveProjectAsShown = -1;
     // Each project file as this workspace last read or wrote it, by suffix.
     std::map<std::string, ProjectFileVersion> m_projectFiles;

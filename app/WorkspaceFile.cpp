@@ -60,14 +60,21 @@ void CWorkspaceFile::LoadRecord(CArchive& ar)
 }
 
 // A file that cannot be read whole is told by its name, not by the record
-// that was damaged.
+// that was damaged. A file without an identity takes that of its bytes,
+// read while no one may write them.
 CWorkspaceFile CWorkspaceFile::Load(LPCTSTR lpszPath)
 {
     CWorkspaceFile workspace;
-    CFile file(lpszPath, CFile::modeRead | CFile::shareExclusive);
-    CArchive ar(&file, CArchive::load, kArchiveBufferSize);
-    CDamagedFileException::Naming(lpszPath, IDS_DAMAGED_WORKSPACE_FILE, [&] { workspace.Serialize(ar); },
-                                  IDS_NEWER_VERSION_FILE);
+    CFile file(lpszPath, CFile::modeRead | CFile::shareDenyWrite);
+    {
+        CArchive ar(&file, CArchive::load, kArchiveBufferSize);
+        CDamagedFileException::Naming(lpszPath, IDS_DAMAGED_WORKSPACE_FILE, [&] { workspace.Serialize(ar); },
+                                      IDS_NEWER_VERSION_FILE);
+    }
+    if (workspace.m_sIdentity.IsEmpty()) {
+        workspace.m_sIdentity = IdentityOfBytes(file);
+        workspace.m_bIdentityOfBytes = true;
+    }
     return workspace;
 }
 

@@ -9,7 +9,8 @@
 //   4. the active project's number (schema 2 only; -1 after schema 1),
 //   5. the workspace's identity: the mark "VWID" and a string, after every
 //      field an earlier version reads, which therefore never reaches it.
-//      A file of an earlier version ends before it: its identity is empty.
+//      A file of an earlier version ends before it, and a damaged identity
+//      is none: such a file is known by the identity of its bytes.
 // Reading goes into a fresh object that the caller takes over only when the
 // whole file was read; a file that cannot be read is told by its name.
 
@@ -24,14 +25,19 @@ public:
     CString m_sWorkspaceTitle;
     int m_nActiveProject = -1;
     // Which workspace this is: kept by every save onto its file, new for a
-    // save under another name (CProjectDoc::NewIdentity); empty in a file
-    // an earlier version wrote.
+    // save under another name (CProjectDoc::NewIdentity). A file that holds
+    // none (an earlier version wrote it, or its identity is damaged) is
+    // read with the identity of its bytes (m_bIdentityOfBytes), which every
+    // program that reads the same file gives it.
     CString m_sIdentity;
+    bool m_bIdentityOfBytes = false;
 
     void Serialize(CArchive& ar) override;
 
 // Whole files. Failures throw the framework's file and archive exceptions;
-// a failed save leaves the previous file as it was.
+// a failed save leaves the previous file as it was. A file is read with
+// other readers let in (a backup or search tool reading it too), writers
+// kept out while it is read.
     static CWorkspaceFile Load(LPCTSTR lpszPath);
     void Save(LPCTSTR lpszPath) const;
     // Writes the workspace file beside the target of save, which replaces it.

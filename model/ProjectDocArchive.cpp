@@ -63,17 +63,6 @@ bool IsStorableProjectNumber(int nNumber)
 // earlier version stops before it, and a file without it has none.
 const IdentityMark kIdentityMark = {'V', 'S', 'I', 'D'};
 
-// A 64-bit FNV-1a hash of the bytes of a memory file.
-unsigned long long HashOf(CMemFile& file)
-{
-    unsigned long long nHash = 14695981039346656037ull;
-    file.SeekToBegin();
-    BYTE by = 0;
-    while (file.Read(&by, 1) == 1)
-        nHash = (nHash ^ by) * 1099511628211ull;
-    return nHash;
-}
-
 } // namespace
 
 // Everything a project file holds, read aside before the document takes it.
@@ -195,9 +184,7 @@ CString CProjectDoc::IdentityOfContent()
     StoreBody(ar);
     ar.Close();
     SetProjectCounter(nCounter);
-    CString sIdentity;
-    sIdentity.Format("%016llx", HashOf(file));
-    return sIdentity;
+    return IdentityOfBytes(file);
 }
 
 // What the user made of the project, in one number: every field its file

@@ -54,6 +54,24 @@ bool IsOpenElsewhere(const CString& sPath)
     return error.m_nCause == CFileException::sharingViolation;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// One step of the wait for a file another program holds, reported as a step
+// of the save of sTarget; false once the wait, which starts at the first
+// failure (bFirst), is over.
+bool WaitAStep(bool bFirst, Clock::time_point& rGiveUpAt, const CString& sTarget)
+{
+    const Clock::time_point now = Clock::now();
+    if (bFirst)
+        rGiveUpAt = now + kHeldWaitLimit;
+    if (now >= rGiveUpAt)
+        return false;
+    CAtomicFile::ReportSaveStep(CAtomicFile::stepWaitingForHeldFile, sTarget);
+    const auto step = std::min<Clock::duration>(kHeldWaitStep, rGiveUpAt - now);
+    g_pHeldFileWait(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(step).count()));
+    return true;
+}
+
 // Runs attempt until it succeeds, fails for another cause than a file held
 // for a moment, or the wait is over; each wait is reported as a step of
 // the save of sTarget. False, with the last failure in rError, when it
@@ -61,22 +79,15 @@ bool IsOpenElsewhere(const CString& sPath)
 bool TryWhileHeld(const CString& sHeldPath, const CString& sTarget, AfxFileError& rError,
                   const std::function<bool(AfxFileError&)>& attempt)
 {
-    using Clock = std::chrono::steady_clock;
     Clock::time_point giveUpAt;
     for (bool bFirst = true; !attempt(rError); bFirst = false) {
         if (!MayBeHeldForAMoment(rError, sHeldPath))
             return false;
-        const Clock::time_point now = Clock::now();
-        if (bFirst)
-            giveUpAt = now + kHeldWaitLimit;
-        if (now >= giveUpAt) {
+        if (!WaitAStep(bFirst, giveUpAt, sTarget)) {
             if (rError.m_nCause == CFileException::accessDenied && IsOpenElsewhere(sHeldPath))
                 rError.m_nCause = CFileException::sharingViolation;
             return false;
         }
-        CAtomicFile::ReportSaveStep(CAtomicFile::stepWaitingForHeldFile, sTarget);
-        const auto step = std::min<Clock::duration>(kHeldWaitStep, giveUpAt - now);
-        g_pHeldFileWait(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(step).count()));
     }
     return true;
 }
@@ -124,6 +135,16 @@ void CAtomicFile::ReportSaveStep(SaveStep nStep, const CString& sTargetPath)
 void CAtomicFile::SetHeldFileWait(HeldFileWait pWait)
 {
     g_pHeldFileWait = pWait != nullptr ? pWait : SleepForHeldFile;
+}
+
+BOOL CAtomicFile::WaitUntilRead(const CString& sPath, const std::function<bool()>& read)
+{
+    Clock::time_point giveUpAt;
+    for (bool bFirst = true; !read(); bFirst = false) {
+        if (!WaitAStep(bFirst, giveUpAt, sPath))
+            return FALSE;
+    }
+    return TRUE;
 }
 
 // A file beside the target that another program holds for a moment (it

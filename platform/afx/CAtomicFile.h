@@ -63,6 +63,11 @@ public:
 // keeps them alive meanwhile (null: a sleep again).
     typedef void (*HeldFileWait)(int nMilliseconds);
     static void SetHeldFileWait(HeldFileWait pWait);
+// Tries read until it succeeds, waiting between the tries as for a file
+// another program holds (each wait a step of the save of sPath): a file
+// that another program holds, or is still writing in place (a copy), may
+// be read a moment later. FALSE once the wait is over.
+    static BOOL WaitUntilRead(const CString& sPath, const std::function<bool()>& read);
 
 private:
     void NamingTheTarget(const std::function<void()>& action);

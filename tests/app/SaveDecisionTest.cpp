@@ -250,8 +250,9 @@ std::string TitlesOf(const std::vector<CProjectDoc*>& aProjects)
 // not, whatever it lists. A file or a window without an identity (an
 // earlier version wrote the file) is decided by what the file lists. A
 // project deleted here that the other program saved since stays, and this
-// window opens it again. Every row that asks names what Yes does; every row
-// that names nothing asks nothing.
+// window opens it again. Every row that asks names what Yes does; a version
+// of this workspace that names nothing asks nothing, and a file that is not
+// this workspace's is always asked about.
 TEST(CSaveDecision, KnowsAVersionOfThisWorkspaceByItsIdentityWhateverItLists)
 {
     enum class Under { known, gone, theirs };
@@ -283,9 +284,9 @@ TEST(CSaveDecision, KnowsAVersionOfThisWorkspaceByItsIdentityWhateverItLists)
          ".003", "", "First Second", "", "", "", "First (w.vsp.001), Second (w.vsp.002)", "New (w.vsp.003)", "",
          false, true},
         {"another workspace saved onto the name, listing nothing", Identity::another, true, false, Under::gone,
-         Under::gone, false, ".001 .002", ".001 .002", "", "", "", "", "", "", "", true, false},
+         Under::gone, false, ".001 .002", ".001 .002", "", "", "", "", "", "", "", false, false},
         {"a file an earlier version wrote, listing nothing", Identity::none, true, false, Under::gone, Under::gone,
-         false, ".001 .002", ".001 .002", "", "", "", "", "", "", "", true, false},
+         false, ".001 .002", ".001 .002", "", "", "", "", "", "", "", false, false},
         {"a file without identity here, its first save elsewhere gave one", Identity::same, false, false,
          Under::known, Under::theirs, false, ".001 .002", "", "", "Second", "", "", "", "", "", true, true},
         {"deleted here, saved there", Identity::same, true, true, Under::known, Under::theirs, false, ".001 .002", "",
@@ -333,6 +334,7 @@ TEST(CSaveDecision, KnowsAVersionOfThisWorkspaceByItsIdentityWhateverItLists)
         EXPECT_EQ(row.lpszNotHeld, NamesOf(decision.ProjectFilesNotHeld()));
         EXPECT_EQ(row.lpszDeletedHereSavedThere, NamesOf(decision.ProjectsDeletedHereSavedElsewhere()));
         EXPECT_EQ(row.bNothingToDecide, decision.LeavesNothingToDecide());
+        EXPECT_EQ(row.eOnDisk != Identity::same, decision.IsAnotherWorkspaceSavedOverIt());
         CWorkspaceFile file;
         CSaveDecision::Plan plan;
         plan.m_pFile = &file;

@@ -1276,6 +1276,48 @@ TEST_F(ShellApp, ASaveOntoAWorkspaceAnotherProgramSavedAsksFirst)
     }
 }
 
+// Another program saved the workspace with a fourth project, and the file
+// is then cut short (a copy that stopped halfway): File > Save waits for it,
+// then asks, saying it cannot be read and may list projects of another
+// program. Cancel leaves it as it is; Yes saves this window's projects over
+// it, the other's project file left on disk.
+TEST_F(ShellApp, AWorkspaceFileThatCannotBeReadIsAskedAboutBeforeItIsSavedOver)
+{
+    struct Row {
+        const char* lpszCase;
+        int nAnswer;
+        bool bSaved;
+    };
+    const Row rows[] = {
+        {"Cancel", IDCANCEL, false},
+        {"Yes", IDYES, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        const std::string sPath = Workspace("W.vsp");
+        CVestolarApp& app = StartWithThreeProjectsSaved(sPath);
+        ASSERT_FALSE(HasFatalFailure());
+        AnotherProgramAddsAProjectFile(sPath, ".004", ".003");
+        const std::vector<char> whole = FileBytes(sPath);
+        const std::vector<char> cut(whole.begin(), whole.begin() + 6);
+        WriteBytes(sPath, cut.data(), cut.size());
+        m_Boxes.Answer({row.nAnswer});
+
+        SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
+
+        ASSERT_EQ(1u, m_Boxes.m_boxes.size());
+        ExpectBoxSays(0, sPath + " cannot be read now: another program holds it, or it is cut short or damaged. It "
+                                 "may list projects that another program saved into the workspace.\n\nYes saves");
+        if (row.bSaved)
+            EXPECT_EQ(3, CWorkspaceFile::Load(sPath.c_str()).m_saProjectSuffixes.GetSize());
+        else
+            EXPECT_EQ(cut, FileBytes(sPath));
+        EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA((sPath + ".004").c_str()));
+        EndProgram();
+        m_Boxes.m_boxes.clear();
+    }
+}
+
 // Another program saves the workspace again while the question about its
 // first save is up: Yes finds the workspace other than asked about once the
 // save holds it, writes nothing, and asks again, naming the other's second

@@ -119,11 +119,68 @@ TEST(CWorkspaceFile, ReportsAFileThatEndsAfterTheSuffixesAsItsEnd)
 {
     EXPECT_EQ(CArchiveException::endOfFile, ArchiveCause([] { LoadFileBytes(kTwoSuffixes + ClassRecord(2) + Bytes{9} + "Pla"); }));
     EXPECT_EQ(CArchiveException::endOfFile, ArchiveCause([] { LoadFileBytes(kTwoSuffixes + ClassRecord(2) + Bytes{2} + "ws" + Bytes{1, 0}); }));
-    // An identity cut short is a damaged file, not one of an earlier version.
-    EXPECT_EQ(CArchiveException::endOfFile, ArchiveCause([] {
-                  LoadFileBytes(kTwoSuffixes + ClassRecord(2) + Bytes{2} + "ws" + Bytes{1, 0, 0, 0} + "VWID" +
-                                Bytes{32} + "0123");
-              }));
+}
+
+// The identity only tells files apart: a file whose identity is damaged
+// reads whole, its list, title and active project as written, and has none.
+TEST(CWorkspaceFile, ReadsADamagedIdentityAsNone)
+{
+    const Bytes kBeforeIdentity = kTwoSuffixes + ClassRecord(2) + Bytes{2} + "ws" + Bytes{5, 0, 0, 0};
+    struct Row {
+        const char* lpszCase;
+        Bytes identity;
+    };
+    const Row rows[] = {
+        {"mark cut short", Bytes{} + "VW"},
+        {"another mark", Bytes{} + "VXID" + Bytes{32} + kIdentity},
+        {"mark alone", Bytes{} + "VWID"},
+        {"identity cut short", Bytes{} + "VWID" + Bytes{32} + "0123"},
+        {"long length cut short", Bytes{} + "VWID" + Bytes{0xFF, 0x20}},
+        {"length beyond the file", Bytes{} + "VWID" + Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F} + "0123"},
+        {"not hex digits", Bytes{} + "VWID" + Bytes{32} + "0123456789abcdef0123456789abcdeg"},
+        {"another length", Bytes{} + "VWID" + Bytes{8} + "01234567"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CWorkspaceFile read;
+        try {
+            read = LoadFileBytes(kBeforeIdentity + row.identity);
+        } catch (const CArchiveException& e) {
+            ADD_FAILURE() << "refused, cause " << e.m_cause;
+            continue;
+        }
+        ASSERT_EQ(2, read.m_saProjectSuffixes.GetSize());
+        EXPECT_EQ(CString(".012"), read.m_saProjectSuffixes[1]);
+        EXPECT_EQ(CString("ws"), read.m_sWorkspaceTitle);
+        EXPECT_EQ(5, read.m_nActiveProject);
+        EXPECT_EQ(CString(), read.m_sIdentity);
+    }
+}
+
+// A file that holds no identity is known by its bytes: every program that
+// reads the same file gives it the same identity, and a file saved again
+// by an earlier version, with other bytes, another. A stored identity is
+// the file's own.
+TEST(CWorkspaceFile, KnowsAFileWithoutIdentityByItsBytes)
+{
+    const Bytes kEarlier = kTwoSuffixes + ClassRecord(2) + Bytes{2} + "ws" + Bytes{5, 0, 0, 0};
+    CTestFilePath path(".vsp");
+    const auto load = [&](const Bytes& bytes) {
+        WriteFileBytes(path.Get(), bytes);
+        return CWorkspaceFile::Load(path.Get());
+    };
+
+    const CWorkspaceFile first = load(kEarlier);
+    const CWorkspaceFile again = load(kEarlier);
+    const CWorkspaceFile savedAgain = load(kTwoSuffixes + ClassRecord(2) + Bytes{2} + "ws" + Bytes{12, 0, 0, 0});
+    const CWorkspaceFile stored = load(kEarlier + "VWID" + Bytes{32} + kIdentity);
+
+    EXPECT_TRUE(first.m_bIdentityOfBytes);
+    EXPECT_EQ(16, first.m_sIdentity.GetLength());
+    EXPECT_EQ(first.m_sIdentity, again.m_sIdentity);
+    EXPECT_NE(first.m_sIdentity, savedAgain.m_sIdentity);
+    EXPECT_FALSE(stored.m_bIdentityOfBytes);
+    EXPECT_EQ(CString(kIdentity), stored.m_sIdentity);
 }
 
 TEST(CWorkspaceFile, SavesAWholeFileAndReadsItBack)

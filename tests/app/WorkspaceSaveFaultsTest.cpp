@@ -820,6 +820,18 @@ struct Expected {
     std::set<std::string> removed;
 };
 
+// The projects of state listed in the order of those numbers.
+CSavedState InTheOrderOf(const std::vector<int>& aNumbers, const CSavedState& state)
+{
+    CSavedState ordered;
+    for (int nNumber : aNumbers) {
+        const auto it = std::find(state.m_aNumbers.begin(), state.m_aNumbers.end(), nNumber);
+        ordered.m_aNumbers.push_back(nNumber);
+        ordered.m_aNames.push_back(state.m_aNames[static_cast<size_t>(it - state.m_aNumbers.begin())]);
+    }
+    return ordered;
+}
+
 Expected ExpectedOf(const Cell& cell, const Scope& scope)
 {
     Expected expected;
@@ -852,8 +864,9 @@ Expected ExpectedOf(const Cell& cell, const Scope& scope)
         expected.opened.m_aNames.push_back("New");
         expected.opened.m_aNumbers.push_back(scope.nProjects + 1);
     }
-    // The workspace file is written when the list changes or a project
-    // file is written or removed.
+    // The workspace file is written when the files listed change or a
+    // project file is written or removed; the order alone is no change, and
+    // the file keeps the other program's.
     std::vector<int> aListedThere;
     for (int i = 0; i < scope.nProjects; ++i) {
         const bool bActedOn = std::count(scope.aActedOn.begin(), scope.aActedOn.end(), i) > 0;
@@ -862,8 +875,12 @@ Expected ExpectedOf(const Cell& cell, const Scope& scope)
     }
     if (cell.eThere == There::madeNew)
         aListedThere.push_back(scope.nProjects + 1);
-    if (!expected.written.empty() || !expected.removed.empty() || aListedThere != expected.opened.m_aNumbers)
+    if (!expected.written.empty() || !expected.removed.empty() ||
+        std::set<int>(aListedThere.begin(), aListedThere.end()) !=
+            std::set<int>(expected.opened.m_aNumbers.begin(), expected.opened.m_aNumbers.end()))
         expected.written.insert("");
+    else
+        expected.opened = InTheOrderOf(aListedThere, expected.opened);
     return expected;
 }
 
@@ -949,6 +966,351 @@ TEST(CWorkspaceSaveFaults, ASaveDecidesWhatEachProgramDidToEachProjectOfTheWorks
             EXPECT_EQ(expected.written, written);
             EXPECT_EQ(expected.removed, removed);
         }
+    }
+}
+
+// What this program reads of the workspace file is all the save decides
+// on, and one workspace keeps one identity, whatever two programs do in
+// turn.
+namespace read_and_known {
+
+using decision_table::kFiles;
+using decision_table::NamedBy;
+using decision_table::OpenedAfresh;
+
+// The files of kFiles that differ between two sets of stamps, and those
+// gone: a file written again, even with the same bytes, has another stamp.
+std::set<std::string> WrittenBetween(const std::string& sPath, const std::vector<AfxFileStamp>& aBefore)
+{
+    const std::vector<AfxFileStamp> aAfter = StampsOf(sPath, kFiles);
+    std::set<std::string> written;
+    for (size_t i = 0; i < kFiles.size(); ++i) {
+        if (!(aBefore[i] == aAfter[i]))
+            written.insert(kFiles[i]);
+    }
+    return written;
+}
+
+// A workspace of P1, P2 and P3 saved at a path of the test's own.
+std::string SavedThreeProjects(CTestFiles& files, const std::string& sName)
+{
+    const std::string sPath = files.Workspace(sName.c_str());
+    files.Track(sPath + ".~sv");
+    SaveAnEarlierWorkspace(sPath, {"P1", "P2", "P3"});
+    return sPath;
+}
+
+// Whether the save onto sPath asks the user first.
+bool Asks(const CSaveDecision& decision)
+{
+    return !decision.IsAsAgreed() && !decision.LeavesNothingToDecide();
+}
+
+// File > Save as the user gives it, Yes to the question where it asks;
+// whether the save asked is rAsked. False when it failed.
+bool SaveSayingYes(CTestWorkspace& workspace, const std::string& sPath, bool& rAsked)
+{
+    const CSaveDecision decision = workspace.SaveDecisionFor(sPath.c_str());
+    rAsked = Asks(decision);
+    workspace.AgreeToSaveOver(decision.AgreementTo(decision.ProjectsChangedElsewhere()));
+    return workspace.SaveWorkspace(sPath.c_str()) != FALSE && workspace.m_aErrors.empty();
+}
+
+// Another program that keeps its workspace open between its acts, each done
+// when told, in turn: its window remembers what it read and wrote, as a
+// program the user goes back to does.
+class CAnotherProgramAtWork {
+public:
+    typedef std::function<bool(CTestWorkspace& there)> Act;
+
+    explicit CAnotherProgramAtWork(std::vector<Act> acts)
+    {
+        int aToIt[2] = {-1, -1};
+        int aFromIt[2] = {-1, -1};
+        EXPECT_EQ(0, pipe(aToIt));
+        EXPECT_EQ(0, pipe(aFromIt));
+        m_pid = StartAnotherProgram([&] {
+            close(aToIt[1]);
+            close(aFromIt[0]);
+            CTestWorkspace there;
+            char cGo = 0;
+            for (const Act& act : acts) {
+                if (read(aToIt[0], &cGo, 1) != 1)
+                    return false;
+                const char cDone = act(there) ? 1 : 0;
+                if (write(aFromIt[1], &cDone, 1) != 1)
+                    return false;
+            }
+            return true;
+        });
+        close(aToIt[0]);
+        close(aFromIt[1]);
+        m_nToIt = aToIt[1];
+        m_nFromIt = aFromIt[0];
+    }
+    CAnotherProgramAtWork(const CAnotherProgramAtWork&) = delete;
+    CAnotherProgramAtWork& operator=(const CAnotherProgramAtWork&) = delete;
+    ~CAnotherProgramAtWork()
+    {
+        close(m_nToIt);
+        close(m_nFromIt);
+        EndOfAnotherProgram(m_pid);
+    }
+
+    // Its next act: whether it did what it was to do.
+    bool DoesItsNextAct()
+    {
+        const char cGo = 1;
+        char cDone = 0;
+        return write(m_nToIt, &cGo, 1) == 1 && read(m_nFromIt, &cDone, 1) == 1 && cDone == 1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_nToIt = -1;
+    int m_nFromIt = -1;
+};
+
+// The workspace file's bytes as the save finds them, made from the file
+// another program saved: as it is, cut short in its list, cut in its
+// identity, its identity of other characters.
+Bytes AsSaved(const Bytes& bytes)
+{
+    return bytes;
+}
+
+Bytes CutInItsList(const Bytes& bytes)
+{
+    return Bytes(bytes.begin(), bytes.begin() + 6);
+}
+
+// The identity is the last 37 bytes: the mark, its length and 32 digits.
+Bytes CutInItsIdentity(const Bytes& bytes)
+{
+    return Bytes(bytes.begin(), bytes.end() - 20);
+}
+
+Bytes IdentityOfOtherCharacters(const Bytes& bytes)
+{
+    Bytes damaged = bytes;
+    damaged[damaged.size() - 1] = 'z';
+    return damaged;
+}
+
+// A file cut short that a copy still writes: it is whole again once the
+// save has waited a step for it.
+std::string s_sCopiedPath;
+Bytes s_copiedBytes;
+
+void FinishTheCopy(CAtomicFile::SaveStep nStep, const CString&)
+{
+    if (nStep != CAtomicFile::stepWaitingForHeldFile || s_sCopiedPath.empty())
+        return;
+    WriteFileBytes(s_sCopiedPath.c_str(), s_copiedBytes);
+    s_sCopiedPath.clear();
+}
+
+} // namespace read_and_known
+
+// Three projects; here the first is renamed; another program adds a fourth
+// and saves. The save here reads the workspace file as that program left
+// it, or cut short, or with its identity damaged: a file it can read (a
+// damaged identity is none, and its list tells it is this workspace's) is
+// asked about by what it lists, the fourth project kept; one it cannot read
+// even after its wait is asked about as such, naming nothing, and Yes saves
+// this window's projects over it, the fourth project's file left on disk. A
+// copy that finishes during the wait is read whole.
+TEST(CWorkspaceSaveFaults, ASaveDecidesOnlyOnWhatItReadOfTheWorkspaceFile)
+{
+    using namespace read_and_known;
+    struct Row {
+        const char* lpszCase;
+        Bytes (*spoil)(const Bytes& bytes);
+        bool bCopyFinishes;
+        bool bUnread;
+    };
+    const Row rows[] = {
+        {"as the other program saved it", AsSaved, false, false},
+        {"cut short in its list", CutInItsList, false, true},
+        {"cut short, the copy finishing during the wait", CutInItsList, true, false},
+        {"cut in its identity", CutInItsIdentity, false, false},
+        {"its identity of other characters", IdentityOfOtherCharacters, false, false},
+    };
+    int nRow = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        const std::string sPath = SavedThreeProjects(files, "W" + std::to_string(++nRow));
+        ASSERT_FALSE(HasFatalFailure());
+        CTestWorkspace here;
+        ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+        here.Project(0).m_sName = "P1 here";
+        ASSERT_TRUE(AnotherProgramSaves(sPath, [](CTestWorkspace& other) { other.AddProject("P4"); }));
+        const Bytes saved = ReadFileBytes(sPath.c_str());
+        WriteFileBytes(sPath.c_str(), row.spoil(saved));
+        s_sCopiedPath = row.bCopyFinishes ? sPath : std::string();
+        s_copiedBytes = saved;
+        CAtomicFile::SetSaveStepHook(FinishTheCopy);
+        const std::vector<AfxFileStamp> aBefore = StampsOf(sPath, kFiles);
+
+        const CSaveDecision decision = here.SaveDecisionFor(sPath.c_str());
+        CAtomicFile::SetSaveStepHook(nullptr);
+        EXPECT_TRUE(Asks(decision));
+        EXPECT_EQ(row.bUnread, decision.IsWorkspaceFileUnread());
+        EXPECT_FALSE(decision.IsAnotherWorkspaceSavedOverIt());
+        EXPECT_EQ(row.bUnread ? std::set<std::string>{} : std::set<std::string>{"P4"}, NamedBy(decision));
+        here.AgreeToSaveOver(decision.AgreementTo({}));
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+
+        EXPECT_EQ(Texts{}, here.m_aErrors);
+        const CSavedState opened = row.bUnread ? CSavedState{{"P1 here", "P2", "P3"}, {1, 2, 3}}
+                                               : CSavedState{{"P1 here", "P2", "P3", "P4"}, {1, 2, 3, 4}};
+        EXPECT_EQ(opened, OpenedAfresh(sPath));
+        EXPECT_EQ((std::set<std::string>{"", ".001"}), WrittenBetween(sPath, aBefore));
+        EXPECT_TRUE(FileExists(sPath + ".004"));
+    }
+}
+
+// A workspace folder copied by hand: this program opens the copy; another
+// opens the original and saves it as the copy (Yes to replacing it). The
+// file there is now the other program's workspace, of another identity:
+// every later save of either program onto it asks first, and the user's
+// answer stands; no deletion of one comes back in the other unseen.
+TEST(CWorkspaceSaveFaults, ASaveAsOntoAWorkspaceAnotherProgramHoldsLeavesEachKnowingWhichIsWhich)
+{
+    using namespace read_and_known;
+    CTestFiles files;
+    const std::string sOriginal = SavedThreeProjects(files, "W");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string sFolder = ::testing::UnitTest::GetInstance()->current_test_info()->name() + std::string("_copy");
+    const std::string sPath = sFolder + "/" + sOriginal;
+    files.Track(sPath);
+    files.Track(sPath + ".~sv");
+    for (int n = 1; n <= 9; ++n)
+        files.Track(sPath + static_cast<LPCTSTR>(CWorkspaceFile::SuffixOf(n)));
+    files.Track(sFolder);
+    MakeFolder(sFolder);
+    for (const char* lpszSuffix : {"", ".001", ".002", ".003"})
+        WriteFileBytes((sPath + lpszSuffix).c_str(), ReadFileBytes((sOriginal + lpszSuffix).c_str()));
+    CTestWorkspace here;
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+
+    // Its Save As, then its Ctrl+S, which asks: the user cancels.
+    CAnotherProgramAtWork other({[&](CTestWorkspace& there) {
+                                     return there.ReadWorkspace(sOriginal.c_str()) != nullptr &&
+                                            there.SaveOver(sPath) != FALSE;
+                                 },
+                                 [&](CTestWorkspace& there) {
+                                     const CSaveDecision decision = there.SaveDecisionFor(sPath.c_str());
+                                     return Asks(decision) && decision.IsAnotherWorkspaceSavedOverIt();
+                                 }});
+    ASSERT_TRUE(other.DoesItsNextAct());
+
+    // Here, nothing changed: asked, the user cancels, and nothing is written.
+    const CSaveDecision unchanged = here.SaveDecisionFor(sPath.c_str());
+    EXPECT_TRUE(Asks(unchanged));
+    EXPECT_TRUE(unchanged.IsAnotherWorkspaceSavedOverIt());
+
+    // Here P2 deleted: asked, naming P2 as saved there since; Yes keeps it.
+    const std::vector<AfxFileStamp> aBefore = StampsOf(sPath, kFiles);
+    decision_table::DeleteProjects(here, sPath, {1});
+    const CSaveDecision deleted = here.SaveDecisionFor(sPath.c_str());
+    EXPECT_TRUE(Asks(deleted));
+    EXPECT_EQ(std::set<std::string>{"P2"}, NamedBy(deleted));
+    here.AgreeToSaveOver(deleted.AgreementTo({}));
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_EQ(Texts{}, here.m_aErrors);
+    EXPECT_EQ((std::set<std::string>{""}), WrittenBetween(sPath, aBefore));
+    const CSavedState listed = {{"P1", "P3", "P2"}, {1, 3, 2}};
+    EXPECT_EQ(listed, OpenedAfresh(sPath));
+
+    // The other program's Ctrl+S asks too, and its Cancel writes nothing.
+    const std::vector<AfxFileStamp> aHere = StampsOf(sPath, kFiles);
+    EXPECT_TRUE(other.DoesItsNextAct());
+    EXPECT_EQ(std::set<std::string>{}, WrittenBetween(sPath, aHere));
+    EXPECT_EQ(listed, OpenedAfresh(sPath));
+}
+
+// A workspace file of an earlier version (no identity) that two programs
+// opened is one workspace to both: the other deletes every project and
+// saves; this program's save, nothing changed here, asks about each and
+// Yes closes them, writing nothing; saves after that in either program
+// write nothing either.
+TEST(CWorkspaceSaveFaults, AnEarlierVersionsFileOpenedByTwoProgramsKeepsOneIdentity)
+{
+    using namespace read_and_known;
+    CTestFiles files;
+    const std::string sPath = SavedThreeProjects(files, "W");
+    ASSERT_FALSE(HasFatalFailure());
+    const Bytes saved = ReadFileBytes(sPath.c_str());
+    WriteFileBytes(sPath.c_str(), Bytes(saved.begin(), saved.end() - 37));
+    CTestWorkspace here;
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+    bool bAsked = false;
+    CAnotherProgramAtWork other({[&](CTestWorkspace& there) {
+                                     if (there.ReadWorkspace(sPath.c_str()) == nullptr)
+                                         return false;
+                                     decision_table::DeleteProjects(there, sPath, {0, 1, 2});
+                                     return SaveSayingYes(there, sPath, bAsked) && !bAsked;
+                                 },
+                                 [&](CTestWorkspace& there) {
+                                     return SaveSayingYes(there, sPath, bAsked) && !bAsked;
+                                 }});
+    ASSERT_TRUE(other.DoesItsNextAct());
+    const std::vector<AfxFileStamp> aBefore = StampsOf(sPath, kFiles);
+
+    const CSaveDecision decision = here.SaveDecisionFor(sPath.c_str());
+    EXPECT_TRUE(Asks(decision));
+    EXPECT_EQ((std::set<std::string>{"P1", "P2", "P3"}), NamedBy(decision));
+    here.AgreeToSaveOver(decision.AgreementTo({}));
+    ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+    EXPECT_EQ(Texts{}, here.m_aErrors);
+    EXPECT_EQ(Texts{}, here.Names());
+    EXPECT_EQ(std::set<std::string>{}, WrittenBetween(sPath, aBefore));
+    EXPECT_EQ(CSavedState{}, OpenedAfresh(sPath));
+
+    EXPECT_TRUE(other.DoesItsNextAct());
+    EXPECT_TRUE(SaveSayingYes(here, sPath, bAsked));
+    EXPECT_FALSE(bAsked);
+    EXPECT_EQ(std::set<std::string>{}, WrittenBetween(sPath, aBefore));
+}
+
+// Each program adds a project and saves, the second saying Yes to the
+// question that names the first's; from then on a save in either with
+// nothing changed writes no file, whatever order each lists the projects
+// in, and the list a third program opens stays.
+TEST(CWorkspaceSaveFaults, ASaveWithNothingToWriteWritesNoFile)
+{
+    using namespace read_and_known;
+    CTestFiles files;
+    const std::string sPath = SavedThreeProjects(files, "W");
+    ASSERT_FALSE(HasFatalFailure());
+    CTestWorkspace here;
+    ASSERT_NE(nullptr, here.ReadWorkspace(sPath.c_str()));
+    bool bAsked = false;
+    const CAnotherProgramAtWork::Act save = [&](CTestWorkspace& there) { return SaveSayingYes(there, sPath, bAsked); };
+    CAnotherProgramAtWork other({[&](CTestWorkspace& there) {
+                                     if (there.ReadWorkspace(sPath.c_str()) == nullptr)
+                                         return false;
+                                     there.AddProject("There");
+                                     return SaveSayingYes(there, sPath, bAsked);
+                                 },
+                                 save, save});
+    ASSERT_TRUE(other.DoesItsNextAct());
+    here.AddProject("Here");
+    ASSERT_TRUE(SaveSayingYes(here, sPath, bAsked));
+    EXPECT_TRUE(bAsked);
+    const CSavedState listed = OpenedAfresh(sPath);
+    EXPECT_EQ((Texts{"P1", "P2", "P3", "Here", "There"}), listed.m_aNames);
+
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        SCOPED_TRACE(nRound);
+        const std::vector<AfxFileStamp> aBefore = StampsOf(sPath, kFiles);
+        EXPECT_TRUE(other.DoesItsNextAct());
+        EXPECT_TRUE(SaveSayingYes(here, sPath, bAsked));
+        EXPECT_FALSE(bAsked);
+        EXPECT_EQ(std::set<std::string>{}, WrittenBetween(sPath, aBefore));
+        EXPECT_EQ(listed, OpenedAfresh(sPath));
     }
 }
 

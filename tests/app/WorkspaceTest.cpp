@@ -1751,11 +1751,13 @@ TEST(CWorkspace, EveryKindOfChangeToAProjectIsSavedAndARecalculationIsNot)
 
 #ifdef _WIN32
 // Another program holds a file (a virus scanner, the other program reading
-// it): no one else opens it while this lives.
+// it): no one else opens it while this lives, or, with dwShare
+// FILE_SHARE_READ (a backup or search tool), only readers do.
 class CHeldByAnotherProgram {
 public:
-    explicit CHeldByAnotherProgram(const std::string& sPath)
-        : m_hFile(::CreateFileA(sPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    explicit CHeldByAnotherProgram(const std::string& sPath, DWORD dwShare = 0)
+        : m_hFile(::CreateFileA(sPath.c_str(), GENERIC_READ, dwShare, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                nullptr))
     {
         EXPECT_NE(INVALID_HANDLE_VALUE, m_hFile) << sPath;
     }
@@ -1855,6 +1857,53 @@ TEST(CWorkspace, AProjectFileAnotherProgramHoldsIsBusyNotAnotherProjects)
     EXPECT_EQ(Texts{"P1 there"}, here.SayYesToTheQuestion(sPath, false));
     ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
     EXPECT_EQ((Texts{"P1 here", "P1 there", "P2"}), ReopenedNames(sPath));
+}
+
+// Another program adds P3 to the workspace of P1 and P2 and saves; a third
+// holds the workspace file while this program's save reads it. One that
+// lets other readers in (a backup or search tool) keeps nothing from the
+// save: the question names P3, which stays listed. One that lets no one in
+// is waited for, then asked about as a file that cannot be read, naming
+// nothing: nothing is written over it unasked.
+TEST(CWorkspace, AWorkspaceFileAnotherProgramHoldsIsReadWhereItLetsReadersIn)
+{
+    struct Row {
+        const char* lpszCase;
+        DWORD dwShare;
+        bool bUnread;
+    };
+    const Row rows[] = {
+        {"held for reading, readers let in", FILE_SHARE_READ, false},
+        {"held for itself alone", 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CTestFiles files;
+        CTestWorkspace here;
+        const std::string sPath = OpenAndRenameP1(files, here, "P1 here");
+        {
+            CTestWorkspace other;
+            ASSERT_NE(nullptr, other.ReadWorkspace(sPath.c_str()));
+            other.AddProject("P3");
+            ASSERT_TRUE(other.SaveWorkspace(sPath.c_str()));
+        }
+        CProjectDoc::SetProjectCounter(2);
+        std::vector<CWorkspace::ProjectChangedElsewhere> aNotHeld;
+        bool bUnread = false;
+        {
+            const CHeldByAnotherProgram held(sPath, row.dwShare);
+            const CSaveDecision decision = here.SaveDecisionFor(sPath.c_str());
+            EXPECT_FALSE(decision.IsAsAgreed());
+            EXPECT_FALSE(decision.LeavesNothingToDecide());
+            bUnread = decision.IsWorkspaceFileUnread();
+            aNotHeld = decision.ProjectFilesNotHeld();
+        }
+        EXPECT_EQ(row.bUnread, bUnread);
+        EXPECT_EQ(row.bUnread ? 0u : 1u, aNotHeld.size());
+        here.SayYesToTheQuestion(sPath);
+        ASSERT_TRUE(here.SaveWorkspace(sPath.c_str()));
+        EXPECT_EQ((Texts{"P1 here", "P2", "P3"}), ReopenedNames(sPath));
+    }
 }
 #endif
 

@@ -94,8 +94,9 @@ Bytes WithoutIdentity(CProjectDoc& doc)
 
 // Every project file ends in the project's identity, after the fields an
 // earlier version reads: its file is this one without the identity. A file
-// without one (or with anything else after the lists) is known by its
-// content: each read of the same file gives the same identity.
+// without one (or with anything else after the lists, or an identity cut
+// short) is known by its content: each read of the same file gives the same
+// identity.
 TEST(CProjectDocArchive, KeepsTheIdentityBehindTheFieldsAndKnowsAFileWithoutOneByItsContent)
 {
     CRecordingHost host;
@@ -115,6 +116,7 @@ TEST(CProjectDocArchive, KeepsTheIdentityBehindTheFieldsAndKnowsAFileWithoutOneB
         {"with its identity", StoreProject(source), true},
         {"as an earlier version wrote it", earlier, false},
         {"with other bytes after the lists", earlier + "notes", false},
+        {"with its identity cut short", earlier + "VSID" + Bytes{32} + "0123", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.lpszCase);
@@ -280,7 +282,9 @@ TEST(CProjectDocArchive, LeavesDocumentAndCounterAsTheyWereWhenTheFileEndsEarly)
     const int nCounter = CProjectDoc::GetProjectCounter();
     const int nNumber = read.m_nProjectNumber;
 
-    for (size_t nLength : {file.size() / 4, file.size() / 2, file.size() - 1}) {
+    // The body cut short; the identity after it only tells files apart.
+    const size_t nBody = WithoutIdentity(source).size();
+    for (size_t nLength : {file.size() / 4, file.size() / 2, nBody - 1}) {
         SCOPED_TRACE(nLength);
         const int nCause = ArchiveCause([&] { LoadProject(read, Bytes(file.begin(), file.begin() + nLength)); });
 
