@@ -2,6 +2,7 @@
 
 #include "results/ResultNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -11,6 +12,11 @@ constexpr int kReferenceCurve = 1;
 constexpr int kOctaveAbsorption = 9;
 constexpr int kBand500Hz = 27;
 constexpr double kLevelSpan = 60.0;
+// The absorption axes rise by a number's step of their value axis.
+constexpr double kCoefficientStep = 0.2;
+// A highest value within this share of a step below the top lies on the
+// plot's frame, which is drawn over the curve.
+constexpr double kOnTheFrame = 1e-6;
 
 bool IsLabImpactReduction(const CReportInfo& i)
 {
@@ -142,8 +148,7 @@ void CReportChartData::Fill(const CReportInfo& info, const CCalc& calc, bool bSh
             for (int k = 0; k < nPoints; ++k)
                 Take(0, k, calc.m_aSpec[kOctaveAbsorption].GetSpecLine(21 + 3 * k));
         }
-        m_dAxisMax = 1.0;
-        m_dAxisMin = 0.0;
+        ScaleFromZero(1.0, kCoefficientStep);
         return;
     }
     FillResult(calc, FirstBandOf(info, kind), IsValue(calc.m_dRating));
@@ -160,7 +165,7 @@ void CReportChartData::Fill(const CReportInfo& info, const CCalc& calc, bool bSh
         ScaleDifference(60.0);
         break;
     case EReportChart::Absorption:
-        ScaleFromZero(1.2, 0.2);
+        ScaleFromZero(1.2, kCoefficientStep);
         break;
     case EReportChart::LossFactor:
         ScaleLossFactor();
@@ -223,18 +228,26 @@ void CReportChartData::ScaleDifference(double dStartTop)
     m_nAxisTicks = static_cast<int>(std::trunc((m_dAxisMin < 0 ? m_dAxisMax : m_dAxisMax - m_dAxisMin) * 0.1));
 }
 
-// The axis starts at 0 and keeps its span as it rises.
-void CReportChartData::ScaleFromZero(double dSpan, double dStep)
+double CReportChartData::RaiseAbove(double dTop, double dStep, double dTarget)
 {
-    m_dAxisMax = RaiseTop(dSpan, dStep, m_dHighest);
-    m_dAxisMin = m_dAxisMax - dSpan;
+    const double dRaised = RaiseTop(dTop, dStep, dTarget);
+    return dRaised > dTarget + dStep * kOnTheFrame ? dRaised : dRaised + dStep;
 }
 
-// Twenty steps of a twentieth of the curve's span, rounded up to 0.01.
+// The axis starts at 0, however high the curve: its top rises by whole
+// steps from dFirstTop until the highest point lies below it, so every
+// measured band shows and none runs along the top of the frame.
+void CReportChartData::ScaleFromZero(double dFirstTop, double dStep)
+{
+    m_dAxisMax = RaiseAbove(dFirstTop, dStep, m_dHighest);
+    m_dAxisMin = 0.0;
+}
+
+// Twenty steps from 0, each the twentieth of the highest value rounded up
+// to 0.01, so the top lies above the highest value and every number of the
+// axis shows its two decimals exactly.
 void CReportChartData::ScaleLossFactor()
 {
-    double dStep = std::trunc((m_dHighest - m_dLowest) * 0.05 * 100.0 + 1.0) * 0.01;
-    if (dStep < 0.01 || dStep > 10.0)
-        dStep = 0.01;
+    const double dStep = std::max(0.01, std::trunc(m_dHighest * 0.05 * 100.0 + 1.0) * 0.01);
     ScaleFromZero(20.0 * dStep, dStep);
 }

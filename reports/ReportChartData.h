@@ -4,9 +4,11 @@
 // spectrum with its reference curve (shifted onto the rating when the
 // application says so), or an impact-reduction, improvement, absorption,
 // loss-factor or reverberation-time curve. A missing value, or one that
-// is not finite, is drawn as no point (-999). The axis follows the highest
-// (and, for the difference charts, the lowest) point; its ends are
-// computed, never counted up, so no value can hang the program.
+// is not finite, is drawn as no point (-999). The level charts keep their
+// 60 dB window and move it by tens to the highest (and, for the difference
+// charts, the lowest) point; the absorption, loss-factor and reverberation
+// charts start at 0 and raise their top until every point lies below it.
+// The ends are computed, never counted up, so no value can hang the program.
 
 #include "calc/Calc.h"
 #include "model/ReportInfo.h"
@@ -45,6 +47,9 @@ public:
     // The smallest top >= dTop, dTop raised by whole steps, that is not
     // below dTarget (dTop itself when it already is).
     static double RaiseTop(double dTop, double dStep, double dTarget);
+    // The same, but strictly above dTarget: a value on the top of the
+    // axis would be hidden by the plot's frame.
+    static double RaiseAbove(double dTop, double dStep, double dTarget);
     static bool IsValue(double dValue);
 
     std::vector<std::vector<double>> m_aSets;
@@ -62,5 +67,5 @@ private:
     void ScaleLevels(double dMargin);
     void ScaleDifference(double dStartTop);
     void ScaleLossFactor();
-    void ScaleFromZero(double dSpan, double dStep);
+    void ScaleFromZero(double dFirstTop, double dStep);
 };

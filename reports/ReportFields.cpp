@@ -135,6 +135,11 @@ std::vector<CFieldPos> CReportFields::EditableFields(const CReportInfo& i) const
     return aFields;
 }
 
+std::vector<CFieldPos> CReportFields::EditableLabels() const
+{
+    return {m_descriptionLabel, m_objectLabel, m_reportNoLabel};
+}
+
 std::vector<CNumberField> CReportFields::TypedNumberFields(const CReportInfo& i) const
 {
     std::vector<CNumberField> aFields = {{m_receivingVolume.value, 1}};

@@ -27,6 +27,9 @@ public:
 
     // The fields the user edits (writable, shaded).
     std::vector<CFieldPos> EditableFields(const CReportInfo& info) const;
+    // Those of them that label the field beside them: the description's,
+    // the object's and the report number's.
+    std::vector<CFieldPos> EditableLabels() const;
     // The text fields that take a paste: the editable fields without the
     // numbers, whose typing is checked key by key.
     std::vector<CFieldPos> TextFields(const CReportInfo& info) const;

@@ -311,6 +311,11 @@ std::vector<CFieldPos> CReportGrid::EditableFields() const
     return m_fields.EditableFields(m_info);
 }
 
+std::vector<CFieldPos> CReportGrid::EditableLabels() const
+{
+    return m_fields.EditableLabels();
+}
+
 bool CReportGrid::IsShown(const CFieldPos& field) const
 {
     return Contains(EditableFields(), field.nCol, field.nRow);

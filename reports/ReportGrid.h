@@ -88,6 +88,7 @@ public:
 
 // What the shared page editing asks
     std::vector<CFieldPos> EditableFields() const override;
+    std::vector<CFieldPos> EditableLabels() const override;
     std::vector<CNumberField> TypedNumberFields() const override;
     // Fields whose leaving after an edit recalculates with the page's id,
     // and those whose leaving after an edit recalculates with 0.

@@ -456,13 +456,24 @@ CPageKeyMove CPageGrid::KeyMove()
     return CPageKeyMove(GetColCount(), m_nLastPageRow, TabStops());
 }
 
-// The editable fields the page shows: a field in a row or column of no
-// size is out of the keyboard's way as it is out of sight.
+std::vector<CFieldPos> CPageGrid::EditableLabels() const
+{
+    return {};
+}
+
+// The editable value fields the page shows: Tab goes from value to value,
+// so what the user types next to "Description:" goes into the description,
+// not over its label; a field in a row or column of no size is out of the
+// keyboard's way as it is out of sight.
 std::vector<CPageKeyMove::CCell> CPageGrid::TabStops()
 {
+    const std::vector<CFieldPos> aLabels = EditableLabels();
     std::vector<CPageKeyMove::CCell> aStops;
     for (const CFieldPos& field : EditableFields()) {
-        if (GetColWidth(field.nCol) > 0 && GetRowHeight(field.nRow) > 0)
+        const bool bLabel = std::any_of(aLabels.begin(), aLabels.end(), [&field](const CFieldPos& label) {
+            return label.nCol == field.nCol && label.nRow == field.nRow;
+        });
+        if (!bLabel && GetColWidth(field.nCol) > 0 && GetRowHeight(field.nRow) > 0)
             aStops.push_back({field.nCol, field.nRow});
     }
     return aStops;

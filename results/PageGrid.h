@@ -38,6 +38,9 @@ public:
 // What a page fills in
     // The fields the user edits: writable and shaded.
     virtual std::vector<CFieldPos> EditableFields() const = 0;
+    // The editable fields that label another (a report's "Description:"):
+    // edited by a click or the arrow keys, passed over by Tab.
+    virtual std::vector<CFieldPos> EditableLabels() const;
     // Fields whose text is kept whole when pasted into (multi-line fields).
     virtual bool IsMultiLineField(int nCol, int nRow) const;
     // Whether leaving this cell after a paste recalculates the project.
@@ -153,7 +156,7 @@ private:
 
     typedef std::pair<int, int> CCellKey;  // column, row
 
-    // The page's move keys over its shown editable fields.
+    // The page's move keys over its shown editable fields, labels left out.
     CPageKeyMove KeyMove();
     std::vector<CPageKeyMove::CCell> TabStops();
     // Where a move key of the page starts from at the cell (a step to the

@@ -4,6 +4,7 @@
 
 #include "res/resource.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -240,10 +241,12 @@ double CGraphTextPainter::CoefficientStep(const CPlot& p) const
     return p.dAxisHigh != p.dAxisLow ? p.H / (5 * (p.dAxisHigh - p.dAxisLow)) : 0.0;
 }
 
-// Coefficients: a number every 0.2.
+// Coefficients: a number every 0.2, up to the axis's top however high the
+// measured values raised it.
 CGraphTextPainter::CValueScale CGraphTextPainter::AbsorptionScale(const CPlot& p, double dFirstY) const
 {
-    return {dFirstY, CoefficientStep(p), 0.2, 1, 12};
+    const int nSteps = static_cast<int>(std::lround((p.dAxisHigh - p.dAxisLow) / 0.2));
+    return {dFirstY, CoefficientStep(p), 0.2, 1, std::max(nSteps, 0) + 1};
 }
 
 // Times in seconds: a number every second, as many as whole seconds the

@@ -130,11 +130,14 @@ void NotingPlaces(const std::function<void()>& step)
     ::UnhookWindowsHookEx(hHook);
 }
 
+std::string StoredLayoutKey(const CWinApp& app)
+{
+    return std::string("Software\\") + app.m_pszRegistryKey + "\\" + app.m_pszProfileName + "\\WorkspaceState";
+}
+
 void ForgetTheStoredLayout(const CWinApp& app)
 {
-    const std::string sKey =
-        std::string("Software\\") + app.m_pszRegistryKey + "\\" + app.m_pszProfileName + "\\WorkspaceState";
-    ASSERT_EQ(ERROR_SUCCESS, ::RegDeleteKeyValueA(HKEY_CURRENT_USER, sKey.c_str(), "Main"));
+    ASSERT_EQ(ERROR_SUCCESS, ::RegDeleteKeyValueA(HKEY_CURRENT_USER, StoredLayoutKey(app).c_str(), "Main"));
 }
 
 // The stored layout as it is, but for the main window's normal place, as
@@ -240,6 +243,45 @@ void MoveToolBarToTheRightEdge(CFrameWnd& frame, CControlBar& toolBar)
     PostMouse(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, ptPress);
     PostMouse(toolBar, WM_MOUSEMOVE, MK_LBUTTON, ptDrop);
     PostMouse(toolBar, WM_LBUTTONUP, 0, ptDrop);
+}
+
+// The stored layout's value, as the program wrote it at its last close.
+std::vector<BYTE> StoredLayout(const CWinApp& app)
+{
+    const std::string sKey = StoredLayoutKey(app);
+    DWORD nSize = 0;
+    if (::RegGetValueA(HKEY_CURRENT_USER, sKey.c_str(), "Main", RRF_RT_REG_BINARY, nullptr, nullptr, &nSize) !=
+        ERROR_SUCCESS)
+        return {};
+    std::vector<BYTE> bytes(nSize);
+    ::RegGetValueA(HKEY_CURRENT_USER, sKey.c_str(), "Main", RRF_RT_REG_BINARY, nullptr, bytes.data(), &nSize);
+    return bytes;
+}
+
+// The floating frames the main window owns: each with the number of bars
+// it holds and whether it shows.
+struct FloatingFrame {
+    int nBars;
+    bool bShown;
+};
+
+std::vector<FloatingFrame> FloatingFramesOf(const CWnd& frame)
+{
+    struct Search {
+        HWND hWndOwner;
+        std::vector<FloatingFrame> aFrames;
+    } search = {frame.m_hWnd, {}};
+    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND hWnd, LPARAM lParam) -> BOOL {
+        auto* pSearch = reinterpret_cast<Search*>(lParam);
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)) &&
+            ::GetWindow(hWnd, GW_OWNER) == pSearch->hWndOwner) {
+            const int nBars = static_cast<CMiniDockFrameWnd*>(pWnd)->m_wndDockBar.GetDockedCount();
+            pSearch->aFrames.push_back({nBars, ::IsWindowVisible(hWnd) != FALSE});
+        }
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&search));
+    return search.aFrames;
 }
 
 // The class and id of a window, for a failure's message.
@@ -434,6 +476,41 @@ TEST_F(CShellWindowsTest, ABarFloatedAndDockedAgainByDoubleClicksComesBackWhereI
         EXPECT_EQ(rectTreeBar, RectInFrame(MainFrame(), TreeBar()));
         EXPECT_TRUE(aDockedPixels ==
                     CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(ClientRectOf(MainFrame().m_hWnd)));
+    }
+}
+
+// The user floats the tree bar, sizes and moves its frame, and leaves the
+// program; at every later start it comes back floating where and as large
+// as he left it, in one floating frame (no empty hidden one beside it), and
+// the layout stored at each close keeps its length: the left dock bar kept
+// a second place for the bar at every start, and grew.
+TEST_F(CShellWindowsTest, AFloatingTreeBarComesBackInItsPlaceAndSizeAtEveryStart)
+{
+    PumpMessages();
+    PostDoubleClick(TreeBar(), TreeBarCaptionPoint(TreeBar()));
+    PumpMessages();
+    ASSERT_TRUE(TreeBar().IsFloating());
+    const CRect rectLeft(422, 240, 422 + 300, 240 + 517);
+    TreeBar().GetParentFrame()->SetWindowPos(nullptr, rectLeft.left, rectLeft.top, rectLeft.Width(),
+                                             rectLeft.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpMessages();
+    MainFrame().SendMessage(WM_CLOSE);
+    const size_t nStoredBytes = StoredLayout(App()).size();
+    ASSERT_GT(nStoredBytes, 0u);
+    for (int nStart = 1; nStart <= 10; ++nStart) {
+        SCOPED_TRACE(::testing::Message() << "start " << nStart);
+        ASSERT_NO_FATAL_FAILURE(RestartApplication());
+        PumpMessages();
+        ASSERT_TRUE(TreeBar().IsFloating());
+        CRect rectNow;
+        TreeBar().GetParentFrame()->GetWindowRect(&rectNow);
+        EXPECT_EQ(rectLeft, rectNow);
+        const std::vector<FloatingFrame> aFrames = FloatingFramesOf(MainFrame());
+        ASSERT_EQ(1u, aFrames.size()) << "one floating frame";
+        EXPECT_EQ(1, aFrames[0].nBars);
+        EXPECT_TRUE(aFrames[0].bShown);
+        MainFrame().SendMessage(WM_CLOSE);
+        EXPECT_EQ(nStoredBytes, StoredLayout(App()).size());
     }
 }
 

@@ -82,8 +82,8 @@ TEST(ReportChartData, ScalesEachKindToItsPoints)
         {"improvement 5..75", {&R::m_bLab, &R::m_bAirborne, &R::m_bImprovement}, 17, {5.0, 75.0}, 80.0, 20.0, 6},
         {"loss factor 0.01..0.05", {&R::m_bTotalLossFactor}, 17, {0.01, 0.05}, 0.2, 0.0, 0},
         {"loss factor 0.02..0.31", {&R::m_bTotalLossFactor}, 17, {0.02, 0.31}, 0.4, 0.0, 0},
-        {"absorption max 1.25", {&R::m_bAbsorption, &R::m_bAlpha_S}, 20, {0.5, 1.25}, 1.4, 0.2, 0},
-        {"DIN reverberation max 2.3", {&R::m_bReverberation, &R::m_bDIN}, 19, {2.3}, 3.0, 1.0, 0},
+        {"absorption max 1.25", {&R::m_bAbsorption, &R::m_bAlpha_S}, 20, {0.5, 1.25}, 1.4, 0.0, 0},
+        {"DIN reverberation max 2.3", {&R::m_bReverberation, &R::m_bDIN}, 19, {2.3}, 3.0, 0.0, 0},
         {"reverberation max 3.9", {&R::m_bReverberation}, 18, {3.9}, 4.0, 0.0, 0},
     };
     for (const auto& c : aCases) {
@@ -94,6 +94,60 @@ TEST(ReportChartData, ScalesEachKindToItsPoints)
         EXPECT_NEAR(c.dMin, chart.m_dAxisMin, 1e-9 * std::max(1.0, std::abs(c.dMin)));
         if (c.nTicks != 0) {
             EXPECT_EQ(c.nTicks, chart.m_nAxisTicks);
+        }
+    }
+}
+
+// The absorption, loss-factor and reverberation charts start at 0 and
+// rise until the highest point lies below the top: every measured band
+// shows, the lowest above the bottom, the highest under the top of the
+// frame, which is drawn over a curve that runs along it (a good absorber's
+// 1.00).
+TEST(ReportChartData, EveryMeasuredPointLiesInsideTheValueAxis)
+{
+    const struct {
+        const char* lpszCase;
+        CFlags aFlags;
+        double dLowest, dHighest;
+        double dMax;
+    } aCases[] = {
+        {"alpha s 0.11..1.49", {&R::m_bAbsorption, &R::m_bAlpha_S}, 0.11, 1.49, 1.6},
+        {"alpha s 0.02..0.9", {&R::m_bAbsorption, &R::m_bAlpha_S}, 0.02, 0.9, 1.2},
+        {"alpha s up to the first top", {&R::m_bAbsorption, &R::m_bAlpha_S}, 0.6, 1.2, 1.4},
+        {"alpha p 0.15..1.00", {&R::m_bAbsorption}, 0.15, 1.0, 1.2},
+        {"alpha p 0.05..0.95", {&R::m_bAbsorption}, 0.05, 0.95, 1.0},
+        {"reverberation 7.8 s low, 2.0 s high", {&R::m_bReverberation}, 2.0, 7.8, 8.0},
+        {"reverberation 4.0 s at the first top", {&R::m_bReverberation}, 1.0, 4.0, 5.0},
+        {"reverberation 0.3..3.1 s", {&R::m_bReverberation}, 0.3, 3.1, 4.0},
+        {"DIN reverberation 2.0..3.1 s", {&R::m_bReverberation, &R::m_bDIN}, 2.0, 3.1, 4.0},
+        {"DIN reverberation 0.4..1.9 s", {&R::m_bReverberation, &R::m_bDIN}, 0.4, 1.9, 2.0},
+        {"DIN reverberation 25 s", {&R::m_bReverberation, &R::m_bDIN}, 12.0, 25.0, 26.0},
+        {"loss factor 0.30..0.35", {&R::m_bTotalLossFactor}, 0.30, 0.35, 0.4},
+        {"loss factor 0.001..0.012", {&R::m_bTotalLossFactor}, 0.001, 0.012, 0.2},
+        {"loss factor up to 0.2", {&R::m_bTotalLossFactor}, 0.15, 0.2, 0.4},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.lpszCase);
+        const CReportInfo info = InfoOf(c.aFlags);
+        const EReportChart kind = CReportChartData::KindOf(info);
+        const int nPoints = CReportChartData::PointsOf(info, kind);
+        // The highest at the first band, the lowest at the last, the rest
+        // between them.
+        std::vector<double> aValues(static_cast<size_t>(nPoints), (c.dLowest + c.dHighest) / 2);
+        aValues.front() = c.dHighest;
+        aValues.back() = c.dLowest;
+        CCalc calc = RatedCalc(CReportChartData::FirstBandOf(info, kind), aValues, 0.5);
+        for (int k = 0; k < nPoints; ++k)
+            calc.m_aSpec[9].InsertSpecLine(21 + 3 * k, aValues[static_cast<size_t>(k)], 1, 1);
+        CReportChartData chart;
+        chart.Fill(info, calc, false);
+        EXPECT_DOUBLE_EQ(0.0, chart.m_dAxisMin);
+        EXPECT_NEAR(c.dMax, chart.m_dAxisMax, 1e-9);
+        for (size_t p = 0; p < chart.m_aSets[0].size(); ++p) {
+            const double dPoint = chart.m_aSets[0][p];
+            ASSERT_TRUE(CReportChartData::IsValue(dPoint)) << "point " << p;
+            EXPECT_LE(chart.m_dAxisMin, dPoint) << "point " << p;
+            EXPECT_LT(dPoint, chart.m_dAxisMax - 1e-6) << "point " << p << " under the top of the frame";
         }
     }
 }

@@ -2,7 +2,8 @@
 // keyboard: Tab, Shift+Tab, Right at the end of the text, Left at its start,
 // Up and Down go where the page's own key goes with no edit open, never
 // round the page's edges into its narrow closing column or row. Tab and
-// Shift+Tab go to the next and the previous field; Right leaves a field as
+// Shift+Tab go to the next and the previous value field, past the labels
+// (a label left by Shift+Tab goes to the value field before it); Right leaves a field as
 // wide as the page from its last column, so nowhere. What was typed
 // is stored either way, and the next key the user types lands in the field
 // the page made current. Keys are typed on the keyboard (SendInput, read by
@@ -55,7 +56,7 @@ TEST_F(CReportWindowTest, AnOpenFieldsKeysGoWhereThePagesKeysGo)
     } aCases[] = {
         {"Shift+Tab on the first field of a row", {0, 5}, {}, VK_TAB, true, VK_TAB, {55, 4}},
         {"Left at the text's start in the first column", {0, 5}, {VK_HOME}, VK_LEFT, false, VK_LEFT, {0, 5}},
-        {"Tab on the last field of a row", {8, 5}, {}, VK_TAB, false, VK_TAB, {0, 8}},
+        {"Tab on the last field of a row, past the next label", {8, 5}, {}, VK_TAB, false, VK_TAB, {8, 8}},
         {"Right at the text's end in a field to the last column", {8, 5}, {}, VK_RIGHT, false, VK_RIGHT, {8, 5}},
         {"Up on the client", {8, 4}, {}, VK_UP, false, VK_UP, {0, 3}},
         {"Down on the date", {4, 56}, {}, VK_DOWN, false, VK_DOWN, {0, 57}},

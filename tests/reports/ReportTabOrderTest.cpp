@@ -1,5 +1,6 @@
-// Tab and Shift+Tab on a report page of every kind go from field to field
-// in the page's reading order, as in a dialog, and what the user types
+// Tab and Shift+Tab on a report page of every kind go from value field to
+// value field in the page's reading order, as in a dialog, passing over
+// the editable labels (a click or an arrow key edits them), and what the user types
 // between them stays in the field he typed it into; a key typed on a cell
 // that takes none is refused with a sound. Keys are typed on the keyboard
 // (SendInput, read by the message loop).
@@ -17,12 +18,25 @@
 
 namespace {
 
-// The fields the user edits that the page shows, row by row, left to right.
+bool IsLabelOfTheHeadOrFooter(CReportGrid& grid, const CFieldPos& field)
+{
+    const CReportFields& f = grid.GetFields();
+    for (const CFieldPos& label : {f.m_descriptionLabel, f.m_objectLabel, f.m_reportNoLabel}) {
+        if (label.nCol == field.nCol && label.nRow == field.nRow)
+            return true;
+    }
+    return false;
+}
+
+// The value fields the user edits that the page shows, row by row, left to
+// right: not the editable labels of the description, the object and the
+// report number, which a user filling the form would type over.
 std::vector<CFieldPos> FieldsInReadingOrder(CReportGrid& grid)
 {
     std::vector<CFieldPos> aFields;
     for (const CFieldPos& field : grid.EditableFields()) {
-        if (grid.GetColWidth(field.nCol) > 0 && grid.GetRowHeight(field.nRow) > 0)
+        if (grid.GetColWidth(field.nCol) > 0 && grid.GetRowHeight(field.nRow) > 0 &&
+            !IsLabelOfTheHeadOrFooter(grid, field))
             aFields.push_back(field);
     }
     std::sort(aFields.begin(), aFields.end(), [](const CFieldPos& a, const CFieldPos& b) {
@@ -146,6 +160,31 @@ TEST_F(CReportTabOrderTest, WhatIsTypedBetweenTabsStaysInItsField)
                 << static_cast<const char*>(Cell(grid, field.nCol, field.nRow)) << "\"";
         }
     });
+}
+
+// A user filling the head types the date of test, Tab, the description:
+// it goes into the description, not over its label. The label is still his
+// to change, reached with the arrow keys.
+TEST_F(CReportTabOrderTest, ALabelIsPassedOverByTabAndReachedWithTheArrowKeys)
+{
+    CReportView* pView = ShowReport({&R::m_bField, &R::m_bAirborne, &R::m_bISO});
+    ASSERT_NE(nullptr, pView);
+    CReportGrid& grid = *pView->GetReportGrid();
+    const CReportFields& fields = grid.GetFields();
+    const CString sLabel = Cell(grid, fields.m_descriptionLabel.nCol, fields.m_descriptionLabel.nRow);
+    FocusField(grid, fields.m_testDate.value);
+    PressKeyOnTheKeyboard(VK_TAB, false);
+    EXPECT_TRUE(IsCurrent(grid, fields.m_description));
+    PressOnTheKeyboard({'7'});
+    PressKeyOnTheKeyboard(VK_TAB, true);
+    EXPECT_TRUE(IsCurrent(grid, fields.m_testDate.value)) << "Shift+Tab goes back over the label";
+    EXPECT_STREQ("7", Project().m_ReportInfo.m_sDescription);
+    EXPECT_STREQ(sLabel, Cell(grid, fields.m_descriptionLabel.nCol, fields.m_descriptionLabel.nRow));
+
+    FocusField(grid, fields.m_description);
+    PressOnTheKeyboard({VK_LEFT, '5', VK_RETURN});
+    EXPECT_STREQ("5", Cell(grid, fields.m_descriptionLabel.nCol, fields.m_descriptionLabel.nRow));
+    EXPECT_STREQ("5", Project().m_ReportInfo.m_sDescriptionLabel);
 }
 
 // The user's own way through a field report: the separating area, Tab, the

@@ -5,6 +5,8 @@
 #include "CTKTabClientWnd.h"
 #include "CWindowDC.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CTKTabWorkspace, CTKSkinnedTabCtrl)
 
 BEGIN_MESSAGE_MAP(CTKTabWorkspace, CTKSkinnedTabCtrl)
@@ -21,6 +23,8 @@ END_MESSAGE_MAP()
 namespace {
 
 const int kMaxClassName = 512;
+// How far the selected tab reaches beyond the row of the others.
+const int kSelectedTabRise = 2;
 
 // A tab shows "&" as a mnemonic prefix unless it is doubled.
 CString TabText(const CString& sTitle)
@@ -205,6 +209,7 @@ BOOL CTKTabWorkspace::UpdateTab(int nTab, BOOL bUpdateIcons)
         TCITEM item = {};
         item.mask = TCIF_TEXT;
         item.pszText = const_cast<LPSTR>(static_cast<LPCSTR>(sText));
+        InvalidateRowFrom(nTab);
         SetItem(nTab, &item);
         bChanged = TRUE;
     }
@@ -219,6 +224,23 @@ BOOL CTKTabWorkspace::UpdateTab(int nTab, BOOL bUpdateIcons)
         }
     }
     return bChanged;
+}
+
+// The tab and those after it, out to the strip's end, from the strip's top
+// to below the row (the selected tab reaches further), as they stand before
+// a new text: the strip repaints only where the tabs lie after the change,
+// so a shorter title left the old end of the row drawn until another tab
+// came.
+void CTKTabWorkspace::InvalidateRowFrom(int nTab)
+{
+    CRect rectTab;
+    if (!GetItemRect(nTab, &rectTab))
+        return;
+    CRect rectRow;
+    GetClientRect(&rectRow);
+    rectRow.left = rectTab.left;
+    rectRow.bottom = std::min(rectRow.bottom, rectTab.bottom + kSelectedTabRise);
+    InvalidateRect(&rectRow, TRUE);
 }
 
 void CTKTabWorkspace::UpdateContents(BOOL bAddNew, BOOL bUpdateIcons)

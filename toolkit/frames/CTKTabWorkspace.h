@@ -66,6 +66,7 @@ protected:
 
     BOOL AddTab(HWND hWnd, int nTab, BOOL bVisibleOnly);
     BOOL UpdateTab(int nTab, BOOL bUpdateIcons);
+    void InvalidateRowFrom(int nTab);
     void RemoveLostTabs();
     void ListChildren(HWND hClient, HWND hActive);
     BOOL IsChildListCurrent(HWND hClient, HWND hFirst) const;

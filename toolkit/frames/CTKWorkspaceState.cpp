@@ -207,6 +207,7 @@ void CTKWorkspaceState::Reset()
     if (m_pSplitterPaneStates == nullptr)
         m_pSplitterPaneStates = std::make_unique<CTKStateObArray>();
     m_pSplitterPaneStates->RemoveAll();
+    m_floatingSizes.Clear();
     m_nVersion = -1;
 }
 
@@ -224,6 +225,7 @@ BOOL CTKWorkspaceState::ComputeProperties()
     if (m_bIncludeBars && pFrame != nullptr) {
         pFrame->GetDockState(*m_pDockState);
         ComputeDockTabPositions(m_pDockState->m_arrBarInfo);
+        m_floatingSizes.Compute(pFrame);
     }
     m_pSplitterPaneStates->RemoveAll();
     if (m_bIncludeSplitterPanes)
@@ -278,8 +280,10 @@ BOOL CTKWorkspaceState::ApplyProperties()
     if (m_bIncludeMainWindow && pMainWnd != nullptr)
         ApplyMainWindow(pMainWnd);
     CFrameWnd* pFrame = MainFrame();
-    if (m_bIncludeBars && pFrame != nullptr)
+    if (m_bIncludeBars && pFrame != nullptr) {
+        m_floatingSizes.Apply(pFrame);
         ApplyBars(pFrame);
+    }
     if (m_bIncludeSplitterPanes)
         ApplySplitterPanes(pFrame);
     if (m_bIncludeChildFrames)
@@ -640,7 +644,9 @@ void CTKWorkspaceState::Serialize(CArchive& ar)
     LoadFromArchive(ar);
 }
 
-// The dock state and both arrays are written whatever the flags say.
+// The dock state and both arrays are written whatever the flags say; the
+// floating sizes follow at the end, where a program that does not know
+// them stops reading.
 void CTKWorkspaceState::StoreToArchive(CArchive& ar)
 {
     ar << m_sizeScreen.cx << m_sizeScreen.cy << m_bIncludeMainWindow;
@@ -652,6 +658,7 @@ void CTKWorkspaceState::StoreToArchive(CArchive& ar)
     StoreDockTabPositions(ar);
     ar << m_bIncludeSplitterPanes;
     ar.WriteObject(m_pSplitterPaneStates.get());
+    m_floatingSizes.Store(ar);
 }
 
 void CTKWorkspaceState::LoadFromArchive(CArchive& ar)
@@ -669,6 +676,7 @@ void CTKWorkspaceState::LoadFromArchive(CArchive& ar)
     LoadDockTabPositions(ar);
     ar >> m_bIncludeSplitterPanes;
     CTKStateObArray::ReadInto(ar, m_pSplitterPaneStates, RUNTIME_CLASS(CTKSplitterColRowState));
+    m_floatingSizes.Load(ar);
 }
 
 // The entries follow in hash-bucket order.

@@ -1,14 +1,15 @@
 #pragma once
 // Classes in this file: CTKWorkspaceState, a snapshot of the main window's
 // layout: its placement, the dock state of its bars, the tab positions of
-// its sizable bars, its MDI child frames and the rows and columns of its
-// first splitter. The snapshot is turned into bytes for one registry value
+// its sizable bars and their floating sizes, its MDI child frames and the
+// rows and columns of its first splitter. The snapshot is turned into bytes for one registry value
 // ("Main" under Software\<company>\<application>\WorkspaceState) or a file,
 // and put back later (docs/toolkit-workspace.md).
 
 #include "afxwin.h"
 #include "CMap.h"
 
+#include "CTKFloatingSizes.h"
 #include "CTKStateObArray.h"
 #include "KTDOCKTABPOSITION.h"
 
@@ -79,6 +80,7 @@ public:
     std::unique_ptr<CTKStateObArray> m_pChildFrameStates;    // of CTKChildFrameState
     BOOL m_bIncludeSplitterPanes = TRUE;
     std::unique_ptr<CTKStateObArray> m_pSplitterPaneStates;  // of CTKSplitterColRowState
+    CTKFloatingSizes m_floatingSizes;                        // with the bars
     int m_nVersion = -1;  // of the last load
 
 private:

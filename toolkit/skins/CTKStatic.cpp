@@ -87,6 +87,9 @@ void CTKStatic::Initialize()
     RefreshTooltipText();
 }
 
+// The own font becomes the control's font too: the static control draws
+// its text with the font it was given, selected over the one chosen in
+// OnCtlColor, so a link showed without its underline.
 void CTKStatic::RefreshFont()
 {
     if (!IsTextStyle())
@@ -95,8 +98,11 @@ void CTKStatic::RefreshFont()
     CFont* pFont = GetFont();
     ::GetObject(pFont != nullptr ? pFont->m_hObject : ::GetStockObject(SYSTEM_FONT), sizeof(lf), &lf);
     lf.lfUnderline = static_cast<BYTE>(m_bUnderlineFont);
+    CFont fontNew;
+    fontNew.CreateFontIndirect(&lf);
+    SetFont(&fontNew, FALSE);
     m_font.DeleteObject();
-    m_font.CreateFontIndirect(&lf);
+    m_font.Attach(fontNew.Detach());
     if (m_bFitToText)
         FitToText();
 }

@@ -195,13 +195,17 @@ void CDockBar::ReDockControlBar(CControlBar* pBar, LPCRECT lpRect)
     }
 }
 
+// A dock bar keeps one place for a bar that left it: a layout put back
+// holds the place the bar left before, and floating the bar again from where
+// it was made added a second place at every start, with a row of its own.
 BOOL CDockBar::RemoveControlBar(CControlBar* pBar, int nPosExclude, int nAddPlaceHolder)
 {
     int nPos = FindBar(pBar, nPosExclude);
     if (nPos < 0)
         return FALSE;
-    if (nAddPlaceHolder != 0) {
-        m_arrBars[nPos] = reinterpret_cast<void*>(static_cast<UINT_PTR>(pBar->GetDlgCtrlID() & 0xFFFF));
+    const UINT nPlaceHolder = static_cast<UINT>(pBar->GetDlgCtrlID() & 0xFFFF);
+    if (nAddPlaceHolder != 0 && FindPlaceHolder(nPlaceHolder) < 0) {
+        m_arrBars[nPos] = reinterpret_cast<void*>(static_cast<UINT_PTR>(nPlaceHolder));
     } else {
         m_arrBars.RemoveAt(nPos);
         RemoveEmptyRows();

@@ -6,6 +6,7 @@
 #include "toolkit/frames/CTKTabClientWnd.h"
 
 #include "TKFrameTestFixture.h"
+#include "app/ScreenPixels.h"
 
 #include <functional>
 #include <map>
@@ -446,4 +447,26 @@ TEST_F(CTKTabClientWndTest, TheStripSitsAboveTheClientAndARawSubclassStillSeesIt
     EXPECT_EQ(g_nNullMessages, 1u);
     CMDIChildWnd* pChild = AddChild("After the probe");
     EXPECT_EQ(Tabs().FindTab(pChild->m_hWnd), 0);
+}
+
+// Three windows, the last renamed to a much shorter title (a project
+// renamed with its windows open): what the strip shows after the rescan is
+// what it draws when painted whole, with nothing left of the old last tab.
+TEST_F(CTKTabClientWndTest, AShorterTitleLeavesNothingOfTheOldTabOnTheStrip)
+{
+    AddChild("Receiving room");
+    AddChild("Source room");
+    CMDIChildWnd* pLast = AddChild("Measurement of the receiving room, long title");
+    Tabs().UpdateWindow();
+    CRect rectLongTab;
+    Tabs().GetItemRect(Tabs().FindTab(pLast->m_hWnd), &rectLongTab);
+
+    pLast->SetWindowText("R");
+    Rescan();
+    ASSERT_EQ(TabText(Tabs().FindTab(pLast->m_hWnd)), CString("R"));
+    Tabs().UpdateWindow();
+    const CWindowPixels shown = CWindowPixels::FromScreen(Tabs().m_hWnd);
+    Tabs().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const CWindowPixels whole = CWindowPixels::FromScreen(Tabs().m_hWnd);
+    EXPECT_EQ(shown.DifferencesIn(whole, rectLongTab), 0) << "the old tab's place on the strip";
 }

@@ -144,11 +144,16 @@ TEST_F(CTKWorkspaceLayoutTest, ClosingWritesEmptyArraysAndTheTabMapAfterTheDockS
     // map with the tree bar docked left without tab (index -1 equals no
     // selection: selected), the flag again and the empty splitter array
     // (a reference to the class written before: the dock state's class and
-    // object take indices 1 and 2).
+    // object take indices 1 and 2), then the floating size of the one
+    // sizable bar.
     Bytes tail = {0, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0, 0, 8, 0, 'C', 'O', 'b', 'A', 'r', 'r', 'a', 'y', 0, 0, 1, 0};
     AppendLong(tail, ID_VIEW_TREEBAR);
     AppendLong(tail, ID_VIEW_TREEBAR);
     Append(tail, {0x1C, 0xE8, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 1, 0, 0, 0, 0x03, 0x80, 0, 0});
+    AppendLong(tail, 1);
+    AppendLong(tail, ID_VIEW_TREEBAR);
+    AppendLong(tail, TreeBar().m_FloatSize.cx);
+    AppendLong(tail, TreeBar().m_FloatSize.cy);
     ASSERT_GT(bytes.size(), 64 + tail.size());
     EXPECT_EQ(Bytes(bytes.end() - static_cast<long>(tail.size()), bytes.end()), tail);
 

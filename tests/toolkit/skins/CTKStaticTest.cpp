@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,13 +71,17 @@ protected:
         m_parent.DestroyWindow();
     }
 
-    // Attaches the link to a static of the dialog, as DDX_Control does.
-    void Attach(CTKStatic& control, const char* pszText, DWORD dwStyle = SS_LEFT, CRect rect = CRect(100, 50, 300, 90))
+    // Attaches the link to a static of the dialog, as DDX_Control does; a
+    // dialog has given the static its font by then (hFont, when given).
+    void Attach(CTKStatic& control, const char* pszText, DWORD dwStyle = SS_LEFT, CRect rect = CRect(100, 50, 300, 90),
+                HFONT hFont = nullptr)
     {
         HWND hWnd = ::CreateWindowExA(0, "STATIC", pszText, WS_CHILD | WS_VISIBLE | dwStyle, rect.left, rect.top,
                                       rect.Width(), rect.Height(), m_parent.m_hWnd,
                                       reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kLinkID)), nullptr, nullptr);
         ASSERT_NE(hWnd, nullptr);
+        if (hFont != nullptr)
+            ::SendMessage(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
         ASSERT_TRUE(control.SubclassWindow(hWnd));
     }
 
@@ -409,4 +415,75 @@ TEST_F(CTKStaticTest, DrawsItsTextInItsOwnColour)
     control.SetWindowText("Sound level");
     EXPECT_EQ(TipText(control), "Sound level");
     control.DestroyWindow();
+}
+
+namespace {
+
+// The columns of each pixel row of the control's text, as the control draws
+// itself (WM_PRINTCLIENT) onto white: true where ink is.
+std::vector<std::vector<bool>> InkRows(CTKStatic& control)
+{
+    CRect rect;
+    control.GetClientRect(&rect);
+    CClientDC screen(&control);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, rect.Width(), rect.Height());
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(&rect, RGB(255, 255, 255));
+    control.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.m_hDC), PRF_CLIENT);
+    std::vector<std::vector<bool>> rows(static_cast<size_t>(rect.Height()),
+                                        std::vector<bool>(static_cast<size_t>(rect.Width())));
+    for (int y = 0; y < rect.Height(); ++y) {
+        for (int x = 0; x < rect.Width(); ++x)
+            rows[y][x] = dc.GetPixel(x, y) != RGB(255, 255, 255);
+    }
+    dc.SelectObject(pOld);
+    return rows;
+}
+
+// Whether some row is inked along nearly the whole width the text takes:
+// an underline; the letters of a word leave gaps in every row of their own.
+bool HasUnderline(const std::vector<std::vector<bool>>& rows)
+{
+    size_t nFirst = SIZE_MAX, nLast = 0;
+    for (const std::vector<bool>& row : rows) {
+        for (size_t x = 0; x < row.size(); ++x) {
+            if (row[x]) {
+                nFirst = std::min(nFirst, x);
+                nLast = std::max(nLast, x);
+            }
+        }
+    }
+    if (nFirst == SIZE_MAX)
+        return false;
+    for (const std::vector<bool>& row : rows) {
+        const auto nInked = std::count(row.begin() + static_cast<long>(nFirst), row.begin() + static_cast<long>(nLast) + 1, true);
+        if (nInked * 10 >= static_cast<long>(nLast - nFirst + 1) * 9)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A link in a dialog shows underlined, as the control draws it: with the
+// font it holds (the dialog's until the link took its own), not the one its
+// colour message chooses. A plain static is not.
+TEST_F(CTKStaticTest, ALinkIsDrawnUnderlined)
+{
+    const auto hDialogFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    CTKStaticHyperLink link;
+    Attach(link, "www.example.org", SS_LEFT, CRect(100, 50, 300, 90), hDialogFont);
+    CTKStatic plain;
+    Attach(plain, "www.example.org", SS_LEFT, CRect(100, 100, 300, 140), hDialogFont);
+    EXPECT_TRUE(HasUnderline(InkRows(link)));
+    EXPECT_FALSE(HasUnderline(InkRows(plain))) << "the check sees letters as no underline";
+    LOGFONT lf = {};
+    ASSERT_NE(link.GetFont(), nullptr);
+    link.GetFont()->GetLogFont(&lf);
+    EXPECT_TRUE(lf.lfUnderline) << "the font the control holds";
+    plain.DestroyWindow();
+    link.DestroyWindow();
 }
