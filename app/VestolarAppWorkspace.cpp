@@ -406,10 +406,12 @@ CProjectDoc& CVestolarApp::GetProject(int nIndex) const
 // The project is read whole; a file that cannot be read leaves no document
 // behind. Its hidden frame comes with its first window (MakeHiddenFrame):
 // most projects of a large workspace are never shown, and a frame made
-// through the MDI client for each cost more than reading its file.
+// through the MDI client for each cost more than reading its file. The
+// project takes no number, identity or records of its own before the read.
 CProjectDoc* CVestolarApp::OpenProject(const CString& sPath, const AfxFileStamp& workspaceStamp, AfxFileStamp& rStamp)
 {
-    auto* pDoc = static_cast<CVestolarDoc*>(m_pMainTemplate->CreateNewDocument());
+    auto* pDoc = new CVestolarDoc(CProjectDoc::ToBeRead{});
+    m_pMainTemplate->AddDocument(pDoc);
     try {
         CProjectFile::Load(pDoc->GetProject(), sPath, workspaceStamp, rStamp);
     } catch (...) {

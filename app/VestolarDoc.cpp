@@ -25,6 +25,17 @@ END_MESSAGE_MAP()
 // server started for a client stays while the client's projects are open.
 CVestolarDoc::CVestolarDoc()
 {
+    Connect();
+}
+
+CVestolarDoc::CVestolarDoc(CProjectDoc::ToBeRead toBeRead)
+    : m_Project(toBeRead)
+{
+    Connect();
+}
+
+void CVestolarDoc::Connect()
+{
     EnableAutomation();
     m_Project.SetTreeSink(&m_TreeItems);
     m_Project.SetViewSink(this);

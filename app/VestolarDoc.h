@@ -19,6 +19,8 @@ class CVestolarDoc : public COleDocument, public CProjectDocument, public CProje
     DECLARE_DYNCREATE(CVestolarDoc)
 public:
     CVestolarDoc();
+    // A project about to be read from its file.
+    explicit CVestolarDoc(CProjectDoc::ToBeRead);
     ~CVestolarDoc() override;
 
 // Attributes
@@ -66,6 +68,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void Connect();
     void SeedMultiplotDisplay();
     void PassOnActiveProject();
 

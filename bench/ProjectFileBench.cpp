@@ -1,6 +1,7 @@
 // Writing and reading a project file: a project with all eleven lists
 // holding 20 measurements of 21 bands each (plus their summary records),
-// saved through the atomic save and loaded back; and the number of what the
+// saved through the atomic save and loaded back, into the same project and
+// into a new one as a workspace's open reads it; and the number of what the
 // user made of it, which a save takes of every project.
 
 #include "model/ProjectDoc.h"
@@ -65,6 +66,23 @@ void BM_ReadProject(benchmark::State& state)
     std::remove(kBenchPath);
 }
 BENCHMARK(BM_ReadProject)->Unit(benchmark::kMillisecond);
+
+// As a workspace's open reads each project: into a project made for the
+// read, which is then closed.
+void BM_OpenProject(benchmark::State& state)
+{
+    {
+        CProjectDoc doc;
+        FillLists(doc);
+        CProjectFile::Save(doc, kBenchPath);
+    }
+    for (auto _ : state) {
+        CProjectDoc doc{CProjectDoc::ToBeRead{}};
+        CProjectFile::Load(doc, kBenchPath);
+    }
+    std::remove(kBenchPath);
+}
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 
 void BM_UserContentHash(benchmark::State& state)
 {

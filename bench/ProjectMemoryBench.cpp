@@ -97,7 +97,7 @@ void BM_OpenProjectMemory(benchmark::State& state)
     long long nEmpty = 0, nRecords = 0, nResults = 0, nBlocks = 0;
     for (auto _ : state) {
         const CHeapMark start;
-        auto pProject = std::make_unique<CProjectDoc>();
+        auto pProject = std::make_unique<CProjectDoc>(CProjectDoc::ToBeRead{});
         const CHeapMark empty;
         CProjectFile::Load(*pProject, sProjectPath.c_str());
         const CHeapMark read;

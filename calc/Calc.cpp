@@ -10,6 +10,7 @@
 #include "model/ReportInfo.h"
 
 #include <cmath>
+#include <utility>
 
 IMPLEMENT_SERIAL(CCalc, CObject, VERSIONABLE_SCHEMA | 10)
 
@@ -156,7 +157,7 @@ void CCalc::Serialize(CArchive& ar)
     }
     CCalc read(*this);
     ExchangeRecord(ar, read, kLayouts[nSchema - 1]);
-    *this = read;
+    *this = std::move(read);
 }
 
 double CCalc::RoundTerm(double dValue, double dRating)

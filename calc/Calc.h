@@ -28,6 +28,8 @@ public:
     CCalc();
     CCalc(const CCalc& other) = default;
     CCalc& operator=(const CCalc& other) = default;
+    CCalc(CCalc&& other) = default;
+    CCalc& operator=(CCalc&& other) = default;
     ~CCalc() override = default;
 
 // Attributes

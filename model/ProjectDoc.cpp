@@ -37,7 +37,6 @@ std::vector<const CProjectDoc*>& LiveDocuments()
     return aDocuments;
 }
 
-const int kTablesWithLevelSummary[] = {122, 123, 125, 132, 128, 129, 130, 131};
 const int kTablesWithReverbSummary[] = {124, 126};
 
 } // namespace
@@ -78,26 +77,55 @@ int CProjectDoc::HighestProjectNumberInUse()
     return nHighest;
 }
 
+// The counter becomes the stored one, raised to the highest project number
+// in use, so that no two projects share a number and a project file name.
+// Every change of a project's number raises the counter to it, so the
+// counter now is at least every other number in use: a stored counter as
+// high as it and the number read needs no search over the open projects
+// (the open of a workspace reads hundreds of them, each file's counter the
+// same).
+void CProjectDoc::RaiseCounterTo(int nStoredCounter, int nNumberRead)
+{
+    if (nStoredCounter >= g_nProjectCounter && nStoredCounter >= nNumberRead)
+        g_nProjectCounter = nStoredCounter;
+    else
+        g_nProjectCounter = std::max(nStoredCounter, HighestProjectNumberInUse());
+}
+
 // Every list but the multiplot curves starts with its summary record: a
 // level record titled "Average", or for the reverberation tables one of
 // mode 3 with a reverberation-time spectrum.
 CProjectDoc::CProjectDoc()
-    : m_nProjectNumber(++g_nProjectCounter), m_sIdentity(NewIdentity())
+    : CProjectDoc(ToBeRead{})
+{
+    m_nProjectNumber = ++g_nProjectCounter;
+    m_sIdentity = NewIdentity();
+    CString sAverage;
+    sAverage.LoadString(IDS_AVERAGE);
+    for (int nTableId = kFirstTableId; nTableId <= kLastTableId; ++nTableId)
+        AddSummaryRecord(*GetMeasurementList(nTableId), nTableId, sAverage);
+}
+
+CProjectDoc::CProjectDoc(ToBeRead)
+    : m_nProjectNumber(0), m_pMeasLists(std::make_unique<CMeasurementList[]>(kTableCount))
 {
     LiveDocuments().push_back(this);
     m_Calc.m_pDoc = this;
+}
 
+// The summary record heads the table's list; the multiplot curves have none.
+void CProjectDoc::AddSummaryRecord(CMeasurementList& list, int nTableId, const CString& sAverage)
+{
+    if (nTableId == kMultiplotTableId)
+        return;
+    const bool bReverb = std::find(std::begin(kTablesWithReverbSummary), std::end(kTablesWithReverbSummary),
+                                   nTableId) != std::end(kTablesWithReverbSummary);
     NBuildData summary;
-    CString sAverage;
-    sAverage.LoadString(IDS_AVERAGE);
-    summary.m_MeasSetup.SetMeasurementMode(0);
+    summary.m_MeasSetup.SetMeasurementMode(bReverb ? 3 : 0);
     summary.m_Spectrum.SetTitle(sAverage);
-    for (int nTableId : kTablesWithLevelSummary)
-        GetMeasurementList(nTableId)->AddTail(summary);
-    summary.m_MeasSetup.SetMeasurementMode(3);
-    summary.m_Spectrum.SetType(NSpectrum::kTypeReverberation);
-    for (int nTableId : kTablesWithReverbSummary)
-        GetMeasurementList(nTableId)->AddTail(summary);
+    if (bReverb)
+        summary.m_Spectrum.SetType(NSpectrum::kTypeReverberation);
+    list.AddTail(summary);
 }
 
 CProjectDoc::~CProjectDoc()
@@ -110,7 +138,7 @@ CMeasurementList* CProjectDoc::GetMeasurementList(int nTableId)
 {
     if (nTableId < kFirstTableId || nTableId > kLastTableId)
         return nullptr;
-    return &m_aMeasLists[nTableId - kFirstTableId];
+    return &m_pMeasLists[nTableId - kFirstTableId];
 }
 
 CCalcSettings CProjectDoc::GetCalcSettings() const

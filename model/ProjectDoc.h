@@ -17,6 +17,8 @@
 
 #include "afx.h"
 
+#include <memory>
+
 class CProjectTreeSink;
 class CProjectViewSink;
 
@@ -32,6 +34,10 @@ class CProjectDoc : public CObject, public CCalcDocument {
     DECLARE_SERIAL(CProjectDoc)
 public:
     CProjectDoc();
+    // A project about to be read from its file: no number of its own, no
+    // identity and no records, which the read gives it.
+    struct ToBeRead {};
+    explicit CProjectDoc(ToBeRead);
     CProjectDoc(const CProjectDoc&) = delete;
     CProjectDoc& operator=(const CProjectDoc&) = delete;
     ~CProjectDoc() override;
@@ -104,6 +110,8 @@ private:
     enum class Averaging;
 
     static int HighestProjectNumberInUse();
+    static void RaiseCounterTo(int nStoredCounter, int nNumberRead);
+    static void AddSummaryRecord(CMeasurementList& list, int nTableId, const CString& sAverage);
     void FileRecord(int nTableId, NBuildData& rec, bool bCheckDuplicate);
     bool IsDuplicate(const CMeasurementList& list, const NBuildData& rec) const;
     void TakeCurveDefaults(NBuildData& rec) const;
@@ -128,7 +136,9 @@ private:
     CString IdentityOfContent();
     void TakeStoredProject(CStoredProject& stored);
 
-    CMeasurementList m_aMeasLists[kTableCount];
+    // Held apart, so that a read takes over the lists it filled aside
+    // whole, without copying a record.
+    std::unique_ptr<CMeasurementList[]> m_pMeasLists;
     CProjectTreeSink* m_pTree = nullptr;
     CProjectViewSink* m_pViews = nullptr;
 };

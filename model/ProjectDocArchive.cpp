@@ -1,9 +1,10 @@
 // The project file of CProjectDoc: one archive per project, written in
 // schema 9 and read in every schema from 1 to 9, followed by the project's
-// identity, which readers of earlier versions never reach. A read fills a copy of the
-// project and takes it over only when the whole file was read, so a file
-// that ends early or is refused leaves the document and the global project
-// counter as they were.
+// identity, which readers of earlier versions never reach. A read fills its
+// records in place in lists of its own and takes them over whole (no record
+// is copied) only when the whole file was read, so a file that ends early or
+// is refused leaves the document and the global project counter as they
+// were.
 
 #include "ProjectDoc.h"
 
@@ -17,6 +18,8 @@
 #include "platform/afx/CMemFile.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -36,14 +39,16 @@ int LastTableOfSchema(UINT nSchema)
     return kLastTable[nSchema];
 }
 
-// The framework's list copy needs a const argument type; the program's lists
-// take records by reference, so they are copied record by record.
-void CopyList(const CMeasurementList& source, CMeasurementList& target)
+// Reads a list as its own Serialize does, each record straight into its
+// node: the list's own read makes each record twice, once to read and once
+// in its node.
+void ReadList(CArchive& ar, CMeasurementList& list)
 {
-    target.RemoveAll();
-    for (POSITION pos = source.GetHeadPosition(); pos != nullptr;) {
-        NBuildData rec = source.GetNext(pos);
-        target.AddTail(rec);
+    const DWORD nCount = ar.ReadCount();
+    for (DWORD i = 0; i < nCount; ++i) {
+        NBuildData empty;
+        const POSITION pos = list.AddTail(empty);
+        SerializeElements<NBuildData>(ar, &list.GetAt(pos), 1);
     }
 }
 
@@ -78,10 +83,10 @@ struct CProjectDoc::CStoredProject {
     CReportInfo m_ReportInfo;
     CCalc m_Calc;
     CArray<CCalc, CCalc&> m_CalcSets;
-    CMeasurementList m_aMeasLists[kTableCount];
+    std::unique_ptr<CMeasurementList[]> m_pMeasLists = std::make_unique<CMeasurementList[]>(kTableCount);
     CString m_sIdentity;
 
-    CMeasurementList& List(int nTableId) { return m_aMeasLists[nTableId - kFirstTableId]; }
+    CMeasurementList& List(int nTableId) { return m_pMeasLists[nTableId - kFirstTableId]; }
     void MigrateFacilityTables(const CString& sUntitled);
 };
 
@@ -109,8 +114,8 @@ void CProjectDoc::StoreBody(CArchive& ar)
     StoreUsersFields(ar);
     m_Calc.Serialize(ar);
     m_CalcSets.Serialize(ar);
-    for (CMeasurementList& list : m_aMeasLists)
-        list.Serialize(ar);
+    for (int nTableId = kFirstTableId; nTableId <= kLastTableId; ++nTableId)
+        GetMeasurementList(nTableId)->Serialize(ar);
 }
 
 // The fields of the file's body before the results, as the user set them:
@@ -136,13 +141,11 @@ void CProjectDoc::Load(CArchive& ar)
         AfxThrowUnreadableSchema(nSchema, kCurrentSchema, GetRuntimeClass()->m_lpszClassName);
     }
 
-    // Lists the file does not hold keep what the document has: after
-    // construction, their summary records.
+    // The descriptor's and the result's fields the file does not hold keep
+    // what the document has.
     CStoredProject stored;
     stored.m_ReportInfo = m_ReportInfo;
     stored.m_Calc = m_Calc;
-    for (int nTableId = kMultiplotTableId + 1; nTableId <= kLastTableId; ++nTableId)
-        CopyList(*GetMeasurementList(nTableId), stored.List(nTableId));
 
     ar >> stored.m_nProjectCounter >> stored.m_nProjectNumber;
     if (!IsStorableProjectNumber(stored.m_nProjectCounter) || !IsStorableProjectNumber(stored.m_nProjectNumber))
@@ -159,10 +162,11 @@ void CProjectDoc::Load(CArchive& ar)
     stored.m_Calc.Serialize(ar);
     if (nSchema >= 9)
         stored.m_CalcSets.Serialize(ar);
-    for (int nTableId = kFirstTableId; nTableId <= LastTableOfSchema(nSchema); ++nTableId) {
-        stored.List(nTableId).RemoveAll();
-        stored.List(nTableId).Serialize(ar);
-    }
+    for (int nTableId = kFirstTableId; nTableId <= LastTableOfSchema(nSchema); ++nTableId)
+        ReadList(ar, stored.List(nTableId));
+    // A list the file does not hold starts as a new project's: its summary record.
+    for (int nTableId = LastTableOfSchema(nSchema) + 1; nTableId <= kLastTableId; ++nTableId)
+        AddSummaryRecord(stored.List(nTableId), nTableId, AverageTitle());
     if (nSchema < kFirstSchemaWithTable131)
         stored.MigrateFacilityTables(CProjectHost::GetCurrent().GetUntitledText());
     stored.m_sIdentity = ReadMarkedIdentity(ar, kIdentityMark);
@@ -212,28 +216,28 @@ unsigned long long CProjectDoc::UserContentHash()
     return file.GetHash();
 }
 
-// The loaded project replaces the document's. The global project counter
-// becomes the stored one, raised to the highest project number in use, so
-// that no two projects share a number and a project file name.
+// The loaded project replaces the document's: its records, results and
+// texts move over, none is copied.
 void CProjectDoc::TakeStoredProject(CStoredProject& stored)
 {
     m_nProjectNumber = stored.m_nProjectNumber;
-    m_sName = stored.m_sName;
-    m_sIdentity = stored.m_sIdentity;
+    m_sName = std::move(stored.m_sName);
+    m_sIdentity = std::move(stored.m_sIdentity);
     m_bMultiplotAutoScale = stored.m_bMultiplotAutoScale;
     m_dMultiplotRange = stored.m_dMultiplotRange;
     m_dMultiplotMax = stored.m_dMultiplotMax;
     m_nMultiplotGraphType = stored.m_nMultiplotGraphType;
     m_nMultiplotLineType = stored.m_nMultiplotLineType;
-    m_ReportInfo = stored.m_ReportInfo;
-    m_Calc = stored.m_Calc;
+    m_ReportInfo = std::move(stored.m_ReportInfo);
+    m_Calc = std::move(stored.m_Calc);
     m_Calc.m_pDoc = this;
-    m_CalcSets = stored.m_CalcSets;
-    for (int i = 0; i < m_CalcSets.GetSize(); ++i)
+    m_CalcSets.SetSize(stored.m_CalcSets.GetSize());
+    for (int i = 0; i < m_CalcSets.GetSize(); ++i) {
+        m_CalcSets[i] = std::move(stored.m_CalcSets[i]);
         m_CalcSets[i].m_pDoc = this;
-    for (int nTableId = kFirstTableId; nTableId <= kLastTableId; ++nTableId)
-        CopyList(stored.List(nTableId), *GetMeasurementList(nTableId));
-    SetProjectCounter(std::max(stored.m_nProjectCounter, HighestProjectNumberInUse()));
+    }
+    m_pMeasLists.swap(stored.m_pMeasLists);
+    RaiseCounterTo(stored.m_nProjectCounter, m_nProjectNumber);
 }
 
 // Files before schema 7 kept the measurements without the test facility in

@@ -59,7 +59,7 @@ int CProjectDoc::AddMeasurement(NBuildData rec, BOOL bCheckDuplicate)
 // The n-th curve takes entry n of the application's curve defaults.
 void CProjectDoc::TakeCurveDefaults(NBuildData& rec) const
 {
-    const int nCurve = m_aMeasLists[kMultiplotTableId - kFirstTableId].GetCount();
+    const int nCurve = m_pMeasLists[kMultiplotTableId - kFirstTableId].GetCount();
     CProjectHost::GetCurrent().GetCurveDefaults(nCurve, rec.m_nLineColor, rec.m_nLineStyle, rec.m_nLineSize);
 }
 

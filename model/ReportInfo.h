@@ -13,6 +13,8 @@ public:
     explicit CReportInfo(bool bDefaults = true);
     CReportInfo(const CReportInfo& other) = default;
     CReportInfo& operator=(const CReportInfo& other) = default;
+    CReportInfo(CReportInfo&& other) = default;
+    CReportInfo& operator=(CReportInfo&& other) = default;
     ~CReportInfo() override = default;
 
 // Persistence: the archive record (ReportInfoArchive.cpp) and the profile

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -318,6 +319,76 @@ TEST(CProjectDocArchive, RaisesTheCounterToEveryProjectNumberInUse)
     CProjectDoc next;
     for (const CProjectDoc* pDoc : {&second, &third, &loaded})
         EXPECT_NE(pDoc->m_nProjectNumber, next.m_nProjectNumber);
+}
+
+// A workspace's open reads each project into a project made for the read,
+// without records or a number of its own: it ends as a new project read
+// from the same file, the lists the file does not hold with their summary
+// records, and the counter as the file's, raised past the numbers in use.
+TEST(CProjectDocArchive, ReadsIntoAProjectMadeForTheReadAsIntoANewOne)
+{
+    CRecordingHost host;
+    CProjectDoc::SetProjectCounter(0);
+    CProjectDoc source;  // number 1
+    FillOlderProject(source);
+    struct Row {
+        const char* lpszCase;
+        Bytes file;
+    };
+    const Row rows[] = {
+        {"the file of now", StoreProject(source)},
+        {"schema 8", OlderProjectFile(8, 132, source)},
+        {"schema 3", OlderProjectFile(3, 127, source)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        CProjectDoc::SetProjectCounter(0);
+        CProjectDoc asNew;
+        LoadProject(asNew, row.file);
+        const int nCounterAsNew = CProjectDoc::GetProjectCounter();
+        CProjectDoc::SetProjectCounter(0);
+        CProjectDoc read{CProjectDoc::ToBeRead{}};
+        LoadProject(read, row.file);
+
+        EXPECT_EQ(nCounterAsNew, CProjectDoc::GetProjectCounter());
+        EXPECT_EQ(asNew.m_nProjectNumber, read.m_nProjectNumber);
+        EXPECT_EQ(asNew.m_sIdentity, read.m_sIdentity);
+        EXPECT_EQ(&read, read.m_Calc.m_pDoc);
+        for (int nTableId = kFirstTableId; nTableId <= kLastTableId; ++nTableId) {
+            const std::vector<std::string> aTitles = TitlesOf(*read.GetMeasurementList(nTableId));
+            EXPECT_EQ(TitlesOf(*asNew.GetMeasurementList(nTableId)), aTitles) << nTableId;
+            if (nTableId != kMultiplotTableId) {
+                EXPECT_EQ("Average", aTitles.empty() ? "" : aTitles.front()) << nTableId;
+            }
+        }
+        EXPECT_EQ(StoreProject(asNew), StoreProject(read));
+    }
+}
+
+// The files of one workspace hold the same counter; a file whose counter is
+// below a number in use raises it to that number.
+TEST(CProjectDocArchive, TakesTheStoredCounterOrTheHighestNumberInUse)
+{
+    CRecordingHost host;
+    CProjectDoc::SetProjectCounter(6);
+    CProjectDoc sixHigh;  // number 7, counter 7 in its file
+    sixHigh.m_nProjectNumber = 2;
+    const Bytes fileOfSeven = StoreProject(sixHigh);
+    CProjectDoc::SetProjectCounter(2);
+    const Bytes fileOfTwo = StoreProject(sixHigh);
+
+    CProjectDoc::SetProjectCounter(0);
+    std::vector<std::unique_ptr<CProjectDoc>> aRead;
+    for (int i = 0; i < 3; ++i) {
+        aRead.push_back(std::make_unique<CProjectDoc>(CProjectDoc::ToBeRead{}));
+        LoadProject(*aRead.back(), fileOfSeven);
+        EXPECT_EQ(7, CProjectDoc::GetProjectCounter());
+    }
+    aRead.front()->m_nProjectNumber = 9;
+    CProjectDoc::SetProjectCounter(9);
+    CProjectDoc read{CProjectDoc::ToBeRead{}};
+    LoadProject(read, fileOfTwo);
+    EXPECT_EQ(9, CProjectDoc::GetProjectCounter());
 }
 
 // The counter counts up from the stored numbers, for each new project and
