@@ -10,6 +10,7 @@
 #include "TKFrameTestFixture.h"
 #include "TKWorkspaceValue.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -94,8 +95,35 @@ protected:
         ASSERT_TRUE(layout.LoadFromRegistry(nullptr, nullptr, nullptr, HKEY_CURRENT_USER, FALSE));
         layout.ApplyLoadedProperties();
         m_pFrame->ShowWindow(SW_SHOW);
+        ASSERT_NO_FATAL_FAILURE(BringTheMainWindowOverItsFloatingFrames());
         m_pFrame->UpdateWindow();
         PumpMessages();
+    }
+
+    // The main window comes to the top over the shown floating frames it
+    // owns, as Wine brought it at its first show, where they went out of
+    // sight until the frame put them back above at its next idle time. Wine
+    // takes a window's owned windows along whenever it raises the window
+    // itself, so they are let go of for the raise and owned again after it.
+    void BringTheMainWindowOverItsFloatingFrames()
+    {
+        const HWND hMain = m_pFrame->m_hWnd;
+        std::vector<HWND> floatingFrames;
+        for (HWND hWnd = ::GetWindow(hMain, GW_HWNDFIRST); hWnd != nullptr; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+            if (::GetWindow(hWnd, GW_OWNER) == hMain && ::IsWindowVisible(hWnd))
+                floatingFrames.push_back(hWnd);
+        }
+        for (HWND hWnd : floatingFrames)
+            ::SetWindowLongPtr(hWnd, GWLP_HWNDPARENT, 0);
+        ::SetWindowPos(hMain, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        for (HWND hWnd : floatingFrames) {
+            ::SetWindowLongPtr(hWnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hMain));
+            ASSERT_EQ(hMain, ::GetWindow(hWnd, GW_OWNER));
+        }
+        for (HWND hWnd = ::GetWindow(hMain, GW_HWNDPREV); hWnd != nullptr; hWnd = ::GetWindow(hWnd, GW_HWNDPREV)) {
+            ASSERT_EQ(floatingFrames.end(), std::find(floatingFrames.begin(), floatingFrames.end(), hWnd))
+                << "a floating frame stayed above the main window: the order the frame mends is not set up";
+        }
     }
 
     CTKSizeDockBar& DockBar(UINT nID) { return *static_cast<CTKSizeDockBar*>(m_pFrame->GetControlBar(nID)); }
@@ -267,6 +295,7 @@ TEST_F(CTKWorkspaceLayoutTest, AFloatingBarStaysOverTheMainWindowAfterAModalBox)
 
     ASSERT_NE(::SetTimer(nullptr, 0, 50, &CloseTheBoxWhenUp), 0u);
     ::MessageBoxA(m_pFrame->m_hWnd, "A box", kBoxTitle, MB_OK);
+    ASSERT_NO_FATAL_FAILURE(BringTheMainWindowOverItsFloatingFrames());
     PumpMessages();
 
     EXPECT_EQ(::GetActiveWindow(), m_pFrame->m_hWnd);
