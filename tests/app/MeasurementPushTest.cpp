@@ -443,7 +443,7 @@ TEST_F(CMeasurementPushTest, CallsFromOutsideWaitWhileADialogOrBoxIsUpOrAPushRun
     auto incoming = [&] { return pFilter->HandleInComingCall(CALLTYPE_TOPLEVEL, nullptr, 0, nullptr); };
     EXPECT_EQ(DWORD(SERVERCALL_ISHANDLED), incoming());
 
-    AfxSetMessageBoxHook({});  // the boxes come up for real here
+    m_boxes.ShowTheBoxesForReal();  // they come up as dialogs here
     UseMissingHelpFile();
     std::vector<DWORD> aDuringModal;
     {
@@ -456,7 +456,7 @@ TEST_F(CMeasurementPushTest, CallsFromOutsideWaitWhileADialogOrBoxIsUpOrAPushRun
     }
     EXPECT_EQ(std::vector<DWORD>(2, SERVERCALL_RETRYLATER), aDuringModal);
 
-    AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });  // the push's own boxes
+    m_boxes.RecordTheBoxesAgain();  // the push's own boxes
     NewAirborneProject();
     WriteArchive({{kRoleSource}});
     g_dwCallDuringThePush = SERVERCALL_ISHANDLED;
@@ -465,7 +465,6 @@ TEST_F(CMeasurementPushTest, CallsFromOutsideWaitWhileADialogOrBoxIsUpOrAPushRun
     EXPECT_EQ(S_OK, Push(m_sPath));
     ::UnhookWindowsHookEx(g_hTableOpenHook);
     g_incomingCall = nullptr;
-    AfxSetMessageBoxHook({});
     EXPECT_EQ(DWORD(SERVERCALL_RETRYLATER), g_dwCallDuringThePush);
     EXPECT_EQ(DWORD(SERVERCALL_ISHANDLED), incoming());
 }

@@ -6,6 +6,7 @@
 #include "grid/CGRCtrl.h"
 #include "grid/CGRMultiSelect.h"
 
+#include "TestSupport.h"
 #include "WaitingMessages.h"
 #include "tests/app/ScreenPixels.h"
 #include "tests/support/SessionClipboard.h"
@@ -458,13 +459,10 @@ TEST_F(CGREditWindow, TheFindMessageFindsTextInAnotherColumn)
 // test links the grid's texts as a language library carries them.
 TEST_F(CGREditWindow, AFindWithoutAMatchTellsTheUserInTheLanguageInUse)
 {
-    std::string sShown;
-    AfxSetMessageBoxHook([&](LPCTSTR lpszText, LPCTSTR lpszCaption, UINT) {
-        sShown = std::string(lpszCaption) + ": " + lpszText;
-        return IDOK;
-    });
+    CMessageBoxRecorder boxes;
     m_grid.SetFindDialog(&m_other);
     FindDown("absent");
-    AfxSetMessageBoxHook(nullptr);
-    EXPECT_EQ(sShown, "Language library: not found: Language library: item not found");
+    ASSERT_EQ(1u, boxes.m_boxes.size());
+    EXPECT_EQ(boxes.m_boxes[0].sCaption + ": " + boxes.m_boxes[0].sText,
+              "Language library: not found: Language library: item not found");
 }

@@ -46,8 +46,8 @@ void CRiroLinkFixture::SetUp()
     m_boxes.clear();
     CSerialPort::SetByteTimeout(kTestByteTimeout);
     CRiroStartDlg::SetStepDuration(0);
-    AfxSetMessageBoxHook([this](LPCTSTR lpszText, LPCTSTR, UINT) {
-        m_boxes.push_back(lpszText);
+    m_recorder.AnswerEachBox([this](const CMessageBoxRecorder::Box& box) {
+        m_boxes.push_back(box.sText);
         if (m_answers.empty())
             return IDOK;
         auto answer = m_answers.front();
@@ -75,7 +75,6 @@ void CRiroLinkFixture::SetUp()
 
 void CRiroLinkFixture::TearDown()
 {
-    AfxSetMessageBoxHook(nullptr);
     s_app.m_pMainWnd = nullptr;
     if (m_pMainWindow != nullptr)
         m_pMainWindow->DestroyWindow();

@@ -6,6 +6,7 @@
 // two-channel Leq measurement.
 
 #include "RiroSimulator.h"
+#include "TestSupport.h"
 
 #include "instrument/RiroSetup.h"
 
@@ -59,5 +60,7 @@ protected:
     CFrameWnd* m_pMainWindow = nullptr;
 
 private:
+    // Fails the test on a box of an exception a window procedure caught.
+    CMessageBoxRecorder m_recorder;
     std::deque<std::pair<int, std::function<void()>>> m_answers;
 };

@@ -374,20 +374,18 @@ TEST_F(CEditBoxKeysTest, SaveTakesATreeLabelStillBeingTyped)
 // stays open with the text, and Esc then cancels it.
 TEST_F(CEditBoxKeysTest, TheRefusalsBoxTakesTheFocusWithoutEndingTheEditAgain)
 {
-    int nBoxes = 0;
-    AfxSetMessageBoxHook([&](LPCTSTR, LPCTSTR, UINT) {
-        ++nBoxes;
+    m_boxes.AnswerEachBox([&](const CMessageBoxRecorder::Box&) {
         const HWND hFocusBefore = ::GetFocus();
         MainFrame().SetFocus();
         ::SetFocus(hFocusBefore);
-        return nBoxes < 10 ? IDOK : IDCANCEL;
+        return IDOK;
     });
     PutTextOnClipboard("9abc");
     GoToLevelOfA();
     TypeKeys("9");
     PressWith(VK_CONTROL, 'V');
     PressOnTheKeyboard({VK_RETURN});
-    EXPECT_EQ(1, nBoxes);
+    EXPECT_EQ(1u, m_boxes.m_boxes.size());
     EXPECT_TRUE(m_pGrid->IsEditing());
     EXPECT_EQ(CString("99abc"), FocusText());
     PressOnTheKeyboard({VK_ESCAPE});

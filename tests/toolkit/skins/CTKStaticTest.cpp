@@ -6,6 +6,8 @@
 #include "AfxShell.h"
 #include "toolkit/skins/CTKStaticHyperLink.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,8 +60,8 @@ protected:
             return reinterpret_cast<HINSTANCE>(m_nShellResult);
         });
         AfxSetMessageBeepHook([this](UINT nType) { m_events.push_back("beep " + std::to_string(nType)); });
-        AfxSetMessageBoxHook([this](LPCTSTR lpszText, LPCTSTR, UINT nType) {
-            m_events.push_back(std::string(lpszText) + (nType & MB_ICONHAND ? " [hand]" : ""));
+        m_boxes.AnswerEachBox([this](const CMessageBoxRecorder::Box& box) {
+            m_events.push_back(box.sText + (box.nType & MB_ICONHAND ? " [hand]" : ""));
             return IDOK;
         });
     }
@@ -67,7 +69,6 @@ protected:
     {
         AfxSetShellExecuteHook(nullptr);
         AfxSetMessageBeepHook(nullptr);
-        AfxSetMessageBoxHook(nullptr);
         m_parent.DestroyWindow();
     }
 
@@ -133,6 +134,7 @@ protected:
     CWnd m_parent;
     std::vector<ShellCall> m_calls;
     std::vector<std::string> m_events;
+    CMessageBoxRecorder m_boxes;
     INT_PTR m_nShellResult = 42;
 };
 

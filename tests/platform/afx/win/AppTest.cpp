@@ -155,7 +155,7 @@ TEST_F(Application, TheFileDialogListsTheTemplatesFileTypes)
         sFirstType = szText;
         ::PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
     });
-    MainFrame().SendMessage(WM_COMMAND, ID_FILE_OPEN);
+    SendCommand(MainFrame(), ID_FILE_OPEN);
 
     EXPECT_EQ(watch.GetDialogCount(), 1);
     EXPECT_EQ(sTitle, "Open");
@@ -186,7 +186,7 @@ TEST_F(Application, MessageBoxesCarryTheApplicationsTitleAndAnIcon)
 
 TEST_F(Application, ATestCanAnswerARealMessageBox)
 {
-    AfxSetMessageBoxHook({});
+    m_boxes.ShowTheBoxesForReal();
     std::string sText;
     CModalDialogWatch watch([&](HWND hBox) {
         char szText[128] = {};

@@ -143,14 +143,15 @@ TEST(CFileDialog, SaysSoWhenTheChosenPathIsLongerThanWindowsTakes)
             ::PostMessage(hDlg, WM_COMMAND, IDOK, 0);
         });
         std::vector<std::string> aMessages;
-        AfxSetMessageBoxHook([&aMessages](LPCTSTR lpszText, LPCTSTR, UINT) {
-            aMessages.push_back(lpszText);
-            return IDOK;
-        });
-
-        const INT_PTR nResult = dlg.DoModal();
-
-        AfxSetMessageBoxHook({});
+        INT_PTR nResult = 0;
+        {
+            CMessageBoxRecorder boxes;
+            boxes.AnswerEachBox([&aMessages](const CMessageBoxRecorder::Box& box) {
+                aMessages.push_back(box.sText);
+                return IDOK;
+            });
+            nResult = dlg.DoModal();
+        }
         if (nLength <= 259) {
             EXPECT_EQ(IDOK, nResult);
             EXPECT_EQ(std::string(szFolder) + sName, static_cast<LPCTSTR>(dlg.GetPathName()));

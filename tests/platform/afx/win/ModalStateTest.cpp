@@ -222,7 +222,7 @@ TEST_F(ModalState, EveryWindowTheUserCouldReachIsDisabledWhileABoxOrADialogIsUp)
 // floating bar's question) leaves the main frame out of reach instead.
 TEST_F(ModalState, ARealBoxDisablesTheWindowsBesideItsOwnerAndTheOwnerIsActiveAgainAfter)
 {
-    AfxSetMessageBoxHook(nullptr);
+    m_boxes.ShowTheBoxesForReal();
     const std::unique_ptr<CWnd> pTool = ToolWindow(true);
     for (CWnd* pOwner : {static_cast<CWnd*>(&MainFrame()), pTool.get()}) {
         CWnd* pBeside = pOwner == pTool.get() ? static_cast<CWnd*>(&MainFrame()) : pTool.get();
@@ -345,7 +345,7 @@ LRESULT CALLBACK TypeReturnIntoABoxBeingMade(int nCode, WPARAM wParam, LPARAM lP
 
 TEST_F(ModalState, AKeyGivenBeforeABoxShowsDoesNotAnswerIt)
 {
-    AfxSetMessageBoxHook(nullptr);
+    m_boxes.ShowTheBoxesForReal();
     const HHOOK hHook = ::SetWindowsHookExA(WH_CBT, &TypeReturnIntoABoxBeingMade, nullptr, ::GetCurrentThreadId());
     CModalDialogWatch watch([](HWND hBox) { ::PostMessageA(hBox, WM_COMMAND, IDYES, 0); });
 
@@ -376,7 +376,7 @@ LRESULT CALLBACK TypeAltIntoABoxBeingMade(int nCode, WPARAM wParam, LPARAM lPara
 
 TEST_F(ModalState, AKeystrokeBegunBeforeABoxShowsDoesNotAnswerIt)
 {
-    AfxSetMessageBoxHook(nullptr);
+    m_boxes.ShowTheBoxesForReal();
     MainFrame().SetForegroundWindow();
     g_bAltTyped = false;
     const HHOOK hHook = ::SetWindowsHookExA(WH_CBT, &TypeAltIntoABoxBeingMade, nullptr, ::GetCurrentThreadId());

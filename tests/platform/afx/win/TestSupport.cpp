@@ -223,8 +223,7 @@ void DiscardMessages()
 
 CMessageBoxRecorder::CMessageBoxRecorder()
 {
-    AfxSetMessageBoxHook(
-        [this](LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) { return Record(lpszText, lpszCaption, nType); });
+    RecordTheBoxesAgain();
     m_outerExceptionWatch = AfxSetWindowExceptionWatch([this](const CException& e, bool bReported) {
         m_bNextBoxShowsAnException = m_bNextBoxShowsAnException || bReported;
         if (m_outerExceptionWatch)
@@ -237,6 +236,17 @@ CMessageBoxRecorder::~CMessageBoxRecorder()
     AfxSetWindowExceptionWatch(std::move(m_outerExceptionWatch));
     AfxSetMessageBoxHook({});
     EXPECT_EQ(0, m_nExceptionBoxesExpected) << "boxes of the framework's exceptions the test expected and never saw";
+}
+
+void CMessageBoxRecorder::ShowTheBoxesForReal()
+{
+    AfxSetMessageBoxHook({});
+}
+
+void CMessageBoxRecorder::RecordTheBoxesAgain()
+{
+    AfxSetMessageBoxHook(
+        [this](LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) { return Record(lpszText, lpszCaption, nType); });
 }
 
 int CMessageBoxRecorder::Record(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
@@ -256,7 +266,7 @@ int CMessageBoxRecorder::Record(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nTyp
     if (m_boxes.size() >= kMostBoxesOfATest)
         return IDCANCEL;  // what Escape gives, to end the loop
     if (m_answers.empty())
-        return IDOK;
+        return m_answerEach ? m_answerEach(m_boxes.back()) : IDOK;
     int nAnswer = m_answers.front();
     m_answers.pop_front();
     return nAnswer;

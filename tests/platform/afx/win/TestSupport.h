@@ -84,10 +84,21 @@ public:
     CMessageBoxRecorder(const CMessageBoxRecorder&) = delete;
     CMessageBoxRecorder& operator=(const CMessageBoxRecorder&) = delete;
 
+    struct Box {
+        std::string sText;
+        std::string sCaption;
+        UINT nType;
+        bool bShowsAnException;  // of the framework, caught by a window procedure
+    };
+
     // The answers of the next boxes; IDOK once they are used up. A box asked
     // a thousand times is a question that the code asks again at each
     // unexpected answer: the test fails and the box is cancelled from then on.
     void Answer(std::initializer_list<int> answers) { m_answers.insert(m_answers.end(), answers); }
+    // Answers each box once the answers given above are used up, in place
+    // of OK: a test that looks at each box as it shows (what else is on the
+    // screen then) or acts while it is up. The box is recorded before.
+    void AnswerEachBox(std::function<int(const Box&)> answer) { m_answerEach = std::move(answer); }
     // Runs once, while the next box is up: what another program does while
     // the user reads it.
     void WhileTheNextBoxIsUp(std::function<void()> action) { m_whileUp = std::move(action); }
@@ -96,6 +107,11 @@ public:
     // box fails the test: it says that a handler broke off, where the test
     // would answer it and pass. An expected box that never came fails it too.
     void ExpectAnExceptionBox() { ++m_nExceptionBoxesExpected; }
+    // The boxes show for real, as the dialogs they are, until the recorder
+    // takes them again: a test that watches them come up. The program then
+    // ends at a box of an exception a window procedure caught.
+    void ShowTheBoxesForReal();
+    void RecordTheBoxesAgain();
     // Forgets the boxes recorded and the answers not used up.
     void Clear()
     {
@@ -103,12 +119,6 @@ public:
         m_answers.clear();
     }
 
-    struct Box {
-        std::string sText;
-        std::string sCaption;
-        UINT nType;
-        bool bShowsAnException;  // of the framework, caught by a window procedure
-    };
     std::vector<Box> m_boxes;
 
 private:
@@ -118,6 +128,7 @@ private:
     static constexpr size_t kMostBoxesOfATest = 1000;
     std::deque<int> m_answers;
     std::function<void()> m_whileUp;
+    std::function<int(const Box&)> m_answerEach;
     AfxWindowExceptionWatch m_outerExceptionWatch;
     bool m_bNextBoxShowsAnException = false;
     int m_nExceptionBoxesExpected = 0;
