@@ -27,7 +27,7 @@
 
 #include "ScreenPixels.h"
 #include "TestSupport.h"
-#include "support/CTestDataObject.h"
+#include "support/DropFromAnotherWindow.h"
 #include "support/SentStepWindow.h"
 
 #include <gtest/gtest.h>
@@ -383,7 +383,7 @@ protected:
         const std::vector<std::string> aPaths = RecentFiles();
         const auto it = std::find(aPaths.begin(), aPaths.end(), sPath);
         ASSERT_NE(aPaths.end(), it);
-        m_pApp->m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1 + static_cast<UINT>(it - aPaths.begin()));
+        SendCommand(*m_pApp->m_pMainWnd, ID_FILE_MRU_FILE1 + static_cast<UINT>(it - aPaths.begin()));
     }
     std::string Caption() const
     {
@@ -696,7 +696,7 @@ TEST_F(ShellApp, PrintSetupShowsThePrinterSetupDialog)
         return static_cast<INT_PTR>(IDCANCEL);
     });
 
-    m_pApp->m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_SETUP);
+    SendCommand(*m_pApp->m_pMainWnd, ID_FILE_PRINT_SETUP);
     AfxSetCommonDialogHook({});
 
     ASSERT_EQ(1u, aFlags.size());
@@ -785,7 +785,7 @@ TEST_F(ShellApp, AWorkspaceOfThreeProjectsSavesClosesAndReopensAsItWas)
     SaveThreeProjects(sPath);
     EXPECT_EQ("Vestolar - Three.vsp", Caption());
 
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_CLOSE_WORKSPACE);
+    SendCommand(*app.m_pMainWnd, ID_FILE_CLOSE_WORKSPACE);
     EXPECT_TRUE(Projects().empty());
     EXPECT_EQ(0u, Tree().GetCount());
     EXPECT_EQ("Vestolar", Caption());
@@ -1003,14 +1003,14 @@ TEST_F(ShellApp, ClosingAModifiedWorkspaceAsksOnceWhileTheWindowShows)
         app.m_bWorkspaceModified = true;
         const HWND hMainWnd = app.m_pMainWnd->GetSafeHwnd();
         std::vector<bool> shownAtQuestion;
-        AfxSetMessageBoxHook([&](LPCTSTR, LPCTSTR, UINT) {
+        m_Boxes.AnswerEachBox([&](const CMessageBoxRecorder::Box&) {
             shownAtQuestion.push_back(::IsWindowVisible(hMainWnd) != FALSE);
             return row.nAnswer;
         });
 
         ::SendMessageA(hMainWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         PumpMessages();
-        AfxSetMessageBoxHook({});
+        m_Boxes.AnswerEachBox(nullptr);
 
         EXPECT_EQ(std::vector<bool>{true}, shownAtQuestion);
         EXPECT_EQ(row.bStaysOpen, ::IsWindow(hMainWnd) != FALSE);
@@ -1256,7 +1256,7 @@ TEST_F(ShellApp, ASaveOntoAWorkspaceAnotherProgramSavedAsksFirst)
         const CWorkingFolderKept kept;
         CModalDialogWatch watch([&](HWND hDlg) { ::PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0); });
 
-        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+        SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
 
         ASSERT_EQ(1u, m_Boxes.m_boxes.size());
         EXPECT_EQ(sPath +
@@ -1346,7 +1346,7 @@ TEST_F(ShellApp, ASaveAnotherProgramOvertookWhileTheQuestionWasUpAsksAgain)
         m_Boxes.WhileTheNextBoxIsUp([&] { AnotherProgramAddsAProjectFile(sPath, ".005", ".002"); });
         m_Boxes.Answer({IDYES, row.nSecondAnswer});
 
-        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+        SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
 
         ASSERT_EQ(2u, m_Boxes.m_boxes.size());
         EXPECT_EQ(std::string::npos, m_Boxes.m_boxes[0].sText.find("W.vsp.005")) << m_Boxes.m_boxes[0].sText;
@@ -1494,7 +1494,7 @@ TEST_F(ShellApp, AProjectTakingAnotherProgramsVersionKeepsItsPlaceAndItsWindows)
         ASSERT_EQ(aWindowsBefore[0], ActiveWindowCaption());
         AnotherProgramRenamesAProject(sPath, sPath + ".002", "Site B");
 
-        app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+        SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
 
         EXPECT_EQ(0u, m_Boxes.m_boxes.size());  // nothing changed here, nothing to decide
         EXPECT_FALSE(app.SaveDecisionFor(sPath.c_str()).IsChangedOnDisk());
@@ -1758,7 +1758,7 @@ TEST_F(ShellApp, ASaveWaitingForAHeldFileKeepsTheWindowAnsweringAndTheNextSaveWa
     CAnswersWhileASaveWaits answers(app.m_pMainWnd->GetSafeHwnd(), m_Boxes);
     const COnTheFirstWait ask([&answers] { answers.AskFromAnotherThread(); });
 
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
     PumpMessages();
 
     EXPECT_EQ(CAnswersWhileASaveWaits::kQuestions, answers.m_nAnsweredWithinTheFirstWait);
@@ -1798,7 +1798,7 @@ TEST_F(ShellApp, AKeyTypedWhileASaveWaitsForAHeldFileDoesNotAnswerTheFailureBox)
         ::PostMessageA(hMain, WM_KEYUP, VK_RETURN, 0xC01C0001);
     });
 
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
 
     EXPECT_TRUE(COnTheFirstWait::WasAKeyQueued());
     ASSERT_EQ(1u, m_Boxes.m_boxes.size());
@@ -1889,7 +1889,7 @@ TEST_F(ShellApp, ACommandSentWhileASaveWaitsDoesNotRunInsideTheSave)
         std::thread([hMain] { ::SendNotifyMessageA(hMain, WM_COMMAND, ID_FILE_CLOSE_WORKSPACE, 0); }).join();
     });
 
-    app.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    SendCommand(*app.m_pMainWnd, ID_FILE_SAVE);
     PumpMessages();
 
     ASSERT_EQ(1u, m_Boxes.m_boxes.size());
@@ -1954,18 +1954,13 @@ TEST_F(ShellApp, NothingTypedOrDroppedInTheTreeBarRunsBeneathTheSavesQuestionOrI
                 PumpMessages(FALSE);
         };
         const auto dropAFile = [&] {
-            CTestDataObject files;
-            files.SetFiles({"C:\\windows\\temp\\VestolarNoSuchMeasurement.vsf"});
             CRect rect;
             bar.GetTreeCtrl().GetItemRect(hProject, &rect, TRUE);
             CPoint point = rect.CenterPoint();
             bar.GetTreeCtrl().ClientToScreen(&point);
-            const POINTL pt = {point.x, point.y};
-            DWORD aEffects[3] = {DROPEFFECT_COPY, DROPEFFECT_COPY, DROPEFFECT_COPY};
-            bar.m_pDropTarget->DragEnter(files.GetInterface(), MK_LBUTTON, pt, &aEffects[0]);
-            bar.m_pDropTarget->DragOver(MK_LBUTTON, pt, &aEffects[1]);
-            bar.m_pDropTarget->Drop(files.GetInterface(), 0, pt, &aEffects[2]);
-            EXPECT_EQ(std::vector<DWORD>(3, DWORD(DROPEFFECT_NONE)), std::vector<DWORD>(aEffects, aEffects + 3));
+            EXPECT_EQ(std::vector<DWORD>(3, DWORD(DROPEFFECT_NONE)),
+                      DropFilesFromAnotherWindow(*bar.m_pDropTarget, point,
+                                                 {"C:\\windows\\temp\\VestolarNoSuchMeasurement.vsf"}));
         };
         const std::pair<const char*, CDuring> actions[] = {{"Del", typeDel}, {"a drop", dropAFile}};
         for (const bool bFloating : {false, true}) {

@@ -14,7 +14,7 @@
 #include "res/resource.h"
 
 #include "CModalDialogWatch.h"
-#include "support/CTestDataObject.h"
+#include "support/DropFromAnotherWindow.h"
 #include "support/ClickOnTheScreen.h"
 
 #include <functional>
@@ -116,19 +116,11 @@ protected:
     // to the bar's target; the file is not there, which a drop would say.
     void DropAFileOnTheProject()
     {
-        CTestDataObject files;
-        files.SetFiles({"C:\\windows\\temp\\VestolarNoSuchMeasurement.vsf"});
         COleDropTarget* pTarget = TreeBar().m_pDropTarget;
         ASSERT_NE(nullptr, pTarget);
-        const CPoint point = ScreenPointOf(ProjectItem());
-        const POINTL pt = {point.x, point.y};
-        DWORD dwEnter = DROPEFFECT_COPY;
-        DWORD dwOver = DROPEFFECT_COPY;
-        DWORD dwDrop = DROPEFFECT_COPY;
-        pTarget->DragEnter(files.GetInterface(), MK_LBUTTON, pt, &dwEnter);
-        pTarget->DragOver(MK_LBUTTON, pt, &dwOver);
-        pTarget->Drop(files.GetInterface(), 0, pt, &dwDrop);
-        EXPECT_EQ(std::vector<DWORD>(3, DWORD(DROPEFFECT_NONE)), (std::vector<DWORD>{dwEnter, dwOver, dwDrop}));
+        EXPECT_EQ(std::vector<DWORD>(3, DWORD(DROPEFFECT_NONE)),
+                  DropFilesFromAnotherWindow(*pTarget, ScreenPointOf(ProjectItem()),
+                                             {"C:\\windows\\temp\\VestolarNoSuchMeasurement.vsf"}));
         PumpMessages();
     }
     void PressTheCloseButton()
