@@ -43,7 +43,7 @@ protected:
             ::SendMessage(hDlg, WM_COMMAND, MAKEWPARAM(nButton, BN_CLICKED),
                           reinterpret_cast<LPARAM>(::GetDlgItem(hDlg, nButton)));
         });
-        MainFrame().SendMessage(WM_COMMAND, ID_FILE_MULTIPLE_PRINT);
+        SendCommand(MainFrame(), ID_FILE_MULTIPLE_PRINT);
         PumpMessages();
     }
     // The project windows shown in the main window, the front one first.

@@ -221,7 +221,7 @@ TEST_F(CPageTextFitTest, EveryTextFitsItsFieldOnPagesThatDoNotSpill)
             EXPECT_EQ(std::vector<std::string>(), ScreenCutTexts(*pGrid)) << "on the screen";
             m_script.m_printer.ClearPages();
 
-            pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+            SendCommand(*pView, ID_FILE_PRINT);
 
             EXPECT_EQ(kind.nPages, m_script.m_printer.GetPageCount());
             // Both cells' text margins lie between a wrapped line and the

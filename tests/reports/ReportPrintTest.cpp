@@ -64,7 +64,7 @@ TEST_F(CReportPrintTest, PrintsPortraitPagesEvenOnALandscapePrinter)
     ASSERT_NE(nullptr, pView);
     SetPrinterOrientation(DMORIENT_LANDSCAPE);
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     EXPECT_EQ(1, m_script.m_nDialogs);
     EXPECT_TRUE(pView->m_bPrintPrepared);
@@ -85,7 +85,7 @@ TEST_F(CReportPrintTest, ThePageStaysDrawnOnScreenAfterAPrintAndAScroll)
     const HWND hPage = pGrid->GetCellArea()->GetSafeHwnd();
     ASSERT_EQ("", ScreenShowsWhatItPaints(hPage));
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
     ASSERT_GE(m_script.m_printer.GetPageCount(), 1);
     EXPECT_EQ("", ScreenShowsWhatItPaints(hPage));
 
@@ -100,7 +100,7 @@ TEST_F(CReportPrintTest, TheFirstDialogOffersAtLeastOnePage)
     ASSERT_NE(nullptr, pView);
     ASSERT_EQ(0, pView->m_nPrintPages);
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     ASSERT_EQ(1u, m_script.m_offeredMaxPages.size());
     EXPECT_EQ(1, m_script.m_offeredMaxPages[0]);
@@ -112,7 +112,7 @@ TEST_F(CReportPrintTest, ExpandsTheSixPartsOnEveryPage)
     ASSERT_NE(nullptr, pView);
     SetHeaderAndFooter("Page &X1", "&T", "&&D", "", "End &", "&V");
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     ASSERT_GE(m_script.m_printer.GetPageCount(), 1);
     const std::vector<std::string> texts = m_script.PageTexts(0);
@@ -140,7 +140,7 @@ TEST_F(CReportPrintTest, PlacesThePartsByTheLeftMargin)
         SCOPED_TRACE(row.nLeftMargin);
         App().m_PageSetup_Result.m_nLeftMargin = row.nLeftMargin;
         m_script.m_printer.ClearPages();
-        pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        SendCommand(*pView, ID_FILE_PRINT);
         ASSERT_GE(m_script.m_printer.GetPageCount(), 1);
         EXPECT_EQ(CPoint(row.nLeftX, 35), m_script.TextPosition(0, "Left"));
         const CPoint centre = m_script.TextPosition(0, "Centre");
@@ -169,7 +169,7 @@ TEST_F(CReportPrintTest, EditableFieldsPrintWhiteAndAreGreyAgainAfterwards)
         ASSERT_FALSE(grid.EditableFields().empty());
 
         const int nFirstPage = m_script.m_printer.GetPageCount();
-        pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        SendCommand(*pView, ID_FILE_PRINT);
         ASSERT_GT(m_script.m_printer.GetPageCount(), nFirstPage);
         EXPECT_FALSE(m_script.HasShadedArea(nFirstPage));
 
@@ -282,7 +282,7 @@ TEST_F(CReportPrintTest, ACancelledDialogPrintsNothing)
     ASSERT_NE(nullptr, pView);
     m_script.AnswerPrintDialog(IDCANCEL);
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     EXPECT_EQ(1, m_script.m_nDialogs);
     EXPECT_FALSE(pView->m_bPrintPrepared);
@@ -296,7 +296,7 @@ TEST_F(CReportPrintTest, WithoutAnyPrinterSaysSoAndPrintsNothing)
     ASSERT_NE(nullptr, pView);
     m_script.m_printer.Uninstall();
 
-    pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*pView, ID_FILE_PRINT);
 
     EXPECT_EQ(0, m_script.m_nDialogs);
     EXPECT_FALSE(pView->m_bPrintPrepared);

@@ -340,14 +340,14 @@ TEST_F(BitmapMenuTest, ACustomisedMenuInItsPopupWindowTakesTheClickedItemsComman
     wnd.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, nHeight + 2));
     EXPECT_EQ(pMenu->m_nCurrentItem, 1);
     EXPECT_EQ(m_pFrame->m_actions, (std::vector<DWORD>{kTKMenuCurrentItemChanged}));
-    wnd.SendMessage(WM_COMMAND, ID_TK_MENU_SEPARATOR_BEFORE);
+    SendCommand(wnd, ID_TK_MENU_SEPARATOR_BEFORE);
     EXPECT_EQ(pMenu->GetMenuItemID(1), 0u);
     EXPECT_EQ(pMenu->m_nCurrentItem, 2);
     wnd.UpdateWindow();
 
     // Outside customisation the window leaves the items alone.
     pMenu->m_bCustomizeMode = FALSE;
-    wnd.SendMessage(WM_COMMAND, ID_TK_MENU_DELETE);
+    SendCommand(wnd, ID_TK_MENU_DELETE);
     EXPECT_EQ(pMenu->GetMenuItemCount(), 3u);
     pMenu->m_pPopupWnd = nullptr;
     wnd.DestroyWindow();

@@ -276,8 +276,8 @@ TEST_F(CTKMDIChildWndSizeDockTest, DockedChildStaysHiddenAndGetsTheCommands)
     EXPECT_FALSE(pChild->IsWindowVisible());
     EXPECT_FALSE(pChild->IsZoomed());
 
-    m_pFrame->SendMessage(WM_COMMAND, ID_TKDOCK_VIEWCMD);
-    m_pFrame->SendMessage(WM_COMMAND, ID_TKDOCK_CHILDCMD);
+    SendCommand(*m_pFrame, ID_TKDOCK_VIEWCMD);
+    SendCommand(*m_pFrame, ID_TKDOCK_CHILDCMD);
     EXPECT_EQ(pView->m_nCommands, 1);
     EXPECT_EQ(pChild->m_nCommands, 1);
 
@@ -378,7 +378,7 @@ TEST_F(CTKMDIChildWndSizeDockTest, DockIsRefusedOutsideASizeDockFrameAndWithoutA
 TEST_F(CTKMDIChildWndSizeDockTest, SecondWindowTitleEndsInItsNumberHoweverLongTheTitle)
 {
     CDocument* pDoc = OpenDocument()->GetActiveDocument();
-    m_pFrame->SendMessage(WM_COMMAND, ID_WINDOW_NEW);
+    SendCommand(*m_pFrame, ID_WINDOW_NEW);
     PumpMessages();
     for (int nLength : {8, 600}) {
         SCOPED_TRACE(nLength);
@@ -402,7 +402,7 @@ TEST_F(CTKMDIChildWndSizeDockTest, FloatAsMDIWindowFloatsTheBarInAFloatWindowAnd
     };
     EXPECT_EQ(menuState(ID_TKSB_FLOAT_AS_MDI) & MF_CHECKED, 0u);
 
-    bar.SendMessage(WM_COMMAND, ID_TKSB_FLOAT_AS_MDI);
+    SendCommand(bar, ID_TKSB_FLOAT_AS_MDI);
     PumpMessages();
     CFrameWnd* pFloatWnd = bar.GetParentFrame();
     ASSERT_TRUE(pFloatWnd->IsKindOf(RUNTIME_CLASS(CTKMDIFloatWnd)));
@@ -413,7 +413,7 @@ TEST_F(CTKMDIChildWndSizeDockTest, FloatAsMDIWindowFloatsTheBarInAFloatWindowAnd
     EXPECT_EQ(menuState(ID_TKSB_ALLOW_DOCKING), static_cast<UINT>(-1));
     EXPECT_EQ(CountFloatWindows(), 1);
 
-    bar.SendMessage(WM_COMMAND, ID_TKSB_FLOAT_AS_MDI);
+    SendCommand(bar, ID_TKSB_FLOAT_AS_MDI);
     PumpMessages();
     EXPECT_TRUE(bar.GetParentFrame()->IsKindOf(RUNTIME_CLASS(CTKSizableMiniDockFrameWnd)));
     EXPECT_TRUE(bar.IsWindowVisible());

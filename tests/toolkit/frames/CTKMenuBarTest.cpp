@@ -1172,7 +1172,7 @@ TEST_F(MenuBarTest, TheBarShowsTheWindowInFrontsIconAndTheItemsStatesAfterEachCh
         bool bFirstEnabled;
     } steps[] = {
         {"the next window brought forward by its command",
-         [this] { m_pFrame->SendMessage(WM_COMMAND, ID_NEXT_PANE); },
+         [this] { SendCommand(*m_pFrame, ID_NEXT_PANE); },
          RGB(255, 0, 0), true},
         {"the window in front given a new icon", [&] { apChildren[0]->SetIcon(green.m_hIcon, FALSE); },
          RGB(0, 255, 0), true},

@@ -242,13 +242,13 @@ TEST_F(SizeBarTest, WithoutTheContextMenuFlagARightClickIsLeftToTheParent)
 TEST_F(SizeBarTest, AllowDockingOffFloatsTheBarAndOnAgainRestoresItsDockStyle)
 {
     CTKTestTreeBar& bar = TreeBar();
-    bar.SendMessage(WM_COMMAND, ID_TKSB_ALLOW_DOCKING);
+    SendCommand(bar, ID_TKSB_ALLOW_DOCKING);
     EXPECT_TRUE(bar.IsFloating());
     EXPECT_EQ(bar.m_dwDockStyle & CBRS_ALIGN_ANY, 0u);
     EXPECT_EQ(bar.m_dwSavedDockStyle, static_cast<DWORD>(CBRS_ALIGN_ANY));
     EXPECT_EQ(ContextMenuOf(bar), std::vector<std::string>({"Allow docking", "Hide"}));
 
-    bar.SendMessage(WM_COMMAND, ID_TKSB_ALLOW_DOCKING);
+    SendCommand(bar, ID_TKSB_ALLOW_DOCKING);
     EXPECT_EQ(bar.m_dwDockStyle & CBRS_ALIGN_ANY, static_cast<DWORD>(CBRS_ALIGN_ANY));
     EXPECT_EQ(ContextMenuOf(bar), std::vector<std::string>({"Allow docking [x]", "Hide"}));
 }

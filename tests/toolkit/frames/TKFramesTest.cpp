@@ -73,19 +73,19 @@ TEST_F(TKFramesTest, ExplorerBarToggleHidesAndShowsTheTreeBarWithItsCheckMark)
     };
     EXPECT_TRUE(isChecked());
 
-    m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TREEBAR);
+    SendCommand(*m_pFrame, ID_VIEW_TREEBAR);
     EXPECT_FALSE(m_pFrame->m_wndTreeBar.IsWindowVisible());
     EXPECT_FALSE(isChecked());
     EXPECT_EQ(WindowAreaRect().left, 0);
 
-    m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TREEBAR);
+    SendCommand(*m_pFrame, ID_VIEW_TREEBAR);
     EXPECT_TRUE(m_pFrame->m_wndTreeBar.IsWindowVisible());
     EXPECT_TRUE(isChecked());
 }
 
 TEST_F(TKFramesTest, HideOfTheBarsContextMenuHidesTheBar)
 {
-    m_pFrame->m_wndTreeBar.SendMessage(WM_COMMAND, ID_TKSB_HIDE);
+    SendCommand(m_pFrame->m_wndTreeBar, ID_TKSB_HIDE);
     EXPECT_FALSE(m_pFrame->m_wndTreeBar.IsWindowVisible());
     EXPECT_EQ(WindowAreaRect().left, 0);
 }

@@ -236,13 +236,13 @@ TEST_F(ControlBarTest, BarTogglesHideAndShowTheirBarsWithTheirCheckMarks)
         const CRect rectShown = MDIClientRect();
         EXPECT_TRUE(IsChecked(row.nID));
 
-        m_pFrame->SendMessage(WM_COMMAND, row.nID);
+        SendCommand(*m_pFrame, row.nID);
         EXPECT_FALSE(pBar->IsWindowVisible());
         EXPECT_FALSE(IsChecked(row.nID));
         CRect rectHidden = MDIClientRect();
         EXPECT_GT(rectHidden.Width() * rectHidden.Height(), rectShown.Width() * rectShown.Height());
 
-        m_pFrame->SendMessage(WM_COMMAND, row.nID);
+        SendCommand(*m_pFrame, row.nID);
         EXPECT_TRUE(pBar->IsWindowVisible());
         EXPECT_TRUE(IsChecked(row.nID));
         EXPECT_EQ(MDIClientRect(), rectShown);
@@ -258,7 +258,7 @@ TEST_F(ControlBarTest, TogglesReachTheMainFramesBarsWhileAChildWindowIsActive)
     ASSERT_EQ(m_pFrame->MDIGetActive(), pChild);
     EXPECT_TRUE(IsChecked(ID_VIEW_STATUS_BAR));
 
-    m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
+    SendCommand(*m_pFrame, ID_VIEW_STATUS_BAR);
     EXPECT_FALSE(m_pFrame->m_wndStatusBar.IsWindowVisible());
     EXPECT_FALSE(IsChecked(ID_VIEW_STATUS_BAR));
 }
@@ -364,7 +364,7 @@ TEST_F(ControlBarTest, DialogBarExchangesDataBothWaysAndRefusesACountOutOfRange)
 TEST_F(ControlBarTest, ToggleOfADestroyedBarDoesNothingAndShowsNoCheck)
 {
     m_pFrame->m_wndDialogBar.DestroyWindow();
-    m_pFrame->SendMessage(WM_COMMAND, ID_BAR_VIEW_DIALOGBAR);
+    SendCommand(*m_pFrame, ID_BAR_VIEW_DIALOGBAR);
     EXPECT_FALSE(IsChecked(ID_BAR_VIEW_DIALOGBAR));
     EXPECT_EQ(m_pFrame->GetControlBar(ID_BAR_VIEW_DIALOGBAR), nullptr);
 }

@@ -91,7 +91,7 @@ protected:
     // Asks for help mode, then lets the loop take what the test posts.
     void RunHelpMode(const std::function<void()>& post)
     {
-        MainFrame().SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+        SendCommand(MainFrame(), ID_CONTEXT_HELP);
         post();
         PumpMessages();
     }
@@ -109,7 +109,7 @@ protected:
 
 TEST_F(HelpMode, TheCommandOnlyPostsItselfAgainAndTheLoopRunsWhenItArrives)
 {
-    MainFrame().SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+    SendCommand(MainFrame(), ID_CONTEXT_HELP);
 
     EXPECT_EQ(MainFrame().m_bHelpMode, CFrameWnd::HELP_ENTERING);
     MSG msg;
@@ -182,7 +182,7 @@ TEST_F(HelpMode, AnInPlaceFrameHookMayRefuseItAndIsToldWhenItEnds)
     MainFrame().m_pNotifyHook = &hook;
     hook.m_bAllow = FALSE;
 
-    MainFrame().SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+    SendCommand(MainFrame(), ID_CONTEXT_HELP);
     EXPECT_EQ(MainFrame().m_bHelpMode, CFrameWnd::HELP_INACTIVE);
     PumpMessages();
     EXPECT_EQ(hook.m_calls, std::vector<BOOL>{TRUE});
@@ -198,7 +198,7 @@ TEST_F(HelpMode, AQueuedExitKeepsHelpModeFromStarting)
 {
     MainFrame().PostMessage(WM_EXITHELPMODE);
 
-    MainFrame().SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+    SendCommand(MainFrame(), ID_CONTEXT_HELP);
 
     EXPECT_EQ(MainFrame().m_bHelpMode, CFrameWnd::HELP_INACTIVE);
     PumpMessages();

@@ -58,7 +58,7 @@ TEST_F(PrintDialog, PrintsThePagesChosenInTheDialog)
         dlg.m_pd.nToPage = 2;
     });
 
-    m_pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*m_pView, ID_FILE_PRINT);
 
     ASSERT_EQ(answer.m_flags.size(), 1u);
     EXPECT_EQ(answer.m_flags[0] & PD_PRINTSETUP, 0u);
@@ -72,7 +72,7 @@ TEST_F(PrintDialog, CancelInTheDialogPrintsNothing)
     m_pView->m_bPrintDialog = TRUE;
     CPrintDialogAnswer answer(IDCANCEL, [](CPrintDialog&) {});
 
-    m_pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*m_pView, ID_FILE_PRINT);
 
     EXPECT_EQ(answer.m_flags.size(), 1u);
     EXPECT_EQ(m_printer.GetJobCount(), 0);
@@ -86,8 +86,8 @@ TEST_F(PrintDialog, TheSetUpChoiceIsWhereLaterJobsStart)
         ::GlobalUnlock(dlg.m_pd.hDevMode);
     });
 
-    MainFrame().SendMessage(WM_COMMAND, ID_FILE_PRINT_SETUP);
-    m_pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(MainFrame(), ID_FILE_PRINT_SETUP);
+    SendCommand(*m_pView, ID_FILE_PRINT);
 
     ASSERT_EQ(answer.m_flags.size(), 1u);
     EXPECT_NE(answer.m_flags[0] & PD_PRINTSETUP, 0u);

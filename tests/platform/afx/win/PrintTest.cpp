@@ -55,7 +55,7 @@ protected:
 
 TEST_F(Printing, TheViewPrintsEachPageIntoThePrinter)
 {
-    m_pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*m_pView, ID_FILE_PRINT);
 
     EXPECT_EQ(m_printer.GetJobCount(), 1);
     EXPECT_EQ(m_printer.GetLastDocName(), "Project 1");
@@ -74,7 +74,7 @@ TEST_F(Printing, LandscapeThroughTheDeviceModeTurnsThePage)
 {
     m_pView->m_bLandscape = TRUE;
 
-    m_pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*m_pView, ID_FILE_PRINT);
 
     ASSERT_EQ(m_printer.GetPageCount(), 2);
     EXPECT_EQ(m_printer.GetPageSize(1), CSize(1169, 827));
@@ -86,7 +86,7 @@ TEST_F(Printing, AViewThatKnowsNoPageCountPrintsOnePage)
 {
     m_pView->m_nPrintPages = 0xFFFF;
 
-    m_pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*m_pView, ID_FILE_PRINT);
 
     EXPECT_EQ(m_printer.GetPageCount(), 1);
 }
@@ -100,7 +100,7 @@ TEST_F(Printing, WithoutAPrinterNothingIsPrinted)
     if (CCommonDialogLibrary::Get().PrintDlgA(&probe))
         GTEST_SKIP() << "this system has a printer";
 
-    m_pView->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    SendCommand(*m_pView, ID_FILE_PRINT);
 
     EXPECT_EQ(m_printer.GetJobCount(), 0);
     EXPECT_TRUE(m_boxes.m_boxes.empty());
