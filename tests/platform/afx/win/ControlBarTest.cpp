@@ -364,7 +364,8 @@ TEST_F(ControlBarTest, DialogBarExchangesDataBothWaysAndRefusesACountOutOfRange)
 TEST_F(ControlBarTest, ToggleOfADestroyedBarDoesNothingAndShowsNoCheck)
 {
     m_pFrame->m_wndDialogBar.DestroyWindow();
-    SendCommand(*m_pFrame, ID_BAR_VIEW_DIALOGBAR);
+    // Sent bare: no window takes the toggle of a bar that is gone.
+    m_pFrame->SendMessage(WM_COMMAND, ID_BAR_VIEW_DIALOGBAR);
     EXPECT_FALSE(IsChecked(ID_BAR_VIEW_DIALOGBAR));
     EXPECT_EQ(m_pFrame->GetControlBar(ID_BAR_VIEW_DIALOGBAR), nullptr);
 }
