@@ -100,7 +100,7 @@ CSaveFacts::Stored CSaveFacts::ReadStoredProject(const CString& sFile, ProjectFi
     const int nCounter = CProjectDoc::GetProjectCounter();
     Stored eRead = Stored::read;
     {
-        CProjectDoc stored;
+        CProjectDoc stored{CProjectDoc::ToBeRead{}};
         try {
             CProjectFile::Load(stored, sFile);
             rFile.m_sIdentity = stored.m_sIdentity;

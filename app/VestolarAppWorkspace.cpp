@@ -43,7 +43,7 @@ CVestolarDoc* CVestolarApp::NewProject(const CReportInfo& method, BOOL bAddToPro
     if (pDoc == nullptr)
         return nullptr;
     CProjectDoc& project = pDoc->GetProject();
-    project.m_ReportInfo = method;
+    project.SetMethod(method);
     project.m_ReportInfo.m_sTemplateFileName = TemplateWorkbookOf(method, m_bExtendedReport);
     pDoc->SetTreeBar(GetTreeBar());
     pDoc->InitProjectTitles();

@@ -2,6 +2,7 @@
 
 #include "ProjectHost.h"
 #include "ProjectViewSink.h"
+#include "TableGroups.h"
 
 #include "res/resource.h"
 
@@ -92,18 +93,17 @@ void CProjectDoc::RaiseCounterTo(int nStoredCounter, int nNumberRead)
         g_nProjectCounter = std::max(nStoredCounter, HighestProjectNumberInUse());
 }
 
-// Every list but the multiplot curves starts with its summary record: a
-// level record titled "Average", or for the reverberation tables one of
-// mode 3 with a reverberation-time spectrum.
+// A new project's every list but the multiplot curves starts with its
+// summary record: a level record titled "Average", or for the
+// reverberation tables one of mode 3 with a reverberation-time spectrum.
+// Its method, once given (SetMethod), keeps those of the tables it uses.
 CProjectDoc::CProjectDoc()
     : CProjectDoc(ToBeRead{})
 {
     m_nProjectNumber = ++g_nProjectCounter;
     m_sIdentity = NewIdentity();
-    CString sAverage;
-    sAverage.LoadString(IDS_AVERAGE);
     for (int nTableId = kFirstTableId; nTableId <= kLastTableId; ++nTableId)
-        AddSummaryRecord(*GetMeasurementList(nTableId), nTableId, sAverage);
+        EnsureSummaryRecord(*GetMeasurementList(nTableId), nTableId);
 }
 
 CProjectDoc::CProjectDoc(ToBeRead)
@@ -113,11 +113,17 @@ CProjectDoc::CProjectDoc(ToBeRead)
     m_Calc.m_pDoc = this;
 }
 
-// The summary record heads the table's list; the multiplot curves have none.
-void CProjectDoc::AddSummaryRecord(CMeasurementList& list, int nTableId, const CString& sAverage)
+CString CProjectDoc::AverageTitle()
 {
-    if (nTableId == kMultiplotTableId)
-        return;
+    CString sAverage;
+    sAverage.LoadString(IDS_AVERAGE);
+    return sAverage;
+}
+
+// The summary record of a table without measurements, as a new project's
+// list starts with it.
+NBuildData CProjectDoc::EmptySummaryRecord(int nTableId, const CString& sAverage)
+{
     const bool bReverb = std::find(std::begin(kTablesWithReverbSummary), std::end(kTablesWithReverbSummary),
                                    nTableId) != std::end(kTablesWithReverbSummary);
     NBuildData summary;
@@ -125,6 +131,38 @@ void CProjectDoc::AddSummaryRecord(CMeasurementList& list, int nTableId, const C
     summary.m_Spectrum.SetTitle(sAverage);
     if (bReverb)
         summary.m_Spectrum.SetType(NSpectrum::kTypeReverberation);
+    return summary;
+}
+
+void CProjectDoc::SetMethod(const CReportInfo& method)
+{
+    m_ReportInfo = method;
+    FitSummaryRecordsToMethod();
+}
+
+// Each table the method uses holds its summary record. A table it does not
+// use keeps its records only when it holds measurements (filed under
+// another method): its summary record alone would be the average of
+// nothing, which no window shows. The file still holds every table's
+// summary record (StoreList).
+void CProjectDoc::FitSummaryRecordsToMethod()
+{
+    const std::vector<int> aUsed = TableGroupsOf(m_ReportInfo);
+    for (int nTableId = kFirstTableId; nTableId <= kLastTableId; ++nTableId) {
+        CMeasurementList& list = *GetMeasurementList(nTableId);
+        if (std::find(aUsed.begin(), aUsed.end(), nTableId) != aUsed.end())
+            EnsureSummaryRecord(list, nTableId);
+        else if (list.GetCount() == 1 && nTableId != kMultiplotTableId)
+            list.RemoveAll();
+    }
+}
+
+// The multiplot curves have no summary record.
+void CProjectDoc::EnsureSummaryRecord(CMeasurementList& list, int nTableId)
+{
+    if (!list.IsEmpty() || nTableId == kMultiplotTableId)
+        return;
+    NBuildData summary = EmptySummaryRecord(nTableId, AverageTitle());
     list.AddTail(summary);
 }
 

@@ -71,6 +71,9 @@ public:
     CProjectTreeSink* GetTreeSink() const { return m_pTree; }
     void SetViewSink(CProjectViewSink* pViews) { m_pViews = pViews; }
     CProjectViewSink* GetViewSink() const { return m_pViews; }
+    // The project's method (its descriptor): the tables it uses get their
+    // summary records.
+    void SetMethod(const CReportInfo& method);
 
 // Filing (ProjectDocFiling.cpp)
     int AddMeasurement(NBuildData rec, BOOL bCheckDuplicate);
@@ -111,7 +114,11 @@ private:
 
     static int HighestProjectNumberInUse();
     static void RaiseCounterTo(int nStoredCounter, int nNumberRead);
-    static void AddSummaryRecord(CMeasurementList& list, int nTableId, const CString& sAverage);
+    static CString AverageTitle();
+    static NBuildData EmptySummaryRecord(int nTableId, const CString& sAverage);
+    static void EnsureSummaryRecord(CMeasurementList& list, int nTableId);
+    void FitSummaryRecordsToMethod();
+    void StoreList(CArchive& ar, int nTableId);
     void FileRecord(int nTableId, NBuildData& rec, bool bCheckDuplicate);
     bool IsDuplicate(const CMeasurementList& list, const NBuildData& rec) const;
     void TakeCurveDefaults(NBuildData& rec) const;

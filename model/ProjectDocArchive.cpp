@@ -10,8 +10,6 @@
 
 #include "ProjectHost.h"
 
-#include "res/resource.h"
-
 #include "ContentHashFile.h"
 #include "MarkedIdentity.h"
 
@@ -50,13 +48,6 @@ void ReadList(CArchive& ar, CMeasurementList& list)
         const POSITION pos = list.AddTail(empty);
         SerializeElements<NBuildData>(ar, &list.GetAt(pos), 1);
     }
-}
-
-CString AverageTitle()
-{
-    CString sAverage;
-    sAverage.LoadString(IDS_AVERAGE);
-    return sAverage;
 }
 
 bool IsStorableProjectNumber(int nNumber)
@@ -115,7 +106,23 @@ void CProjectDoc::StoreBody(CArchive& ar)
     m_Calc.Serialize(ar);
     m_CalcSets.Serialize(ar);
     for (int nTableId = kFirstTableId; nTableId <= kLastTableId; ++nTableId)
-        GetMeasurementList(nTableId)->Serialize(ar);
+        StoreList(ar, nTableId);
+}
+
+// Every list but the multiplot curves starts with its summary record in the
+// file, as every version reads it. A table the method does not use holds no
+// record in the project, and is written as a new project's: its summary
+// record alone.
+void CProjectDoc::StoreList(CArchive& ar, int nTableId)
+{
+    CMeasurementList& list = *GetMeasurementList(nTableId);
+    if (!list.IsEmpty() || nTableId == kMultiplotTableId) {
+        list.Serialize(ar);
+        return;
+    }
+    NBuildData summary = EmptySummaryRecord(nTableId, AverageTitle());
+    ar.WriteCount(1);
+    SerializeElements<NBuildData>(ar, &summary, 1);
 }
 
 // The fields of the file's body before the results, as the user set them:
@@ -164,15 +171,18 @@ void CProjectDoc::Load(CArchive& ar)
         stored.m_CalcSets.Serialize(ar);
     for (int nTableId = kFirstTableId; nTableId <= LastTableOfSchema(nSchema); ++nTableId)
         ReadList(ar, stored.List(nTableId));
-    // A list the file does not hold starts as a new project's: its summary record.
+    // A list the file does not hold starts as a new project's: its summary
+    // record. Those of the tables the method does not use go once the
+    // project is known by its content.
     for (int nTableId = LastTableOfSchema(nSchema) + 1; nTableId <= kLastTableId; ++nTableId)
-        AddSummaryRecord(stored.List(nTableId), nTableId, AverageTitle());
+        EnsureSummaryRecord(stored.List(nTableId), nTableId);
     if (nSchema < kFirstSchemaWithTable131)
         stored.MigrateFacilityTables(CProjectHost::GetCurrent().GetUntitledText());
     stored.m_sIdentity = ReadMarkedIdentity(ar, kIdentityMark);
     TakeStoredProject(stored);
     if (m_sIdentity.IsEmpty())
         m_sIdentity = IdentityOfContent();
+    FitSummaryRecordsToMethod();
 }
 
 // A project read from a file without an identity is known by its content:
@@ -207,7 +217,10 @@ unsigned long long CProjectDoc::UserContentHash()
         POSITION pos = list.GetHeadPosition();
         if (nTableId != kMultiplotTableId && pos != nullptr)
             list.GetNext(pos);  // the summary record, which averaging writes
-        ar << static_cast<DWORD>(list.GetCount());
+        // Counted as in the file, where every list but the curves holds its
+        // summary record.
+        const bool bFiledSummaryOnly = list.IsEmpty() && nTableId != kMultiplotTableId;
+        ar << static_cast<DWORD>(bFiledSummaryOnly ? 1 : list.GetCount());
         while (pos != nullptr)
             list.GetNext(pos).Serialize(ar);
     }
@@ -267,5 +280,5 @@ void CProjectDoc::CStoredProject::MigrateFacilityTables(const CString& sUntitled
     facility.m_MeasSetup.SetDescription(kRoleWithFacility, 1);
     with.AddTail(facility);
     with.AddTail(facility);
-    with.GetHead().m_Spectrum.SetTitle(AverageTitle());
+    with.GetHead().m_Spectrum.SetTitle(CProjectDoc::AverageTitle());
 }

@@ -16,8 +16,6 @@
 #include "ProjectHost.h"
 #include "ProjectViewSink.h"
 
-#include "res/resource.h"
-
 enum class CProjectDoc::Averaging { kSum, kDifference, kIntensityWeighted, kIntensityPlain };
 
 namespace {
@@ -228,9 +226,7 @@ void CProjectDoc::FinishSummary(NBuildData& summary) const
         spectrum.Round(1);
         summary.m_MeasSetup.SetMeasurementMode(0);
     }
-    CString sAverage;
-    sAverage.LoadString(IDS_AVERAGE);
-    spectrum.SetTitle(sAverage);
+    spectrum.SetTitle(AverageTitle());
     summary.m_Time = CTime::GetCurrentTime();
     // A summary record carries no instrument, channel or measurement settings
     // of its own: the records it averages may disagree on every one of them.

@@ -65,11 +65,14 @@ void CProjectDoc::TakeCurveDefaults(NBuildData& rec) const
 
 void CProjectDoc::FileRecord(int nTableId, NBuildData& rec, bool bCheckDuplicate)
 {
+    if (!HasTableGroup(m_ReportInfo, nTableId))
+        return;
+    // A table of the method heads its list with its summary record, also
+    // when the method was given without SetMethod.
     CMeasurementList& list = *GetMeasurementList(nTableId);
+    EnsureSummaryRecord(list, nTableId);
     CompleteSetNumber(rec, list);
     if (bCheckDuplicate && IsDuplicate(list, rec))
-        return;
-    if (!HasTableGroup(m_ReportInfo, nTableId))
         return;
     const POSITION pos = list.AddTail(rec);
     if (m_pTree != nullptr)

@@ -63,9 +63,8 @@ UINT CArchive::GetObjectSchema()
     return nSchema;
 }
 
-UINT CArchive::Read(void* lpBuf, UINT nMax)
+UINT CArchive::ReadThroughBuffer(void* lpBuf, UINT nMax)
 {
-    assert(m_pFile != nullptr);
     if (IsStoring())
         ThrowArchiveError(CArchiveException::writeOnly);
     BYTE* pDest = static_cast<BYTE*>(lpBuf);
@@ -282,12 +281,6 @@ CArchive& CArchive::operator>>(double& d)
     ReadLittleEndian(nBits);
     std::memcpy(&d, &nBits, sizeof(d));
     return *this;
-}
-
-void CArchive::ReadExactly(void* lpBuf, UINT nCount)
-{
-    if (Read(lpBuf, nCount) != nCount)
-        ThrowArchiveError(CArchiveException::endOfFile);
 }
 
 void CArchive::FillBuffer()

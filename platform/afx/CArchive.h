@@ -115,6 +115,7 @@ private:
     CArchive& ReadAs(T& rValue);
 
     void ReadExactly(void* lpBuf, UINT nCount);
+    UINT ReadThroughBuffer(void* lpBuf, UINT nMax);
     void WriteThroughBuffer(const void* lpBuf, UINT nMax);
     void FillBuffer();
     void FlushBuffer();
@@ -148,6 +149,25 @@ inline void CArchive::Write(const void* lpBuf, UINT nMax)
         return;
     }
     WriteThroughBuffer(lpBuf, nMax);
+}
+
+// A field of a few bytes already read ahead is copied from the buffer at
+// once, as a write copies into it: a project's read is mostly such fields.
+inline UINT CArchive::Read(void* lpBuf, UINT nMax)
+{
+    assert(m_pFile != nullptr);
+    if (IsLoading() && nMax > 0 && nMax <= m_nBufEnd - m_nBufCur) {
+        std::memcpy(lpBuf, m_aBuffer.data() + m_nBufCur, nMax);
+        m_nBufCur += nMax;
+        return nMax;
+    }
+    return ReadThroughBuffer(lpBuf, nMax);
+}
+
+inline void CArchive::ReadExactly(void* lpBuf, UINT nCount)
+{
+    if (Read(lpBuf, nCount) != nCount)
+        ThrowArchiveError(CArchiveException::endOfFile);
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 // and the first calculation record of a new archive byte by byte.
 
 #include "ProjectTestSupport.h"
+#include "model/TableGroups.h"
 #include "platform/afx/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
@@ -223,18 +224,24 @@ TEST(CProjectDocArchive, ReadsOlderSchemasAndMovesTheOldFacilityTableTo131)
         EXPECT_EQ(0, read.m_CalcSets.GetSize());
         EXPECT_EQ((std::vector<std::string>{"Average", "S1", "S2"}), TitlesOf(*read.GetMeasurementList(122)));
         EXPECT_EQ(c.m_wSchema >= 3 ? 1 : 0, read.GetMeasurementList(127)->GetCount());
-        EXPECT_EQ(c.m_nLastTable >= 132 ? 2 : 1, read.GetMeasurementList(132)->GetCount());
+        // 132 is no table of the method: it keeps a summary record only
+        // beside the measurement the file holds there.
+        EXPECT_EQ(c.m_nLastTable >= 132 ? 2 : 0, read.GetMeasurementList(132)->GetCount());
 
         const std::vector<std::string> aStored130 = c.m_nLastTable >= 130 ? std::vector<std::string>{"Average", "W1", "W2"}
                                                                           : std::vector<std::string>{"Average"};
         const CMeasurementList& with = *read.GetMeasurementList(130);
         const CMeasurementList& without = *read.GetMeasurementList(131);
+        // Nor are 130 and 131: one that holds nothing but its summary record
+        // holds nothing once read.
+        const std::vector<std::string> aMoved130 =
+            aStored130.size() > 1 ? aStored130 : std::vector<std::string>{};
         if (!c.m_bMigrated) {
             EXPECT_EQ(aStored130, TitlesOf(with));
-            EXPECT_EQ(std::vector<std::string>{"Average"}, TitlesOf(without));
+            EXPECT_EQ(std::vector<std::string>{}, TitlesOf(without));
             continue;
         }
-        EXPECT_EQ(aStored130, TitlesOf(without));
+        EXPECT_EQ(aMoved130, TitlesOf(without));
         for (POSITION pos = without.GetHeadPosition(); pos != nullptr;) {
             const CMeasSetup& setup = without.GetNext(pos).m_MeasSetup;
             EXPECT_EQ(0, setup.GetMeasurementMode());
@@ -246,6 +253,82 @@ TEST(CProjectDocArchive, ReadsOlderSchemasAndMovesTheOldFacilityTableTo131)
         EXPECT_EQ(kRoleWithFacility, with.GetTail().m_MeasSetup.GetDescription(1));
         EXPECT_EQ(CString("Untitled"), read.m_Calc.m_aSpec[18].GetTitle());
     }
+}
+
+// A project holds summary records only for the tables its method uses, and
+// its file every table's, as every version wrote and reads it: a file of a
+// project that kept them all (an earlier version's, a new project's) reads
+// into a project without the others and is written again byte for byte,
+// with the same number of what the user made. A table the method does not
+// use keeps its records beside measurements filed under another method.
+TEST(CProjectDocArchive, HoldsSummariesOfTheMethodsTablesAndWritesEveryTablesAsBefore)
+{
+    const struct {
+        const char* lpszKind;
+        CReportInfo method;
+        std::vector<int> aUsed;
+    } rows[] = {
+        {"field airborne", KindWith({&CReportInfo::m_bField, &CReportInfo::m_bAirborne}), {122, 123, 125, 124}},
+        {"absorption", KindWith({&CReportInfo::m_bAbsorption}), {124, 126}},
+        {"multiplot", KindWith({&CReportInfo::m_bMultiplot}), {}},
+        {"no kind", CReportInfo(), {}},
+    };
+    CRecordingHost host;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lpszKind);
+        CProjectDoc earlier;
+        earlier.m_ReportInfo = row.method;
+        for (int nTableId : row.aUsed) {
+            NBuildData rec = MakeRecord(0, kRoleSource, "M");
+            earlier.GetMeasurementList(nTableId)->AddTail(rec);
+        }
+        NBuildData filedBefore = MakeRecord(5, kRoleBackgroundCorner, "B corner");
+        earlier.GetMeasurementList(132)->AddTail(filedBefore);
+        const Bytes file = StoreProject(earlier);
+
+        CProjectDoc read{CProjectDoc::ToBeRead{}};
+        LoadProject(read, file);
+
+        for (int nTableId = kFirstTableId; nTableId <= kLastTableId; ++nTableId) {
+            const bool bUsed = std::find(row.aUsed.begin(), row.aUsed.end(), nTableId) != row.aUsed.end();
+            const std::vector<std::string> aExpected = nTableId == 132 ? std::vector<std::string>{"Average", "B corner"}
+                                                       : bUsed         ? std::vector<std::string>{"Average", "M"}
+                                                                       : std::vector<std::string>{};
+            EXPECT_EQ(aExpected, TitlesOf(*read.GetMeasurementList(nTableId))) << nTableId;
+        }
+        EXPECT_EQ(file, StoreProject(read));
+        EXPECT_EQ(earlier.UserContentHash(), read.UserContentHash());
+        CProjectDoc readAgain{CProjectDoc::ToBeRead{}};
+        LoadProject(readAgain, StoreProject(read));
+        for (int nTableId = kFirstTableId; nTableId <= kLastTableId; ++nTableId) {
+            EXPECT_EQ(TitlesOf(*read.GetMeasurementList(nTableId)), TitlesOf(*readAgain.GetMeasurementList(nTableId)))
+                << nTableId;
+        }
+    }
+}
+
+// A project given another method gets the summary records of its new
+// tables, with the reverberation tables' kind, and its measurements stay.
+TEST(CProjectDocArchive, GivesTheTablesOfANewMethodTheirSummaryRecords)
+{
+    CRecordingHost host;
+    CProjectDoc source;
+    source.m_ReportInfo = KindWith({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
+    NBuildData rec = MakeRecord(0, kRoleSource, "S1");
+    source.GetMeasurementList(122)->AddTail(rec);
+    CProjectDoc read{CProjectDoc::ToBeRead{}};
+    LoadProject(read, StoreProject(source));
+    ASSERT_TRUE(read.GetMeasurementList(126)->IsEmpty());
+
+    read.SetMethod(KindWith({&CReportInfo::m_bAbsorption}));
+
+    EXPECT_EQ((std::vector<std::string>{"Average", "S1"}), TitlesOf(*read.GetMeasurementList(122)));
+    EXPECT_EQ(std::vector<std::string>{}, TitlesOf(*read.GetMeasurementList(123)));
+    EXPECT_EQ(std::vector<std::string>{"Average"}, TitlesOf(*read.GetMeasurementList(124)));
+    const CMeasurementList& reverb = *read.GetMeasurementList(126);
+    ASSERT_EQ(std::vector<std::string>{"Average"}, TitlesOf(reverb));
+    EXPECT_EQ(3, reverb.GetHead().m_MeasSetup.GetMeasurementMode());
+    EXPECT_EQ(NSpectrum::kTypeReverberation, reverb.GetHead().m_Spectrum.GetType());
 }
 
 // No version wrote schema 0: the file is damaged. Schema 10 is a later
@@ -323,8 +406,8 @@ TEST(CProjectDocArchive, RaisesTheCounterToEveryProjectNumberInUse)
 
 // A workspace's open reads each project into a project made for the read,
 // without records or a number of its own: it ends as a new project read
-// from the same file, the lists the file does not hold with their summary
-// records, and the counter as the file's, raised past the numbers in use.
+// from the same file, the lists of its method that the file does not hold
+// with their summary records, and the counter as the file's, raised past the numbers in use.
 TEST(CProjectDocArchive, ReadsIntoAProjectMadeForTheReadAsIntoANewOne)
 {
     CRecordingHost host;
@@ -357,7 +440,7 @@ TEST(CProjectDocArchive, ReadsIntoAProjectMadeForTheReadAsIntoANewOne)
         for (int nTableId = kFirstTableId; nTableId <= kLastTableId; ++nTableId) {
             const std::vector<std::string> aTitles = TitlesOf(*read.GetMeasurementList(nTableId));
             EXPECT_EQ(TitlesOf(*asNew.GetMeasurementList(nTableId)), aTitles) << nTableId;
-            if (nTableId != kMultiplotTableId) {
+            if (HasTableGroup(read.m_ReportInfo, nTableId) && nTableId != kMultiplotTableId) {
                 EXPECT_EQ("Average", aTitles.empty() ? "" : aTitles.front()) << nTableId;
             }
         }
