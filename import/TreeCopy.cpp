@@ -93,12 +93,18 @@ void CTreeCopy::AppendMeasurements(CMeasurementList& records, const CMeasurement
 }
 
 // The buffer takes the table's measurements; the text for other programs
-// keeps the whole table, its average first, as a spreadsheet reads it.
+// keeps the whole table, its average first, as a spreadsheet reads it. A
+// table the project's method does not use holds no record, and is written
+// as its file holds it: its empty average alone, so that every table keeps
+// its place in the text.
 void CTreeCopy::CopyTable(CProjectDoc& project, int nTableId, CString& sReport)
 {
     const CMeasurementList& list = *project.GetMeasurementList(nTableId);
     AppendMeasurements(m_host.GetCopiedRecords(), list, nTableId);
-    AppendExportTextOf(sReport, list);
+    if (list.IsEmpty() && nTableId != kMultiplotTableId)
+        sReport += CProjectDoc::EmptySummaryRecord(nTableId).ExportText("\t");
+    else
+        AppendExportTextOf(sReport, list);
 }
 
 // The summary record, copied, is named after its table and the leaf's text:

@@ -120,15 +120,13 @@ CString CProjectDoc::AverageTitle()
     return sAverage;
 }
 
-// The summary record of a table without measurements, as a new project's
-// list starts with it.
-NBuildData CProjectDoc::EmptySummaryRecord(int nTableId, const CString& sAverage)
+NBuildData CProjectDoc::EmptySummaryRecord(int nTableId)
 {
     const bool bReverb = std::find(std::begin(kTablesWithReverbSummary), std::end(kTablesWithReverbSummary),
                                    nTableId) != std::end(kTablesWithReverbSummary);
     NBuildData summary;
     summary.m_MeasSetup.SetMeasurementMode(bReverb ? 3 : 0);
-    summary.m_Spectrum.SetTitle(sAverage);
+    summary.m_Spectrum.SetTitle(AverageTitle());
     if (bReverb)
         summary.m_Spectrum.SetType(NSpectrum::kTypeReverberation);
     return summary;
@@ -162,7 +160,7 @@ void CProjectDoc::EnsureSummaryRecord(CMeasurementList& list, int nTableId)
 {
     if (!list.IsEmpty() || nTableId == kMultiplotTableId)
         return;
-    NBuildData summary = EmptySummaryRecord(nTableId, AverageTitle());
+    NBuildData summary = EmptySummaryRecord(nTableId);
     list.AddTail(summary);
 }
 

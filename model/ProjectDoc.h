@@ -74,6 +74,10 @@ public:
     // The project's method (its descriptor): the tables it uses get their
     // summary records.
     void SetMethod(const CReportInfo& method);
+    // The summary record of a table without measurements, as a new
+    // project's list starts with it and as a file holds it for a table the
+    // method does not use.
+    static NBuildData EmptySummaryRecord(int nTableId);
 
 // Filing (ProjectDocFiling.cpp)
     int AddMeasurement(NBuildData rec, BOOL bCheckDuplicate);
@@ -115,7 +119,6 @@ private:
     static int HighestProjectNumberInUse();
     static void RaiseCounterTo(int nStoredCounter, int nNumberRead);
     static CString AverageTitle();
-    static NBuildData EmptySummaryRecord(int nTableId, const CString& sAverage);
     static void EnsureSummaryRecord(CMeasurementList& list, int nTableId);
     void FitSummaryRecordsToMethod();
     void StoreList(CArchive& ar, int nTableId);

@@ -120,7 +120,7 @@ void CProjectDoc::StoreList(CArchive& ar, int nTableId)
         list.Serialize(ar);
         return;
     }
-    NBuildData summary = EmptySummaryRecord(nTableId, AverageTitle());
+    NBuildData summary = EmptySummaryRecord(nTableId);
     ar.WriteCount(1);
     SerializeElements<NBuildData>(ar, &summary, 1);
 }

@@ -169,15 +169,23 @@ TEST(TreeCopy, AMissingRatingGivesTheResultLineOfAnEmptySpectrum)
 }
 
 // A project and its measurement folder copy as a table does: the
-// measurements into the buffer, the whole tables into the text.
+// measurements into the buffer, the whole tables into the text. The text
+// holds every table as the file does, the empty average of a table the
+// method does not use included, as a project that keeps every table's
+// summary record writes it.
 TEST(TreeCopy, AProjectCopiesTableByTableInTheCopyOrderAfterItsDescription)
 {
     for (DWORD_PTR dwSelected : {DWORD_PTR(0), DWORD_PTR(kItemMeasurementData)}) {
         SCOPED_TRACE(dwSelected);
         CClipboardFixture fx;
-        fx.m_target.m_ReportInfo = KindWith({&CReportInfo::m_bField, &CReportInfo::m_bAirborne});
-        for (int nTableId : {124, 123, 122, 125, 131})
-            CClipboardFixture::Put(fx.m_target, nTableId, MakeRecord(0, 0, std::to_string(nTableId).c_str()));
+        CProjectDoc everyTable;
+        for (int nTableId : {124, 123, 122, 125, 131}) {
+            const NBuildData rec = MakeRecord(0, 0, std::to_string(nTableId).c_str());
+            CClipboardFixture::Put(fx.m_target, nTableId, rec);
+            CClipboardFixture::Put(everyTable, nTableId, rec);
+        }
+        fx.m_target.SetMethod(KindWith({&CReportInfo::m_bField, &CReportInfo::m_bAirborne}));
+        ASSERT_TRUE(fx.m_target.GetMeasurementList(126)->IsEmpty());
         if (dwSelected == 0)
             fx.SelectProjectNode();
         else
@@ -189,7 +197,7 @@ TEST(TreeCopy, AProjectCopiesTableByTableInTheCopyOrderAfterItsDescription)
         EXPECT_EQ(dwSelected == 0, fx.m_host.m_bDescriptionCopied);
         std::string sTables;
         for (int nTableId : CTreeCopy::kProjectTableOrder)
-            sTables += ExportOf(*fx.m_target.GetMeasurementList(nTableId));
+            sTables += ExportOf(*everyTable.GetMeasurementList(nTableId));
         ASSERT_GT(sText.size(), sTables.size());
         EXPECT_EQ(sText.substr(sText.size() - sTables.size()), sTables);
         EXPECT_NE(sText.find("\r\nProject Description\r\n"), std::string::npos);
