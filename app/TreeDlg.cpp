@@ -45,6 +45,7 @@ CProjectDoc& ProjectOf(CDocument* pDoc)
 BEGIN_MESSAGE_MAP(CTreeDlg, CTKSizeDialogBar)
     ON_NOTIFY(NM_SETFOCUS, IDC_MEASUREMENT_TREE, OnTreeSetFocus)
     ON_NOTIFY(NM_KILLFOCUS, IDC_MEASUREMENT_TREE, OnTreeKillFocus)
+    ON_NOTIFY(TVN_ITEMEXPANDING, IDC_MEASUREMENT_TREE, OnTreeItemExpanding)
     ON_NOTIFY(NM_DBLCLK, IDC_MEASUREMENT_TREE, OnTreeDblClk)
     ON_WM_CONTEXTMENU()
     ON_COMMAND(ID_EDIT_DELETE_MEASUREMENT, OnDelete)
@@ -131,10 +132,11 @@ int CTreeDlg::ImportFiles(CStringArray& paths)
     return dispatcher.ImportFiles(paths);
 }
 
-// Builds the project's subtree: its node, the view nodes under "Results" and
-// the table groups under "Measurement data", each group with the leaves of
-// its list. The document keeps the handles for its later leaves. The redraw
-// is held for the fill, so that the tree repaints once the rows that changed,
+// Shows the project: its node, open, and its two folders, closed, whose
+// items wait for their first need (FillProjectFolders): Wine's tree looks
+// for an item among all it holds at each message that names one, so every
+// item made at the open slowed the open of the next projects. The redraw is
+// held for the fill, so that the tree repaints once the rows that changed,
 // those of the project above included, whose line now goes on down to the
 // new project: filled while drawn, the tree left that line off the screen.
 int CTreeDlg::FillTree(CDocument* pDoc, HTREEITEM hInsertAfter)
@@ -149,17 +151,30 @@ int CTreeDlg::FillTree(CDocument* pDoc, HTREEITEM hInsertAfter)
     HTREEITEM hProject = InsertItem(TVI_ROOT, info.m_sTreeTitle, kImageProject, kImageProject, TRUE,
                                     reinterpret_cast<DWORD_PTR>(pDoc), TVIS_BOLD | TVIS_EXPANDED, hInsertAfter);
     pProject->GetTreeItems().Attach(this, hProject);
-    InsertResultNodes(*pProject, hProject);
-    InsertTableGroups(pDoc, hProject);
+    InsertProjectFolders(info, hProject);
     UpdateWorkspaceItem(pDoc);
     m_wndTree.Expand(m_wndTree.GetRootItem(), TVE_EXPAND);
     ReleaseRedraw();
     return 0;
 }
 
+void CTreeDlg::FillProjectFolders(HTREEITEM hProject)
+{
+    CDocument* pDoc = reinterpret_cast<CDocument*>(m_wndTree.GetItemData(hProject));
+    const HTREEITEM hResults = m_wndTree.GetChildItem(hProject);
+    InsertResultNodes(ProjectOf(pDoc).m_ReportInfo, hResults);
+    InsertTableGroups(pDoc, m_wndTree.GetNextSiblingItem(hResults));
+}
+
+// The replacement's folders are filled where the project's were, so that
+// its items can take their states.
 void CTreeDlg::TakeOverItemStates(HTREEITEM hFrom, HTREEITEM hTo)
 {
     HoldRedraw();
+    CProjectTreeItems* pFrom = ProjectItemsOf(hFrom);
+    CProjectTreeItems* pTo = ProjectItemsOf(hTo);
+    if (pFrom != nullptr && pTo != nullptr && pFrom->AreFoldersFilled())
+        pTo->FillFolders();
     OpenAsIn(hFrom, hTo);
     if (const HTREEITEM hSelected = SamePlaceIn(hTo, hFrom, m_wndTree.GetSelectedItem()))
         m_wndTree.SelectItem(hSelected);
@@ -230,27 +245,37 @@ void CTreeDlg::LoadTreeImages()
         m_ImageList.Add(&strip, kMaskWhite);
 }
 
-void CTreeDlg::InsertResultNodes(CProjectDocument& project, HTREEITEM hProject)
+// Both folders show the button that opens them, filled or not.
+void CTreeDlg::InsertProjectFolders(const CReportInfo& info, HTREEITEM hProject)
 {
     CString sResults;
     sResults.LoadString(IDS_TREE_RESULTS);
-    HTREEITEM hResults = InsertItem(hProject, sResults, kImageFolderClosed, kImageFolderClosed, TRUE, kItemResults);
-    for (const CResultNode& node : ResultNodesOf(project.GetProject().m_ReportInfo))
+    InsertItem(hProject, sResults, kImageFolderClosed, kImageFolderClosed, TRUE, kItemResults);
+    CString sMeasurementData;
+    sMeasurementData.LoadString(IDS_TREE_MEASUREMENT_DATA);
+    InsertItem(hProject, sMeasurementData, kImageFolderClosed, kImageFolderClosed, TRUE, kItemMeasurementData);
+    if (TableGroupsOf(info).empty())
+        BeepNoGroups();
+}
+
+void CTreeDlg::InsertResultNodes(const CReportInfo& info, HTREEITEM hResults)
+{
+    for (const CResultNode& node : ResultNodesOf(info))
         InsertItem(hResults, node.m_sText, node.m_nImage, node.m_nImage, FALSE, node.m_dwData);
 }
 
-void CTreeDlg::InsertTableGroups(CDocument* pDoc, HTREEITEM hProject)
+void CTreeDlg::InsertTableGroups(CDocument* pDoc, HTREEITEM hData)
 {
-    CString sMeasurementData;
-    sMeasurementData.LoadString(IDS_TREE_MEASUREMENT_DATA);
-    HTREEITEM hData = InsertItem(hProject, sMeasurementData, kImageFolderClosed, kImageFolderClosed, TRUE,
-                                 kItemMeasurementData);
-    const std::vector<int> groups = TableGroupsOf(ProjectOf(pDoc).m_ReportInfo);
-    if (groups.empty())
-        BeepNoGroups();
     CProjectTreeItems& items = CProjectDocument::FromDocument(pDoc)->GetTreeItems();
-    for (int nTableId : groups)
+    for (int nTableId : TableGroupsOf(ProjectOf(pDoc).m_ReportInfo))
         items.SetTableItem(nTableId, InsertTableGroup(pDoc, hData, nTableId));
+}
+
+// The project's items of an item of it; null for the workspace item.
+CProjectTreeItems* CTreeDlg::ProjectItemsOf(HTREEITEM hItem)
+{
+    CProjectDocument* pProject = CProjectDocument::FromDocument(GetItemDocument(hItem));
+    return pProject != nullptr ? &pProject->GetTreeItems() : nullptr;
 }
 
 // An untitled project in a workspace that has a file keeps the workspace's
@@ -292,10 +317,22 @@ int CTreeDlg::AddMeasurementItem(HTREEITEM hGroup, int nTableId, POSITION pos, c
     BeginBatch();
     const DWORD_PTR dwData = reinterpret_cast<DWORD_PTR>(pos);
     m_leafIndex.Added(hGroup, InsertItem(hGroup, sText, nImage, nImage, FALSE, dwData), dwData);
-    if (std::find(m_aBatchGroups.begin(), m_aBatchGroups.end(), hGroup) == m_aBatchGroups.end())
-        m_aBatchGroups.push_back(hGroup);
+    OpenAtBatchEnd(hGroup);
     EndBatch();
     return 0;
+}
+
+void CTreeDlg::OpenFiledGroup(HTREEITEM hGroup)
+{
+    BeginBatch();
+    OpenAtBatchEnd(hGroup);
+    EndBatch();
+}
+
+void CTreeDlg::OpenAtBatchEnd(HTREEITEM hGroup)
+{
+    if (std::find(m_aBatchGroups.begin(), m_aBatchGroups.end(), hGroup) == m_aBatchGroups.end())
+        m_aBatchGroups.push_back(hGroup);
 }
 
 // A leaf filed on its own is a batch of one. Opening a group costs the tree
@@ -604,6 +641,20 @@ void CTreeDlg::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 void CTreeDlg::OnTreeSetFocus(NMHDR* pNMHDR, LRESULT* pResult)
 {
     m_bActive = true;
+    *pResult = 0;
+}
+
+// A project's folder opened for the first time, by the user or by the
+// program, is filled first; the tree then shows what was put in it.
+void CTreeDlg::OnTreeItemExpanding(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const NMTREEVIEW* pView = reinterpret_cast<const NMTREEVIEW*>(pNMHDR);
+    const HTREEITEM hItem = pView->itemNew.hItem;
+    const DWORD_PTR dwData = hItem != nullptr ? m_wndTree.GetItemData(hItem) : 0;
+    if ((pView->action & TVE_EXPAND) != 0 && (dwData == kItemResults || dwData == kItemMeasurementData)) {
+        if (CProjectTreeItems* pItems = ProjectItemsOf(hItem))
+            pItems->FillFolders();
+    }
     *pResult = 0;
 }
 

@@ -3,8 +3,10 @@
 // window that shows the open workspace as a tree: the workspace item, one
 // node per project, and under each project its view nodes and its table
 // groups with one leaf per measurement (import/TreeItemData.h says what each
-// item carries). The documents ask it to build a project's subtree and to
-// keep the leaves of their measurements. Files dropped on it are imported
+// item carries). The documents ask it to show a project and to keep the
+// leaves of their measurements; what lies under a project's two folders is
+// made when a folder first opens or the project's items ask for it
+// (CProjectTreeItems). Files dropped on it are imported
 // into the selected project; its commands act on the selection, from the
 // main menu while the tree has the focus and from its context menu.
 
@@ -23,6 +25,8 @@
 
 class CDocument;
 class CProjectDocument;
+class CProjectTreeItems;
+class CReportInfo;
 
 // The selection as GetSelectedItem reports it; m_hItem is null without one.
 struct CTreeItemRecord {
@@ -41,8 +45,12 @@ public:
     int Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID);
 
 // The workspace
-    // The project's node goes after hInsertAfter, by default last.
+    // The project's node goes after hInsertAfter, by default last, open on
+    // its two folders, which are closed and not filled yet.
     int FillTree(CDocument* pDoc, HTREEITEM hInsertAfter = TVI_LAST);
+    // The view nodes under the project's "Results" and the table groups,
+    // each with the leaves of its list, under its "Measurement data".
+    void FillProjectFolders(HTREEITEM hProject);
     // A project's new node hTo shows what its old node hFrom shows: the same
     // items open, and the selection, when it lies within hFrom, on the item
     // in the same place of hTo.
@@ -66,6 +74,8 @@ public:
 // Leaves of a project's measurements
     HTREEITEM InsertTableGroup(CDocument* pDoc, HTREEITEM hParent, int nTableId);
     int AddMeasurementItem(HTREEITEM hGroup, int nTableId, POSITION pos, const CString& sText);
+    // The group opens as for a leaf added, for a leaf made with its group.
+    void OpenFiledGroup(HTREEITEM hGroup);
     // The groups that leaves added in between filled are expanded once, at
     // the end; a batch may hold another.
     void BeginBatch();
@@ -111,6 +121,7 @@ protected:
 
     afx_msg void OnTreeSetFocus(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnTreeKillFocus(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnTreeItemExpanding(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
 
 // Commands on the selection (TreeDlgCommands.cpp)
@@ -158,8 +169,10 @@ private:
     HTREEITEM SamePlaceIn(HTREEITEM hTo, HTREEITEM hFrom, HTREEITEM hItem);
     void StartWorkspace();
     void LoadTreeImages();
-    void InsertResultNodes(CProjectDocument& project, HTREEITEM hProject);
-    void InsertTableGroups(CDocument* pDoc, HTREEITEM hProject);
+    void InsertProjectFolders(const CReportInfo& info, HTREEITEM hProject);
+    void InsertResultNodes(const CReportInfo& info, HTREEITEM hResults);
+    void InsertTableGroups(CDocument* pDoc, HTREEITEM hData);
+    CProjectTreeItems* ProjectItemsOf(HTREEITEM hItem);
     void UpdateWorkspaceItem(CDocument* pDoc);
     void FitTreeToBar();
     void StopRedrawWhileHeld();
@@ -167,6 +180,7 @@ private:
     HTREEITEM FindLeaf(HTREEITEM hGroup, POSITION pos);
     void TakeFocusAndSelect(HTREEITEM hItem, HTREEITEM hLeafGoing);
     void ForgetBatchItems();
+    void OpenAtBatchEnd(HTREEITEM hGroup);
     bool OpenGroup(HTREEITEM hGroup);
     void ShowLeavesOf(HTREEITEM hGroup);
     bool IsDeletableLeaf(const CTreeItemRecord& item, CDocument* pDoc);

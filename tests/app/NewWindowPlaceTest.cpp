@@ -55,6 +55,7 @@ protected:
         POSITION pos = App().m_pMainTemplate->GetFirstDocPosition();
         auto* pFirstProject = static_cast<CVestolarDoc*>(App().m_pMainTemplate->GetNextDoc(pos));
         HTREEITEM hResults = ChildWithText(pFirstProject->GetTreeItems().GetProjectItem(), sResults);
+        TreeBar().GetTreeCtrl().Expand(hResults, TVE_EXPAND);
         HTREEITEM hLeaf = ChildWithText(hResults, lpszLeaf);
         if (hLeaf == nullptr)
             return nullptr;

@@ -141,8 +141,10 @@ protected:
 
     HTREEITEM ProjectItem() { return m_pProject->GetTreeItems().GetProjectItem(); }
 
+    // The project's report node, its folders filled first as the first need of them fills them.
     HTREEITEM ReportItem()
     {
+        m_pProject->GetTreeItems().FillFolders();
         CTreeCtrl& tree = TreeBar().GetTreeCtrl();
         for (HTREEITEM hNode = tree.GetChildItem(ProjectItem()); hNode != nullptr; hNode = tree.GetNextSiblingItem(hNode)) {
             for (HTREEITEM hView = tree.GetChildItem(hNode); hView != nullptr; hView = tree.GetNextSiblingItem(hView)) {

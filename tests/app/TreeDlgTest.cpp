@@ -143,6 +143,9 @@ TEST_F(CShellWindowsTest, ShowsEachProjectsGroupsAsItsKindHasThem)
         ASSERT_NE(nullptr, hProject);
         EXPECT_STREQ(info.m_sTreeTitle, tree.GetItemText(hProject));
 
+        // The folders as the user opens them.
+        tree.Expand(ChildWithText(hProject, "Results"), TVE_EXPAND);
+        tree.Expand(ChildWithText(hProject, "Measurement data"), TVE_EXPAND);
         std::vector<std::string> aResults;
         for (const CResultNode& node : ResultNodesOf(info))
             aResults.push_back(static_cast<LPCTSTR>(node.m_sText));

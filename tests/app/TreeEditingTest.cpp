@@ -245,7 +245,9 @@ TEST_F(CTreeEditingTest, EnterOpensALeafAndLeavesAProjectNodeAlone)
     PreTranslateKey(VK_RETURN, hTree);
     EXPECT_EQ(nViews, ViewCount(pDoc));
 
-    Select(ChildWithText(ChildWithText(pDoc->GetTreeItems().GetProjectItem(), "Results"), "Test report"));
+    const HTREEITEM hResults = ChildWithText(pDoc->GetTreeItems().GetProjectItem(), "Results");
+    TreeBar().GetTreeCtrl().Expand(hResults, TVE_EXPAND);
+    Select(ChildWithText(hResults, "Test report"));
     EXPECT_TRUE(PreTranslateKey(VK_RETURN, hTree));
     EXPECT_EQ(nViews + 1, ViewCount(pDoc));
 }

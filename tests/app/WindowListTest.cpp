@@ -144,12 +144,15 @@ protected:
         return aNames;
     }
 
-    // The project's node of its report and result tables.
+    // The project's node of its report and result tables, opened as the
+    // user opens it.
     HTREEITEM ResultsItem(CVestolarDoc* pDoc)
     {
         CString sResults;
         sResults.LoadString(IDS_TREE_RESULTS);
-        return ChildWithText(pDoc->GetTreeItems().GetProjectItem(), sResults);
+        const HTREEITEM hResults = ChildWithText(pDoc->GetTreeItems().GetProjectItem(), sResults);
+        TreeBar().GetTreeCtrl().Expand(hResults, TVE_EXPAND);
+        return hResults;
     }
 
     CVestolarDoc* m_pWindowless = nullptr;
