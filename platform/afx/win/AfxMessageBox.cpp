@@ -41,17 +41,20 @@ bool AfxIsMessageBoxHooked()
 int AfxShowMessageBox(HWND hWndOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
     AfxDropInputOfHeldFileWaits();
-    const CModalState modal(CModalState::kMessageBox);
     if (Hook()) {
+        const CModalState modal(CModalState::kMessageBox);
         const CReachableWindowsDisabled everyWindow(nullptr);
         return Hook()(lpszText, lpszCaption, nType);
     }
     int nAnswer = 0;
     {
+        const CModalState modal(CModalState::kMessageBox);
         const CReachableWindowsDisabled allButTheOwner(hWndOwner);
         const CInputBeforeTheBoxShows heldBack;
         nAnswer = ::MessageBox(hWndOwner, lpszText, lpszCaption, nType);
     }
+    // Once the box has ended: a call of another program meanwhile is
+    // answered as the state beneath the box says.
     AfxWaitHandlingWhatIsSent(kDesktopHandsTheKeyboardBackMs);
     return nAnswer;
 }
