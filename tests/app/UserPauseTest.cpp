@@ -3,8 +3,8 @@
 // and a message of the analyser link (a box that waits for him), each
 // against what he is doing as it becomes due: typing a value into a
 // level cell, typing into a report field, clicking in the tree, resting in
-// the program and then typing into the current cell, or working in
-// another program. Every key and click he gives while it is due, given on
+// the program and then typing or pasting (a key of the menu's) into the
+// current cell, or working in another program. Every key and click he gives while it is due, given on
 // the keyboard and the screen and queued as his are, lands where it would
 // with nothing due; what he typed is stored whole; the box comes once, at
 // the first pause with no edit of his open (in another program: at his
@@ -214,6 +214,19 @@ public:
     }
     void ExpectTheCurrentCellTyped() { EXPECT_DOUBLE_EQ(57.0, LevelOfA()); }
 
+    // The same with "57" copied; Ctrl+V, the menu's Paste, and Esc while it
+    // is due (Esc cancels an edit that a key taken for a letter opened).
+    void RestOnTheLevelWithAValueCopied()
+    {
+        PutTextOnClipboard("57");
+        RestOnTheLevel();
+    }
+    void PasteIntoTheCurrentCell()
+    {
+        QueueOnTheKeyboard({{VK_CONTROL, false}, {'V', false}, {'V', true}, {VK_CONTROL, true}});
+        QueueOnTheKeyboard({{VK_ESCAPE, false}, {VK_ESCAPE, true}});
+    }
+
     // Another program's window has the keyboard; "57" typed there while it
     // is due, then a click on the program's caption.
     void WorkInAnotherProgram()
@@ -307,6 +320,9 @@ TEST_F(CUserPauseTest, WhatIsDueWaitsForAPauseAndTheUsersInputLandsWhereHeGaveIt
          &CUserPauseTest::ExpectTheTreeClicked, false},
         {"resting in the program, then typing into the current cell", &CUserPauseTest::RestOnTheLevel,
          &CUserPauseTest::TypeIntoTheCurrentCell, &CUserPauseTest::ExpectTheCurrentCellTyped, false},
+        {"resting in the program, then pasting into the current cell with the menu's key",
+         &CUserPauseTest::RestOnTheLevelWithAValueCopied, &CUserPauseTest::PasteIntoTheCurrentCell,
+         &CUserPauseTest::ExpectTheCurrentCellTyped, false},
         {"working in another program", &CUserPauseTest::WorkInAnotherProgram, &CUserPauseTest::TypeThereThenComeBack,
          &CUserPauseTest::ExpectNothingTypedHere, true},
     };

@@ -44,6 +44,12 @@ void DropInputUpTo(UINT nFirst, UINT nLast, DWORD dwUpTo)
 void AfxWaitForHeldFile(int nMilliseconds)
 {
     const CModalState modal(CModalState::kHeldFileWait);
+    AfxWaitHandlingWhatIsSent(nMilliseconds);
+    t_bWaitedSinceDrop = true;
+}
+
+void AfxWaitHandlingWhatIsSent(int nMilliseconds)
+{
     const DWORD dwStart = ::GetTickCount();
     for (;;) {
         HandleSentMessagesAndPaints();
@@ -53,7 +59,6 @@ void AfxWaitForHeldFile(int nMilliseconds)
         ::MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(nMilliseconds) - dwWaited,
                                       QS_SENDMESSAGE | QS_PAINT | QS_POSTMESSAGE, 0);
     }
-    t_bWaitedSinceDrop = true;
 }
 
 // Up to now, not to the end of the wait: the save goes on after its wait

@@ -10,6 +10,10 @@
 // Waits nMilliseconds so, in the program's modal state
 // (CModalState::kHeldFileWait).
 void AfxWaitForHeldFile(int nMilliseconds);
+// Waits nMilliseconds the same way within the modal state the caller holds,
+// with no trace for the next box (the user's input stays queued for the
+// windows it was given to).
+void AfxWaitHandlingWhatIsSent(int nMilliseconds);
 // Once the thread waited so, takes out of its queue what the user typed or
 // clicked up to now: a box shown after the wait (the save failed) answers
 // only what the user gives it once he can see it.

@@ -1,6 +1,7 @@
 #include "AfxModalState.h"
 
 #include "AfxHandleMap.h"
+#include "CUserPresence.h"
 #include "CWnd.h"
 
 #include <algorithm>
@@ -52,12 +53,31 @@ bool CModalState::IsEntered(Kind nKind)
 
 bool CModalState::IsBeneath(HWND hWnd)
 {
+    const CModalState* pDeciding = Deciding();
+    return pDeciding != nullptr && !pDeciding->Contains(hWnd);
+}
+
+bool CModalState::ShutsOut(HWND hWnd)
+{
     return t_pInnermost != nullptr && !t_pInnermost->Contains(hWnd);
 }
 
 bool CModalState::LetsADialogOpen()
 {
-    return t_pInnermost == nullptr || t_pInnermost->m_nKind == kDialog;
+    const CModalState* pDeciding = Deciding();
+    return pDeciding == nullptr || pDeciding->m_nKind == kDialog;
+}
+
+// The innermost state, passing over a box's wait for the user while he is
+// in the program: the wait handles his input until he pauses, and his keys
+// and clicks (an accelerator, a menu, a button, a dialog he opens) are to
+// do there what they do with nothing due. Null when none decides.
+const CModalState* CModalState::Deciding()
+{
+    const CModalState* pState = t_pInnermost;
+    while (pState != nullptr && pState->m_nKind == kWaitForTheUser && CUserPresence::IsUserHere())
+        pState = pState->m_pOuter;
+    return pState;
 }
 
 // The dialog's window, its children, and the windows it owns (a dropped

@@ -10,7 +10,11 @@
 // from a key, a menu, a toolbar or another program) runs only inside the
 // innermost dialog's own windows, and nowhere while a box or a wait is
 // innermost. Calls of other programs are told to retry later, and a close
-// of the program waits until the state is left.
+// of the program waits until the state is left. A box's wait for the user
+// is the exception while he is in the program: it waits for a pause in his
+// input, so what he does meanwhile runs as it would with nothing due (the
+// state beneath the wait decides), all but a close, which waits, and a
+// drop, which is refused.
 //
 //     CModalState modal(CModalState::kDialog, this);   // in DoModal
 //     if (CModalState::IsBeneath(m_hWnd)) return TRUE;  // in the route
@@ -38,8 +42,13 @@ public:
     static bool IsEntered();
     // It is in one of this kind (at any depth).
     static bool IsEntered(Kind nKind);
-    // A command or close that reaches hWnd now would run beneath the state.
+    // A command or an edit of the user's (a tree label, a drag inside the
+    // tree) that reaches hWnd now would run beneath the state.
     static bool IsBeneath(HWND hWnd);
+    // A close or a drop (another program's, the system's) that reaches hWnd
+    // now would run beneath the state, a wait for the user in the program
+    // included: it would end or change what waits for him.
+    static bool ShutsOut(HWND hWnd);
     // A dialog may open now: no state is entered, or a dialog is innermost
     // (one of its own windows opens the next). Beneath a box or a wait (a
     // timer or message handled while it is up) it would open behind what
@@ -51,6 +60,7 @@ public:
     static void PostWhenLeft(HWND hWnd, UINT nMessage);
 
 private:
+    static const CModalState* Deciding();
     bool Contains(HWND hWnd) const;
     static void PostWhatWaited();
 

@@ -681,8 +681,9 @@ BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
 // COM clients hold the program it stays. A document's last frame closes the
 // document (which destroys the frame); other frames just go.
 // A close that reaches a frame beneath a box, a dialog or a wait of the
-// program (sent by another program or the system) would run inside what
-// is up: it waits until that has ended and runs then, asking as it asks.
+// program (sent by another program or the system, or the user's while a
+// box waits for a pause in his input) would run inside what is up: it
+// waits until that has ended and runs then, asking as it asks.
 // One that reaches the frame while its own close is asking (the question
 // whether to save is up) is that close asked again: the user's answer to
 // the question up answers it, and Cancel does not bring the question back.
@@ -690,7 +691,7 @@ BOOL CFrameWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
 {
     if (message != WM_CLOSE)
         return CWnd::OnWndMsg(message, wParam, lParam, pResult);
-    if (CModalState::IsBeneath(m_hWnd)) {
+    if (CModalState::ShutsOut(m_hWnd)) {
         if (!CFrameCloseRunning::IsRunningFor(m_hWnd))
             CModalState::PostWhenLeft(m_hWnd, WM_CLOSE);
         *pResult = 0;

@@ -212,7 +212,7 @@ CWnd* COleDropTarget::GetWindow() const
 // wait of the program (CModalState) it takes none, as it takes no command.
 CWnd* COleDropTarget::TakingDrops() const
 {
-    return CModalState::IsBeneath(m_hWnd) ? nullptr : GetWindow();
+    return CModalState::ShutsOut(m_hWnd) ? nullptr : GetWindow();
 }
 
 CPoint COleDropTarget::ToClient(POINTL pt) const

@@ -62,8 +62,9 @@ void AddOnce(std::vector<T>& aItems, T item)
         aItems.push_back(std::move(item));
 }
 
-// Handles what came in; false when the program is to end (the quit message
-// is left for the main loop).
+// Handles what came in as the thread's loop would (the user's keys meet the
+// accelerators and a dialog's keys as they do with nothing waiting); false
+// when the program is to end (the quit message is left for the main loop).
 bool HandleMessagesUntil(bool (*isDone)())
 {
     MSG msg;
@@ -72,8 +73,7 @@ bool HandleMessagesUntil(bool (*isDone)())
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             return false;
         }
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
+        AfxGetThread()->HandOn(msg);
         if (isDone())
             return true;
     }

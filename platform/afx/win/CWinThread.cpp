@@ -53,11 +53,16 @@ BOOL CWinThread::PumpMessage()
 {
     if (::GetMessage(&m_msgCur, nullptr, 0, 0) <= 0)
         return FALSE;
-    if (!PreTranslateMessage(&m_msgCur)) {
-        ::TranslateMessage(&m_msgCur);
-        ::DispatchMessage(&m_msgCur);
-    }
+    HandOn(m_msgCur);
     return TRUE;
+}
+
+void CWinThread::HandOn(MSG& msg)
+{
+    if (PreTranslateMessage(&msg))
+        return;
+    ::TranslateMessage(&msg);
+    ::DispatchMessage(&msg);
 }
 
 // The window of the message and its parents up to the main window see it

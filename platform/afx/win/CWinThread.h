@@ -21,6 +21,10 @@ public:
     virtual int Run();
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual BOOL PumpMessage();
+    // Hands a message taken from the queue on as the loop does: offered to
+    // PreTranslateMessage (a frame's accelerators, a dialog's keys), then
+    // translated and dispatched. For a loop that waits within a handler.
+    void HandOn(MSG& msg);
     // lCount counts the calls since the last activity. Count 0 updates the
     // command UI of the main window's bars and of the active child frame
     // (AfxSendIdleUpdate), count 1 frees temporary objects.
