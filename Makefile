@@ -158,8 +158,9 @@ run: build-program
 
 # The win timings are built in the Release win tree, so that they time the
 # program as users run it; they run under Xvfb in the test prefix (made if
-# missing), with an X resource file named, so that Xlib does not look for one
-# at every drawing.
+# missing), with the X resources the display and the user's environment give,
+# as `make run` starts the program: Xlib's look-ups for them are part of what
+# a user's display costs, for the program and the bare reference alike.
 WIN_TIMINGS := GridRepaintTiming StartupTiming WorkspaceScaleTiming TableTiming ResultUpdateTiming ReportTiming
 # BENCH_CPUS=6 (a taskset list) runs the win timings, with their Wine server
 # and Xvfb, on those processors alone.
@@ -173,9 +174,8 @@ bench: deps configure-release
 	    [ -z "$$failed" ] || { echo "== Benchmarks that failed:$$failed"; exit 1; }
 	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target $(WIN_TIMINGS)
 	@test -d $(TEST_PREFIX) || $(FIXED_LAYOUT) tools/make-wineprefix.sh --private $(TEST_PREFIX)
-	@touch $(BUILD)/Xresources
 	@cd $(RELEASE_DIR)/bin && failed=""; for t in $(WIN_TIMINGS); do \
-	    XENVIRONMENT=$(BUILD)/Xresources WINEPREFIX=$(TEST_PREFIX) \
+	    WINEPREFIX=$(TEST_PREFIX) \
 	    $(BENCH_PIN) $(FIXED_LAYOUT) xvfb-run -a -s "-screen 0 1280x1024x24" wine $$t.exe || failed="$$failed $$t"; done; \
 	    [ -z "$$failed" ] || { echo "== Timings that failed:$$failed"; exit 1; }
 

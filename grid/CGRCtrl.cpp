@@ -250,7 +250,20 @@ void CGRCtrl::PlaceComponents(BOOL bScrollBarAndTabsOnly)
     PlaceCompanionWindows(bScrollBarAndTabsOnly);
     if (bScrollBarAndTabsOnly || !m_cellArea.GetSafeHwnd())
         return;
-    m_cellArea.MoveWindow(&GetGridInfo()->m_componentRects[CGRGridInfo::kCellArea], FALSE);
+    PlacePart(m_cellArea, GetGridInfo()->m_componentRects[CGRGridInfo::kCellArea], FALSE);
+}
+
+// A part already at its place is left alone: a move to where a window is
+// still costs Wine a round of position messages and a call to its server,
+// and after a change of the columns the side heading, the corner and often
+// the top heading stay where they were.
+void CGRCtrl::PlacePart(CWnd& part, const CRect& place, BOOL bRepaint)
+{
+    CRect current;
+    part.GetWindowRect(&current);
+    ScreenToClient(&current);
+    if (current != place)
+        part.MoveWindow(&place, bRepaint);
 }
 
 void CGRCtrl::RepaintAfterMove()
@@ -444,11 +457,11 @@ void CGRCtrl::PlaceCompanionWindows(BOOL bScrollBarAndTabsOnly)
     if (!m_cornerButton.GetSafeHwnd())
         return;
     const CRect* rects = GetGridInfo()->m_componentRects;
-    m_hScroll.MoveWindow(&rects[CGRGridInfo::kHScrollBar], TRUE);
+    PlacePart(m_hScroll, rects[CGRGridInfo::kHScrollBar], TRUE);
     if (bScrollBarAndTabsOnly)
         return;
-    m_cornerButton.MoveWindow(&rects[CGRGridInfo::kCornerButton], FALSE);
-    m_vScroll.MoveWindow(&rects[CGRGridInfo::kVScrollBar], TRUE);
+    PlacePart(m_cornerButton, rects[CGRGridInfo::kCornerButton], FALSE);
+    PlacePart(m_vScroll, rects[CGRGridInfo::kVScrollBar], TRUE);
 }
 
 void CGRCtrl::RedrawCompanionWindows()

@@ -171,6 +171,7 @@ private:
     static void SetLayoutRTL(CWnd* pWnd, BOOL bOn);
     BOOL CreateHeadingsAndTabs();
     void PlaceHeadingsAndTabs(BOOL bScrollBarAndTabsOnly);
+    void PlacePart(CWnd& part, const CRect& place, BOOL bRepaint);
     void RedrawHeadingsAndTabs();
     void RedrawHeadingCell(int nCol, int nRow);
     // Corner button, scroll bars, hint and drop target

@@ -38,14 +38,14 @@ void CGRCtrl::PlaceHeadingsAndTabs(BOOL bScrollBarAndTabsOnly)
     if (!m_sheetTabs.GetSafeHwnd())
         return;
     const CRect* rects = GetGridInfo()->m_componentRects;
-    m_sheetTabs.MoveWindow(&rects[CGRGridInfo::kSheetTabs], FALSE);
+    PlacePart(m_sheetTabs, rects[CGRGridInfo::kSheetTabs], FALSE);
     if (bScrollBarAndTabsOnly) {
         m_sheetTabs.Update();
         ValidateRect(nullptr);
         return;
     }
-    m_topHeading.MoveWindow(&rects[CGRGridInfo::kTopHeading], FALSE);
-    m_sideHeading.MoveWindow(&rects[CGRGridInfo::kSideHeading], FALSE);
+    PlacePart(m_topHeading, rects[CGRGridInfo::kTopHeading], FALSE);
+    PlacePart(m_sideHeading, rects[CGRGridInfo::kSideHeading], FALSE);
 }
 
 void CGRCtrl::RedrawHeadingsAndTabs()

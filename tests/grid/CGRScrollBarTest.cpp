@@ -7,6 +7,8 @@
 
 #include "grid/CGRUpdateHold.h"
 
+#include "CSentMessageCount.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -164,6 +166,43 @@ INSTANTIATE_TEST_SUITE_P(Columns, CGRScrollBarLayout,
                                          BarComesOrGoes{"AddedWhileHeld", 3, 200, true},
                                          BarComesOrGoes{"Added", 3, 200, false}),
                          [](const testing::TestParamInfo<BarComesOrGoes>& info) { return info.param.lpszName; });
+
+// When the columns taken away make the horizontal bar go, the parts whose
+// place the layout changes move, and those it leaves where they were get no
+// move at all: each move is a round of position messages under Wine.
+struct PartAfterTheBarWent {
+    const char* lpszName;
+    CWnd* (*part)(CGRCtrl&);
+    int nMoves;
+};
+
+CWnd* CornerOf(CGRCtrl& grid) { return grid.GetCornerButton(); }
+CWnd* TopHeadingOf(CGRCtrl& grid) { return grid.GetTopHeading(); }
+CWnd* SideHeadingOf(CGRCtrl& grid) { return grid.GetSideHeading(); }
+CWnd* CellAreaOf(CGRCtrl& grid) { return grid.GetCellArea(); }
+
+class CGRPartsMovedOnce : public CGRScrollBarWindow, public testing::WithParamInterface<PartAfterTheBarWent> {};
+
+TEST_P(CGRPartsMovedOnce, OnlyAPartWhosePlaceChangesMoves)
+{
+    const PartAfterTheBarWent& c = GetParam();
+    CreateGrid();
+    CWnd* pPart = c.part(m_grid);
+    const CSentMessageCount moves(pPart->GetSafeHwnd(), WM_WINDOWPOSCHANGING);
+    {
+        const CGRUpdateHold hold(m_grid);
+        m_grid.SetColCount(3, 1);
+    }
+    EXPECT_EQ(Component(CGRGridInfo::kHScrollBar).Height(), 0);
+    EXPECT_EQ(moves.Count(), c.nMoves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, CGRPartsMovedOnce,
+                         testing::Values(PartAfterTheBarWent{"Corner", CornerOf, 0},
+                                         PartAfterTheBarWent{"TopHeading", TopHeadingOf, 0},
+                                         PartAfterTheBarWent{"SideHeading", SideHeadingOf, 1},
+                                         PartAfterTheBarWent{"CellArea", CellAreaOf, 1}),
+                         [](const testing::TestParamInfo<PartAfterTheBarWent>& info) { return info.param.lpszName; });
 
 TEST_F(CGRScrollBarWindow, PositionsFollowAMoveAndTellTheControl)
 {
