@@ -1,6 +1,7 @@
 // Nothing the user does in the tree bar reaches a project while a box or a
 // dialog of the program is up, whether the bar is docked or left floating:
-// a press on the project and Del, a press and F2, a double click on a
+// a press on the project and Del, a press and F2, a press on a folder and
+// Right (which would open it and make its items), a double click on a
 // window's node, files dropped from another window and a press on the
 // floating frame's close button run nothing, through a message box, About
 // and a multiplot project's set-up, which then stores into the project it
@@ -10,6 +11,7 @@
 #include "ShellWindowsFixture.h"
 
 #include "app/TreeDlg.h"
+#include "import/TreeItemData.h"
 #include "model/ViewKinds.h"
 #include "res/resource.h"
 
@@ -26,24 +28,27 @@ namespace {
 using CDuring = std::function<void()>;
 
 // What an action in the tree could run: a question asked, a project
-// deleted, a window opened, a name being edited, the bar hidden.
+// deleted, a window opened, a name being edited, a folder opened, the bar
+// hidden.
 struct CTreeWorkSeen {
     size_t nBoxes;
     int nProjects;
     int nViews;
     bool bEditing;
+    bool bFolderOpen;
     bool bBarShown;
     bool operator==(const CTreeWorkSeen& other) const
     {
         return nBoxes == other.nBoxes && nProjects == other.nProjects && nViews == other.nViews &&
-               bEditing == other.bEditing && bBarShown == other.bBarShown;
+               bEditing == other.bEditing && bFolderOpen == other.bFolderOpen && bBarShown == other.bBarShown;
     }
 };
 
 std::ostream& operator<<(std::ostream& os, const CTreeWorkSeen& seen)
 {
     return os << seen.nBoxes << " boxes, " << seen.nProjects << " projects, " << seen.nViews << " windows"
-              << (seen.bEditing ? ", a name edited" : "") << (seen.bBarShown ? "" : ", the bar hidden");
+              << (seen.bEditing ? ", a name edited" : "") << (seen.bFolderOpen ? ", the folder open" : "")
+              << (seen.bBarShown ? "" : ", the bar hidden");
 }
 
 class CTreeBeneathABoxTest : public CShellWindowsTest {
@@ -104,6 +109,12 @@ protected:
         PressOnTheKeyboard({nKey});
     }
     void DeleteTheProject() { PressTheProjectAnd(VK_DELETE); }
+    void OpenTheMeasurementFolder()
+    {
+        ClickOnTheScreen(ScreenPointOf(MeasurementFolder()));
+        PumpMessages();
+        PressOnTheKeyboard({VK_RIGHT});
+    }
     void RenameTheProject() { PressTheProjectAnd(VK_F2); }
     void DoubleClickTheReport()
     {
@@ -135,11 +146,28 @@ protected:
     };
     static constexpr CAction kActions[] = {{"Del", &CTreeBeneathABoxTest::DeleteTheProject},
                                            {"F2", &CTreeBeneathABoxTest::RenameTheProject},
+                                           {"Right on a folder", &CTreeBeneathABoxTest::OpenTheMeasurementFolder},
                                            {"a double click", &CTreeBeneathABoxTest::DoubleClickTheReport},
                                            {"a drop from another window", &CTreeBeneathABoxTest::DropAFileOnTheProject},
                                            {"the close button", &CTreeBeneathABoxTest::PressTheCloseButton}};
 
     HTREEITEM ProjectItem() { return m_pProject->GetTreeItems().GetProjectItem(); }
+
+    HTREEITEM MeasurementFolder()
+    {
+        CTreeCtrl& tree = TreeBar().GetTreeCtrl();
+        for (HTREEITEM hNode = tree.GetChildItem(ProjectItem()); hNode != nullptr; hNode = tree.GetNextSiblingItem(hNode)) {
+            if (tree.GetItemData(hNode) == kItemMeasurementData)
+                return hNode;
+        }
+        ADD_FAILURE() << "the project has no measurement folder";
+        return nullptr;
+    }
+
+    bool IsMeasurementFolderOpen()
+    {
+        return (TreeBar().GetTreeCtrl().GetItemState(MeasurementFolder(), TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+    }
 
     // The project's report node, its folders filled first as the first need of them fills them.
     HTREEITEM ReportItem()
@@ -191,7 +219,7 @@ protected:
     CTreeWorkSeen Seen()
     {
         return {m_boxes.m_boxes.size(), ProjectCount(), ViewCount(m_pProject),
-                TreeBar().GetTreeCtrl().GetEditControl() != nullptr, IsShown(&TreeBar())};
+                TreeBar().GetTreeCtrl().GetEditControl() != nullptr, IsMeasurementFolderOpen(), IsShown(&TreeBar())};
     }
 
     // The top-level windows the user could reach: the main frame, and the
@@ -252,6 +280,12 @@ TEST_F(CTreeBeneathABoxTest, NothingTheUserDoesInTheTreeBarRunsBeneathABoxOrADia
             }
         }
     }
+    // With nothing up, the same press and key open the folder.
+    StartFromTheProject();
+    ASSERT_FALSE(IsMeasurementFolderOpen());
+    OpenTheMeasurementFolder();
+    PumpMessages();
+    EXPECT_TRUE(IsMeasurementFolderOpen());
 }
 
 }  // namespace
