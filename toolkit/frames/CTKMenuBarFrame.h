@@ -87,10 +87,6 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         LRESULT lResult = 0;
-        if (message == WM_COMMAND && LOWORD(wParam) == ID_CONTEXT_HELP) {
-            RunContextHelp();
-            return 0;
-        }
         if (message == kTKQueryMainFrame)
             return this->OnWndMsg(message, wParam, lParam, &lResult) ? lResult : this->m_hostCore.m_nQueryReply;
         this->m_hostCore.PreFrameMessage(message, wParam);
@@ -129,12 +125,5 @@ private:
         if (bar.m_pDockBar != nullptr)
             CTKMenuDockRows::MoveToFirstRow(*bar.m_pDockBar, &bar);
         this->RecalcLayout(TRUE);
-    }
-
-    void RunContextHelp()
-    {
-        UINT nIDPrevMessage = 0;
-        if (this->EnterHelpMode(&nIDPrevMessage))
-            this->ExitHelpMode(this->RunHelpLoop(), nIDPrevMessage);
     }
 };

@@ -9,6 +9,7 @@
 // Popups are tracked for real and ended by a timer calling EndMenu; hook
 // events are handed to the frame's handlers as built records.
 
+#include "AfxModalState.h"
 #include "CTKTestMainFrame.h"
 #include "TKFrameTestFixture.h"
 
@@ -753,7 +754,7 @@ TEST_F(MenuBarTest, ContextHelpShowsItsPromptAndEscapeLeavesIt)
 {
     s_pHelpFrame = m_pFrame;
     const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, RecordHelpModeAndLeave);
-    m_pFrame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+    SendCommand(*m_pFrame, ID_CONTEXT_HELP);
     PumpMessages();
     ::KillTimer(nullptr, nTimer);
     CString sHelpPrompt;
@@ -762,6 +763,26 @@ TEST_F(MenuBarTest, ContextHelpShowsItsPromptAndEscapeLeavesIt)
     EXPECT_EQ(sHelpPrompt, s_sPromptSeen);
     EXPECT_EQ(CFrameWnd::HELP_INACTIVE, m_pFrame->m_bHelpMode);
     EXPECT_NE(sHelpPrompt, m_pFrame->m_wndStatusBar.GetPaneText(0));
+}
+
+// Help mode asked for while a box is up (Shift+F1 or the Help menu's
+// command sent or posted to the frame by whatever reaches it then) does not
+// start beneath the box: its loop would take the mouse from the box.
+TEST_F(MenuBarTest, ContextHelpAskedForBeneathABoxDoesNotStart)
+{
+    s_pHelpFrame = m_pFrame;
+    s_nHelpModeSeen = -1;
+    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, RecordHelpModeAndLeave);
+    {
+        const CModalState box(CModalState::kMessageBox);
+        m_pFrame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+        m_pFrame->PostMessage(WM_COMMAND, ID_CONTEXT_HELP);
+        PumpMessages();
+    }
+    ::KillTimer(nullptr, nTimer);
+    PumpMessages();
+    EXPECT_NE(CFrameWnd::HELP_ACTIVE, s_nHelpModeSeen);
+    EXPECT_EQ(CFrameWnd::HELP_INACTIVE, m_pFrame->m_bHelpMode);
 }
 
 // --- stored menus -----------------------------------------------------------
