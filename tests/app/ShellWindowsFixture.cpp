@@ -1,5 +1,6 @@
 #include "ShellWindowsFixture.h"
 
+#include "CUserPresence.h"
 #include "ScreenPixels.h"
 #include "support/WindowOfAnotherThread.h"
 
@@ -129,7 +130,8 @@ bool CShellWindowsTest::PumpUntil(const std::function<bool()>& condition)
 
 void CShellWindowsTest::PumpAWhileUnless(const std::function<bool()>& condition)
 {
-    const DWORD dwEnd = ::GetTickCount() + 500;
+    // Past the user's pause and the look after it that tells what is due.
+    const DWORD dwEnd = ::GetTickCount() + CUserPresence::kPauseMs + 2 * CUserPresence::kPresenceRecheckMs;
     PumpUntil([&] { return condition() || static_cast<LONG>(::GetTickCount() - dwEnd) > 0; });
 }
 

@@ -56,8 +56,9 @@ protected:
 
     // Handles the messages until the condition holds, or some seconds passed.
     static bool PumpUntil(const std::function<bool()>& condition);
-    // Handles the messages for about half a second, or until the condition
-    // holds: what the program would do of its own accord meanwhile is done.
+    // Handles the messages until the condition holds, or for longer than
+    // the user's pause before the program tells him what is due: what the
+    // program would do of its own accord meanwhile is done.
     static void PumpAWhileUnless(const std::function<bool()>& condition);
     // A point of the main window's caption on the screen, clear of its icon
     // and buttons.

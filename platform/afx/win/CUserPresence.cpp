@@ -16,13 +16,6 @@
 
 namespace {
 
-// How often a wait looks again whether the user is back, ms: a switch to
-// the program reaches it as a message, and this catches one that did not.
-constexpr UINT kPresenceRecheckMs = 250;
-// How long the user's keys and buttons rest before what is due is told
-// while he is in the program, ms: a typist's keys come closer together.
-constexpr DWORD kPauseMs = 750;
-
 struct CMessageDueForUser {
     HWND hWnd;
     UINT nMessage;
@@ -174,7 +167,7 @@ bool IsAPauseInTheUsersInput()
         if ((::GetKeyState(nButton) & 0x8000) != 0)
             return false;
     }
-    return ::GetTickCount() - PresenceState().dwLastInput >= kPauseMs;
+    return ::GetTickCount() - PresenceState().dwLastInput >= CUserPresence::kPauseMs;
 }
 
 // A box may come now without taking anything from under the user's hands:

@@ -24,6 +24,14 @@
 
 class CUserPresence {
 public:
+    // How often a wait looks again whether the user is back, ms: a switch
+    // to the program reaches it as a message, and this catches one that
+    // did not.
+    static constexpr UINT kPresenceRecheckMs = 250;
+    // How long the user's keys and buttons rest before what is due is told
+    // while he is in the program, ms: a typist's keys come closer together.
+    static constexpr DWORD kPauseMs = 750;
+
     // The keyboard is in a window of the program's thread. Another
     // program's window in front, the desktop window in front (Wine's, while
     // the keyboard is in a program outside Wine) or none: he is elsewhere.
