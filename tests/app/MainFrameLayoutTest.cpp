@@ -68,6 +68,17 @@ LRESULT CALLBACK CountStatusBarLayouts(int nCode, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
+// A main frame made while a hook of the kind nHook watches the thread;
+// null when it could not be made. It deletes itself with its window.
+CMainFrame* MakeFrameWatchedBy(int nHook, HOOKPROC pfnHook)
+{
+    const HHOOK hHook = ::SetWindowsHookEx(nHook, pfnHook, nullptr, ::GetCurrentThreadId());
+    auto* pFrame = new CMainFrame;
+    const BOOL bLoaded = pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
+    ::UnhookWindowsHookEx(hHook);
+    return bLoaded ? pFrame : nullptr;
+}
+
 // The windows sent WM_WINDOWPOSCHANGING while a step runs.
 std::set<HWND> g_aWindowsPlaced;
 
@@ -345,11 +356,8 @@ TEST_F(CShellWindowsTest, ALayoutPlacesOnlyTheWindowsWhosePlaceChanges)
 TEST_F(CShellWindowsTest, IsLaidOutOnceWhileItIsMade)
 {
     g_nStatusBarLayouts = 0;
-    const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountStatusBarLayouts, nullptr, ::GetCurrentThreadId());
-    auto* pFrame = new CMainFrame;  // deletes itself with its window
-    const BOOL bLoaded = pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
-    ::UnhookWindowsHookEx(hHook);
-    ASSERT_TRUE(bLoaded);
+    CMainFrame* pFrame = MakeFrameWatchedBy(WH_CALLWNDPROC, CountStatusBarLayouts);
+    ASSERT_NE(nullptr, pFrame);
 
     EXPECT_GE(g_nStatusBarLayouts, 1);
     EXPECT_LE(g_nStatusBarLayouts, 2);
@@ -382,11 +390,8 @@ LRESULT CALLBACK NoteCreationParent(int nCode, WPARAM wParam, LPARAM lParam)
 TEST_F(CShellWindowsTest, MakesEachDockedBarInItsDockBar)
 {
     g_aCreationParents.clear();
-    const HHOOK hHook = ::SetWindowsHookEx(WH_CBT, NoteCreationParent, nullptr, ::GetCurrentThreadId());
-    auto* pFrame = new CMainFrame;  // deletes itself with its window
-    const BOOL bLoaded = pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
-    ::UnhookWindowsHookEx(hHook);
-    ASSERT_TRUE(bLoaded);
+    CMainFrame* pFrame = MakeFrameWatchedBy(WH_CBT, NoteCreationParent);
+    ASSERT_NE(nullptr, pFrame);
 
     const struct {
         const char* pszBar;
