@@ -162,14 +162,20 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 
 // Any bar that cannot be made fails the window, and with it the start. Only
 // the toolbar of the export target is made here: the other one is made
-// when it is first needed (VisibleToolBar).
+// when it is first needed (VisibleToolBar). The docked bars are made in
+// their dock bars: a bar moved into its dock bar once made changes its
+// parent, at which the display driver fetches the window's icons anew.
+// The status bar comes before the dock bars, which the layout then places
+// inside it.
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CMainFrameBase::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!CreateToolBar(IsWordExport()) || !CreateStatusBar())
+    if (!CreateStatusBar())
         return -1;
     EnableDocking(CBRS_ALIGN_ANY);
+    if (!CreateToolBar(IsWordExport()))
+        return -1;
     DockControlBar(&ToolBarOf(IsWordExport()), AFX_IDW_DOCKBAR_TOP);
     if (!CreateTreeBar())
         return -1;
@@ -190,7 +196,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 BOOL CMainFrame::CreateToolBar(bool bWord)
 {
     CTKCoolToolBar& bar = ToolBarOf(bWord);
-    if (!bar.CreateEx(this, TBSTYLE_FLAT, kToolBarStyle, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR))
+    if (!bar.CreateEx(GetControlBar(AFX_IDW_DOCKBAR_TOP), TBSTYLE_FLAT, kToolBarStyle, CRect(0, 0, 0, 0),
+                      AFX_IDW_TOOLBAR))
         return FALSE;
     if (!bar.LoadToolBar(bWord ? IDR_WORDTOOLBAR : IDR_MAINFRAME, 0)) {
         bar.DestroyWindow();
@@ -231,7 +238,7 @@ BOOL CMainFrame::CreateStatusBar()
 BOOL CMainFrame::CreateTreeBar()
 {
     m_wndTreeBar.SetSizeBarStyle(kTreeBarSizeStyle);
-    if (!m_wndTreeBar.Create(this, IDD_TREEBAR, CBRS_LEFT, ID_VIEW_EXPLORER_BAR))
+    if (!m_wndTreeBar.Create(GetControlBar(AFX_IDW_DOCKBAR_LEFT), IDD_TREEBAR, CBRS_LEFT, ID_VIEW_EXPLORER_BAR))
         return FALSE;
     m_wndTreeBar.EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndTreeBar);

@@ -1,5 +1,5 @@
 // The main window's layout as the user meets it: the frame is laid out once
-// while it is made, a layout moves only the windows whose place changes, a
+// while it is made, its docked bars are made in their dock bars, a layout moves only the windows whose place changes, a
 // resize repaints the whole MDI area, the window's place and size come back
 // at the next start (also maximised), where it is made and shows first, a
 // stored layout loads with either export target (and one the frame already
@@ -66,6 +66,17 @@ LRESULT CALLBACK CountStatusBarLayouts(int nCode, WPARAM wParam, LPARAM lParam)
         ::GetDlgCtrlID(pMessage->hwnd) == AFX_IDW_STATUS_BAR)
         ++g_nStatusBarLayouts;
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// A main frame made while a hook of the kind nHook watches the thread;
+// null when it could not be made. It deletes itself with its window.
+CMainFrame* MakeFrameWatchedBy(int nHook, HOOKPROC pfnHook)
+{
+    const HHOOK hHook = ::SetWindowsHookEx(nHook, pfnHook, nullptr, ::GetCurrentThreadId());
+    auto* pFrame = new CMainFrame;
+    const BOOL bLoaded = pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
+    ::UnhookWindowsHookEx(hHook);
+    return bLoaded ? pFrame : nullptr;
 }
 
 // The windows sent WM_WINDOWPOSCHANGING while a step runs.
@@ -345,11 +356,8 @@ TEST_F(CShellWindowsTest, ALayoutPlacesOnlyTheWindowsWhosePlaceChanges)
 TEST_F(CShellWindowsTest, IsLaidOutOnceWhileItIsMade)
 {
     g_nStatusBarLayouts = 0;
-    const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountStatusBarLayouts, nullptr, ::GetCurrentThreadId());
-    auto* pFrame = new CMainFrame;  // deletes itself with its window
-    const BOOL bLoaded = pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
-    ::UnhookWindowsHookEx(hHook);
-    ASSERT_TRUE(bLoaded);
+    CMainFrame* pFrame = MakeFrameWatchedBy(WH_CALLWNDPROC, CountStatusBarLayouts);
+    ASSERT_NE(nullptr, pFrame);
 
     EXPECT_GE(g_nStatusBarLayouts, 1);
     EXPECT_LE(g_nStatusBarLayouts, 2);
@@ -360,6 +368,54 @@ TEST_F(CShellWindowsTest, IsLaidOutOnceWhileItIsMade)
     EXPECT_EQ(0, RectInFrame(*pFrame, *pMenuBar).top);
     EXPECT_EQ(RectInFrame(*pFrame, *pMenuBar).bottom, RectInFrame(*pFrame, *pToolBar).top);
     EXPECT_EQ(ClientRectOf(pFrame->m_hWnd).bottom, RectInFrame(*pFrame, *pStatusBar).bottom);
+    pFrame->DestroyWindow();
+}
+
+// The parent each window of the thread was made in.
+std::map<HWND, HWND> g_aCreationParents;
+
+LRESULT CALLBACK NoteCreationParent(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HCBT_CREATEWND) {
+        const auto* pCreate = reinterpret_cast<const CBT_CREATEWND*>(lParam);
+        g_aCreationParents[reinterpret_cast<HWND>(wParam)] = pCreate->lpcs->hwndParent;
+    }
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// A docked bar is made in its dock bar: one moved there afterwards changes
+// its parent, at which Wine's display driver fetches the window's icons
+// anew. The toolbar controls still notify the frame, as they did when the
+// frame made them.
+TEST_F(CShellWindowsTest, MakesEachDockedBarInItsDockBar)
+{
+    g_aCreationParents.clear();
+    CMainFrame* pFrame = MakeFrameWatchedBy(WH_CBT, NoteCreationParent);
+    ASSERT_NE(nullptr, pFrame);
+
+    const struct {
+        const char* pszBar;
+        UINT nID;
+        UINT nDockBarID;
+        bool bNotifiesTheFrame;
+    } kBars[] = {
+        {"the menu bar", AFX_IDW_MENUBAR, AFX_IDW_DOCKBAR_TOP, true},
+        {"the toolbar", AFX_IDW_TOOLBAR, AFX_IDW_DOCKBAR_TOP, true},
+        {"the tree bar", ID_VIEW_EXPLORER_BAR, AFX_IDW_DOCKBAR_LEFT, false},
+    };
+    for (const auto& bar : kBars) {
+        SCOPED_TRACE(bar.pszBar);
+        CControlBar* pBar = pFrame->GetControlBar(bar.nID);
+        ASSERT_NE(nullptr, pBar);
+        ASSERT_NE(nullptr, pBar->m_pDockBar);
+        EXPECT_EQ(bar.nDockBarID, static_cast<UINT>(pBar->m_pDockBar->GetDlgCtrlID()));
+        EXPECT_EQ(pBar->m_pDockBar->m_hWnd, g_aCreationParents[pBar->m_hWnd]);
+        if (bar.bNotifiesTheFrame) {
+            const HWND hNotified = reinterpret_cast<HWND>(pBar->SendMessage(TB_SETPARENT, 0));
+            pBar->SendMessage(TB_SETPARENT, reinterpret_cast<WPARAM>(hNotified));
+            EXPECT_EQ(pFrame->m_hWnd, hNotified);
+        }
+    }
     pFrame->DestroyWindow();
 }
 

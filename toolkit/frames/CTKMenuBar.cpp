@@ -125,7 +125,8 @@ BOOL CTKMenuBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     CString sCaption;
     sCaption.LoadString(IDS_TK_MENUBAR_CAPTION);
     SetWindowText(sCaption);
-    m_pFrameWnd = pParentWnd;
+    // Made in a dock bar, the bar serves the dock bar's frame.
+    m_pFrameWnd = pParentWnd->IsKindOf(RUNTIME_CLASS(CDockBar)) ? m_pDockSite : pParentWnd;
     MenuBarMouseHook().AddWindow();
     m_bInMouseHook = TRUE;
     return TRUE;

@@ -106,6 +106,19 @@ protected:
         return TBase::FilterHelpMsg(msg, pContext);
     }
 
+    // The menu bar is made in the dock bar it docks in (DockMenuBar): moved
+    // there once made, it would change its parent, at which the display
+    // driver fetches the window's icons anew.
+    CWnd* MenuBarParent(LRESULT lCreateResult) override
+    {
+        const DWORD dwDockStyle = this->m_hostCore.m_dwMenuBarDockStyle;
+        if (lCreateResult == -1 || dwDockStyle == 0)
+            return this;
+        EnableDocking(dwDockStyle);
+        CDockBar* pDockBar = this->GetDockBarOfStyle(kTKMenuBarStyle);
+        return pDockBar != nullptr ? static_cast<CWnd*>(pDockBar) : this;
+    }
+
 private:
     // The menu bar docks on the first side its style allows, at the top
     // of that edge.

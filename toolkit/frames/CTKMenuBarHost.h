@@ -56,9 +56,13 @@ protected:
             return lResult;
         lResult = TBase::WindowProc(message, wParam, lParam);
         if (message == WM_CREATE)
-            m_hostCore.OnHostCreated(lResult);
+            m_hostCore.OnHostCreated(lResult, MenuBarParent(lResult));
         return lResult;
     }
+
+    // The window the menu bar is made in once the host's WM_CREATE returned
+    // lCreateResult.
+    virtual CWnd* MenuBarParent(LRESULT) { return this; }
 
     CTKMenuBarHostCore m_hostCore;
 };

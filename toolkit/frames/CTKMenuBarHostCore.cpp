@@ -10,7 +10,6 @@ namespace {
 
 const UINT kExpanderCommand = 0xFF56;
 const char kOldMDIClientProcProp[] = "TKMenuBarOldMDIClientProc";
-const DWORD kMenuBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC | CBRS_FLYBY;
 
 // One GUI thread: the hosts of its frames, its two hooks, the last mouse
 // point a hook saw over a menu bar and whether Alt went down alone.
@@ -171,7 +170,7 @@ void CTKMenuBarHostCore::TakeCreationMenu(CREATESTRUCT& cs)
 
 // The menu the host was made with goes to the bar; the hooks come with the
 // first host.
-void CTKMenuBarHostCore::OnHostCreated(LRESULT lCreateResult)
+void CTKMenuBarHostCore::OnHostCreated(LRESULT lCreateResult, CWnd* pMenuBarParent)
 {
     if (lCreateResult == -1) {
         m_hMenu = nullptr;  // the creator destroys the menu of a window never made
@@ -185,7 +184,7 @@ void CTKMenuBarHostCore::OnHostCreated(LRESULT lCreateResult)
     if (pApp != nullptr && pApp->m_pMainWnd == nullptr && m_bIsFrame && !m_bIsMDIFrame &&
         !(m_pWnd->GetStyle() & WS_CHILD))
         pApp->m_pMainWnd = m_pWnd;
-    if (!CreateMenuBar(m_hMenu, m_pWnd, kMenuBarStyle, AFX_IDW_MENUBAR))
+    if (!CreateMenuBar(m_hMenu, pMenuBarParent, kTKMenuBarStyle, AFX_IDW_MENUBAR))
         return;
     GiveWindowMenuToMDIClient();
     CHostThreadState& state = ThreadState();

@@ -17,6 +17,8 @@
 constexpr UINT kTKMenuRecentlyUsedChanged = WM_APP + 117;
 // The query of the sizable bars and floating frames to the main window.
 constexpr UINT kTKQueryMainFrame = 0x045C;
+// The style the host's menu bar is made with.
+constexpr DWORD kTKMenuBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_SIZE_DYNAMIC | CBRS_FLYBY;
 
 class CTKMenuBarHostCore {
 public:
@@ -45,7 +47,8 @@ public:
     BOOL PreHostMessage(UINT message, WPARAM& wParam, LPARAM& lParam, LRESULT& lResult);
     // From the host's PreCreateWindow: keeps cs.hMenu for the bar.
     void TakeCreationMenu(CREATESTRUCT& cs);
-    void OnHostCreated(LRESULT lCreateResult);
+    // The bar is made in pMenuBarParent (a dock bar of the host, or the host).
+    void OnHostCreated(LRESULT lCreateResult, CWnd* pMenuBarParent);
 
 // The frame's parts
     // Before the frame's base: WM_INITMENU names the bar's menu; at idle the

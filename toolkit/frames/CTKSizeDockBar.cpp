@@ -1,5 +1,6 @@
 #include "CTKSizeDockBar.h"
 
+#include "AfxWindowGeometry.h"
 #include "CTKCoolToolBar.h"
 #include "CTKMenuBar.h"
 #include "CTKRectTracker.h"
@@ -539,8 +540,11 @@ BOOL CTKSizeDockBar::OnEraseBkgnd(CDC* pDC)
     return FALSE;
 }
 
+// A dock bar without borders gets no window DC (CControlBar::OnNcPaint).
 void CTKSizeDockBar::OnNcPaint()
 {
+    if (!AfxHasNonClientArea(this))
+        return;
     CDockBar::OnNcPaint();
     GetSkin()->DrawDockBarBorder(this);
 }

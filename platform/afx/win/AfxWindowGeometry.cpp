@@ -18,3 +18,8 @@ CRect AfxClientRectInWindow(const CWnd* pWnd)
     rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
     return rectClient;
 }
+
+BOOL AfxHasNonClientArea(const CWnd* pWnd)
+{
+    return AfxClientRectInWindow(pWnd) != AfxWindowRectInWindow(pWnd);
+}

@@ -288,8 +288,12 @@ void CControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
     lpncsp->rgrc[0].bottom += rect.bottom;
 }
 
+// A bar without borders (an empty dock bar's edge) has nothing to paint
+// there, and a window DC costs Wine a DC of its own for each window.
 void CControlBar::OnNcPaint()
 {
+    if (!AfxHasNonClientArea(this))
+        return;
     CWindowDC dc(this);
     CRect rectWindow = AfxWindowRectInWindow(this);
     const CRect rectClient = AfxClientRectInWindow(this);

@@ -1,6 +1,7 @@
 #include "CToolBar.h"
 
 #include "AfxWindowMessages.h"
+#include "CDockBar.h"
 #include "CFrameWnd.h"
 #include "CToolBarCmdUI.h"
 
@@ -80,6 +81,8 @@ BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 }
 
 // The control neither sizes nor places itself: the frame's layout does.
+// It notifies the window it was made in, wherever it lies later: one made
+// in a dock bar notifies the frame, as one the frame made and docked does.
 BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID)
 {
     SetBorders(&rcBorders);
@@ -93,6 +96,8 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRec
     SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(m_sizeImage.cx, m_sizeImage.cy));
     SendMessage(TB_SETBUTTONSIZE, 0, MAKELPARAM(m_sizeButton.cx, m_sizeButton.cy));
     AttachToFrame(pParentWnd);
+    if (pParentWnd != nullptr && pParentWnd->IsKindOf(RUNTIME_CLASS(CDockBar)) && m_pDockSite != nullptr)
+        SendMessage(TB_SETPARENT, reinterpret_cast<WPARAM>(m_pDockSite->m_hWnd));
     return TRUE;
 }
 
