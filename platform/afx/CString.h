@@ -27,6 +27,8 @@ public:
 
 // Attributes
     int GetLength() const { return static_cast<int>(m_str.size()); }
+    // Characters the string has room for without growing.
+    int GetAllocLength() const { return static_cast<int>(m_str.capacity()); }
     BOOL IsEmpty() const { return m_str.empty(); }
     void Empty() { m_str.clear(); }
 

@@ -5,6 +5,8 @@
 
 #include "afx.h"
 
+#include <utility>
+
 // Writes the version word, or reads it and refuses any version but kVersion
 // with a bad-schema archive error naming the class.
 void ExchangeVersion(CArchive& ar, LPCTSTR lpszClassName);
@@ -25,7 +27,9 @@ void ExchangeField(CArchive& ar, CStringArray& saValues);  // DWORD count, texts
 
 // Storing exchanges the object's fields; loading exchanges them into a fresh
 // object that replaces the target only when it was read whole, so a truncated
-// or corrupt archive leaves the target as it was.
+// or corrupt archive leaves the target as it was. The object read is moved
+// in, not copied: a copy of each record, spectrum and text read made and
+// freed as many blocks again, and left the heap of an open grown.
 template <class T, class Exchange>
 void SerializeWhole(CArchive& ar, T& object, Exchange exchange)
 {
@@ -35,7 +39,7 @@ void SerializeWhole(CArchive& ar, T& object, Exchange exchange)
     }
     T loaded;
     exchange(loaded);
-    object = loaded;
+    object = std::move(loaded);
 }
 
 // The elements of a list or array, each by its own Serialize.

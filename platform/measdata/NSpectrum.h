@@ -39,6 +39,8 @@ public:
     int GetLowerFreq() const;
     int GetUpperFreq() const;
     int GetNumOfFreq() const;
+    // Bands the spectrum has room for, written or not.
+    int GetBandRoom() const { return m_aBands.GetRoom(); }
     static double IndexToFreq(int nBand);
 
 // Attributes

@@ -34,7 +34,7 @@ NSpectrumBands& NSpectrumBands::operator=(NSpectrumBands other) noexcept
 
 NSpectrumBands::CBand& NSpectrumBands::Write(int nBand)
 {
-    if (m_nCount == 0) {
+    if (m_nCount == 0 && !HasRoomFor(nBand)) {
         // Bands are mostly written in ascending order: room for the rest
         // at once.
         MoveTo(nBand, kBandCount - nBand);
@@ -48,10 +48,30 @@ NSpectrumBands::CBand& NSpectrumBands::Write(int nBand)
     return m_pBands[nIndex];
 }
 
+// A spectrum read from a file gets no more bands than the file gives it:
+// room for the bands above them would stay unused for good.
+void NSpectrumBands::Assign(int nFirst, const CBand* pBands, int nCount)
+{
+    m_pBands = nCount > 0 ? std::make_unique<CBand[]>(static_cast<size_t>(nCount)) : nullptr;
+    std::copy(pBands, pBands + nCount, m_pBands.get());
+    m_nFirst = static_cast<BYTE>(nCount > 0 ? nFirst : 0);
+    m_nCount = m_nRoom = static_cast<BYTE>(nCount);
+}
+
+// The room stays for the bands written next: an average written anew over
+// the summary read from the file takes the same bands, and room freed and
+// made again at each recalculation left the heap of an open with a hole a
+// summary record.
 void NSpectrumBands::Clear()
 {
-    m_pBands.reset();
-    m_nFirst = m_nCount = m_nRoom = 0;
+    std::fill(m_pBands.get(), m_pBands.get() + m_nRoom, CBand());
+    m_nCount = 0;
+}
+
+// Whether the room holds band nBand, from the first band it was made for.
+bool NSpectrumBands::HasRoomFor(int nBand) const
+{
+    return nBand >= m_nFirst && nBand - m_nFirst < m_nRoom;
 }
 
 // The stored bands into new room for nRoom bands from band nFirst; the bands

@@ -41,14 +41,19 @@ public:
     // band outside them is written.
     int GetFirstStored() const { return m_nFirst; }
     int GetEndStored() const { return m_nFirst + m_nCount; }
+    // Bands the storage has room for: no fewer than those stored.
+    int GetRoom() const { return m_nRoom; }
     // The band to write to, the bands stored growing to take it in.
     CBand& Write(int nBand);
-    // Every band back to its defaults.
+    // The nCount bands from band nFirst on, in room for them alone.
+    void Assign(int nFirst, const CBand* pBands, int nCount);
+    // Every band back to its defaults, the room kept.
     void Clear();
 
 private:
     static const CBand s_unwritten;
 
+    bool HasRoomFor(int nBand) const;
     void MoveTo(int nFirst, int nRoom);
 
     // A project holds many spectra: the bands are held by a pointer and three

@@ -126,24 +126,31 @@ void NSpectrum::StoreBand(CArchive& ar, int nBand, const CBand& band)
 }
 
 // Refuses more than 44 bands and band numbers that are out of range, repeated
-// or out of order: such an archive is corrupt.
+// or out of order: such an archive is corrupt. The bands are read aside and
+// stored in room for them alone (a project holds hundreds).
 void NSpectrum::LoadBands(CArchive& ar)
 {
     WORD nBands = 0;
     ExchangeField(ar, nBands);
     if (nBands > kBandCount)
         ThrowBadIndex();
+    CBand aRead[kBandCount];
+    int nFirst = -1;
     int nPrevious = -1;
     for (int i = 0; i < nBands; ++i) {
         BYTE nNumber = 0;
         ExchangeField(ar, nNumber);
         if (nNumber >= kBandCount || nNumber <= nPrevious)
             ThrowBadIndex();
+        if (nFirst < 0)
+            nFirst = nNumber;
         nPrevious = nNumber;
-        CBand& band = m_aBands.Write(nNumber);
+        CBand& band = aRead[nNumber];
         band.m_bWritten = true;
         ExchangeBand(ar, band);
     }
+    if (nFirst >= 0)
+        m_aBands.Assign(nFirst, aRead + nFirst, nPrevious - nFirst + 1);
 }
 
 void NSpectrum::ExchangeBand(CArchive& ar, CBand& band)

@@ -1,6 +1,7 @@
 // Behaviours of NSpectrumBands: the bands a spectrum stores only from the
 // lowest written to the highest read back as a full array of 44 bands
-// would, whatever the order they were written in.
+// would, whatever the order they were written in; cleared, they keep their
+// room for the bands written next.
 
 #include "platform/measdata/NSpectrumBands.h"
 
@@ -91,6 +92,37 @@ TEST(NSpectrumBands, CopiesAndMovesKeepTheirBandsApart)
         std::array<NSpectrumBands::CBand, kBandCount> oneBand = {};
         oneBand[static_cast<size_t>(nBand)] = copy.Write(nBand) = {2.5, 0.0, 1, 0, true};
         ExpectReadsAsTheModel(copy, oneBand);
+    }
+}
+
+// Cleared, the bands keep their room: bands written again within it take
+// no new room, and bands below it move to new room; each reads as written.
+TEST(NSpectrumBands, AClearedSpectrumKeepsItsRoomForTheBandsWrittenNext)
+{
+    struct CRow {
+        std::vector<int> aAgain;
+        int nRoom;
+    };
+    const CRow aRows[] = {
+        {{}, 21},
+        {{23, 24, 25, 43}, 21},
+        {{30}, 21},
+        {{20, 21, 23}, kBandCount - 20},
+    };
+    std::vector<int> aFirst;
+    for (int nBand = 23; nBand < kBandCount; ++nBand)
+        aFirst.push_back(nBand);
+    for (const CRow& row : aRows) {
+        SCOPED_TRACE(testing::Message() << row.aAgain.size() << " bands written again");
+        NSpectrumBands bands;
+        std::array<NSpectrumBands::CBand, kBandCount> model = {};
+        WriteBands(bands, model, aFirst);
+        bands.Clear();
+        EXPECT_EQ(21, bands.GetRoom());
+        ExpectReadsAsTheModel(bands, {});
+        WriteBands(bands, model = {}, row.aAgain);
+        EXPECT_EQ(row.nRoom, bands.GetRoom());
+        ExpectReadsAsTheModel(bands, model);
     }
 }
 

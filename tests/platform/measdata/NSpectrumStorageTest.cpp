@@ -132,6 +132,30 @@ TEST(NSpectrumStorage, ASpectrumReadBackHasEndedItsAccumulation)
     EXPECT_EQ(1, loaded.GetAvrCnt(20));
 }
 
+// Read back, a spectrum holds room from its lowest band to its highest and
+// no more, whatever room the one stored had for bands it never got.
+TEST(NSpectrumStorage, ASpectrumReadBackHasRoomForItsBandsAlone)
+{
+    struct CRow {
+        NSpectrum stored;
+        int nRoom;
+    };
+    const CRow aRows[] = {
+        {MakeSpectrum({}), 0},
+        {MakeSpectrum({{17, 50.0}, {20, 52.5}}), 4},
+        {MakeSpectrum({{25, 40.0}, {26, 41.0}, {27, 42.0}}), 3},
+        {MakeSpectrum({{43, 30.0}}), 1},
+        {MakeSpectrum({{0, 60.0}, {43, 30.0}}), kBandCount},
+    };
+    for (const CRow& row : aRows) {
+        SCOPED_TRACE(testing::Message() << row.stored.GetNumOfFreq() << " bands from " << row.stored.GetLowerFreq());
+        NSpectrum loaded = Sentinel();
+        LoadBytes(StoreSpectrum(row.stored), [&](CArchive& ar) { loaded.Serialize(ar); });
+        ExpectSameSpectrum(row.stored, loaded);
+        EXPECT_EQ(row.nRoom, loaded.GetBandRoom());
+    }
+}
+
 // An INI file of the test's own.
 class CIniFixture {
 public:

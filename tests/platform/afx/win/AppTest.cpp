@@ -239,6 +239,16 @@ TEST_F(Application, ALanguageLibraryReplacesTheBuiltInTexts)
 // from the resource handle of that moment, and keeps them: registered before
 // the language library was set, it shows the library's menu and keys, and
 // still does once the built-in resources are back.
+// A text loaded from the resources holds no room beyond itself, though it is
+// loaded into a buffer of 256 characters.
+TEST_F(Application, ALoadedTextKeepsNoRoomBeyondItself)
+{
+    CString sDocStrings;
+    ASSERT_TRUE(sDocStrings.LoadString(IDR_TESTDOC));
+    EXPECT_EQ("\nTestDoc\nTest Document\nTest Files (*.tst)\n.tst\nTest.Document\nTest Document", sDocStrings);
+    EXPECT_EQ(sDocStrings.GetLength(), sDocStrings.GetAllocLength());
+}
+
 TEST_F(Application, ATemplateLoadsItsMenuAndKeysWithItsFirstFrame)
 {
     auto pTemplate = std::make_unique<CMultiDocTemplate>(IDR_TESTTABLE, RUNTIME_CLASS(CTestDoc),
