@@ -455,6 +455,7 @@ TEST(CGRCtrlCore, DeletingMovedColumnsTakesTheCellsTheyShow)
         {0, 3, 0, 1, 2, "10"},
         {3, 0, 1, 0, 2, "12"},
         {3, 0, 1, 1, 3, "3"},
+        {1, 0, 1, 0, 2, "23"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.nFrom) + "->" + std::to_string(row.nTo) + ", delete " +

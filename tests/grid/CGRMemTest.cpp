@@ -162,15 +162,18 @@ TEST(CGRMem, ARunOfColumnsGoesAsItsColumnsGoOneByOne)
         Store(mem, 0, 2, "b");
         Store(mem, 2, 2, "c");
     };
-    const auto shown = [](CRecordingGrid& grid, CGRMem& mem) {
+    // The columns of the run read nothing any more; the control drops them.
+    const auto shown = [](CRecordingGrid& grid, CGRMem& mem, const Run& run) {
         std::string sShown;
         for (int nRow = 0; nRow <= 2; ++nRow) {
             for (int nCol = -1; nCol < kCols; ++nCol)
                 sShown += TextAt(mem, nCol, nRow) + " ";
             sShown += "/ ";
         }
-        for (int nCol = 0; nCol < kCols; ++nCol)
-            sShown += std::to_string(grid.GetColTranslation(nCol)) + " ";
+        for (int nCol = 0; nCol < kCols; ++nCol) {
+            if (nCol < run.nFirstCol || nCol >= run.nFirstCol + run.nCount)
+                sShown += std::to_string(grid.GetColTranslation(nCol)) + " ";
+        }
         return sShown;
     };
     for (const Run& run : runs) {
@@ -191,7 +194,7 @@ TEST(CGRMem, ARunOfColumnsGoesAsItsColumnsGoOneByOne)
         EXPECT_EQ(asRun.DeleteCols(run.nFirstCol, run.nCount, &nDeleted), 0);
 
         EXPECT_EQ(run.nCount, nDeleted);
-        EXPECT_EQ(shown(oneByOne, byColumns), shown(inOneCall, asRun));
+        EXPECT_EQ(shown(oneByOne, byColumns, run), shown(inOneCall, asRun, run));
     }
     CGRMem empty;
     int nDeleted = -1;
