@@ -140,8 +140,8 @@ int CGRMem::DeleteCol(int nCol)
 
 // Each row loses the run's cells it holds in one erase, and the control's
 // columns are renumbered once: column by column, a delete of 50
-// measurements walked the 61 rows and the 550 columns again for each of
-// its 550 columns.
+// measurements walked the 61 rows and the grid's some 255 columns again for
+// each of its 251 columns.
 int CGRMem::DeleteCols(int nCol, int nCount, int* pnDeleted)
 {
     *pnDeleted = 0;
