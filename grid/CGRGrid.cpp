@@ -488,9 +488,7 @@ void CGRGrid::DrawCells(CDC* pScreenDC, CDC* pMemDC, bool bSkipHidden)
         if (!m_unshown.IsRectEmpty())
             pScreenDC->BitBlt(m_unshown.left, m_unshown.top, m_unshown.Width(), m_unshown.Height(), pMemDC,
                               m_unshown.left, m_unshown.top, SRCCOPY);
-        const COLORREF crScreenBack = pScreenDC->GetBkColor();
         FillEmptyArea(pScreenDC, nEmptyX, nEmptyY);
-        pScreenDC->SetBkColor(crScreenBack);
     }
     m_unshown.SetRectEmpty();
     if (!m_bSkipFocus && m_bHasFocus && !m_pCtrl->IsEditing() && !focusRect.IsRectEmpty())
