@@ -370,6 +370,8 @@ private:
     static CGRAxis AxisOf(const CGRGridInfo& info, bool bRows);
     bool IsDataCell(int nCol, int nRow) const;
     CGRDataSource* DataSourceFor(int nCol) const;
+    int DeleteSourceCols(int nFirstCol, int nCount, int& nDeleted);
+    bool ReadsOneSourceRun(int nFirstCol, int nCount) const;
     CGRCellType* CellTypeOf(int nCol, int nRow, CGRCell& cell);
     template <class TSetter> int QuickSet(int nCol, int nRow, TSetter setProperty);
     CGRGridInfo* CreateSheet();

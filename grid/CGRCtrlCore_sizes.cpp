@@ -94,19 +94,41 @@ int CGRCtrlCore::DeleteCols(int nFirstCol, int nCount)
 {
     if (nCount < 1 || !InRange(nFirstCol, 0, GetColCount() - nCount))
         return kGridOutOfRange;
-    int nResult = kGridDone;
     int nDeleted = 0;
-    for (int nCol = nFirstCol + nCount - 1; nCol >= nFirstCol && nResult == kGridDone; --nCol) {
-        nResult = DataSourceFor(nCol)->DeleteCol(GetColTranslation(nCol));
-        if (nResult == kGridDone)
-            ++nDeleted;
-    }
+    const int nResult = DeleteSourceCols(nFirstCol, nCount, nDeleted);
     if (nDeleted == 0)
         return nResult;
     const auto first = m_pGridInfo->m_columns.begin() + (nFirstCol + nCount - nDeleted);
     std::rotate(first, first + nDeleted, m_pGridInfo->m_columns.end());
     SetColCount(GetColCount() - nDeleted, 1);
     return nResult;
+}
+
+// The columns' cells, the last column's first; nDeleted counts the columns
+// that went. Columns that read one run of a data source's columns in order,
+// as columns never moved do, go in one call to it.
+int CGRCtrlCore::DeleteSourceCols(int nFirstCol, int nCount, int& nDeleted)
+{
+    if (ReadsOneSourceRun(nFirstCol, nCount))
+        return DataSourceFor(nFirstCol)->DeleteCols(GetColTranslation(nFirstCol), nCount, &nDeleted);
+    int nResult = kGridDone;
+    for (int nCol = nFirstCol + nCount - 1; nCol >= nFirstCol && nResult == kGridDone; --nCol) {
+        nResult = DataSourceFor(nCol)->DeleteCol(GetColTranslation(nCol));
+        if (nResult == kGridDone)
+            ++nDeleted;
+    }
+    return nResult;
+}
+
+bool CGRCtrlCore::ReadsOneSourceRun(int nFirstCol, int nCount) const
+{
+    CGRDataSource* pSource = DataSourceFor(nFirstCol);
+    const int nFirstSourceCol = GetColTranslation(nFirstCol);
+    for (int nAt = 1; nAt < nCount; ++nAt) {
+        if (DataSourceFor(nFirstCol + nAt) != pSource || GetColTranslation(nFirstCol + nAt) != nFirstSourceCol + nAt)
+            return false;
+    }
+    return true;
 }
 
 // Each type of a cell in view in the column (row) may change the new size.

@@ -10,6 +10,19 @@ int CGRDataSource::AppendCol() { return kNotImplemented; }
 int CGRDataSource::InsertCol(int) { return kNotImplemented; }
 int CGRDataSource::DeleteRow(int) { return kNotImplemented; }
 int CGRDataSource::DeleteCol(int) { return kNotImplemented; }
+
+// Column by column; a column the source keeps stays, with those before it.
+int CGRDataSource::DeleteCols(int nCol, int nCount, int* pnDeleted)
+{
+    int nResult = 0;
+    *pnDeleted = 0;
+    for (int nAt = nCol + nCount - 1; nAt >= nCol && nResult == 0; --nAt) {
+        nResult = DeleteCol(nAt);
+        if (nResult == 0)
+            ++*pnDeleted;
+    }
+    return nResult;
+}
 int CGRDataSource::DeleteCell(int, int) { return kNotImplemented; }
 int CGRDataSource::Empty() { return kNotImplemented; }
 int CGRDataSource::GetCell(int, int, CGRCell*) { return kNotImplemented; }

@@ -22,6 +22,9 @@ public:
     virtual int InsertCol(int nCol);
     virtual int DeleteRow(int nRow);
     virtual int DeleteCol(int nCol);
+    // Columns nCol to nCol + nCount - 1, the last first; *pnDeleted: how
+    // many went, counted from the last.
+    virtual int DeleteCols(int nCol, int nCount, int* pnDeleted);
     virtual int DeleteCell(int nCol, int nRow);
     virtual int Empty();
     virtual int GetCell(int nCol, int nRow, CGRCell* pCell);

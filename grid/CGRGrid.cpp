@@ -13,6 +13,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -407,8 +408,10 @@ void CGRGrid::AddUncoveredStrips(int nShiftX, int nShiftY)
 // area is full; what no cell covers gets the cell area's background. With a
 // memory DC the cells go there and reach the screen in one copy of the
 // part they cover (a typed value's few cells, not the whole area: a copy of
-// the whole picture cost ten times as much under Wine), with the empty
-// strips; the focus frame is drawn on the screen. The number cells of the pass share one read
+// the whole picture cost ten times as much under Wine); the empty strips
+// are filled on both, a solid fill costing the screen nothing against a
+// copy of their pixels (after a delete of 50 measurements nearly the whole
+// area); the focus frame is drawn on the screen. The number cells of the pass share one read
 // of the user's number settings and of the system colours; on a context that puts pixels they share
 // its attributes through a CGRDrawPass, which puts them back after the cells.
 void CGRGrid::DrawCells(CDC* pScreenDC, CDC* pMemDC, bool bSkipHidden)
@@ -480,10 +483,12 @@ void CGRGrid::DrawCells(CDC* pScreenDC, CDC* pMemDC, bool bSkipHidden)
         nEmptyY = y;
     if (info.m_nNumberCols == 0)
         nEmptyX = 0;
-    const std::array<CRect, 2> empty = FillEmptyArea(pDC, nEmptyX, nEmptyY);
-    for (const CRect& part : {m_unshown, empty[0], empty[1]}) {
-        if (pMemDC && !part.IsRectEmpty())
-            pScreenDC->BitBlt(part.left, part.top, part.Width(), part.Height(), pMemDC, part.left, part.top, SRCCOPY);
+    FillEmptyArea(pDC, nEmptyX, nEmptyY);
+    if (pMemDC) {
+        if (!m_unshown.IsRectEmpty())
+            pScreenDC->BitBlt(m_unshown.left, m_unshown.top, m_unshown.Width(), m_unshown.Height(), pMemDC,
+                              m_unshown.left, m_unshown.top, SRCCOPY);
+        FillEmptyArea(pScreenDC, nEmptyX, nEmptyY);
     }
     m_unshown.SetRectEmpty();
     if (!m_bSkipFocus && m_bHasFocus && !m_pCtrl->IsEditing() && !focusRect.IsRectEmpty())
@@ -582,9 +587,9 @@ void CGRGrid::DrawLockLines(CDC* pDC, int nCol, int nRow, const CRect& rect)
     }
 }
 
-// The strips right of the last column and below the last row, filled with
-// the area's background; empty rectangles where the cells reach the edge.
-std::array<CRect, 2> CGRGrid::FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY)
+// The strips right of the last column and below the last row (none where
+// the cells reach the edge), filled with the area's background.
+void CGRGrid::FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY)
 {
     CRect client;
     GetClientRect(&client);
@@ -599,7 +604,6 @@ std::array<CRect, 2> CGRGrid::FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY)
         if (!strip.IsRectEmpty())
             pDC->FillSolidRect(&strip, crBack);
     }
-    return empty;
 }
 
 // A paint draws the cells of its update rectangle, found from its corner

@@ -9,8 +9,6 @@
 #include "CGRCellTip.h"
 #include "RedrawRegionList.h"
 
-#include <array>
-
 class CGRCellType;
 class CGRCtrl;
 
@@ -75,7 +73,7 @@ private:
     void DrawCell(CDC* pDC, int nCol, int nRow, CRect rect, CRect& focusRect, bool bSkipHidden);
     void DrawLockLines(CDC* pDC, int nCol, int nRow, const CRect& rect);
     CRect ShownPartOf(int nCol, int nRow, const CRect& rect) const;
-    std::array<CRect, 2> FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY);
+    void FillEmptyArea(CDC* pDC, int nEmptyX, int nEmptyY);
     void RepaintAll();
     void ListCellsIn(const CRect& rect);
     void ListCellWhole(int nCol, int nRow);

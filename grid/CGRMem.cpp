@@ -138,6 +138,26 @@ int CGRMem::DeleteCol(int nCol)
     return ShiftColumns(nCol, -1);
 }
 
+// Each row loses the run's cells it holds in one erase, and the control's
+// columns are renumbered once: column by column, a delete of 50
+// measurements walked the 61 rows and the grid's some 255 columns again for
+// each of its 251 columns.
+int CGRMem::DeleteCols(int nCol, int nCount, int* pnDeleted)
+{
+    *pnDeleted = 0;
+    if (m_rows.empty())
+        return 1;
+    for (Row& row : m_rows) {
+        const auto nSize = static_cast<long long>(row.cells.size());
+        const long long nFrom = std::clamp<long long>(static_cast<long long>(nCol) - row.nFirstCol, 0, nSize);
+        const long long nTo = std::clamp<long long>(static_cast<long long>(nCol) + nCount - row.nFirstCol, 0, nSize);
+        row.cells.erase(row.cells.begin() + nFrom, row.cells.begin() + nTo);
+    }
+    AdjustCtrlColumns(nCol, -nCount);
+    *pnDeleted = nCount;
+    return 0;
+}
+
 // Inserts an empty cell before column nCol (nDelta 1) or removes column
 // nCol (nDelta -1) in every row that reaches it; shorter rows stay as they
 // are.

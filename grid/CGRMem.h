@@ -20,6 +20,7 @@ public:
     int InsertCol(int nCol) override;
     int DeleteRow(int nRow) override;
     int DeleteCol(int nCol) override;
+    int DeleteCols(int nCol, int nCount, int* pnDeleted) override;
     int DeleteCell(int nCol, int nRow) override;
     int Empty() override;
     int GetCell(int nCol, int nRow, CGRCell* pCell) override;

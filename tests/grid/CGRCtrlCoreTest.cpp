@@ -441,6 +441,41 @@ TEST(CGRCtrlCore, DeletingARunOfColumnsMovesTheLaterColumnsDownAndTheViewOnce)
     }
 }
 
+// Columns moved read other columns of the data source: a run of them goes
+// with the cells it shows, whether the columns it reads still lie in order
+// (one run of the source) or not.
+TEST(CGRCtrlCore, DeletingMovedColumnsTakesTheCellsTheyShow)
+{
+    struct Row {
+        int nFrom, nTo, nInsertBefore;
+        int nFirstCol, nCount;
+        const char* lpszTexts;
+    };
+    const Row rows[] = {
+        {0, 3, 0, 1, 2, "10"},
+        {3, 0, 1, 0, 2, "12"},
+        {3, 0, 1, 1, 3, "3"},
+        {1, 0, 1, 0, 2, "23"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.nFrom) + "->" + std::to_string(row.nTo) + ", delete " +
+                     std::to_string(row.nFirstCol) + "+" + std::to_string(row.nCount));
+        CScopedGridEnvironment environment;
+        CRecordingGrid grid;
+        grid.Build(4, 1, 4, 1);
+        for (int nCol = 0; nCol < 4; ++nCol)
+            grid.SetCellText(nCol, 0, std::to_string(nCol).c_str());
+        ASSERT_EQ(grid.MoveColPosition(row.nFrom, row.nTo, row.nInsertBefore), 0);
+
+        EXPECT_EQ(grid.DeleteCols(row.nFirstCol, row.nCount), 0);
+
+        std::string sTexts;
+        for (int nCol = 0; nCol < grid.GetColCount(); ++nCol)
+            sTexts += grid.GetCellText(nCol, 0);
+        EXPECT_EQ(row.lpszTexts, sTexts);
+    }
+}
+
 TEST(CGRCtrlCore, MovesColumnsBeforeTheTargetSlot)
 {
     struct Row {

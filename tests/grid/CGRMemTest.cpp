@@ -1,7 +1,8 @@
 // CGRMem: storage made on demand (heading positions too), reads of what was
 // never stored, row and column insertion and deletion with the control's
-// column translation, find in all four directions, stable sorting, the
-// previous non-blank column, and the freeing of stored cells' snapshots.
+// column translation (a run of columns in one call as one by one), find in
+// all four directions, stable sorting, the previous non-blank column, and
+// the freeing of stored cells' snapshots.
 #include "grid/CGRMem.h"
 
 #include "GridTestEnvironment.h"
@@ -130,6 +131,75 @@ TEST(CGRMem, ColumnChangesMoveCellsAndTheControlsTranslation)
     EXPECT_EQ(TextAt(mem, 2, 0), "2");
     EXPECT_EQ(grid.GetColTranslation(2), 2);
     EXPECT_EQ(grid.GetColTranslation(3), 3);
+}
+
+// A run of columns deleted in one call leaves every row, the heading cells
+// left of the first column, rows that end inside or before the run and the
+// control's translation of the later columns as deleting its columns one
+// by one, the last first, leaves them. An empty store keeps its columns
+// either way.
+TEST(CGRMem, ARunOfColumnsGoesAsItsColumnsGoOneByOne)
+{
+    struct Run {
+        const char* lpszName;
+        int nFirstCol, nCount;
+    };
+    const Run runs[] = {
+        {"the middle", 1, 3},
+        {"to the last stored cell", 2, 4},
+        {"past every stored cell", 3, 4},
+        {"the first column", 0, 1},
+        {"a short row's end", 2, 2},
+    };
+    const int kCols = 6;
+    // The cells one sheet holds: a full row, a heading cell and two rows
+    // that end before and inside the later runs.
+    const auto fill = [](CGRMem& mem) {
+        for (int nCol = 0; nCol < kCols; ++nCol)
+            Store(mem, nCol, 0, std::to_string(nCol).c_str());
+        Store(mem, -1, 0, "heading");
+        Store(mem, 0, 1, "a");
+        Store(mem, 0, 2, "b");
+        Store(mem, 2, 2, "c");
+    };
+    // The columns of the run read nothing any more; the control drops them.
+    const auto shown = [](CRecordingGrid& grid, CGRMem& mem, const Run& run) {
+        std::string sShown;
+        for (int nRow = 0; nRow <= 2; ++nRow) {
+            for (int nCol = -1; nCol < kCols; ++nCol)
+                sShown += TextAt(mem, nCol, nRow) + " ";
+            sShown += "/ ";
+        }
+        for (int nCol = 0; nCol < kCols; ++nCol) {
+            if (nCol < run.nFirstCol || nCol >= run.nFirstCol + run.nCount)
+                sShown += std::to_string(grid.GetColTranslation(nCol)) + " ";
+        }
+        return sShown;
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.lpszName);
+        CScopedGridEnvironment environment;
+        CRecordingGrid oneByOne;
+        oneByOne.Build(kCols, 3, kCols, 3);
+        CGRMem& byColumns = *oneByOne.GetGridInfo()->m_pMem;
+        fill(byColumns);
+        for (int nCol = run.nFirstCol + run.nCount - 1; nCol >= run.nFirstCol; --nCol)
+            ASSERT_EQ(byColumns.DeleteCol(nCol), 0);
+        CRecordingGrid inOneCall;
+        inOneCall.Build(kCols, 3, kCols, 3);
+        CGRMem& asRun = *inOneCall.GetGridInfo()->m_pMem;
+        fill(asRun);
+        int nDeleted = -1;
+
+        EXPECT_EQ(asRun.DeleteCols(run.nFirstCol, run.nCount, &nDeleted), 0);
+
+        EXPECT_EQ(run.nCount, nDeleted);
+        EXPECT_EQ(shown(oneByOne, byColumns, run), shown(inOneCall, asRun, run));
+    }
+    CGRMem empty;
+    int nDeleted = -1;
+    EXPECT_EQ(empty.DeleteCols(0, 2, &nDeleted), 1);
+    EXPECT_EQ(0, nDeleted);
 }
 
 TEST(CGRMem, FindsTextDownColumnsAndAcrossRows)
