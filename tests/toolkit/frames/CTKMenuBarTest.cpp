@@ -10,6 +10,7 @@
 // events are handed to the frame's handlers as built records.
 
 #include "AfxModalState.h"
+#include "AfxSwallowedCommand.h"
 #include "CTKTestMainFrame.h"
 #include "TKFrameTestFixture.h"
 
@@ -25,6 +26,7 @@
 #include "toolkit/skins/CTKSkinnedApp.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -772,6 +774,10 @@ TEST_F(MenuBarTest, ContextHelpAskedForBeneathABoxDoesNotStart)
 {
     s_pHelpFrame = m_pFrame;
     s_nHelpModeSeen = -1;
+    int nSwallowed = 0;
+    AfxSwallowedCommandWatch outer = AfxSetSwallowedCommandWatch([&](HWND, UINT nID) {
+        nSwallowed += nID == ID_CONTEXT_HELP ? 1 : 0;
+    });
     const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, RecordHelpModeAndLeave);
     {
         const CModalState box(CModalState::kMessageBox);
@@ -781,6 +787,8 @@ TEST_F(MenuBarTest, ContextHelpAskedForBeneathABoxDoesNotStart)
     }
     ::KillTimer(nullptr, nTimer);
     PumpMessages();
+    AfxSetSwallowedCommandWatch(std::move(outer));
+    EXPECT_EQ(2, nSwallowed) << "the sent and the posted command reach the route and stop there";
     EXPECT_NE(CFrameWnd::HELP_ACTIVE, s_nHelpModeSeen);
     EXPECT_EQ(CFrameWnd::HELP_INACTIVE, m_pFrame->m_bHelpMode);
 }
