@@ -52,9 +52,13 @@ CStateNames ResolveNames(LPCTSTR pszValueName, LPCTSTR pszCompany, LPCTSTR pszAp
 // Whether the window already has the placement. Wine gives a window whose
 // placement is set a new surface even when nothing changes, and paints the
 // whole window with every bar in it again.
-bool IsSamePlacement(const WINDOWPLACEMENT& placement, const WINDOWPLACEMENT& current)
+// A hidden window reports the normal show it would come back with: a
+// placement that keeps it hidden at the place it has changes nothing either.
+bool IsSamePlacement(const WINDOWPLACEMENT& placement, const WINDOWPLACEMENT& current, bool bVisible)
 {
-    return placement.showCmd == current.showCmd && placement.flags == current.flags &&
+    const bool bSameShow = placement.showCmd == current.showCmd ||
+        (!bVisible && placement.showCmd == SW_HIDE && current.showCmd == SW_SHOWNORMAL);
+    return bSameShow && placement.flags == current.flags &&
         ::EqualRect(&placement.rcNormalPosition, &current.rcNormalPosition) &&
         placement.ptMinPosition.x == current.ptMinPosition.x && placement.ptMinPosition.y == current.ptMinPosition.y &&
         placement.ptMaxPosition.x == current.ptMaxPosition.x && placement.ptMaxPosition.y == current.ptMaxPosition.y;
@@ -300,7 +304,8 @@ void CTKWorkspaceState::ApplyMainWindow(CWnd* pMainWnd)
     WINDOWPLACEMENT placement = m_windowPlacement;
     placement.length = CTKWindowPlacementArchive::kLength;
     const UINT nShowCmd = placement.showCmd == SW_SHOWMINIMIZED ? SW_SHOWNORMAL : placement.showCmd;
-    if (!pMainWnd->IsWindowVisible())
+    const bool bVisible = pMainWnd->IsWindowVisible() != FALSE;
+    if (!bVisible)
         placement.showCmd = SW_HIDE;
     WINDOWPLACEMENT current = {};
     current.length = CTKWindowPlacementArchive::kLength;
@@ -310,7 +315,7 @@ void CTKWorkspaceState::ApplyMainWindow(CWnd* pMainWnd)
         placement.ptMinPosition = current.ptMinPosition;
         placement.ptMaxPosition = current.ptMaxPosition;
     }
-    if (!IsSamePlacement(placement, current))
+    if (!IsSamePlacement(placement, current, bVisible))
         pMainWnd->SetWindowPlacement(&placement);
     AfxGetApp()->m_nCmdShow = static_cast<int>(nShowCmd);
 }

@@ -154,18 +154,30 @@ TEST_F(CTKWorkspaceStateTest, PutsTheStoredPlaceAndShowCommandBack)
 
 // Setting even the placement the window has makes Wine give it a new
 // surface and paint it whole: a restore that would change nothing leaves
-// the window alone, with no move for it to handle.
+// the window alone, with no move for it to handle. The program's start puts
+// its state back into a main window made hidden at the stored place.
 TEST_F(CTKWorkspaceStateTest, ThePlaceTheWindowHasAlreadyIsNotSetAgain)
 {
-    Place(CRect(40, 30, 640, 430), SW_SHOWNORMAL);
-    ASSERT_TRUE(Store());
-    m_pApp->m_nCmdShow = -1;
-    CSentMessageCount moves(m_pFrame->m_hWnd, WM_WINDOWPOSCHANGING);
+    const struct Row {
+        const char* lpszCase;
+        bool bHidden;
+    } rows[] = {{"shown", false}, {"hidden, as the program's start has it", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lpszCase);
+        m_pFrame->ShowWindow(SW_SHOW);
+        Place(CRect(40, 30, 640, 430), SW_SHOWNORMAL);
+        ASSERT_TRUE(Store());
+        if (row.bHidden)
+            m_pFrame->ShowWindow(SW_HIDE);
+        m_pApp->m_nCmdShow = -1;
+        CSentMessageCount moves(m_pFrame->m_hWnd, WM_WINDOWPOSCHANGING);
 
-    EXPECT_TRUE(CTKWorkspaceState().LoadFromRegistry());
-    EXPECT_EQ(moves.Count(), 0);
-    EXPECT_EQ(CRect(Placement().rcNormalPosition), CRect(40, 30, 640, 430));
-    EXPECT_EQ(m_pApp->m_nCmdShow, SW_SHOWNORMAL);
+        EXPECT_TRUE(CTKWorkspaceState().LoadFromRegistry());
+        EXPECT_EQ(moves.Count(), 0);
+        EXPECT_EQ(CRect(Placement().rcNormalPosition), CRect(40, 30, 640, 430));
+        EXPECT_EQ(m_pFrame->IsWindowVisible() == FALSE, row.bHidden);
+        EXPECT_EQ(m_pApp->m_nCmdShow, SW_SHOWNORMAL);
+    }
 }
 
 TEST_F(CTKWorkspaceStateTest, APlaceOnNoMonitorKeepsTheWindowWhereItIs)
