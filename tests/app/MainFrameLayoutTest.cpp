@@ -7,6 +7,7 @@
 
 #include "ScreenPixels.h"
 #include "ShellWindowsFixture.h"
+#include "WindowOfAnotherThread.h"
 
 #include "res/resource.h"
 
@@ -32,6 +33,32 @@ CRect ClientRectOf(HWND hWnd)
     CRect rect;
     ::GetClientRect(hWnd, &rect);
     return rect;
+}
+
+std::vector<COLORREF> ClientPixelsShown(HWND hWnd)
+{
+    return CWindowPixels::FromScreen(hWnd).PixelsIn(ClientRectOf(hWnd));
+}
+
+// The client area as the screen shows it once two looks agree: on a busy
+// machine a paint can still be on its way when the queue is empty.
+std::vector<COLORREF> SettledClientPixels(HWND hWnd)
+{
+    std::vector<COLORREF> aPixels = ClientPixelsShown(hWnd);
+    PumpMessagesUntil([] { PumpMessages(); }, [&] {
+        std::vector<COLORREF> aAgain = ClientPixelsShown(hWnd);
+        const bool bSettled = aAgain == aPixels;
+        aPixels = std::move(aAgain);
+        return bSettled;
+    });
+    return aPixels;
+}
+
+// Whether the screen comes to show the client area as aPixels, within the
+// longest wait: a window painted otherwise never does.
+bool ComesToShow(HWND hWnd, const std::vector<COLORREF>& aPixels)
+{
+    return PumpMessagesUntil([] { PumpMessages(); }, [&] { return ClientPixelsShown(hWnd) == aPixels; });
 }
 
 CRect RectInFrame(const CWnd& frame, const CWnd& wnd)
@@ -465,8 +492,7 @@ TEST_F(CShellWindowsTest, PuttingBackTheLayoutTheFrameHasTouchesNoWindow)
         PumpMessages();
         CTKWorkspaceState().StoreToRegistry();
         const std::map<HWND, WindowPlace> aStored = PlacesOfTheWindowsIn(MainFrame());
-        const std::vector<COLORREF> aStoredPixels = CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(
-            ClientRectOf(MainFrame().m_hWnd));
+        const std::vector<COLORREF> aStoredPixels = SettledClientPixels(MainFrame().m_hWnd);
         if (row.nCommandAfterStoring != 0) {
             Command(row.nCommandAfterStoring);
             PumpMessages();
@@ -480,8 +506,7 @@ TEST_F(CShellWindowsTest, PuttingBackTheLayoutTheFrameHasTouchesNoWindow)
 
         EXPECT_EQ(row.bTouches, !g_aWindowsTouched.empty());
         EXPECT_TRUE(aStored == PlacesOfTheWindowsIn(MainFrame()));
-        EXPECT_TRUE(aStoredPixels ==
-                    CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(ClientRectOf(MainFrame().m_hWnd)));
+        EXPECT_TRUE(ComesToShow(MainFrame().m_hWnd, aStoredPixels));
     }
 }
 
@@ -518,8 +543,7 @@ TEST_F(CShellWindowsTest, ABarFloatedAndDockedAgainByDoubleClicksComesBackWhereI
         }
         const CRect rectDocked = RectInFrame(MainFrame(), bar);
         const CRect rectTreeBar = RectInFrame(MainFrame(), TreeBar());
-        const std::vector<COLORREF> aDockedPixels = CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(
-            ClientRectOf(MainFrame().m_hWnd));
+        const std::vector<COLORREF> aDockedPixels = SettledClientPixels(MainFrame().m_hWnd);
 
         PostDoubleClick(bar, row.bToolBar ? FirstSeparatorPoint(bar) : TreeBarCaptionPoint(TreeBar()));
         PumpMessages();
@@ -530,8 +554,7 @@ TEST_F(CShellWindowsTest, ABarFloatedAndDockedAgainByDoubleClicksComesBackWhereI
         ASSERT_FALSE(bar.IsFloating());
         EXPECT_EQ(rectDocked, RectInFrame(MainFrame(), bar));
         EXPECT_EQ(rectTreeBar, RectInFrame(MainFrame(), TreeBar()));
-        EXPECT_TRUE(aDockedPixels ==
-                    CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(ClientRectOf(MainFrame().m_hWnd)));
+        EXPECT_TRUE(ComesToShow(MainFrame().m_hWnd, aDockedPixels));
     }
 }
 
@@ -625,8 +648,7 @@ TEST_F(CShellWindowsTest, ShowsFirstWhereTheUserLeftIt)
         PumpMessages();
         CRect rectLeft;
         MainFrame().GetWindowRect(&rectLeft);
-        const std::vector<COLORREF> aLeftPixels = CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(
-            ClientRectOf(MainFrame().m_hWnd));
+        const std::vector<COLORREF> aLeftPixels = SettledClientPixels(MainFrame().m_hWnd);
         MainFrame().SendMessage(WM_CLOSE);
 
         NotingPlaces([this] {
@@ -639,8 +661,7 @@ TEST_F(CShellWindowsTest, ShowsFirstWhereTheUserLeftIt)
         ASSERT_FALSE(aShownAt.empty());
         for (const CRect& rect : aShownAt)
             EXPECT_EQ(rectLeft, rect);
-        EXPECT_TRUE(aLeftPixels ==
-                    CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(ClientRectOf(MainFrame().m_hWnd)));
+        EXPECT_TRUE(ComesToShow(MainFrame().m_hWnd, aLeftPixels));
     }
 }
 
@@ -672,8 +693,7 @@ TEST_F(CShellWindowsTest, IsMadeWhereTheUserLeftIt)
         if (row.bMaximised)
             MainFrame().PostMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         PumpMessages();
-        const std::vector<COLORREF> aLeftPixels = CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(
-            ClientRectOf(MainFrame().m_hWnd));
+        const std::vector<COLORREF> aLeftPixels = SettledClientPixels(MainFrame().m_hWnd);
         MainFrame().SendMessage(WM_CLOSE);
         if (row.stored == EStored::nothing)
             ForgetTheStoredLayout(App());
@@ -693,8 +713,7 @@ TEST_F(CShellWindowsTest, IsMadeWhereTheUserLeftIt)
         EXPECT_NE(nullptr, ::MonitorFromWindow(MainFrame().m_hWnd, MONITOR_DEFAULTTONULL));
         if (row.stored == EStored::asLeft) {
             EXPECT_EQ(rectLeft, aMadeAt.front());
-            EXPECT_TRUE(aLeftPixels ==
-                        CWindowPixels::FromScreen(MainFrame().m_hWnd).PixelsIn(ClientRectOf(MainFrame().m_hWnd)));
+            EXPECT_TRUE(ComesToShow(MainFrame().m_hWnd, aLeftPixels));
         }
     }
 }
