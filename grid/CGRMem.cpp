@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <numeric>
 #include <vector>
 
@@ -29,11 +30,12 @@ int Wrap(int nIndex, int nLast)
 
 }
 
-// A stored cell owns its snapshot and extra memory; they go with it.
+// A stored cell owns its snapshot and extra memory; they go with it, and its
+// place goes back to the store's pool.
 void CGRMem::CellDeleter::operator()(CGRCell* pCell) const
 {
     pCell->FreeSnapshot();
-    delete pCell;
+    pPool->Release(pCell);
 }
 
 CGRMem::~CGRMem()
@@ -77,26 +79,32 @@ CGRMem::Row& CGRMem::MakeRow(int nRow)
     return *FindRow(nRow);
 }
 
+// A row grows to the left by the empty slots it lacks, put before its
+// cells in one move.
 CGRMem::StoredCell& CGRMem::MakeSlot(Row& row, int nCol)
 {
     if (row.cells.empty())
         row.nFirstCol = std::min(0, nCol);
-    while (nCol < row.nFirstCol) {
-        row.cells.emplace_front();
-        --row.nFirstCol;
+    if (nCol < row.nFirstCol) {
+        const auto nMissing = static_cast<size_t>(row.nFirstCol - nCol);
+        row.cells.resize(row.cells.size() + nMissing);
+        std::rotate(row.cells.rbegin(), row.cells.rbegin() + static_cast<std::ptrdiff_t>(nMissing), row.cells.rend());
+        row.nFirstCol = nCol;
     }
-    while (nCol >= row.nFirstCol + static_cast<int>(row.cells.size()))
-        row.cells.emplace_back();
+    if (nCol >= row.nFirstCol + static_cast<int>(row.cells.size()))
+        row.cells.resize(static_cast<size_t>(nCol - row.nFirstCol) + 1);
     return row.cells[static_cast<size_t>(nCol - row.nFirstCol)];
 }
 
 // The stored cell; one made here carries no property yet, so that the
-// column's default shows through it.
+// column's default shows through it. It is made in the store's pool, not
+// as a heap block of its own: a table of 50 measurements stores some 15,000
+// cells, and a delete of the measurements would free as many blocks.
 CGRCell& CGRMem::MakeCell(int nCol, int nRow)
 {
     StoredCell& slot = MakeSlot(MakeRow(nRow), nCol);
     if (!slot) {
-        slot.reset(new CGRCell);
+        slot = StoredCell(m_cellPool.Make(), CellDeleter{&m_cellPool});
         slot->SetPropertyFlags(0);
     }
     return *slot;
@@ -141,7 +149,9 @@ int CGRMem::DeleteCol(int nCol)
 // Each row loses the run's cells it holds in one erase, and the control's
 // columns are renumbered once: column by column, a delete of 50
 // measurements walked the 61 rows and the grid's some 255 columns again for
-// each of its 251 columns.
+// each of its 251 columns. The rows keep their room and the cells' places
+// go back to the pool: the run frees heap blocks only for what a cell holds
+// beyond itself (a snapshot, extra memory, a long text).
 int CGRMem::DeleteCols(int nCol, int nCount, int* pnDeleted)
 {
     *pnDeleted = 0;
@@ -198,6 +208,7 @@ int CGRMem::DeleteCell(int nCol, int nRow)
 int CGRMem::Empty()
 {
     m_rows.clear();
+    m_cellPool.FreeBlocksIfNoCellLives();
     m_nFirstRow = 0;
     return 0;
 }

@@ -3,11 +3,13 @@
 // its cells in. Rows and cells exist only as far as cells were written;
 // heading cells live at negative rows and columns like any other.
 
+#include "CGRCellPool.h"
 #include "CGRDataSource.h"
 
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CGRMem : public CGRDataSource {
 public:
@@ -40,12 +42,13 @@ public:
 
 private:
     struct CellDeleter {
+        CGRCellPool* pPool = nullptr;
         void operator()(CGRCell* pCell) const;
     };
     using StoredCell = std::unique_ptr<CGRCell, CellDeleter>;
     struct Row {
         int nFirstCol = 0;
-        std::deque<StoredCell> cells;
+        std::vector<StoredCell> cells;
     };
 
     Row* FindRow(int nRow);
@@ -60,6 +63,8 @@ private:
     void StepFindPosition(int& nCol, int& nRow, long lFlags, int& nRowSteps) const;
     int CompareRows(CGRCell* const* ppKeysA, CGRCell* const* ppKeysB, int nCount, int nFlags);
 
+    // Declared before the rows, which give their cells back to it as they go.
+    CGRCellPool m_cellPool;
     std::deque<Row> m_rows;
     int m_nFirstRow = 0;
     int m_nFindCol = 0;
