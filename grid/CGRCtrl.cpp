@@ -256,13 +256,17 @@ void CGRCtrl::PlaceComponents(BOOL bScrollBarAndTabsOnly)
 // A part already at its place is left alone: a move to where a window is
 // still costs Wine a round of position messages and a call to its server,
 // and after a change of the columns the side heading, the corner and often
-// the top heading stay where they were.
+// the top heading stay where they were. So is a part that has no room where
+// it is nor where it goes: it shows nothing either way, and takes its place
+// when it next gets room. A grid without sheet tabs, or whose rows all fit,
+// has such parts beside its horizontal bar, which would otherwise move each
+// time the bar comes or goes (0.3 ms each in the delete of 50 measurements).
 void CGRCtrl::PlacePart(CWnd& part, const CRect& place, BOOL bRepaint)
 {
     CRect current;
     part.GetWindowRect(&current);
     ScreenToClient(&current);
-    if (current != place)
+    if (current != place && !(current.IsRectEmpty() && place.IsRectEmpty()))
         part.MoveWindow(&place, bRepaint);
 }
 

@@ -169,10 +169,14 @@ INSTANTIATE_TEST_SUITE_P(Columns, CGRScrollBarLayout,
 
 // When the columns taken away make the horizontal bar go, the parts whose
 // place the layout changes move, and those it leaves where they were get no
-// move at all: each move is a round of position messages under Wine.
+// move at all: each move is a round of position messages under Wine. Nor
+// does a part without room before and after (the sheet tabs of a grid
+// without tabs, the vertical bar of a grid whose rows all fit), which
+// shows nothing either way.
 struct PartAfterTheBarWent {
     const char* lpszName;
     CWnd* (*part)(CGRCtrl&);
+    int nRows;
     int nMoves;
 };
 
@@ -180,12 +184,15 @@ CWnd* CornerOf(CGRCtrl& grid) { return grid.GetCornerButton(); }
 CWnd* TopHeadingOf(CGRCtrl& grid) { return grid.GetTopHeading(); }
 CWnd* SideHeadingOf(CGRCtrl& grid) { return grid.GetSideHeading(); }
 CWnd* CellAreaOf(CGRCtrl& grid) { return grid.GetCellArea(); }
+CWnd* SheetTabsOf(CGRCtrl& grid) { return grid.GetSheetTabs(); }
+CWnd* VScrollBarOf(CGRCtrl& grid) { return grid.GetVScrollBar(); }
 
 class CGRPartsMovedOnce : public CGRScrollBarWindow, public testing::WithParamInterface<PartAfterTheBarWent> {};
 
 TEST_P(CGRPartsMovedOnce, OnlyAPartWhosePlaceChangesMoves)
 {
     const PartAfterTheBarWent& c = GetParam();
+    m_grid.m_nRows = c.nRows;
     CreateGrid();
     CWnd* pPart = c.part(m_grid);
     const CSentMessageCount moves(pPart->GetSafeHwnd(), WM_WINDOWPOSCHANGING);
@@ -198,10 +205,12 @@ TEST_P(CGRPartsMovedOnce, OnlyAPartWhosePlaceChangesMoves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, CGRPartsMovedOnce,
-                         testing::Values(PartAfterTheBarWent{"Corner", CornerOf, 0},
-                                         PartAfterTheBarWent{"TopHeading", TopHeadingOf, 0},
-                                         PartAfterTheBarWent{"SideHeading", SideHeadingOf, 1},
-                                         PartAfterTheBarWent{"CellArea", CellAreaOf, 1}),
+                         testing::Values(PartAfterTheBarWent{"Corner", CornerOf, 50, 0},
+                                         PartAfterTheBarWent{"TopHeading", TopHeadingOf, 50, 0},
+                                         PartAfterTheBarWent{"SideHeading", SideHeadingOf, 50, 1},
+                                         PartAfterTheBarWent{"CellArea", CellAreaOf, 50, 1},
+                                         PartAfterTheBarWent{"SheetTabsWithoutTabs", SheetTabsOf, 50, 0},
+                                         PartAfterTheBarWent{"VScrollBarWithoutRoom", VScrollBarOf, 5, 0}),
                          [](const testing::TestParamInfo<PartAfterTheBarWent>& info) { return info.param.lpszName; });
 
 TEST_F(CGRScrollBarWindow, PositionsFollowAMoveAndTellTheControl)
