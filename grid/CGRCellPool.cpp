@@ -2,16 +2,24 @@
 
 #include "CGRCell.h"
 
-#include <algorithm>
 #include <new>
 
 namespace {
 
 // Blocks grow from a few cells for the small grids of dialogs to some
 // 200 KB for a table of many measurements, whose 15,000 cells then take
-// some twenty blocks where each was a heap block of its own.
+// some twenty blocks, not a block each.
 const size_t kFirstBlockCells = 16;
 const size_t kMostBlockCells = 1024;
+
+// Twice the cells of the block before, from the first block's to the most.
+size_t CellsOfBlock(size_t nBlocksBefore)
+{
+    size_t nCells = kFirstBlockCells;
+    for (size_t i = 0; i < nBlocksBefore && nCells < kMostBlockCells; ++i)
+        nCells *= 2;
+    return nCells;
+}
 
 }
 
@@ -62,7 +70,7 @@ void CGRCellPool::FreeBlocksIfNoCellLives()
 // one after another lie one after another.
 void CGRCellPool::AddBlock()
 {
-    const size_t nCells = std::min(kFirstBlockCells << std::min<size_t>(m_blocks.size(), 16), kMostBlockCells);
+    const size_t nCells = CellsOfBlock(m_blocks.size());
     m_blocks.emplace_back(new Place[nCells]);
     Place* pBlock = m_blocks.back().get();
     for (size_t i = 0; i + 1 < nCells; ++i)
