@@ -7,7 +7,7 @@
 namespace {
 
 // Blocks grow from a few cells for the small grids of dialogs to some
-// 200 KB for a table of many measurements, whose 15,000 cells then take
+// 250 KB for a table of many measurements, whose 15,000 cells then take
 // some twenty blocks, not a block each.
 const size_t kFirstBlockCells = 16;
 const size_t kMostBlockCells = 1024;
