@@ -22,11 +22,38 @@ constexpr REGSAM kReadAccess = KEY_READ;
 constexpr REGSAM kWriteAccess = 0x2001F;
 constexpr LPCTSTR kDefaultValueName = "Main";
 constexpr LPCTSTR kStateKeyName = "WorkspaceState";
+constexpr DWORD kFirstReadBytes = 4096;
 // A map entry: the key and the position record.
 constexpr ULONGLONG kDockTabEntryBytes = sizeof(UINT) + sizeof(KTDOCKTABPOSITION);
 // The order in which a bar's stored tab strip is looked for.
 constexpr UINT kDockBarIDs[] = {AFX_IDW_DOCKBAR_LEFT, AFX_IDW_DOCKBAR_RIGHT, AFX_IDW_DOCKBAR_TOP,
                                 AFX_IDW_DOCKBAR_BOTTOM};
+
+CString StateKeyPath(LPCTSTR pszCompany, LPCTSTR pszApplication)
+{
+    return CString("Software\\") + pszCompany + "\\" + pszApplication + "\\" + kStateKeyName;
+}
+
+// Reading opens the state's key in one call and makes no key on the way: a
+// read where nothing is stored leaves the registry as it was. The value is
+// read into a buffer most layouts fit, without asking its size first: each
+// open, query and close is a call into the registry's server.
+BOOL ReadStateValue(HKEY hKeyRoot, const CString& sKeyPath, LPCTSTR pszValueName, CByteArray& data)
+{
+    HKEY hKey = nullptr;
+    if (::RegOpenKeyExA(hKeyRoot, sKeyPath, 0, kReadAccess, &hKey) != ERROR_SUCCESS)
+        return FALSE;
+    DWORD nSize = kFirstReadBytes;
+    data.SetSize(static_cast<int>(nSize));
+    LONG lResult = ::RegQueryValueExA(hKey, pszValueName, nullptr, nullptr, data.GetData(), &nSize);
+    if (lResult == ERROR_MORE_DATA) {
+        data.SetSize(static_cast<int>(nSize));
+        lResult = ::RegQueryValueExA(hKey, pszValueName, nullptr, nullptr, data.GetData(), &nSize);
+    }
+    ::RegCloseKey(hKey);
+    data.SetSize(lResult == ERROR_SUCCESS ? static_cast<int>(nSize) : 0);
+    return lResult == ERROR_SUCCESS;
+}
 
 LPCTSTR OrDefault(LPCTSTR psz, LPCTSTR pszDefault)
 {
@@ -597,33 +624,22 @@ BOOL CTKWorkspaceState::LoadFromByteArray(const CByteArray& data)
 BOOL CTKWorkspaceState::AccessRegistry(BOOL bWrite, LPCTSTR pszValueName, LPCTSTR pszCompany,
                                        LPCTSTR pszApplication, HKEY hKeyRoot, CByteArray* pData)
 {
-    const REGSAM access = bWrite ? kWriteAccess : kReadAccess;
+    if (!bWrite)
+        return ReadStateValue(hKeyRoot, StateKeyPath(pszCompany, pszApplication), pszValueName, *pData);
     HKEY hKey = nullptr;
-    if (::RegOpenKeyExA(hKeyRoot, "Software", 0, access, &hKey) != ERROR_SUCCESS)
+    if (::RegOpenKeyExA(hKeyRoot, "Software", 0, kWriteAccess, &hKey) != ERROR_SUCCESS)
         return FALSE;
     for (LPCTSTR pszSubKey : {pszCompany, pszApplication, kStateKeyName}) {
         HKEY hSubKey = nullptr;
-        const LONG lResult = ::RegCreateKeyExA(hKey, pszSubKey, 0, nullptr, REG_OPTION_NON_VOLATILE, access,
+        const LONG lResult = ::RegCreateKeyExA(hKey, pszSubKey, 0, nullptr, REG_OPTION_NON_VOLATILE, kWriteAccess,
                                                nullptr, &hSubKey, nullptr);
         ::RegCloseKey(hKey);
         if (lResult != ERROR_SUCCESS)
             return FALSE;
         hKey = hSubKey;
     }
-    LONG lResult = ERROR_SUCCESS;
-    if (bWrite) {
-        lResult = ::RegSetValueExA(hKey, pszValueName, 0, REG_BINARY, pData->GetData(),
-                                   static_cast<DWORD>(pData->GetSize()));
-    } else {
-        DWORD nSize = 0;
-        lResult = ::RegQueryValueExA(hKey, pszValueName, nullptr, nullptr, nullptr, &nSize);
-        if (lResult == ERROR_SUCCESS) {
-            pData->SetSize(nSize);
-            lResult = ::RegQueryValueExA(hKey, pszValueName, nullptr, nullptr, pData->GetData(), &nSize);
-        }
-        if (lResult != ERROR_SUCCESS)
-            pData->RemoveAll();
-    }
+    const LONG lResult = ::RegSetValueExA(hKey, pszValueName, 0, REG_BINARY, pData->GetData(),
+                                          static_cast<DWORD>(pData->GetSize()));
     ::RegCloseKey(hKey);
     return lResult == ERROR_SUCCESS;
 }

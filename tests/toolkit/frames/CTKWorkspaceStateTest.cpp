@@ -1,7 +1,8 @@
 // The workspace state on a main window: the registry value's bytes, the
 // placement put back (normal, maximised, minimised), a place on no monitor
 // not taken, the stored place to make the window at, and values it refuses
-// without moving the window. Bars: CTKWorkspaceLayoutTest.
+// without moving the window, a read with nothing stored that makes no key.
+// Bars: CTKWorkspaceLayoutTest.
 
 #include "toolkit/frames/CTKWorkspaceState.h"
 
@@ -273,4 +274,15 @@ TEST_F(CTKWorkspaceStateTest, ReadsAValueOfVersionZero)
     CTKWorkspaceState state;
     EXPECT_TRUE(state.LoadFromRegistry(nullptr, nullptr, nullptr, HKEY_CURRENT_USER, FALSE));
     EXPECT_EQ(state.m_nVersion, 0);
+}
+
+TEST_F(CTKWorkspaceStateTest, ReadingWhereNoLayoutIsStoredMakesNoKey)
+{
+    EXPECT_FALSE(CTKWorkspaceState().LoadFromRegistry());
+
+    HKEY hKey = nullptr;
+    EXPECT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\VestolarStateTest", 0, KEY_READ, &hKey),
+              ERROR_FILE_NOT_FOUND);
+    if (hKey != nullptr)
+        ::RegCloseKey(hKey);
 }
