@@ -24,6 +24,7 @@
 #include "CRegistryReadScope.h"
 
 #include <clocale>
+#include <cstring>
 
 BEGIN_MESSAGE_MAP(CVestolarApp, CTKSkinnedApp)
     ON_COMMAND(ID_FILE_NEW, OnFileNew)
@@ -50,6 +51,7 @@ namespace {
 const char kRegistryKey[] = "Kelvaron";
 const UINT kRecentFileCount = 4;
 const int kDecimalSeparatorSize = 10;
+const char kInternationalKey[] = "Control Panel\\International";
 
 // The automation classes of the program's COM server.
 const CComClassEntry kComClasses[] = {
@@ -246,11 +248,19 @@ void CVestolarApp::CreateTemplates()
     m_ProjectWindows.CreateTemplates(RUNTIME_CLASS(CVestolarDoc), IDR_VESTOLARTYPE);
 }
 
-// The band labels carry the system's decimal separator (a comma or not).
+// The band labels carry the system's decimal separator (a comma or not):
+// the profile's "Intl" entry "sDecimal", which the system keeps in the
+// user's International key. Read there in one step: the profile's read
+// first looks up where the entry is kept (ten calls into the registry's
+// server against three).
 void CVestolarApp::UseSystemDecimalSeparator()
 {
     char szDecimal[kDecimalSeparatorSize + 1] = {};
-    ::GetProfileStringA("Intl", "sDecimal", ".", szDecimal, kDecimalSeparatorSize);
+    DWORD nSize = kDecimalSeparatorSize;
+    if (::RegGetValueA(HKEY_CURRENT_USER, kInternationalKey, "sDecimal", RRF_RT_REG_SZ, nullptr, szDecimal,
+                       &nSize) != ERROR_SUCCESS) {
+        std::strcpy(szDecimal, ".");
+    }
     UseDecimalSeparatorInBandLabels(szDecimal);
 }
 
