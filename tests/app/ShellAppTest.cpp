@@ -758,6 +758,52 @@ TEST_F(ShellApp, ASystemDecimalCommaGoesIntoTheBandLabels)
         ThirdOctaveBandLabels[n] = aSaved[n];
 }
 
+// The pixels an icon draws over white at the given size, row by row.
+std::vector<DWORD> PixelsOfIcon(HICON hIcon, int cx, int cy)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = cx;
+    info.bmiHeader.biHeight = -cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const HDC hDC = ::CreateCompatibleDC(nullptr);
+    void* pBits = nullptr;
+    const HBITMAP hBitmap = ::CreateDIBSection(hDC, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    const HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    ::PatBlt(hDC, 0, 0, cx, cy, WHITENESS);
+    ::DrawIconEx(hDC, 0, 0, hIcon, cx, cy, 0, nullptr, DI_NORMAL);
+    ::GdiFlush();
+    const auto* pPixels = static_cast<const DWORD*>(pBits);
+    std::vector<DWORD> aPixels(pPixels, pPixels + cx * cy);
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hDC);
+    return aPixels;
+}
+
+// The main window's class is given its small icon, loaded from the icon
+// resource at the small size: the same pixels the system makes from the
+// large icon for a class given none.
+TEST_F(ShellApp, TheMainWindowsSmallIconIsItsIconResourceAtTheSmallSize)
+{
+    CVestolarApp& app = StartProgram();
+    const HWND hFrame = app.m_pMainWnd->GetSafeHwnd();
+    const int cx = ::GetSystemMetrics(SM_CXSMICON);
+    const int cy = ::GetSystemMetrics(SM_CYSMICON);
+    const auto hSmall = reinterpret_cast<HICON>(::GetClassLongPtrA(hFrame, GCLP_HICONSM));
+    const auto hShared = static_cast<HICON>(
+        ::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_MAINFRAME), IMAGE_ICON, cx, cy, LR_SHARED));
+
+    EXPECT_EQ(hShared, hSmall);
+    const auto hLarge = reinterpret_cast<HICON>(::GetClassLongPtrA(hFrame, GCLP_HICON));
+    const auto hMadeBySystem = static_cast<HICON>(::CopyImage(hLarge, IMAGE_ICON, cx, cy, LR_COPYFROMRESOURCE));
+    ASSERT_NE(nullptr, hMadeBySystem);
+    EXPECT_EQ(PixelsOfIcon(hMadeBySystem, cx, cy), PixelsOfIcon(hSmall, cx, cy));
+    ::DestroyIcon(hMadeBySystem);
+}
+
 // Properties and the tables' graph commands reach the program's graph
 // windows; the program closes those still open when it ends.
 TEST_F(ShellApp, AGraphOpensItsWindowUntilTheProgramEnds)

@@ -25,6 +25,17 @@ IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 namespace {
 
+// The caption's small icon, loaded from the frame's icon resource at the
+// small icon's size: the image the system makes for a class given none, by
+// copying the large icon from its resource at that size, but without the
+// copy's look-ups of the large icon and the display first.
+HICON SmallIconOf(HINSTANCE hInstance, UINT nIDResource)
+{
+    return static_cast<HICON>(::LoadImageA(hInstance, MAKEINTRESOURCE(nIDResource), IMAGE_ICON,
+                                           ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
+                                           LR_SHARED));
+}
+
 // The frames of the thread whose close runs just now, asking its question.
 thread_local std::vector<HWND> t_aFramesClosing;
 
@@ -152,7 +163,8 @@ LPCTSTR CFrameWnd::FrameClassWithIcon(UINT nIDResource)
     auto found = classes.find(key);
     if (found != classes.end())
         return found->second;
-    LPCTSTR lpszClass = AfxDefaultWndClass(COLOR_WINDOW, ::LoadIcon(key.first, MAKEINTRESOURCE(nIDResource)));
+    LPCTSTR lpszClass = AfxDefaultWndClass(COLOR_WINDOW, ::LoadIcon(key.first, MAKEINTRESOURCE(nIDResource)),
+                                           SmallIconOf(key.first, nIDResource));
     if (lpszClass != nullptr)
         classes.emplace(key, lpszClass);
     return lpszClass;

@@ -576,17 +576,19 @@ void CWnd::PostNcDestroy()
 {
 }
 
-LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
+LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon, HICON hIconSmall)
 {
     static std::set<std::string> registered;
-    char szName[96];
-    ::wsprintfA(szName, "Afx:%p:%x:%p:%p:%p", static_cast<void*>(AfxGetInstanceHandle()),
+    char szName[128];
+    ::wsprintfA(szName, "Afx:%p:%x:%p:%p:%p:%p", static_cast<void*>(AfxGetInstanceHandle()),
                 nClassStyle, static_cast<void*>(hCursor), static_cast<void*>(hbrBackground),
-                static_cast<void*>(hIcon));
+                static_cast<void*>(hIcon), static_cast<void*>(hIconSmall));
     auto found = registered.find(szName);
     if (found != registered.end())
         return found->c_str();
-    WNDCLASSA wc = {};
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.hIconSm = hIconSmall;
     wc.style = nClassStyle;
     wc.lpfnWndProc = &AfxWndProc;
     wc.hInstance = AfxGetInstanceHandle();
@@ -594,7 +596,7 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
     wc.hCursor = hCursor;
     wc.hbrBackground = hbrBackground;
     wc.lpszClassName = szName;
-    if (!::RegisterClassA(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    if (!::RegisterClassExA(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         return nullptr;
     return registered.insert(szName).first->c_str();
 }
@@ -605,10 +607,10 @@ HCURSOR AfxArrowCursor()
     return hArrow;
 }
 
-LPCTSTR AfxDefaultWndClass(int nBackground, HICON hIcon)
+LPCTSTR AfxDefaultWndClass(int nBackground, HICON hIcon, HICON hIconSmall)
 {
     HBRUSH hbrBackground = nBackground >= 0 ? reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(nBackground + 1)) : nullptr;
-    return AfxRegisterWndClass(CS_DBLCLKS, AfxArrowCursor(), hbrBackground, hIcon);
+    return AfxRegisterWndClass(CS_DBLCLKS, AfxArrowCursor(), hbrBackground, hIcon, hIconSmall);
 }
 
 // --- styles and relatives --------------------------------------------------

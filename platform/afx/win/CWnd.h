@@ -367,12 +367,12 @@ BOOL AfxIsDescendant(HWND hWndParent, HWND hWndChild);
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 
 // Registers (once) a framework window class with these attributes and
-// returns its name.
-LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
-                            HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);
+// returns its name. Without a small icon the system makes one from hIcon.
+LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
+                            HICON hIcon = nullptr, HICON hIconSmall = nullptr);
 // The system's arrow cursor, loaded once: each load asks the display for its
 // colour depth, and every window class of the framework takes it.
 HCURSOR AfxArrowCursor();
 // The class of the framework's own windows: double clicks, the arrow cursor,
-// the system colour nBackground (-1 for no background), an icon if given.
-LPCTSTR AfxDefaultWndClass(int nBackground, HICON hIcon = nullptr);
+// the system colour nBackground (-1 for no background), the icons if given.
+LPCTSTR AfxDefaultWndClass(int nBackground, HICON hIcon = nullptr, HICON hIconSmall = nullptr);
