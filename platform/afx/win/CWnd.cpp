@@ -588,11 +588,11 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
         return found->c_str();
     WNDCLASSEXA wc = {};
     wc.cbSize = sizeof(wc);
-    wc.hIconSm = hIconSmall;
     wc.style = nClassStyle;
     wc.lpfnWndProc = &AfxWndProc;
     wc.hInstance = AfxGetInstanceHandle();
     wc.hIcon = hIcon;
+    wc.hIconSm = hIconSmall;
     wc.hCursor = hCursor;
     wc.hbrBackground = hbrBackground;
     wc.lpszClassName = szName;
