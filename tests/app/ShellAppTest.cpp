@@ -783,9 +783,23 @@ std::vector<DWORD> PixelsOfIcon(HICON hIcon, int cx, int cy)
     return aPixels;
 }
 
+// The width and height of an icon's image.
+CSize SizeOfIcon(HICON hIcon)
+{
+    ICONINFO info = {};
+    if (!::GetIconInfo(hIcon, &info))
+        return CSize(0, 0);
+    BITMAP bitmap = {};
+    ::GetObject(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+    const int nHeight = info.hbmColor != nullptr ? bitmap.bmHeight : bitmap.bmHeight / 2;
+    ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    return CSize(bitmap.bmWidth, nHeight);
+}
+
 // The main window's class is given its small icon, loaded from the icon
 // resource at the small size: the same pixels the system makes from the
-// large icon for a class given none.
+// large icon for a class given none. Each icon keeps its own size.
 TEST_F(ShellApp, TheMainWindowsSmallIconIsItsIconResourceAtTheSmallSize)
 {
     CVestolarApp& app = StartProgram();
@@ -793,11 +807,10 @@ TEST_F(ShellApp, TheMainWindowsSmallIconIsItsIconResourceAtTheSmallSize)
     const int cx = ::GetSystemMetrics(SM_CXSMICON);
     const int cy = ::GetSystemMetrics(SM_CYSMICON);
     const auto hSmall = reinterpret_cast<HICON>(::GetClassLongPtrA(hFrame, GCLP_HICONSM));
-    const auto hShared = static_cast<HICON>(
-        ::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_MAINFRAME), IMAGE_ICON, cx, cy, LR_SHARED));
-
-    EXPECT_EQ(hShared, hSmall);
     const auto hLarge = reinterpret_cast<HICON>(::GetClassLongPtrA(hFrame, GCLP_HICON));
+
+    EXPECT_EQ(CSize(cx, cy), SizeOfIcon(hSmall));
+    EXPECT_EQ(CSize(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)), SizeOfIcon(hLarge));
     const auto hMadeBySystem = static_cast<HICON>(::CopyImage(hLarge, IMAGE_ICON, cx, cy, LR_COPYFROMRESOURCE));
     ASSERT_NE(nullptr, hMadeBySystem);
     EXPECT_EQ(PixelsOfIcon(hMadeBySystem, cx, cy), PixelsOfIcon(hSmall, cx, cy));

@@ -28,12 +28,15 @@ namespace {
 // The caption's small icon, loaded from the frame's icon resource at the
 // small icon's size: the image the system makes for a class given none, by
 // copying the large icon from its resource at that size, but without the
-// copy's look-ups of the large icon and the display first.
+// copy's look-ups of the large icon and the display first. Not shared: the
+// system's store of shared icons knows an icon by its resource alone, so a
+// shared load at the small size would hand the small image to the large
+// icon's load as well, or the large one to this. It lasts as long as the
+// frame's class.
 HICON SmallIconOf(HINSTANCE hInstance, UINT nIDResource)
 {
     return static_cast<HICON>(::LoadImageA(hInstance, MAKEINTRESOURCE(nIDResource), IMAGE_ICON,
-                                           ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
-                                           LR_SHARED));
+                                           ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0));
 }
 
 // The frames of the thread whose close runs just now, asking its question.
@@ -163,8 +166,8 @@ LPCTSTR CFrameWnd::FrameClassWithIcon(UINT nIDResource)
     auto found = classes.find(key);
     if (found != classes.end())
         return found->second;
-    LPCTSTR lpszClass = AfxDefaultWndClass(COLOR_WINDOW, ::LoadIcon(key.first, MAKEINTRESOURCE(nIDResource)),
-                                           SmallIconOf(key.first, nIDResource));
+    const HICON hIcon = ::LoadIcon(key.first, MAKEINTRESOURCE(nIDResource));
+    LPCTSTR lpszClass = AfxDefaultWndClass(COLOR_WINDOW, hIcon, SmallIconOf(key.first, nIDResource));
     if (lpszClass != nullptr)
         classes.emplace(key, lpszClass);
     return lpszClass;
