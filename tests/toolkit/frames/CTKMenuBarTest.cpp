@@ -501,6 +501,21 @@ TEST_F(MenuBarTest, ButtonWidthIsTextPlusTheLooksMargin)
     }
 }
 
+// The bar gives each button its width: a button the control sized itself
+// would have its text measured again at every change of any button (each
+// width set among them), which cost the start some 2 ms under Wine.
+TEST_F(MenuBarTest, EachButtonHasTheWidthTheBarGaveIt)
+{
+    ShowTestMenu();
+    ASSERT_GT(Bar().GetCount(), 0);
+    for (int i = 0; i < Bar().GetCount(); ++i) {
+        SCOPED_TRACE(i);
+        TBBUTTON button = {};
+        ASSERT_TRUE(Bar().SendMessage(TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button)));
+        EXPECT_EQ(BTNS_DROPDOWN, button.fsStyle & (BTNS_DROPDOWN | BTNS_AUTOSIZE));
+    }
+}
+
 // While its menu is dropped, the item is covered by the window that joins
 // it to the menu; that window shows the item as the bar drew it, in every
 // look that leaves the item's face to the bar.
