@@ -1,5 +1,6 @@
 // The main window's layout as the user meets it: the frame is laid out once
-// while it is made, its docked bars are made in their dock bars, a layout moves only the windows whose place changes, a
+// while it is made, its docked bars are made in their dock bars and each
+// comes to its place in one move, a layout moves only the windows whose place changes, a
 // resize repaints the whole MDI area, the window's place and size come back
 // at the next start (also maximised), where it is made and shows first, a
 // stored layout loads with either export target (and one the frame already
@@ -395,6 +396,56 @@ TEST_F(CShellWindowsTest, IsLaidOutOnceWhileItIsMade)
     EXPECT_EQ(0, RectInFrame(*pFrame, *pMenuBar).top);
     EXPECT_EQ(RectInFrame(*pFrame, *pMenuBar).bottom, RectInFrame(*pFrame, *pToolBar).top);
     EXPECT_EQ(ClientRectOf(pFrame->m_hWnd).bottom, RectInFrame(*pFrame, *pStatusBar).bottom);
+    pFrame->DestroyWindow();
+}
+
+// The places (in the parent) each window of the thread took, in order, as
+// its WM_WINDOWPOSCHANGED found it: a window made without size in a hidden
+// frame notes none before its first move.
+std::map<HWND, std::vector<CRect>> g_aPlacesTaken;
+
+LRESULT CALLBACK NotePlaceTaken(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMessage->message == WM_WINDOWPOSCHANGED) {
+        CRect rect;
+        ::GetWindowRect(pMessage->hwnd, &rect);
+        ::MapWindowPoints(HWND_DESKTOP, ::GetParent(pMessage->hwnd), reinterpret_cast<LPPOINT>(&rect), 2);
+        std::vector<CRect>& aPlaces = g_aPlacesTaken[pMessage->hwnd];
+        if (aPlaces.empty() || aPlaces.back() != rect)
+            aPlaces.push_back(rect);
+    }
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// Each bar goes from where it was made to its place in one move while the
+// frame is made (at most two places noted): each move is a round of
+// position messages, a request to the window server and, for the tree bar,
+// a paint (the tree bar was sized in its row first and moved there after).
+TEST_F(CShellWindowsTest, EachBarComesToItsPlaceInOneMoveWhileTheFrameIsMade)
+{
+    g_aPlacesTaken.clear();
+    CMainFrame* pFrame = MakeFrameWatchedBy(WH_CALLWNDPROC, NotePlaceTaken);
+    ASSERT_NE(nullptr, pFrame);
+
+    const struct {
+        const char* pszBar;
+        UINT nID;
+    } kBars[] = {
+        {"the menu bar", AFX_IDW_MENUBAR},
+        {"the toolbar", AFX_IDW_TOOLBAR},
+        {"the tree bar", ID_VIEW_EXPLORER_BAR},
+        {"the status bar", AFX_IDW_STATUS_BAR},
+    };
+    for (const auto& bar : kBars) {
+        SCOPED_TRACE(bar.pszBar);
+        CControlBar* pBar = pFrame->GetControlBar(bar.nID);
+        ASSERT_NE(nullptr, pBar);
+        const std::vector<CRect>& aPlaces = g_aPlacesTaken[pBar->m_hWnd];
+        ASSERT_FALSE(aPlaces.empty());
+        EXPECT_LE(aPlaces.size(), 2u);
+        EXPECT_EQ(RectInFrame(*pBar->GetParent(), *pBar), aPlaces.back());
+    }
     pFrame->DestroyWindow();
 }
 

@@ -198,7 +198,7 @@ CTKDockRows CTKSizeDockBar::TakeRows(const CPtrArray* pLeftOut) const
     return CTKDockRows(std::move(entries));
 }
 
-void CTKSizeDockBar::PutRows(const CTKDockRows& rows)
+void CTKSizeDockBar::PutRows(const CTKDockRows& rows, BOOL bSizeWindows)
 {
     const BOOL bHorz = IsHorzDock();
     for (int i = 0; i < m_arrBars.GetSize(); ++i) {
@@ -209,23 +209,23 @@ void CTKSizeDockBar::PutRows(const CTKDockRows& rows)
         auto* pSizeBar = static_cast<CTKSizeControlBar*>(pBar);
         const CSize size = bHorz ? CSize(entry.nLength, entry.nThickness) : CSize(entry.nThickness, entry.nLength);
         (bHorz ? pSizeBar->m_HorzDockSize : pSizeBar->m_VertDockSize) = size;
-        if (!m_bLayoutQuery)
+        if (bSizeWindows && !m_bLayoutQuery)
             pSizeBar->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
-void CTKSizeDockBar::FitAllRows(int nLength)
+void CTKSizeDockBar::FitAllRows(int nLength, BOOL bSizeWindows)
 {
     CTKDockRows rows = TakeRows();
     const int nSize = static_cast<int>(rows.Entries().size());
     for (int nStart = 1; nStart < nSize; nStart = rows.RowEnd(nStart) + 1)
         rows.FitRow(nStart, nLength, GetBorderAlong());
-    PutRows(rows);
+    PutRows(rows, bSizeWindows);
 }
 
 // Bars that show again keep their length; the others of their row make
 // room for them.
-void CTKSizeDockBar::FitReappearedBars()
+void CTKSizeDockBar::FitReappearedBars(BOOL bSizeWindows)
 {
     CPtrArray arrReappeared;
     for (int i = 0; i < m_arrHiddenBars.GetSize(); ++i) {
@@ -251,7 +251,7 @@ void CTKSizeDockBar::FitReappearedBars()
         if (bAny)
             rows.FitRow(nStart, std::max(0, rows.RowInfo(nStart).TotalLength() - nReappeared), GetBorderAlong());
     }
-    PutRows(rows);
+    PutRows(rows, bSizeWindows);
 }
 
 // The row finder works in the dock bar's client coordinates, across the
@@ -437,7 +437,10 @@ CSize CTKSizeDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 }
 
 // A new length or a new set of visible bars fits every row anew; bars that
-// show again keep their length.
+// show again keep their length. A dock bar that shows places its bars with
+// their fitted sizes in the layout below: sized here as well, a bar whose
+// row changes length would move twice, painted at once in between at its
+// old corner.
 LRESULT CTKSizeDockBar::OnSizeParent(WPARAM wParam, LPARAM lParam)
 {
     auto* lpLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
@@ -450,7 +453,8 @@ LRESULT CTKSizeDockBar::OnSizeParent(WPARAM wParam, LPARAM lParam)
     m_nLastWidth = nWidth;
     m_nLastHeight = nHeight;
 
-    FitReappearedBars();
+    const BOOL bPlacedBelow = (GetStyle() & WS_VISIBLE) != 0 && (m_dwStyle & CBRS_ALIGN_ANY) != 0;
+    FitReappearedBars(!bPlacedBelow);
     m_arrHiddenBars.RemoveAll();
     for (int i = 0; i < m_arrBars.GetSize(); ++i) {
         CControlBar* pBar = GetDockedControlBar(i);
@@ -459,7 +463,7 @@ LRESULT CTKSizeDockBar::OnSizeParent(WPARAM wParam, LPARAM lParam)
     }
     const uint32_t nSignature = TakeRows().Signature();
     if (bLengthChanged || nSignature != m_nLayoutSignature) {
-        FitAllRows(bHorz ? nWidth : nHeight);
+        FitAllRows(bHorz ? nWidth : nHeight, !bPlacedBelow);
         m_nLayoutSignature = nSignature;
         for (auto& pSplitter : m_arrSplitters)
             InvalidateRect(&pSplitter->m_rect);

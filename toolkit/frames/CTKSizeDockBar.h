@@ -94,10 +94,11 @@ protected:
     // as hidden.
     CTKDockRows TakeRows(const CPtrArray* pLeftOut = nullptr) const;
     // The fitted lengths and thicknesses go back into the sizable bars'
-    // docked sizes (and windows, outside a measuring layout).
-    void PutRows(const CTKDockRows& rows);
-    void FitAllRows(int nLength);
-    void FitReappearedBars();
+    // docked sizes (and, with bSizeWindows, windows, outside a measuring
+    // layout).
+    void PutRows(const CTKDockRows& rows, BOOL bSizeWindows = TRUE);
+    void FitAllRows(int nLength, BOOL bSizeWindows);
+    void FitReappearedBars(BOOL bSizeWindows);
     int FindRowOf(const CRect& rectScreen) const;
 
     // Layout of one row holding sizable bars; answers its thickness.
