@@ -764,19 +764,32 @@ CWnd* CWnd::GetDescendantWindow(int nID, BOOL bOnlyPerm) const
     return nullptr;
 }
 
+namespace {
+
+// hWndFirst and the siblings after it, each followed by its descendants.
+// Each window is asked for its first child once, after its message (which
+// may make children): every question is a request to the window server
+// under Wine, and a frame's making walks all its windows so.
+void SendToWindowsFrom(HWND hWndFirst, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
+{
+    for (HWND hWndChild = hWndFirst; hWndChild != nullptr; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+        if (!bOnlyPerm) {
+            ::SendMessage(hWndChild, message, wParam, lParam);
+        } else if (CWnd* pWnd = CWnd::FromHandlePermanent(hWndChild)) {
+            AfxCallWndProc(pWnd, hWndChild, message, wParam, lParam);
+        }
+        const HWND hWndGrandChild = bDeep ? ::GetTopWindow(hWndChild) : nullptr;
+        if (hWndGrandChild != nullptr)
+            SendToWindowsFrom(hWndGrandChild, message, wParam, lParam, bDeep, bOnlyPerm);
+    }
+}
+
+}  // namespace
+
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
                                     BOOL bOnlyPerm)
 {
-    for (HWND hWndChild = ::GetTopWindow(m_hWnd); hWndChild != nullptr;
-         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
-        if (!bOnlyPerm) {
-            ::SendMessage(hWndChild, message, wParam, lParam);
-        } else if (CWnd* pWnd = FromHandlePermanent(hWndChild)) {
-            AfxCallWndProc(pWnd, hWndChild, message, wParam, lParam);
-        }
-        if (bDeep && ::GetTopWindow(hWndChild) != nullptr)
-            FromHandle(hWndChild)->SendMessageToDescendants(message, wParam, lParam, bDeep, bOnlyPerm);
-    }
+    SendToWindowsFrom(::GetTopWindow(m_hWnd), message, wParam, lParam, bDeep, bOnlyPerm);
 }
 
 CWnd* CWnd::ChildWindowFromPoint(POINT point) const
