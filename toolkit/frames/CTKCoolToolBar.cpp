@@ -158,7 +158,9 @@ BOOL CTKCoolToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 
 // Flat always; from comctl32 4.71 on also transparent (except in an MDI
 // child, whose background is not the frame's), without borders and with
-// drop-down arrows.
+// the drop-down arrows asked for before (SetDropDownArrow), by default
+// with them. The control is made with its styles: each change after is a
+// layout and a repaint of the control.
 BOOL CTKCoolToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID)
 {
     const BOOL bExtended = HasExtendedStyles();
@@ -166,14 +168,15 @@ BOOL CTKCoolToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle
         dwStyle |= WS_CLIPCHILDREN;
         rcBorders.SetRectEmpty();
     }
-    if (!CMFCToolBar::CreateEx(pParentWnd, dwCtrlStyle, dwStyle, rcBorders, nID))
-        return FALSE;
-    // Some controls make every flat bar transparent themselves.
     const BOOL bTransparent =
         bExtended && !(pParentWnd != nullptr && pParentWnd->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)));
-    ModifyStyle(bTransparent ? 0 : TBSTYLE_TRANSPARENT, bTransparent ? (TBSTYLE_FLAT | TBSTYLE_TRANSPARENT) : TBSTYLE_FLAT);
+    const DWORD dwFlatStyles = bTransparent ? (TBSTYLE_FLAT | TBSTYLE_TRANSPARENT) : TBSTYLE_FLAT;
+    if (!CMFCToolBar::CreateEx(pParentWnd, dwCtrlStyle | dwFlatStyles, dwStyle, rcBorders, nID))
+        return FALSE;
+    // Some controls make every flat bar transparent themselves.
+    ModifyStyle(bTransparent ? 0 : TBSTYLE_TRANSPARENT, dwFlatStyles);
     if (bExtended)
-        SetDropDownArrow(TRUE);
+        SetDropDownArrow(m_bDropDownArrow);
     static const char kNoStrings[2] = {};
     SendMessage(TB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kNoStrings));
     return TRUE;
@@ -323,9 +326,10 @@ void CTKCoolToolBar::SetDropDownArrow(BOOL bDropDownArrow)
     m_bDropDownArrow = bDropDownArrow;
     if (!HasExtendedStyles() || m_hWnd == nullptr)
         return;
-    DWORD dwExStyle = static_cast<DWORD>(SendMessage(TB_GETEXTENDEDSTYLE));
-    dwExStyle = bDropDownArrow ? dwExStyle | TBSTYLE_EX_DRAWDDARROWS : dwExStyle & ~TBSTYLE_EX_DRAWDDARROWS;
-    SendMessage(TB_SETEXTENDEDSTYLE, 0, dwExStyle);
+    const DWORD dwOld = static_cast<DWORD>(SendMessage(TB_GETEXTENDEDSTYLE));
+    const DWORD dwNew = bDropDownArrow ? dwOld | TBSTYLE_EX_DRAWDDARROWS : dwOld & ~TBSTYLE_EX_DRAWDDARROWS;
+    if (dwNew != dwOld)
+        SendMessage(TB_SETEXTENDEDSTYLE, 0, dwNew);
 }
 
 BOOL CTKCoolToolBar::IsDropDownArrow() const

@@ -269,7 +269,7 @@ private:
 
     CTKPartSkinSlot<CTKToolbarSkin, CTKToolbarSkinClassic> m_toolbarSkin;
     CTKSHBDropSource m_dropSource;
-    BOOL m_bDropDownArrow = FALSE;  // kept for controls older than 4.71
+    BOOL m_bDropDownArrow = TRUE;  // the bar's own (before it is made, and for controls older than 4.71)
     mutable int m_nDropDownArrowWidth = -1;  // -1: not measured yet
     int m_nFloatingState = 3;       // seen at the last position change
     DWORD m_dwAlignment = static_cast<DWORD>(-1);

@@ -118,9 +118,9 @@ BOOL CTKMenuBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
         m_sizeImage = CSize(16, 15);
         m_sizeButton = CSize(23, 22);
     }
+    SetDropDownArrow(FALSE);
     if (!CTKCoolToolBar::Create(pParentWnd, dwStyle, nID))
         return FALSE;
-    SetDropDownArrow(FALSE);
     SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(0, 0));
     CString sCaption;
     sCaption.LoadString(IDS_TK_MENUBAR_CAPTION);

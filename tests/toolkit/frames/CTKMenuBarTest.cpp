@@ -26,6 +26,7 @@
 #include "toolkit/skins/CTKSkinnedApp.h"
 
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -1038,6 +1039,57 @@ static int CountBarMessages(HWND hBar, UINT nMessage, const std::function<void()
     step();
     ::UnhookWindowsHookEx(hHook);
     return s_nCounted;
+}
+
+// Per window, the changes of its flat styles and the sets of its extended
+// styles while a step runs.
+static std::map<HWND, std::pair<int, int>> s_aStyleChanges;
+
+static LRESULT CALLBACK CountStyleChanges(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode >= 0 && pMessage->message == WM_STYLECHANGED && static_cast<int>(pMessage->wParam) == GWL_STYLE) {
+        const auto* pStyles = reinterpret_cast<const STYLESTRUCT*>(pMessage->lParam);
+        if ((pStyles->styleOld ^ pStyles->styleNew) & (TBSTYLE_FLAT | TBSTYLE_TRANSPARENT))
+            ++s_aStyleChanges[pMessage->hwnd].first;
+    }
+    if (nCode >= 0 && pMessage->message == TB_SETEXTENDEDSTYLE)
+        ++s_aStyleChanges[pMessage->hwnd].second;
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+// A bar is made with its flat styles and the drop-down arrows it is to
+// have: each change of them after is a layout and a repaint of the control
+// (the menu bar was made plain, made flat and given arrows, and had them
+// taken away again).
+TEST_F(MenuBarTest, ABarIsMadeWithTheStylesItKeeps)
+{
+    CTKMenuBar menuBar;
+    CTKCoolToolBar toolBar;
+    const struct {
+        const char* pszBar;
+        CTKCoolToolBar* pBar;
+        std::function<BOOL()> make;
+        int nArrowStyleSets;
+    } kBars[] = {
+        {"the menu bar", &menuBar, [&] { return menuBar.Create(m_pFrame, WS_CHILD | CBRS_TOP, 0x7001); }, 0},
+        {"a toolbar", &toolBar,
+         [&] { return toolBar.CreateEx(m_pFrame, TBSTYLE_FLAT, WS_CHILD | CBRS_ALIGN_TOP, CRect(), 0x7002); }, 1},
+    };
+    for (const auto& bar : kBars) {
+        SCOPED_TRACE(bar.pszBar);
+        s_aStyleChanges.clear();
+        const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, CountStyleChanges, nullptr, ::GetCurrentThreadId());
+        const BOOL bMade = bar.make();
+        ::UnhookWindowsHookEx(hHook);
+        ASSERT_TRUE(bMade);
+        EXPECT_EQ(0, s_aStyleChanges[bar.pBar->m_hWnd].first);
+        EXPECT_EQ(bar.nArrowStyleSets, s_aStyleChanges[bar.pBar->m_hWnd].second);
+        EXPECT_EQ(static_cast<DWORD>(TBSTYLE_FLAT | TBSTYLE_TRANSPARENT),
+                  bar.pBar->GetStyle() & (TBSTYLE_FLAT | TBSTYLE_TRANSPARENT));
+        EXPECT_EQ(bar.nArrowStyleSets != 0, bar.pBar->IsDropDownArrow() != FALSE);
+        bar.pBar->DestroyWindow();
+    }
 }
 
 // A new menu on the bar lays the frame out once (the frame tells the dock
