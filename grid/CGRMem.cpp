@@ -51,7 +51,7 @@ CGRMem::Row* CGRMem::FindRow(int nRow)
     return &m_rows[static_cast<size_t>(nAt)];
 }
 
-CGRCell* CGRMem::FindCell(int nCol, int nRow)
+CGRMem::Slot* CGRMem::FindSlot(int nCol, int nRow)
 {
     Row* pRow = FindRow(nRow);
     if (!pRow)
@@ -59,7 +59,24 @@ CGRCell* CGRMem::FindCell(int nCol, int nRow)
     long long nAt = static_cast<long long>(nCol) - pRow->nFirstCol;
     if (nAt < 0 || nAt >= static_cast<long long>(pRow->cells.size()))
         return nullptr;
-    return pRow->cells[static_cast<size_t>(nAt)].get();
+    return &pRow->cells[static_cast<size_t>(nAt)];
+}
+
+// The stored cell; a joined range's member without a cell of its own has
+// none.
+CGRCell* CGRMem::FindCell(int nCol, int nRow)
+{
+    Slot* pSlot = FindSlot(nCol, nRow);
+    return pSlot ? pSlot->pCell.get() : nullptr;
+}
+
+// The stored cell, a member's mark given a cell of its own first.
+CGRCell* CGRMem::FindCellOrMember(int nCol, int nRow)
+{
+    Slot* pSlot = FindSlot(nCol, nRow);
+    if (!pSlot || (!pSlot->pCell && !pSlot->IsJoinMember()))
+        return nullptr;
+    return &MakeCell(nCol, nRow);
 }
 
 // Creates the row and every missing row between it and the stored ones; the
@@ -81,7 +98,7 @@ CGRMem::Row& CGRMem::MakeRow(int nRow)
 
 // A row grows to the left by the empty slots it lacks, put before its
 // cells in one move.
-CGRMem::StoredCell& CGRMem::MakeSlot(Row& row, int nCol)
+CGRMem::Slot& CGRMem::MakeSlot(Row& row, int nCol)
 {
     if (row.cells.empty())
         row.nFirstCol = std::min(0, nCol);
@@ -96,18 +113,22 @@ CGRMem::StoredCell& CGRMem::MakeSlot(Row& row, int nCol)
     return row.cells[static_cast<size_t>(nCol - row.nFirstCol)];
 }
 
-// The stored cell; one made here carries no property yet, so that the
-// column's default shows through it. It is made in the store's pool, not
-// as a heap block of its own: a table of 50 measurements stores some 15,000
-// cells, and a delete of the measurements would free as many blocks.
+// The stored cell; one made here carries no property but a member's mark
+// the slot held, so that the column's default shows through it. It is made
+// in the store's pool, not as a heap block of its own: a table of 50
+// measurements stores some 15,000 cells, and a delete of the measurements
+// would free as many blocks.
 CGRCell& CGRMem::MakeCell(int nCol, int nRow)
 {
-    StoredCell& slot = MakeSlot(MakeRow(nRow), nCol);
-    if (!slot) {
-        slot = StoredCell(m_cellPool.Make(), CellDeleter{&m_cellPool});
-        slot->SetPropertyFlags(0);
+    Slot& slot = MakeSlot(MakeRow(nRow), nCol);
+    if (!slot.pCell) {
+        slot.pCell = StoredCell(m_cellPool.Make(), CellDeleter{&m_cellPool});
+        slot.pCell->SetPropertyFlags(0);
+        if (slot.nJoinCol != 0 || slot.nJoinRow != 0)
+            slot.pCell->SetJoinInfo(0, slot.nJoinCol, slot.nJoinRow);
+        slot.nJoinCol = slot.nJoinRow = 0;
     }
-    return *slot;
+    return *slot.pCell;
 }
 
 int CGRMem::GetLastRow()
@@ -198,10 +219,8 @@ void CGRMem::AdjustCtrlColumns(int nFromCol, int nDelta)
 
 int CGRMem::DeleteCell(int nCol, int nRow)
 {
-    if (FindCell(nCol, nRow)) {
-        Row* pRow = FindRow(nRow);
-        pRow->cells[static_cast<size_t>(nCol - pRow->nFirstCol)].reset();
-    }
+    if (Slot* pSlot = FindSlot(nCol, nRow))
+        *pSlot = Slot();
     return 0;
 }
 
@@ -213,12 +232,20 @@ int CGRMem::Empty()
     return 0;
 }
 
+// A member's mark reads as the cell that holds it alone would.
 int CGRMem::GetCell(int nCol, int nRow, CGRCell* pCell)
 {
-    CGRCell* pStored = FindCell(nCol, nRow);
-    if (!pStored)
+    const Slot* pSlot = FindSlot(nCol, nRow);
+    if (pSlot && pSlot->pCell) {
+        pCell->MergeFrom(pSlot->pCell.get());
+        return 0;
+    }
+    if (!pSlot || !pSlot->IsJoinMember())
         return 1;
-    pCell->MergeFrom(pStored);
+    CGRCell member;
+    member.SetPropertyFlags(0);
+    member.SetJoinInfo(0, pSlot->nJoinCol, pSlot->nJoinRow);
+    pCell->MergeFrom(&member);
     return 0;
 }
 
@@ -237,10 +264,29 @@ int CGRMem::SetCell(int nCol, int nRow, CGRCell* pCell)
 }
 
 // The mark is set on the stored cell itself: a join neither copies a cell's
-// text nor its style, and a cell never written holds the mark alone.
+// text nor its style. A member never written keeps its mark, the way back to
+// the range's first cell, in its slot: a cell each made the 5,874 members of
+// a result page as many cells at every open, 1.4 MB that the first page a
+// process opens grew the heap for. A way of no length (a member pointing at
+// itself) takes a cell, so that a slot's empty way means no mark.
 int CGRMem::SetCellJoinInfo(int nCol, int nRow, int nOrigin, int nColValue, int nRowValue)
 {
-    return MakeCell(nCol, nRow).SetJoinInfo(nOrigin, nColValue, nRowValue);
+    Slot& slot = MakeSlot(MakeRow(nRow), nCol);
+    if (slot.pCell || nOrigin != 0 || (nColValue == 0 && nRowValue == 0))
+        return MakeCell(nCol, nRow).SetJoinInfo(nOrigin, nColValue, nRowValue);
+    slot.nJoinCol = nColValue;
+    slot.nJoinRow = nRowValue;
+    return 0;
+}
+
+int CGRMem::GetStoredCellCount() const
+{
+    int nCount = 0;
+    for (const Row& row : m_rows) {
+        for (const Slot& slot : row.cells)
+            nCount += slot.pCell ? 1 : 0;
+    }
+    return nCount;
 }
 
 int CGRMem::FindFirst(LPCTSTR lpszText, int* pnCol, int* pnRow, long lFlags)
@@ -328,7 +374,7 @@ int CGRMem::SortBy(int* pnCols, int nCount, int nFlags)
     std::vector<std::vector<CGRCell*>> keys(static_cast<size_t>(nDataRows));
     for (int i = 0; i < nDataRows; ++i)
         for (int k = 0; k < nCount; ++k) {
-            CGRCell* pStored = FindCell(pnCols[k], i);
+            CGRCell* pStored = FindCellOrMember(pnCols[k], i);
             keys[static_cast<size_t>(i)].push_back(pStored ? pStored : &emptyCell);
         }
     std::vector<int> order(static_cast<size_t>(nDataRows));

@@ -1,7 +1,9 @@
 #pragma once
 // Classes in this file: CGRMem, the in-memory data source every sheet keeps
 // its cells in. Rows and cells exist only as far as cells were written;
-// heading cells live at negative rows and columns like any other.
+// heading cells live at negative rows and columns like any other. A joined
+// range's member that holds nothing but its mark keeps the mark without a
+// cell of its own.
 
 #include "CGRCellPool.h"
 #include "CGRDataSource.h"
@@ -33,6 +35,7 @@ public:
     int SortBy(int* pnCols, int nCount, int nFlags) override;
     int SortByCol(int nCol, int nFlags) override;
     int GetPrevNonBlankCol(int* pnCol, int nRow) override;
+    int GetStoredCellCount() const;
 
     // Find flags
     static constexpr long kFindPartial = 1;
@@ -46,15 +49,23 @@ private:
         void operator()(CGRCell* pCell) const;
     };
     using StoredCell = std::unique_ptr<CGRCell, CellDeleter>;
+    struct Slot {
+        StoredCell pCell{nullptr, CellDeleter{nullptr}};
+        int nJoinCol = 0;
+        int nJoinRow = 0;
+        bool IsJoinMember() const { return !pCell && (nJoinCol != 0 || nJoinRow != 0); }
+    };
     struct Row {
         int nFirstCol = 0;
-        std::vector<StoredCell> cells;
+        std::vector<Slot> cells;
     };
 
     Row* FindRow(int nRow);
+    Slot* FindSlot(int nCol, int nRow);
     CGRCell* FindCell(int nCol, int nRow);
+    CGRCell* FindCellOrMember(int nCol, int nRow);
     Row& MakeRow(int nRow);
-    StoredCell& MakeSlot(Row& row, int nCol);
+    Slot& MakeSlot(Row& row, int nCol);
     CGRCell& MakeCell(int nCol, int nRow);
     int LastStoredCol() const;
     int ShiftColumns(int nCol, int nDelta);

@@ -1,8 +1,9 @@
 // CGRMem: storage made on demand (heading positions too), reads of what was
 // never stored, row and column insertion and deletion with the control's
 // column translation (a run of columns in one call as one by one), find in
-// all four directions, stable sorting, the previous non-blank column, and
-// the freeing of stored cells' snapshots.
+// all four directions, stable sorting, the previous non-blank column, the
+// freeing of stored cells' snapshots, and a joined range's members kept
+// without a cell each.
 #include "grid/CGRMem.h"
 
 #include "GridTestEnvironment.h"
@@ -335,4 +336,55 @@ TEST(CGRMem, FreesTheSnapshotsOfStoredCells)
     mem.GetCell(0, 0, &reader);
     ASSERT_NE(reader.GetSnapshot(), nullptr);
     EXPECT_STREQ(reader.GetSnapshot()->GetText(), "a");
+}
+
+// A joined range of 3 x 2: its first cell holds the span, the members the
+// way back to it. Only the first cell is stored as a cell; a member reads as
+// the cell that holds its mark alone, takes a cell of its own once written
+// and loses its mark when deleted.
+TEST(CGRMem, KeepsTheBareMembersOfAJoinedRangeWithoutACellEach)
+{
+    CScopedGridEnvironment environment;
+    CGRMem mem;
+    for (int nRow = 1; nRow <= 2; ++nRow) {
+        for (int nCol = 2; nCol <= 4; ++nCol)
+            mem.SetCellJoinInfo(nCol, nRow, 0, 2 - nCol, 1 - nRow);
+    }
+    mem.SetCellJoinInfo(2, 1, 1, 2, 1);
+    EXPECT_EQ(mem.GetStoredCellCount(), 1);
+
+    struct SMember {
+        int nCol, nRow, nOrigin, nColValue, nRowValue;
+    };
+    const SMember aMembers[] = {{2, 1, 1, 2, 1}, {3, 1, 0, -1, 0}, {4, 1, 0, -2, 0},
+                                {2, 2, 0, 0, -1}, {3, 2, 0, -1, -1}, {4, 2, 0, -2, -1}};
+    for (const SMember& m : aMembers) {
+        SCOPED_TRACE(testing::Message() << "cell " << m.nCol << "," << m.nRow);
+        CGRCell cell;
+        cell.SetPropertyFlags(0);
+        ASSERT_EQ(mem.GetCell(m.nCol, m.nRow, &cell), 0);
+        EXPECT_EQ(cell.GetPropertyFlags(), static_cast<DWORD>(kPropJoin));
+        int nOrigin = -9, nColValue = -9, nRowValue = -9;
+        ASSERT_EQ(cell.GetJoinInfo(&nOrigin, &nColValue, &nRowValue), 0);
+        EXPECT_EQ(nOrigin, m.nOrigin);
+        EXPECT_EQ(nColValue, m.nColValue);
+        EXPECT_EQ(nRowValue, m.nRowValue);
+    }
+
+    CGRCell written;
+    written.SetPropertyFlags(0);
+    mem.GetCell(3, 2, &written);
+    written.SetText("x");
+    mem.SetCell(3, 2, &written);
+    EXPECT_EQ(mem.GetStoredCellCount(), 2);
+    CGRCell read;
+    read.SetPropertyFlags(0);
+    mem.GetCell(3, 2, &read);
+    int nOrigin = -9, nColValue = -9, nRowValue = -9;
+    EXPECT_EQ(read.GetJoinInfo(&nOrigin, &nColValue, &nRowValue), 0);
+    EXPECT_EQ(nColValue, -1);
+    EXPECT_STREQ(read.GetText(), "x");
+
+    mem.DeleteCell(4, 2);
+    EXPECT_EQ(TextAt(mem, 4, 2), "<none>");
 }
