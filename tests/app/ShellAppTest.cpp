@@ -761,13 +761,7 @@ TEST_F(ShellApp, ASystemDecimalCommaGoesIntoTheBandLabels)
 // The pixels an icon draws over white at the given size, row by row.
 std::vector<DWORD> PixelsOfIcon(HICON hIcon, int cx, int cy)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = cx;
-    info.bmiHeader.biHeight = -cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownPictureInfo(CSize(cx, cy));
     const HDC hDC = ::CreateCompatibleDC(nullptr);
     void* pBits = nullptr;
     const HBITMAP hBitmap = ::CreateDIBSection(hDC, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
