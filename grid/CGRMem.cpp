@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstddef>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,6 +114,13 @@ CGRMem::Slot& CGRMem::MakeSlot(Row& row, int nCol)
     return row.cells[static_cast<size_t>(nCol - row.nFirstCol)];
 }
 
+void CGRMem::Slot::MarkCell(CGRCell& cell) const
+{
+    cell.SetPropertyFlags(0);
+    if (IsJoinMember())
+        cell.SetJoinInfo(0, nJoinCol, nJoinRow);
+}
+
 // The stored cell; one made here carries no property but a member's mark
 // the slot held, so that the column's default shows through it. It is made
 // in the store's pool, not as a heap block of its own: a table of 50
@@ -122,10 +130,9 @@ CGRCell& CGRMem::MakeCell(int nCol, int nRow)
 {
     Slot& slot = MakeSlot(MakeRow(nRow), nCol);
     if (!slot.pCell) {
-        slot.pCell = StoredCell(m_cellPool.Make(), CellDeleter{&m_cellPool});
-        slot.pCell->SetPropertyFlags(0);
-        if (slot.nJoinCol != 0 || slot.nJoinRow != 0)
-            slot.pCell->SetJoinInfo(0, slot.nJoinCol, slot.nJoinRow);
+        StoredCell pCell(m_cellPool.Make(), CellDeleter{&m_cellPool});
+        slot.MarkCell(*pCell);
+        slot.pCell = std::move(pCell);
         slot.nJoinCol = slot.nJoinRow = 0;
     }
     return *slot.pCell;
@@ -243,8 +250,7 @@ int CGRMem::GetCell(int nCol, int nRow, CGRCell* pCell)
     if (!pSlot || !pSlot->IsJoinMember())
         return 1;
     CGRCell member;
-    member.SetPropertyFlags(0);
-    member.SetJoinInfo(0, pSlot->nJoinCol, pSlot->nJoinRow);
+    pSlot->MarkCell(member);
     pCell->MergeFrom(&member);
     return 0;
 }

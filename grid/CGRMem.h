@@ -54,6 +54,8 @@ private:
         int nJoinCol = 0;
         int nJoinRow = 0;
         bool IsJoinMember() const { return !pCell && (nJoinCol != 0 || nJoinRow != 0); }
+        // The cell carries no property but the member's mark kept here, if any.
+        void MarkCell(CGRCell& cell) const;
     };
     struct Row {
         int nFirstCol = 0;
