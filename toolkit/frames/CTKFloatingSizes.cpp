@@ -32,13 +32,15 @@ void CTKFloatingSizes::Compute(CFrameWnd* pFrame)
     }
 }
 
+// A size the bar has already is not measured against the screens: the start
+// puts back the size it was made with, most often.
 void CTKFloatingSizes::Apply(CFrameWnd* pFrame) const
 {
     if (pFrame == nullptr)
         return;
     for (const auto& [nBarID, size] : m_aSizes) {
         CTKSizeControlBar* pBar = AsSizeBar(pFrame->GetControlBar(nBarID));
-        if (pBar != nullptr && IsSizeOnTheScreens(size))
+        if (pBar != nullptr && pBar->m_FloatSize != size && IsSizeOnTheScreens(size))
             pBar->m_FloatSize = size;
     }
 }

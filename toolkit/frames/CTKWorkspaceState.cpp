@@ -76,6 +76,16 @@ CStateNames ResolveNames(LPCTSTR pszValueName, LPCTSTR pszCompany, LPCTSTR pszAp
             OrDefault(pszApplication, pApp != nullptr ? pApp->m_pszProfileName : nullptr)};
 }
 
+// The placement's normal place and minimised and maximised corners are the
+// window's own. Such a placement needs no look at the monitors: a place on
+// none would be replaced by the window's own, which it is already.
+bool IsSamePlace(const WINDOWPLACEMENT& placement, const WINDOWPLACEMENT& current)
+{
+    return ::EqualRect(&placement.rcNormalPosition, &current.rcNormalPosition) &&
+        placement.ptMinPosition.x == current.ptMinPosition.x && placement.ptMinPosition.y == current.ptMinPosition.y &&
+        placement.ptMaxPosition.x == current.ptMaxPosition.x && placement.ptMaxPosition.y == current.ptMaxPosition.y;
+}
+
 // Whether the window already has the placement. Wine gives a window whose
 // placement is set a new surface even when nothing changes, and paints the
 // whole window with every bar in it again.
@@ -85,10 +95,7 @@ bool IsSamePlacement(const WINDOWPLACEMENT& placement, const WINDOWPLACEMENT& cu
 {
     const bool bSameShow = placement.showCmd == current.showCmd ||
         (!bVisible && placement.showCmd == SW_HIDE && current.showCmd == SW_SHOWNORMAL);
-    return bSameShow && placement.flags == current.flags &&
-        ::EqualRect(&placement.rcNormalPosition, &current.rcNormalPosition) &&
-        placement.ptMinPosition.x == current.ptMinPosition.x && placement.ptMinPosition.y == current.ptMinPosition.y &&
-        placement.ptMaxPosition.x == current.ptMaxPosition.x && placement.ptMaxPosition.y == current.ptMaxPosition.y;
+    return bSameShow && placement.flags == current.flags && IsSamePlace(placement, current);
 }
 
 // A normal position is kept in workspace coordinates, whose origin is the
@@ -221,9 +228,11 @@ CTKWorkspaceState::CTKWorkspaceState()
 
 CTKWorkspaceState::~CTKWorkspaceState() = default;
 
+// The screen's size is asked for when a state that read none is stored: a
+// state made to read the stored one (every start) has no use for it.
 void CTKWorkspaceState::Reset()
 {
-    m_sizeScreen = CSize(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    m_sizeScreen = CSize();
     m_bIncludeMainWindow = TRUE;
     m_bIncludeBars = TRUE;
     m_bIncludeChildFrames = TRUE;
@@ -337,7 +346,7 @@ void CTKWorkspaceState::ApplyMainWindow(CWnd* pMainWnd)
     WINDOWPLACEMENT current = {};
     current.length = CTKWindowPlacementArchive::kLength;
     pMainWnd->GetWindowPlacement(&current);
-    if (!IsOnSomeMonitor(placement.rcNormalPosition)) {
+    if (!IsSamePlace(placement, current) && !IsOnSomeMonitor(placement.rcNormalPosition)) {
         placement.rcNormalPosition = current.rcNormalPosition;
         placement.ptMinPosition = current.ptMinPosition;
         placement.ptMaxPosition = current.ptMaxPosition;
@@ -670,6 +679,8 @@ void CTKWorkspaceState::Serialize(CArchive& ar)
 // them stops reading.
 void CTKWorkspaceState::StoreToArchive(CArchive& ar)
 {
+    if (m_sizeScreen == CSize())
+        m_sizeScreen = CSize(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     ar << m_sizeScreen.cx << m_sizeScreen.cy << m_bIncludeMainWindow;
     CTKWindowPlacementArchive::Store(ar, m_windowPlacement);
     ar << m_bIncludeBars;

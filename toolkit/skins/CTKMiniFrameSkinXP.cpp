@@ -14,7 +14,16 @@ const int kMiniFrameSkinXPBorder = 2;
 
 CTKMiniFrameSkinXP::CTKMiniFrameSkinXP(CTKSkinXP* pSkin) : m_pSkin(pSkin)
 {
-    m_fontCaption.CreatePointFont(85, "Tahoma BOLD");
+}
+
+// Made at the first floating frame's caption, not with the skin: measuring
+// the point size asks the screen for its resolution, which a start without a
+// floating bar never needs.
+CFont& CTKMiniFrameSkinXP::CaptionFont()
+{
+    if (m_fontCaption.GetSafeHandle() == nullptr)
+        m_fontCaption.CreatePointFont(85, "Tahoma BOLD");
+    return m_fontCaption;
 }
 
 CRect CTKMiniFrameSkinXP::CaptionRect(CWnd* pFrame)
@@ -84,7 +93,7 @@ void CTKMiniFrameSkinXP::PaintCaption(CDC* pDC, CTKSizableMiniDockFrameWnd* pFra
     pDC->FillSolidRect(&rectCaption, m_pSkin->GetMiniFrameCaptionColor());
     CString sTitle;
     pFrame->GetWindowText(sTitle);
-    CFont* pOldFont = pDC->SelectObject(&m_fontCaption);
+    CFont* pOldFont = pDC->SelectObject(&CaptionFont());
     pDC->SetTextColor(m_pSkin->GetMiniFrameCaptionTextColor());
     pDC->SetBkMode(TRANSPARENT);
     CRect rectText = rectCaption;

@@ -29,6 +29,7 @@ public:
 
 private:
     void DrawCross(CDC* pDC, const CRect& rectSquare, COLORREF crCross);
+    CFont& CaptionFont();
 
     CTKSkinXP* m_pSkin;
     CFont m_fontCaption;  // "Tahoma BOLD" 8.5 points
