@@ -86,10 +86,6 @@ CVestolarApp::~CVestolarApp()
 // with COM.
 BOOL CVestolarApp::InitInstance()
 {
-    // The drop targets and class objects registered after the show, and
-    // OLE's start after the first paint, find COM's remoting opened
-    // meanwhile by a thread of its own.
-    COleRemotingAhead::Begin();
     // The drag format of the toolkit's group lists, known to every list
     // from the start.
     CTKSHBItemFormat::Register();
@@ -138,6 +134,13 @@ BOOL CVestolarApp::InitInstance()
         RegisterClassObjects();
         return TRUE;
     }
+    // The drop targets and class objects registered after the show, and
+    // OLE's start after the first paint, find COM's remoting opened
+    // meanwhile by a thread of its own. It begins once the frame is made:
+    // until the process has a second thread the C library takes no lock
+    // per character read or block allocated, and making the frame reads
+    // the display's whole compose table and sets up the fonts.
+    COleRemotingAhead::Begin();
     cmdInfo.m_nShellCommand = CCommandLineInfo::FileNothing;
     if (!ProcessShellCommand(cmdInfo))
         return FALSE;

@@ -1,6 +1,6 @@
 #pragma once
 // Classes in this file: COleRemotingAhead, the start of this process's COM
-// remoting made on a thread of its own while the main window is made.
+// remoting made on a thread of its own while the main window is shown.
 //
 // Under Wine the first object the process hands to COM for other processes
 // (the first drop target, the first class object registered as a local
@@ -9,7 +9,7 @@
 // starts a thread of its own, and the process's listening for remote calls,
 // for which the process starts its server thread. Both belong to the
 // process, not to an apartment: a thread of its own opens them while the
-// main window is made, and the main thread's first drop target and
+// main window is shown, and the main thread's first drop target and
 // registration find them open. Nothing it does stays registered: the
 // placeholder object it marshals is taken back, and its multithreaded
 // apartment ends with it. When it comes late or fails, the main thread's
